@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+
+// Placeholder until the area is built.
+class Bundles {
+public:
+    virtual ~Bundles() = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "Platform/core/Platform.h"
+
+#include "Platform/app/Application.h"
+#include "Platform/bundle/Bundles.h"
+#include "Platform/defaults/UserDefaults.h"
+#include "Platform/exec/Clock.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/files/Locations.h"
+#include "Platform/locale/Localizer.h"
+#include "Platform/log/SystemLog.h"
+#include "Platform/process/ProcessInfo.h"
+#include "Platform/process/Processes.h"
+#include "Platform/sim/Desktop.h"
+#include "Platform/ui/ModalUI.h"
+
+#include <QtGlobal>
+
+#include <atomic>
+#include <utility>
+
+namespace platform {
+
+namespace {
+std::atomic<Platform*> g_current{nullptr};
+}
+
+Platform::Areas::Areas() = default;
+Platform::Areas::Areas(Areas&&) noexcept = default;
+Platform::Areas& Platform::Areas::operator=(Areas&&) noexcept = default;
+Platform::Areas::~Areas() = default;
+
+Platform::Platform(Areas areas) : areas_(std::move(areas)) {
+    Q_ASSERT(areas_.clock && areas_.executor);
+}
+
+Platform::~Platform() {
+    // Stop the executor first, so no queued work sees an area being destroyed.
+    if (areas_.executor) areas_.executor->shutdown();
+    areas_.modalUI.reset();
+    areas_.application.reset();
+    areas_.systemLog.reset();
+    areas_.processes.reset();
+    areas_.processInfo.reset();
+    areas_.localizer.reset();
+    areas_.defaults.reset();
+    areas_.bundles.reset();
+    areas_.locations.reset();
+    areas_.fileSystem.reset();
+    areas_.simulator.reset();
+    areas_.executor.reset();
+    areas_.clock.reset();
+}
+
+Platform& Platform::current() {
+    Platform* p = g_current.load(std::memory_order_acquire);
+    if (!p) qFatal("platform::Platform::current() called before a platform was installed");
+    return *p;
+}
+
+bool Platform::isInstalled() { return g_current.load(std::memory_order_acquire) != nullptr; }
+
+std::unique_ptr<Platform> Platform::install(std::unique_ptr<Platform> next) {
+    // The installed platform is owned here; `current()` hands out a reference to it.
+    static std::unique_ptr<Platform> owned;
+    auto previous = std::move(owned);
+    owned = std::move(next);
+    g_current.store(owned.get(), std::memory_order_release);
+    return previous;
+}
+
+}  // namespace platform

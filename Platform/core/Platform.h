@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+class Application;
+class Bundles;
+class Clock;
+class Executor;
+class FileSystem;
+class Localizer;
+class Locations;
+class ModalUI;
+class ProcessInfo;
+class Processes;
+class SystemLog;
+class UserDefaults;
+namespace sim {
+class Desktop;
+}
+
+// The process's backends, one per area. Built once at start-up (or by a test) and reached
+// through current(). It owns its areas: the clock and executor first, then the rest.
+class Platform {
+public:
+    // Filled in this order by a factory; destroyed in reverse after the executor has stopped.
+    struct Areas {
+        std::unique_ptr<Clock> clock;
+        std::unique_ptr<Executor> executor;
+        std::shared_ptr<sim::Desktop> simulator;  // set when the simulated desktop backs areas
+        std::unique_ptr<FileSystem> fileSystem;
+        std::unique_ptr<Locations> locations;
+        std::unique_ptr<Bundles> bundles;
+        std::unique_ptr<UserDefaults> defaults;
+        std::unique_ptr<Localizer> localizer;
+        std::unique_ptr<ProcessInfo> processInfo;
+        std::unique_ptr<Processes> processes;
+        std::unique_ptr<SystemLog> systemLog;
+        std::unique_ptr<Application> application;
+        std::unique_ptr<ModalUI> modalUI;
+        Areas();
+        Areas(Areas&&) noexcept;
+        Areas& operator=(Areas&&) noexcept;
+        ~Areas();
+    };
+
+    explicit Platform(Areas areas);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // Aborts when nothing was installed.
+    static Platform& current();
+    static bool isInstalled();
+    // Makes `next` current and returns the previous platform (may be null).
+    static std::unique_ptr<Platform> install(std::unique_ptr<Platform> next);
+
+    Clock& clock() { return *areas_.clock; }
+    Executor& executor() { return *areas_.executor; }
+    FileSystem& fileSystem() { return *areas_.fileSystem; }
+    Locations& locations() { return *areas_.locations; }
+    Bundles& bundles() { return *areas_.bundles; }
+    UserDefaults& defaults() { return *areas_.defaults; }
+    Localizer& localizer() { return *areas_.localizer; }
+    ProcessInfo& processInfo() { return *areas_.processInfo; }
+    Processes& processes() { return *areas_.processes; }
+    SystemLog& systemLog() { return *areas_.systemLog; }
+    Application& application() { return *areas_.application; }
+    ModalUI& modalUI() { return *areas_.modalUI; }
+    // Null unless the simulated desktop backs this platform.
+    sim::Desktop* simulator() { return areas_.simulator.get(); }
+
+private:
+    Areas areas_;
+};
+
+}  // namespace platform

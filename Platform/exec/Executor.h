@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/core/Types.h"
+
+#include <QString>
+
+namespace platform {
+
+class Clock;
+class Queue;
+
+// Owns every queue of the process. Queues live as long as the executor.
+class Executor {
+public:
+    virtual ~Executor() = default;
+    virtual Queue& main() = 0;
+    virtual Queue& global(QoS qos = QoS::defaultQoS) = 0;
+    // One queue per label, created on first use and kept for ever.
+    virtual Queue& serial(const QString& label, QoS qos = QoS::defaultQoS) = 0;
+    // The queue whose work the calling thread is running, or null.
+    virtual Queue* currentQueue() const = 0;
+    virtual const Clock& clock() const = 0;
+    // Drops pending work, joins threads; later posts are dropped. Called by Platform's teardown.
+    virtual void shutdown() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+
+// Placeholder until the area is built.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+
+// Placeholder until the area is built.
+class Processes {
+public:
+    virtual ~Processes() = default;
+};
+
+}  // namespace platform
