@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <expected>
+
 namespace platform {
 
 // A failure crossing the platform layer; the domain and code follow the system's numbering.
@@ -16,6 +18,9 @@ struct Error {
     static Error notPermitted() { return {QStringLiteral("platform"), 2, QStringLiteral("not permitted")}; }
     bool isCancelled() const { return domain == QLatin1String("platform") && code == 1; }
 };
+
+template <typename T>
+using Result = std::expected<T, Error>;
 
 inline constexpr QLatin1StringView kCocoaErrorDomain{"NSCocoaErrorDomain"};
 inline constexpr qint64 kFileReadNoPermission = 257;

@@ -1,11 +1,66 @@
 #pragma once
 
+#include "Platform/core/Error.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
 namespace platform {
 
-// Placeholder until the area is built.
+struct FileAttributes {
+    qint64 size = 0;
+    QDateTime created;
+    QDateTime modified;
+    bool isDirectory = false;
+    bool isSymbolicLink = false;
+    unsigned permissions = 0;  // POSIX mode bits
+};
+
+// An open file that writes at its end.
+class AppendFile {
+public:
+    virtual ~AppendFile() = default;
+    virtual Result<void> write(const QByteArray& data) = 0;
+    virtual Result<void> synchronize() = 0;  // forces written data to disk
+    virtual void close() = 0;
+};
+
+// Real files; failures carry Cocoa error codes (257: no permission, 260: no such file, ...).
+// The simulator's variant injects failures per path, since tests run as root.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
+    virtual bool exists(const QString& path) const = 0;
+    // Empty when nothing exists at `path`.
+    virtual std::optional<bool> isDirectory(const QString& path) const = 0;
+    // Entry names, sorted, without "." and "..".
+    virtual Result<QStringList> list(const QString& path) const = 0;
+    virtual Result<qint64> directoryEntryCount(const QString& path) const = 0;
+    // Creates intermediate folders; `permissions` (POSIX bits) applies to the last one.
+    virtual Result<void> createDirectory(const QString& path, std::optional<unsigned> permissions = {}) = 0;
+    // Removes a file, a symbolic link or a whole folder.
+    virtual Result<void> remove(const QString& path) = 0;
+    virtual Result<void> move(const QString& from, const QString& to) = 0;
+    virtual Result<void> copy(const QString& from, const QString& to) = 0;
+    // Refuses files larger than `maxBytes` when it is not negative.
+    virtual Result<QByteArray> read(const QString& path, qint64 maxBytes = -1) const = 0;
+    // Creates or truncates the file and writes `data` in place.
+    virtual Result<void> createFile(const QString& path, const QByteArray& data = {}) = 0;
+    // Writes a temporary file beside `path`, then renames it over: readers see the old file or
+    // the new one whole, never a part.
+    virtual Result<void> writeAtomically(const QString& path, const QByteArray& data) = 0;
+    // Opens an existing file for writing at its end.
+    virtual Result<std::unique_ptr<AppendFile>> openForAppend(const QString& path) = 0;
+    virtual Result<void> createSymbolicLink(const QString& path, const QString& target) = 0;
+    virtual Result<QString> destinationOfSymbolicLink(const QString& path) const = 0;
+    // Of the entry itself; a symbolic link is not followed.
+    virtual Result<FileAttributes> attributes(const QString& path) const = 0;
+    virtual Result<void> setPermissions(const QString& path, unsigned permissions) = 0;
 };
 
 }  // namespace platform

@@ -1,11 +1,25 @@
 #pragma once
 
+#include "Platform/core/Error.h"
+
+#include <QString>
+
 namespace platform {
 
-// Placeholder until the area is built.
+// Where the system keeps things. Paths are absolute, without a trailing slash.
 class Locations {
 public:
     virtual ~Locations() = default;
+    virtual QString home() const = 0;
+    // A private per-user folder (mode 0700, owned by the user); created when missing.
+    // Never the shared temporary folder itself.
+    virtual Result<QString> temporary() const = 0;
+    // "Application Support"/VaroMintPro: the program's data folder.
+    virtual QString applicationSupport() const = 0;
+    virtual QString caches() const = 0;
+    // The folder holding the application's own defaults domain file.
+    virtual QString preferences() const = 0;
+    virtual QString trash() const = 0;
 };
 
 }  // namespace platform

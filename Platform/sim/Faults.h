@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Platform/core/Error.h"
+#include "Platform/core/Types.h"
+#include "Platform/core/Value.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace platform::sim {
+
+// What a fault point does when a rule matches.
+struct FaultAction {
+    enum class Kind { fail, delay, hang };
+    Kind kind = Kind::fail;
+    Value value;                 // fail(Value): the point's own failure value (an error code, ...)
+    std::optional<Error> error;  // fail(Error)
+    Duration delay{};            // delay: the call takes this long (the virtual clock advances)
+};
+
+class Faults;
+
+// Built by Faults::on(point); each call refines the rule. Rules are checked in the order added.
+class FaultRule {
+public:
+    // The rule applies only when each named argument equals the given value.
+    FaultRule& where(std::initializer_list<std::pair<QString, Value>> arguments);
+    FaultRule& fail(const Value& value);
+    FaultRule& fail(const Error& error);
+    FaultRule& delay(Duration d);
+    FaultRule& hang();
+    FaultRule& times(int n);  // applies n times, then no more
+    FaultRule& after(int n);  // skips the first n matching calls
+    FaultRule& always();
+
+private:
+    friend class Faults;
+    struct Data;
+    explicit FaultRule(std::shared_ptr<Data> data) : data_(std::move(data)) {}
+    std::shared_ptr<Data> data_;
+};
+
+// The simulator's fault table. Points are named "area.method" and listed in FaultPoints.h;
+// naming an unknown point or argument, or a failure value of the wrong type, is a test error.
+class Faults {
+public:
+    Faults();
+    ~Faults();
+    FaultRule on(const QString& point);
+    // Called by a fault point with its arguments; consumes one use of the first matching rule.
+    std::optional<FaultAction> check(const QString& point, const ValueMap& arguments);
+    void clear();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace platform::sim
