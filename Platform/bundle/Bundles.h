@@ -1,11 +1,21 @@
 #pragma once
 
+#include "Platform/bundle/Bundle.h"
+
+#include <QString>
+
+#include <optional>
+
 namespace platform {
 
-// Placeholder until the area is built.
+// The program's own bundle and the bundles found on disk. Thread-safe.
 class Bundles {
 public:
     virtual ~Bundles() = default;
+    virtual Bundle mainBundle() const = 0;
+    // The bundle at `path`, from its Contents/Info.plist; none when that cannot be read or is
+    // not a dictionary.
+    virtual std::optional<Bundle> bundleAt(const QString& path) const = 0;
 };
 
 }  // namespace platform

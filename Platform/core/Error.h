@@ -23,9 +23,12 @@ template <typename T>
 using Result = std::expected<T, Error>;
 
 inline constexpr QLatin1StringView kCocoaErrorDomain{"NSCocoaErrorDomain"};
+inline constexpr qint64 kFileReadUnknown = 256;
 inline constexpr qint64 kFileReadNoPermission = 257;
+inline constexpr qint64 kFileReadTooLarge = 263;
 inline constexpr qint64 kFileNoSuchFile = 4;
 inline constexpr qint64 kFileReadNoSuchFile = 260;
+inline constexpr qint64 kFileWriteUnknown = 512;
 inline constexpr qint64 kFileWriteNoPermission = 513;
 inline constexpr qint64 kFileWriteFileExists = 516;
 inline constexpr qint64 kFileWriteOutOfSpace = 640;

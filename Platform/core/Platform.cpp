@@ -23,6 +23,7 @@ namespace platform {
 
 namespace {
 std::atomic<Platform*> g_current{nullptr};
+std::atomic<std::uint64_t> g_nextId{1};
 }
 
 Platform::Areas::Areas() = default;
@@ -30,7 +31,8 @@ Platform::Areas::Areas(Areas&&) noexcept = default;
 Platform::Areas& Platform::Areas::operator=(Areas&&) noexcept = default;
 Platform::Areas::~Areas() = default;
 
-Platform::Platform(Areas areas) : areas_(std::move(areas)) {
+Platform::Platform(Areas areas)
+    : areas_(std::move(areas)), id_(g_nextId.fetch_add(1, std::memory_order_relaxed)) {
     Q_ASSERT(areas_.clock && areas_.executor);
 }
 

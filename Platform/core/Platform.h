@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -70,9 +71,12 @@ public:
     ModalUI& modalUI() { return *areas_.modalUI; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
+    // Unique among all platforms of the process, unlike the address, which a later one may reuse.
+    std::uint64_t id() const { return id_; }
 
 private:
     Areas areas_;
+    const std::uint64_t id_;
 };
 
 }  // namespace platform

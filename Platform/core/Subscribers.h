@@ -7,6 +7,10 @@
 #include <mutex>
 #include <vector>
 
+// Qt defines `emit` as an empty macro; keep it away from the member of that name.
+#pragma push_macro("emit")
+#undef emit
+
 namespace platform {
 
 // The source side of Subscription: a thread-safe list of callbacks. emit() calls every active
@@ -47,6 +51,8 @@ public:
         for (const auto& entry : snapshot)
             if (entry->token->isActive()) entry->callback(args...);
     }
+    // emit() under a name Qt's `emit` macro leaves alone, for code that includes Qt first.
+    void notify(const Args&... args) const { emit(args...); }
 
     bool empty() const {
         std::lock_guard lock(state_->mutex);
@@ -66,3 +72,5 @@ private:
 };
 
 }  // namespace platform
+
+#pragma pop_macro("emit")

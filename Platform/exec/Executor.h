@@ -8,6 +8,7 @@ namespace platform {
 
 class Clock;
 class Queue;
+class TaskFrames;
 
 // Owns every queue of the process. Queues live as long as the executor.
 class Executor {
@@ -22,6 +23,12 @@ public:
     virtual const Clock& clock() const = 0;
     // Drops pending work, joins threads; later posts are dropped. Called by Platform's teardown.
     virtual void shutdown() = 0;
+    // The spawned coroutine frames this executor owns; null when it owns none.
+    virtual TaskFrames* taskFrames() { return nullptr; }
+    // A misuse that would deadlock or lose work on the system (a double resume, a dropped
+    // continuation, a sync onto the caller's own queue). Logs by default; the virtual executor
+    // records it so that a test fails.
+    virtual void reportViolation(const QString& what);
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 namespace platform {
 
 class Clock;
+class Executor;
 
 // A dispatch queue: the main queue, a named serial queue or a global (concurrent) queue.
 class Queue {
@@ -25,6 +26,8 @@ public:
     // As postAfter, but the delay is on the continuous clock (sleep, timers).
     virtual WorkItem postAfterContinuous(Duration delay, Fn work, Duration leeway = {}) = 0;
     virtual const Clock& clock() const = 0;
+    // The executor owning this queue; null for a stand-alone queue (a test's fake).
+    virtual Executor* executor() const { return nullptr; }
 };
 
 }  // namespace platform

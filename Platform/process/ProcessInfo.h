@@ -1,11 +1,31 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 namespace platform {
 
-// Placeholder until the area is built.
+// This process and the others on the system. Thread-safe. Process identifiers are qint64 so
+// they travel in a Value unchanged.
 class ProcessInfo {
 public:
     virtual ~ProcessInfo() = default;
+    virtual qint64 processIdentifier() const = 0;
+    // Whether a process with that identifier exists (kill with signal 0; "not permitted" counts
+    // as existing).
+    virtual bool exists(qint64 pid) const = 0;
+    // The executable of a process; none when it is gone or cannot be read.
+    virtual std::optional<QString> executablePath(qint64 pid) const = 0;
+    // None when the variable is not set; an empty value is still a value.
+    virtual std::optional<QString> environment(const QString& name) const = 0;
+    // A text value by its sysctl name ("hw.model", "machdep.cpu.brand_string"); none when
+    // unknown, unreadable or empty.
+    virtual std::optional<QString> sysctlString(const QString& name) const = 0;
+    virtual QString operatingSystemVersionString() const = 0;
+    // Bytes.
+    virtual quint64 physicalMemory() const = 0;
+    virtual int processorCount() const = 0;
 };
 
 }  // namespace platform

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "Platform/ui/Alert.h"
+#include "Platform/ui/Constants.h"
+#include "Platform/ui/SavePanelOptions.h"
+#include "Platform/ui/SavePanelResult.h"
+
 namespace platform {
 
-// Placeholder until the area is built.
+// Alerts and file panels that block until the user answers. [main]
 class ModalUI {
 public:
     virtual ~ModalUI() = default;
+    // kAlertFirstButtonReturn + the index of the pressed button.
+    virtual int runModal(const Alert& alert, int level = kModalPanelWindowLevel) = 0;
+    virtual SavePanelResult runSavePanel(const SavePanelOptions& options, int level = kModalPanelWindowLevel) = 0;
 };
 
 }  // namespace platform

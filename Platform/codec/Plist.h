@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/core/Error.h"
+#include "Platform/core/Value.h"
+
+#include <QByteArray>
+
+namespace platform::plist {
+
+// Property lists, binary ("bplist00") and XML.
+//
+// Integers are signed 64-bit both ways (-1 is stored as the unsigned bit pattern and read back
+// as -1). Dates hold seconds since 2001 in 32 bits, so only 1932-12-13T20:45:53Z up to
+// 2069-01-19T03:14:07.999Z can be written; binary keeps milliseconds (floored), XML keeps whole
+// seconds, and a date before 2001 is rounded to whole seconds. An absent Value has no
+// property-list form: a map member holding one is left out, anywhere else the write fails.
+
+inline constexpr qint64 kMaxInputBytes = 64 * 1024 * 1024;
+// Containers nested deeper than this are refused both ways.
+inline constexpr int kMaxDepth = 512;
+// A binary list may share objects; one that expands to more values than this is refused.
+inline constexpr qint64 kMaxExpandedValues = qint64(1) << 24;
+
+// Foundation's numbers for unreadable and unwritable property lists.
+inline constexpr qint64 kPropertyListReadCorruptError = 3840;
+inline constexpr qint64 kPropertyListWriteInvalidError = 3851;
+
+// Reads a binary or XML property list.
+Result<Value> parse(const QByteArray& data);
+Result<QByteArray> writeBinary(const Value& value);
+Result<QByteArray> writeXml(const Value& value);
+
+using platform::deepEqual;
+
+}  // namespace platform::plist

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/defaults/InMemoryDefaultsDomain.h"
+
+#include <memory>
+
+namespace platform {
+
+class FileSystem;
+class Queue;
+
+// A domain kept in a binary property-list file. The file is read when the domain is built and
+// written atomically kDefaultsWriteDelay after the last change (each change pushes the write
+// back), at once by synchronize(), and on destruction when changes are pending.
+//
+// A file that cannot be read as a dictionary leaves the domain empty; it is kept as it is until
+// the first write, which first moves it aside to "<file>.corrupt" (or a numbered variant). If
+// that move fails, nothing is written over it.
+class FileDefaultsDomain final : public InMemoryDefaultsDomain {
+public:
+    // `queue` runs the delayed write; `fileSystem` and `queue` outlive the domain.
+    FileDefaultsDomain(QString name, QString filePath, FileSystem& fileSystem, Queue& queue);
+    ~FileDefaultsDomain() override;
+
+    QString filePath() const;
+    // True when the file existed but could not be read (it is set aside before the first write).
+    bool loadFailed() const;
+    bool synchronize() override;
+
+private:
+    class Writer;
+
+    void persistentChanged(std::uint64_t generation, const ValueMap& persistent) override;
+
+    std::shared_ptr<Writer> writer_;
+};
+
+}  // namespace platform

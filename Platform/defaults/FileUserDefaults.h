@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform/defaults/UserDefaults.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace platform {
+
+class FileDefaultsDomain;
+class FileSystem;
+class Queue;
+
+// Domains kept as binary property lists in one folder, "<folder>/<domain name>.plist"; the
+// standard domain is the one named `standardName`.
+class FileUserDefaults final : public UserDefaults {
+public:
+    // `queue` runs the delayed writes; `fileSystem` and `queue` outlive this object.
+    FileUserDefaults(QString folder, QString standardName, FileSystem& fileSystem, Queue& queue);
+    ~FileUserDefaults() override;
+
+    DefaultsDomain& standard() override;
+    DefaultsDomain& domain(const QString& name) override;
+    void synchronizeAll() override;
+
+    // Where the domain `name` is kept. Characters other than letters, digits, '-', '.' and
+    // '_' are percent-encoded, so every name stays a file inside the folder.
+    QString filePath(const QString& name) const;
+
+private:
+    const QString folder_;
+    const QString standardName_;
+    FileSystem& fileSystem_;
+    Queue& queue_;
+    std::mutex mutex_;
+    std::map<QString, std::unique_ptr<FileDefaultsDomain>> domains_;
+};
+
+}  // namespace platform

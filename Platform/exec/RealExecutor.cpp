@@ -1,0 +1,77 @@
+#include "Platform/exec/RealExecutor.h"
+
+#include "Platform/exec/RealGlobalQueue.h"
+#include "Platform/exec/RealMainQueue.h"
+#include "Platform/exec/RealSerialQueue.h"
+#include "Platform/exec/detail/RunningQueue.h"
+
+#include <QDebug>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+constexpr qsizetype kKeptViolations = 100;
+const QString kTimersLabel = QStringLiteral("platform.exec.timers");
+}  // namespace
+
+RealExecutor::RealExecutor(const Clock& clock)
+    : clock_(clock),
+      main_(std::make_unique<RealMainQueue>(*this)),
+      timers_(std::make_unique<RealSerialQueue>(*this, kTimersLabel)) {
+    for (int i = 0; i < kQoSCount; ++i)
+        globals_[i] = std::make_unique<RealGlobalQueue>(*this, QString(globalQueueLabel(QoS(i))), *timers_);
+}
+
+RealExecutor::~RealExecutor() { shutdown(); }
+
+Queue& RealExecutor::main() { return *main_; }
+
+Queue& RealExecutor::global(QoS qos) { return *globals_[qosIndex(qos)]; }
+
+Queue& RealExecutor::serial(const QString& label, QoS) {
+    std::lock_guard lock(mutex_);
+    auto& slot = serials_[label];
+    if (!slot) slot = std::make_unique<RealSerialQueue>(*this, label);
+    if (stopped_) slot->stop();
+    return *slot;
+}
+
+Queue* RealExecutor::currentQueue() const {
+    if (Queue* running = detail::RunningQueue::current()) return running;
+    return main_->isCurrent() ? main_.get() : nullptr;
+}
+
+void RealExecutor::shutdown() {
+    std::vector<RealSerialQueue*> serials;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopped_) return;
+        stopped_ = true;
+        for (auto& [label, queue] : serials_) serials.push_back(queue.get());
+    }
+    // Main first: dropping its work releases any serial thread blocked in a sync onto it.
+    main_->stop();
+    for (RealSerialQueue* queue : serials) queue->stop();
+    timers_->stop();
+    for (auto& queue : globals_) queue->stop();
+    // Every thread has stopped, so no resumption can race with destroying the frames.
+    frames_.destroyAll();
+}
+
+void RealExecutor::reportViolation(const QString& what) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopped_) return;
+        if (violations_.size() < kKeptViolations) violations_.append(what);
+    }
+    qCritical().noquote() << "executor:" << what;
+}
+
+QStringList RealExecutor::violations() const {
+    std::lock_guard lock(mutex_);
+    return violations_;
+}
+
+}  // namespace platform

@@ -1,0 +1,448 @@
+#include "Platform/files/RealFileSystem.h"
+
+#include "Platform/files/FileErrors.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr mode_t kDefaultFileMode = 0666;    // narrowed by the umask
+constexpr mode_t kDefaultFolderMode = 0777;  // narrowed by the umask
+constexpr int kTemporaryNameAttempts = 16;
+constexpr size_t kCopyChunk = 1 << 16;
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+std::unexpected<Error> readFailure(const QString& path, int err = errno) {
+    return std::unexpected(fileReadError(err, path));
+}
+
+std::unexpected<Error> writeFailure(const QString& path, int err = errno) {
+    return std::unexpected(fileWriteError(err, path));
+}
+
+// Closes a descriptor on every path out of a function.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) {
+            reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { reset(); }
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // close() reports write-back failures, so callers that wrote check it.
+    int close() {
+        const int r = ::close(fd_);
+        fd_ = -1;
+        return r;
+    }
+    void reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+struct DirCloser {
+    void operator()(DIR* d) const { closedir(d); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+int openRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do fd = ::open(path, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int openAtRetrying(int parent, const char* name, int flags, mode_t mode = 0) {
+    int fd;
+    do fd = ::openat(parent, name, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// 0, or the errno of the failed write.
+int writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return 0;
+}
+
+int syncRetrying(int fd) {
+    int r;
+    do r = ::fsync(fd);
+    while (r < 0 && errno == EINTR);
+    return r;
+}
+
+QString parentOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0) return QStringLiteral(".");
+    if (slash == 0) return QStringLiteral("/");
+    return path.left(slash);
+}
+
+QString nameOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+QDateTime toDate(const statx_timestamp& t) {
+    return QDateTime::fromMSecsSinceEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000, Qt::UTC);
+}
+
+bool isDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// Lists a folder's entries (without "." and ".."), or returns errno.
+std::expected<QStringList, int> entriesOf(DIR* dir) {
+    QStringList names;
+    for (;;) {
+        errno = 0;
+        const dirent* e = readdir(dir);
+        if (!e) {
+            if (errno != 0) return std::unexpected(errno);
+            break;
+        }
+        if (!isDotOrDotDot(e->d_name)) names.append(QFile::decodeName(e->d_name));
+    }
+    return names;
+}
+
+// Removes `name` in the folder `parent`, and its contents when it is a folder. Nothing is opened
+// through a symbolic link, so a link inside the tree is removed, never what it points to.
+Result<void> removeAt(int parent, const QByteArray& name, const QString& shownPath) {
+    struct stat st {};
+    if (::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return writeFailure(shownPath);
+    if (S_ISDIR(st.st_mode)) {
+        const int fd = openAtRetrying(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        if (fd < 0) return writeFailure(shownPath);
+        DirHandle dir(fdopendir(fd));
+        if (!dir) {
+            const int err = errno;
+            ::close(fd);
+            return writeFailure(shownPath, err);
+        }
+        const auto entries = entriesOf(dir.get());
+        if (!entries) return writeFailure(shownPath, entries.error());
+        for (const QString& entry : *entries) {
+            auto removed = removeAt(::dirfd(dir.get()), QFile::encodeName(entry), shownPath + u'/' + entry);
+            if (!removed) return removed;
+        }
+        dir.reset();
+        if (::unlinkat(parent, name.constData(), AT_REMOVEDIR) != 0) return writeFailure(shownPath);
+        return {};
+    }
+    if (::unlinkat(parent, name.constData(), 0) != 0) return writeFailure(shownPath);
+    return {};
+}
+
+Result<void> copyFileContents(const QString& from, const QString& to, mode_t mode) {
+    FileDescriptor in(openRetrying(native(from).constData(), O_RDONLY | O_NOFOLLOW));
+    if (!in.valid()) return readFailure(from);
+    FileDescriptor out(openRetrying(native(to).constData(), O_WRONLY | O_CREAT | O_EXCL, mode & 07777));
+    if (!out.valid()) return writeFailure(to);
+    QByteArray buffer(qsizetype(kCopyChunk), Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buffer.data(), kCopyChunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return readFailure(from);
+        }
+        if (n == 0) break;
+        if (const int err = writeAll(out.get(), buffer.constData(), size_t(n))) return writeFailure(to, err);
+    }
+    // The umask narrowed the mode at creation; the copy keeps the original's.
+    if (::fchmod(out.get(), mode & 07777) != 0) return writeFailure(to);
+    if (out.close() != 0) return writeFailure(to);
+    return {};
+}
+
+// Copies files, folders (recursively) and symbolic links (as links). `to` must not exist.
+Result<void> copyTree(const QString& from, const QString& to) {
+    struct stat st {};
+    if (::lstat(native(from).constData(), &st) != 0) return readFailure(from);
+    if (S_ISLNK(st.st_mode)) {
+        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, Qt::Uninitialized);
+        const ssize_t n = ::readlink(native(from).constData(), target.data(), size_t(target.size()));
+        if (n < 0) return readFailure(from);
+        target.truncate(n);
+        if (::symlink(target.constData(), native(to).constData()) != 0) return writeFailure(to);
+        return {};
+    }
+    if (S_ISREG(st.st_mode)) return copyFileContents(from, to, st.st_mode);
+    if (!S_ISDIR(st.st_mode)) return std::unexpected(cocoaFileError(kFileWriteUnknown, from,
+                                                                    QStringLiteral("not a file, folder or link")));
+    if (::mkdir(native(to).constData(), 0700) != 0) return writeFailure(to);
+    const int fd = openRetrying(native(from).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd < 0) return readFailure(from);
+    DirHandle dir(fdopendir(fd));
+    if (!dir) {
+        const int err = errno;
+        ::close(fd);
+        return readFailure(from, err);
+    }
+    const auto entries = entriesOf(dir.get());
+    if (!entries) return readFailure(from, entries.error());
+    dir.reset();
+    for (const QString& entry : *entries) {
+        auto copied = copyTree(from + u'/' + entry, to + u'/' + entry);
+        if (!copied) return copied;
+    }
+    if (::chmod(native(to).constData(), st.st_mode & 07777) != 0) return writeFailure(to);
+    return {};
+}
+
+class PosixAppendFile final : public AppendFile {
+public:
+    PosixAppendFile(FileDescriptor fd, QString path) : fd_(std::move(fd)), path_(std::move(path)) {}
+
+    Result<void> write(const QByteArray& data) override {
+        if (!fd_.valid()) return writeFailure(path_, EBADF);
+        if (const int err = writeAll(fd_.get(), data.constData(), size_t(data.size()))) return writeFailure(path_, err);
+        return {};
+    }
+    Result<void> synchronize() override {
+        if (!fd_.valid()) return writeFailure(path_, EBADF);
+        if (syncRetrying(fd_.get()) != 0) return writeFailure(path_);
+        return {};
+    }
+    void close() override { fd_.reset(); }
+
+private:
+    FileDescriptor fd_;
+    QString path_;
+};
+
+}  // namespace
+
+bool RealFileSystem::exists(const QString& path) const {
+    struct stat st {};
+    return ::stat(native(path).constData(), &st) == 0;
+}
+
+std::optional<bool> RealFileSystem::isDirectory(const QString& path) const {
+    struct stat st {};
+    if (::stat(native(path).constData(), &st) != 0) return std::nullopt;
+    return S_ISDIR(st.st_mode);
+}
+
+Result<QStringList> RealFileSystem::list(const QString& path) const {
+    DirHandle dir(::opendir(native(path).constData()));
+    if (!dir) return readFailure(path);
+    auto entries = entriesOf(dir.get());
+    if (!entries) return readFailure(path, entries.error());
+    entries->sort();
+    return *entries;
+}
+
+Result<qint64> RealFileSystem::directoryEntryCount(const QString& path) const {
+    DirHandle dir(::opendir(native(path).constData()));
+    if (!dir) return readFailure(path);
+    const auto entries = entriesOf(dir.get());
+    if (!entries) return readFailure(path, entries.error());
+    return qint64(entries->size());
+}
+
+Result<void> RealFileSystem::createDirectory(const QString& requested, std::optional<unsigned> permissions) {
+    QString path = requested;
+    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+    if (path.isEmpty()) return writeFailure(requested, ENOENT);
+    // Each missing ancestor in turn, then the folder itself; an existing folder is fine.
+    qsizetype from = path.startsWith(u'/') ? 1 : 0;
+    for (;;) {
+        const qsizetype slash = path.indexOf(u'/', from);
+        const bool last = slash < 0;
+        const QString prefix = last ? path : path.left(slash);
+        from = slash + 1;
+        if (!prefix.isEmpty() && !prefix.endsWith(u'/')) {
+            const mode_t mode = last && permissions ? mode_t(*permissions & 07777) : kDefaultFolderMode;
+            if (::mkdir(native(prefix).constData(), mode) == 0) {
+                if (last && permissions && ::chmod(native(prefix).constData(), mode) != 0) return writeFailure(path);
+            } else {
+                const int err = errno;
+                struct stat st {};
+                if (err != EEXIST) return writeFailure(path, err);
+                if (::stat(native(prefix).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+                    return writeFailure(path, EEXIST);
+            }
+        }
+        if (last || from >= path.size()) break;
+    }
+    return {};
+}
+
+Result<void> RealFileSystem::remove(const QString& path) {
+    return removeAt(AT_FDCWD, native(path), path);
+}
+
+Result<void> RealFileSystem::move(const QString& from, const QString& to) {
+    const QByteArray src = native(from), dst = native(to);
+    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0) return {};
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS) {
+        // A file system without no-replace renames: check, then rename.
+        struct stat st {};
+        if (::lstat(dst.constData(), &st) == 0) return writeFailure(to, EEXIST);
+        if (::rename(src.constData(), dst.constData()) == 0) return {};
+        err = errno;
+    }
+    if (err != EXDEV) return writeFailure(err == EEXIST || err == ENOTEMPTY ? to : from, err);
+    // Across file systems: copy, then remove the original.
+    if (auto copied = copy(from, to); !copied) return copied;
+    return remove(from);
+}
+
+Result<void> RealFileSystem::copy(const QString& from, const QString& to) {
+    struct stat st {};
+    if (::lstat(native(to).constData(), &st) == 0) return writeFailure(to, EEXIST);
+    auto copied = copyTree(from, to);
+    if (!copied && ::lstat(native(to).constData(), &st) == 0) {
+        // The destination did not exist before, so what is there now is a partial copy of ours.
+        (void)removeAt(AT_FDCWD, native(to), to);
+    }
+    return copied;
+}
+
+Result<QByteArray> RealFileSystem::read(const QString& path, qint64 maxBytes) const {
+    FileDescriptor fd(openRetrying(native(path).constData(), O_RDONLY));
+    if (!fd.valid()) return readFailure(path);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return readFailure(path);
+    if (S_ISDIR(st.st_mode)) return readFailure(path, EISDIR);
+    if (maxBytes >= 0 && st.st_size > maxBytes) return readFailure(path, EFBIG);
+    QByteArray data;
+    if (st.st_size > 0) data.reserve(qsizetype(st.st_size));
+    QByteArray buffer(qsizetype(kCopyChunk), Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer.data(), kCopyChunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return readFailure(path);
+        }
+        if (n == 0) break;
+        // The size can change while reading (a growing file, or one in /proc).
+        if (maxBytes >= 0 && data.size() + n > maxBytes) return readFailure(path, EFBIG);
+        data.append(buffer.constData(), n);
+    }
+    return data;
+}
+
+Result<void> RealFileSystem::createFile(const QString& path, const QByteArray& data) {
+    FileDescriptor fd(openRetrying(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, kDefaultFileMode));
+    if (!fd.valid()) return writeFailure(path);
+    if (const int err = writeAll(fd.get(), data.constData(), size_t(data.size()))) return writeFailure(path, err);
+    if (fd.close() != 0) return writeFailure(path);
+    return {};
+}
+
+Result<void> RealFileSystem::writeAtomically(const QString& path, const QByteArray& data) {
+    const QString folder = parentOf(path);
+    const QString name = nameOf(path);
+    if (name.isEmpty()) return writeFailure(path, EISDIR);
+
+    // The temporary file is in the same folder, so the rename never crosses file systems.
+    FileDescriptor fd;
+    QString temporary;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && !fd.valid(); ++attempt) {
+        temporary = QStringLiteral("%1/.%2.%3.tmp")
+                        .arg(folder, name, QString::number(QRandomGenerator::global()->generate64(), 16));
+        fd = FileDescriptor(openRetrying(native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL, kDefaultFileMode));
+        if (!fd.valid() && errno != EEXIST) return writeFailure(path);
+    }
+    if (!fd.valid()) return writeFailure(path, EEXIST);
+
+    auto fail = [&](int err) {
+        fd.reset();
+        ::unlink(native(temporary).constData());
+        return writeFailure(path, err);
+    };
+    // A replaced file keeps its permissions: a private file stays private.
+    struct stat old {};
+    if (::lstat(native(path).constData(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+        return fail(errno);
+    if (const int err = writeAll(fd.get(), data.constData(), size_t(data.size()))) return fail(err);
+    if (syncRetrying(fd.get()) != 0) return fail(errno);
+    if (fd.close() != 0) return fail(errno);
+    if (::rename(native(temporary).constData(), native(path).constData()) != 0) return fail(errno);
+    // Makes the rename itself durable; the data is already safe, so a failure here is not reported.
+    if (FileDescriptor dir(openRetrying(native(folder).constData(), O_RDONLY | O_DIRECTORY)); dir.valid())
+        (void)syncRetrying(dir.get());
+    return {};
+}
+
+Result<std::unique_ptr<AppendFile>> RealFileSystem::openForAppend(const QString& path) {
+    FileDescriptor fd(openRetrying(native(path).constData(), O_WRONLY | O_APPEND));
+    if (!fd.valid()) return writeFailure(path);
+    return std::make_unique<PosixAppendFile>(std::move(fd), path);
+}
+
+Result<void> RealFileSystem::createSymbolicLink(const QString& path, const QString& target) {
+    if (::symlink(native(target).constData(), native(path).constData()) != 0) return writeFailure(path);
+    return {};
+}
+
+Result<QString> RealFileSystem::destinationOfSymbolicLink(const QString& path) const {
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::readlink(native(path).constData(), target.data(), size_t(target.size()));
+        if (n < 0) return readFailure(path);
+        if (n < target.size()) {
+            target.truncate(n);
+            return QFile::decodeName(target);
+        }
+        target.resize(target.size() * 2);
+    }
+}
+
+Result<FileAttributes> RealFileSystem::attributes(const QString& path) const {
+    struct statx stx {};
+    if (::statx(AT_FDCWD, native(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &stx) != 0)
+        return readFailure(path);
+    FileAttributes a;
+    a.size = qint64(stx.stx_size);
+    a.modified = toDate(stx.stx_mtime);
+    // Not every file system records a birth time; the modification date is the closest stand-in.
+    a.created = (stx.stx_mask & STATX_BTIME) ? toDate(stx.stx_btime) : a.modified;
+    a.isDirectory = S_ISDIR(stx.stx_mode);
+    a.isSymbolicLink = S_ISLNK(stx.stx_mode);
+    a.permissions = stx.stx_mode & 07777;
+    return a;
+}
+
+Result<void> RealFileSystem::setPermissions(const QString& path, unsigned permissions) {
+    if (::chmod(native(path).constData(), mode_t(permissions & 07777)) != 0) return writeFailure(path);
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/files/Locations.h"
+
+#include <sys/types.h>
+
+namespace platform {
+
+// The user's folders on a freedesktop system: the XDG data, configuration and cache folders,
+// the XDG Trash, and a private temporary folder.
+class RealLocations final : public Locations {
+public:
+    // What the folders derive from; tests give their own.
+    struct Inputs {
+        QString home;
+        QString runtimeDirectory;  // $XDG_RUNTIME_DIR; may be empty
+        QString temporaryRoot;     // the shared temporary folder, used only as a parent
+        QString genericData;       // $XDG_DATA_HOME
+        QString genericConfig;     // $XDG_CONFIG_HOME
+        QString genericCache;      // $XDG_CACHE_HOME
+        uid_t user = 0;            // the owner the temporary folder must have
+        static Inputs fromEnvironment();
+    };
+
+    RealLocations();
+    explicit RealLocations(Inputs inputs);
+
+    QString home() const override;
+    Result<QString> temporary() const override;
+    QString applicationSupport() const override;
+    QString caches() const override;
+    QString preferences() const override;
+    QString trash() const override;
+
+    // Creates `path` (mode 0700) when missing and checks that it is a folder, not a symbolic
+    // link, owned by `owner` and closed to group and others; otherwise refuses it.
+    static Result<QString> ensurePrivateFolder(const QString& path, uid_t owner);
+
+private:
+    Inputs inputs_;
+};
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "Platform/process/RealProcessInfo.h"
+
+#include "Platform/process/Constants.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// The system files read here are small; this bounds a read of a strange one.
+constexpr qint64 kMaxSystemFileBytes = 1024 * 1024;
+
+std::optional<QByteArray> readSmallFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.read(kMaxSystemFileBytes);
+}
+
+// The text up to the first zero byte, trimmed; none when that is empty.
+std::optional<QString> textValue(QByteArray bytes) {
+    if (const auto zero = bytes.indexOf('\0'); zero >= 0) bytes.truncate(zero);
+    const QString text = QString::fromUtf8(bytes).trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+RealProcessInfo::RealProcessInfo(QString procRoot, QString sysRoot)
+    : procRoot_(std::move(procRoot)), sysRoot_(std::move(sysRoot)) {}
+
+qint64 RealProcessInfo::processIdentifier() const { return ::getpid(); }
+
+bool RealProcessInfo::exists(qint64 pid) const {
+    // 0 and negative numbers name process groups for kill(); they are no process.
+    if (pid <= 0 || pid > INT_MAX) return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+std::optional<QString> RealProcessInfo::executablePath(qint64 pid) const {
+    if (pid <= 0 || pid > INT_MAX) return std::nullopt;
+    const QString target = QFileInfo(QStringLiteral("%1/%2/exe").arg(procRoot_).arg(pid)).symLinkTarget();
+    if (target.isEmpty()) return std::nullopt;
+    return target;
+}
+
+std::optional<QString> RealProcessInfo::environment(const QString& name) const {
+    const QByteArray key = name.toLocal8Bit();
+    if (!qEnvironmentVariableIsSet(key.constData())) return std::nullopt;
+    return qEnvironmentVariable(key.constData());
+}
+
+std::optional<QString> RealProcessInfo::sysctlString(const QString& name) const {
+    if (name == kSysctlHardwareModel) return hardwareModel();
+    if (name == kSysctlCPUBrandString) return cpuBrand();
+    return std::nullopt;
+}
+
+std::optional<QString> RealProcessInfo::hardwareModel() const {
+    for (const QString& path : {sysRoot_ + QStringLiteral("/devices/virtual/dmi/id/product_name"),
+                                procRoot_ + QStringLiteral("/device-tree/model")}) {
+        if (const auto bytes = readSmallFile(path))
+            if (auto text = textValue(*bytes)) return text;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> RealProcessInfo::cpuBrand() const {
+    const auto bytes = readSmallFile(procRoot_ + QStringLiteral("/cpuinfo"));
+    if (!bytes) return std::nullopt;
+    for (const QByteArray& line : bytes->split('\n')) {
+        const auto colon = line.indexOf(':');
+        if (colon < 0 || line.left(colon).trimmed() != "model name") continue;
+        return textValue(line.mid(colon + 1));
+    }
+    return std::nullopt;
+}
+
+QString RealProcessInfo::operatingSystemVersionString() const {
+    return QStringLiteral("%1, kernel %2").arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion());
+}
+
+quint64 RealProcessInfo::physicalMemory() const {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return quint64(pages) * quint64(pageSize);
+}
+
+int RealProcessInfo::processorCount() const {
+    const long count = ::sysconf(_SC_NPROCESSORS_CONF);
+    return count > 0 ? int(count) : 1;
+}
+
+}  // namespace platform

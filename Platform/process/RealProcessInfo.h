@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Platform/process/ProcessInfo.h"
+
+namespace platform {
+
+// This Linux system: /proc, /sys and sysconf. The two roots can point elsewhere for tests.
+class RealProcessInfo : public ProcessInfo {
+public:
+    explicit RealProcessInfo(QString procRoot = QStringLiteral("/proc"), QString sysRoot = QStringLiteral("/sys"));
+
+    qint64 processIdentifier() const override;
+    bool exists(qint64 pid) const override;
+    std::optional<QString> executablePath(qint64 pid) const override;
+    std::optional<QString> environment(const QString& name) const override;
+    // "hw.model": the DMI product name, else the device-tree model;
+    // "machdep.cpu.brand_string": the first "model name" of cpuinfo.
+    std::optional<QString> sysctlString(const QString& name) const override;
+    QString operatingSystemVersionString() const override;
+    quint64 physicalMemory() const override;
+    int processorCount() const override;
+
+private:
+    std::optional<QString> hardwareModel() const;
+    std::optional<QString> cpuBrand() const;
+
+    QString procRoot_;
+    QString sysRoot_;
+};
+
+}  // namespace platform

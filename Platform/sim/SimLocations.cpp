@@ -1,0 +1,55 @@
+#include "Platform/sim/SimLocations.h"
+
+#include "Platform/files/Constants.h"
+#include "Platform/files/FileErrors.h"
+#include "Platform/files/RealLocations.h"
+
+#include <QDir>
+
+#include <unistd.h>
+
+namespace platform::sim {
+
+namespace {
+
+constexpr QLatin1StringView kHome{"Users/me"};
+constexpr QLatin1StringView kApplicationSupport{"Library/Application Support"};
+constexpr QLatin1StringView kCaches{"Library/Caches"};
+constexpr QLatin1StringView kPreferences{"Library/Preferences"};
+constexpr QLatin1StringView kTrash{".Trash"};
+constexpr QLatin1StringView kApplications{"Applications"};
+constexpr QLatin1StringView kTemporary{"private/var/folders/T"};
+
+}  // namespace
+
+SimLocations::SimLocations(QString sandboxRoot) : root_(QDir::cleanPath(std::move(sandboxRoot))) {}
+
+QString SimLocations::home() const { return root_ + u'/' + kHome; }
+
+Result<QString> SimLocations::temporary() const {
+    const QString parent = root_ + u'/' + kTemporary;
+    if (!QDir().mkpath(parent)) return std::unexpected(cocoaFileError(kFileWriteUnknown, parent));
+    return RealLocations::ensurePrivateFolder(parent + u'/' + kRuntimeFolderName, ::geteuid());
+}
+
+QString SimLocations::applicationSupport() const {
+    return home() + u'/' + kApplicationSupport + u'/' + kProgramFolderName;
+}
+
+QString SimLocations::caches() const { return home() + u'/' + kCaches + u'/' + kProgramFolderName; }
+
+QString SimLocations::preferences() const { return home() + u'/' + kPreferences; }
+
+QString SimLocations::trash() const { return home() + u'/' + kTrash; }
+
+QString SimLocations::applicationsFolder() const { return root_ + u'/' + kApplications; }
+
+Result<void> SimLocations::createStandardFolders() const {
+    for (const QString& folder : {home() + u'/' + kApplicationSupport, home() + u'/' + kCaches, preferences(), trash(),
+                                  applicationsFolder()}) {
+        if (!QDir().mkpath(folder)) return std::unexpected(cocoaFileError(kFileWriteUnknown, folder));
+    }
+    return {};
+}
+
+}  // namespace platform::sim

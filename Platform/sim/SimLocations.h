@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Platform/files/Locations.h"
+
+namespace platform::sim {
+
+// The simulated desktop's folders, laid out as on a Mac under a sandbox folder:
+// Users/me (home), its Library/Application Support, Caches and Preferences, its .Trash, and a
+// private temporary folder. The files themselves are real.
+class SimLocations final : public Locations {
+public:
+    explicit SimLocations(QString sandboxRoot);
+
+    QString home() const override;
+    Result<QString> temporary() const override;
+    QString applicationSupport() const override;
+    QString caches() const override;
+    QString preferences() const override;
+    QString trash() const override;
+
+    QString sandboxRoot() const { return root_; }
+    QString applicationsFolder() const;
+    // Creates the folders a Mac always has (home, Library/..., Applications).
+    Result<void> createStandardFolders() const;
+
+private:
+    QString root_;
+};
+
+}  // namespace platform::sim

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/ui/ModalUI.h"
+
+#include <QQueue>
+
+namespace platform::sim {
+
+class Journal;
+
+// Modal UI of the simulated desktop: the answers are scripted in advance and every
+// presentation is journalled ("modal.alert", "modal.savePanel"). A modal for which no answer
+// was scripted is answered with abort (alerts) or cancel (panels) and listed in
+// unansweredModals(), which the test fixture turns into a failure. [main]
+class SimModalUI : public ModalUI {
+public:
+    explicit SimModalUI(Journal& journal);
+
+    int runModal(const Alert& alert, int level = kModalPanelWindowLevel) override;
+    SavePanelResult runSavePanel(const SavePanelOptions& options, int level = kModalPanelWindowLevel) override;
+
+    // The next alert's response (1000 for its first button, ...).
+    void answer(int response);
+    // The next save panel: OK with `path`.
+    void answerSavePanel(const QString& path);
+    // The next save panel: cancelled.
+    void cancelSavePanel();
+
+    // The modals that found no scripted answer, as "modal.alert: <message>" texts.
+    QStringList unansweredModals() const { return unanswered_; }
+    // Answers scripted but not used.
+    qsizetype pendingAnswers() const { return alertAnswers_.size() + panelAnswers_.size(); }
+    void reset();
+
+private:
+    Journal& journal_;
+    QQueue<int> alertAnswers_;
+    QQueue<SavePanelResult> panelAnswers_;
+    QStringList unanswered_;
+};
+
+}  // namespace platform::sim

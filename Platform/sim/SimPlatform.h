@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <expected>
+#include <memory>
+
+namespace platform {
+class Platform;
+class VirtualClock;
+class VirtualExecutor;
+}  // namespace platform
+
+namespace platform::sim {
+
+class Desktop;
+class SimApplication;
+class SimBundles;
+class SimLocalizer;
+class SimModalUI;
+class SimProcessInfo;
+class SimProcesses;
+class SimSystemLog;
+struct Scenario;
+
+// A platform backed entirely by the simulated desktop, and typed views of the parts it owns
+// (valid while `platform` lives).
+struct SimPlatform {
+    struct Options {
+        QString scenario = QStringLiteral("default");  // a built-in scenario's name
+        // Virtual clocks and executor, driven by the test; else the real ones.
+        bool virtualTime = true;
+        // Where the simulated folders live; empty: a new temporary folder, removed with the platform.
+        QString sandboxRoot;
+    };
+
+    std::unique_ptr<Platform> platform;
+    Desktop* desktop = nullptr;
+    VirtualClock* virtualClock = nullptr;        // null with real time
+    VirtualExecutor* virtualExecutor = nullptr;  // null with real time
+    SimApplication* application = nullptr;
+    SimBundles* bundles = nullptr;
+    SimLocalizer* localizer = nullptr;
+    SimModalUI* modalUI = nullptr;
+    SimProcessInfo* processInfo = nullptr;
+    SimProcesses* processes = nullptr;
+    SimSystemLog* systemLog = nullptr;
+    QString sandbox;
+};
+
+// The pid the program has on the simulated desktop when the scenario gives none.
+inline constexpr qint64 kSimulatedSelfPid = 777;
+
+// Fails with the scenario's fault when it cannot be loaded. Builds on the calling thread,
+// which drives virtual time.
+std::expected<SimPlatform, QString> makeSimPlatform(SimPlatform::Options options = {});
+std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, SimPlatform::Options options = {});
+
+}  // namespace platform::sim

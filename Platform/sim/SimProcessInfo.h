@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Platform/process/ProcessInfo.h"
+
+#include <QHash>
+
+#include <mutex>
+
+namespace platform::sim {
+
+// The process information of the simulated desktop: our own process and the others, the
+// environment, the sysctl values and the machine, as the scenario gives them.
+class SimProcessInfo : public ProcessInfo {
+public:
+    struct Values {
+        qint64 pid = 0;
+        QString executablePath;
+        QHash<QString, QString> environment;
+        QHash<QString, QString> sysctl;
+        QString operatingSystemVersion;
+        quint64 physicalMemory = 0;
+        int processorCount = 1;
+        // The other processes, pid to executable path.
+        QHash<qint64, QString> processes;
+    };
+
+    explicit SimProcessInfo(Values values);
+
+    qint64 processIdentifier() const override;
+    bool exists(qint64 pid) const override;
+    std::optional<QString> executablePath(qint64 pid) const override;
+    std::optional<QString> environment(const QString& name) const override;
+    std::optional<QString> sysctlString(const QString& name) const override;
+    QString operatingSystemVersionString() const override;
+    quint64 physicalMemory() const override;
+    int processorCount() const override;
+
+    // None removes the entry.
+    void setEnvironment(const QString& name, const std::optional<QString>& value);
+    void setSysctlString(const QString& name, const std::optional<QString>& value);
+    void setProcess(qint64 pid, const std::optional<QString>& executablePath);
+
+private:
+    mutable std::mutex mutex_;
+    Values values_;
+};
+
+}  // namespace platform::sim

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+namespace platform {
+
+// Modal responses.
+inline constexpr int kModalResponseOK = 1;
+inline constexpr int kModalResponseCancel = 0;
+inline constexpr int kModalResponseAbort = -1001;
+// An alert's first button answers this; the next ones count up from it.
+inline constexpr int kAlertFirstButtonReturn = 1000;
+
+// The modal panel window level.
+inline constexpr int kModalPanelWindowLevel = 8;
+
+// Content type identifiers.
+inline constexpr QLatin1StringView kUTTypePlainText{"public.plain-text"};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "Platform/ui/QtModalUI.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// The normal window level; anything above it floats.
+constexpr int kNormalWindowLevel = 0;
+
+QMessageBox::Icon iconFor(Alert::Style style) {
+    switch (style) {
+    case Alert::Style::warning:
+        return QMessageBox::Warning;
+    case Alert::Style::informational:
+        return QMessageBox::Information;
+    case Alert::Style::critical:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void applyLevel(QWidget& dialog, int level) {
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (level > kNormalWindowLevel) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+}  // namespace
+
+int QtModalUI::runModal(const Alert& alert, int level) {
+    QMessageBox box;
+    box.setIcon(iconFor(alert.style));
+    box.setText(alert.messageText);
+    box.setInformativeText(alert.informativeText);
+    applyLevel(box, level);
+
+    const QStringList titles = alert.buttons.isEmpty() ? QStringList{QMessageBox::tr("OK")} : alert.buttons;
+    QList<QAbstractButton*> buttons;
+    for (const QString& title : titles) {
+        auto* button = box.addButton(title, buttons.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::ActionRole);
+        buttons.append(button);
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    box.exec();
+    // Closing the box without a button counts as the first button, the only answer an alert
+    // without an escape button can give.
+    const qsizetype index = std::max<qsizetype>(0, buttons.indexOf(box.clickedButton()));
+    return kAlertFirstButtonReturn + int(index);
+}
+
+QStringList QtModalUI::nameFilters(const QStringList& contentTypes) {
+    QStringList filters;
+    for (const QString& type : contentTypes) {
+        if (type == kUTTypePlainText) filters.append(QStringLiteral("Plain text (*.txt *.text *.log)"));
+    }
+    return filters;
+}
+
+SavePanelResult QtModalUI::runSavePanel(const SavePanelOptions& options, int level) {
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = nameFilters(options.allowedContentTypes);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!options.nameFieldStringValue.isEmpty()) dialog.selectFile(options.nameFieldStringValue);
+    applyLevel(dialog, level);
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {kModalResponseOK, dialog.selectedFiles().first()};
+}
+
+}  // namespace platform

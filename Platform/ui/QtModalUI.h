@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/ui/ModalUI.h"
+
+namespace platform {
+
+// Alerts as QMessageBox, save panels as QFileDialog, each run as an application-modal dialog
+// that stays on top at a raised level. [main]
+class QtModalUI : public ModalUI {
+public:
+    int runModal(const Alert& alert, int level = kModalPanelWindowLevel) override;
+    SavePanelResult runSavePanel(const SavePanelOptions& options, int level = kModalPanelWindowLevel) override;
+
+    // Qt name filters for content types; empty when any file is allowed.
+    static QStringList nameFilters(const QStringList& contentTypes);
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Platform/core/Platform.h"
+#include "Platform/core/Subscription.h"
+
+#include <QAnyStringView>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace varomint {
+
+class DebugLogCore;
+
+// The program's debug log: tagged lines, written while "debugModeEnabled" is on, to
+// "VaroMintPro-Debug.log" in the user's private temporary folder. Formatting, buffering and
+// every file operation run on the serial queue "DebugLogger"; callers only enqueue.
+//
+// main() (or a test) creates one, installs it and starts its observation; debugLog() then
+// writes to it. It never outlives its platform.
+class DebugLog {
+public:
+    explicit DebugLog(platform::Platform& platform = platform::Platform::current());
+    ~DebugLog();
+    DebugLog(const DebugLog&) = delete;
+    DebugLog& operator=(const DebugLog&) = delete;
+
+    // Makes this the log that debugLog() writes to, replacing any other; the destructor undoes it.
+    void install();
+    void uninstall();
+    bool isInstalled() const;
+    // The installed log, or null. [main]
+    static DebugLog* installed();
+
+    // Follows "debugModeEnabled" (its current value first) and queues the header of a new
+    // session as the first work of the log's queue. Call once, before anything is logged.
+    void startObservation();
+    bool isEnabled() const;
+
+    // Queues a line when logging is on. Any thread.
+    void log(QString tag, std::optional<QString> message);
+
+    // Writes what is pending and forces the file to disk; waits for the log's queue. Never on
+    // that queue itself.
+    void flushAndSync();
+    // Flushes as above; the file's path when it exists. Waits for the log's queue.
+    std::optional<QString> prepareExport();
+
+    platform::Platform& platform() const;
+
+private:
+    std::shared_ptr<DebugLogCore> core_;
+    platform::Subscription observation_;
+};
+
+namespace detail {
+// On while an installed log is on; written only by DebugLog.
+extern std::atomic<bool> debugLogEnabled;
+void writeDebugLog(QAnyStringView tag, std::optional<QAnyStringView> message);
+}  // namespace detail
+
+// The one logging function of the program: "[<time>] <tag>" and " - <message>" when a message
+// is given. Costs a flag test while logging is off or no log is installed. Any thread.
+inline void debugLog(QAnyStringView tag, std::optional<QAnyStringView> message = std::nullopt) {
+    if (detail::debugLogEnabled.load(std::memory_order_relaxed)) detail::writeDebugLog(tag, message);
+}
+
+// The handler of the window-tracking library's log lines: logs "[Quellarix:<level>] <message>"
+// with the detail as message.
+void forwardLibraryLogLine(const QString& level, const QString& message, const std::optional<QString>& detail);
+
+// The diagnostics section's export of the installed log (see DebugLogExport). [main]
+void exportDebugLog();
+
+}  // namespace varomint

@@ -1,0 +1,130 @@
+#include "Platform/process/RealProcessInfo.h"
+#include "Platform/sim/SimProcessInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using platform::RealProcessInfo;
+using platform::sim::SimProcessInfo;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(RealProcessInfo, DescribesThisProcessAndMachinePlausibly) {
+    RealProcessInfo info;
+    EXPECT_EQ(info.processIdentifier(), qint64(::getpid()));
+    EXPECT_TRUE(info.exists(info.processIdentifier()));
+    EXPECT_EQ(info.executablePath(info.processIdentifier()),
+              QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+    EXPECT_GT(info.physicalMemory(), quint64(64) * 1024 * 1024);
+    EXPECT_GE(info.processorCount(), 1);
+    EXPECT_FALSE(info.operatingSystemVersionString().isEmpty());
+}
+
+TEST(RealProcessInfo, NoProcessBehindAnEndedOrInvalidIdentifier) {
+    RealProcessInfo info;
+    QProcess child;
+    child.start(QStringLiteral("/bin/true"), {});
+    ASSERT_TRUE(child.waitForFinished(10000));
+    const qint64 endedPid = child.processId();  // reaped by QProcess
+    for (const qint64 pid : {endedPid, qint64(0), qint64(-1), qint64(1) << 40}) {
+        EXPECT_FALSE(info.exists(pid)) << pid;
+        EXPECT_EQ(info.executablePath(pid), std::nullopt) << pid;
+    }
+}
+
+TEST(RealProcessInfo, EnvironmentTellsUnsetFromEmpty) {
+    RealProcessInfo info;
+    qunsetenv("VAROMINT_AREAS_TEST_VARIABLE");
+    EXPECT_EQ(info.environment(QStringLiteral("VAROMINT_AREAS_TEST_VARIABLE")), std::nullopt);
+    qputenv("VAROMINT_AREAS_TEST_VARIABLE", "");
+    EXPECT_EQ(info.environment(QStringLiteral("VAROMINT_AREAS_TEST_VARIABLE")), QString());
+    qputenv("VAROMINT_AREAS_TEST_VARIABLE", "/tmp/a b.xctestconfiguration");
+    EXPECT_EQ(info.environment(QStringLiteral("VAROMINT_AREAS_TEST_VARIABLE")), QStringLiteral("/tmp/a b.xctestconfiguration"));
+    qunsetenv("VAROMINT_AREAS_TEST_VARIABLE");
+}
+
+TEST(RealProcessInfo, SysctlValuesComeFromProcAndSys) {
+    const struct {
+        const char* what;
+        QList<std::pair<QString, QByteArray>> files;  // relative to the fake root
+        std::optional<QString> model;
+        std::optional<QString> brand;
+    } cases[] = {
+        {"nothing readable", {}, std::nullopt, std::nullopt},
+        {"dmi and cpuinfo",
+         {{"sys/devices/virtual/dmi/id/product_name", "  ThinkPad X1 Carbon Gen 9 \n"},
+          {"proc/cpuinfo", "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Core(TM) i7-1165G7 @ 2.80GHz\n"
+                           "processor\t: 1\nmodel name\t: Second CPU\n"}},
+         QStringLiteral("ThinkPad X1 Carbon Gen 9"), QStringLiteral("Intel(R) Core(TM) i7-1165G7 @ 2.80GHz")},
+        {"device tree model up to its zero byte, cpuinfo without model name",
+         {{"proc/device-tree/model", QByteArray("Raspberry Pi 4 Model B Rev 1.4\0junk", 35)},
+          {"proc/cpuinfo", "processor\t: 0\nBogoMIPS\t: 108.00\n"}},
+         QStringLiteral("Raspberry Pi 4 Model B Rev 1.4"), std::nullopt},
+        {"empty values are none",
+         {{"sys/devices/virtual/dmi/id/product_name", "\n"}, {"proc/cpuinfo", "model name\t: \n"}},
+         std::nullopt, std::nullopt},
+        {"an empty dmi name falls back to the device tree",
+         {{"sys/devices/virtual/dmi/id/product_name", " \n"}, {"proc/device-tree/model", QByteArray("Board\0", 6)}},
+         QStringLiteral("Board"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        for (const auto& [path, bytes] : c.files) writeFile(root.filePath(path), bytes);
+        RealProcessInfo info(root.filePath(QStringLiteral("proc")), root.filePath(QStringLiteral("sys")));
+        EXPECT_EQ(info.sysctlString(QStringLiteral("hw.model")), c.model) << c.what;
+        EXPECT_EQ(info.sysctlString(QStringLiteral("machdep.cpu.brand_string")), c.brand) << c.what;
+        EXPECT_EQ(info.sysctlString(QStringLiteral("kern.osversion")), std::nullopt) << c.what;
+    }
+}
+
+TEST(SimProcessInfo, AnswersFromItsValues) {
+    SimProcessInfo::Values values;
+    values.pid = 501;
+    values.executablePath = QStringLiteral("/Applications/VaroMintPro.app/Contents/MacOS/VaroMintPro");
+    values.environment = {{QStringLiteral("HOME"), QStringLiteral("/Users/me")}};
+    values.sysctl = {{QStringLiteral("hw.model"), QStringLiteral("Mac14,2")}, {QStringLiteral("machdep.cpu.brand_string"), {}}};
+    values.operatingSystemVersion = QStringLiteral("Version 14.5 (Build 23F79)");
+    values.physicalMemory = 17179869184;
+    values.processorCount = 8;
+    values.processes = {{612, QStringLiteral("/System/Library/CoreServices/Dock.app/Contents/MacOS/Dock")}};
+    SimProcessInfo info(values);
+
+    EXPECT_EQ(info.processIdentifier(), 501);
+    EXPECT_TRUE(info.exists(501));
+    EXPECT_TRUE(info.exists(612));
+    EXPECT_FALSE(info.exists(613));
+    EXPECT_EQ(info.executablePath(612), QStringLiteral("/System/Library/CoreServices/Dock.app/Contents/MacOS/Dock"));
+    EXPECT_EQ(info.executablePath(501), values.executablePath);
+    EXPECT_EQ(info.sysctlString(QStringLiteral("hw.model")), QStringLiteral("Mac14,2"));
+    EXPECT_EQ(info.sysctlString(QStringLiteral("machdep.cpu.brand_string")), std::nullopt);  // empty is none
+    EXPECT_EQ(info.operatingSystemVersionString(), QStringLiteral("Version 14.5 (Build 23F79)"));
+    EXPECT_EQ(info.physicalMemory(), quint64(17179869184));
+    EXPECT_EQ(info.processorCount(), 8);
+
+    EXPECT_EQ(info.environment(QStringLiteral("XCTestConfigurationFilePath")), std::nullopt);
+    info.setEnvironment(QStringLiteral("XCTestConfigurationFilePath"), QString());
+    EXPECT_EQ(info.environment(QStringLiteral("XCTestConfigurationFilePath")), QString());
+    info.setEnvironment(QStringLiteral("XCTestConfigurationFilePath"), std::nullopt);
+    EXPECT_EQ(info.environment(QStringLiteral("XCTestConfigurationFilePath")), std::nullopt);
+
+    info.setProcess(612, std::nullopt);
+    EXPECT_FALSE(info.exists(612));
+}
+
+}  // namespace
