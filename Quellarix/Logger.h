@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Platform/core/Types.h"
+#include "Platform/exec/Task.h"
 
 #include <QString>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,7 +53,7 @@ public:
     // Runs `work` and passes its result through. While enabled, a run that took longer than
     // `thresholdMilliseconds` logs a warning "<label> took <ms>ms". A disabled logger does not
     // read the clock.
-    template <typename Work>
+    template <std::invocable Work>
     static decltype(auto) measure(const QString& label, const std::optional<QString>& detail,
                                   double thresholdMilliseconds, Work&& work) {
         if (!isEnabled()) return std::forward<Work>(work)();
@@ -63,6 +65,22 @@ public:
             decltype(auto) result = std::forward<Work>(work)();
             reportDuration(label, detail, thresholdMilliseconds, uptime() - start);
             return result;
+        }
+    }
+
+    // The same around awaiting `work`.
+    template <typename T>
+    static platform::Task<T> measure(QString label, std::optional<QString> detail, double thresholdMilliseconds,
+                                     platform::Task<T> work) {
+        if (!isEnabled()) co_return co_await std::move(work);
+        const platform::Duration start = uptime();
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(work);
+            reportDuration(label, detail, thresholdMilliseconds, uptime() - start);
+        } else {
+            T result = co_await std::move(work);
+            reportDuration(label, detail, thresholdMilliseconds, uptime() - start);
+            co_return result;
         }
     }
 

@@ -13,7 +13,7 @@ FileUserDefaults::FileUserDefaults(QString folder, QString standardName, FileSys
 FileUserDefaults::~FileUserDefaults() = default;
 
 QString FileUserDefaults::filePath(const QString& name) const {
-    const QByteArray fileName = name.toUtf8().toPercentEncoding(QByteArrayLiteral("-._"));
+    const QByteArray fileName = name.toUtf8().toPercentEncoding();
     return folder_ + u'/' + QString::fromLatin1(fileName) + kDefaultsFileExtension;
 }
 

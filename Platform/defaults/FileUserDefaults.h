@@ -24,8 +24,8 @@ public:
     DefaultsDomain& domain(const QString& name) override;
     void synchronizeAll() override;
 
-    // Where the domain `name` is kept. Characters other than letters, digits, '-', '.' and
-    // '_' are percent-encoded, so every name stays a file inside the folder.
+    // Where the domain `name` is kept. Characters other than letters, digits and "-._~" are
+    // percent-encoded, so every name stays one file inside the folder.
     QString filePath(const QString& name) const;
 
 private:

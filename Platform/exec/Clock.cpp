@@ -6,6 +6,8 @@ namespace platform {
 
 QDateTime referenceDate() { return QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC); }
 
+QTimeZone Clock::timeZone() const { return QTimeZone::systemTimeZone(); }
+
 double Clock::absoluteTime() const {
     return double(referenceDate().msecsTo(now())) / 1000.0;
 }

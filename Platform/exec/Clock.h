@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+class QTimeZone;
+
 namespace platform {
 
 // The clocks of the system. Wall time is only for dates that are stored or shown; every
@@ -16,6 +18,8 @@ public:
     virtual Duration continuous() const = 0;   // monotonic, counts system sleep
     // Seconds since 2001-01-01 00:00:00 UTC.
     double absoluteTime() const;
+    // The user's time zone, for wall times that are shown; the system's unless overridden.
+    virtual QTimeZone timeZone() const;
 };
 
 // 2001-01-01T00:00:00Z, the reference date of absolute time and of property-list dates.

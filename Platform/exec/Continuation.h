@@ -118,9 +118,20 @@ private:
 // Suspends the task and calls `start` with its Continuation<T>, which resumes it with a value
 // (or an Error). Cancelling the task resolves the continuation at once: `onCancel` runs on the
 // cancelling thread, the task goes on with Error{"platform", 1}, and a later resume is dropped.
+//
+// The callables are named locals, copied here:
+//     auto start = [queue](Continuation<int> c) { queue->post([c] { c.resume(1); }); };
+//     auto r = co_await withContinuation<int>(start);
+// g++ 12 destroys a capturing lambda written inside a co_await expression twice, so a lambda
+// written in place must not compile.
 template <typename T, typename Start>
-detail::ContinuationAwaiter<T, Start> withContinuation(Start start, Fn onCancel = {}) {
-    return detail::ContinuationAwaiter<T, Start>(std::move(start), std::move(onCancel));
+detail::ContinuationAwaiter<T, Start> withContinuation(Start& start) {
+    return detail::ContinuationAwaiter<T, Start>(start, Fn{});
+}
+
+template <typename T, typename Start, typename OnCancel>
+detail::ContinuationAwaiter<T, Start> withContinuation(Start& start, OnCancel& onCancel) {
+    return detail::ContinuationAwaiter<T, Start>(start, Fn(onCancel));
 }
 
 }  // namespace platform

@@ -24,7 +24,11 @@ RealExecutor::RealExecutor(const Clock& clock)
         globals_[i] = std::make_unique<RealGlobalQueue>(*this, QString(globalQueueLabel(QoS(i))), *timers_);
 }
 
-RealExecutor::~RealExecutor() { shutdown(); }
+RealExecutor::~RealExecutor() {
+    shutdown();
+    // Tasks spawned after shutdown never started; their frames go while the queues still exist.
+    frames_.destroyAll();
+}
 
 Queue& RealExecutor::main() { return *main_; }
 

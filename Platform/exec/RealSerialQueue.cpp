@@ -86,10 +86,13 @@ void RealSerialQueue::loop() {
             timed_.pop_back();
         }
         if (ready_.empty()) {
-            if (timed_.empty())
+            if (timed_.empty()) {
                 wake_.wait(lock);
-            else
-                wake_.wait_until(lock, timed_.front().deadline);
+            } else {
+                // A copy: posts while waiting may reallocate the heap.
+                const auto deadline = timed_.front().deadline;
+                wake_.wait_until(lock, deadline);
+            }
             continue;
         }
         Ready next = std::move(ready_.front());

@@ -117,6 +117,11 @@ private:
 
 // A lazy, move-only coroutine. It starts when awaited (co_await std::move(task), or a call's
 // result directly) or when spawned onto a queue.
+// g++ 12 rules, beyond those for all coroutines here:
+// - bind an awaited result before testing it (`auto r = co_await x; if (!r) ...`): with the
+//   co_await in an if or while condition and a co_return in the branch it takes the wrong path;
+// - write no capturing lambda inside a co_await expression (not even as an argument of the
+//   call that makes the awaitable): it is destroyed twice. Name it as a local first.
 template <typename T>
 class [[nodiscard]] Task {
 public:

@@ -13,7 +13,10 @@ QDateTime defaultStart() { return QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::
 VirtualClock::VirtualClock() : VirtualClock(defaultStart()) {}
 
 VirtualClock::VirtualClock(const QDateTime& wall, Duration uptime)
-    : wallNs_(wall.toMSecsSinceEpoch() * kNsPerMs), uptimeNs_(uptime.count()), continuousNs_(uptime.count()) {}
+    : wallNs_(wall.toMSecsSinceEpoch() * kNsPerMs),
+      uptimeNs_(uptime.count()),
+      continuousNs_(uptime.count()),
+      zone_(QTimeZone::utc()) {}
 
 QDateTime VirtualClock::now() const {
     return QDateTime::fromMSecsSinceEpoch(wallNs_.load(std::memory_order_acquire) / kNsPerMs, Qt::UTC);
@@ -32,6 +35,16 @@ void VirtualClock::advance(Duration d) {
 
 void VirtualClock::setWallTime(const QDateTime& wall) {
     wallNs_.store(wall.toMSecsSinceEpoch() * kNsPerMs, std::memory_order_release);
+}
+
+QTimeZone VirtualClock::timeZone() const {
+    std::lock_guard lock(zoneMutex_);
+    return zone_;
+}
+
+void VirtualClock::setTimeZone(const QTimeZone& zone) {
+    std::lock_guard lock(zoneMutex_);
+    zone_ = zone;
 }
 
 void VirtualClock::systemSleep(Duration d) {

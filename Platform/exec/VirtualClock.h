@@ -2,8 +2,11 @@
 
 #include "Platform/exec/Clock.h"
 
+#include <QTimeZone>
+
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace platform {
 
@@ -18,6 +21,8 @@ public:
     QDateTime now() const override;
     Duration uptime() const override;
     Duration continuous() const override;
+    // UTC until set.
+    QTimeZone timeZone() const override;
 
     // Moves every clock by `d` (negative durations are ignored).
     void advance(Duration d);
@@ -25,11 +30,14 @@ public:
     void setWallTime(const QDateTime& wall);
     // The system sleeps for `d`: wall time and continuous time pass, uptime does not.
     void systemSleep(Duration d);
+    void setTimeZone(const QTimeZone& zone);
 
 private:
     std::atomic<std::int64_t> wallNs_;
     std::atomic<std::int64_t> uptimeNs_;
     std::atomic<std::int64_t> continuousNs_;
+    mutable std::mutex zoneMutex_;
+    QTimeZone zone_;
 };
 
 }  // namespace platform

@@ -7,6 +7,53 @@
 
 namespace platform {
 
+namespace {
+
+// A 4-ary min-heap on (deadline, seq): half the depth of a binary heap, so popping the next of
+// many delayed items touches fewer cache lines.
+constexpr std::size_t kArity = 4;
+
+template <typename E>
+bool earlier(const E& a, const E& b) {
+    return a.deadline != b.deadline ? a.deadline < b.deadline : a.seq < b.seq;
+}
+
+template <typename E>
+void heapPush(std::vector<E>& h, E entry) {
+    std::size_t i = h.size();
+    h.push_back(std::move(entry));
+    while (i > 0) {
+        const std::size_t parent = (i - 1) / kArity;
+        if (!earlier(h[i], h[parent])) break;
+        std::swap(h[i], h[parent]);
+        i = parent;
+    }
+}
+
+template <typename E>
+E heapPop(std::vector<E>& h) {
+    E top = std::move(h.front());
+    E last = std::move(h.back());
+    h.pop_back();
+    if (h.empty()) return top;
+    const std::size_t n = h.size();
+    std::size_t i = 0;
+    for (;;) {
+        const std::size_t first = i * kArity + 1;
+        if (first >= n) break;
+        std::size_t best = first;
+        for (std::size_t c = first + 1; c < std::min(first + kArity, n); ++c)
+            if (earlier(h[c], h[best])) best = c;
+        if (!earlier(h[best], last)) break;
+        h[i] = std::move(h[best]);
+        i = best;
+    }
+    h[i] = std::move(last);
+    return top;
+}
+
+}  // namespace
+
 class VirtualExecutor::VirtualQueue final : public Queue {
 public:
     VirtualQueue(VirtualExecutor& owner, QString label, bool serial)
@@ -69,8 +116,11 @@ void VirtualExecutor::shutdown() {
         uptime.swap(uptimeHeap_);
         continuous.swap(continuousHeap_);
     }
-    // Dropped work first, so no pending resumption outlives the frames destroyed next.
+    // Dropped work first, so no pending resumption outlives the frames destroyed next. A
+    // caller's WorkItem may keep a node alive, but not its work.
     ready.clear();
+    for (auto* h : {&uptime, &continuous})
+        for (auto& d : *h) Fn dropped = std::move(d.pending->work);
     uptime.clear();
     continuous.clear();
     frames_.destroyAll();
@@ -106,17 +156,21 @@ void VirtualExecutor::enqueue(VirtualQueue& queue, Fn work) {
 }
 
 WorkItem VirtualExecutor::enqueueAfter(VirtualQueue& queue, Timeline timeline, Duration delay, Fn work) {
-    auto item = std::make_shared<WorkItem::State>();
+    auto item = std::make_shared<Pending>(&queue, std::move(work));
+    bool accepted = false;
     {
         std::lock_guard lock(mutex_);
-        if (stopped_) {
-            item->cancelled.store(true, std::memory_order_release);
-            return WorkItem(item);
+        if (!stopped_) {
+            auto& h = heap(timeline);
+            const std::int64_t deadline = nowLocked(timeline) + std::max(delay, Duration::zero()).count();
+            heapPush(h, Delayed{deadline, nextSeq_++, item});
+            accepted = true;
         }
-        auto& h = heap(timeline);
-        const std::int64_t deadline = nowLocked(timeline) + std::max(delay, Duration::zero()).count();
-        h.push_back(Delayed{deadline, nextSeq_++, &queue, std::move(work), item});
-        std::push_heap(h.begin(), h.end(), Later{});
+    }
+    if (!accepted) {
+        item->cancelled.store(true, std::memory_order_release);
+        Fn dropped = std::move(item->work);
+        return WorkItem(item);
     }
     posted_.notify_all();
     return WorkItem(item);
@@ -143,14 +197,14 @@ void VirtualExecutor::promoteDueLocked(std::vector<Fn>& graveyard) {
             takeUp = overdueU != overdueC ? overdueU > overdueC : u.seq < c.seq;
         }
         auto& h = takeUp ? uptimeHeap_ : continuousHeap_;
-        std::pop_heap(h.begin(), h.end(), Later{});
-        Delayed due = std::move(h.back());
-        h.pop_back();
-        if (due.item->cancelled.load(std::memory_order_acquire)) {
-            graveyard.push_back(std::move(due.work));
+        std::shared_ptr<Pending> due = heapPop(h).pending;
+        if (due->cancelled.load(std::memory_order_acquire)) {
+            graveyard.push_back(std::move(due->work));
             continue;
         }
-        ready_.push_back(Ready{nextSeq_++, due.queue, std::move(due.work), std::move(due.item)});
+        Fn work = std::move(due->work);
+        VirtualQueue* target = due->queue;
+        ready_.push_back(Ready{nextSeq_++, target, std::move(work), std::move(due)});
     }
 }
 
@@ -158,10 +212,8 @@ std::optional<Duration> VirtualExecutor::untilNextDueLocked(std::vector<Fn>& gra
     std::optional<Duration> best;
     for (Timeline timeline : {Timeline::uptime, Timeline::continuous}) {
         auto& h = heap(timeline);
-        while (!h.empty() && h.front().item->cancelled.load(std::memory_order_acquire)) {
-            std::pop_heap(h.begin(), h.end(), Later{});
-            graveyard.push_back(std::move(h.back().work));
-            h.pop_back();
+        while (!h.empty() && h.front().pending->cancelled.load(std::memory_order_acquire)) {
+            graveyard.push_back(std::move(heapPop(h).pending->work));
         }
         if (h.empty()) continue;
         const Duration until(std::max<std::int64_t>(0, h.front().deadline - nowLocked(timeline)));
@@ -279,8 +331,8 @@ std::size_t VirtualExecutor::pendingCount() const {
     auto live = [](const auto& item) { return !item || !item->cancelled.load(std::memory_order_acquire); };
     std::size_t count = 0;
     for (const auto& r : ready_) count += live(r.item) ? 1 : 0;
-    for (const auto& d : uptimeHeap_) count += live(d.item) ? 1 : 0;
-    for (const auto& d : continuousHeap_) count += live(d.item) ? 1 : 0;
+    for (const auto& d : uptimeHeap_) count += live(d.pending) ? 1 : 0;
+    for (const auto& d : continuousHeap_) count += live(d.pending) ? 1 : 0;
     return count;
 }
 

@@ -73,17 +73,16 @@ private:
         Fn work;
         std::shared_ptr<WorkItem::State> item;  // null for plain posts
     };
+    // Delayed work and its work-item state in one allocation, so the heap moves small entries.
+    struct Pending : WorkItem::State {
+        Pending(VirtualQueue* q, Fn w) : queue(q), work(std::move(w)) {}
+        VirtualQueue* queue;
+        Fn work;
+    };
     struct Delayed {
         std::int64_t deadline;
         std::uint64_t seq;
-        VirtualQueue* queue;
-        Fn work;
-        std::shared_ptr<WorkItem::State> item;
-    };
-    struct Later {
-        bool operator()(const Delayed& a, const Delayed& b) const {
-            return a.deadline != b.deadline ? a.deadline > b.deadline : a.seq > b.seq;
-        }
+        std::shared_ptr<Pending> pending;
     };
 
     void enqueue(VirtualQueue& queue, Fn work);

@@ -2,6 +2,7 @@
 
 #include "Platform/files/Constants.h"
 #include "Platform/files/FileErrors.h"
+#include "Platform/files/RealFileSystem.h"
 #include "Platform/files/RealLocations.h"
 
 #include <QDir>
@@ -22,7 +23,13 @@ constexpr QLatin1StringView kTemporary{"private/var/folders/T"};
 
 }  // namespace
 
-SimLocations::SimLocations(QString sandboxRoot) : root_(QDir::cleanPath(std::move(sandboxRoot))) {}
+SimLocations::SimLocations(QString sandboxRoot, bool removeOnDestruction)
+    : root_(QDir::cleanPath(std::move(sandboxRoot))), removeOnDestruction_(removeOnDestruction) {}
+
+SimLocations::~SimLocations() {
+    // Links inside the sandbox are removed, never followed.
+    if (removeOnDestruction_) (void)RealFileSystem().remove(root_);
+}
 
 QString SimLocations::home() const { return root_ + u'/' + kHome; }
 

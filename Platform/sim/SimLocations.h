@@ -9,7 +9,11 @@ namespace platform::sim {
 // private temporary folder. The files themselves are real.
 class SimLocations final : public Locations {
 public:
-    explicit SimLocations(QString sandboxRoot);
+    // With `removeOnDestruction` the sandbox is this object's, and goes with it.
+    explicit SimLocations(QString sandboxRoot, bool removeOnDestruction = false);
+    ~SimLocations() override;
+    SimLocations(const SimLocations&) = delete;
+    SimLocations& operator=(const SimLocations&) = delete;
 
     QString home() const override;
     Result<QString> temporary() const override;
@@ -25,6 +29,7 @@ public:
 
 private:
     QString root_;
+    bool removeOnDestruction_;
 };
 
 }  // namespace platform::sim

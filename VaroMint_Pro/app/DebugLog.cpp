@@ -15,6 +15,8 @@
 #include "Platform/process/Constants.h"
 #include "Platform/process/ProcessInfo.h"
 
+#include <QTimeZone>
+
 #include <atomic>
 #include <mutex>
 
@@ -52,7 +54,11 @@ public:
     const std::shared_ptr<DebugLogWriter> writer;
 
 private:
-    QDateTime localNow() const { return platform.clock().now().toLocalTime(); }
+    // Time stamps are in the user's time zone.
+    QDateTime localNow() const {
+        const platform::Clock& clock = platform.clock();
+        return clock.now().toTimeZone(clock.timeZone());
+    }
 
     DebugLogFormat::SessionInfo sessionInfo() const {
         const platform::Bundle bundle = platform.bundles().mainBundle();
@@ -112,8 +118,6 @@ void DebugLog::uninstall() {
     g_installedLog = nullptr;
 }
 
-bool DebugLog::isInstalled() const { return g_installed.load(std::memory_order_acquire) == core_; }
-
 DebugLog* DebugLog::installed() {
     std::lock_guard lock(g_installMutex);
     return g_installedLog;
@@ -129,10 +133,6 @@ void DebugLog::startObservation() {
     // The first work of the queue, so every line logged later lands after the header.
     core_->queue.post([core = core_] { core->beginSession(); });
 }
-
-bool DebugLog::isEnabled() const { return core_->isEnabled(); }
-
-void DebugLog::log(QString tag, std::optional<QString> message) { core_->log(std::move(tag), std::move(message)); }
 
 void DebugLog::flushAndSync() {
     core_->queue.sync([writer = core_->writer] { writer->flushAndSync(); });

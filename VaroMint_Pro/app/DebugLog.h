@@ -30,17 +30,12 @@ public:
     // Makes this the log that debugLog() writes to, replacing any other; the destructor undoes it.
     void install();
     void uninstall();
-    bool isInstalled() const;
     // The installed log, or null. [main]
     static DebugLog* installed();
 
     // Follows "debugModeEnabled" (its current value first) and queues the header of a new
     // session as the first work of the log's queue. Call once, before anything is logged.
     void startObservation();
-    bool isEnabled() const;
-
-    // Queues a line when logging is on. Any thread.
-    void log(QString tag, std::optional<QString> message);
 
     // Writes what is pending and forces the file to disk; waits for the log's queue. Never on
     // that queue itself.

@@ -3,12 +3,9 @@
 #include <QLatin1StringView>
 
 namespace platform {
-struct Alert;
-}
-
-namespace platform {
 class Platform;
-}
+struct Alert;
+}  // namespace platform
 
 namespace varomint {
 

@@ -3,8 +3,8 @@
 #include "Platform/core/Platform.h"
 
 #include <memory>
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
 namespace varomint {
 
@@ -34,16 +34,16 @@ Defaults& Defaults::standard() {
     return *store;
 }
 
-platform::AsyncStream<Defaults::Changed> Defaults::changes(const SettingsKeyList& keys, Options options) const {
+platform::AsyncStream<Defaults::Changed> Defaults::changes(const SettingsKeyList& keys,
+                                                           Options options) const {
     auto [stream, producer] = platform::AsyncStream<Changed>::make();
     std::vector<platform::Subscription> observations;
     observations.reserve(keys.size());
     for (const AnySettingsKey& key : keys) {
         ensureRegistered(key);
-        observations.push_back(domain_.observe(key.name(), {.initial = false, .oldValue = true, .newValue = true},
-                                               [producer](const platform::DefaultsDomain::Change&) {
-                                                   producer.push(Changed{});
-                                               }));
+        observations.push_back(domain_.observe(
+            key.name(), {.initial = false, .oldValue = true, .newValue = true},
+            [producer](const platform::DefaultsDomain::Change&) { producer.push(Changed{}); }));
     }
     if (options.initial) producer.push(Changed{});
     producer.onTerminate([observations = std::move(observations)]() mutable {

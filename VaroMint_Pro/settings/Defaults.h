@@ -14,6 +14,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace varomint {
@@ -49,7 +50,7 @@ public:
 
     // An empty optional, or a value without a stored form, removes the entry.
     template <StoredValue T>
-    void set(const SettingsKey<T>& key, const T& value) const {
+    void set(const SettingsKey<T>& key, const std::type_identity_t<T>& value) const {
         ensureRegistered(key);
         domain_.set(key.name(), StoredForm<T>::encode(value));
     }
@@ -57,8 +58,11 @@ public:
     // Calls `callback` after every write of the key's entry (and once at once with `initial`),
     // until the returned observation is cancelled or destroyed.
     template <StoredValue T>
+    using Observer = std::function<void(const KeyChange<T>&)>;
+
+    template <StoredValue T>
     platform::Subscription observe(const SettingsKey<T>& key, Options options,
-                                   std::function<void(const KeyChange<T>&)> callback) const {
+                                   std::type_identity_t<Observer<T>> callback) const {
         ensureRegistered(key);
         return domain_.observe(
             key.name(), {.initial = options.initial, .oldValue = true, .newValue = true},

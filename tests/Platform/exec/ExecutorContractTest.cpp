@@ -152,7 +152,7 @@ TEST_P(ExecutorContract, SpawnedTaskAwaitsChildAndSleeps) {
 
 TEST_P(ExecutorContract, CancellingASleepingTaskEndsItsSleepWithCancelled) {
     auto handle = spawn(exec().serial("contract.cancel"), answerAfter(1h));
-    driveUntil([] { return false; }, 10ms);
+    harness->pass(10ms);
     EXPECT_FALSE(handle.isDone());
     handle.cancel();
     handle.cancel();  // idempotent
@@ -163,8 +163,9 @@ TEST_P(ExecutorContract, CancellingASleepingTaskEndsItsSleepWithCancelled) {
 // Hangs in a continuation nobody resumes; the holder keeps it from counting as dropped.
 Task<std::optional<int>> hangInContinuation(std::shared_ptr<std::optional<Continuation<int>>> holder,
                                             std::shared_ptr<std::atomic<bool>> onCancelRan) {
-    auto result = co_await withContinuation<int>([holder](Continuation<int> c) { holder->emplace(std::move(c)); },
-                                                 [onCancelRan] { *onCancelRan = true; });
+    auto keep = [holder](Continuation<int> c) { holder->emplace(std::move(c)); };
+    auto onCancel = [onCancelRan] { *onCancelRan = true; };
+    auto result = co_await withContinuation<int>(keep, onCancel);
     if (!result) co_return std::nullopt;
     co_return *result;
 }
@@ -203,10 +204,11 @@ TEST_P(ExecutorContract, WhenAllKeepsInputOrderAndRunsChildrenOnGlobal) {
 }
 
 Task<Result<int>> resumedTwice() {
-    co_return co_await withContinuation<int>([](Continuation<int> c) {
+    auto twice = [](Continuation<int> c) {
         c.resume(1);
         c.resume(2);
-    });
+    };
+    co_return co_await withContinuation<int>(twice);
 }
 
 TEST_P(ExecutorContract, AContinuationResumedTwiceIsReported) {
@@ -232,14 +234,14 @@ Task<void> sleepHolding(std::shared_ptr<std::atomic<bool>> destroyed) {
 TEST_P(ExecutorContract, ShutdownDestroysSuspendedTasksAndDropsLaterWork) {
     auto destroyed = std::make_shared<std::atomic<bool>>(false);
     auto handle = spawn(exec().main(), sleepHolding(destroyed));
-    driveUntil([] { return false; }, 10ms);
+    harness->pass(10ms);
     EXPECT_FALSE(*destroyed);
     exec().shutdown();
     EXPECT_TRUE(*destroyed);
     EXPECT_FALSE(handle.isDone());
     std::atomic<bool> ran{false};
     exec().main().post([&] { ran = true; });
-    driveUntil([] { return false; }, 20ms);
+    harness->pass(20ms);
     EXPECT_FALSE(ran);
 }
 

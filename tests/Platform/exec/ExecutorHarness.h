@@ -24,6 +24,8 @@ public:
     virtual Executor& exec() = 0;
     // Runs work until `done` holds; `within` is how much (virtual or real) time it may take.
     virtual bool driveUntil(const std::function<bool()>& done, Duration within) = 0;
+    // Lets `d` of time pass while running work.
+    virtual void pass(Duration d) = 0;
     virtual QStringList violations() const = 0;
 };
 
@@ -39,6 +41,7 @@ public:
             executor.advance(std::min<Duration>(1ms, end - clock.uptime()));
         }
     }
+    void pass(Duration d) override { executor.advance(d); }
     QStringList violations() const override { return executor.violations(); }
 
     VirtualClock clock;
@@ -57,6 +60,13 @@ public:
             std::this_thread::sleep_for(1ms);
         }
         return true;
+    }
+    void pass(Duration d) override {
+        const auto end = std::chrono::steady_clock::now() + d;
+        while (std::chrono::steady_clock::now() < end) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            std::this_thread::sleep_for(1ms);
+        }
     }
     QStringList violations() const override { return executor.violations(); }
 

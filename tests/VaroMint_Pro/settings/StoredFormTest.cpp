@@ -115,7 +115,9 @@ struct Sample<QList<Swatch>> {
 template <>
 struct Sample<QMap<QString, QList<Swatch>>> {
     static QMap<QString, QList<Swatch>> value() { return {{"com.apple.mail", {slate(), mint()}}, {"x", {}}}; }
-    static Value stored() { return ValueMap{{"com.apple.mail", ValueList{kSlateJson, kMintJson}}, {"x", ValueList{}}}; }
+    static Value stored() {
+        return ValueMap{{"com.apple.mail", ValueList{kSlateJson, kMintJson}}, {"x", ValueList{}}};
+    }
 };
 template <>
 struct Sample<QMap<QString, Edge>> {
@@ -157,7 +159,8 @@ TEST(StoredForm, SetIsAnArrayOfItsMembersInAnyOrder) {
     for (const Value& v : stored.list()) seen.insert(v.toString().value_or(QString()));
     EXPECT_EQ(seen, members);
 
-    EXPECT_EQ(decode<QSet<QString>>(ValueList{"com.apple.Terminal", "com.apple.mail", "com.apple.Safari"}), members);
+    EXPECT_EQ(decode<QSet<QString>>(ValueList{"com.apple.Terminal", "com.apple.mail", "com.apple.Safari"}),
+              members);
 }
 
 TEST(StoredForm, EntriesThatDoNotFitTheTypeDecodeToNothing) {
@@ -197,7 +200,8 @@ TEST(StoredForm, EntriesThatDoNotFitTheTypeDecodeToNothing) {
 TEST(StoredForm, JsonFormEnumerationReadsWhateverAJsonDecoderReads) {
     EXPECT_EQ(decode<Edge>(R"("b\u006fttom")"), Edge::bottom);
     EXPECT_EQ(decode<Edge>(" \"right\" "), Edge::right);
-    EXPECT_EQ(decode<Edge>(QStringLiteral("\"\\\"left\\\"\"")), std::nullopt);  // the string "left" with quotes
+    // The JSON string holds "left" with its quotes, which names no case.
+    EXPECT_EQ(decode<Edge>(QStringLiteral("\"\\\"left\\\"\"")), std::nullopt);
 }
 
 TEST(StoredForm, EnumerationWithItsOwnDecodingAppliesIt) {
@@ -217,10 +221,12 @@ TEST(StoredForm, EnumerationWithItsOwnDecodingAppliesIt) {
 
 TEST(StoredForm, UndecodableElementsAreDroppedFromListsAndMaps) {
     EXPECT_EQ(decode<QList<qint64>>(ValueList{1, "x", 2, 2.5}), (QList<qint64>{1, 2}));
-    EXPECT_EQ(decode<QList<Edge>>(ValueList{"\"left\"", "right", "\"right\""}), (QList<Edge>{Edge::left, Edge::right}));
+    EXPECT_EQ(decode<QList<Edge>>(ValueList{"\"left\"", "right", "\"right\""}),
+              (QList<Edge>{Edge::left, Edge::right}));
     EXPECT_EQ(decode<QList<Swatch>>(ValueList{kMintJson, R"({"name":"Broken",)", kSlateJson}),
               (QList<Swatch>{mint(), slate()}));
-    EXPECT_EQ((decode<QMap<QString, double>>(ValueMap{{"a", 1.0}, {"b", "x"}})), (QMap<QString, double>{{"a", 1.0}}));
+    EXPECT_EQ((decode<QMap<QString, double>>(ValueMap{{"a", 1.0}, {"b", "x"}})),
+              (QMap<QString, double>{{"a", 1.0}}));
 }
 
 TEST(StoredForm, RecordThatCannotBeEncodedHasNoStoredFormAndPrintsTheError) {

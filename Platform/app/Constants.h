@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+namespace platform {
+
+// The names of the system appearances an application or one of its windows can be given.
+inline constexpr QLatin1StringView kNSAppearanceNameAqua{"NSAppearanceNameAqua"};
+inline constexpr QLatin1StringView kNSAppearanceNameDarkAqua{"NSAppearanceNameDarkAqua"};
+
+}  // namespace platform

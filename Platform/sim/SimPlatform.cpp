@@ -1,0 +1,186 @@
+#include "Platform/sim/SimPlatform.h"
+
+#include "Platform/bundle/Constants.h"
+#include "Platform/bundle/RealBundles.h"
+#include "Platform/core/Platform.h"
+#include "Platform/defaults/InMemoryUserDefaults.h"
+#include "Platform/exec/RealClock.h"
+#include "Platform/exec/RealExecutor.h"
+#include "Platform/exec/VirtualClock.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/files/RealFileSystem.h"
+#include "Platform/sim/Desktop.h"
+#include "Platform/sim/FaultyFileSystem.h"
+#include "Platform/sim/Faults.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/Scenario.h"
+#include "Platform/sim/SimApplication.h"
+#include "Platform/sim/SimBundles.h"
+#include "Platform/sim/SimLocalizer.h"
+#include "Platform/sim/SimLocations.h"
+#include "Platform/sim/SimModalUI.h"
+#include "Platform/sim/SimProcessInfo.h"
+#include "Platform/sim/SimProcesses.h"
+#include "Platform/sim/SimSystemLog.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <thread>
+
+namespace platform::sim {
+
+namespace {
+
+constexpr QLatin1StringView kSandboxTemplate{"/varomint-sim-XXXXXX"};
+constexpr QLatin1StringView kBundleExecutableFolder{"/Contents/MacOS/"};
+// What the simulated machine reports when the scenario does not say.
+constexpr QLatin1StringView kSimulatedOsVersion{"Version 15.3.1 (Build 24D70)"};
+constexpr quint64 kSimulatedPhysicalMemory = 16ull << 30;
+constexpr int kSimulatedProcessorCount = 8;
+
+QString executableOf(const ApplicationState& app) {
+    if (app.path.isEmpty()) return {};
+    return app.path + kBundleExecutableFolder + (app.name.isEmpty() ? QDir(app.path).dirName() : app.name);
+}
+
+QStringList languagesOf(const ClockSettings& clock) {
+    const QLocale locale = clock.locale ? QLocale(*clock.locale) : QLocale::system();
+    QStringList languages = locale.uiLanguages();
+    if (languages.isEmpty()) languages.append(QStringLiteral("en"));
+    return languages;
+}
+
+std::expected<QString, QString> makeSandbox(const QString& requested) {
+    if (!requested.isEmpty()) {
+        if (!QDir().mkpath(requested)) return std::unexpected(QStringLiteral("cannot create the sandbox %1").arg(requested));
+        return QDir(requested).absolutePath();
+    }
+    QTemporaryDir dir(QDir::tempPath() + kSandboxTemplate);
+    if (!dir.isValid()) return std::unexpected(QStringLiteral("cannot create a sandbox: %1").arg(dir.errorString()));
+    dir.setAutoRemove(false);  // SimLocations removes it with the platform
+    return dir.path();
+}
+
+// Main bundle: the program's own dictionary, at the program's path on the simulated desktop.
+Bundle mainBundleFor(const Desktop& desktop) {
+    const Bundle real = RealBundles().mainBundle();
+    const auto own = desktop.application(desktop.self().pid);
+    return Bundle(own && !own->path.isEmpty() ? own->path : real.bundlePath(), real.infoDictionary());
+}
+
+SimProcessInfo::Values processValuesFor(const Desktop& desktop) {
+    SimProcessInfo::Values v;
+    const SelfState self = desktop.self();
+    v.pid = self.pid;
+    v.environment = self.environment;
+    v.operatingSystemVersion = self.os;
+    v.physicalMemory = kSimulatedPhysicalMemory;
+    v.processorCount = kSimulatedProcessorCount;
+    for (const ApplicationState& app : desktop.applications()) {
+        if (app.pid == self.pid) v.executablePath = executableOf(app);
+        else v.processes.insert(app.pid, executableOf(app));
+    }
+    return v;
+}
+
+}  // namespace
+
+std::expected<SimPlatform, QString> makeSimPlatform(SimPlatform::Options options) {
+    const auto scenario = Scenario::named(options.scenario);
+    if (!scenario) return std::unexpected(scenario.error());
+    return makeSimPlatform(*scenario, std::move(options));
+}
+
+std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, SimPlatform::Options options) {
+    SimPlatform out;
+    Platform::Areas areas;
+
+    if (options.virtualTime) {
+        const ClockSettings& settings = scenario.clock;
+        auto clock = settings.wallTime     ? std::make_unique<VirtualClock>(*settings.wallTime)
+                     : settings.wallTimeIsNow ? std::make_unique<VirtualClock>(QDateTime::currentDateTimeUtc())
+                                              : std::make_unique<VirtualClock>();
+        clock->setTimeZone(settings.timeZone ? QTimeZone(settings.timeZone->toUtf8()) : QTimeZone::systemTimeZone());
+        auto executor = std::make_unique<VirtualExecutor>(*clock);
+        out.virtualClock = clock.get();
+        out.virtualExecutor = executor.get();
+        areas.clock = std::move(clock);
+        areas.executor = std::move(executor);
+    } else {
+        areas.clock = std::make_unique<RealClock>();
+        areas.executor = std::make_unique<RealExecutor>(*areas.clock);
+    }
+
+    auto desktop = std::make_shared<Desktop>(*areas.clock);
+    const QString mainIdentifier = RealBundles().mainBundle().bundleIdentifier().value_or(QString());
+    const SelfState fallback{kSimulatedSelfPid, mainIdentifier, {}, QString(kSimulatedOsVersion)};
+    if (auto loaded = desktop->load(scenario, fallback); !loaded) return std::unexpected(loaded.error());
+    out.desktop = desktop.get();
+    areas.simulator = desktop;
+
+    // A simulated blocking call that takes time moves the virtual clocks inside the call.
+    Cb<Duration> passTime;
+    if (VirtualClock* clock = out.virtualClock) passTime = [clock](Duration d) { clock->advance(d); };
+    else passTime = [](Duration d) { std::this_thread::sleep_for(d); };
+    // On the thread that drives virtual time a hang could never be released: it is a test error.
+    Fn onHang = [executor = out.virtualExecutor, faults = desktop->faultsHandle(), driver = std::this_thread::get_id()] {
+        if (executor && std::this_thread::get_id() == driver) {
+            executor->reportViolation(QStringLiteral("a file call hung on the thread that drives virtual time"));
+            return;
+        }
+        if (auto f = faults.lock()) f->waitWhileHung();
+    };
+    areas.fileSystem = std::make_unique<FaultyFileSystem>(std::make_unique<RealFileSystem>(), desktop->faultsHandle(),
+                                                          FaultyFileSystem::Options{passTime, std::move(onHang)});
+
+    const auto sandbox = makeSandbox(options.sandboxRoot);
+    if (!sandbox) return std::unexpected(sandbox.error());
+    auto locations = std::make_unique<SimLocations>(*sandbox, options.sandboxRoot.isEmpty());
+    if (auto made = locations->createStandardFolders(); !made) return std::unexpected(made.error().text);
+    out.sandbox = *sandbox;
+    areas.locations = std::move(locations);
+
+    auto bundles = std::make_unique<SimBundles>(mainBundleFor(*desktop));
+    for (const ApplicationState& app : desktop->applications()) {
+        if (app.path.isEmpty() || app.pid == desktop->self().pid) continue;
+        ValueMap info{{QString(kCFBundleNameKey), app.name}};
+        if (!app.bundleIdentifier.isEmpty()) info.insert(QString(kCFBundleIdentifierKey), app.bundleIdentifier);
+        bundles->addBundle(Bundle(app.path, info));
+    }
+    out.bundles = bundles.get();
+    areas.bundles = std::move(bundles);
+
+    areas.defaults = std::make_unique<InMemoryUserDefaults>(desktop->self().bundleIdentifier);
+
+    auto localizer = std::make_unique<SimLocalizer>(languagesOf(desktop->clockSettings()));
+    out.localizer = localizer.get();
+    areas.localizer = std::move(localizer);
+
+    auto processInfo = std::make_unique<SimProcessInfo>(processValuesFor(*desktop));
+    out.processInfo = processInfo.get();
+    areas.processInfo = std::move(processInfo);
+
+    auto processes = std::make_unique<SimProcesses>(desktop->journal(), desktop->faults(), passTime);
+    out.processes = processes.get();
+    areas.processes = std::move(processes);
+
+    auto systemLog = std::make_unique<SimSystemLog>();
+    out.systemLog = systemLog.get();
+    areas.systemLog = std::move(systemLog);
+
+    auto application = std::make_unique<SimApplication>(desktop->journal());
+    out.application = application.get();
+    areas.application = std::move(application);
+
+    auto modalUI = std::make_unique<SimModalUI>(desktop->journal());
+    out.modalUI = modalUI.get();
+    areas.modalUI = std::move(modalUI);
+
+    out.platform = std::make_unique<Platform>(std::move(areas));
+    return out;
+}
+
+}  // namespace platform::sim

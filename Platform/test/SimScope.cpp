@@ -1,0 +1,99 @@
+#include "Platform/test/SimScope.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/Desktop.h"
+#include "Platform/sim/Faults.h"
+#include "Platform/sim/Scenario.h"
+#include "Platform/sim/SimModalUI.h"
+#include "Platform/sim/SimPlatform.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+namespace platform::test {
+
+namespace {
+
+sim::SimPlatform buildOrEmpty(std::expected<sim::SimPlatform, QString> built, const QString& what) {
+    if (built) return std::move(*built);
+    ADD_FAILURE() << "SimScope: " << what.toStdString() << ": " << built.error().toStdString();
+    auto empty = sim::makeSimPlatform(sim::Scenario{});
+    if (!empty) qFatal("SimScope: cannot build an empty simulated desktop: %s", qPrintable(empty.error()));
+    return std::move(*empty);
+}
+
+}  // namespace
+
+SimScope::SimScope(const QString& scenario) {
+    sim::SimPlatform::Options options;
+    options.scenario = scenario;
+    install(buildOrEmpty(sim::makeSimPlatform(options), QStringLiteral("scenario \"%1\"").arg(scenario)));
+}
+
+SimScope::SimScope(const sim::Scenario& scenario) {
+    install(buildOrEmpty(sim::makeSimPlatform(scenario), QStringLiteral("scenario \"%1\"").arg(scenario.name)));
+}
+
+void SimScope::install(sim::SimPlatform built) {
+    parts_ = std::make_unique<sim::SimPlatform>(std::move(built));
+    parts_->desktop->faults().setMisuseHandler(
+        [](const QString& text) { ADD_FAILURE() << "fault rule: " << text.toStdString(); });
+    previous_ = Platform::install(std::move(parts_->platform));
+}
+
+SimScope::~SimScope() {
+    VirtualExecutor& executor = exec();
+    if (expectIdle_) {
+        if (!executor.isIdle()) ADD_FAILURE() << "SimScope: " << executor.pendingCount() << " work items left over";
+        if (executor.taskCount() > 0) ADD_FAILURE() << "SimScope: " << executor.taskCount() << " tasks left suspended";
+    }
+    for (const QString& violation : executor.takeViolations())
+        ADD_FAILURE() << "executor violation: " << violation.toStdString();
+    for (const QString& modal : modal().unansweredModals())
+        ADD_FAILURE() << "modal without an answer: " << modal.toStdString();
+    // Destroying our platform stops its executor: leftover work and suspended tasks go with it.
+    auto ours = Platform::install(std::move(previous_));
+    parts_->desktop->faults().setMisuseHandler({});
+    ours.reset();
+}
+
+Platform& SimScope::platform() { return Platform::current(); }
+
+sim::Desktop& SimScope::desktop() { return *parts_->desktop; }
+
+VirtualExecutor& SimScope::exec() { return *parts_->virtualExecutor; }
+
+VirtualClock& SimScope::clock() { return *parts_->virtualClock; }
+
+sim::Journal& SimScope::journal() { return parts_->desktop->journal(); }
+
+sim::Faults& SimScope::faults() { return parts_->desktop->faults(); }
+
+QString SimScope::sandbox() const { return parts_->sandbox; }
+
+sim::SimApplication& SimScope::application() { return *parts_->application; }
+
+sim::SimBundles& SimScope::bundles() { return *parts_->bundles; }
+
+sim::SimLocalizer& SimScope::localizer() { return *parts_->localizer; }
+
+sim::SimModalUI& SimScope::modal() { return *parts_->modalUI; }
+
+sim::SimProcessInfo& SimScope::processInfo() { return *parts_->processInfo; }
+
+sim::SimProcesses& SimScope::processes() { return *parts_->processes; }
+
+sim::SimSystemLog& SimScope::systemLog() { return *parts_->systemLog; }
+
+void SimScope::processQtEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void SimScope::expectIdle() { expectIdle_ = true; }
+
+}  // namespace platform::test

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+class Platform;
+class VirtualClock;
+class VirtualExecutor;
+namespace sim {
+class Desktop;
+class Faults;
+class Journal;
+class SimApplication;
+class SimBundles;
+class SimLocalizer;
+class SimModalUI;
+class SimProcessInfo;
+class SimProcesses;
+class SimSystemLog;
+struct Scenario;
+struct SimPlatform;
+}  // namespace sim
+}  // namespace platform
+
+namespace platform::test {
+
+// Installs a fresh simulated platform on virtual time for the length of a test, and puts the
+// previous one back when it goes. At the end it drops leftover work and suspended tasks; a
+// double resume, a dropped continuation, a bad sync, a misused fault rule or a modal with no
+// answer fails the test, and so does leftover work once expectIdle() was called.
+//
+//     platform::test::SimScope sim{"two-displays"};
+//     sim.exec().advance(300ms);
+//     EXPECT_EQ(sim.journal().count("processes.launch"), 1);
+class SimScope {
+public:
+    // A built-in scenario by name; a scenario that does not load fails the test, which then
+    // runs on an empty desktop.
+    explicit SimScope(const QString& scenario = QStringLiteral("default"));
+    explicit SimScope(const char* scenario) : SimScope(QString::fromUtf8(scenario)) {}
+    explicit SimScope(const sim::Scenario& scenario);
+    ~SimScope();
+    SimScope(const SimScope&) = delete;
+    SimScope& operator=(const SimScope&) = delete;
+
+    Platform& platform();
+    sim::Desktop& desktop();
+    VirtualExecutor& exec();
+    VirtualClock& clock();
+    sim::Journal& journal();
+    sim::Faults& faults();
+    // The folder the simulated file system lives in; removed afterwards.
+    QString sandbox() const;
+
+    sim::SimApplication& application();
+    sim::SimBundles& bundles();
+    sim::SimLocalizer& localizer();
+    sim::SimModalUI& modal();
+    sim::SimProcessInfo& processInfo();
+    sim::SimProcesses& processes();
+    sim::SimSystemLog& systemLog();
+
+    // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
+    void processQtEvents();
+    // From now on, work still queued or tasks still suspended at the end fail the test.
+    void expectIdle();
+
+private:
+    void install(sim::SimPlatform built);
+
+    std::unique_ptr<sim::SimPlatform> parts_;
+    std::unique_ptr<Platform> previous_;
+    bool expectIdle_ = false;
+};
+
+}  // namespace platform::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/core/Value.h"
+#include "VaroMint_Pro/dock/interaction/ActionButtonAction.h"
+#include "VaroMint_Pro/dock/model/CodableColor.h"
+#include "VaroMint_Pro/dock/model/JsonDecodingError.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace varomint {
+
+// One user-configured quick-action button. A value; equality covers every field.
+struct ActionButtonItem {
+    QString id;
+    ActionButtonAction action{ActionButtonAction::None{}};
+    QString sfSymbol;
+    // Pinned: shown in the quick actions widget, at `priorityOrder` among the pinned buttons.
+    bool isPriority = false;
+    std::optional<qint64> priorityOrder{};
+    bool showsInControlPanel = true;
+    // Quit and restart ask first.
+    bool confirmsDestructiveAction = true;
+    std::optional<CodableColor> iconColor{};
+    std::optional<double> iconScale{};
+    std::optional<QString> customTitle{};
+
+    bool operator==(const ActionButtonItem&) const = default;
+
+    // Members named like the fields; the optional ones only when present. Reading needs "id",
+    // "action" and "sfSymbol"; the others fall back to the defaults above when missing or null,
+    // but a present value of the wrong type fails. A quit button stored with the old "power"
+    // symbol reads with the quit action's own symbol.
+    platform::Value toJson() const;
+    static JsonDecoded<ActionButtonItem> decode(const platform::Value& json);
+    static std::optional<ActionButtonItem> fromJson(const platform::Value& json);
+};
+
+}  // namespace varomint

@@ -1,0 +1,391 @@
+#include "VaroMint_Pro/dock/model/DockItem.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/locale/Localizer.h"
+#include "VaroMint_Pro/dock/model/JsonFields.h"
+
+#include <QHashFunctions>
+#include <QUuid>
+
+#include <array>
+
+namespace varomint {
+
+namespace {
+
+// The outer keys, in the order a reader tests them.
+constexpr QLatin1StringView kAppKey{"app"};
+constexpr QLatin1StringView kFolderKey{"folder"};
+constexpr QLatin1StringView kFileKey{"file"};
+constexpr QLatin1StringView kUrlKey{"url"};
+constexpr QLatin1StringView kAppGroupKey{"appGroup"};
+constexpr QLatin1StringView kSeparatorKey{"separator"};
+constexpr QLatin1StringView kSpacerKey{"spacer"};
+constexpr QLatin1StringView kWidgetStackKey{"widgetStack"};
+constexpr QLatin1StringView kRunningAppsKey{"runningApps"};
+constexpr QLatin1StringView kHandoffKey{"handoff"};
+constexpr QLatin1StringView kZoneBoundaryKey{"zoneBoundary"};
+
+// Fields inside the case objects.
+constexpr QLatin1StringView kBundleIdentifierField{"bundleIdentifier"};
+constexpr QLatin1StringView kNameField{"name"};
+constexpr QLatin1StringView kCustomIconPathField{"customIconPath"};
+constexpr QLatin1StringView kApplicationPathField{"applicationPath"};
+constexpr QLatin1StringView kPathField{"path"};
+constexpr QLatin1StringView kUrlStringField{"urlString"};
+constexpr QLatin1StringView kIconNameField{"iconName"};
+constexpr QLatin1StringView kIdField{"id"};
+constexpr QLatin1StringView kItemsField{"items"};
+
+// Prefixes of DockItem::id; the widget stack's differs from its case name.
+constexpr QLatin1StringView kAppIdPrefix{"app:"};
+constexpr QLatin1StringView kFolderIdPrefix{"folder:"};
+constexpr QLatin1StringView kFileIdPrefix{"file:"};
+constexpr QLatin1StringView kUrlIdPrefix{"url:"};
+constexpr QLatin1StringView kAppGroupIdPrefix{"appGroup:"};
+constexpr QLatin1StringView kSeparatorIdPrefix{"separator:"};
+constexpr QLatin1StringView kSpacerIdPrefix{"spacer:"};
+constexpr QLatin1StringView kWidgetStackIdPrefix{"widgetStack:"};
+constexpr QLatin1StringView kZoneBoundaryIdPrefix{"zoneBoundary:"};
+constexpr QLatin1StringView kRunningAppsAnchorId{"runningAppsAnchor"};
+constexpr QLatin1StringView kHandoffAnchorId{"handoffAnchor"};
+
+constexpr QLatin1StringView kItemTypeComment{"Dock item type"};
+constexpr QLatin1StringView kUnknownCase{"Unknown dock item case"};
+
+template <typename... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+void insertIfPresent(platform::ValueMap& object, QLatin1StringView key, const std::optional<QString>& value) {
+    if (value) object.insert(QString(key), *value);
+}
+
+QString newUuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+
+template <typename T>
+std::unexpected<JsonDecodingError> failure(JsonDecoded<T>&& decoded, QLatin1StringView key) {
+    return std::unexpected(std::move(decoded.error()).under(QString(key)));
+}
+
+// The case object under `key`, which must be a JSON object.
+JsonDecoded<platform::Value> caseObject(const platform::Value& json, QLatin1StringView key) {
+    const platform::Value inner = json[QString(key)];
+    if (JsonDecoded<void> ok = jsonFields::expectObject(inner); !ok) return failure(std::move(ok), key);
+    return inner;
+}
+
+JsonDecoded<DockItem> decodeApp(const platform::Value& object) {
+    auto bundleIdentifier = jsonFields::requiredString(object, kBundleIdentifierField);
+    if (!bundleIdentifier) return std::unexpected(bundleIdentifier.error());
+    auto name = jsonFields::requiredString(object, kNameField);
+    if (!name) return std::unexpected(name.error());
+    auto customIconPath = jsonFields::optionalString(object, kCustomIconPathField);
+    if (!customIconPath) return std::unexpected(customIconPath.error());
+    auto applicationPath = jsonFields::optionalString(object, kApplicationPathField);
+    if (!applicationPath) return std::unexpected(applicationPath.error());
+    return DockItem::App{*bundleIdentifier, *name, *customIconPath, *applicationPath};
+}
+
+// Folder and File share their fields.
+template <typename C>
+JsonDecoded<DockItem> decodePathItem(const platform::Value& object) {
+    auto path = jsonFields::requiredString(object, kPathField);
+    if (!path) return std::unexpected(path.error());
+    auto name = jsonFields::requiredString(object, kNameField);
+    if (!name) return std::unexpected(name.error());
+    auto customIconPath = jsonFields::optionalString(object, kCustomIconPathField);
+    if (!customIconPath) return std::unexpected(customIconPath.error());
+    return C{*path, *name, *customIconPath};
+}
+
+JsonDecoded<DockItem> decodeUrl(const platform::Value& object) {
+    auto urlString = jsonFields::requiredString(object, kUrlStringField);
+    if (!urlString) return std::unexpected(urlString.error());
+    auto name = jsonFields::requiredString(object, kNameField);
+    if (!name) return std::unexpected(name.error());
+    auto iconName = jsonFields::optionalString(object, kIconNameField);
+    if (!iconName) return std::unexpected(iconName.error());
+    auto customIconPath = jsonFields::optionalString(object, kCustomIconPathField);
+    if (!customIconPath) return std::unexpected(customIconPath.error());
+    return DockItem::Url{*urlString, *name, *iconName, *customIconPath};
+}
+
+JsonDecoded<DockItem> decodeAppGroup(const platform::Value& object) {
+    auto id = jsonFields::requiredString(object, kIdField);
+    if (!id) return std::unexpected(id.error());
+    auto name = jsonFields::requiredString(object, kNameField);
+    if (!name) return std::unexpected(name.error());
+    auto items = jsonFields::member(object, kItemsField);
+    if (!items) return std::unexpected(items.error());
+    if (JsonDecoded<void> ok = jsonFields::expectArray(*items); !ok) return failure(std::move(ok), kItemsField);
+    QList<DockItem> members;
+    members.reserve(items->list().size());
+    for (qsizetype i = 0; i < items->list().size(); ++i) {
+        // Unlike a pinned list, a group is read strictly: one bad member fails the group.
+        JsonDecoded<DockItem> member = DockItem::decode(items->list().at(i));
+        if (!member)
+            return std::unexpected(
+                std::move(member.error()).under(jsonFields::indexComponent(i)).under(QString(kItemsField)));
+        members.push_back(std::move(*member));
+    }
+    auto customIconPath = jsonFields::optionalString(object, kCustomIconPathField);
+    if (!customIconPath) return std::unexpected(customIconPath.error());
+    return DockItem::AppGroup{*id, *name, std::move(members), *customIconPath};
+}
+
+// Separator and Spacer: the id may be missing, and then a fresh one is made.
+template <typename C>
+JsonDecoded<DockItem> decodeGap(const platform::Value& object) {
+    auto id = jsonFields::optionalString(object, kIdField);
+    if (!id) return std::unexpected(id.error());
+    return C{id->value_or(newUuidString())};
+}
+
+JsonDecoded<DockItem> decodeWidgetStack(const platform::Value& object) {
+    auto id = jsonFields::requiredString(object, kIdField);
+    if (!id) return std::unexpected(id.error());
+    return DockItem::WidgetStackReference{*id};
+}
+
+JsonDecoded<DockItem> decodeZoneBoundary(const platform::Value& json) {
+    auto text = jsonFields::string(json[QString(kZoneBoundaryKey)]);
+    if (!text) return failure(std::move(text), kZoneBoundaryKey);
+    const std::optional<DockZoneEdge> edge = dockZoneEdgeFromRaw(*text);
+    if (!edge)
+        return std::unexpected(
+            JsonDecodingError{JsonDecodingError::Kind::dataCorrupted, {QString(kZoneBoundaryKey)},
+                              QStringLiteral("Cannot initialize DockZoneEdge from invalid String value %1").arg(*text)});
+    return DockItem::ZoneBoundary{*edge};
+}
+
+using CaseReader = JsonDecoded<DockItem> (*)(const platform::Value&);
+
+// Cases whose value is an object of fields, in the reader's order.
+struct ObjectCase {
+    QLatin1StringView key;
+    CaseReader read;
+};
+constexpr std::array kObjectCases{
+    ObjectCase{kAppKey, &decodeApp},
+    ObjectCase{kFolderKey, &decodePathItem<DockItem::Folder>},
+    ObjectCase{kFileKey, &decodePathItem<DockItem::File>},
+    ObjectCase{kUrlKey, &decodeUrl},
+    ObjectCase{kAppGroupKey, &decodeAppGroup},
+    ObjectCase{kSeparatorKey, &decodeGap<DockItem::Separator>},
+    ObjectCase{kSpacerKey, &decodeGap<DockItem::Spacer>},
+    ObjectCase{kWidgetStackKey, &decodeWidgetStack},
+};
+
+void combine(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+
+void combine(std::size_t& seed, const QString& text) { combine(seed, std::size_t(qHash(text))); }
+
+void combine(std::size_t& seed, const std::optional<QString>& text) {
+    combine(seed, std::size_t(text.has_value()));
+    if (text) combine(seed, *text);
+}
+
+}  // namespace
+
+bool DockItem::AppGroup::operator==(const AppGroup& other) const {
+    return id == other.id && name == other.name && items == other.items && customIconPath == other.customIconPath;
+}
+
+QString DockItem::id() const {
+    return std::visit(
+        Overloaded{
+            [](const App& app) -> QString {
+                if (!app.bundleIdentifier.isEmpty()) return kAppIdPrefix + app.bundleIdentifier;
+                // A present application path wins even when it is empty.
+                if (app.applicationPath) return kAppIdPrefix + *app.applicationPath;
+                return kAppIdPrefix + app.name;
+            },
+            [](const Folder& folder) -> QString { return kFolderIdPrefix + folder.path; },
+            [](const File& file) -> QString { return kFileIdPrefix + file.path; },
+            [](const Url& url) -> QString { return kUrlIdPrefix + url.urlString; },
+            [](const AppGroup& group) -> QString { return kAppGroupIdPrefix + group.id; },
+            [](const Separator& separator) -> QString { return kSeparatorIdPrefix + separator.id; },
+            [](const Spacer& spacer) -> QString { return kSpacerIdPrefix + spacer.id; },
+            [](const WidgetStackReference& stack) -> QString { return kWidgetStackIdPrefix + stack.id; },
+            [](const RunningAppsAnchor&) -> QString { return QString(kRunningAppsAnchorId); },
+            [](const HandoffAnchor&) -> QString { return QString(kHandoffAnchorId); },
+            [](const ZoneBoundary& boundary) -> QString { return QString(kZoneBoundaryIdPrefix) + rawValue(boundary.edge); },
+        },
+        case_);
+}
+
+QString DockItem::typeDisplayName() const {
+    const QString english = std::visit(
+        Overloaded{
+            [](const App&) { return QStringLiteral("App"); },
+            [](const Folder&) { return QStringLiteral("Folder"); },
+            [](const File&) { return QStringLiteral("File"); },
+            [](const Url&) { return QStringLiteral("URL"); },
+            [](const AppGroup&) { return QStringLiteral("App Group"); },
+            [](const Separator&) { return QStringLiteral("Separator"); },
+            [](const Spacer&) { return QStringLiteral("Spacer"); },
+            [](const WidgetStackReference&) { return QStringLiteral("Widget Stack"); },
+            [](const RunningAppsAnchor&) { return QStringLiteral("Running Apps"); },
+            [](const HandoffAnchor&) { return QStringLiteral("Handoff"); },
+            [](const ZoneBoundary& boundary) {
+                return boundary.edge == DockZoneEdge::leading ? QStringLiteral("Leading Edge")
+                                                              : QStringLiteral("Trailing Edge");
+            },
+        },
+        case_);
+    return platform::Platform::current().localizer().localized(english, kItemTypeComment);
+}
+
+std::optional<QString> DockItem::appBundleIdentifier() const {
+    const App* app = as<App>();
+    if (!app || app->bundleIdentifier.isEmpty()) return std::nullopt;
+    return app->bundleIdentifier;
+}
+
+std::optional<QString> DockItem::storedCustomIconPath() const {
+    return std::visit(
+        [](const auto& c) -> std::optional<QString> {
+            if constexpr (requires { c.customIconPath; })
+                return c.customIconPath;
+            else
+                return std::nullopt;
+        },
+        case_);
+}
+
+DockItem DockItem::withCustomIconPath(const std::optional<QString>& path) const {
+    return std::visit(
+        [&path](auto c) -> DockItem {
+            if constexpr (requires { c.customIconPath; }) c.customIconPath = path;
+            return c;
+        },
+        case_);
+}
+
+platform::Value DockItem::toJson() const {
+    const auto single = [](QLatin1StringView key, platform::Value value) {
+        return platform::Value(platform::ValueMap{{QString(key), std::move(value)}});
+    };
+    return std::visit(
+        Overloaded{
+            [&](const App& app) {
+                platform::ValueMap object{{QString(kBundleIdentifierField), app.bundleIdentifier},
+                                          {QString(kNameField), app.name}};
+                insertIfPresent(object, kCustomIconPathField, app.customIconPath);
+                insertIfPresent(object, kApplicationPathField, app.applicationPath);
+                return single(kAppKey, std::move(object));
+            },
+            [&](const Folder& folder) {
+                platform::ValueMap object{{QString(kPathField), folder.path}, {QString(kNameField), folder.name}};
+                insertIfPresent(object, kCustomIconPathField, folder.customIconPath);
+                return single(kFolderKey, std::move(object));
+            },
+            [&](const File& file) {
+                platform::ValueMap object{{QString(kPathField), file.path}, {QString(kNameField), file.name}};
+                insertIfPresent(object, kCustomIconPathField, file.customIconPath);
+                return single(kFileKey, std::move(object));
+            },
+            [&](const Url& url) {
+                platform::ValueMap object{{QString(kUrlStringField), url.urlString}, {QString(kNameField), url.name}};
+                insertIfPresent(object, kIconNameField, url.iconName);
+                insertIfPresent(object, kCustomIconPathField, url.customIconPath);
+                return single(kUrlKey, std::move(object));
+            },
+            [&](const AppGroup& group) {
+                platform::ValueList items;
+                items.reserve(group.items.size());
+                for (const DockItem& member : group.items) items.push_back(member.toJson());
+                platform::ValueMap object{{QString(kIdField), group.id},
+                                          {QString(kNameField), group.name},
+                                          {QString(kItemsField), std::move(items)}};
+                insertIfPresent(object, kCustomIconPathField, group.customIconPath);
+                return single(kAppGroupKey, std::move(object));
+            },
+            [&](const Separator& separator) {
+                return single(kSeparatorKey, platform::ValueMap{{QString(kIdField), separator.id}});
+            },
+            [&](const Spacer& spacer) {
+                return single(kSpacerKey, platform::ValueMap{{QString(kIdField), spacer.id}});
+            },
+            [&](const WidgetStackReference& stack) {
+                return single(kWidgetStackKey, platform::ValueMap{{QString(kIdField), stack.id}});
+            },
+            [&](const RunningAppsAnchor&) { return single(kRunningAppsKey, true); },
+            [&](const HandoffAnchor&) { return single(kHandoffKey, true); },
+            [&](const ZoneBoundary& boundary) { return single(kZoneBoundaryKey, QString(rawValue(boundary.edge))); },
+        },
+        case_);
+}
+
+JsonDecoded<DockItem> DockItem::decode(const platform::Value& json) {
+    if (JsonDecoded<void> ok = jsonFields::expectObject(json); !ok) return std::unexpected(ok.error());
+    // The first known key present decides the case; further keys are ignored.
+    const platform::ValueMap& object = json.map();
+    for (const ObjectCase& c : kObjectCases) {
+        if (!object.contains(QString(c.key))) continue;
+        JsonDecoded<platform::Value> inner = caseObject(json, c.key);
+        if (!inner) return std::unexpected(inner.error());
+        JsonDecoded<DockItem> item = c.read(*inner);
+        if (!item) return failure(std::move(item), c.key);
+        return item;
+    }
+    // The anchors' values are never read: any value, false included, gives the anchor.
+    if (object.contains(QString(kRunningAppsKey))) return RunningAppsAnchor{};
+    if (object.contains(QString(kHandoffKey))) return HandoffAnchor{};
+    if (object.contains(QString(kZoneBoundaryKey))) return decodeZoneBoundary(json);
+    return std::unexpected(JsonDecodingError{JsonDecodingError::Kind::dataCorrupted, {}, QString(kUnknownCase)});
+}
+
+std::optional<DockItem> DockItem::fromJson(const platform::Value& json) {
+    JsonDecoded<DockItem> item = decode(json);
+    if (!item) return std::nullopt;
+    return std::move(*item);
+}
+
+}  // namespace varomint
+
+std::size_t std::hash<varomint::DockItem>::operator()(const varomint::DockItem& item) const noexcept {
+    using varomint::DockItem;
+    std::size_t seed = item.value().index();
+    std::visit(varomint::Overloaded{
+                   [&](const DockItem::App& app) {
+                       varomint::combine(seed, app.bundleIdentifier);
+                       varomint::combine(seed, app.name);
+                       varomint::combine(seed, app.customIconPath);
+                       varomint::combine(seed, app.applicationPath);
+                   },
+                   [&](const DockItem::Folder& folder) {
+                       varomint::combine(seed, folder.path);
+                       varomint::combine(seed, folder.name);
+                       varomint::combine(seed, folder.customIconPath);
+                   },
+                   [&](const DockItem::File& file) {
+                       varomint::combine(seed, file.path);
+                       varomint::combine(seed, file.name);
+                       varomint::combine(seed, file.customIconPath);
+                   },
+                   [&](const DockItem::Url& url) {
+                       varomint::combine(seed, url.urlString);
+                       varomint::combine(seed, url.name);
+                       varomint::combine(seed, url.iconName);
+                       varomint::combine(seed, url.customIconPath);
+                   },
+                   [&](const DockItem::AppGroup& group) {
+                       varomint::combine(seed, group.id);
+                       varomint::combine(seed, group.name);
+                       varomint::combine(seed, std::size_t(group.items.size()));
+                       for (const DockItem& member : group.items) varomint::combine(seed, (*this)(member));
+                       varomint::combine(seed, group.customIconPath);
+                   },
+                   [&](const DockItem::Separator& separator) { varomint::combine(seed, separator.id); },
+                   [&](const DockItem::Spacer& spacer) { varomint::combine(seed, spacer.id); },
+                   [&](const DockItem::WidgetStackReference& stack) { varomint::combine(seed, stack.id); },
+                   [](const DockItem::RunningAppsAnchor&) {},
+                   [](const DockItem::HandoffAnchor&) {},
+                   [&](const DockItem::ZoneBoundary& boundary) { varomint::combine(seed, std::size_t(boundary.edge)); },
+               },
+               item.value());
+    return seed;
+}

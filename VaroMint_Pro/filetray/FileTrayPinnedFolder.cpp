@@ -1,0 +1,70 @@
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolder.h"
+
+#include "VaroMint_Pro/dock/model/JsonFields.h"
+
+#include <QDir>
+
+namespace varomint {
+
+namespace {
+
+constexpr QLatin1StringView kIdKey{"id"};
+constexpr QLatin1StringView kPathKey{"path"};
+constexpr QLatin1StringView kBookmarkDataKey{"bookmarkData"};
+constexpr QLatin1StringView kDisplayNameKey{"displayName"};
+constexpr QLatin1StringView kMaxZoneSlotsKey{"maxZoneSlots"};
+
+JsonDecoded<QByteArray> base64Data(const platform::Value& value) {
+    JsonDecoded<QString> text = jsonFields::string(value);
+    if (!text) return std::unexpected(text.error());
+    QByteArray::FromBase64Result decoded =
+        QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    // Latin-1 conversion maps anything outside it to '?', which Base64 rejects as well.
+    if (!decoded)
+        return std::unexpected(JsonDecodingError{JsonDecodingError::Kind::dataCorrupted, {},
+                                                 QStringLiteral("Encountered Data is not valid Base64.")});
+    return std::move(*decoded);
+}
+
+}  // namespace
+
+QString FileTrayPinnedFolder::displayNameAtPath(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
+    const QString last = clean.mid(slash + 1);
+    return last.isEmpty() ? clean : last;
+}
+
+platform::Value FileTrayPinnedFolder::toJson() const {
+    platform::ValueMap object{
+        {QString(kIdKey), id},
+        {QString(kPathKey), path},
+        {QString(kDisplayNameKey), displayName},
+    };
+    if (bookmarkData) object.insert(QString(kBookmarkDataKey), QString::fromLatin1(bookmarkData->toBase64()));
+    if (maxZoneSlots) object.insert(QString(kMaxZoneSlotsKey), *maxZoneSlots);
+    return object;
+}
+
+JsonDecoded<FileTrayPinnedFolder> FileTrayPinnedFolder::decode(const platform::Value& json) {
+    if (JsonDecoded<void> ok = jsonFields::expectObject(json); !ok) return std::unexpected(ok.error());
+    JsonDecoded<QString> id = jsonFields::requiredString(json, kIdKey);
+    if (!id) return std::unexpected(id.error());
+    JsonDecoded<QString> path = jsonFields::requiredString(json, kPathKey);
+    if (!path) return std::unexpected(path.error());
+    JsonDecoded<std::optional<QByteArray>> bookmark = jsonFields::optionalAs(json, kBookmarkDataKey, base64Data);
+    if (!bookmark) return std::unexpected(bookmark.error());
+    JsonDecoded<std::optional<QString>> displayName = jsonFields::optionalString(json, kDisplayNameKey);
+    if (!displayName) return std::unexpected(displayName.error());
+    JsonDecoded<std::optional<qint64>> maxZoneSlots = jsonFields::optionalInteger(json, kMaxZoneSlotsKey);
+    if (!maxZoneSlots) return std::unexpected(maxZoneSlots.error());
+    return FileTrayPinnedFolder{*id, *path, *bookmark, displayName->value_or(displayNameAtPath(*path)), *maxZoneSlots};
+}
+
+std::optional<FileTrayPinnedFolder> FileTrayPinnedFolder::fromJson(const platform::Value& json) {
+    JsonDecoded<FileTrayPinnedFolder> folder = decode(json);
+    if (!folder) return std::nullopt;
+    return *folder;
+}
+
+}  // namespace varomint

@@ -1,0 +1,28 @@
+#include "VaroMint_Pro/settings/PreviewCompactItemSize.h"
+
+#include "VaroMint_Pro/settings/LocalizedText.h"
+
+namespace varomint {
+
+namespace {
+
+constexpr QStringView kTitleComment = u"Compact preview item size";
+
+QStringView englishTitle(PreviewCompactItemSize value) {
+    switch (value) {
+    case PreviewCompactItemSize::xSmall: return u"X-Small";
+    case PreviewCompactItemSize::small: return u"Small";
+    case PreviewCompactItemSize::medium: return u"Medium";
+    case PreviewCompactItemSize::large: return u"Large";
+    case PreviewCompactItemSize::xLarge: return u"X-Large";
+    }
+    return {};
+}
+
+}  // namespace
+
+QString displayName(PreviewCompactItemSize value) {
+    return localizedText(englishTitle(value), kTitleComment);
+}
+
+}  // namespace varomint

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "VaroMint_Pro/settings/EnumTraits.h"
+
+#include <QString>
+
+namespace varomint {
+
+// The size of a row of the compact preview list.
+enum class PreviewCompactItemSize { xSmall, small, medium, large, xLarge };
+VAROMINT_SETTINGS_ENUM(PreviewCompactItemSize, rawValue, xSmall, small, medium, large, xLarge);
+
+// The title shown for the case, localized each time it is asked for.
+QString displayName(PreviewCompactItemSize value);
+
+}  // namespace varomint
