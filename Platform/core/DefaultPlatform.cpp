@@ -13,6 +13,7 @@
 #include "Platform/log/QtSystemLog.h"
 #include "Platform/process/RealProcessInfo.h"
 #include "Platform/process/RealProcesses.h"
+#include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/ui/QtModalUI.h"
@@ -72,6 +73,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.systemLog = std::make_unique<QtSystemLog>();
     areas.application = std::make_unique<QtApplication>();
     areas.modalUI = std::make_unique<QtModalUI>();
+    areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
     return std::make_unique<Platform>(std::move(areas));
 }
 

@@ -11,6 +11,7 @@
 #include "Platform/log/SystemLog.h"
 #include "Platform/process/ProcessInfo.h"
 #include "Platform/process/Processes.h"
+#include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/ui/ModalUI.h"
 
@@ -39,6 +40,7 @@ Platform::Platform(Areas areas)
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
+    areas_.shortcuts.reset();
     areas_.modalUI.reset();
     areas_.application.reset();
     areas_.systemLog.reset();

@@ -15,6 +15,7 @@ class Locations;
 class ModalUI;
 class ProcessInfo;
 class Processes;
+class ShortcutStore;
 class SystemLog;
 class UserDefaults;
 namespace sim {
@@ -40,6 +41,7 @@ public:
         std::unique_ptr<SystemLog> systemLog;
         std::unique_ptr<Application> application;
         std::unique_ptr<ModalUI> modalUI;
+        std::unique_ptr<ShortcutStore> shortcuts;  // over the standard defaults domain
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -69,6 +71,7 @@ public:
     SystemLog& systemLog() { return *areas_.systemLog; }
     Application& application() { return *areas_.application; }
     ModalUI& modalUI() { return *areas_.modalUI; }
+    ShortcutStore& shortcuts() { return *areas_.shortcuts; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

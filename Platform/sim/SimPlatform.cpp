@@ -22,6 +22,7 @@
 #include "Platform/sim/SimProcessInfo.h"
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/sim/SimSystemLog.h"
+#include "Platform/shortcuts/ShortcutStore.h"
 
 #include <QDir>
 #include <QLocale>
@@ -178,6 +179,8 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     auto modalUI = std::make_unique<SimModalUI>(desktop->journal());
     out.modalUI = modalUI.get();
     areas.modalUI = std::move(modalUI);
+
+    areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

@@ -21,8 +21,8 @@ JsonDecoded<QByteArray> base64Data(const platform::Value& value) {
         QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     // Latin-1 conversion maps anything outside it to '?', which Base64 rejects as well.
     if (!decoded)
-        return std::unexpected(JsonDecodingError{JsonDecodingError::Kind::dataCorrupted, {},
-                                                 QStringLiteral("Encountered Data is not valid Base64.")});
+        return std::unexpected(JsonDecodingError{
+            JsonDecodingError::Kind::dataCorrupted, {}, QStringLiteral("Encountered Data is not valid Base64.")});
     return std::move(*decoded);
 }
 

@@ -12,9 +12,10 @@ constexpr QLatin1StringView kTitleComment{"Open Apps alignment"};
 QString title(FooterRunningAppsAlignment alignment) {
     const platform::Localizer& localizer = platform::Platform::current().localizer();
     switch (alignment) {
-    case FooterRunningAppsAlignment::leading: return localizer.localized(QStringLiteral("Leading"), kTitleComment);
-    case FooterRunningAppsAlignment::center: return localizer.localized(QStringLiteral("Center"), kTitleComment);
-    case FooterRunningAppsAlignment::trailing: return localizer.localized(QStringLiteral("Trailing"), kTitleComment);
+        case FooterRunningAppsAlignment::leading: return localizer.localized(QStringLiteral("Leading"), kTitleComment);
+        case FooterRunningAppsAlignment::center: return localizer.localized(QStringLiteral("Center"), kTitleComment);
+        case FooterRunningAppsAlignment::trailing:
+            return localizer.localized(QStringLiteral("Trailing"), kTitleComment);
     }
     return {};
 }

@@ -12,9 +12,9 @@ constexpr QLatin1StringView kTitleComment{"Preview hover action option"};
 QString title(PreviewHoverAction action) {
     const platform::Localizer& localizer = platform::Platform::current().localizer();
     switch (action) {
-    case PreviewHoverAction::none: return localizer.localized(QStringLiteral("No Action"), kTitleComment);
-    case PreviewHoverAction::previewFullSize:
-        return localizer.localized(QStringLiteral("Show Full-Size Window"), kTitleComment);
+        case PreviewHoverAction::none: return localizer.localized(QStringLiteral("No Action"), kTitleComment);
+        case PreviewHoverAction::previewFullSize:
+            return localizer.localized(QStringLiteral("Show Full-Size Window"), kTitleComment);
     }
     return {};
 }

@@ -27,9 +27,10 @@ JsonDecoded<quint16> decodeKeyCode(const platform::Value& value) {
     JsonDecoded<qint64> number = jsonFields::integer(value);
     if (!number) return std::unexpected(number.error());
     if (*number < 0 || *number > std::numeric_limits<quint16>::max())
-        return std::unexpected(JsonDecodingError{JsonDecodingError::Kind::dataCorrupted, {},
-                                                 QStringLiteral("Parsed JSON number <%1> does not fit in UInt16.")
-                                                     .arg(*number)});
+        return std::unexpected(
+            JsonDecodingError{JsonDecodingError::Kind::dataCorrupted,
+                              {},
+                              QStringLiteral("Parsed JSON number <%1> does not fit in UInt16.").arg(*number)});
     return quint16(*number);
 }
 

@@ -28,7 +28,8 @@ struct PreviewKeyboardActionBinding {
     // id is a default id and none is missing). A repair keeps the stored bindings with default
     // ids, in stored order and repeats included, then appends the missing defaults; other ids
     // are dropped.
-    static std::optional<QList<PreviewKeyboardActionBinding>> normalized(const QList<PreviewKeyboardActionBinding>& stored);
+    static std::optional<QList<PreviewKeyboardActionBinding>> normalized(
+        const QList<PreviewKeyboardActionBinding>& stored);
 
     // {"action", "id", "isEnabled", "keyCode"}, all four required.
     platform::Value toJson() const;

@@ -23,11 +23,11 @@ JsonDecoded<BuiltInWidgetSettings> wrap(JsonDecoded<R>&& record) {
 JsonDecoded<BuiltInWidgetSettings> decodeRecord(BuiltInWidgetSettingsKind kind, const platform::Value& json,
                                                 const ApplicationLocator& locate) {
     switch (kind) {
-    case BuiltInWidgetSettingsKind::clock: return wrap(ClockSettings::decode(json));
-    case BuiltInWidgetSettingsKind::weather: return wrap(WeatherSettings::decode(json));
-    case BuiltInWidgetSettingsKind::nowPlaying: return wrap(NowPlayingSettings::decode(json, locate));
-    case BuiltInWidgetSettingsKind::showDesktop: return wrap(ShowDesktopSettings::decode(json));
-    case BuiltInWidgetSettingsKind::trash: return wrap(TrashSettings::decode(json));
+        case BuiltInWidgetSettingsKind::clock: return wrap(ClockSettings::decode(json));
+        case BuiltInWidgetSettingsKind::weather: return wrap(WeatherSettings::decode(json));
+        case BuiltInWidgetSettingsKind::nowPlaying: return wrap(NowPlayingSettings::decode(json, locate));
+        case BuiltInWidgetSettingsKind::showDesktop: return wrap(ShowDesktopSettings::decode(json));
+        case BuiltInWidgetSettingsKind::trash: return wrap(TrashSettings::decode(json));
     }
     return wrap(TrashSettings::decode(json));
 }
@@ -39,11 +39,11 @@ std::optional<BuiltInWidgetSettings> BuiltInWidgetSettings::defaultSettings(cons
     const std::optional<Kind> kind = fromRaw<Kind>(typeId);
     if (!kind) return std::nullopt;
     switch (*kind) {
-    case Kind::clock: return ClockSettings{};
-    case Kind::weather: return WeatherSettings{};
-    case Kind::nowPlaying: return NowPlayingSettings::defaults(locate);
-    case Kind::showDesktop: return ShowDesktopSettings{};
-    case Kind::trash: return TrashSettings{};
+        case Kind::clock: return ClockSettings{};
+        case Kind::weather: return WeatherSettings{};
+        case Kind::nowPlaying: return NowPlayingSettings::defaults(locate);
+        case Kind::showDesktop: return ShowDesktopSettings{};
+        case Kind::trash: return TrashSettings{};
     }
     return std::nullopt;
 }

@@ -40,7 +40,8 @@ public:
 
     // The defaults of the built-in widget type `typeId` (exact comparison), or nothing for a
     // type without settings. A now-playing widget offers the default sources `locate` finds.
-    static std::optional<BuiltInWidgetSettings> defaultSettings(const QString& typeId, const ApplicationLocator& locate);
+    static std::optional<BuiltInWidgetSettings> defaultSettings(const QString& typeId,
+                                                                const ApplicationLocator& locate);
 
     // {"kind": raw value, <raw value>: record}. Reading needs a known "kind" and the record under
     // the key it names; keys of the other kinds are ignored.

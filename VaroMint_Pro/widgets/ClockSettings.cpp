@@ -39,7 +39,8 @@ JsonDecoded<ClockSettings> ClockSettings::decode(const platform::Value& json) {
     if (!timezone) return std::unexpected(timezone.error());
     JsonDecoded<std::optional<bool>> showDate = jsonFields::optionalBoolean(json, kShowDateKey);
     if (!showDate) return std::unexpected(showDate.error());
-    JsonDecoded<std::optional<ClockDateFormat>> dateFormat = jsonFields::optionalAs(json, kDateFormatKey, decodeDateFormat);
+    JsonDecoded<std::optional<ClockDateFormat>> dateFormat =
+        jsonFields::optionalAs(json, kDateFormatKey, decodeDateFormat);
     if (!dateFormat) return std::unexpected(dateFormat.error());
     JsonDecoded<std::optional<bool>> showAnalogFace = jsonFields::optionalBoolean(json, kShowAnalogFaceKey);
     if (!showAnalogFace) return std::unexpected(showAnalogFace.error());

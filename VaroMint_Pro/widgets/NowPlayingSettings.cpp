@@ -56,7 +56,8 @@ JsonDecoded<NowPlayingSettings> NowPlayingSettings::decode(const platform::Value
     if (!idleSymbol) return std::unexpected(idleSymbol.error());
     JsonDecoded<std::optional<bool>> showVolume = jsonFields::optionalBoolean(json, kShowVolumeWhenIdleKey);
     if (!showVolume) return std::unexpected(showVolume.error());
-    JsonDecoded<std::optional<NowPlayingPanelMode>> panelMode = jsonFields::optionalAs(json, kPanelModeKey, decodePanelMode);
+    JsonDecoded<std::optional<NowPlayingPanelMode>> panelMode =
+        jsonFields::optionalAs(json, kPanelModeKey, decodePanelMode);
     if (!panelMode) return std::unexpected(panelMode.error());
     JsonDecoded<std::optional<QList<MediaSourceApplication>>> sources =
         jsonFields::optionalAs(json, kMediaSourceApplicationsKey, decodeSources);

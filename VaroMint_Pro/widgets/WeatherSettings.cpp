@@ -31,7 +31,8 @@ platform::Value WeatherSettings::toJson() const {
 JsonDecoded<WeatherSettings> WeatherSettings::decode(const platform::Value& json) {
     if (JsonDecoded<void> ok = jsonFields::expectObject(json); !ok) return std::unexpected(ok.error());
     const WeatherSettings defaults;
-    JsonDecoded<std::optional<WeatherTemperatureUnit>> unit = jsonFields::optionalAs(json, kTemperatureUnitKey, decodeUnit);
+    JsonDecoded<std::optional<WeatherTemperatureUnit>> unit =
+        jsonFields::optionalAs(json, kTemperatureUnitKey, decodeUnit);
     if (!unit) return std::unexpected(unit.error());
     JsonDecoded<std::optional<bool>> useCurrent = jsonFields::optionalBoolean(json, kUseCurrentLocationKey);
     if (!useCurrent) return std::unexpected(useCurrent.error());
@@ -42,10 +43,8 @@ JsonDecoded<WeatherSettings> WeatherSettings::decode(const platform::Value& json
     JsonDecoded<std::optional<QString>> name = jsonFields::optionalString(json, kLocationNameKey);
     if (!name) return std::unexpected(name.error());
     return WeatherSettings{
-        unit->value_or(defaults.temperatureUnit),
-        useCurrent->value_or(defaults.useCurrentLocation),
-        lat->value_or(defaults.locationLat),
-        lon->value_or(defaults.locationLon),
+        unit->value_or(defaults.temperatureUnit), useCurrent->value_or(defaults.useCurrentLocation),
+        lat->value_or(defaults.locationLat),      lon->value_or(defaults.locationLon),
         name->value_or(defaults.locationName),
     };
 }

@@ -71,7 +71,8 @@ QList<WidgetStackConfig> WidgetStackConfig::makeDefaultStacks(const platform::Lo
     const auto stack = [&](const char* id, const char* name, SlotSize size, std::initializer_list<const char*> types) {
         WidgetStackConfig config{QString::fromLatin1(id),
                                  localizer.localized(QString::fromLatin1(name), kDefaultStackNameComment), size};
-        for (const char* type : types) config.widgetInstances.push_back(WidgetInstance::make(QString::fromLatin1(type), locate));
+        for (const char* type : types)
+            config.widgetInstances.push_back(WidgetInstance::make(QString::fromLatin1(type), locate));
         return config;
     };
     return {
@@ -110,7 +111,8 @@ platform::Value WidgetStackConfig::toJson() const {
     return object;
 }
 
-JsonDecoded<WidgetStackConfig> WidgetStackConfig::decode(const platform::Value& json, const ApplicationLocator& locate) {
+JsonDecoded<WidgetStackConfig> WidgetStackConfig::decode(const platform::Value& json,
+                                                         const ApplicationLocator& locate) {
     if (JsonDecoded<void> ok = jsonFields::expectObject(json); !ok) return std::unexpected(ok.error());
     JsonDecoded<QString> id = jsonFields::requiredString(json, kIdKey);
     if (!id) return std::unexpected(id.error());
@@ -135,8 +137,8 @@ JsonDecoded<WidgetStackConfig> WidgetStackConfig::decode(const platform::Value& 
     JsonDecoded<std::optional<qint64>> primaryIndex = jsonFields::optionalInteger(json, kPrimaryIndexKey);
     if (!primaryIndex) return std::unexpected(primaryIndex.error());
 
-    return WidgetStackConfig{*id, *name, lenientSlotSize(*slotSize), std::move(**instances), activeIndex->value_or(0),
-                             *primaryIndex};
+    return WidgetStackConfig{
+        *id, *name, lenientSlotSize(*slotSize), std::move(**instances), activeIndex->value_or(0), *primaryIndex};
 }
 
 std::optional<WidgetStackConfig> WidgetStackConfig::fromJson(const platform::Value& json) {

@@ -97,8 +97,7 @@ JsonDecoded<ActionButtonAction> ActionButtonAction::decode(const platform::Value
         ++count;
     }
     if (count != 1)
-        return std::unexpected(
-            JsonDecodingError{JsonDecodingError::Kind::typeMismatch, {}, QString(kInvalidKeyCount)});
+        return std::unexpected(JsonDecodingError{JsonDecodingError::Kind::typeMismatch, {}, QString(kInvalidKeyCount)});
 
     const QString key(found->key);
     const platform::Value object = json[key];

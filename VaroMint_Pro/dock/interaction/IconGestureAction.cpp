@@ -11,18 +11,18 @@ QString title(IconGestureAction action, const QString& revealMenuTitle) {
         return localizer.localized(QString::fromUtf8(english), QString::fromUtf8(comment));
     };
     switch (action) {
-    case IconGestureAction::none: return text("None", "Gesture action: no action");
-    case IconGestureAction::quit: return text("Quit", "Gesture action: quit app");
-    case IconGestureAction::forceQuit: return text("Force Quit", "Gesture action: force quit app");
-    case IconGestureAction::hide: return text("Hide / Unhide", "Gesture action: toggle hide");
-    case IconGestureAction::minimizeAll: return text("Minimize All", "Gesture action: minimize all windows");
-    case IconGestureAction::closeAll: return text("Close All Windows", "Gesture action: close all windows");
-    case IconGestureAction::newWindow: return text("New Window", "Gesture action: open a new window");
-    case IconGestureAction::showWindowPreviews:
-        return text("Show Window Previews", "Gesture action: show window previews");
-    case IconGestureAction::showInFinder: return revealMenuTitle;
-    case IconGestureAction::relaunch: return text("Relaunch", "Gesture action: quit and relaunch app");
-    case IconGestureAction::showExpose: return text("Show Expos\u00e9", "Gesture action: trigger App Expos\u00e9");
+        case IconGestureAction::none: return text("None", "Gesture action: no action");
+        case IconGestureAction::quit: return text("Quit", "Gesture action: quit app");
+        case IconGestureAction::forceQuit: return text("Force Quit", "Gesture action: force quit app");
+        case IconGestureAction::hide: return text("Hide / Unhide", "Gesture action: toggle hide");
+        case IconGestureAction::minimizeAll: return text("Minimize All", "Gesture action: minimize all windows");
+        case IconGestureAction::closeAll: return text("Close All Windows", "Gesture action: close all windows");
+        case IconGestureAction::newWindow: return text("New Window", "Gesture action: open a new window");
+        case IconGestureAction::showWindowPreviews:
+            return text("Show Window Previews", "Gesture action: show window previews");
+        case IconGestureAction::showInFinder: return revealMenuTitle;
+        case IconGestureAction::relaunch: return text("Relaunch", "Gesture action: quit and relaunch app");
+        case IconGestureAction::showExpose: return text("Show Expos\u00e9", "Gesture action: trigger App Expos\u00e9");
     }
     return {};
 }

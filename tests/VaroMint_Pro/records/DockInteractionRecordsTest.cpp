@@ -19,7 +19,8 @@ namespace {
 TEST(IconGestureBindingsCoding, SwipeTowardIsOptional) {
     const auto bindings = IconGestureBindings::fromJson(json(R"({"pinchIn":"hide","pinchOut":"quit"})"));
     ASSERT_TRUE(bindings);
-    EXPECT_EQ(*bindings, (IconGestureBindings{IconGestureAction::hide, IconGestureAction::quit, IconGestureAction::none}));
+    EXPECT_EQ(*bindings,
+              (IconGestureBindings{IconGestureAction::hide, IconGestureAction::quit, IconGestureAction::none}));
 }
 
 TEST(IconGestureBindingsCoding, MissingRequiredOrUnknownActionIsUndecodable) {
@@ -32,14 +33,15 @@ TEST(IconGestureBindingsCoding, MissingRequiredOrUnknownActionIsUndecodable) {
     };
     for (const char* text : invalid) EXPECT_EQ(IconGestureBindings::fromJson(json(text)), std::nullopt) << text;
     // The key then reads its default: nothing bound.
-    EXPECT_EQ(IconGestureBindings{}, (IconGestureBindings{IconGestureAction::none, IconGestureAction::none,
-                                                          IconGestureAction::none}));
+    EXPECT_EQ(IconGestureBindings{},
+              (IconGestureBindings{IconGestureAction::none, IconGestureAction::none, IconGestureAction::none}));
 }
 
 TEST(IconGestureBindingsCoding, WritesAllThreeGestures) {
     const IconGestureBindings bindings{IconGestureAction::showExpose, IconGestureAction::minimizeAll,
                                        IconGestureAction::none};
-    EXPECT_EQ(storedText(bindings), u"{\"pinchIn\":\"showExpose\",\"pinchOut\":\"minimizeAll\",\"swipeToward\":\"none\"}");
+    EXPECT_EQ(storedText(bindings),
+              u"{\"pinchIn\":\"showExpose\",\"pinchOut\":\"minimizeAll\",\"swipeToward\":\"none\"}");
     EXPECT_EQ(readStored<IconGestureBindings>(*storedText(bindings)), bindings);
 }
 
@@ -92,10 +94,8 @@ TEST(ActionButtonActionCoding, NeedsExactlyOneKnownCaseMember) {
 
 TEST(ActionButtonActionCoding, PayloadsAreRequired) {
     const char* const invalid[] = {
-        R"({"runShortcut":{}})",
-        R"({"runShortcut":{"name":7}})",
-        R"({"launchItem":{}})",
-        R"({"launchItem":{"item":{"app":{"bundleIdentifier":"a","name":"A"}}}})",
+        R"({"runShortcut":{}})", R"({"runShortcut":{"name":7}})",
+        R"({"launchItem":{}})",  R"({"launchItem":{"item":{"app":{"bundleIdentifier":"a","name":"A"}}}})",
         R"({"quitApp":true})",
     };
     for (const char* text : invalid) EXPECT_EQ(Action::fromJson(json(text)), std::nullopt) << text;
@@ -218,7 +218,8 @@ TEST(ActionButtonConfigurationDefault, StoredTextLeavesOutAbsentMembers) {
     for (const platform::Value& button : buttons) {
         for (const char* key : {"isPriority", "showsInControlPanel", "confirmsDestructiveAction"})
             EXPECT_TRUE(button.map().contains(key)) << key;
-        for (const char* key : {"customTitle", "iconColor", "iconScale"}) EXPECT_FALSE(button.map().contains(key)) << key;
+        for (const char* key : {"customTitle", "iconColor", "iconScale"})
+            EXPECT_FALSE(button.map().contains(key)) << key;
     }
     EXPECT_EQ(buttons[1]["priorityOrder"], platform::Value(1));
     EXPECT_FALSE(buttons[2].map().contains("priorityOrder"));
@@ -226,9 +227,10 @@ TEST(ActionButtonConfigurationDefault, StoredTextLeavesOutAbsentMembers) {
 }
 
 TEST(ActionButtonConfigurationCoding, OneUnreadableButtonMakesTheWholeValueUnreadable) {
-    EXPECT_EQ(readStored<ActionButtonConfiguration>(QStringLiteral(
-                  R"({"buttons":[{"id":"A","action":{"quitApp":{}},"sfSymbol":"x"},{"id":"B","action":{}, "sfSymbol":"y"}]})")),
-              std::nullopt);
+    EXPECT_EQ(
+        readStored<ActionButtonConfiguration>(QStringLiteral(
+            R"({"buttons":[{"id":"A","action":{"quitApp":{}},"sfSymbol":"x"},{"id":"B","action":{}, "sfSymbol":"y"}]})")),
+        std::nullopt);
     EXPECT_EQ(readStored<ActionButtonConfiguration>(QStringLiteral(R"({"slimLayout":true})")), std::nullopt);
     EXPECT_EQ(readStored<ActionButtonConfiguration>(QStringLiteral(R"({"buttons":[],"slimLayout":"yes"})")),
               std::nullopt);

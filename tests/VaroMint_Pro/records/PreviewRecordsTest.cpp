@@ -105,8 +105,7 @@ TEST(PreviewActionCatalogue, TrafficLightColoursAreOpaqueSrgb) {
 TEST(PreviewActionCatalogue, SearchIdsAndKeywords) {
     EXPECT_EQ(settingsSearchID(focus), u"previews.enableFocusButton");
     EXPECT_EQ(settingsSearchID(fillTopLeftQuarter), u"previews.enableFillTopLeftQuarterButton");
-    EXPECT_EQ(searchKeywords(newWindow),
-              (QStringList{"new", "window", "create", "open", "cmd n", "command n"}));
+    EXPECT_EQ(searchKeywords(newWindow), (QStringList{"new", "window", "create", "open", "cmd n", "command n"}));
     EXPECT_EQ(searchKeywords(bringToCurrentSpace),
               (QStringList{"bring", "current", "space", "desktop", "mission control"}));
     EXPECT_EQ(searchKeywords(forceQuit), (QStringList{"force quit", "kill", "terminate", "app"}));
@@ -210,7 +209,8 @@ TEST(PreviewKeyboardActionBindingCoding, ReadsTheFourNamedMembers) {
     ASSERT_TRUE(binding);
     EXPECT_EQ(*binding, (Binding{4, maximize, 65535, false}));
     EXPECT_EQ(Binding::fromJson(binding->toJson()), binding);
-    EXPECT_EQ(storedText(Binding{1, minimize, 46, true}), u"{\"action\":\"minimize\",\"id\":1,\"isEnabled\":true,\"keyCode\":46}");
+    EXPECT_EQ(storedText(Binding{1, minimize, 46, true}),
+              u"{\"action\":\"minimize\",\"id\":1,\"isEnabled\":true,\"keyCode\":46}");
 }
 
 TEST(PreviewKeyboardActionBindingCoding, RejectsIncompleteOrInvalidMembers) {
@@ -236,8 +236,7 @@ TEST(PreviewKeyboardActionBindingCoding, StoredListDropsUndecodableEntries) {
         R"({"action":"zoom","id":1,"isEnabled":true,"keyCode":46})",
         R"({"action":"fullscreen","id":2,"isEnabled":false,"keyCode":3})",
     };
-    EXPECT_EQ(readStored<QList<Binding>>(stored),
-              (QList<Binding>{{0, close, 12, true}, {2, fullscreen, 3, false}}));
+    EXPECT_EQ(readStored<QList<Binding>>(stored), (QList<Binding>{{0, close, 12, true}, {2, fullscreen, 3, false}}));
 }
 
 TEST(PreviewKeyboardActionBindingDefaults, CloseMinimizeFullscreenOnQMF) {
@@ -257,11 +256,14 @@ TEST(PreviewKeyboardActionBindingDefaults, NormalizedRepairsAgainstTheDefaultIds
         {"default ids in another order, changed values: used as stored",
          {{2, hide, 4, false}, {0, quit, 5, true}, {1, focus, 6, true}},
          std::nullopt},
-        {"ids 0 and 2: the missing default appended", {{0, quit, 5, true}, {2, hide, 4, false}},
+        {"ids 0 and 2: the missing default appended",
+         {{0, quit, 5, true}, {2, hide, 4, false}},
          QList<Binding>{{0, quit, 5, true}, {2, hide, 4, false}, m}},
-        {"id 7 dropped, missing defaults appended", {{1, hide, 4, true}, {7, quit, 9, true}},
+        {"id 7 dropped, missing defaults appended",
+         {{1, hide, 4, true}, {7, quit, 9, true}},
          QList<Binding>{{1, hide, 4, true}, q, f}},
-        {"a repeated id is kept twice", {{0, quit, 5, true}, {0, quit, 5, true}},
+        {"a repeated id is kept twice",
+         {{0, quit, 5, true}, {0, quit, 5, true}},
          QList<Binding>{{0, quit, 5, true}, {0, quit, 5, true}, m, f}},
         {"all three plus a foreign id", {q, m, f, {3, hide, 4, true}}, QList<Binding>{q, m, f}},
         {"empty list", {}, QList<Binding>{q, m, f}},

@@ -30,11 +30,13 @@ TEST(ControlPanelSectionDefaults, FourEnabledSectionsNamedByKind) {
 }
 
 TEST(ControlPanelSectionDefaults, StoredAsOneCompactSortedStringPerSection) {
-    const platform::Value stored = StoredForm<QList<ControlPanelSection>>::encode(ControlPanelSection::defaultSections());
+    const platform::Value stored =
+        StoredForm<QList<ControlPanelSection>>::encode(ControlPanelSection::defaultSections());
     ASSERT_EQ(stored.list().size(), 4);
     EXPECT_EQ(stored.list()[0], platform::Value(R"({"id":"apps","isEnabled":true,"kind":"apps"})"));
     EXPECT_EQ(stored.list()[3], platform::Value(R"({"id":"power","isEnabled":true,"kind":"power"})"));
-    EXPECT_EQ(storedText(ControlPanelSection{"x", Kind::system, false}), u"{\"id\":\"x\",\"isEnabled\":false,\"kind\":\"system\"}");
+    EXPECT_EQ(storedText(ControlPanelSection{"x", Kind::system, false}),
+              u"{\"id\":\"x\",\"isEnabled\":false,\"kind\":\"system\"}");
 }
 
 TEST(ControlPanelSectionCoding, StoredListKeepsWhatDecodesInOrder) {
@@ -77,8 +79,9 @@ TEST(MenuCommandEntries, EveryMemberIsRequired) {
               (CommandUsageEntry{"Copy", "Edit", 3}));
     for (const char* text : {R"({"title":"New Tab"})", R"({"menuTitle":"File"})", R"({"menuTitle":"File","title":1})"})
         EXPECT_EQ(PinnedCommandEntry::fromJson(json(text)), std::nullopt) << text;
-    for (const char* text : {R"({"menuTitle":"Edit","title":"Copy"})", R"({"count":"3","menuTitle":"Edit","title":"Copy"})",
-                             R"({"count":1.5,"menuTitle":"Edit","title":"Copy"})", R"({"count":3,"title":"Copy"})"})
+    for (const char* text :
+         {R"({"menuTitle":"Edit","title":"Copy"})", R"({"count":"3","menuTitle":"Edit","title":"Copy"})",
+          R"({"count":1.5,"menuTitle":"Edit","title":"Copy"})", R"({"count":3,"title":"Copy"})"})
         EXPECT_EQ(CommandUsageEntry::fromJson(json(text)), std::nullopt) << text;
 }
 
@@ -94,7 +97,8 @@ TEST(MenuCommandEntries, MapsHoldArraysOfJsonStrings) {
     using Pins = QMap<QString, QList<PinnedCommandEntry>>;
     const Pins pins{{"com.apple.Terminal", {{"New Window", "Shell"}}}};
     EXPECT_EQ(StoredForm<Pins>::encode(pins),
-              (platform::ValueMap{{"com.apple.Terminal", platform::ValueList{R"({"menuTitle":"Shell","title":"New Window"})"}}}));
+              (platform::ValueMap{
+                  {"com.apple.Terminal", platform::ValueList{R"({"menuTitle":"Shell","title":"New Window"})"}}}));
 }
 
 // --- Pinned folders ----------------------------------------------------------------------------
@@ -105,7 +109,8 @@ TEST(FileTrayPinnedFolderCoding, IdAndPathAloneDeriveTheName) {
     EXPECT_EQ(folder->displayName, u"Downloads");
     EXPECT_EQ(folder->bookmarkData, std::nullopt);
     EXPECT_EQ(folder->maxZoneSlots, std::nullopt);
-    EXPECT_EQ(storedText(*folder), u"{\"displayName\":\"Downloads\",\"id\":\"F1\",\"path\":\"\\/Users\\/ada\\/Downloads\\/\"}");
+    EXPECT_EQ(storedText(*folder),
+              u"{\"displayName\":\"Downloads\",\"id\":\"F1\",\"path\":\"\\/Users\\/ada\\/Downloads\\/\"}");
 }
 
 TEST(FileTrayPinnedFolderCoding, BookmarkTravelsAsBase64) {
@@ -134,7 +139,8 @@ TEST(FileTrayPinnedFolderCoding, InvalidRecordsAreLeftOutOfTheList) {
     };
     for (const char* text : invalid) EXPECT_EQ(FileTrayPinnedFolder::fromJson(json(text)), std::nullopt) << text;
 
-    const platform::ValueList stored{R"({"id":"1","path":"/one","displayName":"One"})", R"({"id":"2","displayName":"Two"})",
+    const platform::ValueList stored{R"({"id":"1","path":"/one","displayName":"One"})",
+                                     R"({"id":"2","displayName":"Two"})",
                                      R"({"id":"3","path":"/three","maxZoneSlots":2,"unknown":true})"};
     EXPECT_EQ(readStored<QList<FileTrayPinnedFolder>>(stored),
               (QList<FileTrayPinnedFolder>{{"1", "/one", std::nullopt, "One", std::nullopt},
@@ -171,7 +177,8 @@ TEST(FooterZoneOptions, PagesAndTitles) {
     EXPECT_EQ(pages(ShelfPageConfiguration::openAppsOnly), QList<FooterZonePageKind>{FooterZonePageKind::runningApps});
 
     EXPECT_EQ(storedText(ShelfPageConfiguration::openAppsOnly), u"\"openAppsOnly\"");
-    EXPECT_EQ(readStored<FooterRunningAppsAlignment>(QStringLiteral(R"("center")")), FooterRunningAppsAlignment::center);
+    EXPECT_EQ(readStored<FooterRunningAppsAlignment>(QStringLiteral(R"("center")")),
+              FooterRunningAppsAlignment::center);
     EXPECT_EQ(readStored<FooterRunningAppsAlignment>(QStringLiteral("center")), std::nullopt);
 
     platform::test::SimScope sim{platform::sim::Scenario{}};

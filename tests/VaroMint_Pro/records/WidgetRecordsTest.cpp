@@ -48,13 +48,14 @@ JsonDecoded<WidgetInstance> decodeInstance(const char* text, const ApplicationLo
 
 TEST(WidgetStackConfigCoding, SlotSizeReadsLeniently) {
     const std::pair<const char*, WidgetStackSlotSize> cases[] = {
-        {"single", WidgetStackSlotSize::single}, {"double", WidgetStackSlotSize::double_},
-        {"triple", WidgetStackSlotSize::triple}, {"", WidgetStackSlotSize::double_},
+        {"single", WidgetStackSlotSize::single},  {"double", WidgetStackSlotSize::double_},
+        {"triple", WidgetStackSlotSize::triple},  {"", WidgetStackSlotSize::double_},
         {"SINGLE", WidgetStackSlotSize::double_}, {"quadruple", WidgetStackSlotSize::double_},
     };
     for (const auto& [raw, size] : cases) {
         const QString text = QStringLiteral(R"({"id":"s","slotSize":"%1","widgetInstances":[]})").arg(raw);
-        const JsonDecoded<WidgetStackConfig> stack = WidgetStackConfig::decode(*platform::json::parse(text), kNothingInstalled);
+        const JsonDecoded<WidgetStackConfig> stack =
+            WidgetStackConfig::decode(*platform::json::parse(text), kNothingInstalled);
         ASSERT_TRUE(stack) << raw;
         EXPECT_EQ(stack->slotSize, size) << raw;
     }
@@ -149,10 +150,11 @@ TEST(WidgetStackConfigCoding, WritesDerivedTypeIdsAndOnlyPresentOptionals) {
     stack.slotSize = WidgetStackSlotSize::double_;
     stack.widgetInstances = {WidgetInstance{"I1", "battery"}, WidgetInstance{"I2", "com.example.plugin", 1.5}};
     stack.activeIndex = 1;
-    EXPECT_EQ(platform::json::write(stack.toJson()),
-              QByteArray(R"({"activeIndex":1,"id":"s","slotSize":"double","widgetIds":["battery","com.example.plugin"],)"
-                         R"("widgetInstances":[{"contentScale":1,"id":"I1","typeId":"battery"},)"
-                         R"({"contentScale":1.5,"id":"I2","typeId":"com.example.plugin"}]})"));
+    EXPECT_EQ(
+        platform::json::write(stack.toJson()),
+        QByteArray(R"({"activeIndex":1,"id":"s","slotSize":"double","widgetIds":["battery","com.example.plugin"],)"
+                   R"("widgetInstances":[{"contentScale":1,"id":"I1","typeId":"battery"},)"
+                   R"({"contentScale":1.5,"id":"I2","typeId":"com.example.plugin"}]})"));
 
     stack.name = QStringLiteral("Mine");
     stack.primaryIndex = 0;
@@ -239,7 +241,8 @@ TEST(WidgetStackConfigDefaults, FourBuiltInStacks) {
         EXPECT_EQ(stacks[i].primaryIndex, std::nullopt);
         for (const WidgetInstance& instance : stacks[i].widgetInstances) {
             EXPECT_EQ(instance.contentScale, 1.0);
-            EXPECT_EQ(instance.builtInSettings, BuiltInWidgetSettings::defaultSettings(instance.typeId, kAllDefaultSources));
+            EXPECT_EQ(instance.builtInSettings,
+                      BuiltInWidgetSettings::defaultSettings(instance.typeId, kAllDefaultSources));
             EXPECT_TRUE(isUpperCaseUuid(instance.id));
             instanceIds.insert(instance.id);
         }
@@ -324,10 +327,12 @@ TEST(WidgetInstanceCoding, InvalidInstancesFail) {
 TEST(WidgetInstanceCoding, SettingsObjectHoldsKindAndRecord) {
     EXPECT_EQ(platform::json::write(BuiltInWidgetSettings(ShowDesktopSettings{}).toJson()),
               QByteArray(R"({"kind":"showDesktop","showDesktop":{"hidesDock":false,"symbol":"window.awning"}})"));
-    EXPECT_EQ(platform::json::write(BuiltInWidgetSettings(TrashSettings{}).toJson()), QByteArray(R"({"kind":"trash","trash":{}})"));
-    EXPECT_EQ(platform::json::write(BuiltInWidgetSettings(ClockSettings{}).toJson()),
-              QByteArray(R"({"clock":{"dateFormat":"system","showAnalogFace":true,"showDate":false,"showSeconds":false,)"
-                         R"("timezoneIdentifier":"","use24Hour":false},"kind":"clock"})"));
+    EXPECT_EQ(platform::json::write(BuiltInWidgetSettings(TrashSettings{}).toJson()),
+              QByteArray(R"({"kind":"trash","trash":{}})"));
+    EXPECT_EQ(
+        platform::json::write(BuiltInWidgetSettings(ClockSettings{}).toJson()),
+        QByteArray(R"({"clock":{"dateFormat":"system","showAnalogFace":true,"showDate":false,"showSeconds":false,)"
+                   R"("timezoneIdentifier":"","use24Hour":false},"kind":"clock"})"));
     EXPECT_EQ(platform::json::write(BuiltInWidgetSettings(WeatherSettings{}).toJson()),
               QByteArray(R"({"kind":"weather","weather":{"locationLat":0,"locationLon":0,"locationName":"",)"
                          R"("temperatureUnit":"system","useCurrentLocation":true}})"));
@@ -343,10 +348,14 @@ TEST(WidgetInstanceCoding, SettingsObjectHoldsKindAndRecord) {
 
 TEST(BuiltInWidgetSettingsDefaults, ByExactTypeId) {
     const std::pair<const char*, std::optional<BuiltInWidgetSettings::Kind>> cases[] = {
-        {"clock", BuiltInWidgetSettings::Kind::clock},        {"weather", BuiltInWidgetSettings::Kind::weather},
-        {"nowPlaying", BuiltInWidgetSettings::Kind::nowPlaying}, {"showDesktop", BuiltInWidgetSettings::Kind::showDesktop},
-        {"trash", BuiltInWidgetSettings::Kind::trash},        {"Clock", std::nullopt},
-        {"battery", std::nullopt},                            {"calendar", std::nullopt},
+        {"clock", BuiltInWidgetSettings::Kind::clock},
+        {"weather", BuiltInWidgetSettings::Kind::weather},
+        {"nowPlaying", BuiltInWidgetSettings::Kind::nowPlaying},
+        {"showDesktop", BuiltInWidgetSettings::Kind::showDesktop},
+        {"trash", BuiltInWidgetSettings::Kind::trash},
+        {"Clock", std::nullopt},
+        {"battery", std::nullopt},
+        {"calendar", std::nullopt},
         {"com.example.widget", std::nullopt},
     };
     for (const auto& [typeId, kind] : cases) {
@@ -378,12 +387,13 @@ TEST(NowPlayingSources, StoredListIsNormalized) {
                                                          kAllDefaultSources);
     EXPECT_EQ(settings.mediaSourceApplications,
               (QList<MediaSourceApplication>{kMusic, {"org.videolan.vlc", "VLC"}, kSafari}));
-    EXPECT_TRUE(decodeNowPlaying(R"({"mediaSourceApplications":[]})", kAllDefaultSources).mediaSourceApplications.isEmpty());
+    EXPECT_TRUE(
+        decodeNowPlaying(R"({"mediaSourceApplications":[]})", kAllDefaultSources).mediaSourceApplications.isEmpty());
 }
 
 TEST(NowPlayingSources, MissingListOffersTheInstalledDefaults) {
-    const NowPlayingSettings withoutSpotify =
-        decodeNowPlaying(R"({"panelMode":"full"})", installed({"com.spotify.clients", "com.apple.Safari", "com.apple.Music"}));
+    const NowPlayingSettings withoutSpotify = decodeNowPlaying(
+        R"({"panelMode":"full"})", installed({"com.spotify.clients", "com.apple.Safari", "com.apple.Music"}));
     EXPECT_EQ(withoutSpotify.mediaSourceApplications, (QList<MediaSourceApplication>{kMusic, kSafari}));
     EXPECT_EQ(withoutSpotify.panelMode, NowPlayingPanelMode::full);
     EXPECT_EQ(withoutSpotify.idleSymbol, u"music.quarternote.3");
@@ -402,7 +412,8 @@ TEST(NowPlayingSources, DefaultCandidatesAreLocalized) {
 TEST(NowPlayingSources, NormalizedDropsRepeatsThenKeepsThree) {
     const MediaSourceApplication vlc{"org.videolan.vlc", "VLC"};
     EXPECT_TRUE(normalizedMediaSources({}).isEmpty());
-    EXPECT_EQ(normalizedMediaSources({kMusic, kSafari, kSpotify, vlc}), (QList<MediaSourceApplication>{kMusic, kSafari, kSpotify}));
+    EXPECT_EQ(normalizedMediaSources({kMusic, kSafari, kSpotify, vlc}),
+              (QList<MediaSourceApplication>{kMusic, kSafari, kSpotify}));
     EXPECT_EQ(normalizedMediaSources({kSafari, {"com.apple.Safari", "Other"}, kMusic}),
               (QList<MediaSourceApplication>{kSafari, kMusic}));
     // Bundle identifiers compare exactly.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace platform {
+
+// Carbon modifier flags, the form in which a shortcut keeps its modifiers.
+inline constexpr std::uint32_t kCarbonCmdKey = 0x100;
+inline constexpr std::uint32_t kCarbonShiftKey = 0x200;
+inline constexpr std::uint32_t kCarbonOptionKey = 0x800;
+inline constexpr std::uint32_t kCarbonControlKey = 0x1000;
+inline constexpr std::uint32_t kCarbonModifierMask = kCarbonCmdKey | kCarbonShiftKey | kCarbonOptionKey | kCarbonControlKey;
+
+// Device-dependent modifier bits of a key event: which physical key holds each modifier.
+inline constexpr std::uint32_t kNXDeviceLCtlKeyMask = 0x00000001;
+inline constexpr std::uint32_t kNXDeviceLShiftKeyMask = 0x00000002;
+inline constexpr std::uint32_t kNXDeviceRShiftKeyMask = 0x00000004;
+inline constexpr std::uint32_t kNXDeviceLCmdKeyMask = 0x00000008;
+inline constexpr std::uint32_t kNXDeviceRCmdKeyMask = 0x00000010;
+inline constexpr std::uint32_t kNXDeviceLAltKeyMask = 0x00000020;
+inline constexpr std::uint32_t kNXDeviceRAltKeyMask = 0x00000040;
+inline constexpr std::uint32_t kNXDeviceRCtlKeyMask = 0x00002000;
+
+// A shortcut is stored in the defaults domain under this prefix plus its name, as a dictionary
+// of these two integers, or as the string "none" when the user cleared it.
+inline constexpr QLatin1StringView kShortcutDefaultsPrefix{"Shortcut_"};
+inline constexpr QLatin1StringView kShortcutKeyCodeField{"keyCode"};
+inline constexpr QLatin1StringView kShortcutModifiersField{"modifiers"};
+inline constexpr QLatin1StringView kShortcutNoneValue{"none"};
+
+// Display glyphs of the modifiers, drawn in this order: control, option, shift, command.
+inline constexpr QStringView kControlGlyph{u"\u2303"};  // ⌃
+inline constexpr QStringView kOptionGlyph{u"\u2325"};   // ⌥
+inline constexpr QStringView kShiftGlyph{u"\u21E7"};    // ⇧
+inline constexpr QStringView kCommandGlyph{u"\u2318"};  // ⌘
+
+}  // namespace platform
