@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/app/DebugLogFormat.h"
 #include "VaroMint_Pro/app/DebugLogWriter.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
 #include "Platform/bundle/Bundles.h"
 #include "Platform/bundle/Constants.h"

@@ -2,7 +2,7 @@
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "VaroMint_Pro/settings/LastWindowQuitScope.h"
+
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+namespace varomint {
+
+class Defaults;
+
+// The settings the last-window quit decision reads, taken at the moment of the decision.
+struct LastWindowQuitSettings {
+    bool enabled = false;
+    LastWindowQuitScope scope = LastWindowQuitScope::allApps;
+    QSet<QString> selectedBundleIds;
+    QSet<QString> excludedBundleIds;
+
+    static LastWindowQuitSettings read(const Defaults& defaults);
+};
+
+// The application whose last tracked window has closed.
+struct LastWindowQuitCandidate {
+    bool hasRegularActivationPolicy = true;
+    bool isTerminated = false;
+    std::optional<QString> bundleIdentifier;
+};
+
+struct LastWindowQuitDecision {
+    bool quit = false;
+    QString reason;  // a few words for the debug log
+};
+
+// Whether to terminate the application, by the first rule that applies: never when the rule
+// is off, for an accessory or terminated application, or for the Finder; then by scope.
+LastWindowQuitDecision lastWindowQuitDecision(const LastWindowQuitSettings& settings,
+                                              const LastWindowQuitCandidate& application);
+
+}  // namespace varomint

@@ -1,0 +1,9 @@
+#include "VaroMint_Pro/previews/PreviewExclusion.h"
+
+namespace varomint {
+
+bool isExcludedFromPreviews(const std::optional<QString>& bundleIdentifier, const QSet<QString>& excludedApps) {
+    return bundleIdentifier && excludedApps.contains(*bundleIdentifier);
+}
+
+}  // namespace varomint

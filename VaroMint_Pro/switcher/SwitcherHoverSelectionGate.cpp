@@ -1,0 +1,23 @@
+#include "VaroMint_Pro/switcher/SwitcherHoverSelectionGate.h"
+
+#include <cmath>
+
+namespace varomint {
+
+namespace {
+constexpr double kHoverMovementThreshold = 1.0;  // points, straight-line distance
+}  // namespace
+
+bool SwitcherHoverSelectionGate::hover(QPointF pointer) {
+    if (!enabled_) return false;
+    if (moved_) return true;
+    if (!origin_) {
+        origin_ = pointer;
+        return false;
+    }
+    const QPointF delta = pointer - *origin_;
+    moved_ = std::hypot(delta.x(), delta.y()) > kHoverMovementThreshold;
+    return moved_;
+}
+
+}  // namespace varomint

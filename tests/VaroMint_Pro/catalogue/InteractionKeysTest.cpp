@@ -1,0 +1,113 @@
+#include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using platform::Value;
+using platform::ValueList;
+using varomint::AnySettingsKey;
+using varomint::Defaults;
+using namespace varomint::SettingsKeys;
+
+namespace {
+
+class InteractionKeysTest : public ::testing::Test {
+protected:
+    platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
+    Defaults defaults{domain};
+};
+
+struct KeyRow {
+    const AnySettingsKey& key;
+    const char* name;
+    Value registered;
+};
+
+std::vector<KeyRow> interactionKeys() {
+    return {
+        {enableMagnification(), "enableMagnification", true},
+        {magnificationScale(), "magnificationScale", 1.6},
+        {magnificationDistance(), "magnificationDistance", 150.0},
+        {magnificationStyle(), "magnificationStyle", "scale"},
+        {keepMagnificationWithPanels(), "keepMagnificationWithPanels", false},
+        {widgetMagnificationScope(), "widgetMagnificationScope", "floatingOnly"},
+        {magnifyDockControls(), "magnifyDockControls", false},
+        {dockClickAction(), "dockClickAction", "cycleWindows"},
+        {singleWindowFallback(), "singleWindowFallback", "doNothing"},
+        {middleClickAction(), "middleClickAction", "\"quit\""},
+        {enableWindowPreviews(), "enableWindowPreviews", false},
+        {hoverToActivate(), "hoverToActivate", false},
+        {hoverActivateExcludedCategories(), "hoverActivateExcludedCategories", ValueList{}},
+        {controlPanelHoverToActivate(), "controlPanelHoverToActivate", true},
+        {hoverActivateDelay(), "hoverActivateDelay", 0.3},
+        {instantHoverWhenPanelOpen(), "instantHoverWhenPanelOpen", false},
+        {longPressDelay(), "longPressDelay", 0.3},
+        {enableFolderHoverPreview(), "enableFolderHoverPreview", false},
+        {hapticIntensity(), "hapticIntensity", "full"},
+        {enableHoverHaptic(), "enableHoverHaptic", false},
+        {enableNotificationBadges(), "enableNotificationBadges", false},
+        {notificationBadgeRefreshInterval(), "notificationBadgeRefreshInterval", 5.0},
+        {quitAppWhenLastWindowClosed(), "quitAppWhenLastWindowClosed", false},
+        {quitAppWhenLastWindowClosedScope(), "quitAppWhenLastWindowClosedScope", "allApps"},
+        {quitAppWhenLastWindowClosedBundleIds(), "quitAppWhenLastWindowClosedBundleIds", ValueList{}},
+        {quitAppWhenLastWindowClosedExcludedBundleIds(), "quitAppWhenLastWindowClosedExcludedBundleIds",
+         ValueList{}},
+        {enableIconGestures(), "enableIconGestures", false},
+        {iconGestureBindings(), "iconGestureBindings",
+         R"({"pinchIn":"none","pinchOut":"none","swipeToward":"none"})"},
+    };
+}
+
+TEST_F(InteractionKeysTest, EveryKeyRegistersItsDefaultsStoredFormUnderItsName) {
+    for (const KeyRow& row : interactionKeys()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.key.name(), QString::fromUtf8(row.name));
+        EXPECT_TRUE(row.key.suite().isEmpty());
+        EXPECT_FALSE(domain.object(row.key.name()).isValid());
+        defaults.ensureRegistered(row.key);
+        EXPECT_EQ(domain.registeredValue(row.key.name()), row.registered)
+            << domain.registeredValue(row.key.name()).debugText().toStdString();
+    }
+    EXPECT_TRUE(domain.persistentDomain().isEmpty());
+}
+
+TEST_F(InteractionKeysTest, FreshDomainReadsTheDocumentedBehaviour) {
+    EXPECT_TRUE(defaults.get(enableMagnification()));
+    EXPECT_EQ(defaults.get(magnificationStyle()), varomint::MagnificationStyle::scale);
+    EXPECT_EQ(defaults.get(magnificationScale()), 1.6);
+    EXPECT_EQ(defaults.get(magnificationDistance()), 150.0);
+    EXPECT_FALSE(defaults.get(enableWindowPreviews()));
+    EXPECT_FALSE(defaults.get(hoverToActivate()));
+    EXPECT_FALSE(defaults.get(enableIconGestures()));
+    EXPECT_FALSE(defaults.get(enableNotificationBadges()));
+    EXPECT_FALSE(defaults.get(quitAppWhenLastWindowClosed()));
+    EXPECT_EQ(defaults.get(dockClickAction()), varomint::DockClickAction::cycleWindows);
+    EXPECT_EQ(defaults.get(middleClickAction()), varomint::IconGestureAction::quit);
+    EXPECT_EQ(defaults.get(iconGestureBindings()), varomint::IconGestureBindings{});
+}
+
+TEST_F(InteractionKeysTest, MiddleClickActionIsStoredAsJsonTextAndABareWordReadsAsTheDefault) {
+    defaults.set(middleClickAction(), varomint::IconGestureAction::newWindow);
+    EXPECT_EQ(domain.persistentDomain().value("middleClickAction"), Value("\"newWindow\""));
+
+    domain.set("middleClickAction", "hide");
+    EXPECT_EQ(defaults.get(middleClickAction()), varomint::IconGestureAction::quit);
+}
+
+TEST_F(InteractionKeysTest, GestureBindingsRoundTripAsSortedJsonText) {
+    const varomint::IconGestureBindings bindings{varomint::IconGestureAction::minimizeAll,
+                                                 varomint::IconGestureAction::none,
+                                                 varomint::IconGestureAction::showExpose};
+    defaults.set(iconGestureBindings(), bindings);
+    EXPECT_EQ(domain.persistentDomain().value("iconGestureBindings"),
+              Value(R"({"pinchIn":"minimizeAll","pinchOut":"none","swipeToward":"showExpose"})"));
+    EXPECT_EQ(defaults.get(iconGestureBindings()), bindings);
+
+    domain.set("iconGestureBindings", "{not json");
+    EXPECT_EQ(defaults.get(iconGestureBindings()), varomint::IconGestureBindings{});
+}
+
+}  // namespace
