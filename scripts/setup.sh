@@ -3,7 +3,7 @@
 # Does nothing when everything is present.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(grep -Ev '^[[:space:]]*(#|$)' "$here/deps.txt" | tr -d '[:space:]' | sed '/^$/d')
+mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$here/deps.txt")
 
 missing=()
 for pkg in "${wanted[@]}"; do
