@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/core/Value.h"
+#include "VaroMint_Pro/settings/ReadableElements.h"
 #include "VaroMint_Pro/settings/SettingsEnumJson.h"
 
 #include <QList>
@@ -74,11 +75,7 @@ std::optional<QList<LossyDecodable<T>>> decodeLossyList(const platform::Value& j
 // The values that were read, in order; the unreadable elements are left out.
 template <typename T>
 QList<T> readableValues(const QList<LossyDecodable<T>>& elements) {
-    QList<T> out;
-    out.reserve(elements.size());
-    for (const LossyDecodable<T>& element : elements)
-        if (element.value()) out.push_back(*element.value());
-    return out;
+    return readableElements<T>(elements, [](const LossyDecodable<T>& element) { return element.value(); });
 }
 
 }  // namespace varomint

@@ -3,6 +3,7 @@
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/settings/EnumTraits.h"
 #include "VaroMint_Pro/settings/JsonText.h"
+#include "VaroMint_Pro/settings/ReadableElements.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -111,11 +112,7 @@ struct StoredForm<QList<T>> {
     }
     static std::optional<QList<T>> decode(const platform::Value& stored) {
         if (!stored.isList()) return std::nullopt;
-        QList<T> out;
-        out.reserve(stored.list().size());
-        for (const platform::Value& element : stored.list())
-            if (std::optional<T> v = StoredForm<T>::decode(element)) out.push_back(std::move(*v));
-        return out;
+        return readableElements<T>(stored.list(), &StoredForm<T>::decode);
     }
 };
 

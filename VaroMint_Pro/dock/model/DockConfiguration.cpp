@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/model/DockConfiguration.h"
 
 #include "VaroMint_Pro/dock/model/JsonFields.h"
+#include "VaroMint_Pro/settings/ReadableElements.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -129,12 +130,8 @@ JsonDecoded<DockConfiguration> DockConfiguration::decode(const platform::Value& 
     if (!list) return std::unexpected(list.error());
     if (JsonDecoded<void> ok = jsonFields::expectArray(*list); !ok)
         return std::unexpected(std::move(ok.error()).under(QString(kPinnedItemsKey)));
-    DockConfiguration configuration;
-    configuration.pinnedItems.reserve(list->list().size());
     // One unreadable item (a newer kind, a damaged entry) must not cost the whole list.
-    for (const platform::Value& element : list->list())
-        if (std::optional<DockItem> item = DockItem::fromJson(element)) configuration.pinnedItems.push_back(std::move(*item));
-    return configuration;
+    return DockConfiguration{readableElements<DockItem>(list->list(), &DockItem::fromJson)};
 }
 
 std::optional<DockConfiguration> DockConfiguration::fromJson(const platform::Value& json) {

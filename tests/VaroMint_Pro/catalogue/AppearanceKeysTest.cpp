@@ -1,4 +1,5 @@
-#include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "CatalogueTestSupport.h"
+
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/AppearanceRules.h"
@@ -11,25 +12,14 @@
 using platform::Value;
 using platform::ValueList;
 using platform::ValueMap;
-using varomint::AnySettingsKey;
+using catalogue_test::KeyRow;
 using varomint::CodableColor;
-using varomint::Defaults;
 using namespace varomint::SettingsKeys;
 using namespace std::chrono_literals;
 
 namespace {
 
-class AppearanceKeysTest : public ::testing::Test {
-protected:
-    platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
-    Defaults defaults{domain};
-};
-
-struct KeyRow {
-    const AnySettingsKey& key;
-    const char* name;
-    Value registered;
-};
+class AppearanceKeysTest : public catalogue_test::KeysFixture {};
 
 // What a sorted-keys encoder writes for red 0.12, green 0.12, blue 0.13.
 const char* const kDarkGreyJson = R"({"blue":0.13,"green":0.12,"red":0.12})";
@@ -101,15 +91,7 @@ std::vector<KeyRow> appearanceKeys() {
 }
 
 TEST_F(AppearanceKeysTest, EveryKeyRegistersItsDefaultsStoredFormUnderItsName) {
-    for (const KeyRow& row : appearanceKeys()) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.key.name(), QString::fromUtf8(row.name));
-        EXPECT_TRUE(row.key.suite().isEmpty());
-        EXPECT_FALSE(domain.object(row.key.name()).isValid());
-        defaults.ensureRegistered(row.key);
-        EXPECT_EQ(domain.registeredValue(row.key.name()), row.registered);
-    }
-    EXPECT_TRUE(domain.persistentDomain().isEmpty());
+    expectEachKeyRegistersItsDefault(appearanceKeys());
 }
 
 TEST_F(AppearanceKeysTest, BothBackgroundColoursStartAtTheSameDarkGrey) {

@@ -1,4 +1,5 @@
-#include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "CatalogueTestSupport.h"
+
 #include "VaroMint_Pro/dock/model/DockConfiguration.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -14,24 +15,13 @@
 using platform::Value;
 using platform::ValueList;
 using platform::ValueMap;
-using varomint::AnySettingsKey;
-using varomint::Defaults;
+using catalogue_test::KeyRow;
 using varomint::DockPosition;
 using namespace varomint::SettingsKeys;
 
 namespace {
 
-class ApplicationKeysTest : public ::testing::Test {
-protected:
-    platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
-    Defaults defaults{domain};
-};
-
-struct KeyRow {
-    const AnySettingsKey& key;
-    const char* name;
-    Value registered;  // invalid: nothing is registered
-};
+class ApplicationKeysTest : public catalogue_test::KeysFixture {};
 
 std::vector<KeyRow> applicationKeys() {
     return {
@@ -76,15 +66,7 @@ std::vector<KeyRow> applicationKeys() {
 }
 
 TEST_F(ApplicationKeysTest, EveryKeyRegistersItsDefaultsStoredFormUnderItsName) {
-    for (const KeyRow& row : applicationKeys()) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.key.name(), QString::fromUtf8(row.name));
-        EXPECT_TRUE(row.key.suite().isEmpty());
-        EXPECT_FALSE(domain.object(row.key.name()).isValid());
-        defaults.ensureRegistered(row.key);
-        EXPECT_EQ(domain.registeredValue(row.key.name()), row.registered);
-    }
-    EXPECT_TRUE(domain.persistentDomain().isEmpty());
+    expectEachKeyRegistersItsDefault(applicationKeys());
 }
 
 TEST_F(ApplicationKeysTest, DefaultProfileListHoldsTheBuiltInDefaultProfile) {

@@ -1,4 +1,5 @@
-#include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "CatalogueTestSupport.h"
+
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentRules.h"
@@ -12,25 +13,14 @@
 using platform::Value;
 using platform::ValueList;
 using platform::ValueMap;
-using varomint::AnySettingsKey;
-using varomint::Defaults;
+using catalogue_test::KeyRow;
 using varomint::FooterZonePageKind;
 using varomint::ShelfPageConfiguration;
 using namespace varomint::SettingsKeys;
 
 namespace {
 
-class DockContentKeysTest : public ::testing::Test {
-protected:
-    platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
-    Defaults defaults{domain};
-};
-
-struct KeyRow {
-    const AnySettingsKey& key;
-    const char* name;
-    Value registered;
-};
+class DockContentKeysTest : public catalogue_test::KeysFixture {};
 
 std::vector<KeyRow> dockContentKeys() {
     return {
@@ -88,15 +78,7 @@ std::vector<KeyRow> dockContentKeys() {
 }
 
 TEST_F(DockContentKeysTest, EveryKeyRegistersItsDefaultsStoredFormUnderItsName) {
-    for (const KeyRow& row : dockContentKeys()) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.key.name(), QString::fromUtf8(row.name));
-        EXPECT_TRUE(row.key.suite().isEmpty());
-        EXPECT_FALSE(domain.object(row.key.name()).isValid());
-        defaults.ensureRegistered(row.key);
-        EXPECT_EQ(domain.registeredValue(row.key.name()), row.registered);
-    }
-    EXPECT_TRUE(domain.persistentDomain().isEmpty());
+    expectEachKeyRegistersItsDefault(dockContentKeys());
 }
 
 TEST_F(DockContentKeysTest, DefaultLibraryIsTheFourBuiltInStacksMadeOnce) {

@@ -1,4 +1,5 @@
-#include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "CatalogueTestSupport.h"
+
 #include "VaroMint_Pro/previews/GlancePanelRules.h"
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -8,10 +9,8 @@
 
 #include <vector>
 
-using platform::Value;
 using platform::ValueList;
-using varomint::AnySettingsKey;
-using varomint::Defaults;
+using catalogue_test::KeyRow;
 using varomint::GlanceCycleKey;
 using varomint::PreviewAction;
 using varomint::PreviewConfiguration;
@@ -23,17 +22,7 @@ using namespace varomint::SettingsKeys;
 
 namespace {
 
-class GlanceKeysTest : public ::testing::Test {
-protected:
-    platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
-    Defaults defaults{domain};
-};
-
-struct KeyRow {
-    const AnySettingsKey& key;
-    const char* name;
-    Value registered;
-};
+class GlanceKeysTest : public catalogue_test::KeysFixture {};
 
 std::vector<KeyRow> glanceKeys() {
     return {
@@ -71,15 +60,7 @@ std::vector<KeyRow> glanceKeys() {
 }
 
 TEST_F(GlanceKeysTest, EveryKeyRegistersItsDefaultsStoredFormUnderItsName) {
-    for (const KeyRow& row : glanceKeys()) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.key.name(), QString::fromUtf8(row.name));
-        EXPECT_TRUE(row.key.suite().isEmpty());
-        EXPECT_FALSE(domain.object(row.key.name()).isValid());
-        defaults.ensureRegistered(row.key);
-        EXPECT_EQ(domain.registeredValue(row.key.name()), row.registered);
-    }
-    EXPECT_TRUE(domain.persistentDomain().isEmpty());
+    expectEachKeyRegistersItsDefault(glanceKeys());
 }
 
 TEST_F(GlanceKeysTest, GlanceConfigurationTakesTheGlanceMembers) {

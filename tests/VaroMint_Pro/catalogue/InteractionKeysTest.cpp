@@ -1,4 +1,5 @@
-#include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "CatalogueTestSupport.h"
+
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
@@ -8,23 +9,12 @@
 
 using platform::Value;
 using platform::ValueList;
-using varomint::AnySettingsKey;
-using varomint::Defaults;
+using catalogue_test::KeyRow;
 using namespace varomint::SettingsKeys;
 
 namespace {
 
-class InteractionKeysTest : public ::testing::Test {
-protected:
-    platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
-    Defaults defaults{domain};
-};
-
-struct KeyRow {
-    const AnySettingsKey& key;
-    const char* name;
-    Value registered;
-};
+class InteractionKeysTest : public catalogue_test::KeysFixture {};
 
 std::vector<KeyRow> interactionKeys() {
     return {
@@ -62,16 +52,7 @@ std::vector<KeyRow> interactionKeys() {
 }
 
 TEST_F(InteractionKeysTest, EveryKeyRegistersItsDefaultsStoredFormUnderItsName) {
-    for (const KeyRow& row : interactionKeys()) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.key.name(), QString::fromUtf8(row.name));
-        EXPECT_TRUE(row.key.suite().isEmpty());
-        EXPECT_FALSE(domain.object(row.key.name()).isValid());
-        defaults.ensureRegistered(row.key);
-        EXPECT_EQ(domain.registeredValue(row.key.name()), row.registered)
-            << domain.registeredValue(row.key.name()).debugText().toStdString();
-    }
-    EXPECT_TRUE(domain.persistentDomain().isEmpty());
+    expectEachKeyRegistersItsDefault(interactionKeys());
 }
 
 TEST_F(InteractionKeysTest, FreshDomainReadsTheDocumentedBehaviour) {

@@ -1,4 +1,5 @@
-#include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "CatalogueTestSupport.h"
+
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
@@ -9,25 +10,14 @@
 using platform::Value;
 using platform::ValueList;
 using platform::ValueMap;
-using varomint::AnySettingsKey;
-using varomint::Defaults;
+using catalogue_test::KeyRow;
 using varomint::FolderSortOrder;
 using varomint::FolderViewStyle;
 using namespace varomint::SettingsKeys;
 
 namespace {
 
-class MotionAndPreviewKeysTest : public ::testing::Test {
-protected:
-    platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
-    Defaults defaults{domain};
-};
-
-struct KeyRow {
-    const AnySettingsKey& key;
-    const char* name;
-    Value registered;
-};
+class MotionAndPreviewKeysTest : public catalogue_test::KeysFixture {};
 
 std::vector<KeyRow> motionAndPreviewKeys() {
     return {
@@ -64,16 +54,7 @@ std::vector<KeyRow> motionAndPreviewKeys() {
 }
 
 TEST_F(MotionAndPreviewKeysTest, EveryKeyRegistersItsDefaultsStoredFormUnderItsName) {
-    for (const KeyRow& row : motionAndPreviewKeys()) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.key.name(), QString::fromUtf8(row.name));
-        EXPECT_TRUE(row.key.suite().isEmpty());
-        EXPECT_FALSE(domain.object(row.key.name()).isValid());
-        defaults.ensureRegistered(row.key);
-        EXPECT_EQ(domain.registeredValue(row.key.name()), row.registered)
-            << domain.registeredValue(row.key.name()).debugText().toStdString();
-    }
-    EXPECT_TRUE(domain.persistentDomain().isEmpty());
+    expectEachKeyRegistersItsDefault(motionAndPreviewKeys());
 }
 
 TEST_F(MotionAndPreviewKeysTest, PerFolderMapsStoreRawValuesAndFlagsByPath) {

@@ -1,4 +1,5 @@
-#include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "CatalogueTestSupport.h"
+
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/GlanceKeys.h"
@@ -8,10 +9,8 @@
 
 #include <vector>
 
-using platform::Value;
 using platform::ValueList;
-using varomint::AnySettingsKey;
-using varomint::Defaults;
+using catalogue_test::KeyRow;
 using varomint::PreviewAction;
 using varomint::PreviewConfiguration;
 using varomint::PreviewContext;
@@ -24,18 +23,9 @@ using namespace varomint::SettingsKeys;
 
 namespace {
 
-class PreviewPanelKeysTest : public ::testing::Test {
+class PreviewPanelKeysTest : public catalogue_test::KeysFixture {
 protected:
-    platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
-    Defaults defaults{domain};
-
     PreviewConfiguration resolve(PreviewContext context) const { return PreviewConfiguration::resolve(context, defaults); }
-};
-
-struct KeyRow {
-    const AnySettingsKey& key;
-    const char* name;
-    Value registered;
 };
 
 const ValueList kDefaultActions{"\"quit\"", "\"close\"", "\"minimize\"", "\"fullscreen\""};
@@ -98,15 +88,7 @@ std::vector<KeyRow> previewPanelKeys() {
 }
 
 TEST_F(PreviewPanelKeysTest, EveryKeyRegistersItsDefaultsStoredFormUnderItsName) {
-    for (const KeyRow& row : previewPanelKeys()) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.key.name(), QString::fromUtf8(row.name));
-        EXPECT_TRUE(row.key.suite().isEmpty());
-        EXPECT_FALSE(domain.object(row.key.name()).isValid());
-        defaults.ensureRegistered(row.key);
-        EXPECT_EQ(domain.registeredValue(row.key.name()), row.registered);
-    }
-    EXPECT_TRUE(domain.persistentDomain().isEmpty());
+    expectEachKeyRegistersItsDefault(previewPanelKeys());
 }
 
 TEST_F(PreviewPanelKeysTest, DockPreviewWithNothingStored) {

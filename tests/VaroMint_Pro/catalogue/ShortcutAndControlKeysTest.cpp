@@ -1,4 +1,5 @@
-#include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "CatalogueTestSupport.h"
+
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
@@ -9,25 +10,14 @@
 using platform::Value;
 using platform::ValueList;
 using platform::ValueMap;
-using varomint::AnySettingsKey;
-using varomint::Defaults;
+using catalogue_test::KeyRow;
 using varomint::PreviewAction;
 using varomint::PreviewKeyboardActionBinding;
 using namespace varomint::SettingsKeys;
 
 namespace {
 
-class ShortcutAndControlKeysTest : public ::testing::Test {
-protected:
-    platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
-    Defaults defaults{domain};
-};
-
-struct KeyRow {
-    const AnySettingsKey& key;
-    const char* name;
-    Value registered;  // invalid: nothing is registered
-};
+class ShortcutAndControlKeysTest : public catalogue_test::KeysFixture {};
 
 std::vector<KeyRow> shortcutAndControlKeys() {
     return {
@@ -71,15 +61,7 @@ std::vector<KeyRow> shortcutAndControlKeys() {
 }
 
 TEST_F(ShortcutAndControlKeysTest, EveryKeyRegistersItsDefaultsStoredFormUnderItsName) {
-    for (const KeyRow& row : shortcutAndControlKeys()) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.key.name(), QString::fromUtf8(row.name));
-        EXPECT_TRUE(row.key.suite().isEmpty());
-        EXPECT_FALSE(domain.object(row.key.name()).isValid());
-        defaults.ensureRegistered(row.key);
-        EXPECT_EQ(domain.registeredValue(row.key.name()), row.registered);
-    }
-    EXPECT_TRUE(domain.persistentDomain().isEmpty());
+    expectEachKeyRegistersItsDefault(shortcutAndControlKeys());
 }
 
 TEST_F(ShortcutAndControlKeysTest, DefaultQuickActionsAreSettingsQuitAndFileTrayInfo) {

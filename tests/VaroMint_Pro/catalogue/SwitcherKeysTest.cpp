@@ -1,4 +1,5 @@
-#include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "CatalogueTestSupport.h"
+
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 
@@ -8,23 +9,12 @@
 
 using platform::Value;
 using platform::ValueList;
-using varomint::AnySettingsKey;
-using varomint::Defaults;
+using catalogue_test::KeyRow;
 using namespace varomint::SettingsKeys;
 
 namespace {
 
-class SwitcherKeysTest : public ::testing::Test {
-protected:
-    platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
-    Defaults defaults{domain};
-};
-
-struct KeyRow {
-    const AnySettingsKey& key;
-    const char* name;
-    Value registered;
-};
+class SwitcherKeysTest : public catalogue_test::KeysFixture {};
 
 std::vector<KeyRow> switcherKeys() {
     return {
@@ -61,16 +51,7 @@ std::vector<KeyRow> switcherKeys() {
 }
 
 TEST_F(SwitcherKeysTest, EveryKeyRegistersItsDefaultsStoredFormUnderItsName) {
-    for (const KeyRow& row : switcherKeys()) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.key.name(), QString::fromUtf8(row.name));
-        EXPECT_TRUE(row.key.suite().isEmpty());
-        EXPECT_FALSE(domain.object(row.key.name()).isValid());
-        defaults.ensureRegistered(row.key);
-        EXPECT_EQ(domain.registeredValue(row.key.name()), row.registered)
-            << domain.registeredValue(row.key.name()).debugText().toStdString();
-    }
-    EXPECT_TRUE(domain.persistentDomain().isEmpty());
+    expectEachKeyRegistersItsDefault(switcherKeys());
 }
 
 TEST_F(SwitcherKeysTest, PinnedApplicationsKeepTheirOrder) {
