@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,22 @@ void writeDebugLog(QAnyStringView tag, std::optional<QAnyStringView> message);
 // is given. Costs a flag test while logging is off or no log is installed. Any thread.
 inline void debugLog(QAnyStringView tag, std::optional<QAnyStringView> message = std::nullopt) {
     if (detail::debugLogEnabled.load(std::memory_order_relaxed)) detail::writeDebugLog(tag, message);
+}
+
+// UTF-16 literals: Qt measures a char16_t array when it is viewed, so view them only when
+// the line is written; a disabled call stays a flag test.
+template <std::size_t N>
+inline void debugLog(const char16_t (&tag)[N]) {
+    if (detail::debugLogEnabled.load(std::memory_order_relaxed)) detail::writeDebugLog(QAnyStringView(tag), std::nullopt);
+}
+template <std::size_t N, std::size_t M>
+inline void debugLog(const char16_t (&tag)[N], const char16_t (&message)[M]) {
+    if (detail::debugLogEnabled.load(std::memory_order_relaxed))
+        detail::writeDebugLog(QAnyStringView(tag), QAnyStringView(message));
+}
+template <std::size_t N>
+inline void debugLog(const char16_t (&tag)[N], std::optional<QAnyStringView> message) {
+    if (detail::debugLogEnabled.load(std::memory_order_relaxed)) detail::writeDebugLog(QAnyStringView(tag), message);
 }
 
 // The handler of the window-tracking library's log lines: logs "[Quellarix:<level>] <message>"
