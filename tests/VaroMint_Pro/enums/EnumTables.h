@@ -633,27 +633,32 @@ struct EnumTable<FileTrayShareTarget> {
     };
 };
 
-using AllSettingsEnums = ::testing::Types<
+// The enumerations by group; each group is instantiated in its own test file.
+using DockSettingsEnums = ::testing::Types<
     DockStyle, DockPinEnd, DockAutoHideMode, MagnificationStyle, DockWidgetMagnificationScope,
     RunningAppIndicatorStyle, DockBackgroundStyle, DockBackgroundMaterial, DockLiquidGlassFlavor,
     AppColorSchemeOverride, PanelColorSchemeOverride, PanelPresentationStyle, HapticIntensity,
-    DockClickAction, SingleWindowFallback, DockExternalDropBehavior, LastWindowQuitScope,
+    DockClickAction, SingleWindowFallback, DockExternalDropBehavior, LastWindowQuitScope>;
+using PreviewSettingsEnums = ::testing::Types<
     PreviewContext, WindowPanelSortOrder, WindowSwitcherPreviewTiming, WindowCycleActivationMode,
     PreviewPanelPlacementStrategy, PreviewPanelScrollDirection, PreviewCompactTitleFormat,
     PreviewCompactItemSize, PreviewCompactTextSize, KeyboardInitializerModifier, ModifierKeySide,
-    DirectProfileShortcutTarget, WindowCaptureQuality, WidgetStackStyle, WidgetCardBackgroundFill,
-    WidgetStackPageIndicatorStyle, ClockDateFormat, NowPlayingPanelMode, WeatherTemperatureUnit,
-    DrawerAppSortOrder, FolderViewStyle, FolderSortOrder, FileTrayTapAction, PreferredFileManager,
-    FileTrayShareTarget>;
+    DirectProfileShortcutTarget, WindowCaptureQuality>;
+using WidgetSettingsEnums = ::testing::Types<
+    WidgetStackStyle, WidgetCardBackgroundFill, WidgetStackPageIndicatorStyle, ClockDateFormat,
+    NowPlayingPanelMode, WeatherTemperatureUnit, DrawerAppSortOrder, FolderViewStyle, FolderSortOrder,
+    FileTrayTapAction, PreferredFileManager, FileTrayShareTarget>;
 
-using TitledSettingsEnums = ::testing::Types<
+using TitledDockSettingsEnums = ::testing::Types<
     DockPinEnd, DockAutoHideMode, DockWidgetMagnificationScope, DockBackgroundStyle,
     DockBackgroundMaterial, DockLiquidGlassFlavor, PanelColorSchemeOverride, PanelPresentationStyle,
     HapticIntensity, DockClickAction, SingleWindowFallback, DockExternalDropBehavior,
-    LastWindowQuitScope, WindowPanelSortOrder, WindowSwitcherPreviewTiming,
-    PreviewPanelPlacementStrategy, PreviewPanelScrollDirection, PreviewCompactTitleFormat,
-    PreviewCompactItemSize, PreviewCompactTextSize, KeyboardInitializerModifier, ModifierKeySide,
-    DirectProfileShortcutTarget, FolderViewStyle>;
+    LastWindowQuitScope>;
+using TitledPreviewSettingsEnums = ::testing::Types<
+    WindowPanelSortOrder, WindowSwitcherPreviewTiming, PreviewPanelPlacementStrategy,
+    PreviewPanelScrollDirection, PreviewCompactTitleFormat, PreviewCompactItemSize,
+    PreviewCompactTextSize, KeyboardInitializerModifier, ModifierKeySide, DirectProfileShortcutTarget>;
+using TitledWidgetSettingsEnums = ::testing::Types<FolderViewStyle>;
 
 using SelfCodingSettingsEnums = ::testing::Types<
     DockAutoHideMode, PreviewCompactTextSize, ClockDateFormat, NowPlayingPanelMode,

@@ -1,3 +1,7 @@
+#pragma once
+
+// The checks every settings enumeration passes, instantiated per group of enumerations in
+// the *SettingsEnumTest.cpp files (split so the groups compile in parallel).
 #include "EnumTables.h"
 #include "EnumTestSupport.h"
 
@@ -9,9 +13,8 @@
 #include <gtest/gtest.h>
 
 using platform::Value;
-using namespace enums_test;
 
-namespace {
+namespace enums_test {
 
 template <typename E>
 QString rawOf(const EnumRow<E>& row) {
@@ -36,9 +39,9 @@ protected:
     using Table = EnumTable<E>;
     const varomint::Key<E> key{QString::fromUtf8(Table::key), Table::defaultCase};
 };
-TYPED_TEST_SUITE(SettingsEnumTest, AllSettingsEnums);
+TYPED_TEST_SUITE_P(SettingsEnumTest);
 
-TYPED_TEST(SettingsEnumTest, CasesAreTheRawValuesInDeclarationOrder) {
+TYPED_TEST_P(SettingsEnumTest, CasesAreTheRawValuesInDeclarationOrder) {
     using Table = EnumTable<TypeParam>;
     QList<QString> raws;
     QList<TypeParam> values;
@@ -57,7 +60,7 @@ TYPED_TEST(SettingsEnumTest, CasesAreTheRawValuesInDeclarationOrder) {
     for (const auto& row : Table::rows) EXPECT_EQ(QString(varomint::toRaw(row.value)), rawOf(row));
 }
 
-TYPED_TEST(SettingsEnumTest, FromRawMatchesExactlyAndCaseSensitively) {
+TYPED_TEST_P(SettingsEnumTest, FromRawMatchesExactlyAndCaseSensitively) {
     for (const auto& row : EnumTable<TypeParam>::rows) {
         const QString raw = rawOf(row);
         SCOPED_TRACE(raw.toStdString());
@@ -71,7 +74,7 @@ TYPED_TEST(SettingsEnumTest, FromRawMatchesExactlyAndCaseSensitively) {
     EXPECT_EQ(varomint::fromRaw<TypeParam>(u""), std::nullopt);
 }
 
-TYPED_TEST(SettingsEnumTest, KeyStoresEachCaseInItsFormAndReadsItBack) {
+TYPED_TEST_P(SettingsEnumTest, KeyStoresEachCaseInItsFormAndReadsItBack) {
     for (const auto& row : EnumTable<TypeParam>::rows) {
         SCOPED_TRACE(row.raw);
         this->defaults.set(this->key, row.value);
@@ -80,7 +83,7 @@ TYPED_TEST(SettingsEnumTest, KeyStoresEachCaseInItsFormAndReadsItBack) {
     }
 }
 
-TYPED_TEST(SettingsEnumTest, UnreadableEntryReadsAsTheDefaultAndStaysInPlace) {
+TYPED_TEST_P(SettingsEnumTest, UnreadableEntryReadsAsTheDefaultAndStaysInPlace) {
     using Table = EnumTable<TypeParam>;
     QList<Value> unreadable{Value(1), Value(true), Value(QStringLiteral("unknownCase")), Value(QStringLiteral("\"unknownCase\""))};
     for (const auto& row : Table::rows) {
@@ -100,14 +103,14 @@ TYPED_TEST(SettingsEnumTest, UnreadableEntryReadsAsTheDefaultAndStaysInPlace) {
 
 template <typename E>
 class TitledSettingsEnumTest : public ::testing::Test, protected SettingsFixture {};
-TYPED_TEST_SUITE(TitledSettingsEnumTest, TitledSettingsEnums);
+TYPED_TEST_SUITE_P(TitledSettingsEnumTest);
 
-TYPED_TEST(TitledSettingsEnumTest, DisplayNameIsTheEnglishTitleWithoutATranslation) {
+TYPED_TEST_P(TitledSettingsEnumTest, DisplayNameIsTheEnglishTitleWithoutATranslation) {
     for (const auto& row : EnumTable<TypeParam>::rows)
         EXPECT_EQ(displayName(row.value), QString::fromUtf8(row.title)) << row.raw;
 }
 
-TYPED_TEST(TitledSettingsEnumTest, DisplayNameLooksUpTheTitleWithItsCommentEachTime) {
+TYPED_TEST_P(TitledSettingsEnumTest, DisplayNameLooksUpTheTitleWithItsCommentEachTime) {
     const QString comment = QString::fromUtf8(EnumTable<TypeParam>::titleComment);
     for (const auto& row : EnumTable<TypeParam>::rows) {
         SCOPED_TRACE(row.raw);
@@ -125,9 +128,9 @@ TYPED_TEST(TitledSettingsEnumTest, DisplayNameLooksUpTheTitleWithItsCommentEachT
 
 template <typename E>
 class SelfCodingSettingsEnumTest : public ::testing::Test {};
-TYPED_TEST_SUITE(SelfCodingSettingsEnumTest, SelfCodingSettingsEnums);
+TYPED_TEST_SUITE_P(SelfCodingSettingsEnumTest);
 
-TYPED_TEST(SelfCodingSettingsEnumTest, CodesItselfAsOneStringHoldingItsRawValue) {
+TYPED_TEST_P(SelfCodingSettingsEnumTest, CodesItselfAsOneStringHoldingItsRawValue) {
     for (const auto& row : EnumTable<TypeParam>::rows) {
         SCOPED_TRACE(row.raw);
         EXPECT_EQ(varomint::toJsonValue(row.value), Value(rawOf(row)));
@@ -138,4 +141,8 @@ TYPED_TEST(SelfCodingSettingsEnumTest, CodesItselfAsOneStringHoldingItsRawValue)
         EXPECT_EQ(varomint::fromJsonValue<TypeParam>(other), std::nullopt) << other.debugText().toStdString();
 }
 
-}  // namespace
+REGISTER_TYPED_TEST_SUITE_P(SettingsEnumTest, CasesAreTheRawValuesInDeclarationOrder, FromRawMatchesExactlyAndCaseSensitively, KeyStoresEachCaseInItsFormAndReadsItBack, UnreadableEntryReadsAsTheDefaultAndStaysInPlace);
+REGISTER_TYPED_TEST_SUITE_P(TitledSettingsEnumTest, DisplayNameIsTheEnglishTitleWithoutATranslation, DisplayNameLooksUpTheTitleWithItsCommentEachTime);
+REGISTER_TYPED_TEST_SUITE_P(SelfCodingSettingsEnumTest, CodesItselfAsOneStringHoldingItsRawValue);
+
+}  // namespace enums_test
