@@ -125,7 +125,7 @@ DebugLog* DebugLog::installed() {
 
 void DebugLog::startObservation() {
     const Defaults defaults(core_->platform.defaults().standard());
-    observation_ = defaults.observe<bool>(
+    observation_ = defaults.observe(
         SettingsKeys::debugModeEnabled(), {.initial = true},
         [weak = std::weak_ptr(core_)](const KeyChange<bool>& change) {
             if (const auto core = weak.lock()) core->setEnabled(change.newValue);
