@@ -1,5 +1,12 @@
 #include "Platform/core/Platform.h"
 
+#include "Platform/ax/AX.h"
+#include "Platform/capture/ShareableContent.h"
+#include "Platform/screens/Screens.h"
+#include "Platform/skylight/SkyLight.h"
+#include "Platform/windowserver/WindowServer.h"
+#include "Platform/workspace/Workspace.h"
+
 #include "Platform/app/Application.h"
 #include "Platform/bundle/Bundles.h"
 #include "Platform/defaults/UserDefaults.h"

@@ -5,6 +5,7 @@
 
 namespace platform {
 
+class AX;
 class Application;
 class Bundles;
 class Clock;
@@ -15,9 +16,14 @@ class Locations;
 class ModalUI;
 class ProcessInfo;
 class Processes;
+class Screens;
+class ShareableContent;
 class ShortcutStore;
+class SkyLight;
 class SystemLog;
 class UserDefaults;
+class WindowServer;
+class Workspace;
 namespace sim {
 class Desktop;
 }
@@ -42,6 +48,12 @@ public:
         std::unique_ptr<Application> application;
         std::unique_ptr<ModalUI> modalUI;
         std::unique_ptr<ShortcutStore> shortcuts;  // over the standard defaults domain
+        std::unique_ptr<Screens> screens;
+        std::unique_ptr<Workspace> workspace;
+        std::unique_ptr<AX> ax;
+        std::unique_ptr<WindowServer> windowServer;
+        std::unique_ptr<SkyLight> skyLight;
+        std::unique_ptr<ShareableContent> shareableContent;
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -72,6 +84,12 @@ public:
     Application& application() { return *areas_.application; }
     ModalUI& modalUI() { return *areas_.modalUI; }
     ShortcutStore& shortcuts() { return *areas_.shortcuts; }
+    Screens& screens() { return *areas_.screens; }
+    Workspace& workspace() { return *areas_.workspace; }
+    AX& ax() { return *areas_.ax; }
+    WindowServer& windowServer() { return *areas_.windowServer; }
+    SkyLight& skyLight() { return *areas_.skyLight; }
+    ShareableContent& shareableContent() { return *areas_.shareableContent; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

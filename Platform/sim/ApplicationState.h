@@ -23,6 +23,8 @@ struct ApplicationState {
     Value menus;
     bool reopenCreatesWindow = false;
     bool refusesTerminate = false;
+    bool hidden = false;
+    bool finishedLaunching = true;
     Value process;  // the process record (parent, start, ...)
     QList<WindowState> windows;
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
+#include "Platform/core/Types.h"
 #include "Platform/sim/ApplicationState.h"
+#include "Platform/sim/DesktopEvent.h"
+#include "Platform/sim/SpaceState.h"
 #include "Platform/sim/ClockSettings.h"
 #include "Platform/sim/DisplayState.h"
 #include "Platform/sim/PermissionState.h"
@@ -16,6 +20,7 @@
 
 namespace platform {
 class Clock;
+class Executor;
 }
 
 namespace platform::sim {
@@ -70,6 +75,60 @@ public:
     // there is none.
     bool updateApplication(const ApplicationState& application);
     bool removeApplication(qint64 pid);
+
+    // --- Spaces, order and focus ---
+    QList<DisplaySpacesState> spaces() const;
+    void setSpaces(QList<DisplaySpacesState> spaces);
+    // The spaces the displays show now.
+    QList<quint64> currentSpaces() const;
+    // Every window id, front to back.
+    QList<quint32> windowOrder() const;
+    // 0 when no application is frontmost.
+    qint64 frontmostPid() const;
+    // The window the application's focus is on (its frontmost unminimized window); 0: none.
+    quint32 focusedWindow(qint64 pid) const;
+    // Whether the window shows on screen now: not minimized, its application not hidden, on a
+    // space a display shows (or on every space: no space list).
+    bool isOnScreen(quint32 windowId) const;
+    std::optional<WindowState> windowWithElement(qint64 pid, quint64 elementId) const;
+    bool isSleeping() const;
+
+    // --- Driving the desktop: tests and the simulated areas change the model through these.
+    // Each change is published (subscribe) after the lock is released; false when the target
+    // does not exist or the change is refused. ---
+
+    // Will-launch at once; finished launching after its launchDelay (at once when zero), then
+    // the windows it was given appear.
+    bool launchApplication(ApplicationState application);
+    // A quit request: refused (false) when the application refuses to terminate.
+    bool terminateApplication(qint64 pid);
+    // Ends at once, without a request.
+    bool crashApplication(qint64 pid);
+    bool setActivationPolicy(qint64 pid, Application::ActivationPolicy policy);
+    bool setApplicationHidden(qint64 pid, bool hidden);
+    // Makes it frontmost, with its front window focused and main.
+    bool activateApplication(qint64 pid);
+    bool setApplicationResponsive(qint64 pid, bool responsive);
+    // Becomes its application's front window; ids and element ids 0 are assigned.
+    bool openWindow(qint64 pid, WindowState window);
+    bool closeWindow(quint32 windowId);
+    bool setWindowMinimized(quint32 windowId, bool minimized);
+    bool setWindowFullScreen(quint32 windowId, bool fullScreen);
+    bool setWindowFrame(quint32 windowId, const QRectF& frame);
+    bool setWindowTitle(quint32 windowId, const QString& title);
+    // Raises the window to the front of its application and of the desktop, focused and main.
+    bool raiseWindow(quint32 windowId);
+    bool setWindowSpaces(quint32 windowId, QList<quint64> spaces);
+    // The display holding that space shows it.
+    bool switchToSpace(quint64 space);
+    // Will sleep, the clock moves on by `duration` of system sleep, then did wake.
+    void systemSleep(Duration duration);
+
+    // Model changes, on the thread that made them, after the lock is released. The simulated
+    // areas subscribe; tests rarely need to.
+    Subscription subscribe(Cb<const DesktopEvent&> callback);
+    // Where delayed model changes (launch completion) are scheduled; set by the platform.
+    void setExecutor(Executor* executor);
 
 private:
     struct State;

@@ -23,6 +23,12 @@ struct WindowState {
     bool fullScreen = false;
     QList<quint64> spaces;
     bool axListed = true;  // false: found only through a remote token
+    double alpha = 1.0;
+    bool hasCloseButton = true;
+    bool hasMinimizeButton = true;
+    // The window's accessibility element id within its process (1-65535, so the remote-token
+    // sweep can reach it); 0 until the desktop assigns one when the window joins it.
+    quint64 elementId = 0;
     std::optional<QSizeF> minSize;
     Value content;  // what a capture shows ({"color": ...})
 

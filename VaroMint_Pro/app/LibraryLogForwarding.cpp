@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/app/DebugLog.h"
 
-#include "Quellarix/Logger.h"
+#include "Quellarix/system/Logger.h"
 
 namespace varomint {
 

@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"
 
-#include "Quellarix/Logger.h"
+#include "Quellarix/system/Logger.h"
 
 #include "Platform/bundle/Bundle.h"
 #include "Platform/exec/Executor.h"

@@ -1,4 +1,4 @@
-#include "Quellarix/Logger.h"
+#include "Quellarix/system/Logger.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+namespace platform::sim {
+
+// One change of the simulated desktop's model, as the simulated areas learn of it (they turn
+// it into accessibility notifications, workspace notifications, key-value observations).
+struct DesktopEvent {
+    enum class Kind {
+        applicationWillLaunch,
+        applicationFinishedLaunching,
+        applicationTerminated,
+        applicationActivated,    // pid: the new frontmost; previousPid: the one before (0: none)
+        applicationHidden,
+        applicationShown,
+        activationPolicyChanged,
+        windowCreated,
+        windowDestroyed,
+        windowMinimized,
+        windowDeminiaturized,
+        windowMoved,
+        windowResized,
+        windowTitleChanged,
+        windowFullScreenChanged,
+        focusedWindowChanged,
+        mainWindowChanged,
+        activeSpaceChanged,
+        windowSpacesChanged,
+        displaysChanged,
+        permissionsChanged,
+        willSleep,
+        didWake,
+    };
+    Kind kind{};
+    qint64 pid = 0;
+    qint64 previousPid = 0;
+    quint32 windowId = 0;
+    quint64 elementId = 0;  // the window's accessibility element id, kept after it is gone
+};
+
+}  // namespace platform::sim

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/core/Subscription.h"
+#include "Platform/core/Types.h"
+#include "Platform/workspace/RunningApplication.h"
+#include "Platform/workspace/WorkspaceNotification.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+namespace platform {
+
+class Queue;
+
+// The shared workspace: the running applications and the workspace notifications (launch,
+// termination, activation, space change, sleep and wake), and opening addresses.
+// Thread-safe; callbacks run on the queue given.
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+
+    // In launch order.
+    virtual QList<RunningApplicationRef> runningApplications() = 0;
+    virtual RunningApplicationRef frontmostApplication() = 0;
+    // Null when no application runs with that pid.
+    virtual RunningApplicationRef runningApplication(qint32 pid) = 0;
+
+    // Key-value observation of runningApplications: after each change of the list.
+    virtual Subscription onRunningApplicationsChanged(Queue& queue, Cb<> callback) = 0;
+    virtual Subscription observe(const QString& notification, Queue& queue, Cb<WorkspaceNotification> callback) = 0;
+
+    virtual bool openURL(const QUrl& url) = 0;
+};
+
+}  // namespace platform
