@@ -4,8 +4,9 @@ namespace platform {
 
 namespace {
 
+// Not named `get`: argument-dependent lookup would pick std::get, which throws on a mismatch.
 template <typename T>
-std::optional<T> get(const auto& data) {
+std::optional<T> alternative(const auto& data) {
     if (const T* v = std::get_if<T>(&data)) return *v;
     return std::nullopt;
 }
@@ -21,18 +22,18 @@ int AXValue::axValueType() const {
     }
 }
 
-std::optional<bool> AXValue::toBool() const { return get<bool>(data_); }
-std::optional<qint64> AXValue::toInteger() const { return get<qint64>(data_); }
+std::optional<bool> AXValue::toBool() const { return alternative<bool>(data_); }
+std::optional<qint64> AXValue::toInteger() const { return alternative<qint64>(data_); }
 std::optional<double> AXValue::toDouble() const {
     if (const auto* i = std::get_if<qint64>(&data_)) return double(*i);
-    return get<double>(data_);
+    return alternative<double>(data_);
 }
-std::optional<QString> AXValue::toString() const { return get<QString>(data_); }
-std::optional<QUrl> AXValue::toUrl() const { return get<QUrl>(data_); }
-std::optional<QPointF> AXValue::toPoint() const { return get<QPointF>(data_); }
-std::optional<QSizeF> AXValue::toSize() const { return get<QSizeF>(data_); }
-std::optional<QRectF> AXValue::toRect() const { return get<QRectF>(data_); }
-std::optional<AXElement> AXValue::toElement() const { return get<AXElement>(data_); }
-std::optional<QList<AXElement>> AXValue::toElements() const { return get<QList<AXElement>>(data_); }
+std::optional<QString> AXValue::toString() const { return alternative<QString>(data_); }
+std::optional<QUrl> AXValue::toUrl() const { return alternative<QUrl>(data_); }
+std::optional<QPointF> AXValue::toPoint() const { return alternative<QPointF>(data_); }
+std::optional<QSizeF> AXValue::toSize() const { return alternative<QSizeF>(data_); }
+std::optional<QRectF> AXValue::toRect() const { return alternative<QRectF>(data_); }
+std::optional<AXElement> AXValue::toElement() const { return alternative<AXElement>(data_); }
+std::optional<QList<AXElement>> AXValue::toElements() const { return alternative<QList<AXElement>>(data_); }
 
 }  // namespace platform

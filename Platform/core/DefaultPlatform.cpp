@@ -16,6 +16,13 @@
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Scenario.h"
+#include "Platform/sim/SimAX.h"
+#include "Platform/sim/SimPlatform.h"
+#include "Platform/sim/SimScreens.h"
+#include "Platform/sim/SimShareableContent.h"
+#include "Platform/sim/SimSkyLight.h"
+#include "Platform/sim/SimWindowServer.h"
+#include "Platform/sim/SimWorkspace.h"
 #include "Platform/ui/QtModalUI.h"
 
 #include <QLocale>
@@ -59,7 +66,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
                               processInfo->operatingSystemVersionString()};
     if (auto loaded = desktop->load(*scenario, self); !loaded)
         qFatal("the built-in scenario does not load: %s", qPrintable(loaded.error()));
-    areas.simulator = std::move(desktop);
+    desktop->setExecutor(areas.executor.get());
+    areas.simulator = desktop;
 
     areas.fileSystem = std::make_unique<RealFileSystem>();
     auto locations = std::make_unique<RealLocations>();
@@ -74,6 +82,16 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.application = std::make_unique<QtApplication>();
     areas.modalUI = std::make_unique<QtModalUI>();
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
+
+    // No real backend shows other applications' windows yet: the simulator does, on real time.
+    // Simulated latencies answer at once rather than block the caller.
+    sim::SimDesktopAreas desktopAreas = sim::makeDesktopAreas(areas.simulator, *areas.executor, {});
+    areas.screens = std::move(desktopAreas.screens);
+    areas.workspace = std::move(desktopAreas.workspace);
+    areas.ax = std::move(desktopAreas.ax);
+    areas.windowServer = std::move(desktopAreas.windowServer);
+    areas.skyLight = std::move(desktopAreas.skyLight);
+    areas.shareableContent = std::move(desktopAreas.shareableContent);
     return std::make_unique<Platform>(std::move(areas));
 }
 

@@ -1,5 +1,9 @@
 #include "Platform/sim/Desktop.h"
 
+#include "Platform/core/Subscribers.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/exec/VirtualClock.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/Scenario.h"
@@ -11,6 +15,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace platform::sim {
 
@@ -18,6 +23,15 @@ namespace {
 
 // Names the displays taken from the real screens, so a screen keeps its UUID between runs.
 const QUuid kScreenUuidNamespace{QStringLiteral("5f0c7f5e-54a8-4c53-9d7e-63a1c9a3e0d1")};
+// Names the spaces a scenario gives no uuid, so they keep it between runs.
+const QUuid kSpaceUuidNamespace{QStringLiteral("0b9d3c4e-7a61-4f2e-8d15-2c6f9e8a4b73")};
+// Delayed model changes run where the simulator delivers its events.
+constexpr QLatin1StringView kSimEventsQueue{"platform.sim.events"};
+// The remote-token sweep reaches element ids up to this.
+constexpr quint64 kMaxElementId = 65535;
+
+using Kind = DesktopEvent::Kind;
+using Events = std::vector<DesktopEvent>;
 
 QList<DisplayState> displaysOfQt() {
     QList<DisplayState> displays;
@@ -59,7 +73,13 @@ bool fits(const QList<ApplicationState>& apps, const ApplicationState& app, qsiz
 
 }  // namespace
 
+
 struct Desktop::State {
+    struct PendingLaunch {
+        quint64 serial = 0;
+        QList<WindowState> windows;
+    };
+
     mutable std::mutex mutex;
     QString scenarioName;
     SelfState self;
@@ -68,10 +88,202 @@ struct Desktop::State {
     bool displaysFromQt = false;
     PermissionState permissions;
     QList<ApplicationState> applications;
+    QList<DisplaySpacesState> spaces;
+    QList<quint32> order;  // every window id, front to back
+    qint64 frontmost = 0;
+    bool sleeping = false;
+    QHash<qint64, quint64> nextElement;  // per pid: the next element id to issue
+    quint32 nextWindowId = 1;
+    quint64 launchSerial = 0;
+    QHash<qint64, PendingLaunch> launches;
+    Executor* executor = nullptr;
+    Subscribers<DesktopEvent> subscribers;
+
+    // --- with the lock held ---
+
+    ApplicationState* app(qint64 pid) {
+        for (ApplicationState& a : applications)
+            if (a.pid == pid) return &a;
+        return nullptr;
+    }
+    const ApplicationState* app(qint64 pid) const { return const_cast<State*>(this)->app(pid); }
+
+    std::pair<ApplicationState*, WindowState*> find(quint32 windowId) {
+        for (ApplicationState& a : applications)
+            for (WindowState& w : a.windows)
+                if (w.id == windowId) return {&a, &w};
+        return {nullptr, nullptr};
+    }
+    std::pair<const ApplicationState*, const WindowState*> find(quint32 windowId) const {
+        return const_cast<State*>(this)->find(windowId);
+    }
+
+    bool windowIdTaken(quint32 id) const { return find(id).second != nullptr; }
+
+    bool spaceKnown(quint64 space) const {
+        for (const DisplaySpacesState& d : spaces)
+            for (const SpaceState& s : d.spaces)
+                if (s.id == space) return true;
+        return false;
+    }
+
+    // Gives the window its element id (when 0) and notes the ids it uses; false when the
+    // process has run out of ids or the given one is in use.
+    bool admit(qint64 pid, WindowState& w) {
+        quint64& next = nextElement[pid];
+        if (next == 0) next = 1;
+        if (w.elementId == 0) {
+            if (next > kMaxElementId) return false;
+            w.elementId = next++;
+        } else {
+            if (w.elementId > kMaxElementId) return false;
+            if (const ApplicationState* a = app(pid))
+                for (const WindowState& other : a->windows)
+                    if (other.elementId == w.elementId) return false;
+            next = std::max(next, w.elementId + 1);
+        }
+        nextWindowId = std::max(nextWindowId, w.id + 1);
+        return true;
+    }
+
+    quint32 freshWindowId() {
+        while (windowIdTaken(nextWindowId) || nextWindowId == 0) ++nextWindowId;
+        return nextWindowId++;
+    }
+
+    quint32 focusedOf(qint64 pid) const {
+        for (quint32 id : order) {
+            const auto [a, w] = find(id);
+            if (a && a->pid == pid && !w->minimized) return id;
+        }
+        return 0;
+    }
+
+    void moveToFront(quint32 windowId) {
+        order.removeOne(windowId);
+        order.prepend(windowId);
+    }
+
+    void publishFocus(qint64 pid, Events& events) const {
+        const quint32 id = focusedOf(pid);
+        if (id == 0) return;
+        const quint64 element = find(id).second->elementId;
+        events.push_back({Kind::focusedWindowChanged, pid, 0, id, element});
+        events.push_back({Kind::mainWindowChanged, pid, 0, id, element});
+    }
+
+    // Runs `change`, then publishes the focus of `pid` when the change moved it.
+    template <typename F>
+    void keepingFocus(qint64 pid, Events& events, F&& change) {
+        const quint32 before = focusedOf(pid);
+        change();
+        if (focusedOf(pid) != before) publishFocus(pid, events);
+    }
+
+    // The application to pass activation on to: the owner of the front window of a regular,
+    // shown application other than `leaving`.
+    qint64 successor(qint64 leaving) const {
+        for (quint32 id : order) {
+            const auto [a, w] = find(id);
+            if (a && a->pid != leaving && !a->hidden && a->policy == Application::ActivationPolicy::regular)
+                return a->pid;
+        }
+        return 0;
+    }
+
+    void passActivationOn(qint64 leaving, Events& events) {
+        if (frontmost != leaving) return;
+        frontmost = successor(leaving);
+        events.push_back({Kind::applicationActivated, frontmost, leaving});
+        if (frontmost != 0) publishFocus(frontmost, events);
+    }
+
+    void activate(ApplicationState& a, Events& events) {
+        if (frontmost == a.pid && !a.hidden) return;
+        if (a.hidden) {
+            a.hidden = false;
+            events.push_back({Kind::applicationShown, a.pid});
+        }
+        const qint64 previous = frontmost;
+        frontmost = a.pid;
+        QList<quint32> own;
+        for (quint32 id : order)
+            if (find(id).first == &a) own.append(id);
+        for (auto it = own.crbegin(); it != own.crend(); ++it) moveToFront(*it);
+        if (previous != a.pid) events.push_back({Kind::applicationActivated, a.pid, previous});
+        publishFocus(a.pid, events);
+    }
+
+    void end(qint64 pid, Events& events) {
+        ApplicationState* a = app(pid);
+        for (const WindowState& w : a->windows) order.removeOne(w.id);
+        launches.remove(pid);
+        applications.removeIf([pid](const ApplicationState& x) { return x.pid == pid; });
+        events.push_back({Kind::applicationTerminated, pid});
+        passActivationOn(pid, events);
+    }
+
+    // Launch completion, if the launch is still the one scheduled.
+    void finishLaunch(qint64 pid, quint64 serial, Events& events) {
+        const auto pending = launches.constFind(pid);
+        ApplicationState* a = app(pid);
+        if (pending == launches.cend() || pending->serial != serial || !a) return;
+        const QList<WindowState> windows = pending->windows;
+        launches.erase(pending);
+        a->finishedLaunching = true;
+        events.push_back({Kind::applicationFinishedLaunching, pid});
+        const quint32 focusBefore = focusedOf(pid);
+        QList<WindowState> joined;
+        for (WindowState w : windows) {
+            if (windowIdTaken(w.id) || !admit(pid, w)) continue;  // taken while it launched
+            joined.append(w);
+        }
+        for (auto it = joined.crbegin(); it != joined.crend(); ++it) order.prepend(it->id);
+        for (const WindowState& w : joined) {
+            a->windows.append(w);
+            events.push_back({Kind::windowCreated, pid, 0, w.id, w.elementId});
+        }
+        if (focusedOf(pid) != focusBefore) publishFocus(pid, events);
+    }
+
+    void publish(const Events& events) const {
+        for (const DesktopEvent& e : events) subscribers.notify(e);
+    }
 };
 
-Desktop::Desktop(const Clock& clock)
-    : state_(std::make_unique<State>()), journal_(std::make_unique<Journal>(clock)), faults_(std::make_shared<Faults>()) {}
+namespace {
+
+// The spaces of each display: the given ones, else one new user space. Spaces of displays not
+// present (a scenario's section for screens the real machine lacks) are left out.
+QList<DisplaySpacesState> spacesFor(const QList<DisplayState>& displays, const QList<DisplaySpacesState>& given) {
+    QList<DisplaySpacesState> out;
+    quint64 highest = 0;
+    for (const DisplaySpacesState& d : given)
+        for (const SpaceState& s : d.spaces) highest = std::max(highest, s.id);
+    for (const DisplayState& display : displays) {
+        auto it = std::find_if(given.cbegin(), given.cend(),
+                               [&](const DisplaySpacesState& d) { return d.display == display.id; });
+        DisplaySpacesState d;
+        if (it != given.cend()) d = *it;
+        d.display = display.id;
+        if (d.spaces.isEmpty()) d.spaces.append(SpaceState{++highest, {}, 0});
+        if (std::none_of(d.spaces.cbegin(), d.spaces.cend(), [&](const SpaceState& s) { return s.id == d.current; }))
+            d.current = d.spaces.first().id;
+        for (SpaceState& s : d.spaces)
+            if (s.uuid.isEmpty())
+                s.uuid = QUuid::createUuidV5(kSpaceUuidNamespace, QString::number(s.id)).toString(QUuid::WithoutBraces).toUpper();
+        out.append(d);
+    }
+    return out;
+}
+
+}  // namespace
+
+Desktop::Desktop(const Clock& clock, VirtualClock* virtualClock)
+    : state_(std::make_shared<State>()),
+      journal_(std::make_unique<Journal>(clock)),
+      faults_(std::make_shared<Faults>()),
+      virtualClock_(virtualClock) {}
 
 Desktop::~Desktop() = default;
 
@@ -98,17 +310,50 @@ std::expected<void, QString> Desktop::load(const Scenario& scenario, const SelfS
             return std::unexpected(QStringLiteral("self.pid: %1 is also the pid of applications[%2]").arg(self.pid).arg(i));
         apps[i].pid = ++highest;  // the real pid wins
     }
+    if (scenario.frontmost &&
+        std::none_of(apps.cbegin(), apps.cend(), [&](const ApplicationState& a) { return a.pid == *scenario.frontmost; }))
+        return std::unexpected(QStringLiteral("frontmost: no application has the pid %1").arg(*scenario.frontmost));
 
     const QList<DisplayState> displays = scenario.displaysFromQt ? displaysOfQt() : scenario.displays;
 
+    State next;
+    next.scenarioName = scenario.name;
+    next.self = self;
+    next.clock = scenario.clock;
+    next.displays = displays;
+    next.displaysFromQt = scenario.displaysFromQt;
+    next.permissions = scenario.permissions;
+    next.spaces = spacesFor(displays, scenario.spaces);
+    next.order = scenario.windowOrder;
+    for (ApplicationState& a : apps) {
+        for (WindowState& w : a.windows) {
+            w.elementId = 0;  // issued afresh by this desktop
+            next.admit(a.pid, w);
+            if (!next.order.contains(w.id)) next.order.append(w.id);
+        }
+    }
+    next.applications = apps;
+    next.frontmost = scenario.frontmost.value_or(0);
+    if (!scenario.frontmost && !next.order.isEmpty()) {
+        const ApplicationState* owner = next.find(next.order.first()).first;
+        if (owner && owner->policy == Application::ActivationPolicy::regular) next.frontmost = owner->pid;
+    }
+
     std::lock_guard lock(state_->mutex);
-    state_->scenarioName = scenario.name;
-    state_->self = self;
-    state_->clock = scenario.clock;
-    state_->displays = displays;
-    state_->displaysFromQt = scenario.displaysFromQt;
-    state_->permissions = scenario.permissions;
-    state_->applications = apps;
+    state_->scenarioName = next.scenarioName;
+    state_->self = next.self;
+    state_->clock = next.clock;
+    state_->displays = next.displays;
+    state_->displaysFromQt = next.displaysFromQt;
+    state_->permissions = next.permissions;
+    state_->applications = next.applications;
+    state_->spaces = next.spaces;
+    state_->order = next.order;
+    state_->frontmost = next.frontmost;
+    state_->sleeping = false;
+    state_->nextElement = next.nextElement;
+    state_->nextWindowId = next.nextWindowId;
+    state_->launches.clear();
     return {};
 }
 
@@ -144,8 +389,12 @@ bool Desktop::displaysFromQt() const {
 }
 
 void Desktop::setDisplays(QList<DisplayState> displays) {
-    std::lock_guard lock(state_->mutex);
-    state_->displays = std::move(displays);
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->spaces = spacesFor(displays, state_->spaces);
+        state_->displays = std::move(displays);
+    }
+    state_->publish({{Kind::displaysChanged}});
 }
 
 PermissionState Desktop::permissions() const {
@@ -154,8 +403,12 @@ PermissionState Desktop::permissions() const {
 }
 
 void Desktop::setPermissions(const PermissionState& permissions) {
-    std::lock_guard lock(state_->mutex);
-    state_->permissions = permissions;
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->permissions == permissions) return;
+        state_->permissions = permissions;
+    }
+    state_->publish({{Kind::permissionsChanged}});
 }
 
 QList<ApplicationState> Desktop::applications() const {
@@ -165,8 +418,7 @@ QList<ApplicationState> Desktop::applications() const {
 
 std::optional<ApplicationState> Desktop::application(qint64 pid) const {
     std::lock_guard lock(state_->mutex);
-    for (const ApplicationState& a : state_->applications)
-        if (a.pid == pid) return a;
+    if (const ApplicationState* a = state_->app(pid)) return *a;
     return std::nullopt;
 }
 
@@ -179,16 +431,18 @@ std::optional<ApplicationState> Desktop::applicationWithBundleIdentifier(const Q
 
 std::optional<WindowState> Desktop::window(quint32 windowId) const {
     std::lock_guard lock(state_->mutex);
-    for (const ApplicationState& a : state_->applications)
-        for (const WindowState& w : a.windows)
-            if (w.id == windowId) return w;
+    if (const WindowState* w = state_->find(windowId).second) return *w;
     return std::nullopt;
 }
 
 bool Desktop::addApplication(const ApplicationState& application) {
     std::lock_guard lock(state_->mutex);
     if (!fits(state_->applications, application, -1)) return false;
-    state_->applications.append(application);
+    ApplicationState a = application;
+    for (WindowState& w : a.windows)
+        if (!state_->admit(a.pid, w)) return false;
+    state_->applications.append(a);
+    for (const WindowState& w : a.windows) state_->order.append(w.id);
     return true;
 }
 
@@ -198,7 +452,17 @@ bool Desktop::updateApplication(const ApplicationState& application) {
     for (qsizetype i = 0; i < apps.size(); ++i) {
         if (apps[i].pid != application.pid) continue;
         if (!fits(apps, application, i)) return false;
-        apps[i] = application;
+        ApplicationState a = application;
+        QSet<quint32> kept;
+        for (WindowState& w : a.windows) {
+            kept.insert(w.id);
+            if (w.elementId == 0 && !state_->admit(a.pid, w)) return false;
+        }
+        for (const WindowState& w : apps[i].windows)
+            if (!kept.contains(w.id)) state_->order.removeOne(w.id);
+        for (const WindowState& w : a.windows)
+            if (!state_->order.contains(w.id)) state_->order.append(w.id);
+        apps[i] = a;
         return true;
     }
     return false;
@@ -206,7 +470,348 @@ bool Desktop::updateApplication(const ApplicationState& application) {
 
 bool Desktop::removeApplication(qint64 pid) {
     std::lock_guard lock(state_->mutex);
-    return state_->applications.removeIf([pid](const ApplicationState& a) { return a.pid == pid; }) > 0;
+    const ApplicationState* a = state_->app(pid);
+    if (!a) return false;
+    for (const WindowState& w : a->windows) state_->order.removeOne(w.id);
+    if (state_->frontmost == pid) state_->frontmost = 0;
+    state_->launches.remove(pid);
+    state_->applications.removeIf([pid](const ApplicationState& x) { return x.pid == pid; });
+    return true;
+}
+
+// --- Spaces, order and focus ---
+
+QList<DisplaySpacesState> Desktop::spaces() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->spaces;
+}
+
+void Desktop::setSpaces(QList<DisplaySpacesState> spaces) {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->spaces = spacesFor(state_->displays, spaces);
+    }
+    state_->publish({{Kind::activeSpaceChanged}});
+}
+
+QList<quint64> Desktop::currentSpaces() const {
+    std::lock_guard lock(state_->mutex);
+    QList<quint64> out;
+    for (const DisplaySpacesState& d : state_->spaces) out.append(d.current);
+    return out;
+}
+
+QList<quint32> Desktop::windowOrder() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->order;
+}
+
+qint64 Desktop::frontmostPid() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->frontmost;
+}
+
+quint32 Desktop::focusedWindow(qint64 pid) const {
+    std::lock_guard lock(state_->mutex);
+    return state_->focusedOf(pid);
+}
+
+bool Desktop::isOnScreen(quint32 windowId) const {
+    std::lock_guard lock(state_->mutex);
+    const auto [a, w] = state_->find(windowId);
+    if (!w || w->minimized || a->hidden) return false;
+    if (w->spaces.isEmpty()) return true;
+    for (const DisplaySpacesState& d : state_->spaces)
+        if (w->spaces.contains(d.current)) return true;
+    return false;
+}
+
+std::optional<WindowState> Desktop::windowWithElement(qint64 pid, quint64 elementId) const {
+    std::lock_guard lock(state_->mutex);
+    if (const ApplicationState* a = state_->app(pid))
+        for (const WindowState& w : a->windows)
+            if (w.elementId == elementId) return w;
+    return std::nullopt;
+}
+
+bool Desktop::isSleeping() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->sleeping;
+}
+
+// --- Driving the desktop ---
+
+bool Desktop::launchApplication(ApplicationState application) {
+    Events events;
+    Executor* executor = nullptr;
+    quint64 serial = 0;
+    {
+        std::lock_guard lock(state_->mutex);
+        State& s = *state_;
+        for (WindowState& w : application.windows)
+            if (w.id == 0) w.id = s.freshWindowId();
+        if (!fits(s.applications, application, -1)) return false;
+        serial = ++s.launchSerial;
+        s.launches.insert(application.pid, {serial, application.windows});
+        application.windows.clear();
+        application.finishedLaunching = false;
+        s.applications.append(application);
+        events.push_back({Kind::applicationWillLaunch, application.pid});
+        executor = s.executor;
+        if (!executor || application.launchDelay <= Duration::zero()) {
+            s.finishLaunch(application.pid, serial, events);
+            executor = nullptr;
+        }
+    }
+    state_->publish(events);
+    if (executor) {
+        std::weak_ptr<State> weak = state_;
+        const qint64 pid = application.pid;
+        executor->serial(QString(kSimEventsQueue)).postAfter(application.launchDelay, [weak, pid, serial] {
+            const auto state = weak.lock();
+            if (!state) return;
+            Events finished;
+            {
+                std::lock_guard lock(state->mutex);
+                state->finishLaunch(pid, serial, finished);
+            }
+            state->publish(finished);
+        });
+    }
+    return true;
+}
+
+bool Desktop::terminateApplication(qint64 pid) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        const ApplicationState* a = state_->app(pid);
+        if (!a || a->refusesTerminate) return false;
+        state_->end(pid, events);
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::crashApplication(qint64 pid) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->app(pid)) return false;
+        state_->end(pid, events);
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::setActivationPolicy(qint64 pid, Application::ActivationPolicy policy) {
+    {
+        std::lock_guard lock(state_->mutex);
+        ApplicationState* a = state_->app(pid);
+        if (!a) return false;
+        if (a->policy == policy) return true;
+        a->policy = policy;
+    }
+    state_->publish({{Kind::activationPolicyChanged, pid}});
+    return true;
+}
+
+bool Desktop::setApplicationHidden(qint64 pid, bool hidden) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        ApplicationState* a = state_->app(pid);
+        if (!a) return false;
+        if (a->hidden == hidden) return true;
+        a->hidden = hidden;
+        events.push_back({hidden ? Kind::applicationHidden : Kind::applicationShown, pid});
+        if (hidden) state_->passActivationOn(pid, events);
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::activateApplication(qint64 pid) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        ApplicationState* a = state_->app(pid);
+        if (!a) return false;
+        state_->activate(*a, events);
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::setApplicationResponsive(qint64 pid, bool responsive) {
+    std::lock_guard lock(state_->mutex);
+    ApplicationState* a = state_->app(pid);
+    if (!a) return false;
+    a->ax.responsive = responsive;
+    return true;
+}
+
+bool Desktop::openWindow(qint64 pid, WindowState window) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        State& s = *state_;
+        ApplicationState* a = s.app(pid);
+        if (!a) return false;
+        if (window.id == 0) window.id = s.freshWindowId();
+        else if (s.windowIdTaken(window.id)) return false;
+        if (!s.admit(pid, window)) return false;
+        events.push_back({Kind::windowCreated, pid, 0, window.id, window.elementId});
+        s.keepingFocus(pid, events, [&] {
+            a->windows.append(window);
+            s.order.prepend(window.id);
+        });
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::closeWindow(quint32 windowId) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        State& s = *state_;
+        const auto [a, w] = s.find(windowId);
+        if (!w) return false;
+        events.push_back({Kind::windowDestroyed, a->pid, 0, windowId, w->elementId});
+        s.keepingFocus(a->pid, events, [&, a = a] {
+            a->windows.removeIf([windowId](const WindowState& x) { return x.id == windowId; });
+            s.order.removeOne(windowId);
+        });
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::setWindowMinimized(quint32 windowId, bool minimized) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        State& s = *state_;
+        const auto [a, w] = s.find(windowId);
+        if (!w) return false;
+        if (w->minimized == minimized) return true;
+        events.push_back({minimized ? Kind::windowMinimized : Kind::windowDeminiaturized, a->pid, 0, windowId, w->elementId});
+        s.keepingFocus(a->pid, events, [&, w = w] {
+            w->minimized = minimized;
+            if (!minimized) s.moveToFront(windowId);  // a restored window comes forward
+        });
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::setWindowFullScreen(quint32 windowId, bool fullScreen) {
+    DesktopEvent event;
+    {
+        std::lock_guard lock(state_->mutex);
+        const auto [a, w] = state_->find(windowId);
+        if (!w) return false;
+        if (w->fullScreen == fullScreen) return true;
+        w->fullScreen = fullScreen;
+        event = {Kind::windowFullScreenChanged, a->pid, 0, windowId, w->elementId};
+    }
+    state_->publish({event});
+    return true;
+}
+
+bool Desktop::setWindowFrame(quint32 windowId, const QRectF& frame) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        const auto [a, w] = state_->find(windowId);
+        if (!w) return false;
+        if (w->frame.topLeft() != frame.topLeft())
+            events.push_back({Kind::windowMoved, a->pid, 0, windowId, w->elementId});
+        if (w->frame.size() != frame.size())
+            events.push_back({Kind::windowResized, a->pid, 0, windowId, w->elementId});
+        w->frame = frame;
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::setWindowTitle(quint32 windowId, const QString& title) {
+    DesktopEvent event;
+    {
+        std::lock_guard lock(state_->mutex);
+        const auto [a, w] = state_->find(windowId);
+        if (!w) return false;
+        if (w->title == title) return true;
+        w->title = title;
+        event = {Kind::windowTitleChanged, a->pid, 0, windowId, w->elementId};
+    }
+    state_->publish({event});
+    return true;
+}
+
+bool Desktop::raiseWindow(quint32 windowId) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        State& s = *state_;
+        const auto [a, w] = s.find(windowId);
+        if (!w) return false;
+        s.keepingFocus(a->pid, events, [&] { s.moveToFront(windowId); });
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::setWindowSpaces(quint32 windowId, QList<quint64> spaces) {
+    DesktopEvent event;
+    {
+        std::lock_guard lock(state_->mutex);
+        const auto [a, w] = state_->find(windowId);
+        if (!w) return false;
+        for (quint64 space : spaces)
+            if (!state_->spaceKnown(space)) return false;
+        if (w->spaces == spaces) return true;
+        w->spaces = std::move(spaces);
+        event = {Kind::windowSpacesChanged, a->pid, 0, windowId, w->elementId};
+    }
+    state_->publish({event});
+    return true;
+}
+
+bool Desktop::switchToSpace(quint64 space) {
+    {
+        std::lock_guard lock(state_->mutex);
+        auto it = std::find_if(state_->spaces.begin(), state_->spaces.end(), [space](const DisplaySpacesState& d) {
+            return std::any_of(d.spaces.cbegin(), d.spaces.cend(), [space](const SpaceState& s) { return s.id == space; });
+        });
+        if (it == state_->spaces.end()) return false;
+        if (it->current == space) return true;
+        it->current = space;
+    }
+    state_->publish({{Kind::activeSpaceChanged}});
+    return true;
+}
+
+void Desktop::systemSleep(Duration duration) {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->sleeping = true;
+    }
+    state_->publish({{Kind::willSleep}});
+    if (virtualClock_) virtualClock_->systemSleep(duration);
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->sleeping = false;
+    }
+    state_->publish({{Kind::didWake}});
+}
+
+Subscription Desktop::subscribe(Cb<const DesktopEvent&> callback) { return state_->subscribers.add(std::move(callback)); }
+
+void Desktop::setExecutor(Executor* executor) {
+    std::lock_guard lock(state_->mutex);
+    state_->executor = executor;
 }
 
 }  // namespace platform::sim

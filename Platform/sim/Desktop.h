@@ -21,6 +21,7 @@
 namespace platform {
 class Clock;
 class Executor;
+class VirtualClock;
 }
 
 namespace platform::sim {
@@ -29,13 +30,25 @@ class Faults;
 class Journal;
 struct Scenario;
 
-// The simulated desktop's model: the program itself, the clock settings, the displays, the
-// running applications with their windows, and the privacy table; with the journal of outward
-// effects and the fault table the simulated areas consult. Thread-safe: one mutex guards the
-// model, reads return copies, and nothing is called back while it is held.
+// The simulated desktop's model: the program itself, the clock settings, the displays and their
+// spaces, the running applications with their windows in one front-to-back order, the
+// frontmost application, and the privacy table; with the journal of outward effects and the
+// fault table the simulated areas consult. Thread-safe: one mutex guards the model, reads
+// return copies, and nothing is called back while it is held.
+//
+// Spaces: a display the scenario gives no spaces gets one user space; generated ids follow the
+// highest given one (1, 2, ... in display order when there are none), and a space without a
+// uuid gets a stable one made from its id. A window with an empty space list is on every space
+// (a sticky window). The order is the scenario's `windowOrder`, the windows it leaves out
+// following in scenario order; without `frontmost` the owner of the front window is
+// frontmost, if it is a regular application.
+// Window accessibility element ids run from 1 to 65535 per process, are given in scenario
+// order when windows join (load, launch, openWindow, addApplication) and are never issued
+// twice to one pid during the desktop's life.
 class Desktop {
 public:
-    explicit Desktop(const Clock& clock);
+    // `virtualClock`, when given, is the clock behind `clock`: systemSleep moves it.
+    explicit Desktop(const Clock& clock, VirtualClock* virtualClock = nullptr);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -69,7 +82,8 @@ public:
     // The first application with that bundle identifier.
     std::optional<ApplicationState> applicationWithBundleIdentifier(const QString& bundleIdentifier) const;
     std::optional<WindowState> window(quint32 windowId) const;
-    // Refused (false) when the pid is 0 or taken, or one of its window ids is 0 or taken.
+    // Model edits without events (scenario set-up). Refused (false) when the pid is 0 or taken,
+    // or one of its window ids is 0 or taken; windows that join go to the back of the order.
     bool addApplication(const ApplicationState& application);
     // Replaces the application with the same pid; the same rules for window ids. False when
     // there is none.
@@ -97,32 +111,44 @@ public:
     // Each change is published (subscribe) after the lock is released; false when the target
     // does not exist or the change is refused. ---
 
-    // Will-launch at once; finished launching after its launchDelay (at once when zero), then
-    // the windows it was given appear.
+    // Will-launch at once; finished launching after its launchDelay (at once when zero or
+    // with no executor), then the windows it was given appear in front, in their order.
+    // Launching does not activate. Refused when the pid is 0 or taken, or a window id taken
+    // (window ids 0 are assigned).
     bool launchApplication(ApplicationState application);
-    // A quit request: refused (false) when the application refuses to terminate.
+    // A quit request: refused (false) when the application refuses to terminate. Its windows
+    // go with it (applicationTerminated only, no windowDestroyed); when it was frontmost, the
+    // owner of the front remaining window of a regular, shown application becomes frontmost.
     bool terminateApplication(qint64 pid);
-    // Ends at once, without a request.
+    // Ends at once, without a request; otherwise as terminateApplication.
     bool crashApplication(qint64 pid);
     bool setActivationPolicy(qint64 pid, Application::ActivationPolicy policy);
+    // Hiding the frontmost application passes activation on as termination does.
     bool setApplicationHidden(qint64 pid, bool hidden);
-    // Makes it frontmost, with its front window focused and main.
+    // Makes it frontmost (shown, its windows brought to the front in their order), with its
+    // front window focused and main: applicationActivated, then focusedWindowChanged and
+    // mainWindowChanged. Nothing happens when it is frontmost and shown already.
     bool activateApplication(qint64 pid);
     bool setApplicationResponsive(qint64 pid, bool responsive);
     // Becomes its application's front window; ids and element ids 0 are assigned.
     bool openWindow(qint64 pid, WindowState window);
     bool closeWindow(quint32 windowId);
     bool setWindowMinimized(quint32 windowId, bool minimized);
+    // Only the flag: no full-screen space is made.
     bool setWindowFullScreen(quint32 windowId, bool fullScreen);
     bool setWindowFrame(quint32 windowId, const QRectF& frame);
     bool setWindowTitle(quint32 windowId, const QString& title);
     // Raises the window to the front of its application and of the desktop, focused and main.
     bool raiseWindow(quint32 windowId);
+    // Refused when a space is unknown; an empty list puts the window on every space.
     bool setWindowSpaces(quint32 windowId, QList<quint64> spaces);
     // The display holding that space shows it.
     bool switchToSpace(quint64 space);
-    // Will sleep, the clock moves on by `duration` of system sleep, then did wake.
+    // Will sleep, the clock moves on by `duration` of system sleep (on a virtual clock; a real
+    // one cannot be told), then did wake. isSleeping() is true in between.
     void systemSleep(Duration duration);
+    // When a change moves an application's focused window (the front unminimized one), it is
+    // published as focusedWindowChanged and mainWindowChanged with the new window.
 
     // Model changes, on the thread that made them, after the lock is released. The simulated
     // areas subscribe; tests rarely need to.
@@ -132,9 +158,11 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state_;
+    // Shared so that delayed work (launch completion) holds it weakly.
+    std::shared_ptr<State> state_;
     std::unique_ptr<Journal> journal_;
     std::shared_ptr<Faults> faults_;
+    VirtualClock* const virtualClock_;
 };
 
 }  // namespace platform::sim

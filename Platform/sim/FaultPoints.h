@@ -12,9 +12,15 @@ namespace platform::sim {
 // The arguments fault points match on (FaultRule::where).
 inline constexpr QLatin1StringView kFaultArgumentPath{"path"};
 inline constexpr QLatin1StringView kFaultArgumentDestination{"destination"};
+inline constexpr QLatin1StringView kFaultArgumentPid{"pid"};
+inline constexpr QLatin1StringView kFaultArgumentAttribute{"attribute"};
+inline constexpr QLatin1StringView kFaultArgumentAction{"action"};
+inline constexpr QLatin1StringView kFaultArgumentNotification{"notification"};
+inline constexpr QLatin1StringView kFaultArgumentName{"name"};
 
 // A fault point: a call of the simulated platform where a test can inject a failure, a delay
-// or a hang. Every point takes fail() (its own plain failure), delay() and hang().
+// or a hang. Every point takes fail() (its own plain failure), delay() and hang(); some also
+// take missing() or respond(Value).
 struct FaultPoint {
     QLatin1StringView name;
     std::array<QLatin1StringView, 2> arguments;  // unused slots are empty
@@ -24,6 +30,9 @@ struct FaultPoint {
     bool failsWithError = false;
     // What fail(Value) means, for messages.
     QLatin1StringView failValueMeaning;
+    bool takesMissing = false;
+    // respond(Value): the call answers the given value (of any type) instead of its own.
+    bool takesRespond = false;
 };
 
 // Files. fail(): no permission (257 when reading, 513 when writing); fail(code): a Cocoa file
@@ -50,6 +59,30 @@ inline constexpr QLatin1StringView kFsSetPermissions{"fs.setPermissions"};
 inline constexpr QLatin1StringView kProcessesRun{"processes.run"};
 inline constexpr QLatin1StringView kProcessesLaunchDetached{"processes.launchDetached"};
 
+// Accessibility. fail(): -25200 (failure); fail(code): that AXError code. copyAttributeValue
+// also takes respond(Value): the attribute reads as that value (bool, number or string).
+inline constexpr QLatin1StringView kAxCopyAttributeValue{"ax.copyAttributeValue"};
+inline constexpr QLatin1StringView kAxSetAttributeValue{"ax.setAttributeValue"};
+inline constexpr QLatin1StringView kAxPerformAction{"ax.performAction"};
+inline constexpr QLatin1StringView kAxGetWindow{"ax.getWindow"};
+inline constexpr QLatin1StringView kAxCreateObserver{"ax.createObserver"};
+inline constexpr QLatin1StringView kAxAddNotification{"ax.addNotification"};
+
+// Window server. fail(): the call answers nothing (absent, no images). copyWindowInfo and
+// copySpacesForWindows also take respond(Value): the raw answer.
+inline constexpr QLatin1StringView kWindowServerCopyWindowInfo{"windowServer.copyWindowInfo"};
+inline constexpr QLatin1StringView kWindowServerCopySpacesForWindows{"windowServer.copySpacesForWindows"};
+inline constexpr QLatin1StringView kWindowServerHwCaptureWindowList{"windowServer.hwCaptureWindowList"};
+
+// SkyLight. open fail(): the framework does not open; symbol missing(): that entry point is
+// not there; spaceCreate fail(): SLSSpaceCreate answers 0.
+inline constexpr QLatin1StringView kSkylightOpen{"skylight.open"};
+inline constexpr QLatin1StringView kSkylightSymbol{"skylight.symbol"};
+inline constexpr QLatin1StringView kSkylightSpaceCreate{"skylight.spaceCreate"};
+
+// ScreenCaptureKit. fail(): not permitted; fail(Error): that error; hang(): never answers.
+inline constexpr QLatin1StringView kShareableContentGet{"shareableContent.get"};
+
 namespace detail {
 inline constexpr QLatin1StringView kCocoaCode{"a Cocoa file error code"};
 constexpr FaultPoint fileReadPoint(QLatin1StringView name) {
@@ -60,6 +93,13 @@ constexpr FaultPoint fileWritePoint(QLatin1StringView name, QLatin1StringView se
 }
 constexpr FaultPoint plainPoint(QLatin1StringView name) {
     return {name, {kFaultArgumentPath, {}}, Value::Type::absent, false, {}};
+}
+inline constexpr QLatin1StringView kAXErrorCode{"an AXError code"};
+constexpr FaultPoint axPoint(QLatin1StringView name, QLatin1StringView second = {}, bool responds = false) {
+    return {name, {kFaultArgumentPid, second}, Value::Type::integer, false, kAXErrorCode, false, responds};
+}
+constexpr FaultPoint argumentFreePoint(QLatin1StringView name, bool responds = false) {
+    return {name, {}, Value::Type::absent, false, {}, false, responds};
 }
 }  // namespace detail
 
@@ -83,6 +123,19 @@ inline constexpr std::array kFaultPoints{
     detail::fileWritePoint(kFsSetPermissions),
     detail::plainPoint(kProcessesRun),
     detail::plainPoint(kProcessesLaunchDetached),
+    detail::axPoint(kAxCopyAttributeValue, kFaultArgumentAttribute, true),
+    detail::axPoint(kAxSetAttributeValue, kFaultArgumentAttribute),
+    detail::axPoint(kAxPerformAction, kFaultArgumentAction),
+    detail::axPoint(kAxGetWindow),
+    detail::axPoint(kAxCreateObserver),
+    detail::axPoint(kAxAddNotification, kFaultArgumentNotification),
+    detail::argumentFreePoint(kWindowServerCopyWindowInfo, true),
+    detail::argumentFreePoint(kWindowServerCopySpacesForWindows, true),
+    detail::argumentFreePoint(kWindowServerHwCaptureWindowList),
+    FaultPoint{kSkylightOpen, {kFaultArgumentPath, {}}, Value::Type::absent, false, {}},
+    FaultPoint{kSkylightSymbol, {kFaultArgumentName, {}}, Value::Type::absent, false, {}, true},
+    detail::argumentFreePoint(kSkylightSpaceCreate),
+    FaultPoint{kShareableContentGet, {}, Value::Type::absent, true, {}},
 };
 
 // The point of that name, or null.

@@ -146,6 +146,24 @@ FaultRule& FaultRule::hang() {
     return *this;
 }
 
+FaultRule& FaultRule::missing() {
+    if (data_->definition && !data_->definition->takesMissing) {
+        edit(QStringLiteral("%1 cannot be missing").arg(data_->point), {});
+        return *this;
+    }
+    setAction(FaultAction{FaultAction::Kind::missing, {}, std::nullopt, {}});
+    return *this;
+}
+
+FaultRule& FaultRule::respond(const Value& value) {
+    if (data_->definition && !data_->definition->takesRespond) {
+        edit(QStringLiteral("%1 takes no respond(Value)").arg(data_->point), {});
+        return *this;
+    }
+    setAction(FaultAction{FaultAction::Kind::respond, value, std::nullopt, {}});
+    return *this;
+}
+
 FaultRule& FaultRule::times(int n) {
     const QString problem = n < 0 ? QStringLiteral("%1: times(%2) is negative").arg(data_->point).arg(n) : QString();
     edit(problem, [n](Data& d) { d.remaining = n; });
@@ -199,6 +217,22 @@ std::optional<FaultAction> Faults::check(const QString& point, const ValueMap& a
         return r.action;
     }
     return std::nullopt;
+}
+
+std::optional<FaultAction> Faults::inject(const QString& point, const ValueMap& arguments,
+                                          const Cb<Duration>& passTime, const Cb<>& onHang) {
+    auto action = check(point, arguments);
+    if (!action) return std::nullopt;
+    switch (action->kind) {
+    case FaultAction::Kind::delay:
+        if (passTime && action->delay > Duration::zero()) passTime(action->delay);
+        return std::nullopt;
+    case FaultAction::Kind::hang:
+        if (onHang) onHang();
+        else waitWhileHung();
+        return std::nullopt;
+    default: return action;
+    }
 }
 
 void Faults::clear() {

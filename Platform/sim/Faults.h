@@ -17,9 +17,10 @@ namespace platform::sim {
 
 // What a fault point does when a rule matches.
 struct FaultAction {
-    enum class Kind { fail, delay, hang };
+    enum class Kind { fail, delay, hang, missing, respond };
     Kind kind = Kind::fail;
-    Value value;                 // fail(Value): the point's own failure value (an error code, ...)
+    Value value;                 // fail(Value): the point's own failure value (an error code, ...);
+                                 // respond(Value): the answer the call gives instead of its own
     std::optional<Error> error;  // fail(Error)
     Duration delay{};            // delay: the call takes this long (the virtual clock advances)
 };
@@ -37,6 +38,10 @@ public:
     FaultRule& fail(const Error& error);
     FaultRule& delay(Duration d);
     FaultRule& hang();
+    // The thing the point looks up (a symbol, ...) is not there; only where FaultPoints.h allows.
+    FaultRule& missing();
+    // The call answers `value` instead of its own answer; only where FaultPoints.h allows.
+    FaultRule& respond(const Value& value);
     FaultRule& times(int n);  // applies n times, then no more
     FaultRule& after(int n);  // skips the first n matching calls
     FaultRule& always();  // applies to every matching call (the default)
@@ -65,6 +70,11 @@ public:
     FaultRule on(const QString& point);
     // Called by a fault point with its arguments; consumes one use of the first matching rule.
     std::optional<FaultAction> check(const QString& point, const ValueMap& arguments);
+    // For synchronous points: as check(), but a delay is carried out through `passTime` and a
+    // hang through `onHang` (else waitWhileHung()); both then answer nothing. The other actions
+    // are handed back for the point to carry out.
+    std::optional<FaultAction> inject(const QString& point, const ValueMap& arguments,
+                                      const Cb<Duration>& passTime, const Cb<>& onHang);
     // Removes every rule and releases hung calls.
     void clear();
 

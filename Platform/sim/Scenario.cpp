@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -366,8 +367,8 @@ AXBehaviour readAX(const Node& n) {
 
 WindowState readWindow(const Node& n, QSet<quint32>& windowIds) {
     const Fields f(n, {Lit("id"), Lit("title"), Lit("wsTitle"), Lit("frame"), Lit("layer"), Lit("subrole"),
-                       Lit("minimized"), Lit("fullScreen"), Lit("spaces"), Lit("axListed"), Lit("minSize"),
-                       Lit("content")});
+                       Lit("minimized"), Lit("fullScreen"), Lit("spaces"), Lit("axListed"), Lit("alpha"),
+                       Lit("closeButton"), Lit("minimizeButton"), Lit("minSize"), Lit("content")});
     WindowState w;
     const Node id = f.require(Lit("id"));
     w.id = quint32(integer(id, 1, kMaxId32));
@@ -383,6 +384,12 @@ WindowState readWindow(const Node& n, QSet<quint32>& windowIds) {
     if (auto v = f.get(Lit("spaces")))
         for (const Node& e : items(*v)) w.spaces.append(quint64(integer(e, 1)));
     if (auto v = f.get(Lit("axListed"))) w.axListed = flag(*v);
+    if (auto v = f.get(Lit("alpha"))) {
+        w.alpha = number(*v);
+        if (w.alpha < 0 || w.alpha > 1) fault(*v, QStringLiteral("expected a number from 0 to 1, found %1").arg(w.alpha));
+    }
+    if (auto v = f.get(Lit("closeButton"))) w.hasCloseButton = flag(*v);
+    if (auto v = f.get(Lit("minimizeButton"))) w.hasMinimizeButton = flag(*v);
     if (auto v = f.get(Lit("minSize"))) w.minSize = size(*v);
     if (auto v = f.get(Lit("content"))) w.content = objectValue(*v);
     return w;
@@ -394,7 +401,7 @@ void readApplications(const Node& n, Scenario& s) {
     for (const Node& e : items(n)) {
         const Fields f(e, {Lit("pid"), Lit("bundleIdentifier"), Lit("name"), Lit("path"), Lit("policy"),
                            Lit("launchDelay"), Lit("ax"), Lit("menus"), Lit("reopenCreatesWindow"),
-                           Lit("refusesTerminate"), Lit("process"), Lit("windows")});
+                           Lit("refusesTerminate"), Lit("hidden"), Lit("process"), Lit("windows")});
         ApplicationState a;
         if (auto v = f.get(Lit("pid"))) {
             a.pid = integer(*v, 1, kMaxPid);
@@ -420,6 +427,7 @@ void readApplications(const Node& n, Scenario& s) {
         if (auto v = f.get(Lit("menus"))) a.menus = toValue(v->value);
         if (auto v = f.get(Lit("reopenCreatesWindow"))) a.reopenCreatesWindow = flag(*v);
         if (auto v = f.get(Lit("refusesTerminate"))) a.refusesTerminate = flag(*v);
+        if (auto v = f.get(Lit("hidden"))) a.hidden = flag(*v);
         if (auto v = f.get(Lit("process"))) a.process = objectValue(*v);
         if (auto v = f.get(Lit("windows")))
             for (const Node& w : items(*v)) a.windows.append(readWindow(w, windowIds));
@@ -427,23 +435,74 @@ void readApplications(const Node& n, Scenario& s) {
     }
 }
 
-// ---- sections of areas not modelled yet: checked, then ignored ----
+// ---- spaces and order, which refer to the displays and windows read before ----
 
-void checkSpaces(const Node& n) {
+void readSpaces(const Node& n, Scenario& s) {
+    QSet<quint32> displays;
+    QSet<quint64> spaceIds;
     for (const Node& e : items(n)) {
         const Fields f(e, {Lit("display"), Lit("current"), Lit("spaces")});
-        if (auto v = f.get(Lit("display"))) integer(*v, 1, kMaxId32);
-        if (auto v = f.get(Lit("current"))) integer(*v, 1);
-        if (auto v = f.get(Lit("spaces"))) {
-            for (const Node& sp : items(*v)) {
-                const Fields g(sp, {Lit("id"), Lit("uuid"), Lit("type")});
-                integer(g.require(Lit("id")), 1);
-                if (auto u = g.get(Lit("uuid"))) text(*u);
-                if (auto t = g.get(Lit("type"))) integer(*t, 0);
-            }
+        DisplaySpacesState d;
+        const Node display = f.require(Lit("display"));
+        d.display = quint32(integer(display, 1, kMaxId32));
+        if (displays.contains(d.display)) fault(display, QStringLiteral("display %1 is listed twice").arg(d.display));
+        displays.insert(d.display);
+        const bool known = s.displaysFromQt || std::any_of(s.displays.cbegin(), s.displays.cend(),
+                                                           [&](const DisplayState& x) { return x.id == d.display; });
+        if (!known) fault(display, QStringLiteral("no display has the id %1").arg(d.display));
+        const Node list = f.require(Lit("spaces"));
+        for (const Node& sp : items(list)) {
+            const Fields g(sp, {Lit("id"), Lit("uuid"), Lit("type")});
+            SpaceState space;
+            const Node id = g.require(Lit("id"));
+            space.id = quint64(integer(id, 1));
+            if (spaceIds.contains(space.id)) fault(id, QStringLiteral("space %1 is listed twice").arg(space.id));
+            spaceIds.insert(space.id);
+            if (auto u = g.get(Lit("uuid"))) space.uuid = nonEmptyText(*u);
+            if (auto t = g.get(Lit("type"))) space.type = integer(*t, 0);
+            d.spaces.append(space);
         }
+        if (d.spaces.isEmpty()) fault(list, QStringLiteral("expected at least one space"));
+        d.current = d.spaces.first().id;
+        if (auto v = f.get(Lit("current"))) {
+            d.current = quint64(integer(*v, 1));
+            if (std::none_of(d.spaces.cbegin(), d.spaces.cend(), [&](const SpaceState& x) { return x.id == d.current; }))
+                fault(*v, QStringLiteral("space %1 is not one of this display's").arg(d.current));
+        }
+        s.spaces.append(d);
     }
 }
+
+// With a spaces section, every space a window names must be in it.
+void checkWindowSpaces(const Node& applications, const Scenario& s) {
+    QSet<quint64> known;
+    for (const DisplaySpacesState& d : s.spaces)
+        for (const SpaceState& sp : d.spaces) known.insert(sp.id);
+    for (qsizetype i = 0; i < s.applications.size(); ++i) {
+        const QList<WindowState>& windows = s.applications[i].windows;
+        for (qsizetype j = 0; j < windows.size(); ++j)
+            for (qsizetype k = 0; k < windows[j].spaces.size(); ++k)
+                if (!known.contains(windows[j].spaces[k]))
+                    fault({{}, QStringLiteral("%1[%2].windows[%3].spaces[%4]").arg(applications.path).arg(i).arg(j).arg(k)},
+                          QStringLiteral("no space has the id %1").arg(windows[j].spaces[k]));
+    }
+}
+
+QList<quint32> readWindowOrder(const Node& n, const Scenario& s) {
+    QSet<quint32> windows;
+    for (const ApplicationState& a : s.applications)
+        for (const WindowState& w : a.windows) windows.insert(w.id);
+    QList<quint32> order;
+    for (const Node& e : items(n)) {
+        const quint32 id = quint32(integer(e, 1, kMaxId32));
+        if (!windows.contains(id)) fault(e, QStringLiteral("no window has the id %1").arg(id));
+        if (order.contains(id)) fault(e, QStringLiteral("window %1 is listed twice").arg(id));
+        order.append(id);
+    }
+    return order;
+}
+
+// ---- sections of areas not modelled yet: checked, then ignored ----
 
 void checkDock(const Node& n) {
     const Fields f(n, {Lit("pid"), Lit("orientation"), Lit("autohide"), Lit("autohideDelay"), Lit("persistentApps"),
@@ -551,12 +610,15 @@ Scenario readScenario(const Node& root) {
     if (auto v = f.get(Lit("permissions"))) s.permissions = readPermissions(*v);
     if (auto v = f.get(Lit("displays"))) readDisplays(*v, s);
     else s.displaysFromQt = true;
-    if (auto v = f.get(Lit("applications"))) readApplications(*v, s);
-
-    if (auto v = f.get(Lit("spaces"))) checkSpaces(*v);
-    if (auto v = f.get(Lit("frontmost"))) integer(*v, 1, kMaxPid);
-    if (auto v = f.get(Lit("windowOrder")))
-        for (const Node& e : items(*v)) integer(e, 1, kMaxId32);
+    const std::optional<Node> applications = f.get(Lit("applications"));
+    if (applications) readApplications(*applications, s);
+    if (auto v = f.get(Lit("spaces"))) {
+        readSpaces(*v, s);
+        if (applications) checkWindowSpaces(*applications, s);
+    }
+    // Checked against the pids when loaded: the program's own is known only then.
+    if (auto v = f.get(Lit("frontmost"))) s.frontmost = integer(*v, 1, kMaxPid);
+    if (auto v = f.get(Lit("windowOrder"))) s.windowOrder = readWindowOrder(*v, s);
     if (auto v = f.get(Lit("dock"))) checkDock(*v);
     if (auto v = f.get(Lit("commandTab"))) checkCommandTab(*v);
     if (auto v = f.get(Lit("nowPlaying"))) checkNowPlaying(*v);

@@ -4,6 +4,7 @@
 #include "Platform/sim/ClockSettings.h"
 #include "Platform/sim/DisplayState.h"
 #include "Platform/sim/PermissionState.h"
+#include "Platform/sim/SpaceState.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -30,9 +31,14 @@ struct Scenario {
     PermissionState permissions;
     bool displaysFromQt = false;  // "fromQt": the real screens
     QList<DisplayState> displays;
+    // Empty: each display gets one space when loaded.
+    QList<DisplaySpacesState> spaces;
     // The entry without a pid is the program itself; its pid (0 here) is self's.
     QList<ApplicationState> applications;
     std::optional<qsizetype> selfApplication;
+    std::optional<qint64> frontmost;
+    // Front to back; windows left out follow in scenario order.
+    QList<quint32> windowOrder;
 
     static std::expected<Scenario, QString> parse(const QByteArray& json);
     // A built-in scenario by name: "default", "two-displays", ...

@@ -14,6 +14,7 @@
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/Scenario.h"
+#include "Platform/sim/SimAX.h"
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimLocalizer.h"
@@ -21,7 +22,12 @@
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimProcessInfo.h"
 #include "Platform/sim/SimProcesses.h"
+#include "Platform/sim/SimScreens.h"
+#include "Platform/sim/SimShareableContent.h"
+#include "Platform/sim/SimSkyLight.h"
 #include "Platform/sim/SimSystemLog.h"
+#include "Platform/sim/SimWindowServer.h"
+#include "Platform/sim/SimWorkspace.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 
 #include <QDir>
@@ -89,6 +95,21 @@ SimProcessInfo::Values processValuesFor(const Desktop& desktop) {
 
 }  // namespace
 
+SimDesktopAreas::SimDesktopAreas() = default;
+SimDesktopAreas::SimDesktopAreas(SimDesktopAreas&&) noexcept = default;
+SimDesktopAreas::~SimDesktopAreas() = default;
+
+SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime) {
+    SimDesktopAreas out;
+    out.screens = std::make_unique<SimScreens>(*desktop);
+    out.workspace = std::make_unique<SimWorkspace>(desktop);
+    out.ax = std::make_unique<SimAX>(*desktop, executor, passTime);
+    out.windowServer = std::make_unique<SimWindowServer>(*desktop, executor, passTime);
+    out.skyLight = std::make_unique<SimSkyLight>(*desktop, executor);
+    out.shareableContent = std::make_unique<SimShareableContent>(*desktop, executor);
+    return out;
+}
+
 std::expected<SimPlatform, QString> makeSimPlatform(SimPlatform::Options options) {
     const auto scenario = Scenario::named(options.scenario);
     if (!scenario) return std::unexpected(scenario.error());
@@ -115,11 +136,12 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
         areas.executor = std::make_unique<RealExecutor>(*areas.clock);
     }
 
-    auto desktop = std::make_shared<Desktop>(*areas.clock);
+    auto desktop = std::make_shared<Desktop>(*areas.clock, out.virtualClock);
     const QString mainIdentifier = RealBundles().mainBundle().bundleIdentifier().value_or(QString());
     const SelfState fallback{kSimulatedSelfPid, mainIdentifier, {}, QString(kSimulatedOsVersion)};
     if (auto loaded = desktop->load(scenario, fallback); !loaded) return std::unexpected(loaded.error());
     out.desktop = desktop.get();
+    desktop->setExecutor(areas.executor.get());
     areas.simulator = desktop;
 
     // A simulated blocking call that takes time moves the virtual clocks inside the call.
@@ -181,6 +203,20 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     areas.modalUI = std::move(modalUI);
 
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
+
+    SimDesktopAreas desktopAreas = makeDesktopAreas(desktop, *areas.executor, passTime);
+    out.screens = desktopAreas.screens.get();
+    out.workspace = desktopAreas.workspace.get();
+    out.ax = desktopAreas.ax.get();
+    out.windowServer = desktopAreas.windowServer.get();
+    out.skyLight = desktopAreas.skyLight.get();
+    out.shareableContent = desktopAreas.shareableContent.get();
+    areas.screens = std::move(desktopAreas.screens);
+    areas.workspace = std::move(desktopAreas.workspace);
+    areas.ax = std::move(desktopAreas.ax);
+    areas.windowServer = std::move(desktopAreas.windowServer);
+    areas.skyLight = std::move(desktopAreas.skyLight);
+    areas.shareableContent = std::move(desktopAreas.shareableContent);
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

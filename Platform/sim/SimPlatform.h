@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Platform/core/Types.h"
+
 #include <QString>
 
 #include <expected>
 #include <memory>
 
 namespace platform {
+class Executor;
 class Platform;
 class VirtualClock;
 class VirtualExecutor;
@@ -14,13 +17,19 @@ class VirtualExecutor;
 namespace platform::sim {
 
 class Desktop;
+class SimAX;
 class SimApplication;
 class SimBundles;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
+class SimScreens;
+class SimShareableContent;
+class SimSkyLight;
 class SimSystemLog;
+class SimWindowServer;
+class SimWorkspace;
 struct Scenario;
 
 // A platform backed entirely by the simulated desktop, and typed views of the parts it owns
@@ -45,8 +54,30 @@ struct SimPlatform {
     SimProcessInfo* processInfo = nullptr;
     SimProcesses* processes = nullptr;
     SimSystemLog* systemLog = nullptr;
+    SimScreens* screens = nullptr;
+    SimWorkspace* workspace = nullptr;
+    SimAX* ax = nullptr;
+    SimWindowServer* windowServer = nullptr;
+    SimSkyLight* skyLight = nullptr;
+    SimShareableContent* shareableContent = nullptr;
     QString sandbox;
 };
+
+// The areas that show the simulated desktop's windows, applications and displays.
+struct SimDesktopAreas {
+    std::unique_ptr<SimScreens> screens;
+    std::unique_ptr<SimWorkspace> workspace;
+    std::unique_ptr<SimAX> ax;
+    std::unique_ptr<SimWindowServer> windowServer;
+    std::unique_ptr<SimSkyLight> skyLight;
+    std::unique_ptr<SimShareableContent> shareableContent;
+    SimDesktopAreas();
+    SimDesktopAreas(SimDesktopAreas&&) noexcept;
+    ~SimDesktopAreas();
+};
+
+// Builds them over `desktop`; `passTime` moves the clock inside calls that take time.
+SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime);
 
 // The pid the program has on the simulated desktop when the scenario gives none.
 inline constexpr qint64 kSimulatedSelfPid = 777;

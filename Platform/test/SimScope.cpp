@@ -88,6 +88,18 @@ sim::SimProcesses& SimScope::processes() { return *parts_->processes; }
 
 sim::SimSystemLog& SimScope::systemLog() { return *parts_->systemLog; }
 
+sim::SimScreens& SimScope::screens() { return *parts_->screens; }
+
+sim::SimWorkspace& SimScope::workspace() { return *parts_->workspace; }
+
+sim::SimAX& SimScope::ax() { return *parts_->ax; }
+
+sim::SimWindowServer& SimScope::windowServer() { return *parts_->windowServer; }
+
+sim::SimSkyLight& SimScope::skyLight() { return *parts_->skyLight; }
+
+sim::SimShareableContent& SimScope::shareableContent() { return *parts_->shareableContent; }
+
 void SimScope::processQtEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,13 +12,19 @@ namespace sim {
 class Desktop;
 class Faults;
 class Journal;
+class SimAX;
 class SimApplication;
 class SimBundles;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
+class SimScreens;
+class SimShareableContent;
+class SimSkyLight;
 class SimSystemLog;
+class SimWindowServer;
+class SimWorkspace;
 struct Scenario;
 struct SimPlatform;
 }  // namespace sim
@@ -61,6 +67,12 @@ public:
     sim::SimProcessInfo& processInfo();
     sim::SimProcesses& processes();
     sim::SimSystemLog& systemLog();
+    sim::SimScreens& screens();
+    sim::SimWorkspace& workspace();
+    sim::SimAX& ax();
+    sim::SimWindowServer& windowServer();
+    sim::SimSkyLight& skyLight();
+    sim::SimShareableContent& shareableContent();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
     void processQtEvents();

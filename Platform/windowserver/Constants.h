@@ -27,15 +27,20 @@ inline constexpr quint32 kCGWindowListOptionOnScreenBelowWindow = 4;
 inline constexpr quint32 kCGWindowListOptionIncludingWindow = 8;
 inline constexpr quint32 kCGWindowListExcludeDesktopElements = 16;
 
-// Window-level keys (CGWindowLevelForKey).
+// Window-level keys (CGWindowLevelForKey), numbered as the system numbers them.
+inline constexpr qint32 kCGBackstopMenuLevelKey = 3;
 inline constexpr qint32 kCGNormalWindowLevelKey = 4;
 inline constexpr qint32 kCGFloatingWindowLevelKey = 5;
-inline constexpr qint32 kCGModalPanelWindowLevelKey = 8;
 inline constexpr qint32 kCGDockWindowLevelKey = 7;
-inline constexpr qint32 kCGPopUpMenuWindowLevelKey = 11;
+inline constexpr qint32 kCGMainMenuWindowLevelKey = 8;
 inline constexpr qint32 kCGStatusWindowLevelKey = 9;
-inline constexpr qint32 kCGMainMenuWindowLevelKey = 17;
-inline constexpr qint32 kCGBackstopMenuLevelKey = 18;
+inline constexpr qint32 kCGModalPanelWindowLevelKey = 10;
+inline constexpr qint32 kCGPopUpMenuWindowLevelKey = 11;
+inline constexpr qint32 kCGUtilityWindowLevelKey = 17;
+inline constexpr qint32 kCGDesktopIconWindowLevelKey = 18;
+
+// Levels at and below the desktop icons' are desktop elements (window-list option 16).
+inline constexpr qint64 kCGDesktopIconWindowLevel = -2147483603;
 
 // Window properties (CGSCopyWindowProperty) and connection properties.
 inline constexpr QLatin1StringView kCGSWindowTitle{"kCGSWindowTitle"};

@@ -1,0 +1,457 @@
+#include "Platform/sim/SimAX.h"
+
+#include "Platform/ax/AXObserver.h"
+#include "Platform/ax/Constants.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/sim/Desktop.h"
+#include "Platform/sim/FaultPoints.h"
+#include "Platform/sim/Faults.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimAXObserver.h"
+
+#include <QtEndian>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform::sim {
+
+namespace {
+
+constexpr QLatin1StringView kTrustPromptJournal{"ax.trustPrompt"};
+constexpr quint64 kMaxWindowElementId = 0xFFFF;
+
+// The slots of a window's child elements.
+enum class ButtonSlot : quint64 { close = 1, minimize = 2, zoom = 3 };
+
+// What an element names in the model at the moment of the call.
+struct Target {
+    enum class Kind { systemWide, application, window, button };
+    Kind kind = Kind::application;
+    ApplicationState app;
+    WindowState window;
+    ButtonSlot slot = ButtonSlot::close;
+};
+
+AXElement windowElement(qint64 pid, quint64 elementId) { return AXElement(qint32(pid), elementId); }
+AXElement buttonElement(qint64 pid, quint64 windowElementId, ButtonSlot slot) {
+    return AXElement(qint32(pid), windowElementId * SimAX::kChildStride + quint64(slot));
+}
+
+bool hasButton(const WindowState& window, ButtonSlot slot) {
+    switch (slot) {
+    case ButtonSlot::close: return window.hasCloseButton;
+    // A window that cannot be minimized (a fixed panel) has no zoom button either.
+    case ButtonSlot::minimize:
+    case ButtonSlot::zoom: return window.hasMinimizeButton;
+    }
+    return false;
+}
+
+QLatin1StringView buttonSubrole(ButtonSlot slot) {
+    switch (slot) {
+    case ButtonSlot::close: return kAXCloseButtonSubrole;
+    case ButtonSlot::minimize: return kAXMinimizeButtonSubrole;
+    case ButtonSlot::zoom: return kAXZoomButtonSubrole;
+    }
+    return {};
+}
+
+std::optional<ButtonSlot> slotForAttribute(const QString& attribute) {
+    if (attribute == kAXCloseButtonAttribute) return ButtonSlot::close;
+    if (attribute == kAXMinimizeButtonAttribute) return ButtonSlot::minimize;
+    if (attribute == kAXZoomButtonAttribute) return ButtonSlot::zoom;
+    return std::nullopt;
+}
+
+// A respond(Value) fault's value as an attribute value.
+AXValue axValueFrom(const Value& value) {
+    switch (value.type()) {
+    case Value::Type::boolean: return AXValue(*value.toBool());
+    case Value::Type::integer: return AXValue(*value.toInteger());
+    case Value::Type::real: return AXValue(*value.toDouble());
+    case Value::Type::string: return AXValue(*value.toString());
+    default: return AXValue();
+    }
+}
+
+AXError faultError(const FaultAction& action) {
+    if (const auto code = action.value.toInteger()) return AXError(qint32(*code));
+    return AXError::failure;
+}
+
+}  // namespace
+
+struct SimAX::Shared {
+    Shared(Desktop& d, Executor& e, Cb<Duration> pass)
+        : desktop(d), executor(e), passTime(std::move(pass)), driver(std::this_thread::get_id()) {}
+
+    Desktop& desktop;
+    Executor& executor;
+    const Cb<Duration> passTime;
+    const std::thread::id driver;
+
+    std::mutex mutex;
+    std::map<std::pair<qint32, quint64>, float> timeouts;  // per element, set by the caller
+    std::optional<float> systemWideTimeout;
+    std::vector<std::weak_ptr<SimAXObserver>> observers;
+
+    bool trusted() const { return desktop.permissions().accessibility == PermissionStatus::granted; }
+
+    void pass(Duration d) const {
+        if (passTime && d > Duration::zero()) passTime(d);
+    }
+
+    // A hang on the thread that drives virtual time could never be released.
+    void hang() const {
+        if (std::this_thread::get_id() == driver) {
+            executor.reportViolation(QStringLiteral("an accessibility call hung on the thread that drives virtual time"));
+            return;
+        }
+        desktop.faults().waitWhileHung();
+    }
+
+    std::optional<FaultAction> fault(QLatin1StringView point, ValueMap arguments) {
+        return desktop.faults().inject(QString(point), arguments, passTime, [this] { hang(); });
+    }
+
+    Duration timeoutFor(const AXElement& element) {
+        std::lock_guard lock(mutex);
+        float seconds = kAXDefaultMessagingTimeoutSeconds;
+        if (const auto it = timeouts.find({element.pid(), element.id()}); it != timeouts.end()) seconds = it->second;
+        else if (systemWideTimeout) seconds = *systemWideTimeout;
+        return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
+    }
+
+    // Messaging the application: its latency, or its timeout when it does not answer.
+    AXError message(const AXElement& element, const ApplicationState& app) {
+        if (!app.ax.responsive) {
+            pass(timeoutFor(element));
+            return AXError::cannotComplete;
+        }
+        pass(std::chrono::milliseconds(app.ax.latencyMs));
+        return AXError::success;
+    }
+
+    std::expected<Target, AXError> resolve(const AXElement& element) const {
+        if (element.isNull()) return std::unexpected(AXError::illegalArgument);
+        if (element.pid() == 0) {
+            if (element.id() == kSystemWideId) return Target{Target::Kind::systemWide, {}, {}, {}};
+            return std::unexpected(AXError::invalidUIElement);
+        }
+        auto app = desktop.application(element.pid());
+        if (!app) return std::unexpected(AXError::invalidUIElement);
+        if (element.id() == 0) return Target{Target::Kind::application, std::move(*app), {}, {}};
+        const quint64 windowElementId = element.id() <= kMaxWindowElementId ? element.id() : element.id() / kChildStride;
+        auto window = desktop.windowWithElement(element.pid(), windowElementId);
+        if (!window) return std::unexpected(AXError::invalidUIElement);
+        if (element.id() <= kMaxWindowElementId)
+            return Target{Target::Kind::window, std::move(*app), std::move(*window), {}};
+        const quint64 slotNumber = element.id() % kChildStride;
+        if (slotNumber < quint64(ButtonSlot::close) || slotNumber > quint64(ButtonSlot::zoom))
+            return std::unexpected(AXError::invalidUIElement);
+        const auto slot = ButtonSlot(slotNumber);
+        if (!hasButton(*window, slot)) return std::unexpected(AXError::invalidUIElement);
+        return Target{Target::Kind::button, std::move(*app), std::move(*window), slot};
+    }
+
+    // The application's listed windows, front to back.
+    QList<AXElement> listedWindows(const ApplicationState& app) const {
+        QList<AXElement> out;
+        for (const quint32 id : desktop.windowOrder()) {
+            for (const WindowState& w : app.windows)
+                if (w.id == id && w.axListed) out.append(windowElement(app.pid, w.elementId));
+        }
+        return out;
+    }
+
+    std::expected<AXValue, AXError> focusedWindowOf(const ApplicationState& app) const {
+        const quint32 focused = desktop.focusedWindow(app.pid);
+        for (const WindowState& w : app.windows)
+            if (w.id == focused && focused != 0) return AXValue(windowElement(app.pid, w.elementId));
+        return std::unexpected(AXError::noValue);
+    }
+
+    std::expected<AXValue, AXError> read(const Target& t, const QString& attribute) const {
+        switch (t.kind) {
+        case Target::Kind::systemWide:
+            if (attribute == kAXRoleAttribute) return AXValue(QString(kAXSystemWideRole));
+            return std::unexpected(AXError::attributeUnsupported);
+        case Target::Kind::application:
+            if (attribute == kAXRoleAttribute) return AXValue(QString(kAXApplicationRole));
+            if (attribute == kAXTitleAttribute) return AXValue(t.app.name);
+            if (attribute == kAXWindowsAttribute || attribute == kAXChildrenAttribute) return AXValue(listedWindows(t.app));
+            if (attribute == kAXFocusedWindowAttribute || attribute == kAXMainWindowAttribute) return focusedWindowOf(t.app);
+            if (attribute == kAXHiddenAttribute) return AXValue(t.app.hidden);
+            if (attribute == kAXFrontmostAttribute) return AXValue(desktop.frontmostPid() == t.app.pid);
+            return std::unexpected(AXError::attributeUnsupported);
+        case Target::Kind::window: {
+            const WindowState& w = t.window;
+            if (attribute == kAXRoleAttribute) return AXValue(QString(kAXWindowRole));
+            if (attribute == kAXSubroleAttribute)
+                return AXValue(w.subrole.isEmpty() ? QString(kAXStandardWindowSubrole) : w.subrole);
+            if (attribute == kAXTitleAttribute) return AXValue(w.title);
+            if (attribute == kAXPositionAttribute) return AXValue(w.frame.topLeft());
+            if (attribute == kAXSizeAttribute) return AXValue(w.frame.size());
+            if (attribute == kAXMinimizedAttribute) return AXValue(w.minimized);
+            if (attribute == kAXFullScreenAttribute) return AXValue(w.fullScreen);
+            if (attribute == kAXMainAttribute || attribute == kAXFocusedAttribute)
+                return AXValue(desktop.focusedWindow(t.app.pid) == w.id);
+            if (attribute == kAXParentAttribute) return AXValue(AXElement(qint32(t.app.pid), 0));
+            if (attribute == kAXChildrenAttribute) {
+                QList<AXElement> children;
+                for (const ButtonSlot slot : {ButtonSlot::close, ButtonSlot::minimize, ButtonSlot::zoom})
+                    if (hasButton(w, slot)) children.append(buttonElement(t.app.pid, w.elementId, slot));
+                return AXValue(children);
+            }
+            if (const auto slot = slotForAttribute(attribute)) {
+                if (!hasButton(w, *slot)) return std::unexpected(AXError::noValue);
+                return AXValue(buttonElement(t.app.pid, w.elementId, *slot));
+            }
+            return std::unexpected(AXError::attributeUnsupported);
+        }
+        case Target::Kind::button:
+            if (attribute == kAXRoleAttribute) return AXValue(QString(kAXButtonRole));
+            if (attribute == kAXSubroleAttribute) return AXValue(QString(buttonSubrole(t.slot)));
+            if (attribute == kAXParentAttribute) return AXValue(windowElement(t.app.pid, t.window.elementId));
+            return std::unexpected(AXError::attributeUnsupported);
+        }
+        return std::unexpected(AXError::attributeUnsupported);
+    }
+
+    static AXError result(bool changed) { return changed ? AXError::success : AXError::failure; }
+
+    AXError write(const Target& t, const QString& attribute, const AXValue& value) {
+        if (t.kind == Target::Kind::application) {
+            if (attribute != kAXHiddenAttribute) return AXError::attributeUnsupported;
+            const auto hidden = value.toBool();
+            if (!hidden) return AXError::illegalArgument;
+            return result(desktop.setApplicationHidden(t.app.pid, *hidden));
+        }
+        if (t.kind != Target::Kind::window) return AXError::attributeUnsupported;
+        const WindowState& w = t.window;
+        if (attribute == kAXMinimizedAttribute || attribute == kAXFullScreenAttribute || attribute == kAXMainAttribute) {
+            const auto flag = value.toBool();
+            if (!flag) return AXError::illegalArgument;
+            if (attribute == kAXMinimizedAttribute) return result(desktop.setWindowMinimized(w.id, *flag));
+            if (attribute == kAXFullScreenAttribute) return result(desktop.setWindowFullScreen(w.id, *flag));
+            // Only becoming main changes anything; giving it up is the next window's business.
+            return *flag ? result(desktop.raiseWindow(w.id)) : AXError::success;
+        }
+        if (attribute == kAXPositionAttribute) {
+            const auto point = value.toPoint();
+            if (!point) return AXError::illegalArgument;
+            return result(desktop.setWindowFrame(w.id, QRectF(*point, w.frame.size())));
+        }
+        if (attribute == kAXSizeAttribute) {
+            const auto size = value.toSize();
+            if (!size || size->width() < 0 || size->height() < 0) return AXError::illegalArgument;
+            QSizeF bounded = *size;
+            if (w.minSize) bounded = bounded.expandedTo(*w.minSize);
+            return result(desktop.setWindowFrame(w.id, QRectF(w.frame.topLeft(), bounded)));
+        }
+        return AXError::attributeUnsupported;
+    }
+
+    AXError act(const Target& t, const QString& action) {
+        if (t.kind == Target::Kind::window && action == kAXRaiseAction) return result(desktop.raiseWindow(t.window.id));
+        if (t.kind == Target::Kind::button && action == kAXPressAction) {
+            switch (t.slot) {
+            case ButtonSlot::close: return result(desktop.closeWindow(t.window.id));
+            case ButtonSlot::minimize: return result(desktop.setWindowMinimized(t.window.id, true));
+            case ButtonSlot::zoom: return AXError::success;  // zooming keeps the model as it is
+            }
+        }
+        return AXError::actionUnsupported;
+    }
+
+    // The common front of every messaging call: trust, a live element, the fault table, then
+    // the application's answer time.
+    std::expected<Target, AXError> begin(const AXElement& element, QLatin1StringView point, ValueMap arguments,
+                                         std::optional<AXValue>* responded = nullptr) {
+        if (!trusted()) return std::unexpected(AXError::apiDisabled);
+        auto target = resolve(element);
+        if (!target) return target;
+        arguments.insert(QString(kFaultArgumentPid), qint64(element.pid()));
+        if (const auto action = fault(point, arguments)) {
+            if (action->kind == FaultAction::Kind::respond && responded) *responded = axValueFrom(action->value);
+            else if (action->kind == FaultAction::Kind::fail) return std::unexpected(faultError(*action));
+        }
+        if (target->kind != Target::Kind::systemWide) {
+            if (const AXError answered = message(element, target->app); answered != AXError::success)
+                return std::unexpected(answered);
+        }
+        return target;
+    }
+
+    void publish(const DesktopEvent& event) {
+        using K = DesktopEvent::Kind;
+        QLatin1StringView name;
+        bool aboutWindow = true;
+        switch (event.kind) {
+        case K::windowCreated: name = kAXWindowCreatedNotification; break;
+        case K::windowDestroyed: name = kAXUIElementDestroyedNotification; break;
+        case K::windowMinimized: name = kAXWindowMiniaturizedNotification; break;
+        case K::windowDeminiaturized: name = kAXWindowDeminiaturizedNotification; break;
+        case K::windowMoved: name = kAXWindowMovedNotification; break;
+        case K::windowResized: name = kAXWindowResizedNotification; break;
+        case K::windowTitleChanged: name = kAXTitleChangedNotification; break;
+        case K::focusedWindowChanged: name = kAXFocusedWindowChangedNotification; break;
+        case K::mainWindowChanged: name = kAXMainWindowChangedNotification; break;
+        case K::applicationHidden: name = kAXApplicationHiddenNotification; aboutWindow = false; break;
+        case K::applicationShown: name = kAXApplicationShownNotification; aboutWindow = false; break;
+        default: return;
+        }
+        const AXElement app(qint32(event.pid), 0);
+        const AXElement element = aboutWindow && event.elementId != 0 ? windowElement(event.pid, event.elementId) : app;
+        std::vector<std::shared_ptr<SimAXObserver>> targets;
+        {
+            std::lock_guard lock(mutex);
+            std::erase_if(observers, [](const auto& weak) { return weak.expired(); });
+            for (const auto& weak : observers)
+                if (auto observer = weak.lock(); observer && observer->pid() == event.pid) targets.push_back(observer);
+        }
+        for (const auto& observer : targets) observer->deliver(element, app, QString(name));
+    }
+};
+
+SimAX::SimAX(Desktop& desktop, Executor& executor, Cb<Duration> passTime)
+    : shared_(std::make_shared<Shared>(desktop, executor, std::move(passTime))) {
+    desktopEvents_ = desktop.subscribe([weak = std::weak_ptr<Shared>(shared_)](const DesktopEvent& event) {
+        if (const auto shared = weak.lock()) shared->publish(event);
+    });
+}
+
+SimAX::~SimAX() = default;
+
+AXElement SimAX::createApplication(qint32 pid) { return AXElement(pid, 0); }
+
+AXElement SimAX::createSystemWide() { return AXElement(0, kSystemWideId); }
+
+QByteArray SimAX::remoteToken(qint32 pid, quint64 elementId) {
+    QByteArray token(kAXRemoteTokenSize, '\0');
+    auto* bytes = reinterpret_cast<uchar*>(token.data());
+    qToLittleEndian<qint32>(pid, bytes);
+    qToLittleEndian<quint32>(kAXRemoteTokenMarker, bytes + 8);
+    qToLittleEndian<quint64>(elementId, bytes + 12);
+    return token;
+}
+
+std::optional<AXElement> SimAX::createWithRemoteToken(const QByteArray& token) {
+    if (token.size() != kAXRemoteTokenSize) return std::nullopt;
+    const auto* bytes = reinterpret_cast<const uchar*>(token.constData());
+    const auto pid = qFromLittleEndian<qint32>(bytes);
+    if (pid <= 0 || qFromLittleEndian<quint32>(bytes + 4) != 0 ||
+        qFromLittleEndian<quint32>(bytes + 8) != kAXRemoteTokenMarker)
+        return std::nullopt;
+    const AXElement element(pid, qFromLittleEndian<quint64>(bytes + 12));
+    // Any element of a running application is reachable, listed in "AXWindows" or not.
+    if (!shared_->resolve(element)) return std::nullopt;
+    return element;
+}
+
+std::expected<AXValue, AXError> SimAX::copyAttributeValue(const AXElement& element, const QString& attribute) {
+    std::optional<AXValue> responded;
+    const auto target = shared_->begin(element, kAxCopyAttributeValue,
+                                       {{QString(kFaultArgumentAttribute), attribute}}, &responded);
+    if (!target) return std::unexpected(target.error());
+    if (responded) return *responded;
+    return shared_->read(*target, attribute);
+}
+
+AXError SimAX::setAttributeValue(const AXElement& element, const QString& attribute, const AXValue& value) {
+    const auto target = shared_->begin(element, kAxSetAttributeValue, {{QString(kFaultArgumentAttribute), attribute}});
+    if (!target) return target.error();
+    return shared_->write(*target, attribute, value);
+}
+
+AXError SimAX::performAction(const AXElement& element, const QString& action) {
+    const auto target = shared_->begin(element, kAxPerformAction, {{QString(kFaultArgumentAction), action}});
+    if (!target) return target.error();
+    return shared_->act(*target, action);
+}
+
+AXError SimAX::setMessagingTimeout(const AXElement& element, float seconds) {
+    if (element.isNull() || !std::isfinite(seconds) || seconds < 0) return AXError::illegalArgument;
+    std::lock_guard lock(shared_->mutex);
+    // Zero goes back to the default, as on the system.
+    if (element == createSystemWide()) {
+        if (seconds == 0) shared_->systemWideTimeout.reset();
+        else shared_->systemWideTimeout = seconds;
+    } else if (seconds == 0) {
+        shared_->timeouts.erase({element.pid(), element.id()});
+    } else {
+        shared_->timeouts[{element.pid(), element.id()}] = seconds;
+    }
+    return AXError::success;
+}
+
+std::expected<qint32, AXError> SimAX::getPid(const AXElement& element) {
+    if (element.isNull() || element.pid() == 0) return std::unexpected(AXError::illegalArgument);
+    return element.pid();
+}
+
+std::expected<quint32, AXError> SimAX::getWindow(const AXElement& element) {
+    const auto target = shared_->begin(element, kAxGetWindow, {});
+    if (!target) return std::unexpected(target.error());
+    if (target->kind != Target::Kind::window) return std::unexpected(AXError::illegalArgument);
+    return target->window.id;
+}
+
+std::optional<AXValue> SimAX::createPointValue(QPointF point) {
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y())) return std::nullopt;
+    return AXValue(point);
+}
+
+std::optional<AXValue> SimAX::createSizeValue(QSizeF size) {
+    if (!std::isfinite(size.width()) || !std::isfinite(size.height())) return std::nullopt;
+    return AXValue(size);
+}
+
+bool SimAX::isProcessTrusted() { return shared_->trusted(); }
+
+bool SimAX::isProcessTrustedWithOptions(bool prompt) {
+    PermissionState permissions = shared_->desktop.permissions();
+    if (permissions.accessibility == PermissionStatus::granted) return true;
+    if (!prompt) return false;
+    shared_->desktop.journal().record(QString(kTrustPromptJournal));
+    // The user answers the prompt later; this call still reports the state it found.
+    if (permissions.accessibility == PermissionStatus::notDetermined) {
+        permissions.accessibility = permissions.onRequest;
+        shared_->desktop.setPermissions(permissions);
+    }
+    return false;
+}
+
+std::expected<std::shared_ptr<AXObserver>, AXError> SimAX::createObserver(qint32 pid, ObserverCallback callback) {
+    if (!callback || pid <= 0) return std::unexpected(AXError::illegalArgument);
+    if (!shared_->trusted()) return std::unexpected(AXError::apiDisabled);
+    if (!shared_->desktop.application(pid)) return std::unexpected(AXError::illegalArgument);
+    if (const auto action = shared_->fault(kAxCreateObserver, {{QString(kFaultArgumentPid), qint64(pid)}});
+        action && action->kind == FaultAction::Kind::fail)
+        return std::unexpected(faultError(*action));
+
+    auto check = [weak = std::weak_ptr<Shared>(shared_), pid](const AXElement& element, const QString& notification) {
+        const auto shared = weak.lock();
+        if (!shared) return AXError::failure;
+        if (element.pid() != pid) return AXError::illegalArgument;
+        std::optional<AXValue> unused;
+        const auto target = shared->begin(element, kAxAddNotification,
+                                          {{QString(kFaultArgumentNotification), notification}}, &unused);
+        if (!target) return target.error();
+        if (target->app.ax.refuses.contains(notification)) return AXError::notificationUnsupported;
+        return AXError::success;
+    };
+    auto observer = std::make_shared<SimAXObserver>(pid, std::move(callback), std::move(check), shared_->executor.main());
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->observers.push_back(observer);
+    }
+    return std::shared_ptr<AXObserver>(std::move(observer));
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,249 @@
+#include "Platform/sim/SimSkyLight.h"
+
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/sim/Desktop.h"
+#include "Platform/sim/FaultPoints.h"
+#include "Platform/sim/Faults.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/skylight/Constants.h"
+
+#include <QSet>
+#include <QtEndian>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace platform::sim {
+
+namespace {
+
+constexpr QLatin1StringView kSetFrontProcessJournal{"skylight.setFrontProcess"};
+constexpr QLatin1StringView kPostEventRecordJournal{"skylight.postEventRecord"};
+constexpr QLatin1StringView kEventsQueue{"platform.sim.events"};
+
+// The focusing event record: its kind byte, and where it carries the window id.
+constexpr int kRecordKindOffset = 0x08;
+constexpr int kRecordWindowOffset = 0x3C;
+constexpr std::uint8_t kRecordFocusKind = 0x02;
+// Window notifications carry the window id as a LE uint32 at byte 8.
+constexpr int kNotificationWindowOffset = 8;
+constexpr int kNotificationLength = 16;
+
+constexpr std::array kEntryPoints{
+    kSLPSSetFrontProcessWithOptions, kSLPSPostEventRecordTo, kSLSSpaceCreate, kSLSSpaceSetAbsoluteLevel,
+    kSLSShowSpaces, kSLSCopyWindowsWithOptionsAndTags, kSLSSpaceAddWindowsAndRemoveFromSpaces,
+    kSLSCopyManagedDisplaySpaces, kSLSRegisterConnectionNotifyProc, kSLSRemoveConnectionNotifyProc,
+};
+
+ValueMap spaceEntry(const SpaceState& space) {
+    return {{QString(kSLSManagedSpaceIDKey), qint64(space.id)},
+            {QString(kSLSSpaceID64Key), qint64(space.id)},
+            {QString(kSLSSpaceUUIDKey), space.uuid},
+            {QString(kSLSSpaceTypeKey), space.type}};
+}
+
+struct NotifyRegistration {
+    qint32 connection = 0;
+    SkyLight::NotifyProc proc = nullptr;
+    quint32 event = 0;
+    std::uintptr_t context = 0;
+    bool operator==(const NotifyRegistration&) const = default;
+};
+
+}  // namespace
+
+struct SimSkyLight::State {
+    State(Desktop& d, Executor& e) : desktop(d), executor(e) {}
+
+    Desktop& desktop;
+    Executor& executor;
+
+    mutable std::mutex mutex;
+    bool opened = false;
+    QSet<QString> missing;  // entry points hasSymbol() reported absent
+    quint64 nextSpace = kFirstPrivateSpace;
+    std::map<quint64, qint32> privateSpaces;  // id → level
+    std::vector<NotifyRegistration> notifyProcs;
+
+    // Calling an entry point the caller was told is missing is a programming error.
+    bool callable(QLatin1StringView name) {
+        bool ok = false;
+        {
+            std::lock_guard lock(mutex);
+            ok = opened && !missing.contains(QString(name));
+        }
+        if (!ok) executor.reportViolation(QStringLiteral("SkyLight entry point %1 called while missing").arg(name));
+        return ok;
+    }
+};
+
+SimSkyLight::SimSkyLight(Desktop& desktop, Executor& executor) : state_(std::make_shared<State>(desktop, executor)) {}
+
+SimSkyLight::~SimSkyLight() = default;
+
+bool SimSkyLight::open(const QString& path) {
+    if (const auto action = state_->desktop.faults().check(QString(kSkylightOpen), {{QString(kFaultArgumentPath), path}});
+        action && action->kind == FaultAction::Kind::fail)
+        return false;
+    if (path != kSkyLightFrameworkPath) return false;
+    std::lock_guard lock(state_->mutex);
+    state_->opened = true;
+    return true;
+}
+
+bool SimSkyLight::hasSymbol(const QString& name) {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->opened) return false;
+    }
+    const bool known = std::ranges::find(kEntryPoints, name) != kEntryPoints.end();
+    const auto action = state_->desktop.faults().check(QString(kSkylightSymbol), {{QString(kFaultArgumentName), name}});
+    const bool present = known && !(action && action->kind == FaultAction::Kind::missing);
+    std::lock_guard lock(state_->mutex);
+    if (present) state_->missing.remove(name);
+    else state_->missing.insert(name);
+    return present;
+}
+
+void SimSkyLight::SLPSSetFrontProcessWithOptions(const ProcessSerialNumber& psn, quint32 window, quint32 mode) {
+    if (!state_->callable(kSLPSSetFrontProcessWithOptions)) return;
+    state_->desktop.journal().record(QString(kSetFrontProcessJournal), {{QStringLiteral("pid"), qint64(psn.lowLongOfPSN)},
+                                                                         {QStringLiteral("window"), qint64(window)},
+                                                                         {QStringLiteral("mode"), qint64(mode)}});
+}
+
+void SimSkyLight::SLPSPostEventRecordTo(const ProcessSerialNumber& psn, const EventRecord& record) {
+    if (!state_->callable(kSLPSPostEventRecordTo)) return;
+    const std::uint8_t kind = record[kRecordKindOffset];
+    const auto window = qFromLittleEndian<quint32>(record.data() + kRecordWindowOffset);
+    Desktop& desktop = state_->desktop;
+    desktop.journal().record(QString(kPostEventRecordJournal), {{QStringLiteral("pid"), qint64(psn.lowLongOfPSN)},
+                                                                 {QStringLiteral("kind"), qint64(kind)},
+                                                                 {QStringLiteral("window"), qint64(window)}});
+    if (kind != kRecordFocusKind) return;
+    // The serial number carries the pid (SimWindowServer::getProcessForPID); the record must
+    // name one of that process's windows.
+    const auto app = desktop.application(qint64(psn.lowLongOfPSN));
+    if (!app || std::ranges::none_of(app->windows, [window](const WindowState& w) { return w.id == window; })) return;
+    desktop.raiseWindow(window);
+    desktop.activateApplication(app->pid);
+}
+
+quint64 SimSkyLight::SLSSpaceCreate(qint32, qint32, qint32) {
+    if (!state_->callable(kSLSSpaceCreate)) return 0;
+    if (const auto action = state_->desktop.faults().check(QString(kSkylightSpaceCreate), {});
+        action && action->kind == FaultAction::Kind::fail)
+        return 0;
+    std::lock_guard lock(state_->mutex);
+    const quint64 space = state_->nextSpace++;
+    state_->privateSpaces[space] = 0;
+    return space;
+}
+
+void SimSkyLight::SLSSpaceSetAbsoluteLevel(qint32, quint64 space, qint32 level) {
+    if (!state_->callable(kSLSSpaceSetAbsoluteLevel)) return;
+    std::lock_guard lock(state_->mutex);
+    if (const auto it = state_->privateSpaces.find(space); it != state_->privateSpaces.end()) it->second = level;
+}
+
+void SimSkyLight::SLSShowSpaces(qint32, const QList<quint64>& spaces) {
+    if (!state_->callable(kSLSShowSpaces)) return;
+    for (const quint64 space : spaces) state_->desktop.switchToSpace(space);
+}
+
+Value SimSkyLight::SLSCopyWindowsWithOptionsAndTags(qint32, qint32, const QList<quint64>& spaces, quint32, quint64&,
+                                                    quint64&) {
+    if (!state_->callable(kSLSCopyWindowsWithOptionsAndTags)) return {};
+    const Desktop& desktop = state_->desktop;
+    QSet<quint32> held;
+    for (const ApplicationState& app : desktop.applications())
+        for (const WindowState& w : app.windows) {
+            // A window with no space list is on every desktop space, never on a private one.
+            const bool onAny = w.spaces.isEmpty()
+                                   ? std::ranges::any_of(spaces, [&](quint64 s) { return !state_->privateSpaces.contains(s); })
+                                   : std::ranges::any_of(spaces, [&](quint64 s) { return w.spaces.contains(s); });
+            if (onAny) held.insert(w.id);
+        }
+    ValueList out;
+    for (const quint32 id : desktop.windowOrder())
+        if (held.contains(id)) out.append(qint64(id));
+    return out;
+}
+
+Value SimSkyLight::SLSCopyManagedDisplaySpaces(qint32) {
+    if (!state_->callable(kSLSCopyManagedDisplaySpaces)) return {};
+    const QList<DisplayState> displays = state_->desktop.displays();
+    ValueList out;
+    for (const DisplaySpacesState& display : state_->desktop.spaces()) {
+        QString identifier;
+        for (const DisplayState& d : displays)
+            if (d.id == display.display) identifier = d.uuid;
+        ValueList spaces;
+        ValueMap current;
+        for (const SpaceState& space : display.spaces) {
+            spaces.append(spaceEntry(space));
+            if (space.id == display.current) current = spaceEntry(space);
+        }
+        out.append(ValueMap{{QString(kSLSDisplayIdentifierKey), identifier},
+                            {QString(kSLSCurrentSpaceKey), current},
+                            {QString(kSLSSpacesKey), spaces}});
+    }
+    return out;
+}
+
+void SimSkyLight::SLSSpaceAddWindowsAndRemoveFromSpaces(qint32, quint64 space, const QList<quint32>& windows, quint32) {
+    if (!state_->callable(kSLSSpaceAddWindowsAndRemoveFromSpaces)) return;
+    // On a private space no display shows, a window is stashed.
+    for (const quint32 window : windows) state_->desktop.setWindowSpaces(window, {space});
+}
+
+CGError SimSkyLight::SLSRegisterConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event,
+                                                     std::uintptr_t context) {
+    if (!state_->callable(kSLSRegisterConnectionNotifyProc)) return CGError::failure;
+    if (!proc) return CGError::illegalArgument;
+    std::lock_guard lock(state_->mutex);
+    const NotifyRegistration registration{connection, proc, event, context};
+    if (std::ranges::find(state_->notifyProcs, registration) == state_->notifyProcs.end())
+        state_->notifyProcs.push_back(registration);
+    return CGError::success;
+}
+
+CGError SimSkyLight::SLSRemoveConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event,
+                                                   std::uintptr_t context) {
+    if (!state_->callable(kSLSRemoveConnectionNotifyProc)) return CGError::failure;
+    std::lock_guard lock(state_->mutex);
+    const auto removed = std::erase(state_->notifyProcs, NotifyRegistration{connection, proc, event, context});
+    return removed ? CGError::success : CGError::illegalArgument;
+}
+
+std::optional<qint32> SimSkyLight::spaceLevel(quint64 space) const {
+    std::lock_guard lock(state_->mutex);
+    if (const auto it = state_->privateSpaces.find(space); it != state_->privateSpaces.end()) return it->second;
+    return std::nullopt;
+}
+
+bool SimSkyLight::hasNotifyProc(quint32 event) const {
+    std::lock_guard lock(state_->mutex);
+    return std::ranges::any_of(state_->notifyProcs, [event](const NotifyRegistration& r) { return r.event == event; });
+}
+
+void SimSkyLight::postWindowNotification(quint32 event, quint32 window) {
+    state_->executor.serial(QString(kEventsQueue)).post([weak = std::weak_ptr<State>(state_), event, window] {
+        const auto state = weak.lock();
+        if (!state) return;
+        std::vector<NotifyRegistration> targets;
+        {
+            std::lock_guard lock(state->mutex);
+            for (const NotifyRegistration& r : state->notifyProcs)
+                if (r.event == event) targets.push_back(r);
+        }
+        std::array<std::uint8_t, kNotificationLength> data{};
+        qToLittleEndian<quint32>(window, data.data() + kNotificationWindowOffset);
+        for (const NotifyRegistration& r : targets) r.proc(event, data.data(), kNotificationLength, r.context);
+    });
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,166 @@
+#include "Platform/sim/SimWorkspace.h"
+
+#include "Platform/sim/Desktop.h"
+#include "Platform/sim/DesktopEvent.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/QueuedSubscribers.h"
+#include "Platform/sim/SimRunningApplication.h"
+#include "Platform/workspace/Constants.h"
+
+#include <map>
+#include <mutex>
+
+namespace platform::sim {
+
+namespace {
+
+constexpr QLatin1StringView kOpenURLEntry{"workspace.openURL"};
+constexpr QLatin1StringView kUrlField{"url"};
+
+using AppRef = std::shared_ptr<SimRunningApplication>;
+
+}  // namespace
+
+struct SimWorkspace::Shared {
+    explicit Shared(std::shared_ptr<Desktop> d) : desktop(std::move(d)) {}
+
+    const std::shared_ptr<Desktop> desktop;
+    mutable std::mutex mutex;
+    QList<AppRef> running;  // in launch order
+    QueuedSubscribers<> listObservers;
+    std::map<QString, std::unique_ptr<QueuedSubscribers<WorkspaceNotification>>> notificationObservers;
+
+    AppRef find(qint64 pid) const {
+        std::lock_guard lock(mutex);
+        for (const AppRef& app : running)
+            if (app->processIdentifier() == pid) return app;
+        return nullptr;
+    }
+
+    QueuedSubscribers<WorkspaceNotification>& observersOf(const QString& name) {
+        std::lock_guard lock(mutex);
+        auto& slot = notificationObservers[name];
+        if (!slot) slot = std::make_unique<QueuedSubscribers<WorkspaceNotification>>();
+        return *slot;
+    }
+
+    void notify(QLatin1StringView name, RunningApplicationRef app = {}) {
+        observersOf(name).post(WorkspaceNotification{QString(name), std::move(app)});
+    }
+
+    void handle(const DesktopEvent& event);
+};
+
+SimWorkspace::SimWorkspace(std::shared_ptr<Desktop> desktop) : shared_(std::make_shared<Shared>(std::move(desktop))) {
+    const qint64 frontmost = shared_->desktop->frontmostPid();
+    for (const ApplicationState& app : shared_->desktop->applications())
+        shared_->running.append(std::make_shared<SimRunningApplication>(shared_->desktop, app, app.pid == frontmost));
+    // Events come on the thread that changed the desktop; holding the shared part weakly keeps
+    // a delivery that races with our destruction safe.
+    std::weak_ptr<Shared> weak = shared_;
+    desktopEvents_ = shared_->desktop->subscribe([weak](const DesktopEvent& event) {
+        if (const auto shared = weak.lock()) shared->handle(event);
+    });
+}
+
+SimWorkspace::~SimWorkspace() { desktopEvents_.cancel(); }
+
+QList<RunningApplicationRef> SimWorkspace::runningApplications() {
+    std::lock_guard lock(shared_->mutex);
+    return {shared_->running.cbegin(), shared_->running.cend()};
+}
+
+RunningApplicationRef SimWorkspace::frontmostApplication() {
+    const qint64 pid = shared_->desktop->frontmostPid();
+    return pid == 0 ? nullptr : shared_->find(pid);
+}
+
+RunningApplicationRef SimWorkspace::runningApplication(qint32 pid) { return shared_->find(pid); }
+
+Subscription SimWorkspace::onRunningApplicationsChanged(Queue& queue, Cb<> callback) {
+    return shared_->listObservers.add(queue, std::move(callback));
+}
+
+Subscription SimWorkspace::observe(const QString& notification, Queue& queue, Cb<WorkspaceNotification> callback) {
+    return shared_->observersOf(notification).add(queue, std::move(callback));
+}
+
+bool SimWorkspace::openURL(const QUrl& url) {
+    shared_->desktop->journal().record(QString(kOpenURLEntry), {{QString(kUrlField), url.toString()}});
+    return true;
+}
+
+void SimWorkspace::Shared::handle(const DesktopEvent& event) {
+    Shared& s = *this;
+    using Kind = DesktopEvent::Kind;
+    switch (event.kind) {
+    case Kind::applicationWillLaunch: {
+        const auto state = s.desktop->application(event.pid);
+        if (!state) return;
+        auto app = std::make_shared<SimRunningApplication>(s.desktop, *state, false);
+        {
+            std::lock_guard lock(s.mutex);
+            s.running.append(app);
+        }
+        s.listObservers.post();
+        s.notify(NSWorkspaceWillLaunchApplicationNotification, app);
+        return;
+    }
+    case Kind::applicationFinishedLaunching:
+        if (const AppRef app = s.find(event.pid)) {
+            app->setFinishedLaunching();
+            s.notify(NSWorkspaceDidLaunchApplicationNotification, app);
+        }
+        return;
+    case Kind::applicationTerminated: {
+        const AppRef app = s.find(event.pid);
+        if (!app) return;
+        app->setActive(false);
+        app->setTerminated();
+        {
+            std::lock_guard lock(s.mutex);
+            s.running.removeOne(app);
+        }
+        s.listObservers.post();
+        s.notify(NSWorkspaceDidTerminateApplicationNotification, app);
+        return;
+    }
+    case Kind::applicationActivated:
+        if (const AppRef previous = s.find(event.previousPid); previous && event.previousPid != event.pid) {
+            previous->setActive(false);
+            s.notify(NSWorkspaceDidDeactivateApplicationNotification, previous);
+        }
+        if (const AppRef app = s.find(event.pid)) {
+            app->setActive(true);
+            s.notify(NSWorkspaceDidActivateApplicationNotification, app);
+        }
+        return;
+    case Kind::applicationHidden:
+    case Kind::applicationShown:
+        if (const AppRef app = s.find(event.pid)) {
+            const bool hidden = event.kind == Kind::applicationHidden;
+            app->setHidden(hidden);
+            s.notify(hidden ? NSWorkspaceDidHideApplicationNotification : NSWorkspaceDidUnhideApplicationNotification,
+                     app);
+        }
+        return;
+    case Kind::activationPolicyChanged:
+        if (const AppRef app = s.find(event.pid))
+            if (const auto state = s.desktop->application(event.pid)) app->setActivationPolicy(state->policy);
+        return;
+    case Kind::activeSpaceChanged:
+        s.notify(NSWorkspaceActiveSpaceDidChangeNotification);
+        return;
+    case Kind::willSleep:
+        s.notify(NSWorkspaceWillSleepNotification);
+        return;
+    case Kind::didWake:
+        s.notify(NSWorkspaceDidWakeNotification);
+        s.notify(NSWorkspaceScreensDidWakeNotification);
+        return;
+    default:
+        return;
+    }
+}
+
+}  // namespace platform::sim

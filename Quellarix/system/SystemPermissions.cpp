@@ -1,0 +1,114 @@
+#include "Quellarix/system/SystemPermissions.h"
+
+#include "Platform/ax/AX.h"
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/windowserver/WindowServer.h"
+#include "Platform/workspace/Workspace.h"
+#include "Quellarix/system/CachedScreenCaptureGranted.h"
+#include "Quellarix/system/GlobalHeadless.h"
+#include "Quellarix/system/Logger.h"
+
+#include <QUrl>
+
+#include <mutex>
+
+namespace quellarix {
+
+namespace {
+
+constexpr QLatin1StringView kAccessibilityPane{
+    "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility"};
+constexpr QLatin1StringView kScreenCapturePane{
+    "x-apple.systempreferences:com.apple.preference.security?Privacy_ScreenCapture"};
+
+void openAddress(QLatin1StringView text) {
+    const QUrl url(text);
+    if (!url.isValid()) return;
+    platform::Platform::current().workspace().openURL(url);
+}
+
+}  // namespace
+
+// What the refresh work shares with the object across threads: the lock, and the object
+// itself while it lives (touched on the main thread only).
+struct SystemPermissions::Shared {
+    std::mutex lock;
+    SystemPermissions* owner = nullptr;
+};
+
+SystemPermissions::SystemPermissions(QObject* parent) : QObject(parent), shared_(std::make_shared<Shared>()) {
+    shared_->owner = this;
+    currentState_.accessibilityGranted = accessibilityAllowed();
+    currentState_.screenCaptureGranted = !globalHeadless.load() && CachedScreenCaptureGranted::get();
+}
+
+SystemPermissions::~SystemPermissions() { shared_->owner = nullptr; }
+
+SystemPermissions& SystemPermissions::shared() {
+    static SystemPermissions instance;
+    return instance;
+}
+
+void SystemPermissions::refresh() {
+    platform::Executor& executor = platform::Platform::current().executor();
+    std::weak_ptr<Shared> weak = shared_;
+    executor.global(platform::QoS::utility).post([weak, &executor] {
+        platform::Platform& platform = platform::Platform::current();
+        PermissionState fresh;
+        fresh.accessibilityGranted = platform.ax().isProcessTrusted();
+        fresh.screenCaptureGranted = !globalHeadless.load() && platform.windowServer().preflightScreenCaptureAccess();
+        if (const auto alive = weak.lock()) {
+            std::lock_guard guard(alive->lock);
+            CachedScreenCaptureGranted::get();
+            CachedScreenCaptureGranted::set(fresh.screenCaptureGranted);
+        }
+        executor.main().post([weak, fresh] {
+            const auto alive = weak.lock();
+            if (alive && alive->owner) alive->owner->apply(fresh);
+        });
+    });
+}
+
+void SystemPermissions::apply(PermissionState fresh) {
+    if (fresh == currentState_) return;
+    currentState_ = fresh;
+    emit currentStateChanged(currentState_);
+}
+
+void SystemPermissions::requestAccessibility() {
+    platform::Platform::current().ax().isProcessTrustedWithOptions(true);
+    openAddress(kAccessibilityPane);
+}
+
+void SystemPermissions::requestScreenRecording() {
+    if (globalHeadless.load()) {
+        Logger::debug(QStringLiteral("requestScreenRecording skipped \u2014 headless mode is active"));
+        return;
+    }
+    platform::Platform::current().windowServer().requestScreenCaptureAccess();
+    openAddress(kScreenCapturePane);
+}
+
+void SystemPermissions::openSystemSettings(PermissionType type) {
+    openAddress(type == PermissionType::accessibility ? kAccessibilityPane : kScreenCapturePane);
+}
+
+bool SystemPermissions::screenCaptureAllowed() {
+    if (globalHeadless.load()) return false;
+    if (CachedScreenCaptureGranted::get()) return true;
+    if (globalHeadless.load()) return false;
+    if (!platform::Platform::current().windowServer().preflightScreenCaptureAccess()) return false;
+    CachedScreenCaptureGranted::set(true);
+    return true;
+}
+
+bool SystemPermissions::accessibilityAllowed() { return platform::Platform::current().ax().isProcessTrusted(); }
+
+void SystemPermissions::resetProcessStateForTesting() {
+    globalHeadless.store(false);
+    CachedScreenCaptureGranted::resetForTesting();
+}
+
+}  // namespace quellarix

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Quellarix/system/PermissionState.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace quellarix {
+
+// The accessibility and screen-capture grants, observable on the main thread. A refresh
+// re-reads both on a utility global queue and publishes on the main queue only on change.
+class SystemPermissions : public QObject {
+    Q_OBJECT
+
+public:
+    enum class PermissionType { accessibility, screenRecording };
+
+    // Main thread. Reads the initial state at once.
+    explicit SystemPermissions(QObject* parent = nullptr);
+    ~SystemPermissions() override;
+
+    // The one instance of the program, made on first use on the main thread.
+    static SystemPermissions& shared();
+
+    PermissionState currentState() const { return currentState_; }
+
+    // Any thread.
+    void refresh();
+    // The system's prompt, then the accessibility pane; also in headless mode.
+    static void requestAccessibility();
+    // The system's request, then the screen-capture pane; in headless mode only a log line.
+    static void requestScreenRecording();
+    static void openSystemSettings(PermissionType type);
+
+    // The capture gate used before every capture.
+    static bool screenCaptureAllowed();
+    static bool accessibilityAllowed();
+
+    // Back to start: not headless, grant cache uninitialised. The platform changes between tests.
+    static void resetProcessStateForTesting();
+
+signals:
+    void currentStateChanged(quellarix::PermissionState state);
+
+private:
+    struct Shared;
+    void apply(PermissionState fresh);
+
+    PermissionState currentState_;
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace quellarix
