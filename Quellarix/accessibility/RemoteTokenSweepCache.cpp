@@ -26,6 +26,7 @@ RemoteTokenSweepCache& RemoteTokenSweepCache::shared() {
 
 QSet<quint32> RemoteTokenSweepCache::pendingWindowIDs(qint32 pid, const QSet<quint32>& ids) {
     std::lock_guard guard(lock_);
+    rebindLocked();
     const auto unreachable = unreachableWindowIDs_.constFind(pid);
     if (unreachable == unreachableWindowIDs_.cend()) return ids;
     return QSet<quint32>(ids).subtract(*unreachable);
@@ -33,6 +34,7 @@ QSet<quint32> RemoteTokenSweepCache::pendingWindowIDs(qint32 pid, const QSet<qui
 
 bool RemoteTokenSweepCache::isSweepDue(qint32 pid) {
     std::lock_guard guard(lock_);
+    rebindLocked();
     const auto last = lastSweepTimes_.constFind(pid);
     if (last == lastSweepTimes_.cend()) return true;
     return uptimeSeconds() - *last > kSweepIntervalSeconds;
@@ -40,11 +42,13 @@ bool RemoteTokenSweepCache::isSweepDue(qint32 pid) {
 
 quint64 RemoteTokenSweepCache::resumeToken(qint32 pid) {
     std::lock_guard guard(lock_);
+    rebindLocked();
     return resumeTokens_.value(pid, 0);
 }
 
 void RemoteTokenSweepCache::recordSweep(qint32 pid, std::optional<quint64> nextToken, const QSet<quint32>& unreached) {
     std::lock_guard guard(lock_);
+    rebindLocked();
     if (lastSweepTimes_.size() > kPruneThreshold) {
         const platform::ProcessInfo& processes = platform::Platform::current().processInfo();
         QSet<qint32> alive;
@@ -75,16 +79,26 @@ void RemoteTokenSweepCache::recordSweep(qint32 pid, std::optional<quint64> nextT
 
 int RemoteTokenSweepCache::recordedProcessCount() {
     std::lock_guard guard(lock_);
+    rebindLocked();
     return int(lastSweepTimes_.size());
 }
 
 QSet<quint32> RemoteTokenSweepCache::unreachableWindowIDs(qint32 pid) {
     std::lock_guard guard(lock_);
+    rebindLocked();
     return unreachableWindowIDs_.value(pid);
+}
+
+void RemoteTokenSweepCache::rebindLocked() {
+    if (binding_.rebind()) clearLocked();
 }
 
 void RemoteTokenSweepCache::resetForTesting() {
     std::lock_guard guard(lock_);
+    clearLocked();
+}
+
+void RemoteTokenSweepCache::clearLocked() {
     lastSweepTimes_.clear();
     resumeTokens_.clear();
     unreachableWindowIDs_.clear();

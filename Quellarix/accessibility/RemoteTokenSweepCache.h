@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quellarix/system/PlatformBinding.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -9,8 +11,9 @@
 namespace quellarix {
 
 // Per process, where the remote-token sweep stopped, when it last ran and which window ids a
-// finished sweep could not find. Process-wide: made on first use, never torn down. Each
-// operation holds the lock for its whole body; the sweep itself runs without it.
+// finished sweep could not find. Process-wide: made on first use, never torn down; it starts
+// empty again under a newly installed platform. Each operation holds the lock for its whole
+// body; the sweep itself runs without it.
 class RemoteTokenSweepCache {
 public:
     // Processes known before pruning of dead ones sets in.
@@ -30,18 +33,21 @@ public:
     // `nextToken` none: the sweep ended; its unreached ids are remembered.
     void recordSweep(qint32 pid, std::optional<quint64> nextToken, const QSet<quint32>& unreached);
 
-    // Inspection and reset for tests; the platform changes between them.
     int recordedProcessCount();
     QSet<quint32> unreachableWindowIDs(qint32 pid);
     void resetForTesting();
 
 private:
     RemoteTokenSweepCache() = default;
+    // Under the lock: forgets what was learnt under an earlier platform.
+    void rebindLocked();
+    void clearLocked();
 
     std::mutex lock_;
     QHash<qint32, double> lastSweepTimes_;
     QHash<qint32, quint64> resumeTokens_;
     QHash<qint32, QSet<quint32>> unreachableWindowIDs_;
+    PlatformBinding binding_;
 };
 
 }  // namespace quellarix

@@ -4,7 +4,8 @@ namespace quellarix {
 
 // The process-wide screen-capture grant cache. First read initialises it once: false in
 // headless mode, else the system's preflight answer. Capture sets it on a later granted
-// preflight; a permission refresh overwrites it. Any thread.
+// preflight; a permission refresh overwrites it. A newly installed platform starts it
+// uninitialised again. Any thread.
 class CachedScreenCaptureGranted {
 public:
     CachedScreenCaptureGranted() = delete;

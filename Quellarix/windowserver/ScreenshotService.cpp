@@ -4,6 +4,7 @@
 #include "Platform/exec/WhenAll.h"
 #include "Platform/windowserver/WindowServer.h"
 #include "Quellarix/system/GlobalHeadless.h"
+#include "Quellarix/system/PlatformBinding.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/windowserver/WindowServerBridge.h"
 
@@ -25,10 +26,11 @@ constexpr quint32 kCachingFlagImmediate = 1;
 // The probe grid: about this many points per side once a side is twice as long.
 constexpr int kProbeGrid = 16;
 
-// CGImageSetCachingFlags, looked up once; whether it exists is kept for the process.
+// CGImageSetCachingFlags, looked up once per platform; whether it exists is kept.
 struct CachingFlagsSetter {
     std::mutex lock;
     std::optional<bool> present;
+    PlatformBinding binding;
 };
 
 CachingFlagsSetter& cachingFlagsSetter() {
@@ -42,6 +44,7 @@ void setCachingFlags(const QImage& image) {
     bool present = false;
     {
         std::lock_guard guard(setter.lock);
+        if (setter.binding.rebind()) setter.present.reset();
         if (!setter.present) setter.present = windowServer.hasImageSetCachingFlags();
         present = *setter.present;
     }

@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/skylight/Constants.h"
 #include "Platform/skylight/SkyLight.h"
+#include "Quellarix/system/PlatformBinding.h"
 
 #include <mutex>
 
@@ -11,10 +12,15 @@ namespace quellarix {
 namespace {
 
 // The table is filled under the lock, so no reader sees half of it; a failed open leaves it
-// empty and the next load tries again.
+// empty and the next load tries again. It describes the platform it was loaded from.
 struct Table {
     std::mutex lock;
     SkyLightSymbols symbols;
+    PlatformBinding binding;
+
+    void rebind() {
+        if (binding.rebind()) symbols = {};
+    }
 };
 
 Table& table() {
@@ -27,6 +33,7 @@ Table& table() {
 SkyLightSymbols SkyLightSymbols::current() {
     Table& t = table();
     std::lock_guard guard(t.lock);
+    t.rebind();
     return t.symbols;
 }
 
@@ -39,6 +46,7 @@ void SkyLightSymbols::resetForTesting() {
 void loadSkyLightSymbols() {
     Table& t = table();
     std::lock_guard guard(t.lock);
+    t.rebind();
     if (t.symbols.handle) return;
     platform::SkyLight& skyLight = platform::Platform::current().skyLight();
     if (!skyLight.open(platform::kSkyLightFrameworkPath)) return;

@@ -6,7 +6,8 @@ namespace quellarix {
 
 // Which SkyLight entry points the opened framework offers. Each flag is named after the
 // platform::SkyLight call it guards; a caller loads the table, then skips a call whose flag
-// is false. Process-wide: filled by the first successful loadSkyLightSymbols, then only read.
+// is false. Process-wide: filled by the first successful loadSkyLightSymbols, then only read
+// (a newly installed platform starts it empty).
 struct SkyLightSymbols {
     bool handle = false;  // the framework is open
     bool SLPSSetFrontProcessWithOptions = false;

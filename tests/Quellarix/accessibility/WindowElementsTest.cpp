@@ -53,13 +53,7 @@ QSet<quint32> windowIDsOf(const QList<AXElement>& elements) {
     return out;
 }
 
-class SweepTest : public ::testing::Test {
-protected:
-    SweepTest() { RemoteTokenSweepCache::shared().resetForTesting(); }
-    ~SweepTest() override { RemoteTokenSweepCache::shared().resetForTesting(); }
-};
-
-TEST_F(SweepTest, FindsAWindowThatAXWindowsLeavesOut) {
+TEST(SweepTest, FindsAWindowThatAXWindowsLeavesOut) {
     platform::test::SimScope sim;  // Safari (523): window 1203 is not in "AXWindows"
     const auto listed = quellarix::windows(quellarix::application(523));
     ASSERT_TRUE(listed && *listed);
@@ -71,7 +65,7 @@ TEST_F(SweepTest, FindsAWindowThatAXWindowsLeavesOut) {
     EXPECT_EQ(RemoteTokenSweepCache::shared().recordedProcessCount(), 1);
 }
 
-TEST_F(SweepTest, NothingMissingLeavesTheCacheUntouched) {
+TEST(SweepTest, NothingMissingLeavesTheCacheUntouched) {
     platform::test::SimScope sim;
     for (const QSet<quint32>& expected : {QSet<quint32>{}, QSet<quint32>{1201, 1202}}) {
         const QList<AXElement> all = quellarix::allWindowElements(523, expected);
@@ -80,7 +74,7 @@ TEST_F(SweepTest, NothingMissingLeavesTheCacheUntouched) {
     EXPECT_EQ(RemoteTokenSweepCache::shared().recordedProcessCount(), 0);
 }
 
-TEST_F(SweepTest, AStartTokenOutOfRangeStartsAtZero) {
+TEST(SweepTest, AStartTokenOutOfRangeStartsAtZero) {
     platform::test::SimScope sim(sweepScenario({5}));
     const auto result = quellarix::sweepRemoteTokens(kApp, {5005}, 70000);
     EXPECT_EQ(windowIDsOf(result.found), (QSet<quint32>{5005}));
@@ -88,7 +82,7 @@ TEST_F(SweepTest, AStartTokenOutOfRangeStartsAtZero) {
     EXPECT_FALSE(result.nextToken);
 }
 
-TEST_F(SweepTest, EndsWhenEveryWantedWindowIsFound) {
+TEST(SweepTest, EndsWhenEveryWantedWindowIsFound) {
     platform::test::SimScope sim(sweepScenario({3, 9, 40}));
     RemoteTokenSweepCache& cache = RemoteTokenSweepCache::shared();
     cache.recordSweep(kApp, std::nullopt, {77});  // one id known unreachable
@@ -99,7 +93,7 @@ TEST_F(SweepTest, EndsWhenEveryWantedWindowIsFound) {
     EXPECT_EQ(cache.unreachableWindowIDs(kApp), QSet<quint32>{77});
 }
 
-TEST_F(SweepTest, PausesOnItsBudgetAndResumesAfterAMinute) {
+TEST(SweepTest, PausesOnItsBudgetAndResumesAfterAMinute) {
     // Each probe of a window costs the application's latency; 300 windows take far longer
     // than the half-second budget, so the sweep pauses at the first clock reading.
     QList<quint64> ids;
@@ -120,7 +114,7 @@ TEST_F(SweepTest, PausesOnItsBudgetAndResumesAfterAMinute) {
     EXPECT_EQ(cache.resumeToken(kApp), 0u);
 }
 
-TEST_F(SweepTest, AnEndedSweepKeepsTheHighest128Unreached) {
+TEST(SweepTest, AnEndedSweepKeepsTheHighest128Unreached) {
     platform::test::SimScope sim(sweepScenario({1}));
     QSet<quint32> missing;
     for (quint32 id = 100; id < 230; ++id) missing.insert(id);
@@ -131,7 +125,7 @@ TEST_F(SweepTest, AnEndedSweepKeepsTheHighest128Unreached) {
     EXPECT_EQ(RemoteTokenSweepCache::shared().pendingWindowIDs(kApp, {100, 101, 150}), (QSet<quint32>{100, 101}));
 }
 
-TEST_F(SweepTest, PruningDropsDeadProcessesPast512) {
+TEST(SweepTest, PruningDropsDeadProcessesPast512) {
     platform::test::SimScope sim(platform::sim::Scenario{});
     RemoteTokenSweepCache& cache = RemoteTokenSweepCache::shared();
     for (qint32 pid = 10000; pid < 10513; ++pid) {

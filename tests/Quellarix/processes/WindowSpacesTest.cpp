@@ -18,8 +18,6 @@ namespace {
 
 class WindowSpacesTest : public ::testing::Test {
 protected:
-    WindowSpacesTest() { quellarix::SkyLightSymbols::resetForTesting(); }
-    ~WindowSpacesTest() override { quellarix::SkyLightSymbols::resetForTesting(); }
 
     static platform::sim::Scenario scenario() {
         static const QByteArray json = R"({

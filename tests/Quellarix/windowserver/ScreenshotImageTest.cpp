@@ -63,7 +63,6 @@ TEST(ScreenshotDownsampleTest, FactorOneRedrawsOnlyDeepImages) {
 
 TEST(ScreenshotDownsampleTest, SidesAreDividedAndAtLeastOne) {
     platform::test::SimScope sim;  // the caching-flags lookup asks the window server
-    ScreenshotService::resetCachingFlagsSetterForTesting();
     struct Case {
         int factor;
         QSize expected;
@@ -74,7 +73,6 @@ TEST(ScreenshotDownsampleTest, SidesAreDividedAndAtLeastOne) {
         EXPECT_EQ(shrunk->size(), c.expected) << c.factor;
         EXPECT_EQ(shrunk->format(), QImage::Format_ARGB32_Premultiplied);
     }
-    ScreenshotService::resetCachingFlagsSetterForTesting();
 }
 
 }  // namespace

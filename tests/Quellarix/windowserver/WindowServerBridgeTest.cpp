@@ -24,8 +24,6 @@ QList<quint32> idsOf(const QList<quellarix::CGWindowDescriptor>& descriptors) {
 // The default desktop: Mail (412) 901, 902; Safari (523) 1201, 1203 on space 1 and 1202 on 5.
 class WindowServerBridgeTest : public ::testing::Test {
 protected:
-    WindowServerBridgeTest() { quellarix::SkyLightSymbols::resetForTesting(); }
-    ~WindowServerBridgeTest() override { quellarix::SkyLightSymbols::resetForTesting(); }
 
     platform::test::SimScope sim;
 };
