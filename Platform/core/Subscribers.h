@@ -1,20 +1,20 @@
 #pragma once
 
 #include "Platform/core/Subscription.h"
+#include "Platform/exec/Queue.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <tuple>
 #include <vector>
-
-// Qt defines `emit` as an empty macro; keep it away from the member of that name.
-#pragma push_macro("emit")
-#undef emit
 
 namespace platform {
 
-// The source side of Subscription: a thread-safe list of callbacks. emit() calls every active
-// callback on the calling thread, outside the lock, so a callback may subscribe or cancel.
+// The source side of Subscription: a thread-safe list of callbacks. notify() calls every active
+// callback on the calling thread, outside the lock, so a callback may subscribe or cancel; a
+// callback added with a queue is posted there instead, with copies of the arguments, and the
+// delivery checks its subscription when it runs, so none starts after cancel().
 template <typename... Args>
 class Subscribers {
 public:
@@ -24,9 +24,46 @@ public:
     Subscribers(const Subscribers&) = delete;
     Subscribers& operator=(const Subscribers&) = delete;
 
-    Subscription add(Callback callback) {
+    Subscription add(Callback callback) { return add(nullptr, std::move(callback)); }
+    Subscription add(Queue& queue, Callback callback) { return add(&queue, std::move(callback)); }
+
+    // Not named emit: Qt defines that as a macro.
+    void notify(const Args&... args) const {
+        std::vector<std::shared_ptr<Entry>> snapshot;
+        {
+            std::lock_guard lock(state_->mutex);
+            snapshot = state_->entries;
+        }
+        for (const auto& entry : snapshot) {
+            if (!entry->token->isActive()) continue;
+            if (!entry->queue) {
+                entry->callback(args...);
+                continue;
+            }
+            entry->queue->post([entry, values = std::make_tuple(args...)] {
+                if (entry->token->isActive()) std::apply(entry->callback, values);
+            });
+        }
+    }
+    bool empty() const {
+        std::lock_guard lock(state_->mutex);
+        return state_->entries.empty();
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<Subscription::Token> token;
+        Queue* queue;  // null: called on the emitting thread
+        Callback callback;
+    };
+    struct State {
+        mutable std::mutex mutex;
+        std::vector<std::shared_ptr<Entry>> entries;
+    };
+
+    Subscription add(Queue* queue, Callback callback) {
         auto token = std::make_shared<Subscription::Token>();
-        auto entry = std::make_shared<Entry>(Entry{token, std::move(callback)});
+        auto entry = std::make_shared<Entry>(Entry{token, queue, std::move(callback)});
         {
             std::lock_guard lock(state_->mutex);
             state_->entries.push_back(entry);
@@ -42,35 +79,7 @@ public:
         });
     }
 
-    void emit(const Args&... args) const {
-        std::vector<std::shared_ptr<Entry>> snapshot;
-        {
-            std::lock_guard lock(state_->mutex);
-            snapshot = state_->entries;
-        }
-        for (const auto& entry : snapshot)
-            if (entry->token->isActive()) entry->callback(args...);
-    }
-    // emit() under a name Qt's `emit` macro leaves alone, for code that includes Qt first.
-    void notify(const Args&... args) const { emit(args...); }
-
-    bool empty() const {
-        std::lock_guard lock(state_->mutex);
-        return state_->entries.empty();
-    }
-
-private:
-    struct Entry {
-        std::shared_ptr<Subscription::Token> token;
-        Callback callback;
-    };
-    struct State {
-        mutable std::mutex mutex;
-        std::vector<std::shared_ptr<Entry>> entries;
-    };
     std::shared_ptr<State> state_;
 };
 
 }  // namespace platform
-
-#pragma pop_macro("emit")

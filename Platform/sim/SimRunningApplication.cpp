@@ -105,7 +105,7 @@ void SimRunningApplication::change(T Values::*member, T value, Property property
         if (values_.*member == value) return;
         values_.*member = value;
     }
-    observers_[std::size_t(property)].post();
+    observers_[std::size_t(property)].notify();
 }
 
 void SimRunningApplication::setActivationPolicy(ActivationPolicy policy) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/sim/QueuedSubscribers.h"
+#include "Platform/core/Subscribers.h"
 #include "Platform/workspace/RunningApplication.h"
 
 #include <array>
@@ -67,7 +67,7 @@ private:
     const QString path_;
     mutable std::mutex mutex_;
     Values values_;
-    std::array<QueuedSubscribers<>, 5> observers_;
+    std::array<Subscribers<>, 5> observers_;
 };
 
 }  // namespace platform::sim

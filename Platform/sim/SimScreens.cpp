@@ -2,7 +2,7 @@
 
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/DesktopEvent.h"
-#include "Platform/sim/QueuedSubscribers.h"
+#include "Platform/core/Subscribers.h"
 
 #include <algorithm>
 #include <mutex>
@@ -32,7 +32,7 @@ struct SimScreens::Shared {
     explicit Shared(Desktop& d) : desktop(d) {}
 
     Desktop& desktop;
-    QueuedSubscribers<> parameterObservers;
+    Subscribers<> parameterObservers;
     std::mutex mutex;
     QList<DisplayState> seen;  // the displays the current screen objects stand for
     QList<quint64> objectIds;
@@ -55,7 +55,7 @@ SimScreens::SimScreens(Desktop& desktop) : shared_(std::make_shared<Shared>(desk
     std::weak_ptr<Shared> weak = shared_;
     desktopEvents_ = desktop.subscribe([weak](const DesktopEvent& event) {
         if (event.kind != DesktopEvent::Kind::displaysChanged) return;
-        if (const auto shared = weak.lock()) shared->parameterObservers.post();
+        if (const auto shared = weak.lock()) shared->parameterObservers.notify();
     });
 }
 

@@ -3,7 +3,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/DesktopEvent.h"
 #include "Platform/sim/Journal.h"
-#include "Platform/sim/QueuedSubscribers.h"
+#include "Platform/core/Subscribers.h"
 #include "Platform/sim/SimRunningApplication.h"
 #include "Platform/workspace/Constants.h"
 
@@ -27,8 +27,8 @@ struct SimWorkspace::Shared {
     const std::shared_ptr<Desktop> desktop;
     mutable std::mutex mutex;
     QList<AppRef> running;  // in launch order
-    QueuedSubscribers<> listObservers;
-    std::map<QString, std::unique_ptr<QueuedSubscribers<WorkspaceNotification>>> notificationObservers;
+    Subscribers<> listObservers;
+    std::map<QString, std::unique_ptr<Subscribers<WorkspaceNotification>>> notificationObservers;
 
     AppRef find(qint64 pid) const {
         std::lock_guard lock(mutex);
@@ -37,15 +37,15 @@ struct SimWorkspace::Shared {
         return nullptr;
     }
 
-    QueuedSubscribers<WorkspaceNotification>& observersOf(const QString& name) {
+    Subscribers<WorkspaceNotification>& observersOf(const QString& name) {
         std::lock_guard lock(mutex);
         auto& slot = notificationObservers[name];
-        if (!slot) slot = std::make_unique<QueuedSubscribers<WorkspaceNotification>>();
+        if (!slot) slot = std::make_unique<Subscribers<WorkspaceNotification>>();
         return *slot;
     }
 
     void notify(QLatin1StringView name, RunningApplicationRef app = {}) {
-        observersOf(name).post(WorkspaceNotification{QString(name), std::move(app)});
+        observersOf(name).notify(WorkspaceNotification{QString(name), std::move(app)});
     }
 
     void handle(const DesktopEvent& event);
@@ -102,7 +102,7 @@ void SimWorkspace::Shared::handle(const DesktopEvent& event) {
             std::lock_guard lock(s.mutex);
             s.running.append(app);
         }
-        s.listObservers.post();
+        s.listObservers.notify();
         s.notify(NSWorkspaceWillLaunchApplicationNotification, app);
         return;
     }
@@ -121,7 +121,7 @@ void SimWorkspace::Shared::handle(const DesktopEvent& event) {
             std::lock_guard lock(s.mutex);
             s.running.removeOne(app);
         }
-        s.listObservers.post();
+        s.listObservers.notify();
         s.notify(NSWorkspaceDidTerminateApplicationNotification, app);
         return;
     }

@@ -11,11 +11,11 @@ TEST(Subscription, CancelStopsDeliveryAndIsIdempotent) {
     Subscribers<int> source;
     int received = 0;
     Subscription sub = source.add([&](int v) { received += v; });
-    source.emit(2);
+    source.notify(2);
     EXPECT_TRUE(sub);
     sub.cancel();
     sub.cancel();
-    source.emit(5);
+    source.notify(5);
     EXPECT_EQ(received, 2);
     EXPECT_FALSE(sub);
     EXPECT_TRUE(source.empty());
@@ -29,8 +29,8 @@ TEST(Subscription, CancelFromInsideItsOwnCallback) {
         ++calls;
         sub.cancel();
     });
-    source.emit();
-    source.emit();
+    source.notify();
+    source.notify();
     EXPECT_EQ(calls, 1);
 }
 
@@ -40,7 +40,7 @@ TEST(Subscription, DestroyedHandleCancelsAndOutlivedSourceIsInert) {
     {
         Subscribers<> source;
         { Subscription scoped = source.add([&] { ++calls; }); }
-        source.emit();
+        source.notify();
         survivor = source.add([&] { ++calls; });
     }
     survivor.cancel();  // the source is gone: nothing to remove, nothing crashes
