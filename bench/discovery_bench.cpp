@@ -1,5 +1,11 @@
-// A full discovery of one application (both passes) on the simulated desktop, and, apart, the
-// raw platform calls such a pass makes, so that the simulator's own cost can be told apart.
+// A full discovery (both passes) of one application holding every window of the simulated
+// desktop, and, apart, a replay of the platform calls that pass makes, so that the simulator's
+// own cost can be told apart from discovery's. Goal: at 500 windows, discovery's own cost
+// (total minus the replay) under 5 ms, growing linearly.
+//
+// Each BM_FullDiscovery row reports, besides the total time per pass, the counters
+//   sim_ms  the replay's time per pass (measured in the same run, on the same desktop)
+//   own_ms  total minus sim_ms: what discovery itself costs
 #include "Platform/ax/AX.h"
 #include "Platform/ax/Constants.h"
 #include "Platform/capture/ShareableContent.h"
@@ -7,8 +13,11 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/screens/Screens.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimPlatform.h"
+#include "Platform/skylight/SkyLight.h"
+#include "Platform/windowserver/Constants.h"
 #include "Platform/windowserver/WindowServer.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/accessibility/RemoteTokenSweepCache.h"
@@ -21,6 +30,8 @@
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -55,49 +66,116 @@ struct Desktop {
     ~Desktop() { platform::Platform::install(std::move(previous)); }
 };
 
+// The platform calls of one discovery pass, as the simulator answers them. Every window is
+// listed, named by its element and already found by the ScreenCaptureKit pass, so the
+// accessibility pass tests each element and builds nothing.
+void replaySimulatorCallsOfOnePass(Desktop& desktop) {
+    platform::Platform& platform = platform::Platform::current();
+    platform::AX& ax = platform.ax();
+    platform::WindowServer& windowServer = platform.windowServer();
+    platform::SkyLight& skyLight = platform.skyLight();
+    const qint32 connection = windowServer.mainConnectionID();
+    const platform::AXElement appElement = ax.createApplication(qint32(kPid));
+
+    const auto elementsOf = [&] {
+        const auto listed = ax.copyAttributeValue(appElement, platform::kAXWindowsAttribute);
+        return listed ? listed->toElements().value_or(QList<platform::AXElement>{}) : QList<platform::AXElement>{};
+    };
+    // WindowSpaces::managedDisplays, then one window query per space.
+    const auto spaceMap = [&] {
+        benchmark::DoNotOptimize(skyLight.SLSCopyManagedDisplaySpaces(connection));
+        for (const auto& display : desktop.parts.desktop->spaces())
+            for (const auto& space : display.spaces) {
+                quint64 set = 0;
+                quint64 clear = 0;
+                benchmark::DoNotOptimize(skyLight.SLSCopyWindowsWithOptionsAndTags(connection, 0, {space.id}, 2, set, clear));
+            }
+    };
+
+    // ScreenCaptureKit pass: the content, the space map, one window list, then per window
+    // the reads of its build and its display.
+    std::optional<platform::SCShareableContentInfo> content;
+    platform.shareableContent().getShareableContent(true, true, [&](platform::Result<platform::SCShareableContentInfo> r) {
+        if (r) content = std::move(*r);
+    });
+    desktop.parts.virtualExecutor->runUntilIdle();
+    spaceMap();
+    const QList<platform::AXElement> elements = elementsOf();
+    for (const platform::AXElement& element : elements) benchmark::DoNotOptimize(ax.getWindow(element));
+    const QStringList buildReads{platform::kAXCloseButtonAttribute, platform::kAXMinimizeButtonAttribute,
+                                 platform::kAXRoleAttribute,        platform::kAXSubroleAttribute,
+                                 platform::kAXMinimizedAttribute,   platform::kAXFullScreenAttribute};
+    if (content)
+        for (const platform::SCWindow& window : content->windows) {
+            benchmark::DoNotOptimize(platform.screens().displaysWithRect(window.frame, 1));
+        }
+    for (const platform::AXElement& element : elements)
+        for (const QString& name : buildReads) benchmark::DoNotOptimize(ax.copyAttributeValue(element, name));
+
+    // Accessibility pass: the window list with each window's level, the element list with
+    // each element's id, the visible spaces and the space map, then each element's tests.
+    const platform::Value info = windowServer.copyWindowInfo(platform::kCGWindowListExcludeDesktopElements, 0);
+    for (const platform::Value& entry : info.list()) {
+        const auto id = entry[platform::kCGWindowNumber].toInteger();
+        benchmark::DoNotOptimize(windowServer.getWindowLevel(connection, quint32(id.value_or(0))));
+        benchmark::DoNotOptimize(windowServer.windowLevelForKey(platform::kCGNormalWindowLevelKey));
+    }
+    const QList<platform::AXElement> listed = elementsOf();
+    for (const platform::AXElement& element : listed) benchmark::DoNotOptimize(ax.getWindow(element));
+    benchmark::DoNotOptimize(skyLight.SLSCopyManagedDisplaySpaces(connection));
+    spaceMap();
+    const QStringList testReads{platform::kAXRoleAttribute, platform::kAXSubroleAttribute, platform::kAXSizeAttribute,
+                                platform::kAXPositionAttribute};
+    for (const platform::AXElement& element : listed) {
+        for (const QString& name : testReads) benchmark::DoNotOptimize(ax.copyAttributeValue(element, name));
+        benchmark::DoNotOptimize(ax.getWindow(element));
+    }
+}
+
+double millisecondsPerReplay(Desktop& desktop, int repetitions) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repetitions; ++i) replaySimulatorCallsOfOnePass(desktop);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / repetitions;
+}
+
 void BM_FullDiscovery(benchmark::State& state) {
     Desktop desktop(int(state.range(0)));
     platform::Platform& platform = platform::Platform::current();
     const auto app = platform.workspace().runningApplication(qint32(kPid));
     const quellarix::WindowDiscovery discovery(std::make_shared<quellarix::WindowRepository>());
     std::size_t found = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto handle = platform::spawn(platform.executor().main(), discovery.discoverWindows(app));
         desktop.parts.virtualExecutor->runUntilIdle();
         found = handle.value()->windows.size();
     }
+    const double totalMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
     if (found != std::size_t(state.range(0))) state.SkipWithError("not every window was found");
+
+    const double simMs = millisecondsPerReplay(desktop, std::max<int>(1, int(state.iterations())));
+    state.counters["sim_ms"] = simMs;
+    state.counters["own_ms"] = totalMs - simMs;
     state.SetComplexityN(state.range(0));
 }
 
-// The platform calls of one pass as the simulator answers them: the window list, the
-// shareable content, and per window the accessibility reads discovery makes.
+// The replay alone, for its own growth.
 void BM_SimulatorCallsOfOnePass(benchmark::State& state) {
     Desktop desktop(int(state.range(0)));
-    platform::Platform& platform = platform::Platform::current();
-    platform::AX& ax = platform.ax();
-    const platform::AXElement appElement = ax.createApplication(qint32(kPid));
-    const QStringList reads{platform::kAXRoleAttribute,        platform::kAXSubroleAttribute,
-                            platform::kAXSizeAttribute,        platform::kAXPositionAttribute,
-                            platform::kAXTitleAttribute,       platform::kAXMinimizedAttribute,
-                            platform::kAXFullScreenAttribute,  platform::kAXCloseButtonAttribute,
-                            platform::kAXMinimizeButtonAttribute};
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(platform.windowServer().copyWindowInfo(16, 0));
-        platform.shareableContent().getShareableContent(
-            true, true, [](platform::Result<platform::SCShareableContentInfo> r) { benchmark::DoNotOptimize(r); });
-        desktop.parts.virtualExecutor->runUntilIdle();
-        const auto windows = ax.copyAttributeValue(appElement, platform::kAXWindowsAttribute);
-        for (const platform::AXElement& element : windows->toElements().value_or(QList<platform::AXElement>{})) {
-            benchmark::DoNotOptimize(ax.getWindow(element));
-            for (const QString& name : reads) benchmark::DoNotOptimize(ax.copyAttributeValue(element, name));
-        }
-    }
+    for (auto _ : state) replaySimulatorCallsOfOnePass(desktop);
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(BM_FullDiscovery)->Arg(100)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_SimulatorCallsOfOnePass)->Arg(100)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FullDiscovery)->Arg(100)->Arg(500)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SimulatorCallsOfOnePass)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 

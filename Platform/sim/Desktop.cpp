@@ -9,12 +9,14 @@
 #include "Platform/sim/Scenario.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QSet>
 #include <QUuid>
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace platform::sim {
@@ -101,21 +103,99 @@ struct Desktop::State {
 
     // --- with the lock held ---
 
-    ApplicationState* app(qint64 pid) {
-        for (ApplicationState& a : applications)
-            if (a.pid == pid) return &a;
-        return nullptr;
-    }
-    const ApplicationState* app(qint64 pid) const { return const_cast<State*>(this)->app(pid); }
+    // The lookups below read through const access, so that a read never detaches (deep-copies)
+    // a list a caller still shares from an earlier copy. They remember where targets are; a
+    // remembered place is trusted only while it still holds that pid, window id or element id
+    // (each unique on the desktop, element ids within their process), so an edit of the model
+    // can make a hint miss but never answer wrong. A miss looks the long way, and when that
+    // finds the target the hints are renewed in the same walk, so the next lookups hit; a
+    // target that is not there renews nothing and costs the walk it always cost.
+    mutable QHash<qint64, qsizetype> appHints;
+    mutable QHash<quint32, std::pair<qsizetype, qsizetype>> windowHints;  // application, window
+    mutable QHash<std::pair<qint64, quint64>, qsizetype> elementHints;    // window within its application
 
-    std::pair<ApplicationState*, WindowState*> find(quint32 windowId) {
-        for (ApplicationState& a : applications)
-            for (WindowState& w : a.windows)
-                if (w.id == windowId) return {&a, &w};
-        return {nullptr, nullptr};
+    qsizetype appIndex(qint64 pid) const {
+        if (const auto hint = appHints.constFind(pid);
+            hint != appHints.cend() && *hint < applications.size() && applications.at(*hint).pid == pid)
+            return *hint;
+        const auto found = std::find_if(applications.cbegin(), applications.cend(),
+                                        [pid](const ApplicationState& a) { return a.pid == pid; });
+        if (found == applications.cend()) {
+            appHints.remove(pid);
+            return -1;
+        }
+        for (qsizetype i = applications.size() - 1; i >= 0; --i) appHints.insert(applications.at(i).pid, i);
+        return found - applications.cbegin();
     }
+
+    std::pair<qsizetype, qsizetype> windowIndex(quint32 windowId) const {
+        if (const auto hint = windowHints.constFind(windowId); hint != windowHints.cend()) {
+            const auto [ai, wi] = *hint;
+            if (ai < applications.size() && wi < applications.at(ai).windows.size() &&
+                applications.at(ai).windows.at(wi).id == windowId)
+                return *hint;
+        }
+        if (!windowIdPresent(windowId)) {
+            windowHints.remove(windowId);
+            return {-1, -1};
+        }
+        std::pair<qsizetype, qsizetype> first{-1, -1};
+        // Backwards, so that the first holder of an id is the one remembered.
+        for (qsizetype ai = applications.size() - 1; ai >= 0; --ai) {
+            const QList<WindowState>& windows = applications.at(ai).windows;
+            for (qsizetype wi = windows.size() - 1; wi >= 0; --wi) {
+                windowHints.insert(windows.at(wi).id, {ai, wi});
+                if (windows.at(wi).id == windowId) first = {ai, wi};
+            }
+        }
+        return first;
+    }
+
+    bool windowIdPresent(quint32 windowId) const {
+        for (const ApplicationState& a : applications)
+            for (const WindowState& w : a.windows)
+                if (w.id == windowId) return true;
+        return false;
+    }
+
+    const ApplicationState* app(qint64 pid) const {
+        const qsizetype i = appIndex(pid);
+        return i < 0 ? nullptr : &applications.at(i);
+    }
+    // Detaches only what the caller is about to change.
+    ApplicationState* app(qint64 pid) {
+        const qsizetype i = appIndex(pid);
+        return i < 0 ? nullptr : &applications[i];
+    }
+
     std::pair<const ApplicationState*, const WindowState*> find(quint32 windowId) const {
-        return const_cast<State*>(this)->find(windowId);
+        const auto [ai, wi] = windowIndex(windowId);
+        if (ai < 0) return {nullptr, nullptr};
+        const ApplicationState& a = applications.at(ai);
+        return {&a, &a.windows.at(wi)};
+    }
+    std::pair<ApplicationState*, WindowState*> find(quint32 windowId) {
+        const auto [ai, wi] = windowIndex(windowId);
+        if (ai < 0) return {nullptr, nullptr};
+        ApplicationState& a = applications[ai];
+        return {&a, &a.windows[wi]};
+    }
+
+    const WindowState* windowWithElement(qint64 pid, quint64 elementId) const {
+        const ApplicationState* a = app(pid);
+        if (!a) return nullptr;
+        const QList<WindowState>& windows = a->windows;
+        if (const auto hint = elementHints.constFind({pid, elementId});
+            hint != elementHints.cend() && *hint < windows.size() && windows.at(*hint).elementId == elementId)
+            return &windows.at(*hint);
+        const auto found = std::find_if(windows.cbegin(), windows.cend(),
+                                        [elementId](const WindowState& w) { return w.elementId == elementId; });
+        if (found == windows.cend()) {
+            elementHints.remove({pid, elementId});
+            return nullptr;
+        }
+        for (qsizetype wi = windows.size() - 1; wi >= 0; --wi) elementHints.insert({pid, windows.at(wi).elementId}, wi);
+        return &*found;
     }
 
     bool windowIdTaken(quint32 id) const { return find(id).second != nullptr; }
@@ -418,20 +498,20 @@ QList<ApplicationState> Desktop::applications() const {
 
 std::optional<ApplicationState> Desktop::application(qint64 pid) const {
     std::lock_guard lock(state_->mutex);
-    if (const ApplicationState* a = state_->app(pid)) return *a;
+    if (const ApplicationState* a = std::as_const(*state_).app(pid)) return *a;
     return std::nullopt;
 }
 
 std::optional<ApplicationState> Desktop::applicationWithBundleIdentifier(const QString& bundleIdentifier) const {
     std::lock_guard lock(state_->mutex);
-    for (const ApplicationState& a : state_->applications)
+    for (const ApplicationState& a : std::as_const(state_->applications))
         if (a.bundleIdentifier == bundleIdentifier) return a;
     return std::nullopt;
 }
 
 std::optional<WindowState> Desktop::window(quint32 windowId) const {
     std::lock_guard lock(state_->mutex);
-    if (const WindowState* w = state_->find(windowId).second) return *w;
+    if (const WindowState* w = std::as_const(*state_).find(windowId).second) return *w;
     return std::nullopt;
 }
 
@@ -497,7 +577,7 @@ void Desktop::setSpaces(QList<DisplaySpacesState> spaces) {
 QList<quint64> Desktop::currentSpaces() const {
     std::lock_guard lock(state_->mutex);
     QList<quint64> out;
-    for (const DisplaySpacesState& d : state_->spaces) out.append(d.current);
+    for (const DisplaySpacesState& d : std::as_const(state_->spaces)) out.append(d.current);
     return out;
 }
 
@@ -518,19 +598,18 @@ quint32 Desktop::focusedWindow(qint64 pid) const {
 
 bool Desktop::isOnScreen(quint32 windowId) const {
     std::lock_guard lock(state_->mutex);
-    const auto [a, w] = state_->find(windowId);
+    const State& s = *state_;
+    const auto [a, w] = s.find(windowId);
     if (!w || w->minimized || a->hidden) return false;
     if (w->spaces.isEmpty()) return true;
-    for (const DisplaySpacesState& d : state_->spaces)
+    for (const DisplaySpacesState& d : s.spaces)
         if (w->spaces.contains(d.current)) return true;
     return false;
 }
 
 std::optional<WindowState> Desktop::windowWithElement(qint64 pid, quint64 elementId) const {
     std::lock_guard lock(state_->mutex);
-    if (const ApplicationState* a = state_->app(pid))
-        for (const WindowState& w : a->windows)
-            if (w.elementId == elementId) return w;
+    if (const WindowState* w = std::as_const(*state_).windowWithElement(pid, elementId)) return *w;
     return std::nullopt;
 }
 

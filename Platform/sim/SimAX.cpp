@@ -9,6 +9,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimAXObserver.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <chrono>
@@ -159,12 +160,20 @@ struct SimAX::Shared {
         return Target{Target::Kind::button, std::move(*app), std::move(*window), slot};
     }
 
-    // The application's listed windows, front to back.
+    // The application's listed windows, front to back: one walk over the desktop's order,
+    // so that a large application costs a lookup per window, not a scan of its windows.
     QList<AXElement> listedWindows(const ApplicationState& app) const {
+        QHash<quint32, quint64> elementOfWindow;
+        elementOfWindow.reserve(app.windows.size());
+        for (const WindowState& w : app.windows)
+            if (w.axListed) elementOfWindow.insert(w.id, w.elementId);
         QList<AXElement> out;
+        if (elementOfWindow.isEmpty()) return out;
+        out.reserve(elementOfWindow.size());
         for (const quint32 id : desktop.windowOrder()) {
-            for (const WindowState& w : app.windows)
-                if (w.id == id && w.axListed) out.append(windowElement(app.pid, w.elementId));
+            if (const auto it = elementOfWindow.constFind(id); it != elementOfWindow.cend())
+                out.append(windowElement(app.pid, *it));
+            if (out.size() == elementOfWindow.size()) break;
         }
         return out;
     }

@@ -249,19 +249,37 @@ Task<std::optional<DiscoveredWindows>> WindowDiscovery::discoverSCKWindows(Windo
     const SpaceMap spaces = self.spaceMap(ids);
     if (candidates.empty()) co_return DiscoveredWindows{{}, ids};
 
+    std::optional<std::vector<CapturedWindow>> built = co_await platform::withTimeout(
+        kTimeLimit, engaged(buildSCKWindows(self, app, std::move(candidates), spaces)));
+    co_return DiscoveredWindows{built ? std::move(*built) : std::vector<CapturedWindow>{}, ids};
+}
+
+Task<std::vector<CapturedWindow>> WindowDiscovery::buildSCKWindows(WindowDiscovery self, RunningApplicationRef app,
+                                                                   std::vector<SCWindow> candidates, SpaceMap spaces) {
+    using Index = std::shared_ptr<const AXWindowIndex>;
     platform::Queue* axQueue = &self.axDiscoveryQueue();
-    std::function<Task<std::optional<CapturedWindow>>(SCWindow)> transform = [self, app, spaces,
+    // The window list and each element's id are read once for the pass, not once per window:
+    // matching every window against a fresh list made a pass quadratic in the window count.
+    const qint32 pid = app->processIdentifier();
+    std::function<Index()> readWindows = [pid]() -> Index {
+        std::optional<AXWindowIndex> index = AXWindowIndex::ofApplication(application(pid));
+        return index ? std::make_shared<const AXWindowIndex>(std::move(*index)) : nullptr;
+    };
+    const Index windows = co_await onAXQueue<Index>(axQueue, std::move(readWindows));
+    // No list (or cancelled): no window of this pass can be matched.
+    if (!windows) co_return std::vector<CapturedWindow>{};
+
+    std::function<Task<std::optional<CapturedWindow>>(SCWindow)> transform = [self, app, windows, spaces,
                                                                                axQueue](SCWindow window) {
-        std::function<std::optional<CapturedWindow>()> work = [self, app, spaces, window] {
-            return self.capturedWindowFromSCWindow(window, *app, spaces);
+        std::function<std::optional<CapturedWindow>()> work = [self, app, windows, spaces, window] {
+            return self.capturedWindowFromSCWindow(window, *app, *windows, spaces);
         };
         return onAXQueue<std::optional<CapturedWindow>>(axQueue, std::move(work));
     };
     platform::Queue* pool = &self.platform_->executor().global(platform::QoS::userInitiated);
-    std::optional<std::vector<CapturedWindow>> built = co_await platform::withTimeout(
-        kTimeLimit, engaged(boundedCompactMap<SCWindow, CapturedWindow>(std::move(candidates), kBuildingWidth,
-                                                                          std::move(transform), pool)));
-    co_return DiscoveredWindows{built ? std::move(*built) : std::vector<CapturedWindow>{}, ids};
+    std::vector<CapturedWindow> built = co_await boundedCompactMap<SCWindow, CapturedWindow>(
+        std::move(candidates), kBuildingWidth, std::move(transform), pool);
+    co_return built;
 }
 
 Task<std::vector<AXWindowCandidate>> WindowDiscovery::collectAXCandidates(WindowDiscovery self,
@@ -328,11 +346,15 @@ bool WindowDiscovery::isEligibleSCWindow(const SCWindow& window) {
 }
 
 std::optional<AXElement> WindowDiscovery::matchAXWindow(const SCWindow& window, const QList<AXElement>& elements) {
-    for (const AXElement& element : elements)
-        if (orNone(windowID(element)) == window.windowID) return element;
+    return matchAXWindow(window, AXWindowIndex(elements));
+}
 
+std::optional<AXElement> WindowDiscovery::matchAXWindow(const SCWindow& window, const AXWindowIndex& windows) {
+    if (auto named = windows.elementWithWindowID(window.windowID)) return named;
+
+    // Likeness is read afresh: it is needed only for windows the application does not name.
     const QRectF& frame = window.frame;
-    for (const AXElement& element : elements) {
+    for (const AXElement& element : windows.elements()) {
         if (window.title) {
             const auto elementTitle = orNone(stringAttribute(element, platform::kAXTitleAttribute));
             if (elementTitle && WindowEnumerator::titlesMatch(*window.title, *elementTitle)) return element;
@@ -350,11 +372,10 @@ std::optional<AXElement> WindowDiscovery::matchAXWindow(const SCWindow& window, 
 
 std::optional<CapturedWindow> WindowDiscovery::capturedWindowFromSCWindow(const SCWindow& window,
                                                                           const platform::RunningApplication& app,
+                                                                          const AXWindowIndex& windows,
                                                                           const SpaceMap& spaces) const {
     const AXElement appElement = application(app.processIdentifier());
-    const auto elements = orNone(elementsAttribute(appElement, platform::kAXWindowsAttribute));
-    if (!elements) return std::nullopt;
-    const std::optional<AXElement> element = matchAXWindow(window, *elements);
+    const std::optional<AXElement> element = matchAXWindow(window, windows);
     if (!element) return std::nullopt;
 
     const auto close = orNone(elementAttribute(*element, platform::kAXCloseButtonAttribute));
@@ -391,12 +412,22 @@ std::vector<AXWindowCandidate> WindowDiscovery::collectAXCandidatesNow(const pla
                                                                        const QSet<quint32>& knownIDs) const {
     const qint32 pid = app.processIdentifier();
     const QList<CGWindowDescriptor> descriptors = windowDescriptors(pid);
+    // Each id's first descriptor and its verdict, so that an element costs a lookup, not a
+    // walk over the list and a second window-level query.
+    struct Listed {
+        qsizetype index = 0;
+        bool acceptable = false;
+    };
+    QHash<quint32, Listed> listed;
+    listed.reserve(descriptors.size());
     QSet<quint32> eligibleIDs;
     QSet<quint32> allIDs;
-    for (const CGWindowDescriptor& descriptor : descriptors) {
+    for (qsizetype i = 0; i < descriptors.size(); ++i) {
+        const CGWindowDescriptor& descriptor = descriptors.at(i);
         allIDs.insert(descriptor.windowID);
-        if (WindowEnumerator::isAcceptableDescriptor(descriptor.windowID, descriptor))
-            eligibleIDs.insert(descriptor.windowID);
+        const bool acceptable = WindowEnumerator::isAcceptableDescriptor(descriptor.windowID, descriptor);
+        if (acceptable) eligibleIDs.insert(descriptor.windowID);
+        if (!listed.contains(descriptor.windowID)) listed.insert(descriptor.windowID, {i, acceptable});
     }
     const QList<AXElement> elements = allWindowElements(pid, QSet<quint32>(eligibleIDs).subtract(knownIDs));
     if (elements.isEmpty()) return {};
@@ -418,9 +449,9 @@ std::vector<AXWindowCandidate> WindowDiscovery::collectAXCandidatesNow(const pla
             continue;
         }
         if (knownIDs.contains(id)) continue;
-        const auto descriptor = std::ranges::find(descriptors, id, &CGWindowDescriptor::windowID);
-        if (descriptor == descriptors.end()) continue;
-        if (!WindowEnumerator::isAcceptableDescriptor(id, *descriptor)) continue;
+        const auto entry = listed.constFind(id);
+        if (entry == listed.cend() || !entry->acceptable) continue;
+        const CGWindowDescriptor* descriptor = &descriptors.at(entry->index);
         std::optional<QSet<quint64>> windowSpaces;
         if (const auto it = spaces.constFind(id); it != spaces.constEnd())
             windowSpaces = QSet<quint64>(it->begin(), it->end());

@@ -5,6 +5,7 @@
 #include "Platform/exec/Task.h"
 #include "Platform/workspace/RunningApplication.h"
 #include "Quellarix/discovery/AXWindowCandidate.h"
+#include "Quellarix/discovery/AXWindowIndex.h"
 #include "Quellarix/discovery/DiscoveredWindows.h"
 #include "Quellarix/discovery/WindowEnumerator.h"
 #include "Quellarix/model/CapturedWindow.h"
@@ -70,9 +71,12 @@ public:
     // The element named by the window's id, else the first like it by title, else by geometry.
     static std::optional<platform::AXElement> matchAXWindow(const platform::SCWindow& window,
                                                             const QList<platform::AXElement>& elements);
-    // On the discovery queue.
+    static std::optional<platform::AXElement> matchAXWindow(const platform::SCWindow& window,
+                                                            const AXWindowIndex& windows);
+    // On the discovery queue. `windows` is the application's window list as the pass read it.
     std::optional<CapturedWindow> capturedWindowFromSCWindow(const platform::SCWindow& window,
                                                              const platform::RunningApplication& app,
+                                                             const AXWindowIndex& windows,
                                                              const SpaceMap& spaces) const;
     std::vector<AXWindowCandidate> collectAXCandidatesNow(const platform::RunningApplication& app,
                                                           const QSet<quint32>& knownIDs) const;
@@ -97,6 +101,11 @@ private:
     static platform::Task<std::optional<CapturedWindow>> resolveWindowIn(WindowDiscovery self, quint32 windowID);
     static platform::Task<std::optional<DiscoveredWindows>> discoverSCKWindows(WindowDiscovery self,
                                                                                platform::RunningApplicationRef app);
+    // The builds of the ScreenCaptureKit pass, after one read of the application's window list.
+    static platform::Task<std::vector<CapturedWindow>> buildSCKWindows(WindowDiscovery self,
+                                                                       platform::RunningApplicationRef app,
+                                                                       std::vector<platform::SCWindow> candidates,
+                                                                       SpaceMap spaces);
     static platform::Task<std::vector<AXWindowCandidate>> collectAXCandidates(WindowDiscovery self,
                                                                               platform::RunningApplicationRef app,
                                                                               QSet<quint32> knownIDs);

@@ -3,6 +3,7 @@
 #include "Platform/ax/AXElement.h"
 #include "Platform/exec/Task.h"
 #include "Platform/workspace/RunningApplication.h"
+#include "Quellarix/model/ManipulationQueue.h"
 #include "Quellarix/model/WindowFillArea.h"
 #include "Quellarix/model/WindowOperationError.h"
 
@@ -14,6 +15,8 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <optional>
 
 namespace platform {
@@ -69,6 +72,24 @@ struct CapturedWindow {
     platform::Task<WindowOperationResult<>> enterFullScreen();
     platform::Task<WindowOperationResult<>> exitFullScreen();
     platform::Task<WindowOperationResult<>> toggleFullScreen();
+
+    // Asks the owning application to quit (force-terminates it when `force` is set) and returns
+    // at once; the outcome is not reported. Nothing when no application runs with ownerPID.
+    void quitOwner(bool force) const;
+
+    // --- Synchronous pieces, for callers that run them on the manipulation queue themselves ---
+    // Minimizes through the minimize button when there is one, else through "AXMinimized";
+    // restores through "AXMinimized".
+    static WindowOperationResult<> setMinimized(const platform::AXElement& window, bool minimized);
+    // Sets "AXHidden" on the application element.
+    static WindowOperationResult<> setOwnerHidden(const platform::AXElement& application, bool hidden);
+
+    // Runs `work` on "com.quellarix.axManipulation" and yields its result. Name the callable
+    // before awaiting it.
+    template <typename F>
+    static platform::Task<std::invoke_result_t<F&>> offMain(F work) {
+        return ManipulationQueue::offMain(std::move(work));
+    }
 
     // --- Placement (no field changes: bounds stay as read until rediscovered). Points are in
     // accessibility coordinates (top left, y down); frames in screen coordinates. ---

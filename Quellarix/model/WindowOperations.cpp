@@ -104,18 +104,6 @@ WindowOperationResult<FocusOutcome> focusWork(const platform::RunningApplication
     return FocusOutcome{false, false};
 }
 
-// Minimizes through the minimize button when there is one, else through "AXMinimized".
-WindowOperationResult<> setMinimizedElement(const AXElement& window, bool minimized) {
-    if (!minimized) return write(window, platform::kAXMinimizedAttribute, false);
-    if (const auto button = valueOf(minimizeButton(window)))
-        return act(*button, platform::kAXPressAction);
-    return write(window, platform::kAXMinimizedAttribute, true);
-}
-
-WindowOperationResult<> setOwnerHiddenElement(const AXElement& application, bool hidden) {
-    return write(application, platform::kAXHiddenAttribute, hidden);
-}
-
 WindowOperationResult<> enterFullScreenWork(const AXElement& window) {
     const auto zoom = valueOf(zoomButton(window));
     if (!zoom) return write(window, platform::kAXFullScreenAttribute, true);
@@ -139,6 +127,27 @@ WindowOperationResult<> toggleFullScreenWork(const AXElement& window) {
 }
 
 }  // namespace
+
+WindowOperationResult<> CapturedWindow::setMinimized(const AXElement& window, bool minimized) {
+    if (!minimized) return write(window, platform::kAXMinimizedAttribute, false);
+    // An unreadable button counts as none: the attribute still minimizes.
+    if (const auto button = valueOf(minimizeButton(window))) return act(*button, platform::kAXPressAction);
+    return write(window, platform::kAXMinimizedAttribute, true);
+}
+
+WindowOperationResult<> CapturedWindow::setOwnerHidden(const AXElement& application, bool hidden) {
+    return write(application, platform::kAXHiddenAttribute, hidden);
+}
+
+void CapturedWindow::quitOwner(bool force) const {
+    const platform::RunningApplicationRef app = ownerApplication();
+    if (!app) return;
+    // A refusal is the application's answer to the request; nobody waits for it.
+    if (force)
+        app->forceTerminate();
+    else
+        app->terminate();
+}
 
 platform::Task<WindowOperationResult<>> CapturedWindow::focus() {
     const platform::RunningApplicationRef app = ownerApplication();
@@ -169,7 +178,7 @@ platform::Task<WindowOperationResult<>> CapturedWindow::close() {
 
 platform::Task<WindowOperationResult<>> CapturedWindow::minimize() {
     if (isMinimized) co_return succeeded();
-    auto job = [element = axElement] { return setMinimizedElement(element, true); };
+    auto job = [element = axElement] { return setMinimized(element, true); };
     const WindowOperationResult<> done = co_await ManipulationQueue::offMain(job);
     if (!done) co_return done;
     isMinimized = true;
@@ -178,7 +187,7 @@ platform::Task<WindowOperationResult<>> CapturedWindow::minimize() {
 
 platform::Task<WindowOperationResult<>> CapturedWindow::restore() {
     if (!isMinimized) co_return succeeded();
-    auto job = [element = axElement] { return setMinimizedElement(element, false); };
+    auto job = [element = axElement] { return setMinimized(element, false); };
     const WindowOperationResult<> done = co_await ManipulationQueue::offMain(job);
     if (!done) co_return done;
     const WindowOperationResult<> focused = co_await focus();
@@ -189,7 +198,7 @@ platform::Task<WindowOperationResult<>> CapturedWindow::restore() {
 
 platform::Task<WindowOperationResult<bool>> CapturedWindow::toggleMinimize() {
     const bool was = isMinimized;
-    auto job = [element = axElement, was] { return setMinimizedElement(element, !was); };
+    auto job = [element = axElement, was] { return setMinimized(element, !was); };
     const WindowOperationResult<> done = co_await ManipulationQueue::offMain(job);
     if (!done) co_return failure(done.error());
     if (was) {
@@ -202,7 +211,7 @@ platform::Task<WindowOperationResult<bool>> CapturedWindow::toggleMinimize() {
 
 platform::Task<WindowOperationResult<>> CapturedWindow::hideOwner() {
     if (isOwnerHidden) co_return succeeded();
-    auto job = [element = appAxElement] { return setOwnerHiddenElement(element, true); };
+    auto job = [element = appAxElement] { return setOwnerHidden(element, true); };
     const WindowOperationResult<> done = co_await ManipulationQueue::offMain(job);
     if (!done) co_return done;
     isOwnerHidden = true;
@@ -211,7 +220,7 @@ platform::Task<WindowOperationResult<>> CapturedWindow::hideOwner() {
 
 platform::Task<WindowOperationResult<>> CapturedWindow::unhideOwner() {
     if (!isOwnerHidden) co_return succeeded();
-    auto job = [element = appAxElement] { return setOwnerHiddenElement(element, false); };
+    auto job = [element = appAxElement] { return setOwnerHidden(element, false); };
     const WindowOperationResult<> done = co_await ManipulationQueue::offMain(job);
     if (!done) co_return done;
     const WindowOperationResult<> focused = co_await focus();
@@ -222,7 +231,7 @@ platform::Task<WindowOperationResult<>> CapturedWindow::unhideOwner() {
 
 platform::Task<WindowOperationResult<bool>> CapturedWindow::toggleOwnerHidden() {
     const bool was = isOwnerHidden;
-    auto job = [element = appAxElement, was] { return setOwnerHiddenElement(element, !was); };
+    auto job = [element = appAxElement, was] { return setOwnerHidden(element, !was); };
     const WindowOperationResult<> done = co_await ManipulationQueue::offMain(job);
     if (!done) co_return failure(done.error());
     if (was) {

@@ -74,8 +74,10 @@ platform::Task<WindowOperationResult<>> WindowTracker::minimizeWindow(CapturedWi
     const auto self = shared_from_this();
     const qint32 pid = window.ownerPID;
     if (skipsOperation(pid)) co_return WindowOperationResult<>{};
+    // Only the accessibility work: the store below is what records the new state.
     if (!window.isMinimized) {
-        WindowOperationResult<> result = co_await window.minimize();
+        auto job = [element = window.axElement] { return CapturedWindow::setMinimized(element, true); };
+        const WindowOperationResult<> result = co_await CapturedWindow::offMain(job);
         if (!result) co_return result;
     }
     updateStoredWindow(window.id, pid, StoredFlag::minimized, true);
@@ -121,7 +123,8 @@ platform::Task<WindowOperationResult<>> WindowTracker::hideOwner(CapturedWindow 
     const qint32 pid = window.ownerPID;
     if (skipsOperation(pid)) co_return WindowOperationResult<>{};
     if (!window.isOwnerHidden) {
-        WindowOperationResult<> result = co_await window.hideOwner();
+        auto job = [element = window.appAxElement] { return CapturedWindow::setOwnerHidden(element, true); };
+        const WindowOperationResult<> result = co_await CapturedWindow::offMain(job);
         if (!result) co_return result;
     }
     markOwnerHidden(pid, true);

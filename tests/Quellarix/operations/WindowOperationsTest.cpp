@@ -1,9 +1,13 @@
 #include "OperationsFixture.h"
 
 #include "Platform/core/Value.h"
+#include "Platform/exec/Clock.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Quellarix/model/FrontProcessEventRecord.h"
+#include "Quellarix/model/WindowEvent.h"
+#include "Quellarix/store/WindowRepository.h"
+#include "Quellarix/tracking/WindowTracker.h"
 
 #include <QtEndian>
 
@@ -298,6 +302,84 @@ TEST_F(OperationsTest, FailedFullScreenWriteIsReported) {
         EXPECT_TRUE(isAccessibilityFailure(result.error()));
         EXPECT_FALSE(fullScreen(kPanel));
     }
+}
+
+
+// The facade's tracker holds the window, so focus can announce it there.
+class FocusAnnouncementTest : public OperationsTest {
+protected:
+    FocusAnnouncementTest() {
+        quellarix::WindowTracker& tracker = quellarix::Quellarix::shared().tracker();
+        stored = *captured(kInbox);
+        stored.lastInteractionTime = sim.platform().clock().now().addSecs(-60);
+        tracker.repository().merge(kMail, quellarix::WindowSet{stored});
+        subscription = tracker.events([this](const quellarix::WindowEvent& event) {
+            if (const auto* changed = std::get_if<quellarix::WindowEvent::WindowChanged>(&event.payload))
+                changedIDs.push_back(changed->window.id);
+            else
+                ++otherEvents;
+        });
+    }
+
+    CapturedWindow stored;
+    platform::Subscription subscription;
+    std::vector<quint32> changedIDs;
+    int otherEvents = 0;
+};
+
+TEST_F(FocusAnnouncementTest, SuccessfulFocusAnnouncesTheWindowThroughTheTracker) {
+    const auto result = run(captured(kInbox), &CapturedWindow::focus);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(changedIDs, (std::vector<quint32>{kInbox}));
+    EXPECT_EQ(otherEvents, 0);
+    const auto windows = quellarix::Quellarix::shared().tracker().repository().windows(kMail);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_GT(windows.front().lastInteractionTime, stored.lastInteractionTime);
+}
+
+TEST_F(FocusAnnouncementTest, FailedFocusAnnouncesNothing) {
+    failAction(sim, "AXRaise", -25204);
+    const auto window = captured(kInbox);
+    EXPECT_FALSE(run(window, &CapturedWindow::focus).has_value());
+    ASSERT_TRUE(sim.desktop().crashApplication(kMail));
+    EXPECT_FALSE(run(window, &CapturedWindow::focus).has_value());
+    EXPECT_TRUE(changedIDs.empty());
+    const auto windows = quellarix::Quellarix::shared().tracker().repository().windows(kMail);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows.front().lastInteractionTime, stored.lastInteractionTime);
+}
+
+// Quitting asks the owner to terminate and returns at once; only force overrides a refusal.
+TEST_F(OperationsTest, QuitOwnerTerminatesOrForcesTheOwner) {
+    struct Case {
+        bool refuses;
+        bool force;
+        bool stillRunning;
+    };
+    const Case cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+    qint32 pid = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "refuses " << c.refuses << " force " << c.force);
+        ++pid;
+        platform::sim::ApplicationState owner;
+        owner.pid = pid;
+        owner.bundleIdentifier = QStringLiteral("com.example.owner%1").arg(pid);
+        owner.refusesTerminate = c.refuses;
+        ASSERT_TRUE(sim.desktop().launchApplication(owner));
+        CapturedWindow window;
+        window.ownerPID = pid;
+        window.quitOwner(c.force);
+        EXPECT_EQ(sim.desktop().application(pid).has_value(), c.stillRunning);
+        EXPECT_TRUE(sim.desktop().application(kMail).has_value());  // only the owner is asked
+    }
+}
+
+TEST_F(OperationsTest, QuitOwnerOfAnExitedProcessDoesNothing) {
+    auto window = captured(kInbox);
+    ASSERT_TRUE(sim.desktop().crashApplication(kMail));
+    window->quitOwner(false);
+    window->quitOwner(true);
+    EXPECT_FALSE(sim.desktop().application(kMail).has_value());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
+#include "Quellarix/Quellarix.h"
 #include "Quellarix/accessibility/RemoteTokenSweepCache.h"
 #include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/system/SystemPermissions.h"
@@ -66,10 +67,15 @@ public:
         });
         origin = sim.platform().clock().uptime();
         tracker = quellarix::WindowTracker::create(sim.platform());
-        subscription = tracker->events([this](const quellarix::WindowEvent& event) { events.push_back(event); });
+        subscription = tracker->events([this](const quellarix::WindowEvent& event) {
+            events.push_back(event);
+            eventTimes.push_back(elapsed());
+        });
     }
     ~TrackerTest() override {
         tracker->stopTracking();
+        // Focus announces through the facade, which must not outlive this platform.
+        quellarix::Quellarix::resetSharedForTesting();
         quellarix::Logger::setHandler({});
         quellarix::Logger::setEnabled(false);
     }
@@ -89,7 +95,11 @@ public:
     void startSettled() {
         tracker->startTracking();
         advance(1s);
+        clearRecords();
+    }
+    void clearRecords() {
         events.clear();
+        eventTimes.clear();
         logs.clear();
     }
 
@@ -153,6 +163,7 @@ public:
     std::shared_ptr<quellarix::WindowTracker> tracker;
     platform::Subscription subscription;
     std::vector<quellarix::WindowEvent> events;
+    std::vector<std::chrono::milliseconds> eventTimes;  // when each of `events` was sent
     std::vector<LogLine> logs;
 };
 

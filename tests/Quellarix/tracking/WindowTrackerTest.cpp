@@ -26,7 +26,7 @@ TEST_F(TrackerTest, StartScansOnceAndAttachesWatchers) {
     EXPECT_EQ(countLogs("Watching NotificationCenter UI", "pid=301"), 1);
 
     // An attached watcher turns a minimize into a store change after the settle and debounce.
-    events.clear();
+    clearRecords();
     sim.desktop().setWindowMinimized(902, true);
     advance(1s);
     ASSERT_TRUE(stored(412, 902));
@@ -78,7 +78,7 @@ TEST_F(TrackerTest, ExclusionPurgesAndLiftingRetracks) {
     EXPECT_TRUE(storedIDs(412).empty());
 
     // Events of an excluded process are ignored, activity included.
-    events.clear();
+    clearRecords();
     sim.desktop().openWindow(412, window(903, "New"));
     advance(1s);
     EXPECT_TRUE(events.empty());
