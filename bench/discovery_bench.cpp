@@ -20,12 +20,9 @@
 #include "Platform/windowserver/Constants.h"
 #include "Platform/windowserver/WindowServer.h"
 #include "Platform/workspace/Workspace.h"
-#include "Quellarix/accessibility/RemoteTokenSweepCache.h"
 #include "Quellarix/discovery/WindowDiscovery.h"
 #include "Quellarix/store/WindowRepository.h"
-#include "Quellarix/system/CachedScreenCaptureGranted.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "Quellarix/windowserver/SkyLightSymbols.h"
 
 #include <QGuiApplication>
 
@@ -44,9 +41,6 @@ struct Desktop {
 
     explicit Desktop(int count) : parts(*platform::sim::makeSimPlatform()) {
         quellarix::SystemPermissions::resetProcessStateForTesting();
-        quellarix::CachedScreenCaptureGranted::resetForTesting();
-        quellarix::SkyLightSymbols::resetForTesting();
-        quellarix::RemoteTokenSweepCache::shared().resetForTesting();
         previous = platform::Platform::install(std::move(parts.platform));
         platform::sim::ApplicationState app;
         app.pid = kPid;

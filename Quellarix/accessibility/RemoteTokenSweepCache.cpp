@@ -93,11 +93,6 @@ void RemoteTokenSweepCache::rebindLocked() {
     if (binding_.rebind()) clearLocked();
 }
 
-void RemoteTokenSweepCache::resetForTesting() {
-    std::lock_guard guard(lock_);
-    clearLocked();
-}
-
 void RemoteTokenSweepCache::clearLocked() {
     lastSweepTimes_.clear();
     resumeTokens_.clear();

@@ -35,7 +35,6 @@ public:
 
     int recordedProcessCount();
     QSet<quint32> unreachableWindowIDs(qint32 pid);
-    void resetForTesting();
 
 private:
     RemoteTokenSweepCache() = default;

@@ -193,10 +193,4 @@ std::optional<QImage> ScreenshotService::downsample(const QImage& image, int fac
     return shrunk;
 }
 
-void ScreenshotService::resetCachingFlagsSetterForTesting() {
-    CachingFlagsSetter& setter = cachingFlagsSetter();
-    std::lock_guard guard(setter.lock);
-    setter.present.reset();
-}
-
 }  // namespace quellarix

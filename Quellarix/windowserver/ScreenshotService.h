@@ -34,9 +34,6 @@ struct ScreenshotService {
     // The image divided by `factor` on both sides (each at least 1) as a premultiplied 8-bit
     // bitmap; with factor 1 or less only deeper images are redrawn, others give none.
     static std::optional<QImage> downsample(const QImage& image, int factor);
-
-    // Forgets the looked-up caching-flags entry; the platform changes between tests.
-    static void resetCachingFlagsSetterForTesting();
 };
 
 }  // namespace quellarix

@@ -37,12 +37,6 @@ SkyLightSymbols SkyLightSymbols::current() {
     return t.symbols;
 }
 
-void SkyLightSymbols::resetForTesting() {
-    Table& t = table();
-    std::lock_guard guard(t.lock);
-    t.symbols = {};
-}
-
 void loadSkyLightSymbols() {
     Table& t = table();
     std::lock_guard guard(t.lock);

@@ -23,9 +23,6 @@ struct SkyLightSymbols {
 
     // A copy of the process-wide table.
     static SkyLightSymbols current();
-    // Forgets the table so the next load opens the framework again; the platform changes
-    // between tests.
-    static void resetForTesting();
 };
 
 // Opens the framework once and records its entry points; a failed open is retried next time.

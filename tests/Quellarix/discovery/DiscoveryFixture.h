@@ -10,12 +10,9 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
-#include "Quellarix/accessibility/RemoteTokenSweepCache.h"
-#include "Quellarix/system/CachedScreenCaptureGranted.h"
 #include "Quellarix/system/GlobalHeadless.h"
 #include "Quellarix/system/Logger.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "Quellarix/windowserver/SkyLightSymbols.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +43,6 @@ protected:
     void SetUp() override {
         quellarix::globalHeadless = false;
         quellarix::SystemPermissions::resetProcessStateForTesting();
-        quellarix::CachedScreenCaptureGranted::resetForTesting();
-        // Process-wide tables that remember the previous test's desktop.
-        quellarix::SkyLightSymbols::resetForTesting();
-        quellarix::RemoteTokenSweepCache::shared().resetForTesting();
         quellarix::Logger::setEnabled(true);
         quellarix::Logger::setHandler([this](quellarix::Logger::Level, const QString& message,
                                              const std::optional<QString>& detail) {
@@ -61,7 +54,6 @@ protected:
         quellarix::Logger::setEnabled(false);
         quellarix::globalHeadless = false;
         quellarix::SystemPermissions::resetProcessStateForTesting();
-        quellarix::CachedScreenCaptureGranted::resetForTesting();
     }
 
     void addApplication(const QList<platform::sim::WindowState>& windows, qint64 pid = kPid) {

@@ -10,7 +10,6 @@
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/model/CapturedWindow.h"
-#include "Quellarix/windowserver/SkyLightSymbols.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +58,8 @@ platform::Task<R> drive(std::shared_ptr<CapturedWindow> window, std::function<pl
 
 class OperationsTest : public ::testing::Test {
 protected:
-    OperationsTest() { quellarix::SkyLightSymbols::resetForTesting(); }
     ~OperationsTest() override {
         quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SkyLightSymbols::resetForTesting();
     }
 
     // The window as discovery would hold it, without a stored close button.

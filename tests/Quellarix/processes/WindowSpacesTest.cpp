@@ -3,7 +3,6 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/spaces/WindowSpaces.h"
-#include "Quellarix/windowserver/SkyLightSymbols.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,9 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
-#include "Quellarix/accessibility/RemoteTokenSweepCache.h"
 #include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/windowserver/ScreenshotService.h"
-#include "Quellarix/windowserver/SkyLightSymbols.h"
 #include "Quellarix/system/Logger.h"
 #include "Quellarix/tracking/WindowTracker.h"
 
@@ -55,11 +53,7 @@ struct LogLine {
 class TrackerTest : public ::testing::Test {
 public:
     TrackerTest() : sim(scenario()) {
-        // Process-wide caches of the bridges belong to the previous test's platform.
-        quellarix::SkyLightSymbols::resetForTesting();
-        quellarix::RemoteTokenSweepCache::shared().resetForTesting();
         quellarix::SystemPermissions::resetProcessStateForTesting();
-        quellarix::ScreenshotService::resetCachingFlagsSetterForTesting();
         quellarix::Logger::setEnabled(true);
         quellarix::Logger::setHandler([this](quellarix::Logger::Level level, const QString& message,
                                              const std::optional<QString>& detail) {
