@@ -17,6 +17,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimAX.h"
+#include "Platform/sim/SimDistributedNotifications.h"
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/sim/SimScreens.h"
 #include "Platform/sim/SimShareableContent.h"
@@ -92,6 +93,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.windowServer = std::move(desktopAreas.windowServer);
     areas.skyLight = std::move(desktopAreas.skyLight);
     areas.shareableContent = std::move(desktopAreas.shareableContent);
+    areas.distributedNotifications = std::move(desktopAreas.distributedNotifications);
     return std::make_unique<Platform>(std::move(areas));
 }
 

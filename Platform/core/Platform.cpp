@@ -2,6 +2,7 @@
 
 #include "Platform/ax/AX.h"
 #include "Platform/capture/ShareableContent.h"
+#include "Platform/notifications/DistributedNotifications.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/skylight/SkyLight.h"
 #include "Platform/windowserver/WindowServer.h"

@@ -9,6 +9,7 @@ class AX;
 class Application;
 class Bundles;
 class Clock;
+class DistributedNotifications;
 class Executor;
 class FileSystem;
 class Localizer;
@@ -54,6 +55,7 @@ public:
         std::unique_ptr<WindowServer> windowServer;
         std::unique_ptr<SkyLight> skyLight;
         std::unique_ptr<ShareableContent> shareableContent;
+        std::unique_ptr<DistributedNotifications> distributedNotifications;
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -90,6 +92,7 @@ public:
     WindowServer& windowServer() { return *areas_.windowServer; }
     SkyLight& skyLight() { return *areas_.skyLight; }
     ShareableContent& shareableContent() { return *areas_.shareableContent; }
+    DistributedNotifications& distributedNotifications() { return *areas_.distributedNotifications; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

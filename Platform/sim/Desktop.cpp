@@ -7,14 +7,17 @@
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/Scenario.h"
+#include "Platform/workspace/Constants.h"
 
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
 #include <QSet>
+#include <QUrl>
 #include <QUuid>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -31,6 +34,9 @@ const QUuid kSpaceUuidNamespace{QStringLiteral("0b9d3c4e-7a61-4f2e-8d15-2c6f9e8a
 constexpr QLatin1StringView kSimEventsQueue{"platform.sim.events"};
 // The remote-token sweep reaches element ids up to this.
 constexpr quint64 kMaxElementId = 65535;
+constexpr QLatin1StringView kDockRestartJournal{"dock.restart"};
+constexpr QLatin1StringView kDockName{"Dock"};
+constexpr QLatin1StringView kDockPath{"/System/Library/CoreServices/Dock.app"};
 
 using Kind = DesktopEvent::Kind;
 using Events = std::vector<DesktopEvent>;
@@ -100,6 +106,18 @@ struct Desktop::State {
     QHash<qint64, PendingLaunch> launches;
     Executor* executor = nullptr;
     Subscribers<DesktopEvent> subscribers;
+
+    std::optional<DockState> dock;
+    QList<quint32> minimizedOrder;  // the order windows were minimized in; may hold stale ids
+    mutable QHash<QString, quint64> tileSerials;     // per application key, for the Dock's life
+    mutable QHash<quint32, quint64> minimizedSerials;  // per window, for the Dock's life
+    mutable quint64 nextDockSerial = 1;
+    CommandTabState commandTab;
+    quint64 nextCommandTabSession = 1;
+    bool locked = false;
+    bool screensaver = false;
+    std::map<quint64, PrivateSpaceState> privateSpaces;
+    quint64 nextPrivateSpace = kFirstPrivateSpaceId;
 
     // --- with the lock held ---
 
@@ -200,11 +218,129 @@ struct Desktop::State {
 
     bool windowIdTaken(quint32 id) const { return find(id).second != nullptr; }
 
-    bool spaceKnown(quint64 space) const {
+    bool managedSpaceKnown(quint64 space) const {
         for (const DisplaySpacesState& d : spaces)
             for (const SpaceState& s : d.spaces)
                 if (s.id == space) return true;
         return false;
+    }
+    bool spaceKnown(quint64 space) const { return managedSpaceKnown(space) || privateSpaces.contains(space); }
+
+    bool shows(const WindowState& w) const {
+        if (w.spaces.isEmpty()) return true;
+        for (const quint64 space : w.spaces) {
+            if (const auto p = privateSpaces.find(space); p != privateSpaces.end()) {
+                if (p->second.shown) return true;
+                continue;
+            }
+            for (const DisplaySpacesState& d : spaces)
+                if (d.current == space) return true;
+        }
+        return false;
+    }
+
+    // The current space of the main display (the first display's when none is marked main).
+    quint64 mainCurrentSpace() const {
+        for (const DisplayState& display : displays)
+            if (display.main)
+                for (const DisplaySpacesState& d : spaces)
+                    if (d.display == display.id) return d.current;
+        return spaces.isEmpty() ? 0 : spaces.first().current;
+    }
+
+    quint64 dockSerial(QHash<QString, quint64>& serials, const QString& key) const {
+        auto it = serials.find(key);
+        if (it == serials.end()) it = serials.insert(key, nextDockSerial++);
+        return *it;
+    }
+
+    QList<DockItemState> dockItems() const {
+        QList<DockItemState> items;
+        if (!dock) return items;
+        const auto urlOf = [](const QString& path) {
+            return path.isEmpty() ? QString() : QUrl::fromLocalFile(path + u'/').toString();
+        };
+        const auto badgeOf = [this](const QString& bundleIdentifier) -> std::optional<QString> {
+            if (const auto it = dock->badges.constFind(bundleIdentifier); it != dock->badges.cend()) return *it;
+            return std::nullopt;
+        };
+        QSet<QString> tiled;
+        for (const DockTile& tile : dock->persistentApps) {
+            tiled.insert(tile.bundleIdentifier);
+            DockItemState item;
+            item.serial = dockSerial(tileSerials, tile.bundleIdentifier);
+            item.bundleIdentifier = tile.bundleIdentifier;
+            item.title = tile.name;
+            QString path = tile.path;
+            for (const ApplicationState& a : applications) {
+                if (a.bundleIdentifier != tile.bundleIdentifier) continue;
+                item.pid = a.pid;
+                if (item.title.isEmpty()) item.title = a.name;
+                if (path.isEmpty()) path = a.path;
+                break;
+            }
+            item.url = urlOf(path);
+            item.statusLabel = badgeOf(tile.bundleIdentifier);
+            items.append(item);
+        }
+        for (const ApplicationState& a : applications) {
+            // The program runs as an accessory application: it has no tile of its own.
+            if (a.policy != Application::ActivationPolicy::regular || a.pid == self.pid) continue;
+            const QString key = a.bundleIdentifier.isEmpty() ? QStringLiteral("pid:%1").arg(a.pid) : a.bundleIdentifier;
+            if (tiled.contains(key)) continue;
+            tiled.insert(key);
+            DockItemState item;
+            item.serial = dockSerial(tileSerials, key);
+            item.bundleIdentifier = a.bundleIdentifier;
+            item.title = a.name;
+            item.url = urlOf(a.path);
+            item.pid = a.pid;
+            if (!a.bundleIdentifier.isEmpty()) item.statusLabel = badgeOf(a.bundleIdentifier);
+            items.append(item);
+        }
+        for (const HandoffItemState& h : dock->handoff) {
+            DockItemState item;
+            item.kind = DockItemState::Kind::handoff;
+            item.serial = h.serial;
+            item.title = h.title;
+            item.statusLabel = h.label;
+            items.append(item);
+        }
+        QList<std::pair<qsizetype, DockItemState>> minimized;
+        for (const ApplicationState& a : applications) {
+            if (a.policy != Application::ActivationPolicy::regular) continue;
+            for (const WindowState& w : a.windows) {
+                if (!w.minimized) continue;
+                DockItemState item;
+                item.kind = DockItemState::Kind::minimizedWindow;
+                auto serial = minimizedSerials.find(w.id);
+                if (serial == minimizedSerials.end()) serial = minimizedSerials.insert(w.id, nextDockSerial++);
+                item.serial = *serial;
+                item.title = w.title;
+                item.pid = a.pid;
+                item.windowId = w.id;
+                const qsizetype at = minimizedOrder.indexOf(w.id);
+                minimized.append({at < 0 ? minimizedOrder.size() : at, item});
+            }
+        }
+        std::stable_sort(minimized.begin(), minimized.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (const auto& [at, item] : minimized) items.append(item);
+        return items;
+    }
+
+    qint64 freePid() const {
+        qint64 highest = self.pid;
+        for (const ApplicationState& a : applications) highest = std::max(highest, a.pid);
+        return highest + 1;
+    }
+
+    // Ends the Command-Tab session, if one is shown.
+    void endCommandTab(Events& events) {
+        if (!commandTab.visible) return;
+        const quint64 session = commandTab.session;
+        commandTab = {};
+        events.push_back({Kind::commandTabDismissed, dock ? dock->pid : 0, 0, 0, session});
     }
 
     // Gives the window its element id (when 0) and notes the ids it uses; false when the
@@ -296,10 +432,17 @@ struct Desktop::State {
 
     void end(qint64 pid, Events& events) {
         ApplicationState* a = app(pid);
-        for (const WindowState& w : a->windows) order.removeOne(w.id);
+        QList<quint32> gone;
+        for (const WindowState& w : a->windows) {
+            order.removeOne(w.id);
+            gone.append(w.id);
+        }
         launches.remove(pid);
         applications.removeIf([pid](const ApplicationState& x) { return x.pid == pid; });
-        events.push_back({Kind::applicationTerminated, pid});
+        if (dock && dock->pid == pid) endCommandTab(events);
+        DesktopEvent terminated{Kind::applicationTerminated, pid};
+        terminated.windowIds = gone;
+        events.push_back(terminated);
         passActivationOn(pid, events);
     }
 
@@ -394,6 +537,44 @@ std::expected<void, QString> Desktop::load(const Scenario& scenario, const SelfS
         std::none_of(apps.cbegin(), apps.cend(), [&](const ApplicationState& a) { return a.pid == *scenario.frontmost; }))
         return std::unexpected(QStringLiteral("frontmost: no application has the pid %1").arg(*scenario.frontmost));
 
+    // The Dock is a running application of its own: the scenario's section names it by pid, or
+    // the first running "com.apple.dock" is it, or one joins.
+    std::optional<DockState> dock = scenario.dock;
+    const auto dockApp = std::find_if(apps.cbegin(), apps.cend(), [&](const ApplicationState& a) {
+        return dock && dock->pid != 0 ? a.pid == dock->pid : a.bundleIdentifier == kDockBundleIdentifier;
+    });
+    if (dockApp != apps.cend()) {
+        if (dockApp->bundleIdentifier != kDockBundleIdentifier)
+            return std::unexpected(QStringLiteral("dock.pid: %1 is not a \"%2\" application").arg(dockApp->pid).arg(kDockBundleIdentifier));
+        if (!dock) dock = DockState{};
+        dock->pid = dockApp->pid;
+    } else if (dock) {
+        ApplicationState a;
+        a.pid = dock->pid != 0 ? dock->pid : ++highest;
+        a.bundleIdentifier = kDockBundleIdentifier;
+        a.name = kDockName;
+        a.path = kDockPath;
+        a.policy = Application::ActivationPolicy::accessory;
+        dock->pid = a.pid;
+        highest = std::max(highest, a.pid);
+        apps.append(a);
+    }
+    if (dock) {
+        for (ApplicationState& a : apps)
+            if (a.pid == dock->pid) a.ax.responsive = a.ax.responsive && dock->responsive;
+        quint64 serial = 1;
+        for (HandoffItemState& h : dock->handoff) h.serial = serial++;
+    }
+    CommandTabState commandTab;
+    if (scenario.commandTab && scenario.commandTab->visible) {
+        if (!dock) return std::unexpected(QStringLiteral("commandTab: the switcher needs a Dock"));
+        for (const qint64 pid : scenario.commandTab->apps)
+            if (std::none_of(apps.cbegin(), apps.cend(), [pid](const ApplicationState& a) { return a.pid == pid; }))
+                return std::unexpected(QStringLiteral("commandTab.apps: no application has the pid %1").arg(pid));
+        commandTab = *scenario.commandTab;
+        commandTab.session = 1;
+    }
+
     const QList<DisplayState> displays = scenario.displaysFromQt ? displaysOfQt() : scenario.displays;
 
     State next;
@@ -413,6 +594,9 @@ std::expected<void, QString> Desktop::load(const Scenario& scenario, const SelfS
         }
     }
     next.applications = apps;
+    for (const ApplicationState& a : apps)
+        for (const WindowState& w : a.windows)
+            if (w.minimized) next.minimizedOrder.append(w.id);
     next.frontmost = scenario.frontmost.value_or(0);
     if (!scenario.frontmost && !next.order.isEmpty()) {
         const ApplicationState* owner = next.find(next.order.first()).first;
@@ -434,6 +618,17 @@ std::expected<void, QString> Desktop::load(const Scenario& scenario, const SelfS
     state_->nextElement = next.nextElement;
     state_->nextWindowId = next.nextWindowId;
     state_->launches.clear();
+    state_->dock = dock;
+    state_->minimizedOrder = next.minimizedOrder;
+    state_->tileSerials.clear();
+    state_->minimizedSerials.clear();
+    state_->nextDockSerial = dock ? quint64(dock->handoff.size()) + 1 : 1;
+    state_->commandTab = commandTab;
+    state_->nextCommandTabSession = commandTab.session + 1;
+    state_->locked = false;
+    state_->screensaver = false;
+    state_->privateSpaces.clear();
+    state_->nextPrivateSpace = kFirstPrivateSpaceId;
     return {};
 }
 
@@ -601,10 +796,7 @@ bool Desktop::isOnScreen(quint32 windowId) const {
     const State& s = *state_;
     const auto [a, w] = s.find(windowId);
     if (!w || w->minimized || a->hidden) return false;
-    if (w->spaces.isEmpty()) return true;
-    for (const DisplaySpacesState& d : s.spaces)
-        if (w->spaces.contains(d.current)) return true;
-    return false;
+    return s.shows(*w);
 }
 
 std::optional<WindowState> Desktop::windowWithElement(qint64 pid, quint64 elementId) const {
@@ -616,6 +808,66 @@ std::optional<WindowState> Desktop::windowWithElement(qint64 pid, quint64 elemen
 bool Desktop::isSleeping() const {
     std::lock_guard lock(state_->mutex);
     return state_->sleeping;
+}
+
+// --- The system Dock, the Command-Tab switcher, the lock screen ---
+
+std::optional<DockState> Desktop::dock() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->dock;
+}
+
+QList<DockItemState> Desktop::dockItems() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->dockItems();
+}
+
+CommandTabState Desktop::commandTab() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->commandTab;
+}
+
+bool Desktop::isScreenLocked() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->locked;
+}
+
+bool Desktop::isScreensaverRunning() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->screensaver;
+}
+
+QList<PrivateSpaceState> Desktop::privateSpaces() const {
+    std::lock_guard lock(state_->mutex);
+    QList<PrivateSpaceState> out;
+    for (const auto& [id, space] : state_->privateSpaces) out.append(space);
+    return out;
+}
+
+std::optional<PrivateSpaceState> Desktop::privateSpace(quint64 space) const {
+    std::lock_guard lock(state_->mutex);
+    if (const auto it = state_->privateSpaces.find(space); it != state_->privateSpaces.end()) return it->second;
+    return std::nullopt;
+}
+
+QList<quint64> Desktop::managedSpacesOf(quint32 windowId) const {
+    std::lock_guard lock(state_->mutex);
+    const State& s = *state_;
+    const WindowState* w = s.find(windowId).second;
+    QList<quint64> out;
+    if (!w) return out;
+    for (const DisplaySpacesState& d : s.spaces)
+        for (const SpaceState& space : d.spaces)
+            if (w->spaces.isEmpty() || w->spaces.contains(space.id)) out.append(space.id);
+    return out;
+}
+
+bool Desktop::isStashed(quint32 windowId) const {
+    std::lock_guard lock(state_->mutex);
+    const State& s = *state_;
+    const WindowState* w = s.find(windowId).second;
+    if (!w || w->spaces.isEmpty()) return false;
+    return std::none_of(w->spaces.cbegin(), w->spaces.cend(), [&s](quint64 space) { return s.managedSpaceKnown(space); });
 }
 
 // --- Driving the desktop ---
@@ -776,6 +1028,8 @@ bool Desktop::setWindowMinimized(quint32 windowId, bool minimized) {
         if (!w) return false;
         if (w->minimized == minimized) return true;
         events.push_back({minimized ? Kind::windowMinimized : Kind::windowDeminiaturized, a->pid, 0, windowId, w->elementId});
+        s.minimizedOrder.removeOne(windowId);
+        if (minimized) s.minimizedOrder.append(windowId);
         s.keepingFocus(a->pid, events, [&, w = w] {
             w->minimized = minimized;
             if (!minimized) s.moveToFront(windowId);  // a restored window comes forward
@@ -884,6 +1138,242 @@ void Desktop::systemSleep(Duration duration) {
         state_->sleeping = false;
     }
     state_->publish({{Kind::didWake}});
+}
+
+bool Desktop::setDockBadge(const QString& bundleIdentifier, const QString& label) {
+    {
+        std::lock_guard lock(state_->mutex);
+        auto& dock = state_->dock;
+        if (!dock || bundleIdentifier.isEmpty()) return false;
+        if (const auto it = dock->badges.constFind(bundleIdentifier); it != dock->badges.cend() && *it == label)
+            return true;
+        dock->badges.insert(bundleIdentifier, label);
+    }
+    state_->publish({{Kind::dockChanged}});
+    return true;
+}
+
+bool Desktop::clearDockBadge(const QString& bundleIdentifier) {
+    {
+        std::lock_guard lock(state_->mutex);
+        auto& dock = state_->dock;
+        if (!dock) return false;
+        if (dock->badges.remove(bundleIdentifier) == 0) return true;
+    }
+    state_->publish({{Kind::dockChanged}});
+    return true;
+}
+
+quint64 Desktop::addHandoffItem(const QString& title, const QString& label) {
+    quint64 serial = 0;
+    {
+        std::lock_guard lock(state_->mutex);
+        auto& dock = state_->dock;
+        if (!dock) return 0;
+        serial = state_->nextDockSerial++;
+        dock->handoff.append({title, label, serial});
+    }
+    state_->publish({{Kind::dockChanged}});
+    return serial;
+}
+
+bool Desktop::removeHandoffItem(quint64 serial) {
+    {
+        std::lock_guard lock(state_->mutex);
+        auto& dock = state_->dock;
+        if (!dock || dock->handoff.removeIf([serial](const HandoffItemState& h) { return h.serial == serial; }) == 0)
+            return false;
+    }
+    state_->publish({{Kind::dockChanged}});
+    return true;
+}
+
+qint64 Desktop::restartDock() {
+    Events events;
+    qint64 oldPid = 0;
+    qint64 newPid = 0;
+    {
+        std::lock_guard lock(state_->mutex);
+        State& s = *state_;
+        if (!s.dock) return 0;
+        oldPid = s.dock->pid;
+        std::optional<ApplicationState> process;
+        if (const ApplicationState* a = s.app(oldPid)) {
+            process = *a;
+            s.end(oldPid, events);
+        }
+        ApplicationState next = process.value_or(ApplicationState{});
+        next.pid = newPid = s.freePid();
+        next.bundleIdentifier = kDockBundleIdentifier;
+        if (next.name.isEmpty()) next.name = kDockName;
+        if (next.path.isEmpty()) next.path = kDockPath;
+        if (!process) next.policy = Application::ActivationPolicy::accessory;
+        next.windows.clear();
+        next.finishedLaunching = true;
+        next.ax.responsive = s.dock->responsive;
+        s.applications.append(next);
+        s.dock->pid = newPid;
+        // A new process: its items are new elements.
+        s.tileSerials.clear();
+        s.minimizedSerials.clear();
+        events.push_back({Kind::applicationWillLaunch, newPid});
+        events.push_back({Kind::applicationFinishedLaunching, newPid});
+    }
+    journal_->record(QString(kDockRestartJournal), {{QStringLiteral("oldPid"), oldPid}, {QStringLiteral("pid"), newPid}});
+    state_->publish(events);
+    return newPid;
+}
+
+bool Desktop::setDockResponsive(bool responsive) {
+    {
+        std::lock_guard lock(state_->mutex);
+        State& s = *state_;
+        if (!s.dock) return false;
+        s.dock->responsive = responsive;
+        if (ApplicationState* a = s.app(s.dock->pid)) a->ax.responsive = responsive;
+    }
+    state_->publish({{Kind::dockChanged}});
+    return true;
+}
+
+bool Desktop::showCommandTab(const QList<qint64>& apps, qsizetype selected) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        State& s = *state_;
+        if (!s.dock || apps.isEmpty() || selected < 0 || selected >= apps.size()) return false;
+        for (const qint64 pid : apps)
+            if (!s.app(pid)) return false;
+        s.endCommandTab(events);
+        s.commandTab = {true, apps, selected, s.nextCommandTabSession++};
+        events.push_back({Kind::commandTabShown, s.dock->pid, 0, 0, s.commandTab.session});
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::selectCommandTab(qsizetype index) {
+    DesktopEvent event;
+    {
+        std::lock_guard lock(state_->mutex);
+        CommandTabState& c = state_->commandTab;
+        if (!c.visible || index < 0 || index >= c.apps.size()) return false;
+        if (c.selected == index) return true;
+        c.selected = index;
+        event = {Kind::commandTabSelectionChanged, state_->dock->pid, 0, 0, c.session};
+    }
+    state_->publish({event});
+    return true;
+}
+
+bool Desktop::dismissCommandTab() {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->endCommandTab(events);
+    }
+    state_->publish(events);
+    return true;
+}
+
+void Desktop::lockScreen() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->locked = true;
+    }
+    state_->publish({{Kind::screenLocked}});
+}
+
+void Desktop::unlockScreen() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->locked = false;
+    }
+    state_->publish({{Kind::screenUnlocked}});
+}
+
+void Desktop::startScreensaver() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->screensaver = true;
+    }
+    state_->publish({{Kind::screensaverStarted}});
+}
+
+void Desktop::stopScreensaver() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->screensaver = false;
+    }
+    state_->publish({{Kind::screensaverStopped}});
+}
+
+void Desktop::missionControl() { state_->publish({{Kind::missionControl}}); }
+
+quint64 Desktop::createPrivateSpace() {
+    std::lock_guard lock(state_->mutex);
+    const quint64 id = state_->nextPrivateSpace++;
+    state_->privateSpaces[id] = PrivateSpaceState{id, 0, false};
+    return id;
+}
+
+bool Desktop::setPrivateSpaceLevel(quint64 space, qint32 level) {
+    std::lock_guard lock(state_->mutex);
+    const auto it = state_->privateSpaces.find(space);
+    if (it == state_->privateSpaces.end()) return false;
+    it->second.level = level;
+    return true;
+}
+
+bool Desktop::showPrivateSpace(quint64 space) {
+    {
+        std::lock_guard lock(state_->mutex);
+        const auto it = state_->privateSpaces.find(space);
+        if (it == state_->privateSpaces.end()) return false;
+        if (it->second.shown) return true;
+        it->second.shown = true;
+    }
+    state_->publish({{Kind::activeSpaceChanged}});
+    return true;
+}
+
+bool Desktop::destroyPrivateSpace(quint64 space) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        State& s = *state_;
+        if (s.privateSpaces.erase(space) == 0) return false;
+        // Its windows are not lost: those left on no space come back on the main display.
+        const quint64 home = s.mainCurrentSpace();
+        for (ApplicationState& a : s.applications)
+            for (WindowState& w : a.windows) {
+                if (!w.spaces.removeAll(space)) continue;
+                if (w.spaces.isEmpty() && home != 0) w.spaces.append(home);
+                events.push_back({Kind::windowSpacesChanged, a.pid, 0, w.id, w.elementId});
+            }
+        events.push_back({Kind::privateSpaceDestroyed, 0, 0, 0, space});
+    }
+    state_->publish(events);
+    return true;
+}
+
+bool Desktop::moveWindowsToSpace(const QList<quint32>& windows, quint64 space) {
+    Events events;
+    {
+        std::lock_guard lock(state_->mutex);
+        State& s = *state_;
+        if (!s.spaceKnown(space)) return false;
+        for (const quint32 id : windows)
+            if (!s.find(id).second) return false;
+        for (const quint32 id : windows) {
+            const auto [a, w] = s.find(id);
+            if (w->spaces == QList<quint64>{space}) continue;
+            w->spaces = {space};
+            events.push_back({Kind::windowSpacesChanged, a->pid, 0, id, w->elementId});
+        }
+    }
+    state_->publish(events);
+    return true;
 }
 
 Subscription Desktop::subscribe(Cb<const DesktopEvent&> callback) { return state_->subscribers.add(std::move(callback)); }

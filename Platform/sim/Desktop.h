@@ -3,11 +3,15 @@
 #include "Platform/core/Subscription.h"
 #include "Platform/core/Types.h"
 #include "Platform/sim/ApplicationState.h"
+#include "Platform/sim/CommandTabState.h"
+#include "Platform/sim/DockItemState.h"
+#include "Platform/sim/DockState.h"
 #include "Platform/sim/DesktopEvent.h"
 #include "Platform/sim/SpaceState.h"
 #include "Platform/sim/ClockSettings.h"
 #include "Platform/sim/DisplayState.h"
 #include "Platform/sim/PermissionState.h"
+#include "Platform/sim/PrivateSpaceState.h"
 #include "Platform/sim/SelfState.h"
 #include "Platform/sim/WindowState.h"
 
@@ -107,6 +111,26 @@ public:
     std::optional<WindowState> windowWithElement(qint64 pid, quint64 elementId) const;
     bool isSleeping() const;
 
+    // --- The system Dock, the Command-Tab switcher, the lock screen ---
+    // Nothing when the desktop has no Dock. Its application is applications()'s entry with
+    // dock()->pid; the scenario's Dock section, else a running "com.apple.dock", makes one.
+    std::optional<DockState> dock() const;
+    // The Dock's item list in its order: kept tiles, then running regular applications without
+    // one (not the program, which runs as an accessory application), then Handoff items, then
+    // the minimized windows of regular applications in the order they were minimized.
+    QList<DockItemState> dockItems() const;
+    CommandTabState commandTab() const;
+    bool isScreenLocked() const;
+    bool isScreensaverRunning() const;
+    // Private spaces, by id.
+    QList<PrivateSpaceState> privateSpaces() const;
+    std::optional<PrivateSpaceState> privateSpace(quint64 space) const;
+    // The spaces the window is on that a display lists (private spaces left out); empty for a
+    // window on every space too, so ask window() to tell the two apart.
+    QList<quint64> managedSpacesOf(quint32 windowId) const;
+    // A window whose every space is private and not shown: it shows on no desktop.
+    bool isStashed(quint32 windowId) const;
+
     // --- Driving the desktop: tests and the simulated areas change the model through these.
     // Each change is published (subscribe) after the lock is released; false when the target
     // does not exist or the change is refused. ---
@@ -140,13 +164,53 @@ public:
     bool setWindowTitle(quint32 windowId, const QString& title);
     // Raises the window to the front of its application and of the desktop, focused and main.
     bool raiseWindow(quint32 windowId);
-    // Refused when a space is unknown; an empty list puts the window on every space.
+    // Refused when a space is unknown (managed and private spaces are known); an empty list
+    // puts the window on every space.
     bool setWindowSpaces(quint32 windowId, QList<quint64> spaces);
     // The display holding that space shows it.
     bool switchToSpace(quint64 space);
     // Will sleep, the clock moves on by `duration` of system sleep (on a virtual clock; a real
     // one cannot be told), then did wake. isSleeping() is true in between.
     void systemSleep(Duration duration);
+
+    // The Dock. A badge of "" is a badge without a count; clearing an absent one is no change.
+    bool setDockBadge(const QString& bundleIdentifier, const QString& label);
+    bool clearDockBadge(const QString& bundleIdentifier);
+    // Appends a Handoff item; its serial (0: no Dock).
+    quint64 addHandoffItem(const QString& title, const QString& label);
+    bool removeHandoffItem(quint64 serial);
+    // `killall Dock`: the Dock process ends and a new one starts at once under a new pid, with
+    // new item elements. Journalled "dock.restart" {oldPid, pid}. The new pid, 0: no Dock.
+    qint64 restartDock();
+    // An unresponsive Dock answers every accessibility request with the messaging timeout.
+    bool setDockResponsive(bool responsive);
+
+    // The Command-Tab switcher: shown with one tile per application (refused when a pid is not
+    // running, the list is empty or the selection is outside it), the selection moved (refused
+    // while hidden), dismissed (no change while hidden).
+    bool showCommandTab(const QList<qint64>& apps, qsizetype selected = 0);
+    bool selectCommandTab(qsizetype index);
+    bool dismissCommandTab();
+
+    // The lock screen and the screen saver; each change is posted as its distributed
+    // notification, also when the state stays (the system posts them per event).
+    void lockScreen();
+    void unlockScreen();
+    void startScreensaver();
+    void stopScreensaver();
+
+    // The user opens Mission Control: the window server's Exposé transition notifications.
+    void missionControl();
+
+    // Private spaces: ids from 1000001, never reused. A destroyed space's windows return to
+    // the current space of the main display. Refused (false) for an unknown space.
+    quint64 createPrivateSpace();
+    bool setPrivateSpaceLevel(quint64 space, qint32 level);
+    bool showPrivateSpace(quint64 space);
+    bool destroyPrivateSpace(quint64 space);
+    // Puts the windows on `space` (managed or private) and takes them off all their other
+    // spaces. Refused when the space or a window is unknown; nothing moves then.
+    bool moveWindowsToSpace(const QList<quint32>& windows, quint64 space);
     // When a change moves an application's focused window (the front unminimized one), it is
     // published as focusedWindowChanged and mainWindowChanged with the new window.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRectF>
 #include <QString>
 
@@ -32,12 +33,23 @@ struct DesktopEvent {
         permissionsChanged,
         willSleep,
         didWake,
+        dockChanged,         // preferences, badges or Handoff items; a restart is a terminate and a launch
+        commandTabShown,
+        commandTabSelectionChanged,
+        commandTabDismissed,  // elementId: the session that ended
+        screenLocked,
+        screenUnlocked,
+        screensaverStarted,
+        screensaverStopped,
+        missionControl,
+        privateSpaceDestroyed,  // elementId: the space
     };
     Kind kind{};
     qint64 pid = 0;
     qint64 previousPid = 0;
     quint32 windowId = 0;
     quint64 elementId = 0;  // the window's accessibility element id, kept after it is gone
+    QList<quint32> windowIds;  // applicationTerminated: the windows that went with it
 };
 
 }  // namespace platform::sim

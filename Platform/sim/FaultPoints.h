@@ -17,6 +17,8 @@ inline constexpr QLatin1StringView kFaultArgumentAttribute{"attribute"};
 inline constexpr QLatin1StringView kFaultArgumentAction{"action"};
 inline constexpr QLatin1StringView kFaultArgumentNotification{"notification"};
 inline constexpr QLatin1StringView kFaultArgumentName{"name"};
+inline constexpr QLatin1StringView kFaultArgumentClass{"class"};
+inline constexpr QLatin1StringView kFaultArgumentSelector{"selector"};
 
 // A fault point: a call of the simulated platform where a test can inject a failure, a delay
 // or a hang. Every point takes fail() (its own plain failure), delay() and hang(); some also
@@ -79,6 +81,9 @@ inline constexpr QLatin1StringView kWindowServerHwCaptureWindowList{"windowServe
 inline constexpr QLatin1StringView kSkylightOpen{"skylight.open"};
 inline constexpr QLatin1StringView kSkylightSymbol{"skylight.symbol"};
 inline constexpr QLatin1StringView kSkylightSpaceCreate{"skylight.spaceCreate"};
+inline constexpr QLatin1StringView kSkylightBridgedClass{"skylight.bridgedClass"};
+inline constexpr QLatin1StringView kSkylightBridgedMethod{"skylight.bridgedMethod"};
+inline constexpr QLatin1StringView kSkylightBridgedPerform{"skylight.bridgedPerform"};
 
 // ScreenCaptureKit. fail(): not permitted; fail(Error): that error; hang(): never answers.
 inline constexpr QLatin1StringView kShareableContentGet{"shareableContent.get"};
@@ -135,6 +140,9 @@ inline constexpr std::array kFaultPoints{
     FaultPoint{kSkylightOpen, {kFaultArgumentPath, {}}, Value::Type::absent, false, {}},
     FaultPoint{kSkylightSymbol, {kFaultArgumentName, {}}, Value::Type::absent, false, {}, true},
     detail::argumentFreePoint(kSkylightSpaceCreate),
+    FaultPoint{kSkylightBridgedClass, {kFaultArgumentClass, kFaultArgumentSelector}, Value::Type::absent, false, {}, true},
+    FaultPoint{kSkylightBridgedMethod, {kFaultArgumentClass, kFaultArgumentSelector}, Value::Type::absent, false, {}, true},
+    FaultPoint{kSkylightBridgedPerform, {kFaultArgumentClass, {}}, Value::Type::absent, false, {}},
     FaultPoint{kShareableContentGet, {}, Value::Type::absent, true, {}},
 };
 

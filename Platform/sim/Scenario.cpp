@@ -504,25 +504,59 @@ QList<quint32> readWindowOrder(const Node& n, const Scenario& s) {
 
 // ---- sections of areas not modelled yet: checked, then ignored ----
 
-void checkDock(const Node& n) {
+DockState readDock(const Node& n) {
     const Fields f(n, {Lit("pid"), Lit("orientation"), Lit("autohide"), Lit("autohideDelay"), Lit("persistentApps"),
                        Lit("persistentOthers"), Lit("badges"), Lit("handoff"), Lit("responsive")});
-    if (auto v = f.get(Lit("pid"))) integer(*v, 1, kMaxPid);
+    DockState d;
+    if (auto v = f.get(Lit("pid"))) d.pid = integer(*v, 1, kMaxPid);
     if (auto v = f.get(Lit("orientation")))
-        choice<int>(*v, {{Lit("bottom"), 0}, {Lit("left"), 1}, {Lit("right"), 2}});
-    if (auto v = f.get(Lit("autohide"))) flag(*v);
-    if (auto v = f.get(Lit("autohideDelay"))) nonNegative(*v);
-    if (auto v = f.get(Lit("persistentApps"))) items(*v);
-    if (auto v = f.get(Lit("persistentOthers"))) items(*v);
-    if (auto v = f.get(Lit("badges"))) textMap(*v);
-    if (auto v = f.get(Lit("responsive"))) flag(*v);
+        d.orientation = choice<QString>(*v, {{Lit("bottom"), QStringLiteral("bottom")},
+                                             {Lit("left"), QStringLiteral("left")},
+                                             {Lit("right"), QStringLiteral("right")}});
+    if (auto v = f.get(Lit("autohide"))) d.autohide = flag(*v);
+    if (auto v = f.get(Lit("autohideDelay"))) d.autohideDelay = nonNegative(*v);
+    if (auto v = f.get(Lit("persistentApps"))) {
+        // A bundle identifier, or {bundleIdentifier, name, path} for an application not running.
+        for (const Node& e : items(*v)) {
+            DockTile tile;
+            if (e.value.isString()) {
+                tile.bundleIdentifier = nonEmptyText(e);
+            } else {
+                const Fields g(e, {Lit("bundleIdentifier"), Lit("name"), Lit("path")});
+                tile.bundleIdentifier = nonEmptyText(g.require(Lit("bundleIdentifier")));
+                if (auto t = g.get(Lit("name"))) tile.name = text(*t);
+                if (auto t = g.get(Lit("path"))) tile.path = text(*t);
+            }
+            d.persistentApps.append(tile);
+        }
+    }
+    if (auto v = f.get(Lit("persistentOthers"))) d.persistentOthers = texts(*v);
+    if (auto v = f.get(Lit("badges"))) d.badges = textMap(*v);
+    if (auto v = f.get(Lit("handoff"))) {
+        for (const Node& e : items(*v)) {
+            const Fields g(e, {Lit("title"), Lit("label")});
+            HandoffItemState h;
+            h.title = text(g.require(Lit("title")));
+            if (auto t = g.get(Lit("label"))) h.label = text(*t);
+            d.handoff.append(h);
+        }
+    }
+    if (auto v = f.get(Lit("responsive"))) d.responsive = flag(*v);
+    return d;
 }
 
-void checkCommandTab(const Node& n) {
+CommandTabState readCommandTab(const Node& n) {
     const Fields f(n, {Lit("visible"), Lit("apps"), Lit("selected")});
-    if (auto v = f.get(Lit("visible"))) flag(*v);
-    if (auto v = f.get(Lit("apps"))) items(*v);
-    if (auto v = f.get(Lit("selected"))) integer(*v);
+    CommandTabState c;
+    if (auto v = f.get(Lit("visible"))) c.visible = flag(*v);
+    if (auto v = f.get(Lit("apps")))
+        for (const Node& e : items(*v)) c.apps.append(integer(e, 1, kMaxPid));
+    if (auto v = f.get(Lit("selected"))) {
+        c.selected = qsizetype(integer(*v, 0));
+        if (c.visible && c.selected >= c.apps.size()) fault(*v, QStringLiteral("no application at that place"));
+    }
+    if (c.visible && c.apps.isEmpty()) fault(f.node(), QStringLiteral("a visible switcher needs apps"));
+    return c;
 }
 
 void checkNowPlaying(const Node& n) {
@@ -619,8 +653,8 @@ Scenario readScenario(const Node& root) {
     // Checked against the pids when loaded: the program's own is known only then.
     if (auto v = f.get(Lit("frontmost"))) s.frontmost = integer(*v, 1, kMaxPid);
     if (auto v = f.get(Lit("windowOrder"))) s.windowOrder = readWindowOrder(*v, s);
-    if (auto v = f.get(Lit("dock"))) checkDock(*v);
-    if (auto v = f.get(Lit("commandTab"))) checkCommandTab(*v);
+    if (auto v = f.get(Lit("dock"))) s.dock = readDock(*v);
+    if (auto v = f.get(Lit("commandTab"))) s.commandTab = readCommandTab(*v);
     if (auto v = f.get(Lit("nowPlaying"))) checkNowPlaying(*v);
     if (auto v = f.get(Lit("audio"))) checkAudio(*v);
     if (auto v = f.get(Lit("calendar"))) checkCalendar(*v);

@@ -2,6 +2,8 @@
 
 #include "Platform/sim/ApplicationState.h"
 #include "Platform/sim/ClockSettings.h"
+#include "Platform/sim/CommandTabState.h"
+#include "Platform/sim/DockState.h"
 #include "Platform/sim/DisplayState.h"
 #include "Platform/sim/PermissionState.h"
 #include "Platform/sim/SpaceState.h"
@@ -39,6 +41,9 @@ struct Scenario {
     std::optional<qint64> frontmost;
     // Front to back; windows left out follow in scenario order.
     QList<quint32> windowOrder;
+    // The system Dock; its pid, when given, is checked against the applications when loaded.
+    std::optional<DockState> dock;
+    std::optional<CommandTabState> commandTab;
 
     static std::expected<Scenario, QString> parse(const QByteArray& json);
     // A built-in scenario by name: "default", "two-displays", ...

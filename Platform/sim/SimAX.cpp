@@ -10,6 +10,8 @@
 #include "Platform/sim/SimAXObserver.h"
 
 #include <QHash>
+#include <QSet>
+#include <QUrl>
 #include <QtEndian>
 
 #include <chrono>
@@ -29,14 +31,42 @@ constexpr quint64 kMaxWindowElementId = 0xFFFF;
 // The slots of a window's child elements.
 enum class ButtonSlot : quint64 { close = 1, minimize = 2, zoom = 3 };
 
+// The system Dock's own elements, above the window and button ids.
+constexpr quint64 kDockListId = 0x1'0000'0000ull;
+constexpr quint64 kDockItemBase = 0x2'0000'0000ull;      // + the item's serial
+constexpr quint64 kSwitcherListBase = 0x3'0000'0000ull;  // + the session
+constexpr quint64 kSwitcherItemBase = 0x4'0000'0000ull;  // + session * kSwitcherStride + tile
+constexpr quint64 kSwitcherStride = 0x10000;
+constexpr quint64 kDockElementEnd = 0x5'0000'0000ull;
+// The Command-Tab tiles: a row of squares centred on the main display.
+constexpr double kSwitcherTileSize = 128;
+constexpr QLatin1StringView kHandoffJournal{"dock.handoffOpened"};
+
 // What an element names in the model at the moment of the call.
 struct Target {
-    enum class Kind { systemWide, application, window, button };
+    enum class Kind { systemWide, application, window, button, dockList, dockItem, switcherList, switcherTile };
     Kind kind = Kind::application;
     ApplicationState app;
     WindowState window;
     ButtonSlot slot = ButtonSlot::close;
+    DockItemState item;
+    CommandTabState commandTab;
+    qsizetype tile = 0;
 };
+
+AXElement switcherList(qint64 dockPid, quint64 session) { return AXElement(qint32(dockPid), kSwitcherListBase + session); }
+AXElement switcherTile(qint64 dockPid, quint64 session, qsizetype tile) {
+    return AXElement(qint32(dockPid), kSwitcherItemBase + session * kSwitcherStride + quint64(tile));
+}
+
+QLatin1StringView dockItemSubrole(DockItemState::Kind kind) {
+    switch (kind) {
+    case DockItemState::Kind::application: return kAXApplicationDockItemSubrole;
+    case DockItemState::Kind::handoff: return kAXHandoffDockItemSubrole;
+    case DockItemState::Kind::minimizedWindow: return kAXMinimizedWindowDockItemSubrole;
+    }
+    return {};
+}
 
 AXElement windowElement(qint64 pid, quint64 elementId) { return AXElement(qint32(pid), elementId); }
 AXElement buttonElement(qint64 pid, quint64 windowElementId, ButtonSlot slot) {
@@ -100,6 +130,8 @@ struct SimAX::Shared {
     std::map<std::pair<qint32, quint64>, float> timeouts;  // per element, set by the caller
     std::optional<float> systemWideTimeout;
     std::vector<std::weak_ptr<SimAXObserver>> observers;
+    // The Dock's item serials as its observers last saw them, per Dock pid.
+    std::map<qint64, QSet<quint64>> dockItemsSeen;
 
     bool trusted() const { return desktop.permissions().accessibility == PermissionStatus::granted; }
 
@@ -147,6 +179,7 @@ struct SimAX::Shared {
         auto app = desktop.application(element.pid());
         if (!app) return std::unexpected(AXError::invalidUIElement);
         if (element.id() == 0) return Target{Target::Kind::application, std::move(*app), {}, {}};
+        if (element.id() >= kDockListId && element.id() < kDockElementEnd) return resolveDock(element, std::move(*app));
         const quint64 windowElementId = element.id() <= kMaxWindowElementId ? element.id() : element.id() / kChildStride;
         auto window = desktop.windowWithElement(element.pid(), windowElementId);
         if (!window) return std::unexpected(AXError::invalidUIElement);
@@ -158,6 +191,169 @@ struct SimAX::Shared {
         const auto slot = ButtonSlot(slotNumber);
         if (!hasButton(*window, slot)) return std::unexpected(AXError::invalidUIElement);
         return Target{Target::Kind::button, std::move(*app), std::move(*window), slot};
+    }
+
+    bool isDock(qint64 pid) const {
+        const auto dock = desktop.dock();
+        return dock && dock->pid == pid;
+    }
+
+    std::expected<Target, AXError> resolveDock(const AXElement& element, ApplicationState app) const {
+        const auto dock = desktop.dock();
+        if (!dock || dock->pid != element.pid()) return std::unexpected(AXError::invalidUIElement);
+        Target t;
+        t.app = std::move(app);
+        const quint64 id = element.id();
+        if (id == kDockListId) {
+            t.kind = Target::Kind::dockList;
+            return t;
+        }
+        if (id < kSwitcherListBase) {
+            for (const DockItemState& item : desktop.dockItems())
+                if (item.serial == id - kDockItemBase) {
+                    t.kind = Target::Kind::dockItem;
+                    t.item = item;
+                    return t;
+                }
+            return std::unexpected(AXError::invalidUIElement);
+        }
+        t.commandTab = desktop.commandTab();
+        if (!t.commandTab.visible) return std::unexpected(AXError::invalidUIElement);
+        if (id < kSwitcherItemBase) {
+            if (id - kSwitcherListBase != t.commandTab.session) return std::unexpected(AXError::invalidUIElement);
+            t.kind = Target::Kind::switcherList;
+            return t;
+        }
+        const quint64 offset = id - kSwitcherItemBase;
+        if (offset / kSwitcherStride != t.commandTab.session || qsizetype(offset % kSwitcherStride) >= t.commandTab.apps.size())
+            return std::unexpected(AXError::invalidUIElement);
+        t.kind = Target::Kind::switcherTile;
+        t.tile = qsizetype(offset % kSwitcherStride);
+        return t;
+    }
+
+    QList<AXElement> dockChildren(const ApplicationState& dockApp) const {
+        QList<AXElement> children{AXElement(qint32(dockApp.pid), kDockListId)};
+        if (const CommandTabState c = desktop.commandTab(); c.visible) children.append(switcherList(dockApp.pid, c.session));
+        return children;
+    }
+
+    QRectF switcherTileFrame(const CommandTabState& c, qsizetype tile) const {
+        QRectF screen(0, 0, 1440, 900);
+        for (const DisplayState& d : desktop.displays())
+            if (d.main || screen == QRectF(0, 0, 1440, 900)) screen = d.bounds;
+        const double width = kSwitcherTileSize * double(c.apps.size());
+        const QPointF origin(screen.center().x() - width / 2, screen.center().y() - kSwitcherTileSize / 2);
+        return QRectF(origin + QPointF(kSwitcherTileSize * double(tile), 0), QSizeF(kSwitcherTileSize, kSwitcherTileSize));
+    }
+
+    std::expected<AXValue, AXError> readDock(const Target& t, const QString& attribute) const {
+        const qint64 pid = t.app.pid;
+        switch (t.kind) {
+        case Target::Kind::dockList:
+            if (attribute == kAXRoleAttribute) return AXValue(QString(kAXListRole));
+            if (attribute == kAXParentAttribute) return AXValue(AXElement(qint32(pid), 0));
+            if (attribute == kAXChildrenAttribute) {
+                QList<AXElement> items;
+                for (const DockItemState& item : desktop.dockItems())
+                    items.append(AXElement(qint32(pid), kDockItemBase + item.serial));
+                return AXValue(items);
+            }
+            return std::unexpected(AXError::attributeUnsupported);
+        case Target::Kind::dockItem: {
+            const DockItemState& item = t.item;
+            if (attribute == kAXRoleAttribute) return AXValue(QString(kAXDockItemRole));
+            if (attribute == kAXSubroleAttribute) return AXValue(QString(dockItemSubrole(item.kind)));
+            if (attribute == kAXTitleAttribute) return AXValue(item.title);
+            if (attribute == kAXParentAttribute) return AXValue(AXElement(qint32(pid), kDockListId));
+            if (attribute == kAXStatusLabelAttribute) {
+                if (!item.statusLabel) return std::unexpected(AXError::noValue);
+                return AXValue(*item.statusLabel);
+            }
+            if (attribute == kAXURLAttribute) {
+                if (item.url.isEmpty()) return std::unexpected(AXError::noValue);
+                return AXValue(QUrl(item.url));
+            }
+            if (attribute == kAXChildrenAttribute) return AXValue(QList<AXElement>{});
+            return std::unexpected(AXError::attributeUnsupported);
+        }
+        case Target::Kind::switcherList: {
+            const CommandTabState& c = t.commandTab;
+            if (attribute == kAXRoleAttribute) return AXValue(QString(kAXListRole));
+            if (attribute == kAXSubroleAttribute) return AXValue(QString(kAXProcessSwitcherListSubrole));
+            if (attribute == kAXParentAttribute) return AXValue(AXElement(qint32(pid), 0));
+            if (attribute == kAXChildrenAttribute) {
+                QList<AXElement> tiles;
+                for (qsizetype i = 0; i < c.apps.size(); ++i) tiles.append(switcherTile(pid, c.session, i));
+                return AXValue(tiles);
+            }
+            if (attribute == kAXSelectedChildrenAttribute)
+                return AXValue(QList<AXElement>{switcherTile(pid, c.session, c.selected)});
+            return std::unexpected(AXError::attributeUnsupported);
+        }
+        case Target::Kind::switcherTile: {
+            const CommandTabState& c = t.commandTab;
+            const auto owner = desktop.application(c.apps.at(t.tile));
+            if (attribute == kAXRoleAttribute) return AXValue(QString(kAXDockItemRole));
+            if (attribute == kAXSubroleAttribute) return AXValue(QString(kAXApplicationDockItemSubrole));
+            if (attribute == kAXParentAttribute) return AXValue(switcherList(pid, c.session));
+            if (attribute == kAXPositionAttribute) return AXValue(switcherTileFrame(c, t.tile).topLeft());
+            if (attribute == kAXSizeAttribute) return AXValue(switcherTileFrame(c, t.tile).size());
+            if (attribute == kAXTitleAttribute) {
+                if (!owner) return std::unexpected(AXError::noValue);
+                return AXValue(owner->name);
+            }
+            if (attribute == kAXURLAttribute) {
+                if (!owner || owner->path.isEmpty()) return std::unexpected(AXError::noValue);
+                return AXValue(QUrl::fromLocalFile(owner->path + u'/'));
+            }
+            return std::unexpected(AXError::attributeUnsupported);
+        }
+        default: return std::unexpected(AXError::attributeUnsupported);
+        }
+    }
+
+    AXError pressDockItem(const DockItemState& item) {
+        switch (item.kind) {
+        case DockItemState::Kind::application:
+            return item.pid != 0 && desktop.activateApplication(item.pid) ? AXError::success : AXError::failure;
+        case DockItemState::Kind::handoff:
+            desktop.journal().record(QString(kHandoffJournal), {{QStringLiteral("title"), item.title}});
+            return AXError::success;
+        case DockItemState::Kind::minimizedWindow:
+            if (!desktop.setWindowMinimized(item.windowId, false)) return AXError::failure;
+            desktop.activateApplication(item.pid);
+            return AXError::success;
+        }
+        return AXError::failure;
+    }
+
+    // Created and destroyed notifications for the Dock's items, from what its observers saw last.
+    void publishDockItems(std::vector<std::shared_ptr<SimAXObserver>>& dockObservers, qint64 dockPid) {
+        QSet<quint64> now;
+        for (const DockItemState& item : desktop.dockItems()) now.insert(item.serial);
+        QSet<quint64> before;
+        {
+            std::lock_guard lock(mutex);
+            QSet<quint64>& seen = dockItemsSeen[dockPid];
+            before = std::exchange(seen, now);
+        }
+        const AXElement app(qint32(dockPid), 0);
+        for (const quint64 serial : now - before)
+            for (const auto& o : dockObservers)
+                o->deliver(AXElement(qint32(dockPid), kDockItemBase + serial), app, QString(kAXCreatedNotification));
+        for (const quint64 serial : before - now)
+            for (const auto& o : dockObservers)
+                o->deliver(AXElement(qint32(dockPid), kDockItemBase + serial), app, QString(kAXUIElementDestroyedNotification));
+    }
+
+    void rememberDockItems(qint64 pid) {
+        const auto dock = desktop.dock();
+        if (!dock || dock->pid != pid) return;
+        QSet<quint64> now;
+        for (const DockItemState& item : desktop.dockItems()) now.insert(item.serial);
+        std::lock_guard lock(mutex);
+        dockItemsSeen[pid] = now;
     }
 
     // The application's listed windows, front to back: one walk over the desktop's order,
@@ -193,6 +389,7 @@ struct SimAX::Shared {
         case Target::Kind::application:
             if (attribute == kAXRoleAttribute) return AXValue(QString(kAXApplicationRole));
             if (attribute == kAXTitleAttribute) return AXValue(t.app.name);
+            if (attribute == kAXChildrenAttribute && isDock(t.app.pid)) return AXValue(dockChildren(t.app));
             if (attribute == kAXWindowsAttribute || attribute == kAXChildrenAttribute) return AXValue(listedWindows(t.app));
             if (attribute == kAXFocusedWindowAttribute || attribute == kAXMainWindowAttribute) return focusedWindowOf(t.app);
             if (attribute == kAXHiddenAttribute) return AXValue(t.app.hidden);
@@ -228,6 +425,7 @@ struct SimAX::Shared {
             if (attribute == kAXSubroleAttribute) return AXValue(QString(buttonSubrole(t.slot)));
             if (attribute == kAXParentAttribute) return AXValue(windowElement(t.app.pid, t.window.elementId));
             return std::unexpected(AXError::attributeUnsupported);
+        default: return readDock(t, attribute);
         }
         return std::unexpected(AXError::attributeUnsupported);
     }
@@ -267,6 +465,7 @@ struct SimAX::Shared {
     }
 
     AXError act(const Target& t, const QString& action) {
+        if (t.kind == Target::Kind::dockItem && action == kAXPressAction) return pressDockItem(t.item);
         if (t.kind == Target::Kind::window && action == kAXRaiseAction) return result(desktop.raiseWindow(t.window.id));
         if (t.kind == Target::Kind::button && action == kAXPressAction) {
             switch (t.slot) {
@@ -297,8 +496,43 @@ struct SimAX::Shared {
         return target;
     }
 
+    std::vector<std::shared_ptr<SimAXObserver>> observersOf(qint64 pid) {
+        std::vector<std::shared_ptr<SimAXObserver>> targets;
+        std::lock_guard lock(mutex);
+        std::erase_if(observers, [](const auto& weak) { return weak.expired(); });
+        for (const auto& weak : observers)
+            if (auto observer = weak.lock(); observer && observer->pid() == pid) targets.push_back(observer);
+        return targets;
+    }
+
+    // The Dock's notifications: its items coming and going, the switcher list's life and selection.
+    void publishDock(const DesktopEvent& event) {
+        using K = DesktopEvent::Kind;
+        const auto dock = desktop.dock();
+        const qint64 dockPid = event.kind == K::commandTabDismissed && event.pid != 0 ? event.pid : dock ? dock->pid : 0;
+        if (dockPid == 0) return;
+        auto targets = observersOf(dockPid);
+        if (targets.empty()) return;
+        const AXElement app(qint32(dockPid), 0);
+        const AXElement list = switcherList(dockPid, event.elementId);
+        switch (event.kind) {
+        case K::commandTabShown:
+            for (const auto& o : targets) o->deliver(list, app, QString(kAXCreatedNotification));
+            return;
+        case K::commandTabSelectionChanged:
+            for (const auto& o : targets) o->deliver(list, app, QString(kAXSelectedChildrenChangedNotification));
+            return;
+        case K::commandTabDismissed:
+            for (const auto& o : targets) o->deliver(list, app, QString(kAXUIElementDestroyedNotification));
+            return;
+        default:
+            if (dock && dock->pid == dockPid) publishDockItems(targets, dockPid);
+        }
+    }
+
     void publish(const DesktopEvent& event) {
         using K = DesktopEvent::Kind;
+        publishDock(event);
         QLatin1StringView name;
         bool aboutWindow = true;
         switch (event.kind) {
@@ -456,6 +690,7 @@ std::expected<std::shared_ptr<AXObserver>, AXError> SimAX::createObserver(qint32
         return AXError::success;
     };
     auto observer = std::make_shared<SimAXObserver>(pid, std::move(callback), std::move(check), shared_->executor.main());
+    shared_->rememberDockItems(pid);
     {
         std::lock_guard lock(shared_->mutex);
         shared_->observers.push_back(observer);

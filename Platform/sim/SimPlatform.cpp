@@ -17,6 +17,7 @@
 #include "Platform/sim/SimAX.h"
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimBundles.h"
+#include "Platform/sim/SimDistributedNotifications.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/sim/SimLocations.h"
 #include "Platform/sim/SimModalUI.h"
@@ -107,6 +108,7 @@ SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Execut
     out.windowServer = std::make_unique<SimWindowServer>(*desktop, executor, passTime);
     out.skyLight = std::make_unique<SimSkyLight>(*desktop, executor);
     out.shareableContent = std::make_unique<SimShareableContent>(*desktop, executor);
+    out.distributedNotifications = std::make_unique<SimDistributedNotifications>(*desktop);
     return out;
 }
 
@@ -211,12 +213,14 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     out.windowServer = desktopAreas.windowServer.get();
     out.skyLight = desktopAreas.skyLight.get();
     out.shareableContent = desktopAreas.shareableContent.get();
+    out.distributedNotifications = desktopAreas.distributedNotifications.get();
     areas.screens = std::move(desktopAreas.screens);
     areas.workspace = std::move(desktopAreas.workspace);
     areas.ax = std::move(desktopAreas.ax);
     areas.windowServer = std::move(desktopAreas.windowServer);
     areas.skyLight = std::move(desktopAreas.skyLight);
     areas.shareableContent = std::move(desktopAreas.shareableContent);
+    areas.distributedNotifications = std::move(desktopAreas.distributedNotifications);
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

@@ -20,6 +20,7 @@ class Desktop;
 class SimAX;
 class SimApplication;
 class SimBundles;
+class SimDistributedNotifications;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
@@ -60,6 +61,7 @@ struct SimPlatform {
     SimWindowServer* windowServer = nullptr;
     SimSkyLight* skyLight = nullptr;
     SimShareableContent* shareableContent = nullptr;
+    SimDistributedNotifications* distributedNotifications = nullptr;
     QString sandbox;
 };
 
@@ -71,6 +73,7 @@ struct SimDesktopAreas {
     std::unique_ptr<SimWindowServer> windowServer;
     std::unique_ptr<SimSkyLight> skyLight;
     std::unique_ptr<SimShareableContent> shareableContent;
+    std::unique_ptr<SimDistributedNotifications> distributedNotifications;
     SimDesktopAreas();
     SimDesktopAreas(SimDesktopAreas&&) noexcept;
     ~SimDesktopAreas();

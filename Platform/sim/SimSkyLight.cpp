@@ -6,6 +6,7 @@
 #include "Platform/sim/FaultPoints.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/SimBridgedOperation.h"
 #include "Platform/skylight/Constants.h"
 
 #include <QSet>
@@ -23,14 +24,29 @@ namespace {
 constexpr QLatin1StringView kSetFrontProcessJournal{"skylight.setFrontProcess"};
 constexpr QLatin1StringView kPostEventRecordJournal{"skylight.postEventRecord"};
 constexpr QLatin1StringView kEventsQueue{"platform.sim.events"};
+constexpr QLatin1StringView kOperationJournal{"skylight.operation"};
 
 // The focusing event record: its kind byte, and where it carries the window id.
 constexpr int kRecordKindOffset = 0x08;
 constexpr int kRecordWindowOffset = 0x3C;
 constexpr std::uint8_t kRecordFocusKind = 0x02;
 // Window notifications carry the window id as a LE uint32 at byte 8.
-constexpr int kNotificationWindowOffset = 8;
 constexpr int kNotificationLength = 16;
+
+// The bridged operation classes and the initializer each answers.
+constexpr std::array<std::pair<QLatin1StringView, QLatin1StringView>, 5> kBridgedClasses{{
+    {kSLSBridgedMoveWindowsToManagedSpaceOperation, kInitWithWindowsSpaceID},
+    {kSLSBridgedSpaceCreateOperation, kInitWithOptionsValues},
+    {kSLSBridgedSpaceAddWindowsAndRemoveFromSpacesOperation, kInitWithSpaceIDWindowsOptions},
+    {kSLSBridgedSpaceDestroyOperation, kInitWithSpaceID},
+    {kSLSBridgedSpaceSetAbsoluteLevelOperation, kInitWithSpaceIDLevel},
+}};
+
+QList<quint32> windowIdsOf(const QVariant& v) {
+    QList<quint32> out;
+    for (const QVariant& e : v.toList()) out.append(quint32(e.toULongLong()));
+    return out;
+}
 
 constexpr std::array kEntryPoints{
     kSLPSSetFrontProcessWithOptions, kSLPSPostEventRecordTo, kSLSSpaceCreate, kSLSSpaceSetAbsoluteLevel,
@@ -55,7 +71,7 @@ struct NotifyRegistration {
 
 }  // namespace
 
-struct SimSkyLight::State {
+struct SimSkyLight::State : std::enable_shared_from_this<SimSkyLight::State> {
     State(Desktop& d, Executor& e) : desktop(d), executor(e) {}
 
     Desktop& desktop;
@@ -64,9 +80,62 @@ struct SimSkyLight::State {
     mutable std::mutex mutex;
     bool opened = false;
     QSet<QString> missing;  // entry points hasSymbol() reported absent
-    quint64 nextSpace = kFirstPrivateSpace;
-    std::map<quint64, qint32> privateSpaces;  // id → level
     std::vector<NotifyRegistration> notifyProcs;
+
+    bool faulted(QLatin1StringView point, ValueMap arguments, FaultAction::Kind kind) const {
+        const auto action = desktop.faults().check(QString(point), arguments);
+        return action && action->kind == kind;
+    }
+
+    // A new private space's id; 0 when creation is made to fail.
+    quint64 createSpace() const {
+        if (faulted(kSkylightSpaceCreate, {}, FaultAction::Kind::fail)) return 0;
+        return desktop.createPrivateSpace();
+    }
+
+    // Moves each known window; unknown ones are passed over, as the window server does.
+    void moveWindows(const QList<quint32>& windows, quint64 space) const {
+        for (const quint32 window : windows) desktop.moveWindowsToSpace({window}, space);
+    }
+
+    // Calls every proc registered for `event`, on the simulator's events queue; `window`, when
+    // given, goes in the data as a LE uint32 at byte 8.
+    void post(quint32 event, std::optional<quint32> window) {
+        executor.serial(QString(kEventsQueue)).post([self = weak_from_this(), event, window] {
+            const auto state = self.lock();
+            if (!state) return;
+            std::vector<NotifyRegistration> targets;
+            {
+                std::lock_guard lock(state->mutex);
+                for (const NotifyRegistration& r : state->notifyProcs)
+                    if (r.event == event) targets.push_back(r);
+            }
+            std::array<std::uint8_t, kNotificationLength> data{};
+            if (window) qToLittleEndian<quint32>(*window, data.data() + kSLSNotificationWindowOffset);
+            for (const NotifyRegistration& r : targets)
+                r.proc(event, window ? data.data() : nullptr, window ? kNotificationLength : 0, r.context);
+        });
+    }
+
+    void publish(const DesktopEvent& e) {
+        using K = DesktopEvent::Kind;
+        switch (e.kind) {
+        case K::windowCreated: post(kSLSWindowAddedToSpaceNotification, e.windowId); break;
+        case K::windowDestroyed: post(kSLSWindowRemovedFromSpaceNotification, e.windowId); break;
+        case K::windowSpacesChanged:
+            post(kSLSWindowRemovedFromSpaceNotification, e.windowId);
+            post(kSLSWindowAddedToSpaceNotification, e.windowId);
+            break;
+        case K::applicationTerminated:
+            for (const quint32 window : e.windowIds) post(kSLSWindowRemovedFromSpaceNotification, window);
+            break;
+        case K::missionControl:
+            post(kSLSExposeTransitionBeganNotification, std::nullopt);
+            post(kSLSDockExposeStateChangedNotification, std::nullopt);
+            break;
+        default: break;
+        }
+    }
 
     // Calling an entry point the caller was told is missing is a programming error.
     bool callable(QLatin1StringView name) {
@@ -80,7 +149,11 @@ struct SimSkyLight::State {
     }
 };
 
-SimSkyLight::SimSkyLight(Desktop& desktop, Executor& executor) : state_(std::make_shared<State>(desktop, executor)) {}
+SimSkyLight::SimSkyLight(Desktop& desktop, Executor& executor) : state_(std::make_shared<State>(desktop, executor)) {
+    desktopEvents_ = desktop.subscribe([weak = std::weak_ptr<State>(state_)](const DesktopEvent& event) {
+        if (const auto state = weak.lock()) state->publish(event);
+    });
+}
 
 SimSkyLight::~SimSkyLight() = default;
 
@@ -134,36 +207,32 @@ void SimSkyLight::SLPSPostEventRecordTo(const ProcessSerialNumber& psn, const Ev
 
 quint64 SimSkyLight::SLSSpaceCreate(qint32, qint32, qint32) {
     if (!state_->callable(kSLSSpaceCreate)) return 0;
-    if (const auto action = state_->desktop.faults().check(QString(kSkylightSpaceCreate), {});
-        action && action->kind == FaultAction::Kind::fail)
-        return 0;
-    std::lock_guard lock(state_->mutex);
-    const quint64 space = state_->nextSpace++;
-    state_->privateSpaces[space] = 0;
-    return space;
+    return state_->createSpace();
 }
 
 void SimSkyLight::SLSSpaceSetAbsoluteLevel(qint32, quint64 space, qint32 level) {
     if (!state_->callable(kSLSSpaceSetAbsoluteLevel)) return;
-    std::lock_guard lock(state_->mutex);
-    if (const auto it = state_->privateSpaces.find(space); it != state_->privateSpaces.end()) it->second = level;
+    state_->desktop.setPrivateSpaceLevel(space, level);
 }
 
 void SimSkyLight::SLSShowSpaces(qint32, const QList<quint64>& spaces) {
     if (!state_->callable(kSLSShowSpaces)) return;
-    for (const quint64 space : spaces) state_->desktop.switchToSpace(space);
+    for (const quint64 space : spaces)
+        if (!state_->desktop.showPrivateSpace(space)) state_->desktop.switchToSpace(space);
 }
 
 Value SimSkyLight::SLSCopyWindowsWithOptionsAndTags(qint32, qint32, const QList<quint64>& spaces, quint32, quint64&,
                                                     quint64&) {
     if (!state_->callable(kSLSCopyWindowsWithOptionsAndTags)) return {};
     const Desktop& desktop = state_->desktop;
+    QSet<quint64> privateSpaces;
+    for (const PrivateSpaceState& p : desktop.privateSpaces()) privateSpaces.insert(p.id);
     QSet<quint32> held;
     for (const ApplicationState& app : desktop.applications())
         for (const WindowState& w : app.windows) {
             // A window with no space list is on every desktop space, never on a private one.
             const bool onAny = w.spaces.isEmpty()
-                                   ? std::ranges::any_of(spaces, [&](quint64 s) { return !state_->privateSpaces.contains(s); })
+                                   ? std::ranges::any_of(spaces, [&](quint64 s) { return !privateSpaces.contains(s); })
                                    : std::ranges::any_of(spaces, [&](quint64 s) { return w.spaces.contains(s); });
             if (onAny) held.insert(w.id);
         }
@@ -197,7 +266,7 @@ Value SimSkyLight::SLSCopyManagedDisplaySpaces(qint32) {
 void SimSkyLight::SLSSpaceAddWindowsAndRemoveFromSpaces(qint32, quint64 space, const QList<quint32>& windows, quint32) {
     if (!state_->callable(kSLSSpaceAddWindowsAndRemoveFromSpaces)) return;
     // On a private space no display shows, a window is stashed.
-    for (const quint32 window : windows) state_->desktop.setWindowSpaces(window, {space});
+    state_->moveWindows(windows, space);
 }
 
 CGError SimSkyLight::SLSRegisterConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event,
@@ -220,8 +289,7 @@ CGError SimSkyLight::SLSRemoveConnectionNotifyProc(qint32 connection, NotifyProc
 }
 
 std::optional<qint32> SimSkyLight::spaceLevel(quint64 space) const {
-    std::lock_guard lock(state_->mutex);
-    if (const auto it = state_->privateSpaces.find(space); it != state_->privateSpaces.end()) return it->second;
+    if (const auto p = state_->desktop.privateSpace(space)) return p->level;
     return std::nullopt;
 }
 
@@ -230,20 +298,77 @@ bool SimSkyLight::hasNotifyProc(quint32 event) const {
     return std::ranges::any_of(state_->notifyProcs, [event](const NotifyRegistration& r) { return r.event == event; });
 }
 
-void SimSkyLight::postWindowNotification(quint32 event, quint32 window) {
-    state_->executor.serial(QString(kEventsQueue)).post([weak = std::weak_ptr<State>(state_), event, window] {
-        const auto state = weak.lock();
-        if (!state) return;
-        std::vector<NotifyRegistration> targets;
-        {
-            std::lock_guard lock(state->mutex);
-            for (const NotifyRegistration& r : state->notifyProcs)
-                if (r.event == event) targets.push_back(r);
-        }
-        std::array<std::uint8_t, kNotificationLength> data{};
-        qToLittleEndian<quint32>(window, data.data() + kNotificationWindowOffset);
-        for (const NotifyRegistration& r : targets) r.proc(event, data.data(), kNotificationLength, r.context);
-    });
+void SimSkyLight::postWindowNotification(quint32 event, quint32 window) { state_->post(event, window); }
+
+std::shared_ptr<BridgedOperation> SimSkyLight::makeOperation(const QString& className, const QString& initializer,
+                                                             const QVariantList& arguments) {
+    State& state = *state_;
+    const auto known = std::ranges::find_if(kBridgedClasses, [&](const auto& c) { return c.first == className; });
+    if (known == kBridgedClasses.end() || known->second != initializer) return nullptr;
+    if (state.faulted(kSkylightBridgedClass,
+                      {{QString(kFaultArgumentClass), className}, {QString(kFaultArgumentSelector), initializer}},
+                      FaultAction::Kind::missing))
+        return nullptr;
+    const auto answers = [&state, className](QLatin1StringView selector) {
+        return !state.faulted(kSkylightBridgedMethod,
+                              {{QString(kFaultArgumentClass), className}, {QString(kFaultArgumentSelector), QString(selector)}},
+                              FaultAction::Kind::missing);
+    };
+    QList<QString> selectors;
+    if (answers(kPerformWithWMBridgeDelegate)) selectors.append(QString(kPerformWithWMBridgeDelegate));
+    const QVariant first = arguments.value(0);
+    const QVariant second = arguments.value(1);
+    const std::weak_ptr<State> weak = state_;
+
+    // Each perform acts on the model, journalled with its class, unless it is made to answer nothing.
+    SimBridgedOperation::Perform perform;
+    if (className == kSLSBridgedMoveWindowsToManagedSpaceOperation) {
+        const QList<quint32> windows = windowIdsOf(first);
+        const quint64 space = second.toULongLong();
+        perform = [weak, windows, space]() -> std::shared_ptr<BridgedOperation> {
+            const auto s = weak.lock();
+            // Only managed spaces: a private one is not the window manager's to move to.
+            if (s && !s->desktop.privateSpace(space)) s->moveWindows(windows, space);
+            return nullptr;
+        };
+    } else if (className == kSLSBridgedSpaceCreateOperation) {
+        const bool answersSpaceID = answers(kBridgedSpaceIDSelector);
+        perform = [weak, className, answersSpaceID]() -> std::shared_ptr<BridgedOperation> {
+            const auto s = weak.lock();
+            if (!s || s->faulted(kSkylightBridgedPerform, {{QString(kFaultArgumentClass), className}}, FaultAction::Kind::fail))
+                return nullptr;
+            const quint64 space = s->createSpace();
+            QList<QString> answered;
+            if (answersSpaceID) answered.append(QString(kBridgedSpaceIDSelector));
+            return std::make_shared<SimBridgedOperation>(answered, SimBridgedOperation::Perform{}, Value(qint64(space)));
+        };
+    } else if (className == kSLSBridgedSpaceAddWindowsAndRemoveFromSpacesOperation) {
+        const quint64 space = first.toULongLong();
+        const QList<quint32> windows = windowIdsOf(second);
+        perform = [weak, windows, space]() -> std::shared_ptr<BridgedOperation> {
+            if (const auto s = weak.lock()) s->moveWindows(windows, space);
+            return nullptr;
+        };
+    } else if (className == kSLSBridgedSpaceDestroyOperation) {
+        const quint64 space = first.toULongLong();
+        perform = [weak, space]() -> std::shared_ptr<BridgedOperation> {
+            if (const auto s = weak.lock()) s->desktop.destroyPrivateSpace(space);
+            return nullptr;
+        };
+    } else {
+        const quint64 space = first.toULongLong();
+        const qint32 level = second.toInt();
+        perform = [weak, space, level]() -> std::shared_ptr<BridgedOperation> {
+            if (const auto s = weak.lock()) s->desktop.setPrivateSpaceLevel(space, level);
+            return nullptr;
+        };
+    }
+    SimBridgedOperation::Perform journalled = [weak, className, perform = std::move(perform)] {
+        if (const auto s = weak.lock())
+            s->desktop.journal().record(QString(kOperationJournal), {{QStringLiteral("class"), className}});
+        return perform();
+    };
+    return std::make_shared<SimBridgedOperation>(selectors, std::move(journalled));
 }
 
 }  // namespace platform::sim

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
 #include "Platform/core/Types.h"
+#include "Platform/sim/PrivateSpaceState.h"
 #include "Platform/skylight/SkyLight.h"
 
 #include <memory>
@@ -14,13 +16,19 @@ namespace platform::sim {
 class Desktop;
 
 // SkyLight on the simulated desktop: it opens only at the framework's path and has the entry
-// points of Platform/skylight/Constants.h; front-process and event-record calls are journalled
-// and the focusing event record raises its window. Spaces come from the desktop's model;
-// private spaces (SLSSpaceCreate) are kept here with their levels. Fault points
-// "skylight.open", "skylight.symbol" (missing) and "skylight.spaceCreate".
+// points and bridged operation classes of Platform/skylight/Constants.h; front-process and
+// event-record calls are journalled and the focusing event record raises its window. Spaces,
+// private ones included, live in the desktop's model, and the bridged operations act on it.
+// Connection notifications follow the model: 1325 when a window joins a space (it opens, or
+// moves), 1326 when it leaves one (it closes, its application ends, or it moves), 1327 then
+// 1508 when the user opens Mission Control; all on the queue "platform.sim.events".
+// Fault points "skylight.open", "skylight.symbol" (missing), "skylight.spaceCreate" (the new
+// id reads 0), "skylight.bridgedClass" (missing: the class or its initializer),
+// "skylight.bridgedMethod" (missing: performWithWMBridgeDelegate or spaceID) and
+// "skylight.bridgedPerform" (fail: the perform call returns nothing).
 class SimSkyLight final : public SkyLight {
 public:
-    static constexpr quint64 kFirstPrivateSpace = 1000001;
+    static constexpr quint64 kFirstPrivateSpace = kFirstPrivateSpaceId;
 
     SimSkyLight(Desktop& desktop, Executor& executor);
     ~SimSkyLight() override;
@@ -42,9 +50,11 @@ public:
                                             std::uintptr_t context) override;
     CGError SLSRemoveConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event,
                                           std::uintptr_t context) override;
+    std::shared_ptr<BridgedOperation> makeOperation(const QString& className, const QString& initializer,
+                                                    const QVariantList& arguments) override;
 
     // --- Driving ---
-    // The level a private space was given; nothing for an unknown space.
+    // The level a private space was given; nothing for an unknown or destroyed space.
     std::optional<qint32> spaceLevel(quint64 space) const;
     // Whether a notify proc is registered for that event.
     bool hasNotifyProc(quint32 event) const;
@@ -55,6 +65,7 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
+    Subscription desktopEvents_;
 };
 
 }  // namespace platform::sim

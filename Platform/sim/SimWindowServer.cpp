@@ -247,9 +247,10 @@ Value SimWindowServer::copySpacesForWindows(qint32 connection, quint32 mask, con
     for (const quint32 id : windows) {
         const auto w = state_->desktop.window(id);
         if (!w) continue;
-        // A window on no particular space is on all of them.
+        // A window on no particular space is on all of them; private spaces are not listed, so a
+        // window on those alone (stashed) answers none.
         for (const quint64 space : w->spaces.isEmpty() ? every : w->spaces)
-            if (wanted(space) && !found.contains(space)) found.append(space);
+            if (every.contains(space) && wanted(space) && !found.contains(space)) found.append(space);
     }
     ValueList out;
     for (const quint64 space : found) out.append(qint64(space));

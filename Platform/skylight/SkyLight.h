@@ -6,11 +6,15 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace platform {
+
+class BridgedOperation;
 
 // The private SkyLight framework, opened at run time. Callers open it, then ask for each entry
 // point with hasSymbol() before calling it; calling a missing entry point is a programming
@@ -43,6 +47,12 @@ public:
                                                     std::uintptr_t context) = 0;
     virtual CGError SLSRemoveConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event,
                                                   std::uintptr_t context) = 0;
+
+    // A bare instance of the bridged operation class `className` sent the initializer
+    // `initializer` with `arguments` (numbers, lists of numbers, maps, as the initializer
+    // takes them). Null when the class is missing or does not answer the initializer.
+    virtual std::shared_ptr<BridgedOperation> makeOperation(const QString& className, const QString& initializer,
+                                                            const QVariantList& arguments) = 0;
 };
 
 }  // namespace platform

@@ -100,6 +100,8 @@ sim::SimSkyLight& SimScope::skyLight() { return *parts_->skyLight; }
 
 sim::SimShareableContent& SimScope::shareableContent() { return *parts_->shareableContent; }
 
+sim::SimDistributedNotifications& SimScope::distributedNotifications() { return *parts_->distributedNotifications; }
+
 void SimScope::processQtEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

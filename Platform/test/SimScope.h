@@ -15,6 +15,7 @@ class Journal;
 class SimAX;
 class SimApplication;
 class SimBundles;
+class SimDistributedNotifications;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
@@ -73,6 +74,7 @@ public:
     sim::SimWindowServer& windowServer();
     sim::SimSkyLight& skyLight();
     sim::SimShareableContent& shareableContent();
+    sim::SimDistributedNotifications& distributedNotifications();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
     void processQtEvents();

@@ -106,7 +106,7 @@ TEST(Scenario, EveryKeyOfTheFormatIsKnown) {
                      "minSize": [200, 100], "content": {"color": "#336699"}}]}],
       "frontmost": 412, "windowOrder": [902],
       "dock": {"pid": 290, "orientation": "bottom", "autohide": false, "autohideDelay": 0, "persistentApps": [],
-               "persistentOthers": [], "badges": {"com.apple.mail": "3"}, "handoff": {}, "responsive": true},
+               "persistentOthers": [], "badges": {"com.apple.mail": "3"}, "handoff": [], "responsive": true},
       "commandTab": {"visible": false, "apps": [], "selected": 0},
       "nowPlaying": {"bundleIdentifier": "com.apple.Music", "title": "Track One", "artist": "A", "duration": 215,
                      "elapsed": 3, "rate": 1, "playing": true},

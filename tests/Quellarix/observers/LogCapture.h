@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Quellarix/system/Logger.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace quellarix::test {
+
+// Switches the library's logger on for one test and keeps its lines as
+// "LEVEL message" or "LEVEL message | detail".
+class LogCapture {
+public:
+    LogCapture() : lines_(std::make_shared<Lines>()) {
+        wasEnabled_ = Logger::isEnabled();
+        Logger::setEnabled(true);
+        Logger::setHandler([lines = lines_](Logger::Level level, const QString& message,
+                                            const std::optional<QString>& detail) {
+            QString line = Logger::toRaw(level) + u' ' + message;
+            if (detail) line += QStringLiteral(" | ") + *detail;
+            std::lock_guard lock(lines->mutex);
+            lines->all.append(line);
+        });
+    }
+    ~LogCapture() {
+        Logger::setHandler({});
+        Logger::setEnabled(wasEnabled_);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    QStringList lines() const {
+        std::lock_guard lock(lines_->mutex);
+        return lines_->all;
+    }
+    // The lines beginning with `prefix`.
+    QStringList matching(const QString& prefix) const {
+        QStringList hits;
+        for (const QString& line : lines())
+            if (line.startsWith(prefix)) hits.append(line);
+        return hits;
+    }
+
+private:
+    struct Lines {
+        std::mutex mutex;
+        QStringList all;
+    };
+    std::shared_ptr<Lines> lines_;
+    bool wasEnabled_ = false;
+};
+
+}  // namespace quellarix::test
