@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Platform/ax/AXElement.h"
+#include "Platform/core/Platform.h"
+#include "Quellarix/dock/CachedDockElement.h"
+#include "Quellarix/dock/DockAppKey.h"
+#include "Quellarix/dock/DockBadgeRefreshChanges.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+
+#include <mutex>
+#include <optional>
+
+namespace platform {
+class RunningApplication;
+}  // namespace platform
+
+namespace quellarix {
+
+// The badge labels the system Dock shows on its application items, per process and per
+// application identity, read from the Dock's accessibility tree without an observer. A label
+// is the trimmed badge text; "" is a badge without a count; no label is no badge.
+//
+// Synchronous and safe from any thread: the facade runs the refreshes on its serial queue
+// "com.quellarix.badge" while the main thread reads labels. Each map access holds the lock for
+// that step alone; no accessibility read ever happens under it, so a reader on the main thread
+// never waits for the Dock.
+class DockBadgeStore {
+public:
+    using Cache = QHash<DockAppKey, CachedDockElement>;
+
+    // The outcome of combining the labels of several Dock items.
+    struct AgreedLabel {
+        enum class Outcome { none, label, conflict };
+        Outcome outcome = Outcome::none;
+        QString label;  // for Outcome::label
+
+        static AgreedLabel none() { return {}; }
+        static AgreedLabel of(QString text) { return {Outcome::label, std::move(text)}; }
+        static AgreedLabel conflict() { return {Outcome::conflict, {}}; }
+        // The label it stores: the text for a label, nothing for none and conflict.
+        std::optional<QString> stored() const {
+            return outcome == Outcome::label ? std::optional<QString>(label) : std::nullopt;
+        }
+        bool operator==(const AgreedLabel&) const = default;
+    };
+
+    // The element cache is rebuilt at most this often unless invalidated.
+    static constexpr double kRebuildInterval = 2.0;  // seconds
+
+    explicit DockBadgeStore(platform::Platform& platform = platform::Platform::current());
+    DockBadgeStore(const DockBadgeStore&) = delete;
+    DockBadgeStore& operator=(const DockBadgeStore&) = delete;
+
+    // --- Lookups ---
+    std::optional<QString> badgeForPID(qint32 pid) const;
+    // Trimmed; none for an empty identifier.
+    std::optional<QString> badgeForBundleIdentifier(const QString& bundleIdentifier) const;
+    std::optional<QString> badgeForBundleURL(const QUrl& url) const;
+
+    // --- Removal ---
+    void removeBadgeForPID(qint32 pid);
+    // Empties both label maps (not the element cache); the pids that had a label.
+    QSet<qint32> removeAllBadges();
+    void invalidateElementCache();
+
+    // --- Refreshes from the Dock; true when the stored label changed ---
+    bool refreshBadgeForPID(qint32 pid);
+    bool refreshBadgeForBundleIdentifier(const QString& bundleIdentifier);
+    bool refreshBadgeForBundleURL(const QUrl& url);
+    // The badge poll's batch refresh; walks the Dock only when the cache is empty.
+    DockBadgeRefreshChanges refreshBadges(const QList<qint32>& pids, const QList<QString>& bundleIdentifiers,
+                                          const QList<QUrl>& urls);
+
+    // --- Direct writes; true when the entry changed ---
+    bool setPIDBadge(qint32 pid, const std::optional<QString>& label);
+    bool setIdentityBadge(const QList<DockAppKey>& keys, const std::optional<QString>& label);
+
+    // --- The Dock tree ---
+    // Refills the cache from the Dock's first list; nothing within 2 s of the last rebuild, and
+    // nothing (the old cache kept) when the Dock or its list cannot be read.
+    void rebuildElementCache();
+    Cache cachedDockElements() const;
+    double lastRebuildTime() const;
+
+    // Bundle identifier, bundle path, localized name; each left out when missing.
+    QList<DockAppKey> identityKeys(const platform::RunningApplication& application) const;
+    // From the item's "AXURL" (bundle identifier, path) and "AXTitle" (localized name).
+    QList<DockAppKey> dockItemIdentityKeys(const platform::AXElement& item) const;
+    // The one element of the first key whose entry holds exactly one; ambiguous keys never decide.
+    static std::optional<platform::AXElement> uniqueCachedElement(const QList<DockAppKey>& keys, const Cache& cache);
+    // The elements of the first key with any.
+    static std::optional<QList<platform::AXElement>> cachedElements(const QList<DockAppKey>& keys, const Cache& cache);
+
+    // The item's "AXStatusLabel", normalised; none when it cannot be read or is no text.
+    static std::optional<QString> readLabel(const platform::AXElement& item);
+    static AgreedLabel agreedLabel(const QList<platform::AXElement>& items);
+
+    // --- Labels and counts ---
+    static QString normalizeBadgeLabel(const QString& raw);
+    static bool isGenericNotificationLabel(const QString& text);
+    static std::optional<qint64> badgeCount(const QString& label);
+    // The whole text as a number of the current locale (grouping allowed, fraction truncated).
+    static std::optional<qint64> parseLocalizedInteger(const QString& text);
+    // The standardized file path of the URL, trimmed; none when empty.
+    static std::optional<QString> bundlePathValue(const QUrl& url);
+
+private:
+    std::optional<platform::AXElement> uniqueCachedElementLocked(const QList<DockAppKey>& keys) const;
+    std::optional<QList<platform::AXElement>> cachedElementsLocked(const QList<DockAppKey>& keys) const;
+    bool removeIdentityBadges(const QList<DockAppKey>& keys);
+    bool refreshIdentity(const DockAppKey& key);
+
+    platform::Platform& platform_;
+    mutable std::mutex lock_;
+    QHash<qint32, QString> badges_;
+    QHash<DockAppKey, QString> identityBadges_;
+    Cache cachedDockElements_;
+    double lastRebuildTime_ = 0;
+    // Bumped by invalidation, so a rebuild that read the Dock meanwhile does not put back a
+    // cache the caller meant to drop.
+    quint64 cacheGeneration_ = 0;
+};
+
+}  // namespace quellarix

@@ -1,0 +1,316 @@
+#include "Quellarix/dock/OrphanedWindowTracker.h"
+
+#include "Platform/ax/Constants.h"
+#include "Platform/core/Platform.h"
+#include "Platform/core/Value.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/windowserver/Constants.h"
+#include "Platform/windowserver/WindowServer.h"
+#include "Quellarix/accessibility/AXUIElement.h"
+#include "Quellarix/dock/DockAXObserver.h"
+#include "Quellarix/dock/DockAccessibility.h"
+#include "Quellarix/system/Logger.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quellarix {
+
+namespace {
+
+// A whole number of the window-info dictionary within [low, high]; bools are not numbers here.
+std::optional<qint64> integerIn(const platform::Value& value, qint64 low, qint64 high) {
+    if (!value.isInteger() && !value.isReal()) return std::nullopt;
+    const std::optional<qint64> number = value.toInteger();
+    if (!number || *number < low || *number > high) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+std::shared_ptr<OrphanedWindowTracker> OrphanedWindowTracker::create(platform::Platform& platform) {
+    return std::make_shared<OrphanedWindowTracker>(Passkey{}, platform);
+}
+
+OrphanedWindowTracker::OrphanedWindowTracker(Passkey, platform::Platform& platform)
+    : platform_(platform),
+      queue_(platform.executor().serial(QString(dock::kMinimizedQueueLabel), platform::QoS::userInitiated)),
+      dockObserver_(DockAXObserver::create(platform)) {}
+
+OrphanedWindowTracker::~OrphanedWindowTracker() { stop(); }
+
+// --- Settings ---
+
+void OrphanedWindowTracker::setExclusionTest(ExclusionTest isExcluded) {
+    isExcluded_.store(isExcluded ? std::make_shared<const ExclusionTest>(std::move(isExcluded)) : nullptr);
+}
+
+bool OrphanedWindowTracker::isExcluded(qint32 pid) const {
+    const std::shared_ptr<const ExclusionTest> test = isExcluded_.load();
+    return test && (*test)(pid);
+}
+
+WindowCaptureQuality OrphanedWindowTracker::previewCaptureQuality() const {
+    std::lock_guard lock(settingsMutex_);
+    return previewCaptureQuality_;
+}
+
+void OrphanedWindowTracker::setPreviewCaptureQuality(WindowCaptureQuality quality) {
+    std::lock_guard lock(settingsMutex_);
+    previewCaptureQuality_ = quality;
+    screenshotService_.captureQuality = quality;
+}
+
+int OrphanedWindowTracker::previewResolutionScale() const {
+    std::lock_guard lock(settingsMutex_);
+    return previewResolutionScale_;
+}
+
+void OrphanedWindowTracker::setPreviewResolutionScale(int scale) {
+    std::lock_guard lock(settingsMutex_);
+    previewResolutionScale_ = scale;
+    screenshotService_.downsampleFactor = scale;
+}
+
+ScreenshotService OrphanedWindowTracker::screenshotService() const {
+    std::lock_guard lock(settingsMutex_);
+    return screenshotService_;
+}
+
+// --- Start and stop ---
+
+bool OrphanedWindowTracker::isActive() const {
+    std::lock_guard lock(activeMutex_);
+    return isActive_;
+}
+
+void OrphanedWindowTracker::start() {
+    {
+        std::lock_guard lock(activeMutex_);
+        if (isActive_) return;
+        isActive_ = true;
+    }
+    Logger::info(QStringLiteral("Starting native-dock minimized window tracking"));
+    std::weak_ptr<OrphanedWindowTracker> weak = weak_from_this();
+    dockObserver_->start([weak] {
+        if (auto self = weak.lock()) self->scheduleRebuild();
+    });
+    scheduleRebuild();
+    // The Dock lists windows minimized before the start a little late.
+    for (const auto delay : kStartRebuildDelays) {
+        queue_.postAfter(delay, [weak] {
+            if (auto self = weak.lock(); self && self->isActive()) self->rebuild();
+        });
+    }
+}
+
+void OrphanedWindowTracker::stop() {
+    {
+        std::lock_guard lock(activeMutex_);
+        if (!isActive_) return;
+        isActive_ = false;
+    }
+    Logger::info(QStringLiteral("Stopping native-dock minimized window tracking"));
+    dockObserver_->stop();
+    setItemElements({});
+    std::weak_ptr<OrphanedWindowTracker> weak = weak_from_this();
+    queue_.post([weak] {
+        if (auto self = weak.lock()) self->resetState();
+    });
+    // Under the subject's lock, so a rebuild finishing on the work queue cannot send its list
+    // after this empty one. Receivers are all on queues: notify only posts.
+    std::lock_guard lock(subjectMutex_);
+    if (current_.isEmpty()) return;
+    current_.clear();
+    subject_.notify({});
+}
+
+void OrphanedWindowTracker::resetState() {
+    state_ = QueueState{};
+}
+
+// --- Rebuilds ---
+
+void OrphanedWindowTracker::scheduleRebuild() {
+    std::weak_ptr<OrphanedWindowTracker> weak = weak_from_this();
+    queue_.post([weak] {
+        auto self = weak.lock();
+        if (!self || !self->isActive() || self->state_.rebuildScheduled) return;
+        self->state_.rebuildScheduled = true;
+        std::weak_ptr<OrphanedWindowTracker> again = self;
+        self->queue_.post([again] {
+            auto tracker = again.lock();
+            if (!tracker) return;
+            tracker->state_.rebuildScheduled = false;
+            tracker->rebuild();
+        });
+    });
+}
+
+QList<OrphanedWindowTracker::DockItem> OrphanedWindowTracker::readDockItems() const {
+    const std::optional<platform::AXElement> list = dockObserver_->dockListElement();
+    if (!list) return {};
+    QList<DockItem> items;
+    for (const platform::AXElement& element :
+         dock::itemsWithSubrole(*list, platform::kAXMinimizedWindowDockItemSubrole)) {
+        items.append(DockItem{element, dock::readString(element, platform::kAXTitleAttribute).value_or(QString())});
+    }
+    return items;
+}
+
+QHash<QString, QList<OrphanedWindowTracker::Candidate>> OrphanedWindowTracker::windowsByTitle() const {
+    QHash<QString, QList<Candidate>> byTitle;
+    const platform::Value list =
+        platform_.windowServer().copyWindowInfo(platform::kCGWindowListOptionAll | platform::kCGWindowListExcludeDesktopElements, 0);
+    for (const platform::Value& entry : list.list()) {
+        const std::optional<QString> name = entry[QString(platform::kCGWindowName)].toString();
+        const std::optional<qint64> number =
+            integerIn(entry[QString(platform::kCGWindowNumber)], 0, std::numeric_limits<quint32>::max());
+        const std::optional<qint64> owner = integerIn(entry[QString(platform::kCGWindowOwnerPID)],
+                                                      std::numeric_limits<qint32>::min(),
+                                                      std::numeric_limits<qint32>::max());
+        if (!name || !number || !owner || name->isEmpty()) continue;
+        // A minimized window is never on screen; a visible window that only shares the title
+        // (another "Untitled") must not be claimed for the Dock's item.
+        if (entry[QString(platform::kCGWindowIsOnscreen)].toBool() == true) continue;
+        if (isExcluded(qint32(*owner))) continue;
+        byTitle[*name].append(Candidate{quint32(*number), qint32(*owner)});
+    }
+    return byTitle;
+}
+
+void OrphanedWindowTracker::rebuild() {
+    if (!isActive()) return;
+    const QList<DockItem> items = readDockItems();
+    if (items.isEmpty()) {
+        // The order counter runs on, and a pending rebuild stays pending.
+        const QueueState kept = state_;
+        state_ = QueueState{};
+        state_.seenCounter = kept.seenCounter;
+        state_.rebuildScheduled = kept.rebuildScheduled;
+        setItemElements({});
+        publish({});
+        return;
+    }
+
+    const QHash<QString, QList<Candidate>> byTitle = windowsByTitle();
+    QSet<quint32> claimed;
+    QList<std::pair<DockMinimizedWindow, int>> listed;
+    QHash<QString, platform::AXElement> elements;
+    for (const DockItem& item : items) {
+        const auto candidates = byTitle.constFind(item.title);
+        if (candidates == byTitle.constEnd()) continue;
+        const auto free = std::find_if(candidates->cbegin(), candidates->cend(),
+                                       [&claimed](const Candidate& c) { return !claimed.contains(c.windowID); });
+        if (free == candidates->cend()) continue;
+        claimed.insert(free->windowID);
+        auto order = state_.firstSeenOrder.constFind(free->windowID);
+        if (order == state_.firstSeenOrder.constEnd())
+            order = state_.firstSeenOrder.insert(free->windowID, state_.seenCounter++);
+        const auto preview = state_.previewCache.constFind(free->windowID);
+        if (preview == state_.previewCache.constEnd()) {
+            scheduleCapture(free->windowID, 0);
+            continue;
+        }
+        const QString id = QStringLiteral("win:") + QString::number(free->windowID);
+        listed.append({DockMinimizedWindow{id, free->windowID, free->ownerPID, item.title, *preview}, *order});
+        elements.insert(id, item.element);
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+
+    QSet<QString> listedIDs;
+    for (const auto& [window, order] : listed) listedIDs.insert(window.id);
+    state_.suppressedIDs.intersect(listedIDs);
+    QList<DockMinimizedWindow> windows;
+    for (const auto& [window, order] : listed) {
+        if (!state_.suppressedIDs.contains(window.id)) windows.append(window);
+    }
+
+    const auto keepClaimed = [&claimed](auto& map) {
+        for (auto it = map.begin(); it != map.end();) it = claimed.contains(it.key()) ? std::next(it) : map.erase(it);
+    };
+    keepClaimed(state_.previewCache);
+    keepClaimed(state_.firstSeenOrder);
+    state_.scheduledCaptures.intersect(claimed);
+
+    for (const QString& id : std::as_const(state_.suppressedIDs)) elements.remove(id);
+    setItemElements(std::move(elements));
+    publish(windows);
+}
+
+void OrphanedWindowTracker::publish(const QList<DockMinimizedWindow>& windows) {
+    std::lock_guard lock(subjectMutex_);
+    if (!isActive() || current_ == windows) return;
+    current_ = windows;
+    Logger::debug(QStringLiteral("Dock minimized windows updated"), QStringLiteral("count=%1").arg(windows.size()));
+    subject_.notify(windows);
+}
+
+void OrphanedWindowTracker::setItemElements(QHash<QString, platform::AXElement> elements) {
+    std::lock_guard lock(elementsMutex_);
+    itemElements_ = std::move(elements);
+}
+
+// --- Captures ---
+
+void OrphanedWindowTracker::scheduleCapture(quint32 windowID, int attempt) {
+    if (state_.scheduledCaptures.contains(windowID)) return;
+    state_.scheduledCaptures.insert(windowID);
+    const std::chrono::milliseconds delay = attempt == 0 ? kFirstCaptureDelay : kCaptureRetryDelays[attempt - 1];
+    std::weak_ptr<OrphanedWindowTracker> weak = weak_from_this();
+    queue_.postAfter(delay, [weak, windowID, attempt] {
+        if (auto self = weak.lock()) self->performCapture(windowID, attempt);
+    });
+}
+
+void OrphanedWindowTracker::performCapture(quint32 windowID, int attempt) {
+    if (!isActive()) return;
+    state_.scheduledCaptures.remove(windowID);
+    if (state_.previewCache.contains(windowID)) return;
+    const std::expected<QImage, ScreenshotError> image = screenshotService().captureWindow(windowID);
+    if (image) {
+        state_.previewCache.insert(windowID, *image);
+        rebuild();
+        return;
+    }
+    if (attempt < int(kCaptureRetryDelays.size())) scheduleCapture(windowID, attempt + 1);
+}
+
+// --- Restore ---
+
+void OrphanedWindowTracker::restore(const QString& id) {
+    {
+        std::lock_guard lock(subjectMutex_);
+        const auto listed = std::find_if(current_.cbegin(), current_.cend(),
+                                         [&id](const DockMinimizedWindow& w) { return w.id == id; });
+        if (listed != current_.cend() && isExcluded(listed->ownerPID)) return;
+    }
+    platform::AXElement element;
+    {
+        std::lock_guard lock(elementsMutex_);
+        const auto it = itemElements_.constFind(id);
+        if (it == itemElements_.constEnd()) return;
+        element = *it;
+    }
+    std::weak_ptr<OrphanedWindowTracker> weak = weak_from_this();
+    queue_.post([weak, element, id] {
+        (void)performAction(element, QString(platform::kAXPressAction));
+        auto self = weak.lock();
+        if (!self || !self->isActive()) return;
+        // Hidden at once: the Dock may keep showing the item for a while.
+        self->state_.suppressedIDs.insert(id);
+        self->rebuild();
+    });
+}
+
+QList<DockMinimizedWindow> OrphanedWindowTracker::windows() const {
+    std::lock_guard lock(subjectMutex_);
+    return current_;
+}
+
+platform::Subscription OrphanedWindowTracker::subscribe(platform::Queue& queue, Receiver receiver) {
+    return subject_.add(queue, std::move(receiver));
+}
+
+}  // namespace quellarix
