@@ -471,7 +471,8 @@ struct SimAX::Shared {
             switch (t.slot) {
             case ButtonSlot::close: return result(desktop.closeWindow(t.window.id));
             case ButtonSlot::minimize: return result(desktop.setWindowMinimized(t.window.id, true));
-            case ButtonSlot::zoom: return AXError::success;  // zooming keeps the model as it is
+            // The green button takes the window into full screen and back out.
+            case ButtonSlot::zoom: return result(desktop.setWindowFullScreen(t.window.id, !t.window.fullScreen));
             }
         }
         return AXError::actionUnsupported;

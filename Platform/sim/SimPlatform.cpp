@@ -185,6 +185,11 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     areas.localizer = std::move(localizer);
 
     auto processInfo = std::make_unique<SimProcessInfo>(processValuesFor(*desktop));
+    processInfo->follow(*desktop, [weak = std::weak_ptr<Desktop>(desktop)](qint64 pid) {
+        const auto live = weak.lock();
+        const auto app = live ? live->application(pid) : std::nullopt;
+        return app ? executableOf(*app) : QString();
+    });
     out.processInfo = processInfo.get();
     areas.processInfo = std::move(processInfo);
 

@@ -1,5 +1,7 @@
 #include "Platform/sim/SimProcessInfo.h"
 
+#include "Platform/sim/Desktop.h"
+
 namespace platform::sim {
 
 namespace {
@@ -73,6 +75,13 @@ void SimProcessInfo::setEnvironment(const QString& name, const std::optional<QSt
 void SimProcessInfo::setSysctlString(const QString& name, const std::optional<QString>& value) {
     std::lock_guard lock(mutex_);
     setOrRemove(values_.sysctl, name, value);
+}
+
+void SimProcessInfo::follow(Desktop& desktop, std::function<QString(qint64 pid)> executableOf) {
+    following_ = desktop.subscribe([this, executableOf = std::move(executableOf)](const DesktopEvent& event) {
+        if (event.kind == DesktopEvent::Kind::applicationWillLaunch) setProcess(event.pid, executableOf(event.pid));
+        else if (event.kind == DesktopEvent::Kind::applicationTerminated) setProcess(event.pid, std::nullopt);
+    });
 }
 
 void SimProcessInfo::setProcess(qint64 pid, const std::optional<QString>& executablePath) {

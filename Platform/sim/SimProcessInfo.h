@@ -1,15 +1,19 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
 #include "Platform/process/ProcessInfo.h"
 
 #include <QHash>
 
+#include <functional>
 #include <mutex>
 
 namespace platform::sim {
 
 // The process information of the simulated desktop: our own process and the others, the
 // environment, the sysctl values and the machine, as the scenario gives them.
+class Desktop;
+
 class SimProcessInfo : public ProcessInfo {
 public:
     struct Values {
@@ -40,9 +44,14 @@ public:
     void setSysctlString(const QString& name, const std::optional<QString>& value);
     void setProcess(qint64 pid, const std::optional<QString>& executablePath);
 
+    // From now on the process table follows the desktop's launches and terminations;
+    // `executableOf` gives a launched pid's executable path.
+    void follow(Desktop& desktop, std::function<QString(qint64 pid)> executableOf);
+
 private:
     mutable std::mutex mutex_;
     Values values_;
+    Subscription following_;
 };
 
 }  // namespace platform::sim

@@ -1,5 +1,6 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/process/ProcessInfo.h"
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
@@ -250,6 +251,27 @@ TEST(WorkspaceSequence, OpenURLIsJournaled) {
     const auto entries = sim.journal().entries(QStringLiteral("workspace.openURL"));
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].fields.value(QStringLiteral("url")).toString().value_or(QString()), QStringLiteral("https://example.com/a"));
+}
+
+}  // namespace
+
+namespace {
+
+// The process table follows the desktop: a launched application's process exists until it ends.
+TEST(SimProcessTableTest, FollowsLaunchesAndTerminations) {
+    platform::test::SimScope sim;
+    platform::sim::ApplicationState app;
+    app.pid = 4242;
+    app.bundleIdentifier = QStringLiteral("com.example.notes");
+    app.name = QStringLiteral("Notes");
+    app.path = QStringLiteral("/Applications/Notes.app");
+    ASSERT_FALSE(sim.platform().processInfo().exists(4242));
+    ASSERT_TRUE(sim.desktop().launchApplication(app));
+    EXPECT_TRUE(sim.platform().processInfo().exists(4242));
+    EXPECT_EQ(sim.platform().processInfo().executablePath(4242), QStringLiteral("/Applications/Notes.app/Contents/MacOS/Notes"));
+    ASSERT_TRUE(sim.desktop().terminateApplication(4242));
+    sim.exec().runUntilIdle();
+    EXPECT_FALSE(sim.platform().processInfo().exists(4242));
 }
 
 }  // namespace

@@ -194,12 +194,18 @@ TEST_F(SimAXTest, WritesChangeTheModel) {
     EXPECT_EQ(ax.performAction(window(901), "AXFly"), AXError::actionUnsupported);
 }
 
-TEST_F(SimAXTest, ActionsRaiseCloseAndMinimize) {
+TEST_F(SimAXTest, ActionsRaiseCloseMinimizeAndZoom) {
     ASSERT_EQ(ax.performAction(window(1202), "AXRaise"), AXError::success);
     EXPECT_EQ(sim.desktop().focusedWindow(523), 1202u);
 
     ASSERT_EQ(ax.performAction(button(1201, "AXMinimizeButton"), "AXPress"), AXError::success);
     EXPECT_TRUE(sim.desktop().window(1201)->minimized);
+
+    // The green button goes into full screen and back out.
+    ASSERT_EQ(ax.performAction(button(1202, "AXZoomButton"), "AXPress"), AXError::success);
+    EXPECT_TRUE(sim.desktop().window(1202)->fullScreen);
+    ASSERT_EQ(ax.performAction(button(1202, "AXZoomButton"), "AXPress"), AXError::success);
+    EXPECT_FALSE(sim.desktop().window(1202)->fullScreen);
 
     const AXElement inbox = window(901);
     ASSERT_EQ(ax.performAction(button(901, "AXCloseButton"), "AXPress"), AXError::success);

@@ -41,15 +41,8 @@ platform::sim::WindowState window(quint32 id, const char* title) {
     return w;
 }
 
-// `killall Dock`. The simulated process table does not follow the desktop's applications yet,
-// so the old process is taken out of it here.
-qint64 restartDock(platform::test::SimScope& sim) {
-    const qint64 oldPid = sim.desktop().dock()->pid;
-    const qint64 newPid = sim.desktop().restartDock();
-    sim.processInfo().setProcess(oldPid, std::nullopt);
-    sim.processInfo().setProcess(newPid, QStringLiteral("/System/Library/CoreServices/Dock.app/Contents/MacOS/Dock"));
-    return newPid;
-}
+// `killall Dock`: the Dock comes back under a new pid.
+qint64 restartDock(platform::test::SimScope& sim) { return sim.desktop().restartDock(); }
 
 // Captures the library's log lines for the length of a test.
 class LogCapture {

@@ -42,8 +42,9 @@ const OperationCase kOperations[] = {
          EXPECT_TRUE(d.application(kMail)->hidden);
      }},
     {"enter full screen", kInbox, [](Quellarix& f, CapturedWindow w) { return f.enterFullScreen(std::move(w)); },
-     [](const quellarix::WindowRepository& s, const platform::sim::Desktop&) {
+     [](const quellarix::WindowRepository& s, const platform::sim::Desktop& d) {
          EXPECT_TRUE(storedWindow(s, kInbox)->isFullscreen);
+         EXPECT_TRUE(d.window(kInbox)->fullScreen);
      }},
     {"close", kInbox, [](Quellarix& f, CapturedWindow w) { return f.closeWindow(std::move(w)); },
      [](const quellarix::WindowRepository& s, const platform::sim::Desktop& d) {
