@@ -6,11 +6,11 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
-#include "Platform/sim/SimProcessInfo.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/dock/DockAXObserver.h"
 #include "Quellarix/dock/DockHandoffTracker.h"
 #include "Quellarix/dock/OrphanedWindowTracker.h"
+#include "Quellarix/support/LogCapture.h"
 #include "Quellarix/system/Logger.h"
 
 #include <gtest/gtest.h>
@@ -45,21 +45,7 @@ platform::sim::WindowState window(quint32 id, const char* title) {
 qint64 restartDock(platform::test::SimScope& sim) { return sim.desktop().restartDock(); }
 
 // Captures the library's log lines for the length of a test.
-class LogCapture {
-public:
-    LogCapture() {
-        quellarix::Logger::setEnabled(true);
-        quellarix::Logger::setHandler([this](quellarix::Logger::Level level, const QString& message,
-                                             const std::optional<QString>&) {
-            if (level == quellarix::Logger::Level::info) lines.append(message);
-        });
-    }
-    ~LogCapture() {
-        quellarix::Logger::setHandler({});
-        quellarix::Logger::setEnabled(false);
-    }
-    QStringList lines;
-};
+using quellarix::test::LogCapture;
 
 class HandoffTrackerTest : public ::testing::Test {
 protected:
@@ -287,7 +273,7 @@ TEST(DockReaderLifecycleTest, StartAndStopActOnceAndLogAtInfoLevel) {
         minimized->stop();
     }
     sim.exec().advance(10s);
-    EXPECT_EQ(log.lines, (QStringList{"Starting native-dock handoff tracking",
+    EXPECT_EQ(log.messages(quellarix::Logger::Level::info), (QStringList{"Starting native-dock handoff tracking",
                                       "Starting native-dock minimized window tracking",
                                       "Stopping native-dock handoff tracking",
                                       "Stopping native-dock minimized window tracking"}));

@@ -1,4 +1,4 @@
-#include "Quellarix/observers/LogCapture.h"
+#include "Quellarix/support/LogCapture.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"

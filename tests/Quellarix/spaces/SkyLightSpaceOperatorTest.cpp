@@ -4,7 +4,7 @@
 #include "Quellarix/spaces/SkyLightSpaceOperator.h"
 #include "Quellarix/spaces/WindowSpaces.h"
 #include "Quellarix/windowserver/WindowServerBridge.h"
-#include "LogCapture.h"
+#include "Quellarix/support/LogCapture.h"
 #include "SpacesScenario.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 class SkyLightSpaceOperatorTest : public ::testing::Test {
 protected:
     platform::test::SimScope sim{spacesScenario()};
-    LogCapture log;
+    quellarix::test::LogCapture log;
     SkyLightSpaceOperator spaceOperator{quellarix::mainConnectionID()};
 };
 

@@ -3,7 +3,7 @@
 #include "Platform/sim/SimSkyLight.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/spaces/WindowOverlaySpace.h"
-#include "LogCapture.h"
+#include "Quellarix/support/LogCapture.h"
 #include "SpacesScenario.h"
 
 #include <QWidget>
@@ -80,7 +80,7 @@ TEST(WindowOverlaySpaceCreationTest, WithoutTheLevelCallTheWantedLevelIsStillRec
 }
 
 TEST_F(WindowOverlaySpaceTest, APopUpMenuOverAMemberLowersTheSpaceUntilItLeavesEverySpace) {
-    LogCapture log;
+    quellarix::test::LogCapture log;
     struct Step {
         Event event;
         quint32 window;
@@ -131,7 +131,7 @@ TEST_F(WindowOverlaySpaceTest, AHiddenMemberIsNotCovered) {
 }
 
 TEST_F(WindowOverlaySpaceTest, ApplyingTheSameLevelLogsAndCallsNothing) {
-    LogCapture log;
+    quellarix::test::LogCapture log;
     space->handleAgentWindows(610, {});
     EXPECT_TRUE(log.lines().isEmpty());
     EXPECT_EQ(serverLevel(), 100);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace quellarix::test {
 
@@ -24,6 +26,7 @@ public:
             if (detail) line += QStringLiteral(" | ") + *detail;
             std::lock_guard lock(lines->mutex);
             lines->all.append(line);
+            lines->entries.push_back({level, message});
         });
     }
     ~LogCapture() {
@@ -37,6 +40,14 @@ public:
         std::lock_guard lock(lines_->mutex);
         return lines_->all;
     }
+    // The messages logged at `level`, without level or detail.
+    QStringList messages(Logger::Level level) const {
+        std::lock_guard lock(lines_->mutex);
+        QStringList out;
+        for (const auto& [entryLevel, message] : lines_->entries)
+            if (entryLevel == level) out.append(message);
+        return out;
+    }
     // The lines beginning with `prefix`.
     QStringList matching(const QString& prefix) const {
         QStringList hits;
@@ -49,6 +60,7 @@ private:
     struct Lines {
         std::mutex mutex;
         QStringList all;
+        std::vector<std::pair<Logger::Level, QString>> entries;
     };
     std::shared_ptr<Lines> lines_;
     bool wasEnabled_ = false;
