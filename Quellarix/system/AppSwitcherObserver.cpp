@@ -77,6 +77,9 @@ platform::Subscription AppSwitcherObserver::subscribeEvents(platform::Queue& que
 
 void AppSwitcherObserver::publishSelection(const std::optional<AppSwitcherSelection>& selection) {
     std::lock_guard lock(selectionMutex_);
+    // Tested under the lock stop() clears under, so a scan that passed its own test before a
+    // stop on main cannot publish after stop's absent value.
+    if (!isActive()) return;
     selectionValue_ = selection;
     selectionSubject_.notify(selection);
 }

@@ -37,6 +37,12 @@ double uptimeSeconds(const platform::Clock& clock) {
 
 QString pidDetail(qint32 pid) { return QStringLiteral("pid=%1").arg(pid); }
 
+// A spawned member coroutine holds only `this`; the frame's copy keeps the tracker alive until
+// the scan ends, however long shareable content keeps it suspended.
+platform::Task<void> fullScanHoldingTracker(std::shared_ptr<WindowTracker> tracker) {
+    co_await tracker->performFullScan();
+}
+
 }  // namespace
 
 std::shared_ptr<WindowTracker> WindowTracker::create() { return create(platform::Platform::current()); }
@@ -247,7 +253,7 @@ void WindowTracker::startTracking() {
     globalQueue().post([weak] {
         const auto tracker = weak.lock();
         if (!tracker) return;
-        platform::spawn(tracker->globalQueue(), tracker->performFullScan());
+        platform::spawn(tracker->globalQueue(), fullScanHoldingTracker(tracker));
     });
 }
 
@@ -333,7 +339,7 @@ void WindowTracker::setExcludedBundleIDs(QSet<QString> ids) {
         globalQueue().post([weak, app] {
             const auto tracker = weak.lock();
             if (!tracker) return;
-            platform::spawn(tracker->globalQueue(), tracker->trackApplication(app));
+            platform::spawn(tracker->globalQueue(), trackDroppingResult(weak, app));
         });
     }
 }

@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
         platform.defaults().synchronizeAll();
         debugLog.flushAndSync();
     }
+    // Stop the queues while the platform is still current: work running on them may still ask
+    // for it until its thread has been joined.
+    platform.executor().shutdown();
     platform::Platform::install(nullptr);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/TaskHandle.h"
+#include "Platform/sim/Faults.h"
 #include "Quellarix/tracking/DestroyBurstState.h"
 #include "Quellarix/tracking/WakeRecovery.h"
 
@@ -37,6 +38,25 @@ TEST_F(TrackerTest, StartScansOnceAndAttachesWatchers) {
 TEST_F(TrackerTest, StopOnStoppedTrackerLogsNothing) {
     tracker->stopTracking();
     EXPECT_EQ(countLogs("Stopping window tracking"), 0);
+}
+
+// The owner may release the tracker while the first scan waits for shareable content; the
+// resumed scan must not run on a freed tracker (caught by the sanitizer build).
+TEST_F(TrackerTest, TrackerReleasedDuringStartScanIsKeptUntilScanEnds) {
+    sim.faults().on(QStringLiteral("shareableContent.get")).hang();
+    tracker->startTracking();
+    sim.exec().runUntilIdle();
+    ASSERT_EQ(countLogs("Performing full window scan"), 1);
+    ASSERT_EQ(countLogs("Full scan complete"), 0);
+
+    const std::weak_ptr<quellarix::WindowTracker> weak = tracker;
+    tracker->stopTracking();
+    subscription.cancel();
+    tracker.reset();
+    advance(120s);  // each unanswered content request runs to its time-out
+    EXPECT_EQ(countLogs("Full scan complete", "apps=3"), 1);
+    EXPECT_TRUE(weak.expired());
+    tracker = quellarix::WindowTracker::create(sim.platform());  // for the fixture's tear-down
 }
 
 TEST_F(TrackerTest, LaunchedAppWithoutWindowsIsRetrackedTwice) {
