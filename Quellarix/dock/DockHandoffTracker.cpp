@@ -124,8 +124,10 @@ void DockHandoffTracker::rebuild() {
         elements.insert(id, read[i].element);
     }
     {
+        // Checked under the lock stop() clears under, so a rebuild finishing after stop() does
+        // not bring back elements open() could press.
         std::lock_guard lock(elementsMutex_);
-        itemElements_ = std::move(elements);
+        if (isActive()) itemElements_ = std::move(elements);
     }
     publish(items);
 }

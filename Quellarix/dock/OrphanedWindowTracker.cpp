@@ -249,6 +249,8 @@ void OrphanedWindowTracker::publish(const QList<DockMinimizedWindow>& windows) {
 
 void OrphanedWindowTracker::setItemElements(QHash<QString, platform::AXElement> elements) {
     std::lock_guard lock(elementsMutex_);
+    // A rebuild that finishes after stop() must not bring back elements restore() could press.
+    if (!elements.isEmpty() && !isActive()) return;
     itemElements_ = std::move(elements);
 }
 
