@@ -86,14 +86,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
 
     // No real backend shows other applications' windows yet: the simulator does, on real time.
     // Simulated latencies answer at once rather than block the caller.
-    sim::SimDesktopAreas desktopAreas = sim::makeDesktopAreas(areas.simulator, *areas.executor, {});
-    areas.screens = std::move(desktopAreas.screens);
-    areas.workspace = std::move(desktopAreas.workspace);
-    areas.ax = std::move(desktopAreas.ax);
-    areas.windowServer = std::move(desktopAreas.windowServer);
-    areas.skyLight = std::move(desktopAreas.skyLight);
-    areas.shareableContent = std::move(desktopAreas.shareableContent);
-    areas.distributedNotifications = std::move(desktopAreas.distributedNotifications);
+    sim::makeDesktopAreas(areas.simulator, *areas.executor, {}).moveInto(areas);
     return std::make_unique<Platform>(std::move(areas));
 }
 

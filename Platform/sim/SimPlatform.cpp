@@ -100,6 +100,16 @@ SimDesktopAreas::SimDesktopAreas() = default;
 SimDesktopAreas::SimDesktopAreas(SimDesktopAreas&&) noexcept = default;
 SimDesktopAreas::~SimDesktopAreas() = default;
 
+void SimDesktopAreas::moveInto(Platform::Areas& areas) {
+    areas.screens = std::move(screens);
+    areas.workspace = std::move(workspace);
+    areas.ax = std::move(ax);
+    areas.windowServer = std::move(windowServer);
+    areas.skyLight = std::move(skyLight);
+    areas.shareableContent = std::move(shareableContent);
+    areas.distributedNotifications = std::move(distributedNotifications);
+}
+
 SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime) {
     SimDesktopAreas out;
     out.screens = std::make_unique<SimScreens>(*desktop);
@@ -219,13 +229,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     out.skyLight = desktopAreas.skyLight.get();
     out.shareableContent = desktopAreas.shareableContent.get();
     out.distributedNotifications = desktopAreas.distributedNotifications.get();
-    areas.screens = std::move(desktopAreas.screens);
-    areas.workspace = std::move(desktopAreas.workspace);
-    areas.ax = std::move(desktopAreas.ax);
-    areas.windowServer = std::move(desktopAreas.windowServer);
-    areas.skyLight = std::move(desktopAreas.skyLight);
-    areas.shareableContent = std::move(desktopAreas.shareableContent);
-    areas.distributedNotifications = std::move(desktopAreas.distributedNotifications);
+    desktopAreas.moveInto(areas);
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

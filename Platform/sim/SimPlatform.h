@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/core/Platform.h"
+
 #include "Platform/core/Types.h"
 
 #include <QString>
@@ -9,7 +11,6 @@
 
 namespace platform {
 class Executor;
-class Platform;
 class VirtualClock;
 class VirtualExecutor;
 }  // namespace platform
@@ -77,6 +78,9 @@ struct SimDesktopAreas {
     SimDesktopAreas();
     SimDesktopAreas(SimDesktopAreas&&) noexcept;
     ~SimDesktopAreas();
+
+    // Hands every area to the platform's areas; this holds none afterwards.
+    void moveInto(Platform::Areas& areas);
 };
 
 // Builds them over `desktop`; `passTime` moves the clock inside calls that take time.
