@@ -57,12 +57,7 @@ void DockHandoffTracker::stop() {
     queue_.post([weak] {
         if (auto self = weak.lock()) self->rebuildScheduled_ = false;
     });
-    // Under the subject's lock, so a rebuild finishing on the work queue cannot send its list
-    // after this empty one. Receivers are all on queues: notify only posts.
-    std::lock_guard lock(subjectMutex_);
-    if (current_.isEmpty()) return;
-    current_.clear();
-    subject_.notify({});
+    published_.clear();
 }
 
 void DockHandoffTracker::scheduleRebuild() {
@@ -93,13 +88,10 @@ void DockHandoffTracker::open(const QString& id) {
     queue_.post([element] { (void)performAction(element, QString(platform::kAXPressAction)); });
 }
 
-QList<DockHandoffItem> DockHandoffTracker::items() const {
-    std::lock_guard lock(subjectMutex_);
-    return current_;
-}
+QList<DockHandoffItem> DockHandoffTracker::items() const { return published_.current(); }
 
 platform::Subscription DockHandoffTracker::subscribe(platform::Queue& queue, Receiver receiver) {
-    return subject_.add(queue, std::move(receiver));
+    return published_.subscribe(queue, std::move(receiver));
 }
 
 QList<DockHandoffTracker::Item> DockHandoffTracker::readHandoffItems() const {
@@ -133,11 +125,8 @@ void DockHandoffTracker::rebuild() {
 }
 
 void DockHandoffTracker::publish(const QList<DockHandoffItem>& items) {
-    std::lock_guard lock(subjectMutex_);
-    if (!isActive() || current_ == items) return;
-    current_ = items;
+    if (!published_.publish(items, [this] { return isActive(); })) return;
     Logger::debug(QStringLiteral("Dock handoff items updated"), QStringLiteral("count=%1").arg(items.size()));
-    subject_.notify(items);
 }
 
 }  // namespace quellarix

@@ -2,8 +2,8 @@
 
 #include "Platform/ax/AXElement.h"
 #include "Platform/core/Platform.h"
-#include "Platform/core/Subscribers.h"
 #include "Platform/core/Subscription.h"
+#include "Quellarix/dock/PublishedList.h"
 #include "Quellarix/dock/DockHandoffItem.h"
 
 #include <QHash>
@@ -79,9 +79,7 @@ private:
     bool isActive_ = false;
     mutable std::mutex elementsMutex_;
     QHash<QString, platform::AXElement> itemElements_;
-    mutable std::mutex subjectMutex_;
-    QList<DockHandoffItem> current_;
-    platform::Subscribers<QList<DockHandoffItem>> subject_;
+    PublishedList<DockHandoffItem> published_;
     bool rebuildScheduled_ = false;  // work queue only
 };
 

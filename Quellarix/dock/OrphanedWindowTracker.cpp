@@ -118,12 +118,7 @@ void OrphanedWindowTracker::stop() {
     queue_.post([weak] {
         if (auto self = weak.lock()) self->resetState();
     });
-    // Under the subject's lock, so a rebuild finishing on the work queue cannot send its list
-    // after this empty one. Receivers are all on queues: notify only posts.
-    std::lock_guard lock(subjectMutex_);
-    if (current_.isEmpty()) return;
-    current_.clear();
-    subject_.notify({});
+    published_.clear();
 }
 
 void OrphanedWindowTracker::resetState() {
@@ -240,11 +235,8 @@ void OrphanedWindowTracker::rebuild() {
 }
 
 void OrphanedWindowTracker::publish(const QList<DockMinimizedWindow>& windows) {
-    std::lock_guard lock(subjectMutex_);
-    if (!isActive() || current_ == windows) return;
-    current_ = windows;
+    if (!published_.publish(windows, [this] { return isActive(); })) return;
     Logger::debug(QStringLiteral("Dock minimized windows updated"), QStringLiteral("count=%1").arg(windows.size()));
-    subject_.notify(windows);
 }
 
 void OrphanedWindowTracker::setItemElements(QHash<QString, platform::AXElement> elements) {
@@ -282,12 +274,12 @@ void OrphanedWindowTracker::performCapture(quint32 windowID, int attempt) {
 // --- Restore ---
 
 void OrphanedWindowTracker::restore(const QString& id) {
-    {
-        std::lock_guard lock(subjectMutex_);
-        const auto listed = std::find_if(current_.cbegin(), current_.cend(),
-                                         [&id](const DockMinimizedWindow& w) { return w.id == id; });
-        if (listed != current_.cend() && isExcluded(listed->ownerPID)) return;
-    }
+    const bool excluded = published_.read([this, &id](const QList<DockMinimizedWindow>& listed) {
+        const auto it = std::find_if(listed.cbegin(), listed.cend(),
+                                     [&id](const DockMinimizedWindow& w) { return w.id == id; });
+        return it != listed.cend() && isExcluded(it->ownerPID);
+    });
+    if (excluded) return;
     platform::AXElement element;
     {
         std::lock_guard lock(elementsMutex_);
@@ -306,13 +298,10 @@ void OrphanedWindowTracker::restore(const QString& id) {
     });
 }
 
-QList<DockMinimizedWindow> OrphanedWindowTracker::windows() const {
-    std::lock_guard lock(subjectMutex_);
-    return current_;
-}
+QList<DockMinimizedWindow> OrphanedWindowTracker::windows() const { return published_.current(); }
 
 platform::Subscription OrphanedWindowTracker::subscribe(platform::Queue& queue, Receiver receiver) {
-    return subject_.add(queue, std::move(receiver));
+    return published_.subscribe(queue, std::move(receiver));
 }
 
 }  // namespace quellarix

@@ -2,8 +2,8 @@
 
 #include "Platform/ax/AXElement.h"
 #include "Platform/core/Platform.h"
-#include "Platform/core/Subscribers.h"
 #include "Platform/core/Subscription.h"
+#include "Quellarix/dock/PublishedList.h"
 #include "Quellarix/dock/DockMinimizedWindow.h"
 #include "Quellarix/windowserver/ScreenshotService.h"
 #include "Quellarix/windowserver/WindowCaptureQuality.h"
@@ -133,9 +133,7 @@ private:
     bool isActive_ = false;
     mutable std::mutex elementsMutex_;
     QHash<QString, platform::AXElement> itemElements_;
-    mutable std::mutex subjectMutex_;
-    QList<DockMinimizedWindow> current_;
-    platform::Subscribers<QList<DockMinimizedWindow>> subject_;
+    PublishedList<DockMinimizedWindow> published_;
     QueueState state_;
 };
 
