@@ -11,6 +11,7 @@
 #include "Quellarix/dock/DockHandoffTracker.h"
 #include "Quellarix/dock/OrphanedWindowTracker.h"
 #include "Quellarix/support/LogCapture.h"
+#include "Quellarix/support/SimWindows.h"
 #include "Quellarix/system/Logger.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +35,7 @@ constexpr quint32 kInbox = 901;
 constexpr quint32 kDraft = 902;
 
 platform::sim::WindowState window(quint32 id, const char* title) {
-    platform::sim::WindowState w;
-    w.id = id;
-    w.title = QString::fromUtf8(title);
-    w.frame = QRectF(300, 200, 640, 480);
-    return w;
+    return quellarix::test::standardWindow(id, QString::fromUtf8(title));
 }
 
 // `killall Dock`: the Dock comes back under a new pid.

@@ -9,6 +9,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
+#include "Quellarix/support/SimWindows.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "Quellarix/store/WindowRepository.h"
@@ -115,12 +116,7 @@ protected:
         return state;
     }
     static platform::sim::WindowState window(quint32 id, const QString& title) {
-        platform::sim::WindowState w;
-        w.id = id;
-        w.title = title;
-        w.frame = QRectF(300, 200, 640, 480);
-        w.subrole = QStringLiteral("AXStandardWindow");
-        return w;
+        return quellarix::test::standardWindow(id, title);
     }
 
     platform::test::SimScope sim{"default"};

@@ -6,6 +6,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
+#include "Quellarix/support/SimWindows.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/system/SystemPermissions.h"
@@ -144,12 +145,7 @@ public:
         return state;
     }
     static platform::sim::WindowState window(quint32 id, const QString& title) {
-        platform::sim::WindowState w;
-        w.id = id;
-        w.title = title;
-        w.frame = QRectF(300, 200, 640, 480);
-        w.subrole = QStringLiteral("AXStandardWindow");
-        return w;
+        return quellarix::test::standardWindow(id, title);
     }
 
     mutable platform::test::SimScope sim;
