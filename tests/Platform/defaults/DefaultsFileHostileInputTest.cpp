@@ -35,8 +35,9 @@ TEST(DefaultsFileHostileInput, MutatedFilesAreReadAndWrittenBackOrKeptAside) {
                             {"displayDockPositionMapping", ValueMap{{"37D8832A", "\"left\""}}}};
     QFile nulKey(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/plist-utf16-dict-key-with-nul-abort.bplist"));
     ASSERT_TRUE(nulKey.open(QIODevice::ReadOnly));
-    const QList<QByteArray> corpus{*platform::plist::writeBinary(Value(settings)),
-                                   *platform::plist::writeXml(Value(settings)), nulKey.readAll()};
+    // Mostly text: far more of its mutants still parse, and test the way back.
+    const QByteArray xml = *platform::plist::writeXml(Value(settings));
+    const QList<QByteArray> corpus{*platform::plist::writeBinary(Value(settings)), xml, xml, nulKey.readAll()};
 
     QTemporaryDir dir;
     platform::RealFileSystem fs;
@@ -45,7 +46,7 @@ TEST(DefaultsFileHostileInput, MutatedFilesAreReadAndWrittenBackOrKeptAside) {
     const QString file = dir.path() + QStringLiteral("/com.example.app.plist");
     platform::test::Mutator mutator(corpus);
     int read = 0;
-    for (int i = 0; i < 150 && !::testing::Test::HasFailure(); ++i) {
+    for (int i = 0; i < 300 && !::testing::Test::HasFailure(); ++i) {
         SCOPED_TRACE("mutant " + std::to_string(i));
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(dir.filePath(name));
         const QByteArray input = mutator.next();
@@ -72,7 +73,7 @@ TEST(DefaultsFileHostileInput, MutatedFilesAreReadAndWrittenBackOrKeptAside) {
             EXPECT_FALSE(QFile::exists(file + QStringLiteral(".corrupt")));
         }
     }
-    EXPECT_GT(read, 5);
+    EXPECT_GT(read, 10);
 }
 
 }  // namespace
