@@ -6,6 +6,7 @@
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
+#include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
