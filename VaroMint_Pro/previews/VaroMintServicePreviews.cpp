@@ -359,31 +359,20 @@ QList<WindowPreview> VaroMintService::windowlessAppPreviews(const QSet<QString>&
     return previews;
 }
 
-platform::Task<QList<WindowPreview>> VaroMintService::fetchSwitcherPreviews(bool frontmostAppOnly) {
-    QPointer<VaroMintService> self(this);
-    platform::Platform& platform = platform_;
+std::optional<QString> VaroMintService::switcherApplicationKey(bool frontmostAppOnly) const {
+    if (!frontmostAppOnly && !Defaults::standard().get(K::windowSwitcherLimitToFrontmostApp())) return std::nullopt;
+    const platform::RunningApplicationRef front = Quellarix::shared().frontmostApplication();
+    if (!front) return std::nullopt;
+    return AppRuntimeIdentity::appKey(*front);
+}
+
+QList<WindowPreview> VaroMintService::switcherPreviewsFromWindows(const QList<CapturedWindow>& fetched,
+                                                                  const std::optional<QString>& applicationKey) {
     const Defaults& d = Defaults::standard();
-    std::optional<QString> applicationKey;
-    if (frontmostAppOnly || d.get(K::windowSwitcherLimitToFrontmostApp()))
-        if (const platform::RunningApplicationRef front = Quellarix::shared().frontmostApplication())
-            applicationKey = AppRuntimeIdentity::appKey(*front);
-
-    const platform::Duration fetchStart = platform.clock().uptime();
-    QList<CapturedWindow> fetched = co_await Quellarix::shared().allWindows();
-    if (!self) co_return QList<WindowPreview>{};
-    const QSet<QString> excluded = d.get(K::previewExcludedApps());
-    if (!excluded.isEmpty())
-        fetched.removeIf([&](const CapturedWindow& w) {
-            const QString key = bundleKey(w);
-            return !key.isEmpty() && excluded.contains(key);
-        });
-    const platform::Duration fetchEnd = platform.clock().uptime();
-    const platform::Duration buildStart = fetchEnd;
-
-    QList<CapturedWindow> candidates = self->switcherWindows(fetched, applicationKey);
+    QList<CapturedWindow> candidates = switcherWindows(fetched, applicationKey);
     const std::optional<quint32> focused =
         candidates.isEmpty() ? std::nullopt : std::optional<quint32>(candidates.first().id);
-    OwnerLookup owners(platform.workspace());
+    OwnerLookup owners(platform_.workspace());
     sortWindows(candidates, d.get(K::windowSwitcherSortOrder()), [&](const CapturedWindow& w) {
         const platform::RunningApplicationRef owner = owners(w.ownerPID);
         return owner ? owner->localizedName().value_or(QString()) : QString();
@@ -397,7 +386,7 @@ platform::Task<QList<WindowPreview>> VaroMintService::fetchSwitcherPreviews(bool
     const QStringList pinned = d.get(K::windowSwitcherPinnedBundleIds());
     candidates = orderWindowsByPinnedApps(std::move(candidates), pinned);
 
-    const qint32 ownPid = qint32(platform.processInfo().processIdentifier());
+    const qint32 ownPid = qint32(platform_.processInfo().processIdentifier());
     QList<WindowPreview> previews;
     previews.reserve(candidates.size());
     QSet<quint32> seen;
@@ -405,18 +394,35 @@ platform::Task<QList<WindowPreview>> VaroMintService::fetchSwitcherPreviews(bool
     for (const CapturedWindow& window : std::as_const(candidates)) {
         if (window.ownerPID == ownPid || seen.contains(window.id)) continue;
         seen.insert(window.id);
-        previews.append(self->makeWindowPreview(window, focused == window.id, self->cachedIconPresentation(window, icons)));
+        previews.append(makeWindowPreview(window, focused == window.id, cachedIconPresentation(window, icons)));
     }
     if (d.get(K::windowSwitcherShowWindowlessApps())) {
         QSet<QString> withWindows;
-        for (const CapturedWindow& w : std::as_const(fetched))
+        for (const CapturedWindow& w : fetched)
             if (w.ownerBundleID) withWindows.insert(*w.ownerBundleID);
-        previews.append(orderPreviewsByPinnedApps(self->windowlessAppPreviews(withWindows, applicationKey), pinned));
+        previews.append(orderPreviewsByPinnedApps(windowlessAppPreviews(withWindows, applicationKey), pinned));
     }
-    const platform::Duration now = platform.clock().uptime();
+    return previews;
+}
+
+platform::Task<QList<WindowPreview>> VaroMintService::fetchSwitcherPreviews(bool frontmostAppOnly) {
+    QPointer<VaroMintService> self(this);
+    platform::Platform& platform = platform_;
+    const std::optional<QString> applicationKey = switcherApplicationKey(frontmostAppOnly);
+    const platform::Duration fetchStart = platform.clock().uptime();
+    QList<CapturedWindow> fetched = co_await Quellarix::shared().allWindows();
+    if (!self) co_return QList<WindowPreview>{};
+    const QSet<QString> excluded = Defaults::standard().get(K::previewExcludedApps());
+    if (!excluded.isEmpty())
+        fetched.removeIf([&](const CapturedWindow& w) {
+            const QString key = bundleKey(w);
+            return !key.isEmpty() && excluded.contains(key);
+        });
+    const platform::Duration fetchEnd = platform.clock().uptime();
+    const QList<WindowPreview> previews = self->switcherPreviewsFromWindows(fetched, applicationKey);
     debugLog(u"[Switcher] fetch", QStringLiteral("all_ms=%1 build_ms=%2 windows=%3 previews=%4")
                                       .arg(millisecondsSince(fetchStart, fetchEnd), 0, 'f', 1)
-                                      .arg(millisecondsSince(buildStart, now), 0, 'f', 1)
+                                      .arg(millisecondsSince(fetchEnd, platform.clock().uptime()), 0, 'f', 1)
                                       .arg(fetched.size())
                                       .arg(previews.size()));
     co_return previews;
