@@ -10,6 +10,8 @@ namespace platform {
 
 namespace {
 
+constexpr const char* kTrackedProperty = "_varomint_ownWindow";
+
 Qt::WindowFlags flagsFor(const WindowAttributes& a) {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
     if (a.level > kNSNormalWindowLevel) flags |= Qt::Tool | Qt::WindowStaysOnTopHint;
@@ -53,8 +55,13 @@ void QtOwnWindows::apply(QWidget* window, const WindowAttributes& a) {
     window->setAttribute(Qt::WA_TransparentForMouseEvents, a.ignoresMouseEvents);
     if (!a.opaque) window->setAutoFillBackground(false);
     attributes_.insert(window, a);
-    QObject::connect(window, &QObject::destroyed, window, [this, window] { attributes_.remove(window); },
-                     Qt::UniqueConnection);
+    if (!window->property(kTrackedProperty).toBool()) {
+        window->setProperty(kTrackedProperty, true);
+        QObject::connect(window, &QObject::destroyed, [this, window] {
+            attributes_.remove(window);
+            emptyFrames_.remove(window);
+        });
+    }
     if (shown) window->show();
     record(QStringLiteral("ownWindows.apply"), window,
            {{QStringLiteral("level"), qint64(a.level)},
@@ -72,21 +79,20 @@ WindowAttributes QtOwnWindows::attributes(const QWidget* window) const {
 void QtOwnWindows::setFrame(QWidget* window, const QRectF& f) {
     if (!window) return;
     const double h = primaryHeight();
-    const QRect target = QRectF(f.x(), h - f.y() - f.height(), f.width(), f.height()).toAlignedRect();
-    // A zero size is kept as zero: Qt would otherwise make it 1 x 1 at the next show.
+    const QPoint topLeft(qRound(f.x()), qRound(h - f.y() - f.height()));
     if (f.width() <= 0 || f.height() <= 0) {
-        window->setFixedSize(QSize(0, 0));
-        window->move(target.topLeft());
-    } else {
-        window->setMinimumSize(0, 0);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        window->setGeometry(QRect(QPoint(qRound(f.x()), qRound(h - f.y() - f.height())),
-                                  QSize(qRound(f.width()), qRound(f.height()))));
+        // Qt does not map a window of no size, and would not map it later either.
+        emptyFrames_.insert(window, f);
+        window->setGeometry(QRect(topLeft, QSize(1, 1)));
+        return;
     }
+    emptyFrames_.remove(window);
+    window->setGeometry(QRect(topLeft, QSize(qRound(f.width()), qRound(f.height()))));
 }
 
 QRectF QtOwnWindows::frame(const QWidget* window) const {
     if (!window) return {};
+    if (const auto it = emptyFrames_.constFind(window); it != emptyFrames_.cend()) return *it;
     const QRect g = window->geometry();
     const double h = primaryHeight();
     return {double(g.x()), h - g.y() - g.height(), double(g.width()), double(g.height())};

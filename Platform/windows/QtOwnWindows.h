@@ -47,6 +47,8 @@ private:
     Screens& screens_;
     Note note_;
     QHash<const QWidget*, WindowAttributes> attributes_;
+    // Frames of no size: the window system maps no empty window, so it stands at 1 x 1.
+    QHash<const QWidget*, QRectF> emptyFrames_;
     QList<QPointer<QWidget>> order_;  // front to back
     QPointer<QWidget> key_;
 };

@@ -25,7 +25,7 @@ struct ChildPanelRecord {
     bool retainOriginalFrame = false;
     // The opening row's vertical centre above the main panel's bottom edge.
     std::optional<double> sourceAnchorOffsetY;
-    QSizeF contentSize;
+    QSizeF contentSize{0, 0};
     PanelFootprintRetainer footprint;
     std::optional<bool> trailsLeft;
 

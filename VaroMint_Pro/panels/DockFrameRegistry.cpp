@@ -99,6 +99,7 @@ void AnchorProbeView::setAnchorId(const QString& id, DockFrameRegistry* registry
 FrameCapture::FrameCapture(QWidget* widget, const QString& id, DockFrameRegistry* registry)
     : QObject(widget), widget_(widget), id_(id), registry_(registry) {
     widget->installEventFilter(this);
+    report();
 }
 
 void FrameCapture::report() {

@@ -1,5 +1,9 @@
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+
 #include "VaroMint_Pro/panels/PanelPresentationEffect.h"
 #include "VaroMint_Pro/panels/PanelPresentationState.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -68,6 +72,7 @@ PanelContentWrapper::PanelContentWrapper(Options options, std::unique_ptr<QWidge
     if (content) {
         content_ = content.release();
         scroll_->setWidget(content_);
+        content_->setAutoFillBackground(false);  // the scroll area turns it on; panels are clear
         content_->installEventFilter(this);
     }
     effect_ = new PanelPresentationEffect(options_.state,
@@ -169,8 +174,13 @@ void PanelContentWrapper::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    measure();
     effect_->appear();
+    // Measured once the window is on screen, not in the middle of showing it: the window system
+    // maps a window whose frame changes while it is being shown only by chance.
+    QPointer<PanelContentWrapper> self(this);
+    platform::Platform::current().executor().main().post([self] {
+        if (self) self->measure();
+    });
 }
 
 }  // namespace varomint

@@ -21,13 +21,17 @@ TEST_F(PanelCoordinatorTest, PresentStartsAtTheAnchorCentreAndSizesOnTheFirstRep
     coordinator.show(showAt(QStringLiteral("a")), content());
     EXPECT_EQ(coordinator.currentlyDisplayedID(), QStringLiteral("a"));
     EXPECT_TRUE(coordinator.window().isOrderedIn());
-    // The content reported its size while the window came on screen.
-    EXPECT_EQ(coordinator.frame(), QRectF(570, 54, 300, 200));
-    EXPECT_EQ(coordinator.backgroundAttachment()->backgroundWindow().frame(), coordinator.frame());
-    EXPECT_TRUE(coordinator.backgroundAttachment()->ordered());
+    EXPECT_EQ(coordinator.frame(), QRectF(720, 30, 0, 0));
+    EXPECT_FALSE(coordinator.isUp());
+    EXPECT_FALSE(coordinator.backgroundAttachment()->ordered());
     ASSERT_TRUE(coordinator.presentationState());
     EXPECT_FALSE(coordinator.presentationState()->isPresentationReady());
-    settle();  // readiness comes on the next turn
+    // The content reports its size once the window is on screen; readiness follows a turn later.
+    settle();
+    EXPECT_EQ(coordinator.frame(), QRectF(570, 54, 300, 200));
+    EXPECT_TRUE(coordinator.isUp());
+    EXPECT_EQ(coordinator.backgroundAttachment()->backgroundWindow().frame(), coordinator.frame());
+    EXPECT_TRUE(coordinator.backgroundAttachment()->ordered());
     EXPECT_TRUE(coordinator.presentationState()->isPresentationReady());
     // The background sits directly below the panel.
     const QList<QWidget*> order = sim.platform().ownWindows().orderedWindows();
@@ -122,6 +126,7 @@ TEST_F(PanelCoordinatorTest, ShowingTheIdThatIsUpChangesNothing) {
     int dismissed = 0;
     auto first = showAt(QStringLiteral("a"));
     coordinator.show(first, content());
+    settle();
     QWidget* hosting = coordinator.hostingController();
     auto again = showAt(QStringLiteral("a"), {100, 10, 40, 40});
     again.onDismiss = [&] { ++dismissed; };
@@ -154,6 +159,7 @@ TEST_F(PanelCoordinatorTest, ReplacesAtOnceAtTheSameAnchorKeyOrCentre) {
         second.anchorFrameKey = c.key;
         if (c.freePositioner) second.freePositioner = [](QSizeF size, const platform::Screen&) { return QRectF({40, 40}, size); };
         coordinator.show(second, content());
+        settle();
         EXPECT_EQ(coordinator.currentlyDisplayedID(), QStringLiteral("a-actions"));
         EXPECT_EQ(dismissed, 1);
         EXPECT_FALSE(coordinator.hasPendingMorph());
@@ -267,15 +273,14 @@ TEST_F(PanelCoordinatorTest, PresentHideAndMorphOrderOnVirtualTime) {
                        .arg(e.fields.value(QStringLiteral("window")).toString().value_or(QString())));
     }
     EXPECT_EQ(got, (QStringList{
-                       // the content reports its size while the panel comes on screen, and the
-                       // background comes up below it
-                       QStringLiteral("0 orderFront PanelBackgroundWindow"),
+                       // the panel comes on screen, its background once the content has a size
                        QStringLiteral("0 orderFront PanelCoordinator"),
+                       QStringLiteral("0 orderFront PanelBackgroundWindow"),
                        // the morph: the old panel goes and the new one comes at 80 ms
                        QStringLiteral("80 orderOut PanelBackgroundWindow"),
                        QStringLiteral("80 orderOut PanelCoordinator"),
-                       QStringLiteral("80 orderFront PanelBackgroundWindow"),
                        QStringLiteral("80 orderFront PanelCoordinator"),
+                       QStringLiteral("80 orderFront PanelBackgroundWindow"),
                        // the animated hide at 100 ms resets 240 ms later
                        QStringLiteral("340 orderOut PanelBackgroundWindow"),
                        QStringLiteral("340 orderOut PanelCoordinator"),
