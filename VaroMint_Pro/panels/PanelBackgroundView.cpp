@@ -45,8 +45,19 @@ void PanelBackgroundView::showEvent(QShowEvent* event) {
 }
 
 void PanelBackgroundView::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (cache_.size() != pixels || cachedRadius_ != cornerRadius_ || cachedScheme_ != scheme_) {
+        cache_ = QPixmap(pixels);
+        cache_.setDevicePixelRatio(dpr);
+        cache_.fill(Qt::transparent);
+        QPainter p(&cache_);
+        paintDockBackground(p, QRectF(rect()), cornerRadius_, configuration_, DockBackgroundSurface::panel, scheme_);
+        cachedRadius_ = cornerRadius_;
+        cachedScheme_ = scheme_;
+    }
     QPainter p(this);
-    paintDockBackground(p, QRectF(rect()), cornerRadius_, configuration_, DockBackgroundSurface::panel, scheme_);
+    p.drawPixmap(0, 0, cache_);
 }
 
 }  // namespace varomint

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/panels/PanelBackgroundPresentation.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace varomint {
@@ -35,6 +36,11 @@ private:
     double cornerRadius_;
     PanelPresentationEffect* effect_ = nullptr;
     bool appeared_ = false;
+    // The drawn background for the current size, radius and scheme: frames of an entry or exit
+    // only move and fade it.
+    QPixmap cache_;
+    double cachedRadius_ = -1;
+    ColorScheme cachedScheme_ = ColorScheme::light;
 };
 
 }  // namespace varomint

@@ -105,7 +105,12 @@ void PanelContentWrapper::setColorScheme(ColorScheme scheme) {
 
 void PanelContentWrapper::measure() {
     if (!content_) return;
-    const QSize hint = content_->sizeHint().expandedTo(content_->minimumSizeHint()).expandedTo(QSize(0, 0));
+    // What the content wants, within the limits it set itself (a fixed size wins).
+    const QSize hint = content_->sizeHint()
+                           .expandedTo(content_->minimumSizeHint())
+                           .expandedTo(content_->minimumSize())
+                           .boundedTo(content_->maximumSize())
+                           .expandedTo(QSize(0, 0));
     const QSizeF size(hint);
     if (measured_ && *measured_ == size) return;
     measured_ = size;
