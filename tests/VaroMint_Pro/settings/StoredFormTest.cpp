@@ -229,19 +229,18 @@ TEST(StoredForm, UndecodableElementsAreDroppedFromListsAndMaps) {
               (QMap<QString, double>{{"a", 1.0}}));
 }
 
-TEST(StoredForm, RecordThatCannotBeEncodedHasNoStoredFormAndPrintsTheError) {
+TEST(StoredForm, RecordThatCannotBeEncodedHasNoStoredFormAndSaysWhy) {
     const Swatch broken{"Broken", std::numeric_limits<double>::quiet_NaN(), 1};
     const platform::Result<QByteArray> failure = platform::json::write(broken.toJson());
     ASSERT_FALSE(failure.has_value());
 
-    ::testing::internal::CaptureStdout();
-    const Value alone = StoredForm<Swatch>::encode(broken);
-    const Value inList = StoredForm<QList<Swatch>>::encode({mint(), broken});
-    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(StoredForm<Swatch>::encode(broken).isValid());
+    EXPECT_EQ(StoredForm<QList<Swatch>>::encode({mint(), broken}), Value(ValueList{kMintJson}));
 
-    EXPECT_FALSE(alone.isValid());
-    EXPECT_EQ(inList, Value(ValueList{kMintJson}));
-    EXPECT_NE(printed.find(failure.error().text.toStdString()), std::string::npos) << printed;
+    const platform::Result<Value> alone = varomint::tryEncodeStored(broken);
+    ASSERT_FALSE(alone.has_value());
+    EXPECT_EQ(alone.error().text, failure.error().text);
+    EXPECT_FALSE(varomint::tryEncodeStored(QList<Swatch>{mint(), broken}).has_value());  // not a silent drop
 }
 
 TEST(EnumTraits, RawValuesAndCasesFollowTheDeclaration) {
