@@ -8,6 +8,7 @@
 #include "Platform/workspace/Constants.h"
 
 #include <QHash>
+#include <QImage>
 
 #include <map>
 #include <mutex>
@@ -32,6 +33,8 @@ struct SimWorkspace::Shared {
     QHash<qint64, AppRef> byPid;  // the first running application of each pid, for lookups in O(1)
     Subscribers<> listObservers;
     std::map<QString, std::unique_ptr<Subscribers<WorkspaceNotification>>> notificationObservers;
+    QHash<QString, QString> installed;  // bundle identifier -> path
+    QHash<QString, QImage> icons;       // by path or content type, so an icon keeps its identity
 
     AppRef find(qint64 pid) const {
         std::lock_guard lock(mutex);
@@ -106,6 +109,54 @@ Subscription SimWorkspace::observe(const QString& notification, Queue& queue, Cb
 bool SimWorkspace::openURL(const QUrl& url) {
     shared_->desktop->journal().record(QString(kOpenURLEntry), {{QString(kUrlField), url.toString()}});
     return true;
+}
+
+std::optional<QUrl> SimWorkspace::urlForApplication(const QString& bundleIdentifier) {
+    {
+        std::lock_guard lock(shared_->mutex);
+        if (const auto it = shared_->installed.constFind(bundleIdentifier); it != shared_->installed.constEnd())
+            return QUrl::fromLocalFile(*it);
+    }
+    if (const auto app = shared_->desktop->applicationWithBundleIdentifier(bundleIdentifier); app && !app->path.isEmpty())
+        return QUrl::fromLocalFile(app->path);
+    return std::nullopt;
+}
+
+void SimWorkspace::openApplication(const QUrl& url) {
+    shared_->desktop->journal().record(QStringLiteral("workspace.openApplication"), {{QString(kUrlField), url.toString()}});
+}
+
+namespace {
+
+QImage tile(const QString& name, QRgb color) {
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    image.setText(QStringLiteral("source"), name);
+    return image;
+}
+
+}  // namespace
+
+QImage SimWorkspace::iconForFile(const QString& path) {
+    std::lock_guard lock(shared_->mutex);
+    QImage& icon = shared_->icons[QStringLiteral("file:") + path];
+    if (icon.isNull()) icon = tile(path, qRgb(40 + qHash(path) % 200, 90, 160));
+    return icon;
+}
+
+QImage SimWorkspace::iconForContentType(const QString& type) {
+    std::lock_guard lock(shared_->mutex);
+    QImage& icon = shared_->icons[QStringLiteral("type:") + type];
+    if (icon.isNull()) icon = tile(type, qRgb(128, 128, 128));
+    return icon;
+}
+
+void SimWorkspace::setInstalledApplication(const QString& bundleIdentifier, const QString& path) {
+    std::lock_guard lock(shared_->mutex);
+    if (path.isEmpty())
+        shared_->installed.remove(bundleIdentifier);
+    else
+        shared_->installed.insert(bundleIdentifier, path);
 }
 
 void SimWorkspace::Shared::handle(const DesktopEvent& event) {

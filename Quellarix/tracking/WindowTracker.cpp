@@ -31,12 +31,6 @@ constexpr QLatin1StringView kNotificationCenterQueueLabel{"com.quellarix.notific
 constexpr double kSpaceScanInterval = 120.0;
 constexpr auto kPreviewPurgeFloor = std::chrono::seconds(30);
 
-double uptimeSeconds(const platform::Clock& clock) {
-    return std::chrono::duration<double>(clock.uptime()).count();
-}
-
-QString pidDetail(qint32 pid) { return QStringLiteral("pid=%1").arg(pid); }
-
 // A spawned member coroutine holds only `this`; the frame's copy keeps the tracker alive until
 // the scan ends, however long shareable content keeps it suspended.
 platform::Task<void> fullScanHoldingTracker(std::shared_ptr<WindowTracker> tracker) {
