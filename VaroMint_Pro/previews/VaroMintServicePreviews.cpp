@@ -89,7 +89,7 @@ QList<CapturedWindow> VaroMintService::filterWindows(const QList<CapturedWindow>
         if (currentSpaceOnly && desktop.currentSpaces) filtered.spaces = quellarix::WindowSpaces::spacesForWindow(window.id);
         filtered.owningDisplay = window.owningDisplayID;
         if (!passesPreviewWindowFilter(settings, filtered, desktop)) continue;
-        if (applicationKey && (!owner || AppRuntimeIdentity::filterKey(*owner) != *applicationKey)) continue;
+        if (applicationKey && (!owner || AppRuntimeIdentity::appKey(owner) != *applicationKey)) continue;
         kept.append(window);
     }
     return kept;
@@ -143,8 +143,8 @@ std::optional<quint32> VaroMintService::focusedWindowID(const platform::RunningA
     if (!application) return std::nullopt;
     const platform::RunningApplicationRef frontmost = Quellarix::shared().frontmostApplication();
     if (!frontmost) return std::nullopt;
-    const std::optional<QString> frontKey = AppRuntimeIdentity::appKey(*frontmost);
-    if (!frontKey || frontKey != AppRuntimeIdentity::appKey(*application)) return std::nullopt;
+    const QString frontKey = AppRuntimeIdentity::appKey(frontmost);
+    if (frontKey.isEmpty() || frontKey != AppRuntimeIdentity::appKey(application)) return std::nullopt;
     if (windows.isEmpty()) return std::nullopt;
     return windows.first().id;
 }
@@ -329,10 +329,10 @@ WindowPreview VaroMintService::windowlessPlaceholderPreview(const platform::Runn
     WindowPreview preview;
     const qint32 pid = application->processIdentifier();
     preview.windowId = -qint64(pid);
-    preview.appName = AppRuntimeIdentity::runningAppDisplayName(*application);
+    preview.appName = AppRuntimeIdentity::runningAppDisplayName(application);
     const std::optional<QString> identifier = application->bundleIdentifier();
     preview.bundleId = identifier && !identifier->isEmpty() ? *identifier
-                                                            : AppRuntimeIdentity::appKey(*application).value_or(QString());
+                                                            : AppRuntimeIdentity::appKey(application);
     preview.id = WindowPreview::makeID(preview.bundleId, preview.windowId);
     preview.title = localizedText(u"No Open Windows", u"Windowless app preview placeholder title");
     preview.appIconPresentation = DockItemIconPresentation::forApp(application, std::nullopt, DockItemIconMetrics::current());
@@ -350,7 +350,7 @@ QList<WindowPreview> VaroMintService::windowlessAppPreviews(const QSet<QString>&
         const std::optional<QString> identifier = app->bundleIdentifier();
         if (!identifier || identifier->isEmpty()) continue;
         if (bundleIDsWithWindows.contains(*identifier) || isPreviewExcluded(identifier)) continue;
-        if (applicationKey && AppRuntimeIdentity::filterKey(*app) != *applicationKey) continue;
+        if (applicationKey && AppRuntimeIdentity::appKey(app) != *applicationKey) continue;
         previews.append(windowlessPlaceholderPreview(app));
     }
     return previews;
@@ -360,7 +360,9 @@ std::optional<QString> VaroMintService::switcherApplicationKey(bool frontmostApp
     if (!frontmostAppOnly && !Defaults::standard().get(K::windowSwitcherLimitToFrontmostApp())) return std::nullopt;
     const platform::RunningApplicationRef front = Quellarix::shared().frontmostApplication();
     if (!front) return std::nullopt;
-    return AppRuntimeIdentity::appKey(*front);
+    QString key = AppRuntimeIdentity::appKey(front);
+    if (key.isEmpty()) return std::nullopt;
+    return key;
 }
 
 QList<WindowPreview> VaroMintService::switcherPreviewsFromWindows(const QList<CapturedWindow>& fetched,
