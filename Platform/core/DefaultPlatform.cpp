@@ -1,6 +1,13 @@
 #include "Platform/core/DefaultPlatform.h"
 
+#include "Platform/app/Constants.h"
+#include "Platform/app/LocalSocketSingleInstance.h"
 #include "Platform/app/QtApplication.h"
+#include "Platform/haptics/Haptics.h"
+#include "Platform/process/ProgramTable.h"
+#include "Platform/sim/SimStatusBar.h"
+#include "Platform/statusbar/TrayStatusBar.h"
+#include "Platform/update/PackageManagedSoftwareUpdate.h"
 #include "Platform/bundle/RealBundles.h"
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/FileUserDefaults.h"
@@ -26,7 +33,9 @@
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/ui/QtModalUI.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QProcess>
 #include <QProcessEnvironment>
 
 namespace platform {
@@ -45,6 +54,17 @@ QHash<QString, QString> realEnvironment() {
     QHash<QString, QString> out;
     for (const QString& name : env.keys()) out.insert(name, env.value(name));
     return out;
+}
+
+// "/usr/bin/open -n <our bundle>" starts a new instance of this program, which replaces us.
+void registerRelaunch(Processes& processes, const QString& ownBundlePath) {
+    processes.programs().registerProgram(QStringLiteral("/usr/bin/open"), [ownBundlePath](const ProgramCall& call) {
+        RunResult result;
+        if (call.arguments != QStringList{QStringLiteral("-n"), ownBundlePath}) return result;
+        result.launched = QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                                  {QString(kNewInstanceOption)});
+        return result;
+    });
 }
 
 }  // namespace
@@ -79,10 +99,18 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.localizer = QtLocalizer::load(QLocale::system().uiLanguages(), kTranslationsFolder, kTranslationsPrefix);
     areas.processInfo = std::move(processInfo);
     areas.processes = std::make_unique<RealProcesses>();
+    registerRelaunch(*areas.processes, areas.bundles->mainBundle().bundlePath());
     areas.systemLog = std::make_unique<QtSystemLog>();
     areas.application = std::make_unique<QtApplication>();
     areas.modalUI = std::make_unique<QtModalUI>();
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
+    // The channel lives in the private runtime folder; without one the program runs unguarded.
+    areas.singleInstance = std::make_unique<LocalSocketSingleInstance>(areas.locations->temporary().value_or(QString()));
+    // A desktop without a tray gets the simulated status bar, so the program runs the same.
+    if (TrayStatusBar::isAvailable()) areas.statusBar = std::make_unique<TrayStatusBar>();
+    else areas.statusBar = std::make_unique<sim::SimStatusBar>(areas.simulator->journal());
+    areas.haptics = std::make_unique<NoHaptics>();
+    areas.softwareUpdate = std::make_unique<PackageManagedSoftwareUpdate>();
 
     // No real backend shows other applications' windows yet: the simulator does, on real time.
     // Simulated latencies answer at once rather than block the caller.

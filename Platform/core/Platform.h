@@ -12,6 +12,7 @@ class Clock;
 class DistributedNotifications;
 class Executor;
 class FileSystem;
+class Haptics;
 class Localizer;
 class Locations;
 class ModalUI;
@@ -20,6 +21,9 @@ class Processes;
 class Screens;
 class ShareableContent;
 class ShortcutStore;
+class SingleInstance;
+class SoftwareUpdate;
+class StatusBar;
 class SkyLight;
 class SystemLog;
 class UserDefaults;
@@ -56,6 +60,10 @@ public:
         std::unique_ptr<SkyLight> skyLight;
         std::unique_ptr<ShareableContent> shareableContent;
         std::unique_ptr<DistributedNotifications> distributedNotifications;
+        std::unique_ptr<SingleInstance> singleInstance;
+        std::unique_ptr<StatusBar> statusBar;
+        std::unique_ptr<Haptics> haptics;
+        std::unique_ptr<SoftwareUpdate> softwareUpdate;
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -93,6 +101,10 @@ public:
     SkyLight& skyLight() { return *areas_.skyLight; }
     ShareableContent& shareableContent() { return *areas_.shareableContent; }
     DistributedNotifications& distributedNotifications() { return *areas_.distributedNotifications; }
+    SingleInstance& singleInstance() { return *areas_.singleInstance; }
+    StatusBar& statusBar() { return *areas_.statusBar; }
+    Haptics& haptics() { return *areas_.haptics; }
+    SoftwareUpdate& softwareUpdate() { return *areas_.softwareUpdate; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

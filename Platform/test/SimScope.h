@@ -20,8 +20,12 @@ class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
+class SimHaptics;
 class SimScreens;
 class SimShareableContent;
+class SimSingleInstance;
+class SimSoftwareUpdate;
+class SimStatusBar;
 class SimSkyLight;
 class SimSystemLog;
 class SimWindowServer;
@@ -75,6 +79,10 @@ public:
     sim::SimSkyLight& skyLight();
     sim::SimShareableContent& shareableContent();
     sim::SimDistributedNotifications& distributedNotifications();
+    sim::SimSingleInstance& singleInstance();
+    sim::SimStatusBar& statusBar();
+    sim::SimHaptics& haptics();
+    sim::SimSoftwareUpdate& softwareUpdate();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
     void processQtEvents();

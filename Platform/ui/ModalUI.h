@@ -5,6 +5,8 @@
 #include "Platform/ui/SavePanelOptions.h"
 #include "Platform/ui/SavePanelResult.h"
 
+class QWidget;
+
 namespace platform {
 
 // Alerts and file panels that block until the user answers. [main]
@@ -14,6 +16,10 @@ public:
     // kAlertFirstButtonReturn + the index of the pressed button.
     virtual int runModal(const Alert& alert, int level = kModalPanelWindowLevel) = 0;
     virtual SavePanelResult runSavePanel(const SavePanelOptions& options, int level = kModalPanelWindowLevel) = 0;
+
+    // The same, as a sheet on one of our windows; the call returns once the sheet is answered.
+    virtual int runSheet(QWidget& host, const Alert& alert) = 0;
+    virtual SavePanelResult runSavePanelSheet(QWidget& host, const SavePanelOptions& options) = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/app/AppDelegate.h"
 #include "VaroMint_Pro/app/DebugLog.h"
 
+#include "Platform/app/Constants.h"
 #include "Platform/core/DefaultPlatform.h"
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
@@ -27,7 +28,9 @@ int main(int argc, char** argv) {
         debugLog.install();
         debugLog.startObservation();
 
-        varomint::AppDelegate delegate(platform);
+        // Restart starts the new instance with this option; it replaces the running one.
+        const bool newInstance = QCoreApplication::arguments().contains(QString(platform::kNewInstanceOption));
+        varomint::AppDelegate delegate(platform, {newInstance});
         platform.executor().main().post([&delegate] { delegate.applicationDidFinishLaunching(); });
 
         // Quitting and SIGTERM/SIGINT both end the loop through the platform's application.
