@@ -22,6 +22,8 @@ public:
     // A text value by its sysctl name ("hw.model", "machdep.cpu.brand_string"); none when
     // unknown, unreadable or empty.
     virtual std::optional<QString> sysctlString(const QString& name) const = 0;
+    // The running system's name ("Linux", "macOS") and its version text.
+    virtual QString operatingSystemName() const = 0;
     virtual QString operatingSystemVersionString() const = 0;
     // Bytes.
     virtual quint64 physicalMemory() const = 0;

@@ -84,6 +84,12 @@ std::optional<QString> RealProcessInfo::cpuBrand() const {
     return std::nullopt;
 }
 
+QString RealProcessInfo::operatingSystemName() const {
+    const QString kernel = QSysInfo::kernelType();
+    if (kernel == QLatin1String("linux")) return QStringLiteral("Linux");
+    return kernel.isEmpty() ? QSysInfo::productType() : kernel;
+}
+
 QString RealProcessInfo::operatingSystemVersionString() const {
     return QStringLiteral("%1, kernel %2").arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion());
 }

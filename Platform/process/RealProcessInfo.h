@@ -16,6 +16,7 @@ public:
     // "hw.model": the DMI product name, else the device-tree model;
     // "machdep.cpu.brand_string": the first "model name" of cpuinfo.
     std::optional<QString> sysctlString(const QString& name) const override;
+    QString operatingSystemName() const override;
     QString operatingSystemVersionString() const override;
     quint64 physicalMemory() const override;
     int processorCount() const override;

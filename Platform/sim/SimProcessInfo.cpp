@@ -52,6 +52,11 @@ std::optional<QString> SimProcessInfo::sysctlString(const QString& name) const {
     return value;
 }
 
+QString SimProcessInfo::operatingSystemName() const {
+    std::lock_guard lock(mutex_);
+    return values_.operatingSystemName;
+}
+
 QString SimProcessInfo::operatingSystemVersionString() const {
     std::lock_guard lock(mutex_);
     return values_.operatingSystemVersion;

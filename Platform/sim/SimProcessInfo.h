@@ -21,6 +21,7 @@ public:
         QString executablePath;
         QHash<QString, QString> environment;
         QHash<QString, QString> sysctl;
+        QString operatingSystemName = QStringLiteral("macOS");  // the simulated desktop is a Mac
         QString operatingSystemVersion;
         quint64 physicalMemory = 0;
         int processorCount = 1;
@@ -35,6 +36,7 @@ public:
     std::optional<QString> executablePath(qint64 pid) const override;
     std::optional<QString> environment(const QString& name) const override;
     std::optional<QString> sysctlString(const QString& name) const override;
+    QString operatingSystemName() const override;
     QString operatingSystemVersionString() const override;
     quint64 physicalMemory() const override;
     int processorCount() const override;
