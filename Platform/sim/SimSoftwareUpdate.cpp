@@ -97,6 +97,7 @@ public:
 
     Result<void> start() override {
         if (owner_.startFailure_) return std::unexpected(*owner_.startFailure_);
+        owner_.journal_.record(QStringLiteral("update.start"));
         setCanCheck(true);
         return {};
     }

@@ -35,7 +35,8 @@ struct SimUpdateItem {
 // main queue, 100 ms apart. An item without a signature is refused when found, one with a
 // wrong signature after its download; neither reaches the installer. The standard user
 // driver journals what it shows ("update.show" with "step") and answers a found update with
-// the scripted choice. Journal: "update.check" ("background"), "update.install" ("version").
+// the scripted choice. Journal: "update.start", "update.check" ("background"), "update.install"
+// ("version").
 class SimSoftwareUpdate : public SoftwareUpdate {
 public:
     static constexpr std::chrono::milliseconds kStep{100};

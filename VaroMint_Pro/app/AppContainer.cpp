@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/app/AppContainer.h"
 
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
 
 namespace varomint {
 
@@ -18,7 +19,7 @@ AppContainer::AppContainer(platform::Platform& /*platform*/)
       updaterState(sharedUpdaterState()),
       updateService(*updaterState),
       audioService(nullptr),               // the audio device service
-      varoMintService(nullptr),            // the preview service
+      varoMintService(std::make_shared<VaroMintService>()),
       keyboardInputRouter(nullptr),        // the key router (with its bare-key provider and shortcut hook)
       windowSwitcherController(nullptr),   // on varoMintService and keyboardInputRouter
       glanceController(nullptr) {}         // on varoMintService and keyboardInputRouter

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"
 #include "VaroMint_Pro/app/MenuHandler.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -89,7 +90,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     // Dock's check join here with their subsystems.
     migrateDisplayDictionaries();
 
-    if (defaults.get(SettingsKeys::hasCompletedOnboarding())) initializeApp();
+    // Without a settings window there is no set-up page to finish, so nothing would ever start:
+    // the services then start at once, and onboarding stays to be done.
+    if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_) initializeApp();
     else openSettingsWindow(kSetupPage, true);
 }
 
@@ -168,13 +171,13 @@ void AppDelegate::initializeApp() {
     didInitializeApp_ = true;
     const Defaults defaults(platform_.defaults().standard());
 
-    quellarix::Quellarix& library = quellarix::Quellarix::shared();
+    quellarix::Quellarix::shared();
     installLibraryLogForwarding();
     quellarix::Quellarix::setLoggingEnabled(defaults.get(SettingsKeys::debugModeEnabled()));
 
-    // The preview service starts the library's tracking, then the switcher and glance start;
-    // until the preview service is in the container the library's tracking is started here.
-    library.startTracking();
+    // The preview service starts the library's tracking; the switcher and glance follow it
+    // once they are in the container.
+    container_->varoMintService->startTracking();
 
     switch (defaults.get(SettingsKeys::appColorScheme())) {
     case AppColorSchemeOverride::system:
@@ -249,8 +252,15 @@ void AppDelegate::installMenuHandlerActions() {
     menuHandlerLifetime_ = std::move(alive);
 }
 
-void AppDelegate::setDockOverlapAvoidance(bool /*enabled*/) {
-    // Applied by the preview service and the dock's presence monitor once they exist.
+void AppDelegate::setDockOverlapAvoidance(bool enabled) {
+    VaroMintService& service = *container_->varoMintService;
+    if (enabled) {
+        if (!service.isTrackingActive()) service.startTracking();
+        service.subscribeToEvents();
+        service.updateDockOverlapAvoidance();
+    }
+    // Turning it off cancels the pending corrections once the service can, and the dock's
+    // presence is recomputed once the dock exists.
 }
 
 void AppDelegate::installStatusItem() {

@@ -23,13 +23,15 @@ std::shared_ptr<UpdaterState>& sharedInstance() {
 
 UpdaterState& UpdaterState::shared() {
     auto& instance = sharedInstance();
-    if (!instance) instance = std::make_shared<UpdaterState>(platform::Platform::current());
+    // A newly installed platform (a test's) gets a state of its own.
+    platform::Platform& current = platform::Platform::current();
+    if (!instance || instance->platformId_ != current.id()) instance = std::make_shared<UpdaterState>(current);
     return *instance;
 }
 
 void UpdaterState::resetSharedForTesting() { sharedInstance().reset(); }
 
-UpdaterState::UpdaterState(platform::Platform& platform) : platform_(platform) {}
+UpdaterState::UpdaterState(platform::Platform& platform) : platform_(platform), platformId_(platform.id()) {}
 
 UpdaterState::~UpdaterState() = default;
 

@@ -28,7 +28,7 @@ class UpdaterState : public UpdateServiceProtocol,
 public:
     static constexpr QLatin1StringView kBetaChannelName{"beta"};
 
-    // Made on first use, on the platform current then.
+    // Made on first use, on the platform current then, and again under a newly installed one.
     static UpdaterState& shared();
     // Drops the shared instance; for tests, whose platforms come and go.
     static void resetSharedForTesting();
@@ -68,6 +68,7 @@ private:
     void postStatus(UpdateStatus status);
 
     platform::Platform& platform_;
+    const std::uint64_t platformId_;
     bool canCheckForUpdates_ = false;
     std::optional<QDateTime> lastUpdateCheckDate_;
     UpdateStatus updateStatus_;
