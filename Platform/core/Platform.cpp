@@ -7,6 +7,10 @@
 
 #include "Platform/ax/AX.h"
 #include "Platform/capture/ShareableContent.h"
+#include "Platform/input/Input.h"
+#include "Platform/pasteboard/Pasteboard.h"
+#include "Platform/symbols/Symbols.h"
+#include "Platform/windows/OwnWindows.h"
 #include "Platform/notifications/DistributedNotifications.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/skylight/SkyLight.h"
@@ -57,6 +61,10 @@ Platform::~Platform() {
     areas_.haptics.reset();
     areas_.statusBar.reset();
     areas_.singleInstance.reset();
+    areas_.symbols.reset();
+    areas_.pasteboard.reset();
+    areas_.input.reset();
+    areas_.ownWindows.reset();
     areas_.shortcuts.reset();
     areas_.modalUI.reset();
     areas_.application.reset();

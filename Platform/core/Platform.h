@@ -13,9 +13,12 @@ class DistributedNotifications;
 class Executor;
 class FileSystem;
 class Haptics;
+class Input;
 class Localizer;
 class Locations;
 class ModalUI;
+class OwnWindows;
+class Pasteboard;
 class ProcessInfo;
 class Processes;
 class Screens;
@@ -25,6 +28,7 @@ class SingleInstance;
 class SoftwareUpdate;
 class StatusBar;
 class SkyLight;
+class Symbols;
 class SystemLog;
 class UserDefaults;
 class WindowServer;
@@ -64,6 +68,11 @@ public:
         std::unique_ptr<StatusBar> statusBar;
         std::unique_ptr<Haptics> haptics;
         std::unique_ptr<SoftwareUpdate> softwareUpdate;
+        // Our own windows, input and pasteboards, and the symbol set; built after the screens.
+        std::unique_ptr<OwnWindows> ownWindows;
+        std::unique_ptr<Input> input;
+        std::unique_ptr<Pasteboard> pasteboard;
+        std::unique_ptr<Symbols> symbols;
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -105,6 +114,10 @@ public:
     StatusBar& statusBar() { return *areas_.statusBar; }
     Haptics& haptics() { return *areas_.haptics; }
     SoftwareUpdate& softwareUpdate() { return *areas_.softwareUpdate; }
+    OwnWindows& ownWindows() { return *areas_.ownWindows; }
+    Input& input() { return *areas_.input; }
+    Pasteboard& pasteboard() { return *areas_.pasteboard; }
+    Symbols& symbols() { return *areas_.symbols; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

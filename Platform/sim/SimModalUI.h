@@ -22,6 +22,8 @@ public:
     // Journalled like the others, with "sheet" true and "host" the host window's object name.
     int runSheet(QWidget& host, const Alert& alert) override;
     SavePanelResult runSavePanelSheet(QWidget& host, const SavePanelOptions& options) override;
+    // Journalled "modal.openPanel"; completes at once with the scripted answer.
+    void beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) override;
 
     // The next alert's response (1000 for its first button, ...).
     void answer(int response);
@@ -29,11 +31,14 @@ public:
     void answerSavePanel(const QString& path);
     // The next save panel: cancelled.
     void cancelSavePanel();
+    // The next open panel: OK with `paths`, or cancelled.
+    void answerOpenPanel(const QStringList& paths);
+    void cancelOpenPanel();
 
     // The modals that found no scripted answer, as "modal.alert: <message>" texts.
     QStringList unansweredModals() const { return unanswered_; }
     // Answers scripted but not used.
-    qsizetype pendingAnswers() const { return alertAnswers_.size() + panelAnswers_.size(); }
+    qsizetype pendingAnswers() const { return alertAnswers_.size() + panelAnswers_.size() + openPanelAnswers_.size(); }
     void reset();
 
 private:
@@ -43,6 +48,7 @@ private:
     Journal& journal_;
     QQueue<int> alertAnswers_;
     QQueue<SavePanelResult> panelAnswers_;
+    QQueue<OpenPanelResult> openPanelAnswers_;
     QStringList unanswered_;
 };
 

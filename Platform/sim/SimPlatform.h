@@ -23,6 +23,7 @@ class SimAX;
 class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
+class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
@@ -72,6 +73,7 @@ struct SimPlatform {
     SimStatusBar* statusBar = nullptr;
     SimHaptics* haptics = nullptr;
     SimSoftwareUpdate* softwareUpdate = nullptr;
+    SimInput* input = nullptr;
     QString sandbox;
 };
 

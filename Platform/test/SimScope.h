@@ -16,6 +16,7 @@ class SimAX;
 class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
+class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
@@ -83,6 +84,7 @@ public:
     sim::SimStatusBar& statusBar();
     sim::SimHaptics& haptics();
     sim::SimSoftwareUpdate& softwareUpdate();
+    sim::SimInput& input();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
     void processQtEvents();

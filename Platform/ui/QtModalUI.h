@@ -13,6 +13,7 @@ public:
     // Window-modal on `host`.
     int runSheet(QWidget& host, const Alert& alert) override;
     SavePanelResult runSavePanelSheet(QWidget& host, const SavePanelOptions& options) override;
+    void beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) override;
 
     // Qt name filters for content types; empty when any file is allowed.
     static QStringList nameFilters(const QStringList& contentTypes);
