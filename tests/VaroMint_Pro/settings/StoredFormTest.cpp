@@ -236,11 +236,14 @@ TEST(StoredForm, RecordThatCannotBeEncodedHasNoStoredFormAndSaysWhy) {
 
     EXPECT_FALSE(StoredForm<Swatch>::encode(broken).isValid());
     EXPECT_EQ(StoredForm<QList<Swatch>>::encode({mint(), broken}), Value(ValueList{kMintJson}));
-
-    const platform::Result<Value> alone = varomint::tryEncodeStored(broken);
-    ASSERT_FALSE(alone.has_value());
-    EXPECT_EQ(alone.error().text, failure.error().text);
-    EXPECT_FALSE(varomint::tryEncodeStored(QList<Swatch>{mint(), broken}).has_value());  // not a silent drop
+    for (const auto& attempt : {varomint::tryEncodeStored<Swatch>(broken),
+                                varomint::tryEncodeStored<QList<Swatch>>({mint(), broken}),
+                                varomint::tryEncodeStored<QMap<QString, Swatch>>({{"a", broken}}),
+                                varomint::tryEncodeStored<std::optional<Swatch>>(broken)}) {
+        ASSERT_FALSE(attempt.has_value());
+        EXPECT_EQ(attempt.error().text, failure.error().text);
+    }
+    EXPECT_EQ(varomint::tryEncodeStored<QList<Swatch>>({mint()}), Value(ValueList{kMintJson}));
 }
 
 TEST(EnumTraits, RawValuesAndCasesFollowTheDeclaration) {
