@@ -11,6 +11,7 @@ class Bundles;
 class Clock;
 class DistributedNotifications;
 class Executor;
+class KeyboardInput;
 class FileSystem;
 class Localizer;
 class Locations;
@@ -56,6 +57,7 @@ public:
         std::unique_ptr<SkyLight> skyLight;
         std::unique_ptr<ShareableContent> shareableContent;
         std::unique_ptr<DistributedNotifications> distributedNotifications;
+        std::unique_ptr<KeyboardInput> keyboard;
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -93,6 +95,7 @@ public:
     SkyLight& skyLight() { return *areas_.skyLight; }
     ShareableContent& shareableContent() { return *areas_.shareableContent; }
     DistributedNotifications& distributedNotifications() { return *areas_.distributedNotifications; }
+    KeyboardInput& keyboard() { return *areas_.keyboard; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

@@ -22,6 +22,7 @@ class SimAX;
 class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
+class SimKeyboard;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
@@ -63,6 +64,7 @@ struct SimPlatform {
     SimSkyLight* skyLight = nullptr;
     SimShareableContent* shareableContent = nullptr;
     SimDistributedNotifications* distributedNotifications = nullptr;
+    SimKeyboard* keyboard = nullptr;
     QString sandbox;
 };
 
@@ -75,6 +77,7 @@ struct SimDesktopAreas {
     std::unique_ptr<SimSkyLight> skyLight;
     std::unique_ptr<SimShareableContent> shareableContent;
     std::unique_ptr<SimDistributedNotifications> distributedNotifications;
+    std::unique_ptr<SimKeyboard> keyboard;
     SimDesktopAreas();
     SimDesktopAreas(SimDesktopAreas&&) noexcept;
     ~SimDesktopAreas();

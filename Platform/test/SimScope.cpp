@@ -5,6 +5,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Scenario.h"
+#include "Platform/sim/SimKeyboard.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimPlatform.h"
 
@@ -101,6 +102,7 @@ sim::SimSkyLight& SimScope::skyLight() { return *parts_->skyLight; }
 sim::SimShareableContent& SimScope::shareableContent() { return *parts_->shareableContent; }
 
 sim::SimDistributedNotifications& SimScope::distributedNotifications() { return *parts_->distributedNotifications; }
+sim::SimKeyboard& SimScope::keyboard() { return *parts_->keyboard; }
 
 void SimScope::processQtEvents() {
     QCoreApplication::sendPostedEvents();

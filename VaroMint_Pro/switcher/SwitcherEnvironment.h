@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/core/Subscription.h"
+#include "VaroMint_Pro/dock/window/PointerState.h"
+
+#include <functional>
+
+namespace varomint {
+
+// What the switcher takes of the desktop besides the preview service: the pointer, a global
+// monitor of clicks into other applications, and the haptic tick.
+struct SwitcherEnvironment {
+    PointerState pointer = PointerState::system();
+    // Left, right and other mouse-down events that go to other applications; null: none are seen.
+    std::function<platform::Subscription(std::function<void()>)> addGlobalMouseDownMonitor;
+    // The generic haptic pattern, played once.
+    std::function<void()> playHaptic;
+};
+
+}  // namespace varomint
