@@ -18,7 +18,7 @@ class KeyboardInput {
 public:
     virtual ~KeyboardInput() = default;
 
-    // A tap for the event types in `mask` (one bit per type, eventMaskBit). Created enabled;
+    // A tap for the event types in `mask` (one bit per type, eventMaskFor). Created enabled;
     // null when the system refuses it (no permission to observe input).
     virtual std::shared_ptr<EventTap> createTap(TapLocation location, TapPlacement placement, TapOptions options,
                                                 std::uint64_t mask, TapCallback callback) = 0;

@@ -183,7 +183,7 @@ bool SimKeyboard::deliver(const CGEventData& original) {
     // Taps made or removed by a callback take part from the next event on.
     const auto taps = taps_;
     for (const auto& tap : taps) {
-        if (!tap->valid || !tap->enabled || !(tap->mask & eventMaskBit(event->type))) continue;
+        if (!tap->valid || !tap->enabled || !(tap->mask & eventMaskFor(event->type))) continue;
         const TapCallback callback = tap->callback;
         event = callback(*event);
         if (!event) return false;

@@ -23,6 +23,7 @@ class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
 class SimKeyboard;
+class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
@@ -65,6 +66,7 @@ struct SimPlatform {
     SimShareableContent* shareableContent = nullptr;
     SimDistributedNotifications* distributedNotifications = nullptr;
     SimKeyboard* keyboard = nullptr;
+    SimInput* input = nullptr;
     QString sandbox;
 };
 

@@ -17,6 +17,7 @@ class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
 class SimKeyboard;
+class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
@@ -77,6 +78,7 @@ public:
     sim::SimShareableContent& shareableContent();
     sim::SimDistributedNotifications& distributedNotifications();
     sim::SimKeyboard& keyboard();
+    sim::SimInput& input();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
     void processQtEvents();

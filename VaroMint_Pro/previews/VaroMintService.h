@@ -132,6 +132,11 @@ public:
     // Every application's windows for the window switcher; placeholders of windowless
     // applications last when they are on.
     platform::Task<QList<WindowPreview>> fetchSwitcherPreviews(bool frontmostAppOnly);
+    // The switcher list from the fetched windows (excluded applications already dropped).
+    QList<WindowPreview> switcherPreviewsFromWindows(const QList<quellarix::CapturedWindow>& fetched,
+                                                     const std::optional<QString>& applicationKey);
+    // The frontmost application's key when the list is limited to it.
+    std::optional<QString> switcherApplicationKey(bool frontmostAppOnly) const;
 
     QList<WindowPreview> previewsFromWindows(QList<quellarix::CapturedWindow> windows,
                                              const platform::RunningApplicationRef& application);

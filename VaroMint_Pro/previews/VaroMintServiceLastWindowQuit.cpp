@@ -335,8 +335,8 @@ platform::Task<void> VaroMintService::runLastWindowQuit(QPointer<VaroMintService
         self->finishLastWindowQuit(pid, generation);
         co_return;
     }
-    const QString bundle = application->bundleIdentifier().value_or(
-        AppRuntimeIdentity::appKey(*application).value_or(QStringLiteral("nil")));
+    const QString key = AppRuntimeIdentity::appKey(application);
+    const QString bundle = application->bundleIdentifier().value_or(key.isEmpty() ? QStringLiteral("nil") : key);
     ActiveWindowHider::restoreStashedWindows(pid);
     const bool accepted = application->terminate();
     debugLog(kTerminating, QStringLiteral("pid=%1 generation=%2 bundle=%3 result=%4")

@@ -89,7 +89,7 @@ QList<CapturedWindow> VaroMintService::filterWindows(const QList<CapturedWindow>
         if (currentSpaceOnly && desktop.currentSpaces) filtered.spaces = quellarix::WindowSpaces::spacesForWindow(window.id);
         filtered.owningDisplay = window.owningDisplayID;
         if (!passesPreviewWindowFilter(settings, filtered, desktop)) continue;
-        if (applicationKey && (!owner || AppRuntimeIdentity::filterKey(*owner) != *applicationKey)) continue;
+        if (applicationKey && (!owner || AppRuntimeIdentity::appKey(owner) != *applicationKey)) continue;
         kept.append(window);
     }
     return kept;
@@ -143,8 +143,8 @@ std::optional<quint32> VaroMintService::focusedWindowID(const platform::RunningA
     if (!application) return std::nullopt;
     const platform::RunningApplicationRef frontmost = Quellarix::shared().frontmostApplication();
     if (!frontmost) return std::nullopt;
-    const std::optional<QString> frontKey = AppRuntimeIdentity::appKey(*frontmost);
-    if (!frontKey || frontKey != AppRuntimeIdentity::appKey(*application)) return std::nullopt;
+    const QString frontKey = AppRuntimeIdentity::appKey(frontmost);
+    if (frontKey.isEmpty() || frontKey != AppRuntimeIdentity::appKey(application)) return std::nullopt;
     if (windows.isEmpty()) return std::nullopt;
     return windows.first().id;
 }
@@ -332,10 +332,10 @@ WindowPreview VaroMintService::windowlessPlaceholderPreview(const platform::Runn
     WindowPreview preview;
     const qint32 pid = application->processIdentifier();
     preview.windowId = -qint64(pid);
-    preview.appName = AppRuntimeIdentity::runningAppDisplayName(*application);
+    preview.appName = AppRuntimeIdentity::runningAppDisplayName(application);
     const std::optional<QString> identifier = application->bundleIdentifier();
     preview.bundleId = identifier && !identifier->isEmpty() ? *identifier
-                                                            : AppRuntimeIdentity::appKey(*application).value_or(QString());
+                                                            : AppRuntimeIdentity::appKey(application);
     preview.id = WindowPreview::makeID(preview.bundleId, preview.windowId);
     preview.title = localizedText(u"No Open Windows", u"Windowless app preview placeholder title");
     preview.appIconPresentation = DockItemIconPresentation::forApp(application, std::nullopt, DockItemIconMetrics::current());
@@ -353,37 +353,28 @@ QList<WindowPreview> VaroMintService::windowlessAppPreviews(const QSet<QString>&
         const std::optional<QString> identifier = app->bundleIdentifier();
         if (!identifier || identifier->isEmpty()) continue;
         if (bundleIDsWithWindows.contains(*identifier) || isPreviewExcluded(identifier)) continue;
-        if (applicationKey && AppRuntimeIdentity::filterKey(*app) != *applicationKey) continue;
+        if (applicationKey && AppRuntimeIdentity::appKey(app) != *applicationKey) continue;
         previews.append(windowlessPlaceholderPreview(app));
     }
     return previews;
 }
 
-platform::Task<QList<WindowPreview>> VaroMintService::fetchSwitcherPreviews(bool frontmostAppOnly) {
-    QPointer<VaroMintService> self(this);
-    platform::Platform& platform = platform_;
+std::optional<QString> VaroMintService::switcherApplicationKey(bool frontmostAppOnly) const {
+    if (!frontmostAppOnly && !Defaults::standard().get(K::windowSwitcherLimitToFrontmostApp())) return std::nullopt;
+    const platform::RunningApplicationRef front = Quellarix::shared().frontmostApplication();
+    if (!front) return std::nullopt;
+    QString key = AppRuntimeIdentity::appKey(front);
+    if (key.isEmpty()) return std::nullopt;
+    return key;
+}
+
+QList<WindowPreview> VaroMintService::switcherPreviewsFromWindows(const QList<CapturedWindow>& fetched,
+                                                                  const std::optional<QString>& applicationKey) {
     const Defaults& d = Defaults::standard();
-    std::optional<QString> applicationKey;
-    if (frontmostAppOnly || d.get(K::windowSwitcherLimitToFrontmostApp()))
-        if (const platform::RunningApplicationRef front = Quellarix::shared().frontmostApplication())
-            applicationKey = AppRuntimeIdentity::appKey(*front);
-
-    const platform::Duration fetchStart = platform.clock().uptime();
-    QList<CapturedWindow> fetched = co_await Quellarix::shared().allWindows();
-    if (!self) co_return QList<WindowPreview>{};
-    const QSet<QString> excluded = d.get(K::previewExcludedApps());
-    if (!excluded.isEmpty())
-        fetched.removeIf([&](const CapturedWindow& w) {
-            const QString key = bundleKey(w);
-            return !key.isEmpty() && excluded.contains(key);
-        });
-    const platform::Duration fetchEnd = platform.clock().uptime();
-    const platform::Duration buildStart = fetchEnd;
-
-    QList<CapturedWindow> candidates = self->switcherWindows(fetched, applicationKey);
+    QList<CapturedWindow> candidates = switcherWindows(fetched, applicationKey);
     const std::optional<quint32> focused =
         candidates.isEmpty() ? std::nullopt : std::optional<quint32>(candidates.first().id);
-    OwnerLookup owners(platform.workspace());
+    OwnerLookup owners(platform_.workspace());
     sortWindows(candidates, d.get(K::windowSwitcherSortOrder()), [&](const CapturedWindow& w) {
         const platform::RunningApplicationRef owner = owners(w.ownerPID);
         return owner ? owner->localizedName().value_or(QString()) : QString();
@@ -397,7 +388,7 @@ platform::Task<QList<WindowPreview>> VaroMintService::fetchSwitcherPreviews(bool
     const QStringList pinned = d.get(K::windowSwitcherPinnedBundleIds());
     candidates = orderWindowsByPinnedApps(std::move(candidates), pinned);
 
-    const qint32 ownPid = qint32(platform.processInfo().processIdentifier());
+    const qint32 ownPid = qint32(platform_.processInfo().processIdentifier());
     QList<WindowPreview> previews;
     previews.reserve(candidates.size());
     QSet<quint32> seen;
@@ -405,18 +396,35 @@ platform::Task<QList<WindowPreview>> VaroMintService::fetchSwitcherPreviews(bool
     for (const CapturedWindow& window : std::as_const(candidates)) {
         if (window.ownerPID == ownPid || seen.contains(window.id)) continue;
         seen.insert(window.id);
-        previews.append(self->makeWindowPreview(window, focused == window.id, self->cachedIconPresentation(window, icons)));
+        previews.append(makeWindowPreview(window, focused == window.id, cachedIconPresentation(window, icons)));
     }
     if (d.get(K::windowSwitcherShowWindowlessApps())) {
         QSet<QString> withWindows;
-        for (const CapturedWindow& w : std::as_const(fetched))
+        for (const CapturedWindow& w : fetched)
             if (w.ownerBundleID) withWindows.insert(*w.ownerBundleID);
-        previews.append(orderPreviewsByPinnedApps(self->windowlessAppPreviews(withWindows, applicationKey), pinned));
+        previews.append(orderPreviewsByPinnedApps(windowlessAppPreviews(withWindows, applicationKey), pinned));
     }
-    const platform::Duration now = platform.clock().uptime();
+    return previews;
+}
+
+platform::Task<QList<WindowPreview>> VaroMintService::fetchSwitcherPreviews(bool frontmostAppOnly) {
+    QPointer<VaroMintService> self(this);
+    platform::Platform& platform = platform_;
+    const std::optional<QString> applicationKey = switcherApplicationKey(frontmostAppOnly);
+    const platform::Duration fetchStart = platform.clock().uptime();
+    QList<CapturedWindow> fetched = co_await Quellarix::shared().allWindows();
+    if (!self) co_return QList<WindowPreview>{};
+    const QSet<QString> excluded = Defaults::standard().get(K::previewExcludedApps());
+    if (!excluded.isEmpty())
+        fetched.removeIf([&](const CapturedWindow& w) {
+            const QString key = bundleKey(w);
+            return !key.isEmpty() && excluded.contains(key);
+        });
+    const platform::Duration fetchEnd = platform.clock().uptime();
+    const QList<WindowPreview> previews = self->switcherPreviewsFromWindows(fetched, applicationKey);
     debugLog(u"[Switcher] fetch", QStringLiteral("all_ms=%1 build_ms=%2 windows=%3 previews=%4")
                                       .arg(millisecondsSince(fetchStart, fetchEnd), 0, 'f', 1)
-                                      .arg(millisecondsSince(buildStart, now), 0, 'f', 1)
+                                      .arg(millisecondsSince(fetchEnd, platform.clock().uptime()), 0, 'f', 1)
                                       .arg(fetched.size())
                                       .arg(previews.size()));
     co_return previews;

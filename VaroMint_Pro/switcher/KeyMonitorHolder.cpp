@@ -9,7 +9,7 @@ bool KeyMonitorHolder::start(const QList<std::uint32_t>& eventTypes, Handler han
     stop();
     handler_ = std::make_shared<Handler>(std::move(handler));
     std::uint64_t mask = 0;
-    for (const std::uint32_t type : eventTypes) mask |= platform::eventMaskBit(type);
+    for (const std::uint32_t type : eventTypes) mask |= platform::eventMaskFor(type);
 
     // The callback reaches the holder through its handler cell, which stop() empties, so a late
     // event after stop passes untouched.

@@ -50,7 +50,8 @@ public:
     static constexpr QLatin1StringView kPanelID{"window-switcher"};
 
     WindowSwitcherController(VaroMintService& service, KeyboardInputRouter& router, SwitcherPanelHost& panel,
-                             SwitcherEnvironment environment = {}, QObject* parent = nullptr);
+                             SwitcherEnvironment environment = SwitcherEnvironment::fromPlatform(),
+                             QObject* parent = nullptr);
     ~WindowSwitcherController() override;
 
     // Optional parts: the capture queue and the maker of the search panel.

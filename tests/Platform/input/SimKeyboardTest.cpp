@@ -21,7 +21,7 @@ using platform::TapPlacement;
 constexpr std::uint16_t kTab = 48;
 constexpr std::uint16_t kLeftOption = 58;
 constexpr std::uint16_t kRightShift = 60;
-const std::uint64_t kKeyMask = platform::eventMaskBit(platform::kCGEventKeyDown) | platform::eventMaskBit(platform::kCGEventKeyUp);
+const std::uint64_t kKeyMask = platform::eventMaskFor(platform::kCGEventKeyDown) | platform::eventMaskFor(platform::kCGEventKeyUp);
 
 class SimKeyboardTest : public ::testing::Test {
 protected:
@@ -68,7 +68,7 @@ TEST_F(SimKeyboardTest, TapsAreAskedNewestHeadFirstAndADroppedKeyReachesNoOneEls
 }
 
 TEST_F(SimKeyboardTest, ATapSeesOnlyItsEventTypesAndNothingWhileDisabledOrAfterInvalidation) {
-    auto flags = recordingTap("flags", platform::eventMaskBit(platform::kCGEventFlagsChanged));
+    auto flags = recordingTap("flags", platform::eventMaskFor(platform::kCGEventFlagsChanged));
     sim.keyboard().key(kTab);
     EXPECT_TRUE(seen.empty());
 

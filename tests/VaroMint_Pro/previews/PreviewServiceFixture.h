@@ -28,6 +28,9 @@
 #include <chrono>
 #include <memory>
 
+// Readable failure output.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace previews_test {
 
 using namespace std::chrono_literals;

@@ -2,6 +2,7 @@
 
 #include "Platform/input/Constants.h"
 #include "Platform/shortcuts/ShortcutStore.h"
+#include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimKeyboard.h"
 #include "VaroMint_Pro/previews/PreviewServiceFixture.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
@@ -152,11 +153,8 @@ protected:
         router = std::make_unique<varomint::KeyboardInputRouter>(sim.platform());
         varomint::SwitcherEnvironment environment;
         environment.pointer = {[this] { return pointer; }, [this] { return buttons; }};
-        environment.addGlobalMouseDownMonitor = [this](std::function<void()> clicked) {
-            auto token = std::make_shared<platform::Subscription::Token>();
-            clickMonitors.push_back({token, std::move(clicked)});
-            return platform::Subscription(token);
-        };
+        environment.addGlobalMouseDownMonitor =
+            varomint::SwitcherEnvironment::fromPlatform(sim.platform()).addGlobalMouseDownMonitor;
         environment.playHaptic = [this] { ++haptics; };
         controller = std::make_unique<WindowSwitcherController>(svc(), *router, panel, environment);
         controller->setCaptureRequests(&captures);
@@ -197,10 +195,11 @@ protected:
             if (entry.fields.value(QStringLiteral("type")).toInteger() == qint64(platform::kCGEventKeyDown)) ++presses;
         return presses;
     }
+    // A click at a point (screen coordinates) that goes to another application.
     void clickOutside(QPointF at) {
         pointer = at;
-        for (auto& [token, clicked] : std::vector(clickMonitors))
-            if (token->isActive()) clicked();
+        sim.input().moveTo(at);
+        sim.input().click();
         settle();
     }
     QList<qint64> expectedList(bool frontmostOnly = false) { return idsOf(await(svc().fetchSwitcherPreviews(frontmostOnly))); }
@@ -210,7 +209,6 @@ protected:
     FakeCaptures captures;
     FakeSearchPanel* search = nullptr;
     std::unique_ptr<WindowSwitcherController> controller;
-    std::vector<std::pair<std::shared_ptr<platform::Subscription::Token>, std::function<void()>>> clickMonitors;
     int haptics = 0;
 };
 
