@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -23,6 +25,14 @@ namespace {
 
 using AppRef = std::shared_ptr<X11RunningApplication>;
 constexpr QLatin1StringView kXdgOpen{"xdg-open"};
+constexpr int kIconSize = 128;
+constexpr QLatin1StringView kGenericIcon{"text-x-generic"};
+
+QImage themeIcon(const QString& name) {
+    QIcon icon = QIcon::fromTheme(name);
+    if (icon.isNull()) icon = QIcon::fromTheme(QString(kGenericIcon));
+    return icon.pixmap(kIconSize, kIconSize).toImage();
+}
 
 }  // namespace
 
@@ -192,6 +202,28 @@ bool X11Workspace::openURL(const QUrl& url) {
     }
     const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
     return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+}
+
+std::optional<QUrl> X11Workspace::urlForApplication(const QString& bundleIdentifier) {
+    if (bundleIdentifier.isEmpty() || bundleIdentifier.contains(u'/')) return std::nullopt;
+    const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, bundleIdentifier + QStringLiteral(".desktop"));
+    if (file.isEmpty()) return std::nullopt;
+    return QUrl::fromLocalFile(file);
+}
+
+void X11Workspace::openApplication(const QUrl& url) { openURL(url); }
+
+QImage X11Workspace::iconForFile(const QString& path) {
+    return themeIcon(QMimeDatabase().mimeTypeForFile(path).iconName());
+}
+
+QImage X11Workspace::iconForContentType(const QString& type) {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("public.folder"), QStringLiteral("folder")},
+        {QStringLiteral("com.apple.application-bundle"), QStringLiteral("application-x-executable")},
+        {QStringLiteral("public.url"), QStringLiteral("text-html")},
+    };
+    return themeIcon(names.value(type, QString(kGenericIcon)));
 }
 
 }  // namespace platform::x11

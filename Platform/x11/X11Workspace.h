@@ -25,6 +25,12 @@ public:
     // A desktop entry's file starts its program (field codes dropped, no shell); any other
     // address opens with xdg-open.
     bool openURL(const QUrl& url) override;
+    // The application's desktop entry, found by its identifier in the XDG application folders.
+    std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;
+    void openApplication(const QUrl& url) override;
+    // Icons from the icon theme: the file's content type, else a generic document.
+    QImage iconForFile(const QString& path) override;
+    QImage iconForContentType(const QString& type) override;
 
 private:
     struct Shared;

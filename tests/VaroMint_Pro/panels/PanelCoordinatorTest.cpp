@@ -163,7 +163,9 @@ TEST_F(PanelCoordinatorTest, ReplacesAtOnceAtTheSameAnchorKeyOrCentre) {
         EXPECT_EQ(coordinator.currentlyDisplayedID(), QStringLiteral("a-actions"));
         EXPECT_EQ(dismissed, 1);
         EXPECT_FALSE(coordinator.hasPendingMorph());
-        if (c.freePositioner) EXPECT_EQ(coordinator.frame(), QRectF(40, 40, 300, 200));
+        if (c.freePositioner) {
+            EXPECT_EQ(coordinator.frame(), QRectF(40, 40, 300, 200));
+        }
         coordinator.hide(false);
         settle();
     }
