@@ -2,10 +2,49 @@
 #include "Platform/test/TestPlatform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// No test may read or write the tester's own home: every folder a program finds through the
+// environment points into one temporary folder that goes with the test program.
+bool isolateHome(const QTemporaryDir& home) {
+    if (!home.isValid()) return false;
+    const QDir root(home.path());
+    const struct {
+        const char* variable;
+        const char* folder;
+    } folders[] = {
+        {"HOME", "home"},
+        {"XDG_CONFIG_HOME", "home/.config"},
+        {"XDG_DATA_HOME", "home/.local/share"},
+        {"XDG_CACHE_HOME", "home/.cache"},
+        {"XDG_RUNTIME_DIR", "runtime"},
+    };
+    for (const auto& f : folders) {
+        const QString path = root.filePath(QString::fromLatin1(f.folder));
+        if (!root.mkpath(path)) return false;
+        qputenv(f.variable, QFile::encodeName(path));
+    }
+    // The runtime folder must be private to its user, as the session's own is.
+    return QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/varomint-test-home-XXXXXX"));
+    if (!isolateHome(home)) {
+        std::fputs("tests: cannot create a temporary home folder\n", stderr);
+        return EXIT_FAILURE;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

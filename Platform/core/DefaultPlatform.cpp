@@ -10,6 +10,10 @@
 #include "Platform/exec/RealExecutor.h"
 #include "Platform/files/RealFileSystem.h"
 #include "Platform/files/RealLocations.h"
+#include "Platform/input/QtInput.h"
+#include "Platform/pasteboard/Pasteboard.h"
+#include "Platform/symbols/Symbols.h"
+#include "Platform/windows/QtOwnWindows.h"
 #include "Platform/locale/QtLocalizer.h"
 #include "Platform/log/QtSystemLog.h"
 #include "Platform/log/SystemLog.h"
@@ -118,6 +122,11 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     } else {
         sim::makeDesktopAreas(areas.simulator, *areas.executor, {}).moveInto(areas);
     }
+    // Our own windows and the pointer are real.
+    areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens);
+    areas.input = std::make_unique<QtInput>(*areas.screens);
+    areas.pasteboard = std::make_unique<Pasteboard>();
+    areas.symbols = std::make_unique<Symbols>();
     return std::make_unique<Platform>(std::move(areas));
 }
 

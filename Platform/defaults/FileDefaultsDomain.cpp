@@ -26,15 +26,16 @@ public:
         auto bytes = fileSystem_.read(path_, plist::kMaxInputBytes);
         auto value = bytes ? plist::parse(*bytes) : Result<Value>(std::unexpected(bytes.error()));
         if (value && value->isMap()) return value->map();
+        const QString reason = !value ? value.error().text : QStringLiteral("it does not hold a dictionary");
         std::lock_guard lock(stateMutex_);
         mustSetAside_ = true;
-        loadFailed_ = true;
+        loadFailure_ = DefaultsLoadFailure{path_, reason, asidePath().value_or(QString())};
         return {};
     }
 
-    bool loadFailed() const {
+    std::optional<DefaultsLoadFailure> loadFailure() const {
         std::lock_guard lock(stateMutex_);
-        return loadFailed_;
+        return loadFailure_;
     }
 
     void changed(std::uint64_t generation, const ValueMap& persistent) {
@@ -93,16 +94,21 @@ private:
         return fileSystem_.writeAtomically(path_, *bytes).has_value();
     }
 
-    // Keeps an unreadable file under a free name beside it, never replacing an earlier one.
-    bool moveAside() {
-        if (!fileSystem_.exists(path_)) return true;
+    // The first free name beside the file for keeping an unreadable copy.
+    std::optional<QString> asidePath() const {
         for (int attempt = 1; attempt <= kDefaultsCorruptNameAttempts; ++attempt) {
             QString target = path_ + kDefaultsCorruptSuffix;
             if (attempt > 1) target += QStringLiteral("-%1").arg(attempt);
-            if (fileSystem_.exists(target)) continue;
-            return fileSystem_.move(path_, target).has_value();
+            if (!fileSystem_.exists(target)) return target;
         }
-        return false;
+        return std::nullopt;
+    }
+
+    // Keeps an unreadable file under a free name beside it, never replacing an earlier one.
+    bool moveAside() {
+        if (!fileSystem_.exists(path_)) return true;
+        const auto target = asidePath();
+        return target && fileSystem_.move(path_, *target).has_value();
     }
 
     const QString path_;
@@ -115,7 +121,7 @@ private:
     std::uint64_t pendingGeneration_ = 0;
     std::uint64_t writtenGeneration_ = 0;
     bool mustSetAside_ = false;
-    bool loadFailed_ = false;
+    std::optional<DefaultsLoadFailure> loadFailure_;
     WorkItem delayed_;
 };
 
@@ -129,7 +135,7 @@ FileDefaultsDomain::~FileDefaultsDomain() { writer_->flush(); }
 
 QString FileDefaultsDomain::filePath() const { return writer_->path(); }
 
-bool FileDefaultsDomain::loadFailed() const { return writer_->loadFailed(); }
+std::optional<DefaultsLoadFailure> FileDefaultsDomain::loadFailure() const { return writer_->loadFailure(); }
 
 bool FileDefaultsDomain::synchronize() { return writer_->flush(); }
 

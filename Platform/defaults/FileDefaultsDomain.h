@@ -23,8 +23,9 @@ public:
     ~FileDefaultsDomain() override;
 
     QString filePath() const;
-    // True when the file existed but could not be read (it is set aside before the first write).
-    bool loadFailed() const;
+    // Set when the file existed but could not be read (it is set aside before the first write).
+    std::optional<DefaultsLoadFailure> loadFailure() const override;
+    bool loadFailed() const { return loadFailure().has_value(); }
     bool synchronize() override;
 
 private:

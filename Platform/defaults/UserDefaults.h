@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Platform/defaults/DefaultsLoadFailure.h"
+
 #include "Platform/core/Subscription.h"
 #include "Platform/core/Value.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -43,6 +46,8 @@ public:
     virtual Subscription observe(const QString& key, ObserveOptions options, Observer observer) = 0;
     // Writes pending changes to the backing store now; false when that failed.
     virtual bool synchronize() = 0;
+    // Set when the backing store existed but could not be read.
+    virtual std::optional<DefaultsLoadFailure> loadFailure() const { return std::nullopt; }
 };
 
 class UserDefaults {

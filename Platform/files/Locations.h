@@ -3,6 +3,7 @@
 #include "Platform/core/Error.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -20,6 +21,8 @@ public:
     // The folder holding the application's own defaults domain file.
     virtual QString preferences() const = 0;
     virtual QString trash() const = 0;
+    // The folders applications are installed in: the user's first, then the computer's.
+    virtual QStringList applicationDirectories() const = 0;
 };
 
 }  // namespace platform

@@ -62,6 +62,8 @@ QString RealLocations::preferences() const { return below(inputs_.genericConfig,
 
 QString RealLocations::trash() const { return below(inputs_.genericData, kXdgTrashFolderName); }
 
+QStringList RealLocations::applicationDirectories() const { return {home() + QStringLiteral("/Applications"), QStringLiteral("/Applications")}; }
+
 Result<QString> RealLocations::ensurePrivateFolder(const QString& path, uid_t owner) {
     const QByteArray native = QFile::encodeName(path);
     const bool created = ::mkdir(native.constData(), kPrivateFolderMode) == 0;

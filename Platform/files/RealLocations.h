@@ -31,6 +31,7 @@ public:
     QString caches() const override;
     QString preferences() const override;
     QString trash() const override;
+    QStringList applicationDirectories() const override;
 
     // Creates `path` (mode 0700) when missing and checks that it is a folder, not a symbolic
     // link, owned by `owner` and closed to group and others; otherwise refuses it.

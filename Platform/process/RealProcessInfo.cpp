@@ -2,6 +2,7 @@
 
 #include "Platform/process/Constants.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -33,6 +34,64 @@ std::optional<QString> textValue(QByteArray bytes) {
 }
 
 }  // namespace
+
+std::optional<ProcessInfo::ProcessRecord> RealProcessInfo::processRecord(qint64 pid) const {
+    if (pid <= 0 || pid > INT_MAX) return std::nullopt;
+    const auto stat = readSmallFile(QStringLiteral("%1/%2/stat").arg(procRoot_).arg(pid));
+    if (!stat) return std::nullopt;
+    // The command name in parentheses may hold blanks and parentheses: fields follow the last ')'.
+    const qsizetype close = stat->lastIndexOf(')');
+    if (close < 0) return std::nullopt;
+    const QList<QByteArray> fields = stat->mid(close + 2).split(' ');
+    // fields[0] is the state, [1] the parent, [19] the start time in clock ticks after boot.
+    if (fields.size() < 20) return std::nullopt;
+    bool ok = false;
+    ProcessRecord record;
+    record.parentPid = fields[1].toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    const qint64 ticks = fields[19].toLongLong(&ok);
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    const auto bootStat = readSmallFile(procRoot_ + QStringLiteral("/stat"));
+    if (ok && ticksPerSecond > 0 && bootStat) {
+        for (const QByteArray& line : bootStat->split('\n')) {
+            if (!line.startsWith("btime ")) continue;
+            const qint64 boot = line.mid(6).trimmed().toLongLong(&ok);
+            if (!ok) break;
+            record.startSeconds = boot + ticks / ticksPerSecond;
+            record.startMicroseconds = qint32((ticks % ticksPerSecond) * 1000000 / ticksPerSecond);
+        }
+    }
+    return record;
+}
+
+std::optional<QByteArray> RealProcessInfo::argumentArea(qint64 pid) const {
+    if (pid <= 0 || pid > INT_MAX) return std::nullopt;
+    const auto cmdline = readSmallFile(QStringLiteral("%1/%2/cmdline").arg(procRoot_).arg(pid));
+    if (!cmdline) return std::nullopt;
+    QList<QByteArray> arguments = cmdline->split('\0');
+    if (!arguments.isEmpty() && arguments.back().isEmpty()) arguments.pop_back();
+    const qint32 count = qint32(arguments.size());
+    QByteArray area(reinterpret_cast<const char*>(&count), sizeof count);
+    area += executablePath(pid).value_or(QString()).toUtf8();
+    area += QByteArray(4, '\0');
+    for (const QByteArray& argument : arguments) area += argument + '\0';
+    return area;
+}
+
+std::optional<quint64> RealProcessInfo::coalition(qint64 pid) const {
+    if (!exists(pid)) return std::nullopt;
+    return 0;
+}
+
+QList<qint64> RealProcessInfo::allPids() const {
+    QList<qint64> pids;
+    for (const QString& name : QDir(procRoot_).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const qint64 pid = name.toLongLong(&ok);
+        if (ok && pid > 0) pids.push_back(pid);
+    }
+    return pids;
+}
 
 RealProcessInfo::RealProcessInfo(QString procRoot, QString sysRoot)
     : procRoot_(std::move(procRoot)), sysRoot_(std::move(sysRoot)) {}
@@ -82,6 +141,12 @@ std::optional<QString> RealProcessInfo::cpuBrand() const {
         return textValue(line.mid(colon + 1));
     }
     return std::nullopt;
+}
+
+QString RealProcessInfo::operatingSystemName() const {
+    const QString kernel = QSysInfo::kernelType();
+    if (kernel == QLatin1String("linux")) return QStringLiteral("Linux");
+    return kernel.isEmpty() ? QSysInfo::productType() : kernel;
 }
 
 QString RealProcessInfo::operatingSystemVersionString() const {

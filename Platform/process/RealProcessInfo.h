@@ -16,9 +16,17 @@ public:
     // "hw.model": the DMI product name, else the device-tree model;
     // "machdep.cpu.brand_string": the first "model name" of cpuinfo.
     std::optional<QString> sysctlString(const QString& name) const override;
+    QString operatingSystemName() const override;
     QString operatingSystemVersionString() const override;
     quint64 physicalMemory() const override;
     int processorCount() const override;
+    // From /proc/<pid>/stat (parent, start in clock ticks after boot) and /proc/stat (boot time).
+    std::optional<ProcessRecord> processRecord(qint64 pid) const override;
+    // /proc/<pid>/cmdline laid out as the argument area: count, executable, arguments.
+    std::optional<QByteArray> argumentArea(qint64 pid) const override;
+    // Linux has no resource coalitions: 0 for every live process.
+    std::optional<quint64> coalition(qint64 pid) const override;
+    QList<qint64> allPids() const override;
 
 private:
     std::optional<QString> hardwareModel() const;

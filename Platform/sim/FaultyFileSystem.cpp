@@ -48,6 +48,9 @@ private:
             if (options_.onHang) options_.onHang();
             else faults->waitWhileHung();
             return std::nullopt;
+        case FaultAction::Kind::missing:
+        case FaultAction::Kind::respond:  // not meaningful for a file operation
+            return std::nullopt;
         }
         return std::nullopt;
     }

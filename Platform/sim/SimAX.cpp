@@ -209,13 +209,11 @@ struct SimAX::Shared {
             return t;
         }
         if (id < kSwitcherListBase) {
-            for (const DockItemState& item : desktop.dockItems())
-                if (item.serial == id - kDockItemBase) {
-                    t.kind = Target::Kind::dockItem;
-                    t.item = item;
-                    return t;
-                }
-            return std::unexpected(AXError::invalidUIElement);
+            std::optional<DockItemState> item = desktop.dockItem(id - kDockItemBase);
+            if (!item) return std::unexpected(AXError::invalidUIElement);
+            t.kind = Target::Kind::dockItem;
+            t.item = std::move(*item);
+            return t;
         }
         t.commandTab = desktop.commandTab();
         if (!t.commandTab.visible) return std::unexpected(AXError::invalidUIElement);

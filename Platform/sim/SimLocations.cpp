@@ -49,6 +49,8 @@ QString SimLocations::preferences() const { return home() + u'/' + kPreferences;
 
 QString SimLocations::trash() const { return home() + u'/' + kTrash; }
 
+QStringList SimLocations::applicationDirectories() const { return {home() + u'/' + kApplications, applicationsFolder()}; }
+
 QString SimLocations::applicationsFolder() const { return root_ + u'/' + kApplications; }
 
 Result<void> SimLocations::createStandardFolders() const {

@@ -21,6 +21,7 @@ public:
     QString caches() const override;
     QString preferences() const override;
     QString trash() const override;
+    QStringList applicationDirectories() const override;
 
     QString sandboxRoot() const { return root_; }
     QString applicationsFolder() const;

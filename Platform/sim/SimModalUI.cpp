@@ -43,6 +43,23 @@ SavePanelResult SimModalUI::runSavePanel(const SavePanelOptions& options, int le
     return panelAnswers_.dequeue();
 }
 
+void SimModalUI::beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) {
+    static const QString kOpenPanelEntry = QStringLiteral("modal.openPanel");
+    journal_.record(kOpenPanelEntry, {{QStringLiteral("message"), options.message},
+                                      {QStringLiteral("prompt"), options.prompt},
+                                      {QStringLiteral("allowedContentTypes"), toValueList(options.allowedContentTypes)}});
+    if (openPanelAnswers_.isEmpty()) {
+        unanswered_.append(kOpenPanelEntry + QStringLiteral(": ") + options.message);
+        completion({});
+        return;
+    }
+    completion(openPanelAnswers_.dequeue());
+}
+
+void SimModalUI::answerOpenPanel(const QStringList& paths) { openPanelAnswers_.enqueue({kModalResponseOK, paths}); }
+
+void SimModalUI::cancelOpenPanel() { openPanelAnswers_.enqueue({}); }
+
 void SimModalUI::answer(int response) { alertAnswers_.enqueue(response); }
 
 void SimModalUI::answerSavePanel(const QString& path) { panelAnswers_.enqueue({kModalResponseOK, path}); }
@@ -52,6 +69,7 @@ void SimModalUI::cancelSavePanel() { panelAnswers_.enqueue({}); }
 void SimModalUI::reset() {
     alertAnswers_.clear();
     panelAnswers_.clear();
+    openPanelAnswers_.clear();
     unanswered_.clear();
 }
 

@@ -18,6 +18,8 @@ public:
 
     int runModal(const Alert& alert, int level = kModalPanelWindowLevel) override;
     SavePanelResult runSavePanel(const SavePanelOptions& options, int level = kModalPanelWindowLevel) override;
+    // Journalled "modal.openPanel"; completes at once with the scripted answer.
+    void beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) override;
 
     // The next alert's response (1000 for its first button, ...).
     void answer(int response);
@@ -25,17 +27,21 @@ public:
     void answerSavePanel(const QString& path);
     // The next save panel: cancelled.
     void cancelSavePanel();
+    // The next open panel: OK with `paths`, or cancelled.
+    void answerOpenPanel(const QStringList& paths);
+    void cancelOpenPanel();
 
     // The modals that found no scripted answer, as "modal.alert: <message>" texts.
     QStringList unansweredModals() const { return unanswered_; }
     // Answers scripted but not used.
-    qsizetype pendingAnswers() const { return alertAnswers_.size() + panelAnswers_.size(); }
+    qsizetype pendingAnswers() const { return alertAnswers_.size() + panelAnswers_.size() + openPanelAnswers_.size(); }
     void reset();
 
 private:
     Journal& journal_;
     QQueue<int> alertAnswers_;
     QQueue<SavePanelResult> panelAnswers_;
+    QQueue<OpenPanelResult> openPanelAnswers_;
     QStringList unanswered_;
 };
 

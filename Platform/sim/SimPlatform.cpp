@@ -18,6 +18,11 @@
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimDistributedNotifications.h"
+#include "Platform/sim/SimInput.h"
+#include "Platform/pasteboard/Pasteboard.h"
+#include "Platform/symbols/Symbols.h"
+#include "Platform/windows/QtOwnWindows.h"
+#include "Platform/exec/Executor.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/sim/SimLocations.h"
 #include "Platform/sim/SimModalUI.h"
@@ -79,7 +84,27 @@ Bundle mainBundleFor(const Desktop& desktop) {
     return Bundle(own && !own->path.isEmpty() ? own->path : real.bundlePath(), real.infoDictionary());
 }
 
-SimProcessInfo::Values processValuesFor(const Desktop& desktop) {
+// The scenario's "process" record of an application: {"parent", "start" (seconds since 1970),
+// "arguments", "coalition"}; what it leaves out is a child of launchd started at `launched`.
+SimProcessInfo::Process processDetailsOf(const ApplicationState& app, const std::optional<QDateTime>& launched) {
+    SimProcessInfo::Process details;
+    details.start = launched;
+    details.arguments = {executableOf(app)};
+    if (!app.process.isMap()) return details;
+    const Value& record = app.process;
+    if (const auto parent = record[QStringLiteral("parent")].toInteger()) details.parentPid = *parent;
+    if (const auto start = record[QStringLiteral("start")].toDouble())
+        details.start = QDateTime::fromMSecsSinceEpoch(qint64(*start * 1000), Qt::UTC);
+    if (record[QStringLiteral("arguments")].isList()) {
+        details.arguments.clear();
+        for (const Value& argument : record[QStringLiteral("arguments")].list())
+            if (const auto text = argument.toString()) details.arguments.push_back(*text);
+    }
+    if (const auto coalition = record[QStringLiteral("coalition")].toInteger()) details.coalition = quint64(*coalition);
+    return details;
+}
+
+SimProcessInfo::Values processValuesFor(const Desktop& desktop, const QDateTime& now) {
     SimProcessInfo::Values v;
     const SelfState self = desktop.self();
     v.pid = self.pid;
@@ -90,6 +115,7 @@ SimProcessInfo::Values processValuesFor(const Desktop& desktop) {
     for (const ApplicationState& app : desktop.applications()) {
         if (app.pid == self.pid) v.executablePath = executableOf(app);
         else v.processes.insert(app.pid, executableOf(app));
+        v.details.insert(app.pid, processDetailsOf(app, now));
     }
     return v;
 }
@@ -194,12 +220,19 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     out.localizer = localizer.get();
     areas.localizer = std::move(localizer);
 
-    auto processInfo = std::make_unique<SimProcessInfo>(processValuesFor(*desktop));
-    processInfo->follow(*desktop, [weak = std::weak_ptr<Desktop>(desktop)](qint64 pid) {
-        const auto live = weak.lock();
-        const auto app = live ? live->application(pid) : std::nullopt;
-        return app ? executableOf(*app) : QString();
-    });
+    auto processInfo = std::make_unique<SimProcessInfo>(processValuesFor(*desktop, areas.clock->now()));
+    processInfo->follow(
+        *desktop,
+        [weak = std::weak_ptr<Desktop>(desktop)](qint64 pid) {
+            const auto live = weak.lock();
+            const auto app = live ? live->application(pid) : std::nullopt;
+            return app ? executableOf(*app) : QString();
+        },
+        [weak = std::weak_ptr<Desktop>(desktop), clock = areas.clock.get()](qint64 pid) {
+            const auto live = weak.lock();
+            const auto app = live ? live->application(pid) : std::nullopt;
+            return app ? processDetailsOf(*app, clock->now()) : SimProcessInfo::Process{};
+        });
     out.processInfo = processInfo.get();
     areas.processInfo = std::move(processInfo);
 
@@ -230,6 +263,17 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     out.shareableContent = desktopAreas.shareableContent.get();
     out.distributedNotifications = desktopAreas.distributedNotifications.get();
     desktopAreas.moveInto(areas);
+
+    // Our own windows are real Qt windows (offscreen in tests); their outward effects are journalled.
+    areas.ownWindows = std::make_unique<QtOwnWindows>(
+        *areas.screens, [journal = &desktop->journal()](const QString& kind, const ValueMap& fields) {
+            journal->record(kind, fields);
+        });
+    auto input = std::make_unique<SimInput>(areas.executor->main(), desktop->journal());
+    out.input = input.get();
+    areas.input = std::move(input);
+    areas.pasteboard = std::make_unique<Pasteboard>();
+    areas.symbols = std::make_unique<Symbols>();
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

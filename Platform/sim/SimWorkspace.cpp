@@ -7,6 +7,9 @@
 #include "Platform/sim/SimRunningApplication.h"
 #include "Platform/workspace/Constants.h"
 
+#include <QHash>
+#include <QImage>
+
 #include <map>
 #include <mutex>
 
@@ -27,14 +30,32 @@ struct SimWorkspace::Shared {
     const std::shared_ptr<Desktop> desktop;
     mutable std::mutex mutex;
     QList<AppRef> running;  // in launch order
+    QHash<qint64, AppRef> byPid;  // the first running application of each pid, for lookups in O(1)
     Subscribers<> listObservers;
     std::map<QString, std::unique_ptr<Subscribers<WorkspaceNotification>>> notificationObservers;
+    QHash<QString, QString> installed;  // bundle identifier -> path
+    QHash<QString, QImage> icons;       // by path or content type, so an icon keeps its identity
 
     AppRef find(qint64 pid) const {
         std::lock_guard lock(mutex);
-        for (const AppRef& app : running)
-            if (app->processIdentifier() == pid) return app;
-        return nullptr;
+        return byPid.value(pid);
+    }
+
+    // Under the lock.
+    void add(AppRef app) {
+        if (!byPid.contains(app->processIdentifier())) byPid.insert(app->processIdentifier(), app);
+        running.append(std::move(app));
+    }
+    void remove(const AppRef& app) {
+        running.removeOne(app);
+        const qint64 pid = app->processIdentifier();
+        if (byPid.value(pid) != app) return;
+        byPid.remove(pid);
+        for (const AppRef& other : std::as_const(running))
+            if (other->processIdentifier() == pid) {
+                byPid.insert(pid, other);
+                break;
+            }
     }
 
     Subscribers<WorkspaceNotification>& observersOf(const QString& name) {
@@ -54,7 +75,7 @@ struct SimWorkspace::Shared {
 SimWorkspace::SimWorkspace(std::shared_ptr<Desktop> desktop) : shared_(std::make_shared<Shared>(std::move(desktop))) {
     const qint64 frontmost = shared_->desktop->frontmostPid();
     for (const ApplicationState& app : shared_->desktop->applications())
-        shared_->running.append(std::make_shared<SimRunningApplication>(shared_->desktop, app, app.pid == frontmost));
+        shared_->add(std::make_shared<SimRunningApplication>(shared_->desktop, app, app.pid == frontmost));
     // Events come on the thread that changed the desktop; holding the shared part weakly keeps
     // a delivery that races with our destruction safe.
     std::weak_ptr<Shared> weak = shared_;
@@ -90,6 +111,54 @@ bool SimWorkspace::openURL(const QUrl& url) {
     return true;
 }
 
+std::optional<QUrl> SimWorkspace::urlForApplication(const QString& bundleIdentifier) {
+    {
+        std::lock_guard lock(shared_->mutex);
+        if (const auto it = shared_->installed.constFind(bundleIdentifier); it != shared_->installed.constEnd())
+            return QUrl::fromLocalFile(*it);
+    }
+    if (const auto app = shared_->desktop->applicationWithBundleIdentifier(bundleIdentifier); app && !app->path.isEmpty())
+        return QUrl::fromLocalFile(app->path);
+    return std::nullopt;
+}
+
+void SimWorkspace::openApplication(const QUrl& url) {
+    shared_->desktop->journal().record(QStringLiteral("workspace.openApplication"), {{QString(kUrlField), url.toString()}});
+}
+
+namespace {
+
+QImage tile(const QString& name, QRgb color) {
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    image.setText(QStringLiteral("source"), name);
+    return image;
+}
+
+}  // namespace
+
+QImage SimWorkspace::iconForFile(const QString& path) {
+    std::lock_guard lock(shared_->mutex);
+    QImage& icon = shared_->icons[QStringLiteral("file:") + path];
+    if (icon.isNull()) icon = tile(path, qRgb(40 + qHash(path) % 200, 90, 160));
+    return icon;
+}
+
+QImage SimWorkspace::iconForContentType(const QString& type) {
+    std::lock_guard lock(shared_->mutex);
+    QImage& icon = shared_->icons[QStringLiteral("type:") + type];
+    if (icon.isNull()) icon = tile(type, qRgb(128, 128, 128));
+    return icon;
+}
+
+void SimWorkspace::setInstalledApplication(const QString& bundleIdentifier, const QString& path) {
+    std::lock_guard lock(shared_->mutex);
+    if (path.isEmpty())
+        shared_->installed.remove(bundleIdentifier);
+    else
+        shared_->installed.insert(bundleIdentifier, path);
+}
+
 void SimWorkspace::Shared::handle(const DesktopEvent& event) {
     Shared& s = *this;
     using Kind = DesktopEvent::Kind;
@@ -100,7 +169,7 @@ void SimWorkspace::Shared::handle(const DesktopEvent& event) {
         auto app = std::make_shared<SimRunningApplication>(s.desktop, *state, false);
         {
             std::lock_guard lock(s.mutex);
-            s.running.append(app);
+            s.add(app);
         }
         s.listObservers.notify();
         s.notify(NSWorkspaceWillLaunchApplicationNotification, app);
@@ -119,7 +188,7 @@ void SimWorkspace::Shared::handle(const DesktopEvent& event) {
         app->setTerminated();
         {
             std::lock_guard lock(s.mutex);
-            s.running.removeOne(app);
+            s.remove(app);
         }
         s.listObservers.notify();
         s.notify(NSWorkspaceDidTerminateApplicationNotification, app);

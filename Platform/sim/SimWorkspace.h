@@ -33,6 +33,16 @@ public:
     Subscription observe(const QString& notification, Queue& queue, Cb<WorkspaceNotification> callback) override;
 
     bool openURL(const QUrl& url) override;
+    // Installed applications first, then the running ones with a bundle path.
+    std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;
+    // Journalled "workspace.openApplication" {url}.
+    void openApplication(const QUrl& url) override;
+    // A plain tile, the same image for the same path until the icons change.
+    QImage iconForFile(const QString& path) override;
+    QImage iconForContentType(const QString& type) override;
+
+    // The system's choice for a bundle identifier; an empty path removes it.
+    void setInstalledApplication(const QString& bundleIdentifier, const QString& path);
 
 private:
     struct Shared;

@@ -16,5 +16,10 @@ inline constexpr int kModalPanelWindowLevel = 8;
 
 // Content type identifiers.
 inline constexpr QLatin1StringView kUTTypePlainText{"public.plain-text"};
+inline constexpr QLatin1StringView kUTTypeImage{"public.image"};
+inline constexpr QLatin1StringView kUTTypeICNS{"com.apple.icns"};
+inline constexpr QLatin1StringView kUTTypePNG{"public.png"};
+inline constexpr QLatin1StringView kUTTypeJPEG{"public.jpeg"};
+inline constexpr QLatin1StringView kUTTypeTIFF{"public.tiff"};
 
 }  // namespace platform

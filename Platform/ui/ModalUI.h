@@ -2,8 +2,12 @@
 
 #include "Platform/ui/Alert.h"
 #include "Platform/ui/Constants.h"
+#include "Platform/ui/OpenPanelOptions.h"
+#include "Platform/ui/OpenPanelResult.h"
 #include "Platform/ui/SavePanelOptions.h"
 #include "Platform/ui/SavePanelResult.h"
+
+#include <functional>
 
 namespace platform {
 
@@ -14,6 +18,8 @@ public:
     // kAlertFirstButtonReturn + the index of the pressed button.
     virtual int runModal(const Alert& alert, int level = kModalPanelWindowLevel) = 0;
     virtual SavePanelResult runSavePanel(const SavePanelOptions& options, int level = kModalPanelWindowLevel) = 0;
+    // Shows an open panel without blocking; `completion` runs on the main thread when it ends.
+    virtual void beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) = 0;
 };
 
 }  // namespace platform

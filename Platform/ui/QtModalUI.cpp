@@ -58,6 +58,7 @@ QStringList QtModalUI::nameFilters(const QStringList& contentTypes) {
     QStringList filters;
     for (const QString& type : contentTypes) {
         if (type == kUTTypePlainText) filters.append(QStringLiteral("Plain text (*.txt *.text *.log)"));
+        else if (type == kUTTypeImage) filters.append(QStringLiteral("Images (*.png *.jpg *.jpeg *.tif *.tiff *.icns *.gif *.bmp *.webp *.svg)"));
     }
     return filters;
 }
@@ -73,6 +74,28 @@ SavePanelResult QtModalUI::runSavePanel(const SavePanelOptions& options, int lev
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return {kModalResponseOK, dialog.selectedFiles().first()};
+}
+
+void QtModalUI::beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) {
+    auto* dialog = new QFileDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(options.canChooseDirectories && !options.canChooseFiles ? QFileDialog::Directory
+                        : options.allowsMultipleSelection                      ? QFileDialog::ExistingFiles
+                                                                               : QFileDialog::ExistingFile);
+    const QStringList filters = nameFilters(options.allowedContentTypes);
+    if (!filters.isEmpty()) dialog->setNameFilters(filters);
+    if (!options.message.isEmpty()) dialog->setWindowTitle(options.message);
+    if (!options.prompt.isEmpty()) dialog->setLabelText(QFileDialog::Accept, options.prompt);
+    if (!options.directory.isEmpty()) dialog->setDirectory(options.directory);
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, completion = std::move(completion)](int result) {
+        if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+            completion({});
+            return;
+        }
+        completion({kModalResponseOK, dialog->selectedFiles()});
+    });
+    dialog->open();
 }
 
 }  // namespace platform

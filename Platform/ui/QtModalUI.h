@@ -10,6 +10,7 @@ class QtModalUI : public ModalUI {
 public:
     int runModal(const Alert& alert, int level = kModalPanelWindowLevel) override;
     SavePanelResult runSavePanel(const SavePanelOptions& options, int level = kModalPanelWindowLevel) override;
+    void beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) override;
 
     // Qt name filters for content types; empty when any file is allowed.
     static QStringList nameFilters(const QStringList& contentTypes);

@@ -5,9 +5,12 @@
 #include "Platform/workspace/RunningApplication.h"
 #include "Platform/workspace/WorkspaceNotification.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QUrl>
+
+#include <optional>
 
 namespace platform {
 
@@ -31,6 +34,15 @@ public:
     virtual Subscription observe(const QString& notification, Queue& queue, Cb<WorkspaceNotification> callback) = 0;
 
     virtual bool openURL(const QUrl& url) = 0;
+
+    // Where the system's preferred copy of the application with that identifier lies.
+    virtual std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) = 0;
+    // Launches the application at `url`, or brings it to the front; failures are not reported.
+    virtual void openApplication(const QUrl& url) = 0;
+    // The icon the file manager shows for the file or folder; a generic one when none is known.
+    virtual QImage iconForFile(const QString& path) = 0;
+    // The generic icon of a content type ("com.apple.application-bundle", "public.folder", "public.url").
+    virtual QImage iconForContentType(const QString& type) = 0;
 };
 
 }  // namespace platform

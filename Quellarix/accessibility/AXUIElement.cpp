@@ -99,14 +99,14 @@ AXRead<QSizeF> size(const platform::AXElement& element) {
 
 AXRead<quint32> windowID(const platform::AXElement& element) {
     const auto window = ax().getWindow(element);
-    if (window) return std::optional<quint32>(*window);
+    if (window) return AXRead<quint32>(std::in_place, *window);
     if (window.error() == platform::AXError::cannotComplete) return std::unexpected(AccessibilityError::operationFailed);
     return std::optional<quint32>{};
 }
 
 AXRead<qint32> pid(const platform::AXElement& element) {
     const auto owner = ax().getPid(element);
-    if (owner) return std::optional<qint32>(*owner);
+    if (owner) return AXRead<qint32>(std::in_place, *owner);
     if (owner.error() == platform::AXError::cannotComplete) return std::unexpected(AccessibilityError::operationFailed);
     return std::optional<qint32>{};
 }

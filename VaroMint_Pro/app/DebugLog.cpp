@@ -66,6 +66,7 @@ private:
         return {
             .shortVersion = bundle.objectForInfoDictionaryKey(platform::kCFBundleShortVersionStringKey).toString(),
             .bundleVersion = bundle.objectForInfoDictionaryKey(platform::kCFBundleVersionKey).toString(),
+            .osName = process.operatingSystemName(),
             .osVersion = process.operatingSystemVersionString(),
             .hardwareModel = process.sysctlString(platform::kSysctlHardwareModel),
             .cpuBrand = process.sysctlString(platform::kSysctlCPUBrandString),

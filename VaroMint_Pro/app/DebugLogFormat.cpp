@@ -12,7 +12,6 @@ constexpr QLatin1StringView kMessageSeparator{" - "};
 constexpr QLatin1StringView kHeaderRule{"====================================="};
 constexpr QLatin1StringView kSessionStart{"VaroMintPro Session Start"};
 constexpr QLatin1StringView kVersionLabel{"Version: "};
-constexpr QLatin1StringView kOsLabel{"macOS: "};
 constexpr QLatin1StringView kHardwareLabel{"Hardware: "};
 constexpr QLatin1StringView kDateLabel{"Date: "};
 constexpr QLatin1StringView kLoggingLabel{"Debug logging: "};
@@ -48,7 +47,7 @@ QString DebugLogFormat::header(const SessionInfo& info) {
         kSessionStart,
         kVersionLabel + orUnknown(info.shortVersion) + QLatin1String(" (") + orUnknown(info.bundleVersion) +
             QLatin1Char(')'),
-        kOsLabel + info.osVersion,
+        info.osName + QLatin1String(": ") + info.osVersion,
         hardware,
         kDateLabel + timestamp(info.date),
         kLoggingLabel + (info.loggingEnabled ? kEnabled : kDisabled),

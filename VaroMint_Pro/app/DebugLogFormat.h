@@ -14,6 +14,7 @@ public:
     struct SessionInfo {
         std::optional<QString> shortVersion;  // "CFBundleShortVersionString"
         std::optional<QString> bundleVersion;  // "CFBundleVersion"
+        QString osName;  // the running system, as the header line's label
         QString osVersion;
         std::optional<QString> hardwareModel;  // "hw.model"
         std::optional<QString> cpuBrand;  // "machdep.cpu.brand_string"

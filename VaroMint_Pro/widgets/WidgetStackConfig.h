@@ -39,6 +39,15 @@ struct WidgetStackConfig {
     // The type id of each widget, in order.
     QStringList widgetIds() const;
 
+    // The name trimmed of white space when that leaves text, else automaticName().
+    QString displayName() const;
+    // A name made of the widgets' names ("Clock + Battery"; from four widgets on, two names and
+    // "+ N more"); "Empty Stack" without widgets. Never empty.
+    QString automaticName() const;
+    // The symbol standing for the stack: "square.dashed" when empty, else the symbol of its first
+    // widget's built-in type, "square.grid.2x2" for a type the built-in catalogue lacks.
+    QString iconSymbol() const;
+
     // Now Playing, Weather, Clock + Battery and Trash; made once per process, so the instance
     // ids stay the same until the program ends.
     static const QList<WidgetStackConfig>& defaultStacks();

@@ -1,6 +1,10 @@
 #include "VaroMint_Pro/app/AppDelegate.h"
+#include "VaroMint_Pro/app/CommandLine.h"
 #include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/app/UnreadableSettingsNotice.h"
 
+#include "Platform/bundle/Constants.h"
+#include "Platform/bundle/RealBundles.h"
 #include "Platform/core/DefaultPlatform.h"
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
@@ -9,8 +13,53 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+constexpr QLatin1StringView kProgramName{"VaroMintPro"};
+
+// Without a graphical session there is no display to connect to; the program still starts
+// (and answers --help) on Qt's offscreen platform instead of aborting.
+void useOffscreenWithoutADisplay() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+QString programVersion() {
+    const platform::Bundle bundle = platform::RealBundles().mainBundle();
+    const QString shortVersion = bundle.objectForInfoDictionaryKey(platform::kCFBundleShortVersionStringKey).toString().value_or(QString());
+    const QString build = bundle.objectForInfoDictionaryKey(platform::kCFBundleVersionKey).toString().value_or(QString());
+    return QStringLiteral("%1 (%2)").arg(shortVersion, build);
+}
+
+void print(const QString& text, std::FILE* stream) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// An unreadable settings file is used as defaults; the user hears of it once, at start-up.
+void reportUnreadableSettings(platform::Platform& platform) {
+    const auto failure = platform.defaults().standard().loadFailure();
+    if (!failure) return;
+    const QString notice = varomint::unreadableSettingsNotice(*failure);
+    print(QStringLiteral("%1: %2\n").arg(kProgramName, notice), stderr);
+    varomint::debugLog(u"Settings file unreadable", notice);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    useOffscreenWithoutADisplay();
+    QApplication app(argc, argv);  // takes Qt's own options out of the arguments
+    const varomint::CommandLine::Outcome command =
+        varomint::CommandLine::parse(QApplication::arguments(), programVersion());
+    if (!command.run) {
+        print(command.output, command.toStandardError ? stderr : stdout);
+        return command.exitCode;
+    }
+
     // An accessory application runs until it is told to quit, whatever windows it closes.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::Platform::install(platform::makeDefaultPlatform());
@@ -26,6 +75,7 @@ int main(int argc, char** argv) {
         varomint::DebugLog debugLog(platform);
         debugLog.install();
         debugLog.startObservation();
+        reportUnreadableSettings(platform);
 
         varomint::AppDelegate delegate(platform);
         platform.executor().main().post([&delegate] { delegate.applicationDidFinishLaunching(); });

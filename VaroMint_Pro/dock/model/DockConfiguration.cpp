@@ -1,7 +1,6 @@
 #include "VaroMint_Pro/dock/model/DockConfiguration.h"
 
 #include "VaroMint_Pro/dock/model/JsonFields.h"
-#include "VaroMint_Pro/settings/ReadableElements.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -117,10 +116,104 @@ bool DockConfiguration::removeFromGroup(QList<DockItem>& items, const DockItem& 
     return true;
 }
 
+QSet<QString> DockConfiguration::allAppKeys(const QList<DockItem>& items) {
+    QSet<QString> keys;
+    for (const DockItem& item : items) {
+        if (const std::optional<QString> key = item.appKey()) keys.insert(*key);
+        if (const DockItem::AppGroup* group = item.as<DockItem::AppGroup>()) keys.unite(allAppKeys(group->items));
+    }
+    return keys;
+}
+
+QSet<QString> DockConfiguration::topLevelAppKeys(const QList<DockItem>& items) {
+    QSet<QString> keys;
+    for (const DockItem& item : items)
+        if (const std::optional<QString> key = item.appKey()) keys.insert(*key);
+    return keys;
+}
+
+DockConfiguration::AppKeyLocation DockConfiguration::appKeyLocation(const QList<DockItem>& items, const QString& appKey) {
+    for (const DockItem& item : items) {
+        if (item.appKey() == appKey) return {AppKeyLocation::Kind::topLevel};
+        if (const DockItem::AppGroup* group = item.as<DockItem::AppGroup>())
+            for (const DockItem& member : group->items)
+                if (member.appKey() == appKey) return {AppKeyLocation::Kind::group, group->id, group->name};
+    }
+    return {};
+}
+
+std::optional<DockItem> DockConfiguration::findAppItem(const QList<DockItem>& items, const QString& appKey) {
+    for (const DockItem& item : items) {
+        if (item.appKey() == appKey) return item;
+        if (const DockItem::AppGroup* group = item.as<DockItem::AppGroup>())
+            for (const DockItem& member : group->items)
+                if (member.appKey() == appKey) return member;
+    }
+    return std::nullopt;
+}
+
+QStringList DockConfiguration::removeAppEverywhere(QList<DockItem>& items, const QString& appKey) {
+    QStringList removedGroupIcons;
+    QList<DockItem> kept;
+    kept.reserve(items.size());
+    for (const DockItem& item : items) {
+        if (item.appKey() == appKey) continue;
+        const DockItem::AppGroup* group = item.as<DockItem::AppGroup>();
+        if (!group) {
+            kept.push_back(item);
+            continue;
+        }
+        DockItem::AppGroup changed = *group;
+        // Direct app members only; nested groups stay as they are.
+        if (changed.items.removeIf([&appKey](const DockItem& member) { return member.appKey() == appKey; }) == 0) {
+            kept.push_back(item);
+        } else if (!changed.items.isEmpty()) {
+            kept.push_back(std::move(changed));
+        } else if (group->customIconPath) {
+            removedGroupIcons.push_back(*group->customIconPath);
+        }
+    }
+    items = std::move(kept);
+    return removedGroupIcons;
+}
+
+QStringList DockConfiguration::moveAppIntoGroup(QList<DockItem>& items, const QString& appKey, const QString& groupId,
+                                                std::optional<qsizetype> index) {
+    const std::optional<DockItem> app = findAppItem(items, appKey);
+    if (!app) return {};
+    const auto findGroup = [&groupId](QList<DockItem>& list) {
+        return std::find_if(list.begin(), list.end(), [&groupId](const DockItem& i) { return i.id() == groupId; });
+    };
+    const auto target = findGroup(items);
+    if (target == items.end()) return {};
+    const DockItem::AppGroup* group = target->as<DockItem::AppGroup>();
+    if (!group) return {};
+    for (const DockItem& member : group->items)
+        if (member.appKey() == appKey) return {};
+    QStringList removed = removeAppEverywhere(items, appKey);
+    const auto again = findGroup(items);
+    // The group itself may have gone if the app was its only member; nothing is left to add to.
+    if (again == items.end() || !again->is<DockItem::AppGroup>()) return removed;
+    DockItem::AppGroup changed = *again->as<DockItem::AppGroup>();
+    if (index && *index >= 0 && *index <= changed.items.size())
+        changed.items.insert(*index, *app);
+    else
+        changed.items.push_back(*app);
+    *again = std::move(changed);
+    return removed;
+}
+
+void DockConfiguration::removeTopLevelApps(QList<DockItem>& items, const QString& appKey) {
+    items.removeIf([&appKey](const DockItem& item) { return item.appKey() == appKey; });
+}
+
 platform::Value DockConfiguration::toJson() const {
     platform::ValueList list;
-    list.reserve(pinnedItems.size());
+    list.reserve(pinnedItems.size() + preservedItems.size());
     for (const DockItem& item : pinnedItems) list.push_back(item.toJson());
+    // Entries this version could not read go back where they stood, as they were.
+    for (const PreservedItem& preserved : preservedItems)
+        list.insert(std::clamp<qsizetype>(preserved.index, 0, list.size()), preserved.json);
     return platform::ValueMap{{QString(kPinnedItemsKey), std::move(list)}};
 }
 
@@ -130,8 +223,18 @@ JsonDecoded<DockConfiguration> DockConfiguration::decode(const platform::Value& 
     if (!list) return std::unexpected(list.error());
     if (JsonDecoded<void> ok = jsonFields::expectArray(*list); !ok)
         return std::unexpected(std::move(ok.error()).under(QString(kPinnedItemsKey)));
-    // One unreadable item (a newer kind, a damaged entry) must not cost the whole list.
-    return DockConfiguration{readableElements<DockItem>(list->list(), &DockItem::fromJson)};
+    // One unreadable item (a newer kind, a damaged entry) must not cost the whole list, nor be
+    // lost at the next save.
+    DockConfiguration configuration;
+    const platform::ValueList& elements = list->list();
+    configuration.pinnedItems.reserve(elements.size());
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (std::optional<DockItem> item = DockItem::fromJson(elements[i]))
+            configuration.pinnedItems.push_back(std::move(*item));
+        else
+            configuration.preservedItems.push_back({i, elements[i]});
+    }
+    return configuration;
 }
 
 std::optional<DockConfiguration> DockConfiguration::fromJson(const platform::Value& json) {

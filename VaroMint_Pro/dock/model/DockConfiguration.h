@@ -6,6 +6,8 @@
 #include "VaroMint_Pro/dock/model/JsonDecodingError.h"
 
 #include <QList>
+#include <QSet>
+#include <QStringList>
 #include <QString>
 
 #include <optional>
@@ -16,9 +18,27 @@ namespace varomint {
 // leading, a centre and a trailing zone. The list operations are pure functions of a list, or
 // edit the list they are given; none saves anything.
 struct DockConfiguration {
+    // An entry this version cannot read (a newer kind, a damaged record), kept as it was stored
+    // so that a save writes it back unchanged; `index` is its place in the stored list.
+    struct PreservedItem {
+        qsizetype index = 0;
+        platform::Value json;
+        bool operator==(const PreservedItem&) const = default;
+    };
+
     QList<DockItem> pinnedItems;
+    QList<PreservedItem> preservedItems{};
 
     bool operator==(const DockConfiguration&) const = default;
+
+    // Where an application key is pinned.
+    struct AppKeyLocation {
+        enum class Kind { none, topLevel, group };
+        Kind kind = Kind::none;
+        QString groupId{};
+        QString groupName{};
+        bool operator==(const AppKeyLocation&) const = default;
+    };
 
     struct Zones {
         QList<DockItem> leading;
@@ -50,6 +70,24 @@ struct DockConfiguration {
     // Removes the members of the first item with id `groupId` whose id is that of `item`; a group
     // left empty is removed. False when that item is no group or nothing was removed.
     static bool removeFromGroup(QList<DockItem>& items, const DockItem& item, const QString& groupId);
+
+    // The keys of the app items, group members at any depth included.
+    static QSet<QString> allAppKeys(const QList<DockItem>& items);
+    // The keys of the app items standing directly in the list.
+    static QSet<QString> topLevelAppKeys(const QList<DockItem>& items);
+    // The first item that answers decides: a top-level app, or a group holding it directly.
+    static AppKeyLocation appKeyLocation(const QList<DockItem>& items, const QString& appKey);
+    // The first app item with the key, top level or a direct group member.
+    static std::optional<DockItem> findAppItem(const QList<DockItem>& items, const QString& appKey);
+    // Removes the key's app items at top level and from groups; groups left empty go. Returns
+    // the custom icon paths of the groups removed.
+    static QStringList removeAppEverywhere(QList<DockItem>& items, const QString& appKey);
+    // Moves the app into the group (at `index` when in range, else at the end). Returns the
+    // custom icon paths of groups emptied on the way.
+    static QStringList moveAppIntoGroup(QList<DockItem>& items, const QString& appKey, const QString& groupId,
+                                        std::optional<qsizetype> index);
+    // Removes the top-level app items with the key; groups are not touched.
+    static void removeTopLevelApps(QList<DockItem>& items, const QString& appKey);
 
     // {"pinnedItems": [...]}. Reading drops the items that fail and keeps the rest in order; only a
     // missing or malformed "pinnedItems" fails.

@@ -2,12 +2,23 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/files/Locations.h"
+#include "Platform/ui/ModalUI.h"
+#include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/JsonFields.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QHashFunctions>
 #include <QUuid>
 
 #include <array>
+#include <type_traits>
 
 namespace varomint {
 
@@ -187,7 +198,124 @@ void combine(std::size_t& seed, const std::optional<QString>& text) {
     if (text) combine(seed, *text);
 }
 
+// The stack of the library with the id, else the built-in one.
+std::optional<WidgetStackConfig> stackNamed(const QString& id) {
+    const QList<WidgetStackConfig> library = Defaults::standard().get(SettingsKeys::widgetStackLibrary());
+    for (const WidgetStackConfig& stack : library)
+        if (stack.id == id) return stack;
+    return WidgetStackConfig::defaultStack(id);
+}
+
+QString localizedText(const QString& english, const QString& comment) {
+    return platform::Platform::current().localizer().localized(english, comment);
+}
+
+// Addresses that open without asking: the web, mail, and files inside the home folder.
+bool opensWithoutAsking(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") return true;
+    if (scheme != u"file") return false;
+    const QString path = url.toLocalFile();
+    if (path.isEmpty()) return false;
+    // Links are resolved so that a link inside the home folder cannot point out of it.
+    const QFileInfo info(path);
+    const QString resolved = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(path);
+    const QString home = QFileInfo(platform::Platform::current().locations().home()).canonicalFilePath();
+    return !home.isEmpty() && resolved.startsWith(home + u'/');
+}
+
+bool userAgreesToOpen(const QString& name, const QUrl& url) {
+    platform::Alert alert;
+    alert.messageText = localizedText(QStringLiteral("Open \u201C%1\u201D?"), QStringLiteral("Unsafe dock item alert title")).arg(name);
+    alert.informativeText =
+        localizedText(QStringLiteral("This item opens %1. Open it only if you trust where the item came from."),
+                      QStringLiteral("Unsafe dock item alert text"))
+            .arg(url.toDisplayString());
+    alert.style = platform::Alert::Style::warning;
+    alert.buttons = {localizedText(QStringLiteral("Open"), QStringLiteral("Unsafe dock item alert button")),
+                     localizedText(QStringLiteral("Cancel"), QStringLiteral("Unsafe dock item alert button"))};
+    return platform::Platform::current().modalUI().runModal(alert) == platform::kAlertFirstButtonReturn;
+}
+
 }  // namespace
+
+QString DockItem::displayName() const {
+    return std::visit(
+        [](const auto& c) -> QString {
+            using C = std::decay_t<decltype(c)>;
+            if constexpr (requires { c.name; })
+                return c.name;
+            else if constexpr (std::is_same_v<C, WidgetStackReference>) {
+                if (const std::optional<WidgetStackConfig> stack = stackNamed(c.id)) return stack->displayName();
+                return localizedText(QStringLiteral("Widget Stack"), QString(kItemTypeComment));
+            } else
+                return QString();
+        },
+        case_);
+}
+
+std::optional<QString> DockItem::appKey() const {
+    const App* app = as<App>();
+    if (!app) return std::nullopt;
+    if (!app->bundleIdentifier.isEmpty()) return app->bundleIdentifier;
+    return AppRuntimeIdentity::sanitizedName(app->name);
+}
+
+std::optional<WidgetStackConfig> DockItem::widgetStackConfig() const {
+    const WidgetStackReference* reference = as<WidgetStackReference>();
+    if (!reference) return std::nullopt;
+    return stackNamed(reference->id);
+}
+
+std::optional<QUrl> DockItem::resolvedURL() const {
+    if (const App* app = as<App>()) {
+        if (app->applicationPath) {
+            const QUrl stored = QUrl::fromLocalFile(*app->applicationPath);
+            if (!app->bundleIdentifier.isEmpty() && AppRuntimeIdentity::bundleIdentifierMatches(stored, app->bundleIdentifier))
+                return stored;
+        }
+        if (!app->bundleIdentifier.isEmpty())
+            return AppRuntimeIdentity::applicationURL(app->bundleIdentifier, app->applicationPath);
+        if (app->applicationPath && platform::Platform::current().fileSystem().exists(*app->applicationPath))
+            return QUrl::fromLocalFile(*app->applicationPath);
+        return std::nullopt;
+    }
+    if (const Folder* folder = as<Folder>()) return QUrl::fromLocalFile(folder->path);
+    if (const File* file = as<File>()) return QUrl::fromLocalFile(file->path);
+    if (const Url* url = as<Url>()) {
+        const QUrl parsed(url->urlString, QUrl::StrictMode);
+        if (!parsed.isValid() || parsed.scheme().isEmpty()) return std::nullopt;
+        return parsed;
+    }
+    return std::nullopt;
+}
+
+void DockItem::open() const {
+    const std::optional<QUrl> url = resolvedURL();
+    if (!url) return;
+    platform::Workspace& workspace = platform::Platform::current().workspace();
+    if (is<App>()) {
+        workspace.openApplication(*url);
+        return;
+    }
+    if (is<Folder>()) {
+        // The preferred file manager comes with the folders; until then the system's default.
+        workspace.openURL(*url);
+        return;
+    }
+    // A link or file can come from an imported profile: anything but the plainly safe
+    // addresses is confirmed by the user first.
+    if (!opensWithoutAsking(*url) && !userAgreesToOpen(displayName(), *url)) return;
+    workspace.openURL(*url);
+}
+
+QStringList DockItem::customIconPaths() const {
+    QStringList paths;
+    if (const std::optional<QString> own = storedCustomIconPath()) paths.push_back(*own);
+    if (const AppGroup* group = as<AppGroup>())
+        for (const DockItem& member : group->items) paths.append(member.customIconPaths());
+    return paths;
+}
 
 bool DockItem::AppGroup::operator==(const AppGroup& other) const {
     return id == other.id && name == other.name && items == other.items && customIconPath == other.customIconPath;

@@ -3,9 +3,12 @@
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dock/model/DockZoneEdge.h"
 #include "VaroMint_Pro/dock/model/JsonDecodingError.h"
+#include "VaroMint_Pro/widgets/WidgetStackConfig.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <cstddef>
 #include <optional>
@@ -114,6 +117,21 @@ public:
     QString id() const;
     // The localized kind of the item, for lists in the settings.
     QString typeDisplayName() const;
+    // The name shown under or beside the item: the name field; a widget stack's display name;
+    // empty for separators, spacers, boundaries and anchors.
+    QString displayName() const;
+    // The application key of an app item: its bundle identifier, else its sanitized name.
+    std::optional<QString> appKey() const;
+    // The stack a widget stack reference names: the library's, else the built-in one.
+    std::optional<WidgetStackConfig> widgetStackConfig() const;
+    // Where the item points: an app's bundle, a folder's or file's path, a link's address.
+    std::optional<QUrl> resolvedURL() const;
+    // Opens the item; failures are not reported. A link or file whose address is not plainly
+    // safe (http, https, mailto, a file inside the home folder) is opened only after the user
+    // agreed to it.
+    void open() const;
+    // The item's own custom icon, then, for a group, its members', recursively.
+    QStringList customIconPaths() const;
     // The bundle identifier of an app item when it is not empty.
     std::optional<QString> appBundleIdentifier() const;
     // The item's own custom icon, for the cases that carry one.

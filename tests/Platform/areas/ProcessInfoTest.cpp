@@ -33,6 +33,7 @@ TEST(RealProcessInfo, DescribesThisProcessAndMachinePlausibly) {
     EXPECT_GT(info.physicalMemory(), quint64(64) * 1024 * 1024);
     EXPECT_GE(info.processorCount(), 1);
     EXPECT_FALSE(info.operatingSystemVersionString().isEmpty());
+    EXPECT_EQ(info.operatingSystemName(), QStringLiteral("Linux"));  // never the simulated desktop's "macOS"
 }
 
 TEST(RealProcessInfo, NoProcessBehindAnEndedOrInvalidIdentifier) {

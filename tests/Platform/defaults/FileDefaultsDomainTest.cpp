@@ -173,6 +173,43 @@ TEST_F(FileDomain, UnreadableFileIsSetAsideBeforeTheFirstWrite) {
     EXPECT_EQ(fileContents(file), Value(ValueMap{{"b", 2}}));
 }
 
+TEST_F(FileDomain, UnreadableFilesAreReportedWithTheNameTheyWillBeKeptUnder) {
+    struct Case {
+        const char* name;
+        QByteArray contents;
+    };
+    const Case cases[] = {
+        {"random bytes", QByteArray::fromHex("8f3a00ff12c4d9e07b")},
+        {"empty", QByteArray()},
+        {"not a dictionary", QByteArray("<plist><array/></plist>")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        QFile::remove(file + ".corrupt");
+        writeFile(file, c.contents);
+        writeFile(file + ".corrupt", "an earlier bad copy");
+
+        auto domain = open(file);
+        const auto failure = domain->loadFailure();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->path, file);
+        EXPECT_FALSE(failure->reason.isEmpty());
+        EXPECT_EQ(failure->keptAs, file + ".corrupt-2");
+
+        domain->set("a", 1);
+        ASSERT_TRUE(domain->synchronize());
+        EXPECT_EQ(readFile(failure->keptAs), c.contents);
+        EXPECT_EQ(readFile(file + ".corrupt"), QByteArray("an earlier bad copy"));
+        QFile::remove(failure->keptAs);
+        QFile::remove(file);
+    }
+
+    auto fresh = open(path());
+    EXPECT_FALSE(fresh->loadFailure());
+}
+
 TEST_F(FileDomain, NothingIsWrittenOverAFileThatCannotBeSetAside) {
     const QString file = path();
     ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file should be: unreadable

@@ -256,8 +256,12 @@ TEST_F(SimAXTest, ObserversHearModelChangesOnTheMainQueue) {
     EXPECT_TRUE(names.contains("AXFocusedWindowChanged"));
     EXPECT_TRUE(names.contains("AXApplicationHidden"));
     for (const auto& [element, name] : heard) {
-        if (name == "AXUIElementDestroyed") EXPECT_EQ(element, inbox);  // the dead window's element
-        if (name == "AXApplicationHidden") EXPECT_EQ(element, mail);
+        if (name == "AXUIElementDestroyed") {
+            EXPECT_EQ(element, inbox);  // the dead window's element
+        }
+        if (name == "AXApplicationHidden") {
+            EXPECT_EQ(element, mail);
+        }
         if (name == "AXWindowCreated") {
             EXPECT_NE(element, inbox);
             EXPECT_EQ(ax.copyAttributeValue(element, "AXTitle"), AXValue("New"));

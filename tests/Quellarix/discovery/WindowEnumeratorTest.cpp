@@ -117,7 +117,9 @@ TEST_F(EnumeratorTest, ghostCheck) {
         EXPECT_EQ(WindowEnumerator::passesGhostCheck(elementOf(c.id), c.id, c.authoritative, descriptor, *app(), visible,
                                                      c.spaces),
                   c.passes);
-        if (c.line) EXPECT_TRUE(logged(QString::fromUtf8(c.line))) << log.join(u'\n').toStdString();
+        if (c.line) {
+            EXPECT_TRUE(logged(QString::fromUtf8(c.line))) << log.join(u'\n').toStdString();
+        }
     }
     CGWindowDescriptor onScreen;
     onScreen.windowID = 9301;

@@ -118,7 +118,9 @@ TEST_F(ProcessWatcherTest, LaunchSequences) {
             ASSERT_TRUE(local.desktop().terminateApplication(kNew));
         }
         local.exec().advance(29s);
-        if (c.launchDelay == 100s && c.quitAfter == 0s) EXPECT_EQ(events, QStringList{"willLaunch 500"});
+        if (c.launchDelay == 100s && c.quitAfter == 0s) {
+            EXPECT_EQ(events, QStringList{"willLaunch 500"});
+        }
         local.exec().advance(171s);
         EXPECT_EQ(events, c.expected);
     }

@@ -33,6 +33,7 @@ TEST(DebugLogFormat, HeaderHasEightLines) {
     DebugLogFormat::SessionInfo info;
     info.shortVersion = QStringLiteral("2.4.1");
     info.bundleVersion = QStringLiteral("311");
+    info.osName = QStringLiteral("macOS");
     info.osVersion = QStringLiteral("Version 15.3.1 (Build 24D70)");
     info.hardwareModel = QStringLiteral("Mac15,3");
     info.cpuBrand = QStringLiteral("Apple M3");
@@ -53,6 +54,7 @@ TEST(DebugLogFormat, HeaderHasEightLines) {
 
 TEST(DebugLogFormat, HeaderWritesMissingValuesAsUnknown) {
     DebugLogFormat::SessionInfo info;
+    info.osName = QStringLiteral("Linux");
     info.osVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm), kernel 6.1.0");
     info.physicalMemoryBytes = 3758096384ull;  // 3.5 GiB
     info.processorCount = 2;
@@ -61,7 +63,7 @@ TEST(DebugLogFormat, HeaderWritesMissingValuesAsUnknown) {
     const QStringList lines = DebugLogFormat::header(info).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 9);  // eight lines, each ended by a line feed
     EXPECT_EQ(lines[2], QStringLiteral("Version: Unknown (Unknown)"));
-    EXPECT_EQ(lines[3], QStringLiteral("macOS: Debian GNU/Linux 12 (bookworm), kernel 6.1.0"));
+    EXPECT_EQ(lines[3], QStringLiteral("Linux: Debian GNU/Linux 12 (bookworm), kernel 6.1.0"));
     EXPECT_EQ(lines[4], QStringLiteral("Hardware: Unknown, Unknown, 3.5 GB RAM, 2 cores"));
     EXPECT_EQ(lines[5], QStringLiteral("Date: 2025-03-14 00:00:00.000"));
     EXPECT_EQ(lines[6], QStringLiteral("Debug logging: disabled"));

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace varomint {
+
+enum class DockBackgroundSurface { dock, panel };
+
+}  // namespace varomint
