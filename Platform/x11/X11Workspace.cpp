@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -23,6 +25,14 @@ namespace {
 
 using AppRef = std::shared_ptr<X11RunningApplication>;
 constexpr QLatin1StringView kXdgOpen{"xdg-open"};
+constexpr int kIconSize = 128;
+
+QImage themeIcon(const QString& name, const QString& fallback = QStringLiteral("unknown")) {
+    QIcon icon = QFileInfo(name).isAbsolute() ? QIcon(name) : QIcon::fromTheme(name);
+    if (icon.isNull()) icon = QIcon::fromTheme(fallback);
+    if (icon.isNull()) return {};
+    return icon.pixmap(kIconSize, kIconSize).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 }  // namespace
 
@@ -192,6 +202,39 @@ bool X11Workspace::openURL(const QUrl& url) {
     }
     const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
     return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+}
+
+std::optional<QUrl> X11Workspace::urlForApplication(const QString& bundleIdentifier) {
+    const auto entry = shared_->session->entries().entry(bundleIdentifier);
+    if (!entry) return std::nullopt;
+    return QUrl::fromLocalFile(entry->path);
+}
+
+void X11Workspace::openApplication(const QUrl& url) {
+    for (const RunningApplicationRef& app : runningApplications())
+        if (app->bundleURL() == url && !app->isTerminated()) {
+            app->activate(kActivateAllWindows);
+            return;
+        }
+    openURL(url);
+}
+
+QImage X11Workspace::iconForFile(const QString& path) {
+    if (path.endsWith(QLatin1StringView(".desktop"))) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            if (const auto entry = DesktopEntries::parse(QFileInfo(path).baseName(), path, file.read(1 << 20)); entry && !entry->icon.isEmpty())
+                return themeIcon(entry->icon, QStringLiteral("application-x-executable"));
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    return themeIcon(type.iconName(), type.genericIconName());
+}
+
+QImage X11Workspace::iconForContentType(const QString& type) {
+    if (type == u"com.apple.application-bundle") return themeIcon(QStringLiteral("application-x-executable"));
+    if (type == u"public.folder") return themeIcon(QStringLiteral("folder"));
+    if (type == u"public.url") return themeIcon(QStringLiteral("text-html"));
+    return themeIcon(QStringLiteral("unknown"));
 }
 
 }  // namespace platform::x11
