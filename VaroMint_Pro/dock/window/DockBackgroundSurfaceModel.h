@@ -1,0 +1,24 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/model/CodableColor.h"
+#include "VaroMint_Pro/settings/DockBackgroundMaterial.h"
+#include "VaroMint_Pro/settings/DockBackgroundStyle.h"
+#include "VaroMint_Pro/settings/DockLiquidGlassFlavor.h"
+
+namespace varomint {
+
+// What one surface draws of the dock's background settings.
+struct DockBackgroundSurfaceModel {
+    DockBackgroundStyle style = DockBackgroundStyle::liquidGlass;
+    DockBackgroundMaterial material = DockBackgroundMaterial::regular;
+    DockLiquidGlassFlavor glassFlavor{};
+    double borderOpacity = 0;
+    double borderWidth = 0;
+    double backingOpacity = 0;
+    double lightOverlayOpacity = 0;
+    CodableColor solidColor{};
+
+    bool operator==(const DockBackgroundSurfaceModel&) const = default;
+};
+
+}  // namespace varomint
