@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/model/IconTintSampler.h"
+#include "VaroMint_Pro/dock/model/ProcessWideCache.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
@@ -35,18 +36,9 @@ struct TintEntry {
     platform::Duration at{};
 };
 
-// Main thread only, like the tiles built from it; bound to the platform it was filled from.
-struct TintCache {
-    std::uint64_t platformId = 0;
-    QHash<TintKey, TintEntry> entries;
-};
-TintCache& tintCache() {
-    static TintCache cache;
-    const std::uint64_t current = platform::Platform::current().id();
-    if (cache.platformId != current) {
-        cache.entries.clear();
-        cache.platformId = current;
-    }
+// Used on the main thread only, like the tiles built from it.
+ProcessWideCache<QHash<TintKey, TintEntry>>& tintCache() {
+    static ProcessWideCache<QHash<TintKey, TintEntry>> cache;
     return cache;
 }
 
@@ -144,22 +136,30 @@ QList<QColor> DockAppState::computeCardTintColors(const QString& appKey, const Q
     const platform::Duration now = platform::Platform::current().clock().uptime();
     const platform::Duration lifetime = std::chrono::duration_cast<platform::Duration>(
         std::chrono::duration<double>(kTintLifetimeSeconds));
-    TintCache& cache = tintCache();
-    if (const auto it = cache.entries.constFind(key); it != cache.entries.constEnd() && now - it->at < lifetime)
-        return it->colors;
-    const QList<QColor> colors = sampleDominantColors(icon, 2);
-    if (cache.entries.size() > kTintCachePruneAbove)
-        cache.entries.removeIf([&](const auto& entry) {
-            return entry.key().customIconVersion != key.customIconVersion || entry.key().appearance != key.appearance ||
-                   now - entry.value().at >= lifetime;
+    const std::optional<QList<QColor>> cached =
+        tintCache().with([&](const QHash<TintKey, TintEntry>& entries) -> std::optional<QList<QColor>> {
+            if (const auto it = entries.constFind(key); it != entries.constEnd() && now - it->at < lifetime)
+                return it->colors;
+            return std::nullopt;
         });
-    cache.entries.insert(key, TintEntry{colors, now});
+    if (cached) return *cached;
+    const QList<QColor> colors = sampleDominantColors(icon, 2);
+    tintCache().with([&](QHash<TintKey, TintEntry>& entries) {
+        // Only entries that can no longer be hit go.
+        if (entries.size() > kTintCachePruneAbove)
+            entries.removeIf([&](const auto& entry) {
+                return entry.key().customIconVersion != key.customIconVersion || entry.key().appearance != key.appearance ||
+                       now - entry.value().at >= lifetime;
+            });
+        entries.insert(key, TintEntry{colors, now});
+        return 0;
+    });
     return colors;
 }
 
-qsizetype DockAppState::tintCacheSize() { return tintCache().entries.size(); }
+qsizetype DockAppState::tintCacheSize() { return tintCache().with([](const auto& entries) { return entries.size(); }); }
 
-void DockAppState::resetTintCache() { tintCache().entries.clear(); }
+void DockAppState::resetTintCache() { tintCache().clear(); }
 
 bool DockAppState::isAccessibilityExcluded() const {
     if (!runningApp) return false;

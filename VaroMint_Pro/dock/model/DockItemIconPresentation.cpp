@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 #include "VaroMint_Pro/dock/model/DockItem.h"
 #include "VaroMint_Pro/dock/model/DockItemImage.h"
+#include "VaroMint_Pro/dock/model/ProcessWideCache.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/CustomIconScales.h"
@@ -22,18 +23,9 @@ constexpr QLatin1StringView kRunningAppsSymbol{"macwindow.on.rectangle"};
 constexpr QLatin1StringView kHandoffSymbol{"rectangle.on.rectangle.angled"};
 constexpr QLatin1StringView kGlobeSymbol{"globe"};
 
-// Main thread only; keyed by application key, bound to the platform it was filled from.
-struct AppIconCache {
-    std::uint64_t platformId = 0;
-    QHash<QString, QImage> icons;
-};
-AppIconCache& appIconCache() {
-    static AppIconCache cache;
-    const std::uint64_t current = platform::Platform::current().id();
-    if (cache.platformId != current) {
-        cache.icons.clear();
-        cache.platformId = current;
-    }
+// Used on the main thread only; keyed by application key.
+ProcessWideCache<QHash<QString, QImage>>& appIconCache() {
+    static ProcessWideCache<QHash<QString, QImage>> cache;
     return cache;
 }
 
@@ -145,13 +137,20 @@ DockItemIconPresentation DockItemIconPresentation::forApp(const platform::Runnin
         p.content = Content::fromImage(defaultIcon(nullptr, item));
         return withMetrics(p, metrics);
     }
-    AppIconCache& cache = appIconCache();
-    auto it = cache.icons.constFind(*key);
-    if (it == cache.icons.constEnd()) {
-        if (cache.icons.size() >= kAppIconCacheLimit) cache.icons.clear();
-        it = cache.icons.insert(*key, defaultIcon(app, item));
+    std::optional<QImage> icon = appIconCache().with([&](const QHash<QString, QImage>& icons) -> std::optional<QImage> {
+        if (const auto it = icons.constFind(*key); it != icons.constEnd()) return *it;
+        return std::nullopt;
+    });
+    if (!icon) {
+        // Resolved outside the lock: the default icon may ask the identity caches.
+        icon = defaultIcon(app, item);
+        appIconCache().with([&](QHash<QString, QImage>& icons) {
+            if (icons.size() >= kAppIconCacheLimit) icons.clear();
+            icons.insert(*key, *icon);
+            return 0;
+        });
     }
-    p.content = Content::fromImage(*it);
+    p.content = Content::fromImage(*icon);
     return withMetrics(p, metrics);
 }
 
@@ -166,6 +165,6 @@ QImage DockItemIconPresentation::defaultIcon(const platform::RunningApplicationR
     return DockItemImage::of(*item);
 }
 
-void DockItemIconPresentation::resetAppIconCache() { appIconCache().icons.clear(); }
+void DockItemIconPresentation::resetAppIconCache() { appIconCache().clear(); }
 
 }  // namespace varomint
