@@ -1,4 +1,4 @@
-// One batch badge refresh of the badge poll over 60 application items of the system Dock, the
+// One batch badge refresh of the badge poll over 6, 60 and 600 application items of the system Dock, the
 // element cache warm (as between two polls), and, apart, a replay of the platform calls that
 // refresh makes, so that the simulator's own cost can be told apart from the store's. Goal: the
 // store's own CPU time (total minus the replay) under 200 µs per refresh.
@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kItems = 60;
 constexpr qint64 kFirstPid = 3000;
 
 double threadCpuMicroseconds() {
@@ -40,15 +39,15 @@ double threadCpuMicroseconds() {
     return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
 }
 
-// The default desktop plus 60 running applications, each with a Dock item and a badge.
+// The default desktop plus `items` running applications, each with a Dock item and a badge.
 struct Desktop {
     platform::sim::SimPlatform parts;
     std::unique_ptr<platform::Platform> previous;
     QList<qint32> pids;
 
-    Desktop() : parts(*platform::sim::makeSimPlatform()) {
+    explicit Desktop(int items) : parts(*platform::sim::makeSimPlatform()) {
         previous = platform::Platform::install(std::move(parts.platform));
-        for (int i = 0; i < kItems; ++i) {
+        for (int i = 0; i < items; ++i) {
             platform::sim::ApplicationState app;
             app.pid = kFirstPid + i;
             app.bundleIdentifier = QStringLiteral("com.example.app%1").arg(i);
@@ -98,10 +97,10 @@ double median(std::vector<double> values) {
 // Each iteration runs one refresh and then the replay, so that both see the same load; the
 // medians of the paired figures stand up to the noise of a busy machine.
 void BM_RefreshBadges(benchmark::State& state) {
-    Desktop desktop;
+    Desktop desktop(int(state.range(0)));
     quellarix::DockBadgeStore store(platform::Platform::current());
     // The first poll walks the Dock and stores every label; later ones read labels only.
-    if (store.refreshBadges(desktop.pids, {}, {}).pids.size() != kItems) {
+    if (store.refreshBadges(desktop.pids, {}, {}).pids.size() != qsizetype(state.range(0))) {
         state.SkipWithError("not every badge was read");
         return;
     }
@@ -124,15 +123,15 @@ void BM_RefreshBadges(benchmark::State& state) {
 
 // The replay alone.
 void BM_SimulatorCallsOfOneRefresh(benchmark::State& state) {
-    Desktop desktop;
+    Desktop desktop(int(state.range(0)));
     quellarix::DockBadgeStore store(platform::Platform::current());
     store.refreshBadges(desktop.pids, {}, {});
     const QList<platform::AXElement> items = itemsOf(store, desktop.pids);
     for (auto _ : state) replaySimulatorCalls(desktop.pids, items);
 }
 
-BENCHMARK(BM_RefreshBadges)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SimulatorCallsOfOneRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshBadges)->Arg(6)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimulatorCallsOfOneRefresh)->Arg(6)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

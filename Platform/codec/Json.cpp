@@ -1,5 +1,7 @@
 #include "Platform/codec/Json.h"
 
+#include "Platform/codec/ValuesBuiltMeter.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +14,11 @@
 namespace platform::json {
 
 namespace {
+
+constexpr char16_t kByteOrderMark = 0xFEFF;
+
+// A Value of a Qt JSON value; `built` counts the values made.
+Value convert(const QJsonValue& value, qint64& built);
 
 Error readError(const QString& text) { return {QString(kCocoaErrorDomain), kJsonReadCorruptError, text}; }
 Error writeError(const QString& text) { return {QString(kCocoaErrorDomain), kJsonWriteInvalidValueError, text}; }
@@ -36,7 +43,8 @@ void appendString(QString& out, const QString& text) {
         case u'\t': out += QStringLiteral("\\t"); continue;
         default: break;
         }
-        if (c < 0x20) {
+        if (c < 0x20 || c == kByteOrderMark) {
+            // A raw byte-order mark would be taken for an encoding signature and dropped.
             appendHex4(out, c);
         } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
             out += text[i];
@@ -116,7 +124,11 @@ Result<Value> parse(const QByteArray& utf8) {
     if (array.isEmpty()) return std::unexpected(readError(QStringLiteral("The JSON text holds no value.")));
     if (array.size() > 1)
         return std::unexpected(readError(QStringLiteral("The JSON text has more after its value.")));
-    return fromJsonValue(array.first());
+    // Every value takes at least one byte of text, so the work stays within the input's size.
+    qint64 built = 0;
+    Value value = convert(array.first(), built);
+    codec::ValuesBuiltMeter::record(built);
+    return value;
 }
 
 Result<Value> parse(const QString& text) { return parse(text.toUtf8()); }
@@ -127,7 +139,10 @@ Result<QByteArray> write(const Value& value) {
     return out.toUtf8();
 }
 
-Value fromJsonValue(const QJsonValue& value) {
+namespace {
+
+Value convert(const QJsonValue& value, qint64& built) {
+    ++built;
     switch (value.type()) {
     case QJsonValue::Bool: return Value(value.toBool());
     case QJsonValue::Double:
@@ -138,14 +153,14 @@ Value fromJsonValue(const QJsonValue& value) {
         const QJsonArray array = value.toArray();
         ValueList list;
         list.reserve(array.size());
-        for (const QJsonValue& item : array) list.append(fromJsonValue(item));
+        for (const QJsonValue& item : array) list.append(convert(item, built));
         return Value(std::move(list));
     }
     case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
         ValueMap map;
         for (auto it = object.begin(); it != object.end(); ++it) {
-            Value member = fromJsonValue(it.value());
+            Value member = convert(it.value(), built);
             if (member.isValid()) map.insert(it.key(), std::move(member));
         }
         return Value(std::move(map));
@@ -154,6 +169,13 @@ Value fromJsonValue(const QJsonValue& value) {
     case QJsonValue::Undefined: break;
     }
     return Value();
+}
+
+}  // namespace
+
+Value fromJsonValue(const QJsonValue& value) {
+    qint64 built = 0;
+    return convert(value, built);
 }
 
 Result<QJsonValue> toJsonValue(const Value& value) {

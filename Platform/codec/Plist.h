@@ -14,12 +14,14 @@ namespace platform::plist {
 // 2069-01-19T03:14:07.999Z can be written; binary keeps milliseconds (floored), XML keeps whole
 // seconds, and a date before 2001 is rounded to whole seconds. An absent Value has no
 // property-list form: a map member holding one is left out, anywhere else the write fails.
+// Strings and keys hold Unicode text without NUL both ways. What parse accepts, writeBinary
+// writes back as the same Value.
 
 inline constexpr qint64 kMaxInputBytes = 64 * 1024 * 1024;
 // Containers nested deeper than this are refused both ways.
 inline constexpr int kMaxDepth = 512;
-// A binary list may share objects; one that expands to more values than this is refused.
-inline constexpr qint64 kMaxExpandedValues = qint64(1) << 24;
+// A binary list may share objects; a list that expands to more values than its input allows
+// (codec::ValueBudget) is refused.
 
 // Foundation's numbers for unreadable and unwritable property lists.
 inline constexpr qint64 kPropertyListReadCorruptError = 3840;

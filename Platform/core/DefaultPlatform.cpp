@@ -2,6 +2,7 @@
 
 #include "Platform/app/QtApplication.h"
 #include "Platform/bundle/RealBundles.h"
+#include "Platform/core/DesktopChoice.h"
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/FileUserDefaults.h"
 #include "Platform/exec/Executor.h"
@@ -9,8 +10,13 @@
 #include "Platform/exec/RealExecutor.h"
 #include "Platform/files/RealFileSystem.h"
 #include "Platform/files/RealLocations.h"
+#include "Platform/input/QtInput.h"
+#include "Platform/pasteboard/Pasteboard.h"
+#include "Platform/symbols/Symbols.h"
+#include "Platform/windows/QtOwnWindows.h"
 #include "Platform/locale/QtLocalizer.h"
 #include "Platform/log/QtSystemLog.h"
+#include "Platform/log/SystemLog.h"
 #include "Platform/process/RealProcessInfo.h"
 #include "Platform/process/RealProcesses.h"
 #include "Platform/shortcuts/ShortcutStore.h"
@@ -25,9 +31,12 @@
 #include "Platform/sim/SimWindowServer.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/ui/QtModalUI.h"
+#include "Platform/x11/X11Platform.h"
 
 #include <QLocale>
 #include <QProcessEnvironment>
+
+#include <optional>
 
 namespace platform {
 
@@ -45,6 +54,27 @@ QHash<QString, QString> realEnvironment() {
     QHash<QString, QString> out;
     for (const QString& name : env.keys()) out.insert(name, env.value(name));
     return out;
+}
+
+void logChoice(SystemLog& log, const QString& text) {
+    log.log(QStringLiteral("com.varomintpro.platform"), QStringLiteral("desktop"), SystemLog::Type::error, text);
+}
+
+// The X11 areas when the choice file and the session allow them.
+std::optional<x11::X11DesktopAreas> x11DesktopAreas(Executor& executor, SystemLog& log) {
+    auto choice = readDesktopChoice(desktopChoicePath());
+    if (!choice) {
+        logChoice(log, choice.error() + QStringLiteral("; choosing the desktop automatically"));
+        choice = DesktopChoice::automatic;
+    }
+    if (*choice == DesktopChoice::simulated) return std::nullopt;
+    if (*choice == DesktopChoice::automatic && qEnvironmentVariableIsEmpty("DISPLAY")) return std::nullopt;
+    auto areas = x11::makeX11DesktopAreas(executor, &log);
+    if (!areas) {
+        if (*choice == DesktopChoice::x11) logChoice(log, areas.error() + QStringLiteral("; showing the simulated desktop"));
+        return std::nullopt;
+    }
+    return std::move(*areas);
 }
 
 }  // namespace
@@ -84,9 +114,19 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.modalUI = std::make_unique<QtModalUI>();
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
 
-    // No real backend shows other applications' windows yet: the simulator does, on real time.
-    // Simulated latencies answer at once rather than block the caller.
-    sim::makeDesktopAreas(areas.simulator, *areas.executor, {}).moveInto(areas);
+    // The user's X11 desktop when there is one (or the choice file asks for it), else the
+    // simulator, on real time; simulated latencies answer at once rather than block the caller.
+    if (auto x11 = x11DesktopAreas(*areas.executor, *areas.systemLog)) {
+        x11->moveInto(areas);
+        areas.simulator.reset();
+    } else {
+        sim::makeDesktopAreas(areas.simulator, *areas.executor, {}).moveInto(areas);
+    }
+    // Our own windows and the pointer are real.
+    areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens);
+    areas.input = std::make_unique<QtInput>(*areas.screens);
+    areas.pasteboard = std::make_unique<Pasteboard>();
+    areas.symbols = std::make_unique<Symbols>();
     return std::make_unique<Platform>(std::move(areas));
 }
 

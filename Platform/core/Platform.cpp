@@ -2,6 +2,10 @@
 
 #include "Platform/ax/AX.h"
 #include "Platform/capture/ShareableContent.h"
+#include "Platform/input/Input.h"
+#include "Platform/pasteboard/Pasteboard.h"
+#include "Platform/symbols/Symbols.h"
+#include "Platform/windows/OwnWindows.h"
 #include "Platform/notifications/DistributedNotifications.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/skylight/SkyLight.h"
@@ -48,6 +52,10 @@ Platform::Platform(Areas areas)
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
+    areas_.symbols.reset();
+    areas_.pasteboard.reset();
+    areas_.input.reset();
+    areas_.ownWindows.reset();
     areas_.shortcuts.reset();
     areas_.modalUI.reset();
     areas_.application.reset();

@@ -12,15 +12,19 @@ class Clock;
 class DistributedNotifications;
 class Executor;
 class FileSystem;
+class Input;
 class Localizer;
 class Locations;
 class ModalUI;
+class OwnWindows;
+class Pasteboard;
 class ProcessInfo;
 class Processes;
 class Screens;
 class ShareableContent;
 class ShortcutStore;
 class SkyLight;
+class Symbols;
 class SystemLog;
 class UserDefaults;
 class WindowServer;
@@ -56,6 +60,11 @@ public:
         std::unique_ptr<SkyLight> skyLight;
         std::unique_ptr<ShareableContent> shareableContent;
         std::unique_ptr<DistributedNotifications> distributedNotifications;
+        // Our own windows, input and pasteboards, and the symbol set; built after the screens.
+        std::unique_ptr<OwnWindows> ownWindows;
+        std::unique_ptr<Input> input;
+        std::unique_ptr<Pasteboard> pasteboard;
+        std::unique_ptr<Symbols> symbols;
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -93,6 +102,10 @@ public:
     SkyLight& skyLight() { return *areas_.skyLight; }
     ShareableContent& shareableContent() { return *areas_.shareableContent; }
     DistributedNotifications& distributedNotifications() { return *areas_.distributedNotifications; }
+    OwnWindows& ownWindows() { return *areas_.ownWindows; }
+    Input& input() { return *areas_.input; }
+    Pasteboard& pasteboard() { return *areas_.pasteboard; }
+    Symbols& symbols() { return *areas_.symbols; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

@@ -2,18 +2,37 @@
 
 #include <QTimeZone>
 
+#include <limits>
+
 namespace platform {
 
 namespace {
 constexpr std::int64_t kNsPerMs = 1'000'000;
 
 QDateTime defaultStart() { return QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC); }
+
+// Nanoseconds since 1970 hold about 292 years either way; a time beyond stays at the edge.
+std::int64_t wallNanoseconds(const QDateTime& wall) {
+    std::int64_t ns = 0;
+    if (__builtin_mul_overflow(wall.toMSecsSinceEpoch(), kNsPerMs, &ns))
+        return wall.toMSecsSinceEpoch() < 0 ? std::numeric_limits<std::int64_t>::min()
+                                            : std::numeric_limits<std::int64_t>::max();
+    return ns;
+}
+
+void addSaturating(std::atomic<std::int64_t>& clock, std::int64_t d) {
+    std::int64_t current = clock.load(std::memory_order_acquire);
+    std::int64_t next = 0;
+    do {
+        if (__builtin_add_overflow(current, d, &next)) next = std::numeric_limits<std::int64_t>::max();
+    } while (!clock.compare_exchange_weak(current, next, std::memory_order_acq_rel));
+}
 }  // namespace
 
 VirtualClock::VirtualClock() : VirtualClock(defaultStart()) {}
 
 VirtualClock::VirtualClock(const QDateTime& wall, Duration uptime)
-    : wallNs_(wall.toMSecsSinceEpoch() * kNsPerMs),
+    : wallNs_(wallNanoseconds(wall)),
       uptimeNs_(uptime.count()),
       continuousNs_(uptime.count()),
       zone_(QTimeZone::utc()) {}
@@ -28,13 +47,13 @@ Duration VirtualClock::continuous() const { return Duration(continuousNs_.load(s
 
 void VirtualClock::advance(Duration d) {
     if (d <= Duration::zero()) return;
-    wallNs_.fetch_add(d.count(), std::memory_order_acq_rel);
-    uptimeNs_.fetch_add(d.count(), std::memory_order_acq_rel);
-    continuousNs_.fetch_add(d.count(), std::memory_order_acq_rel);
+    addSaturating(wallNs_, d.count());
+    addSaturating(uptimeNs_, d.count());
+    addSaturating(continuousNs_, d.count());
 }
 
 void VirtualClock::setWallTime(const QDateTime& wall) {
-    wallNs_.store(wall.toMSecsSinceEpoch() * kNsPerMs, std::memory_order_release);
+    wallNs_.store(wallNanoseconds(wall), std::memory_order_release);
 }
 
 QTimeZone VirtualClock::timeZone() const {
@@ -49,8 +68,8 @@ void VirtualClock::setTimeZone(const QTimeZone& zone) {
 
 void VirtualClock::systemSleep(Duration d) {
     if (d <= Duration::zero()) return;
-    wallNs_.fetch_add(d.count(), std::memory_order_acq_rel);
-    continuousNs_.fetch_add(d.count(), std::memory_order_acq_rel);
+    addSaturating(wallNs_, d.count());
+    addSaturating(continuousNs_, d.count());
 }
 
 }  // namespace platform

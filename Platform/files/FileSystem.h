@@ -52,7 +52,8 @@ public:
     // Creates or truncates the file and writes `data` in place.
     virtual Result<void> createFile(const QString& path, const QByteArray& data = {}) = 0;
     // Writes a temporary file beside `path`, then renames it over: readers see the old file or
-    // the new one whole, never a part.
+    // the new one whole, never a part. When `path` is a symbolic link, the file it leads to is
+    // replaced and the link kept.
     virtual Result<void> writeAtomically(const QString& path, const QByteArray& data) = 0;
     // Opens an existing file for writing at its end.
     virtual Result<std::unique_ptr<AppendFile>> openForAppend(const QString& path) = 0;

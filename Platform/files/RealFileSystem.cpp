@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <expected>
 #include <memory>
 #include <utility>
 #include <dirent.h>
@@ -115,6 +116,31 @@ QString parentOf(const QString& path) {
 }
 
 QString nameOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+// As many links as the kernel follows before it gives up with ELOOP.
+constexpr int kMaxSymbolicLinkHops = 40;
+
+// The file `path` names once the symbolic links of its last component are followed (the file
+// need not exist yet); an errno when a link cannot be read or the links loop.
+std::expected<QString, int> followLinks(const QString& path) {
+    QString current = path;
+    for (int hop = 0; hop <= kMaxSymbolicLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(native(current).constData(), &st) != 0) {
+            if (errno == ENOENT) return current;
+            return std::unexpected(errno);
+        }
+        if (!S_ISLNK(st.st_mode)) return current;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(native(current).constData(), target.data(), size_t(target.size()));
+        if (n < 0) return std::unexpected(errno);
+        if (n >= target.size()) return std::unexpected(ENAMETOOLONG);
+        target.truncate(n);
+        const QString next = QFile::decodeName(target);
+        current = next.startsWith(u'/') ? next : parentOf(current) + u'/' + next;
+    }
+    return std::unexpected(ELOOP);
+}
 
 QDateTime toDate(const statx_timestamp& t) {
     return QDateTime::fromMSecsSinceEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000, Qt::UTC);
@@ -367,8 +393,14 @@ Result<void> RealFileSystem::createFile(const QString& path, const QByteArray& d
 }
 
 Result<void> RealFileSystem::writeAtomically(const QString& path, const QByteArray& data) {
-    const QString folder = parentOf(path);
-    const QString name = nameOf(path);
+    if (nameOf(path).isEmpty()) return writeFailure(path, EISDIR);
+    // A settings file kept elsewhere behind a link stays the user's file: its target is
+    // replaced, and the link is kept.
+    const std::expected<QString, int> resolved = followLinks(path);
+    if (!resolved) return writeFailure(path, resolved.error());
+    const QString& file = *resolved;
+    const QString folder = parentOf(file);
+    const QString name = nameOf(file);
     if (name.isEmpty()) return writeFailure(path, EISDIR);
 
     // The temporary file is in the same folder, so the rename never crosses file systems.
@@ -389,12 +421,12 @@ Result<void> RealFileSystem::writeAtomically(const QString& path, const QByteArr
     };
     // A replaced file keeps its permissions: a private file stays private.
     struct stat old {};
-    if (::lstat(native(path).constData(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+    if (::lstat(native(file).constData(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
         return fail(errno);
     if (const int err = writeAll(fd.get(), data.constData(), size_t(data.size()))) return fail(err);
     if (syncRetrying(fd.get()) != 0) return fail(errno);
     if (fd.close() != 0) return fail(errno);
-    if (::rename(native(temporary).constData(), native(path).constData()) != 0) return fail(errno);
+    if (::rename(native(temporary).constData(), native(file).constData()) != 0) return fail(errno);
     // Makes the rename itself durable; the data is already safe, so a failure here is not reported.
     if (FileDescriptor dir(openRetrying(native(folder).constData(), O_RDONLY | O_DIRECTORY)); dir.valid())
         (void)syncRetrying(dir.get());

@@ -89,6 +89,8 @@ struct Desktop::State {
     };
 
     mutable std::mutex mutex;
+    // Counts the changes made under the lock, so that derived views can be kept until the next.
+    quint64 generation = 0;
     QString scenarioName;
     SelfState self;
     ClockSettings clock;
@@ -254,7 +256,30 @@ struct Desktop::State {
         return *it;
     }
 
-    QList<DockItemState> dockItems() const {
+    // The Dock's items, built once per change of the desktop: accessibility reads of single
+    // items then cost the same whatever the number of items.
+    const QList<DockItemState>& dockItems() const {
+        if (dockItemsGeneration != generation) {
+            dockItemsCache = computeDockItems();
+            dockItemIndex.clear();
+            for (qsizetype i = 0; i < dockItemsCache.size(); ++i) dockItemIndex.insert(dockItemsCache.at(i).serial, i);
+            dockItemsGeneration = generation;
+        }
+        return dockItemsCache;
+    }
+
+    std::optional<DockItemState> dockItem(quint64 serial) const {
+        const QList<DockItemState>& items = dockItems();
+        const auto found = dockItemIndex.constFind(serial);
+        if (found == dockItemIndex.cend()) return std::nullopt;
+        return items.at(*found);
+    }
+
+    mutable quint64 dockItemsGeneration = ~quint64(0);
+    mutable QList<DockItemState> dockItemsCache;
+    mutable QHash<quint64, qsizetype> dockItemIndex;
+
+    QList<DockItemState> computeDockItems() const {
         QList<DockItemState> items;
         if (!dock) return items;
         const auto urlOf = [](const QString& path) {
@@ -502,6 +527,22 @@ QList<DisplaySpacesState> spacesFor(const QList<DisplayState>& displays, const Q
 
 }  // namespace
 
+namespace {
+
+// The lock of a change to the desktop; it marks every view derived from the state as stale.
+class Mutation {
+public:
+    template <typename S>
+    explicit Mutation(S& state) : lock_(state.mutex) {
+        ++state.generation;
+    }
+
+private:
+    std::lock_guard<std::mutex> lock_;
+};
+
+}  // namespace
+
 Desktop::Desktop(const Clock& clock, VirtualClock* virtualClock)
     : state_(std::make_shared<State>()),
       journal_(std::make_unique<Journal>(clock)),
@@ -603,7 +644,7 @@ std::expected<void, QString> Desktop::load(const Scenario& scenario, const SelfS
         if (owner && owner->policy == Application::ActivationPolicy::regular) next.frontmost = owner->pid;
     }
 
-    std::lock_guard lock(state_->mutex);
+    const Mutation lock(*state_);
     state_->scenarioName = next.scenarioName;
     state_->self = next.self;
     state_->clock = next.clock;
@@ -665,7 +706,7 @@ bool Desktop::displaysFromQt() const {
 
 void Desktop::setDisplays(QList<DisplayState> displays) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         state_->spaces = spacesFor(displays, state_->spaces);
         state_->displays = std::move(displays);
     }
@@ -679,7 +720,7 @@ PermissionState Desktop::permissions() const {
 
 void Desktop::setPermissions(const PermissionState& permissions) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         if (state_->permissions == permissions) return;
         state_->permissions = permissions;
     }
@@ -711,7 +752,7 @@ std::optional<WindowState> Desktop::window(quint32 windowId) const {
 }
 
 bool Desktop::addApplication(const ApplicationState& application) {
-    std::lock_guard lock(state_->mutex);
+    const Mutation lock(*state_);
     if (!fits(state_->applications, application, -1)) return false;
     ApplicationState a = application;
     for (WindowState& w : a.windows)
@@ -722,7 +763,7 @@ bool Desktop::addApplication(const ApplicationState& application) {
 }
 
 bool Desktop::updateApplication(const ApplicationState& application) {
-    std::lock_guard lock(state_->mutex);
+    const Mutation lock(*state_);
     auto& apps = state_->applications;
     for (qsizetype i = 0; i < apps.size(); ++i) {
         if (apps[i].pid != application.pid) continue;
@@ -744,7 +785,7 @@ bool Desktop::updateApplication(const ApplicationState& application) {
 }
 
 bool Desktop::removeApplication(qint64 pid) {
-    std::lock_guard lock(state_->mutex);
+    const Mutation lock(*state_);
     const ApplicationState* a = state_->app(pid);
     if (!a) return false;
     for (const WindowState& w : a->windows) state_->order.removeOne(w.id);
@@ -763,7 +804,7 @@ QList<DisplaySpacesState> Desktop::spaces() const {
 
 void Desktop::setSpaces(QList<DisplaySpacesState> spaces) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         state_->spaces = spacesFor(state_->displays, spaces);
     }
     state_->publish({{Kind::activeSpaceChanged}});
@@ -822,6 +863,11 @@ QList<DockItemState> Desktop::dockItems() const {
     return state_->dockItems();
 }
 
+std::optional<DockItemState> Desktop::dockItem(quint64 serial) const {
+    std::lock_guard lock(state_->mutex);
+    return state_->dockItem(serial);
+}
+
 CommandTabState Desktop::commandTab() const {
     std::lock_guard lock(state_->mutex);
     return state_->commandTab;
@@ -877,7 +923,7 @@ bool Desktop::launchApplication(ApplicationState application) {
     Executor* executor = nullptr;
     quint64 serial = 0;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         State& s = *state_;
         for (WindowState& w : application.windows)
             if (w.id == 0) w.id = s.freshWindowId();
@@ -915,7 +961,7 @@ bool Desktop::launchApplication(ApplicationState application) {
 bool Desktop::terminateApplication(qint64 pid) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         const ApplicationState* a = state_->app(pid);
         if (!a || a->refusesTerminate) return false;
         state_->end(pid, events);
@@ -927,7 +973,7 @@ bool Desktop::terminateApplication(qint64 pid) {
 bool Desktop::crashApplication(qint64 pid) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         if (!state_->app(pid)) return false;
         state_->end(pid, events);
     }
@@ -937,7 +983,7 @@ bool Desktop::crashApplication(qint64 pid) {
 
 bool Desktop::setActivationPolicy(qint64 pid, Application::ActivationPolicy policy) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         ApplicationState* a = state_->app(pid);
         if (!a) return false;
         if (a->policy == policy) return true;
@@ -950,7 +996,7 @@ bool Desktop::setActivationPolicy(qint64 pid, Application::ActivationPolicy poli
 bool Desktop::setApplicationHidden(qint64 pid, bool hidden) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         ApplicationState* a = state_->app(pid);
         if (!a) return false;
         if (a->hidden == hidden) return true;
@@ -965,7 +1011,7 @@ bool Desktop::setApplicationHidden(qint64 pid, bool hidden) {
 bool Desktop::activateApplication(qint64 pid) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         ApplicationState* a = state_->app(pid);
         if (!a) return false;
         state_->activate(*a, events);
@@ -975,7 +1021,7 @@ bool Desktop::activateApplication(qint64 pid) {
 }
 
 bool Desktop::setApplicationResponsive(qint64 pid, bool responsive) {
-    std::lock_guard lock(state_->mutex);
+    const Mutation lock(*state_);
     ApplicationState* a = state_->app(pid);
     if (!a) return false;
     a->ax.responsive = responsive;
@@ -985,7 +1031,7 @@ bool Desktop::setApplicationResponsive(qint64 pid, bool responsive) {
 bool Desktop::openWindow(qint64 pid, WindowState window) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         State& s = *state_;
         ApplicationState* a = s.app(pid);
         if (!a) return false;
@@ -1005,7 +1051,7 @@ bool Desktop::openWindow(qint64 pid, WindowState window) {
 bool Desktop::closeWindow(quint32 windowId) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         State& s = *state_;
         const auto [a, w] = s.find(windowId);
         if (!w) return false;
@@ -1022,7 +1068,7 @@ bool Desktop::closeWindow(quint32 windowId) {
 bool Desktop::setWindowMinimized(quint32 windowId, bool minimized) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         State& s = *state_;
         const auto [a, w] = s.find(windowId);
         if (!w) return false;
@@ -1042,7 +1088,7 @@ bool Desktop::setWindowMinimized(quint32 windowId, bool minimized) {
 bool Desktop::setWindowFullScreen(quint32 windowId, bool fullScreen) {
     DesktopEvent event;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         const auto [a, w] = state_->find(windowId);
         if (!w) return false;
         if (w->fullScreen == fullScreen) return true;
@@ -1056,7 +1102,7 @@ bool Desktop::setWindowFullScreen(quint32 windowId, bool fullScreen) {
 bool Desktop::setWindowFrame(quint32 windowId, const QRectF& frame) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         const auto [a, w] = state_->find(windowId);
         if (!w) return false;
         if (w->frame.topLeft() != frame.topLeft())
@@ -1072,7 +1118,7 @@ bool Desktop::setWindowFrame(quint32 windowId, const QRectF& frame) {
 bool Desktop::setWindowTitle(quint32 windowId, const QString& title) {
     DesktopEvent event;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         const auto [a, w] = state_->find(windowId);
         if (!w) return false;
         if (w->title == title) return true;
@@ -1086,7 +1132,7 @@ bool Desktop::setWindowTitle(quint32 windowId, const QString& title) {
 bool Desktop::raiseWindow(quint32 windowId) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         State& s = *state_;
         const auto [a, w] = s.find(windowId);
         if (!w) return false;
@@ -1099,7 +1145,7 @@ bool Desktop::raiseWindow(quint32 windowId) {
 bool Desktop::setWindowSpaces(quint32 windowId, QList<quint64> spaces) {
     DesktopEvent event;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         const auto [a, w] = state_->find(windowId);
         if (!w) return false;
         for (quint64 space : spaces)
@@ -1114,7 +1160,7 @@ bool Desktop::setWindowSpaces(quint32 windowId, QList<quint64> spaces) {
 
 bool Desktop::switchToSpace(quint64 space) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         auto it = std::find_if(state_->spaces.begin(), state_->spaces.end(), [space](const DisplaySpacesState& d) {
             return std::any_of(d.spaces.cbegin(), d.spaces.cend(), [space](const SpaceState& s) { return s.id == space; });
         });
@@ -1128,13 +1174,13 @@ bool Desktop::switchToSpace(quint64 space) {
 
 void Desktop::systemSleep(Duration duration) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         state_->sleeping = true;
     }
     state_->publish({{Kind::willSleep}});
     if (virtualClock_) virtualClock_->systemSleep(duration);
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         state_->sleeping = false;
     }
     state_->publish({{Kind::didWake}});
@@ -1142,7 +1188,7 @@ void Desktop::systemSleep(Duration duration) {
 
 bool Desktop::setDockBadge(const QString& bundleIdentifier, const QString& label) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         auto& dock = state_->dock;
         if (!dock || bundleIdentifier.isEmpty()) return false;
         if (const auto it = dock->badges.constFind(bundleIdentifier); it != dock->badges.cend() && *it == label)
@@ -1155,7 +1201,7 @@ bool Desktop::setDockBadge(const QString& bundleIdentifier, const QString& label
 
 bool Desktop::clearDockBadge(const QString& bundleIdentifier) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         auto& dock = state_->dock;
         if (!dock) return false;
         if (dock->badges.remove(bundleIdentifier) == 0) return true;
@@ -1167,7 +1213,7 @@ bool Desktop::clearDockBadge(const QString& bundleIdentifier) {
 quint64 Desktop::addHandoffItem(const QString& title, const QString& label) {
     quint64 serial = 0;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         auto& dock = state_->dock;
         if (!dock) return 0;
         serial = state_->nextDockSerial++;
@@ -1179,7 +1225,7 @@ quint64 Desktop::addHandoffItem(const QString& title, const QString& label) {
 
 bool Desktop::removeHandoffItem(quint64 serial) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         auto& dock = state_->dock;
         if (!dock || dock->handoff.removeIf([serial](const HandoffItemState& h) { return h.serial == serial; }) == 0)
             return false;
@@ -1193,7 +1239,7 @@ qint64 Desktop::restartDock() {
     qint64 oldPid = 0;
     qint64 newPid = 0;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         State& s = *state_;
         if (!s.dock) return 0;
         oldPid = s.dock->pid;
@@ -1226,7 +1272,7 @@ qint64 Desktop::restartDock() {
 
 bool Desktop::setDockResponsive(bool responsive) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         State& s = *state_;
         if (!s.dock) return false;
         s.dock->responsive = responsive;
@@ -1239,7 +1285,7 @@ bool Desktop::setDockResponsive(bool responsive) {
 bool Desktop::showCommandTab(const QList<qint64>& apps, qsizetype selected) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         State& s = *state_;
         if (!s.dock || apps.isEmpty() || selected < 0 || selected >= apps.size()) return false;
         for (const qint64 pid : apps)
@@ -1255,7 +1301,7 @@ bool Desktop::showCommandTab(const QList<qint64>& apps, qsizetype selected) {
 bool Desktop::selectCommandTab(qsizetype index) {
     DesktopEvent event;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         CommandTabState& c = state_->commandTab;
         if (!c.visible || index < 0 || index >= c.apps.size()) return false;
         if (c.selected == index) return true;
@@ -1269,7 +1315,7 @@ bool Desktop::selectCommandTab(qsizetype index) {
 bool Desktop::dismissCommandTab() {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         state_->endCommandTab(events);
     }
     state_->publish(events);
@@ -1278,7 +1324,7 @@ bool Desktop::dismissCommandTab() {
 
 void Desktop::lockScreen() {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         state_->locked = true;
     }
     state_->publish({{Kind::screenLocked}});
@@ -1286,7 +1332,7 @@ void Desktop::lockScreen() {
 
 void Desktop::unlockScreen() {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         state_->locked = false;
     }
     state_->publish({{Kind::screenUnlocked}});
@@ -1294,7 +1340,7 @@ void Desktop::unlockScreen() {
 
 void Desktop::startScreensaver() {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         state_->screensaver = true;
     }
     state_->publish({{Kind::screensaverStarted}});
@@ -1302,7 +1348,7 @@ void Desktop::startScreensaver() {
 
 void Desktop::stopScreensaver() {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         state_->screensaver = false;
     }
     state_->publish({{Kind::screensaverStopped}});
@@ -1311,14 +1357,14 @@ void Desktop::stopScreensaver() {
 void Desktop::missionControl() { state_->publish({{Kind::missionControl}}); }
 
 quint64 Desktop::createPrivateSpace() {
-    std::lock_guard lock(state_->mutex);
+    const Mutation lock(*state_);
     const quint64 id = state_->nextPrivateSpace++;
     state_->privateSpaces[id] = PrivateSpaceState{id, 0, false};
     return id;
 }
 
 bool Desktop::setPrivateSpaceLevel(quint64 space, qint32 level) {
-    std::lock_guard lock(state_->mutex);
+    const Mutation lock(*state_);
     const auto it = state_->privateSpaces.find(space);
     if (it == state_->privateSpaces.end()) return false;
     it->second.level = level;
@@ -1327,7 +1373,7 @@ bool Desktop::setPrivateSpaceLevel(quint64 space, qint32 level) {
 
 bool Desktop::showPrivateSpace(quint64 space) {
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         const auto it = state_->privateSpaces.find(space);
         if (it == state_->privateSpaces.end()) return false;
         if (it->second.shown) return true;
@@ -1340,7 +1386,7 @@ bool Desktop::showPrivateSpace(quint64 space) {
 bool Desktop::destroyPrivateSpace(quint64 space) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         State& s = *state_;
         if (s.privateSpaces.erase(space) == 0) return false;
         // Its windows are not lost: those left on no space come back on the main display.
@@ -1360,7 +1406,7 @@ bool Desktop::destroyPrivateSpace(quint64 space) {
 bool Desktop::moveWindowsToSpace(const QList<quint32>& windows, quint64 space) {
     Events events;
     {
-        std::lock_guard lock(state_->mutex);
+        const Mutation lock(*state_);
         State& s = *state_;
         if (!s.spaceKnown(space)) return false;
         for (const quint32 id : windows)
@@ -1379,7 +1425,7 @@ bool Desktop::moveWindowsToSpace(const QList<quint32>& windows, quint64 space) {
 Subscription Desktop::subscribe(Cb<const DesktopEvent&> callback) { return state_->subscribers.add(std::move(callback)); }
 
 void Desktop::setExecutor(Executor* executor) {
-    std::lock_guard lock(state_->mutex);
+    const Mutation lock(*state_);
     state_->executor = executor;
 }
 

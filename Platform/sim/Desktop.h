@@ -119,6 +119,8 @@ public:
     // one (not the program, which runs as an accessory application), then Handoff items, then
     // the minimized windows of regular applications in the order they were minimized.
     QList<DockItemState> dockItems() const;
+    // The item with `serial`, if the Dock shows one.
+    std::optional<DockItemState> dockItem(quint64 serial) const;
     CommandTabState commandTab() const;
     bool isScreenLocked() const;
     bool isScreensaverRunning() const;

@@ -62,7 +62,7 @@ QString describe(const QJsonValue& v) {
 }
 
 Node element(const Node& list, qsizetype i) {
-    return {list.value.toArray().at(i), QStringLiteral("%1[%2]").arg(list.path).arg(i)};
+    return {list.value.toArray().at(i), QStringLiteral("%1[%2]").arg(list.path, QString::number(i))};
 }
 
 // One JSON object whose keys must all be known.
@@ -168,12 +168,20 @@ QMarginsF insets(const Node& n) {
 }
 
 // An ISO 8601 date with its offset, so it means one moment wherever the test runs.
+constexpr int kFirstScenarioYear = 1900;
+constexpr int kLastScenarioYear = 2199;
+
 QDateTime isoDate(const Node& n) {
     const QString s = text(n);
     const QDateTime d = QDateTime::fromString(s, Qt::ISODateWithMs);
     if (!d.isValid() || d.timeSpec() == Qt::LocalTime)
         fault(n, QStringLiteral("expected an ISO 8601 date with a time zone offset, found \"%1\"").arg(s));
-    return d.toUTC();
+    // The virtual clock counts nanoseconds from 1970, which reach only so far either way.
+    const QDateTime utc = d.toUTC();
+    if (utc.date().year() < kFirstScenarioYear || utc.date().year() > kLastScenarioYear)
+        fault(n, QStringLiteral("expected a date in the years %1 to %2, found \"%3\"")
+                     .arg(QString::number(kFirstScenarioYear), QString::number(kLastScenarioYear), s));
+    return utc;
 }
 
 // A calendar time: an ISO 8601 date, {"in": seconds from now} or {"day": n, "time": "HH:MM"}.
@@ -351,7 +359,7 @@ void readDisplays(const Node& n, Scenario& s) {
     const qsizetype main = mainIndex.value_or(0);
     s.displays[main].main = true;
     if (s.displays[main].bounds.topLeft() != QPointF(0, 0))
-        fault({{}, QStringLiteral("%1[%2].bounds").arg(n.path).arg(main)},
+        fault({{}, QStringLiteral("%1[%2].bounds").arg(n.path, QString::number(main))},
               QStringLiteral("the main display must be at (0, 0)"));
 }
 
@@ -483,7 +491,7 @@ void checkWindowSpaces(const Node& applications, const Scenario& s) {
         for (qsizetype j = 0; j < windows.size(); ++j)
             for (qsizetype k = 0; k < windows[j].spaces.size(); ++k)
                 if (!known.contains(windows[j].spaces[k]))
-                    fault({{}, QStringLiteral("%1[%2].windows[%3].spaces[%4]").arg(applications.path).arg(i).arg(j).arg(k)},
+                    fault({{}, QStringLiteral("%1[%2].windows[%3].spaces[%4]").arg(applications.path, QString::number(i), QString::number(j), QString::number(k))},
                           QStringLiteral("no space has the id %1").arg(windows[j].spaces[k]));
     }
 }

@@ -7,7 +7,7 @@
 #include "Platform/sim/FaultPoints.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
-#include "Platform/sim/SimAXObserver.h"
+#include "Platform/ax/RegisteredAXObserver.h"
 
 #include <QHash>
 #include <QSet>
@@ -129,7 +129,7 @@ struct SimAX::Shared {
     std::mutex mutex;
     std::map<std::pair<qint32, quint64>, float> timeouts;  // per element, set by the caller
     std::optional<float> systemWideTimeout;
-    std::vector<std::weak_ptr<SimAXObserver>> observers;
+    std::vector<std::weak_ptr<RegisteredAXObserver>> observers;
     // The Dock's item serials as its observers last saw them, per Dock pid.
     std::map<qint64, QSet<quint64>> dockItemsSeen;
 
@@ -209,13 +209,11 @@ struct SimAX::Shared {
             return t;
         }
         if (id < kSwitcherListBase) {
-            for (const DockItemState& item : desktop.dockItems())
-                if (item.serial == id - kDockItemBase) {
-                    t.kind = Target::Kind::dockItem;
-                    t.item = item;
-                    return t;
-                }
-            return std::unexpected(AXError::invalidUIElement);
+            std::optional<DockItemState> item = desktop.dockItem(id - kDockItemBase);
+            if (!item) return std::unexpected(AXError::invalidUIElement);
+            t.kind = Target::Kind::dockItem;
+            t.item = std::move(*item);
+            return t;
         }
         t.commandTab = desktop.commandTab();
         if (!t.commandTab.visible) return std::unexpected(AXError::invalidUIElement);
@@ -329,7 +327,7 @@ struct SimAX::Shared {
     }
 
     // Created and destroyed notifications for the Dock's items, from what its observers saw last.
-    void publishDockItems(std::vector<std::shared_ptr<SimAXObserver>>& dockObservers, qint64 dockPid) {
+    void publishDockItems(std::vector<std::shared_ptr<RegisteredAXObserver>>& dockObservers, qint64 dockPid) {
         QSet<quint64> now;
         for (const DockItemState& item : desktop.dockItems()) now.insert(item.serial);
         QSet<quint64> before;
@@ -497,8 +495,8 @@ struct SimAX::Shared {
         return target;
     }
 
-    std::vector<std::shared_ptr<SimAXObserver>> observersOf(qint64 pid) {
-        std::vector<std::shared_ptr<SimAXObserver>> targets;
+    std::vector<std::shared_ptr<RegisteredAXObserver>> observersOf(qint64 pid) {
+        std::vector<std::shared_ptr<RegisteredAXObserver>> targets;
         std::lock_guard lock(mutex);
         std::erase_if(observers, [](const auto& weak) { return weak.expired(); });
         for (const auto& weak : observers)
@@ -552,7 +550,7 @@ struct SimAX::Shared {
         }
         const AXElement app(qint32(event.pid), 0);
         const AXElement element = aboutWindow && event.elementId != 0 ? windowElement(event.pid, event.elementId) : app;
-        std::vector<std::shared_ptr<SimAXObserver>> targets;
+        std::vector<std::shared_ptr<RegisteredAXObserver>> targets;
         {
             std::lock_guard lock(mutex);
             std::erase_if(observers, [](const auto& weak) { return weak.expired(); });
@@ -690,7 +688,7 @@ std::expected<std::shared_ptr<AXObserver>, AXError> SimAX::createObserver(qint32
         if (target->app.ax.refuses.contains(notification)) return AXError::notificationUnsupported;
         return AXError::success;
     };
-    auto observer = std::make_shared<SimAXObserver>(pid, std::move(callback), std::move(check), shared_->executor.main());
+    auto observer = std::make_shared<RegisteredAXObserver>(pid, std::move(callback), std::move(check), shared_->executor.main());
     shared_->rememberDockItems(pid);
     {
         std::lock_guard lock(shared_->mutex);

@@ -18,6 +18,11 @@
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimDistributedNotifications.h"
+#include "Platform/sim/SimInput.h"
+#include "Platform/pasteboard/Pasteboard.h"
+#include "Platform/symbols/Symbols.h"
+#include "Platform/windows/QtOwnWindows.h"
+#include "Platform/exec/Executor.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/sim/SimLocations.h"
 #include "Platform/sim/SimModalUI.h"
@@ -258,6 +263,17 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     out.shareableContent = desktopAreas.shareableContent.get();
     out.distributedNotifications = desktopAreas.distributedNotifications.get();
     desktopAreas.moveInto(areas);
+
+    // Our own windows are real Qt windows (offscreen in tests); their outward effects are journalled.
+    areas.ownWindows = std::make_unique<QtOwnWindows>(
+        *areas.screens, [journal = &desktop->journal()](const QString& kind, const ValueMap& fields) {
+            journal->record(kind, fields);
+        });
+    auto input = std::make_unique<SimInput>(areas.executor->main(), desktop->journal());
+    out.input = input.get();
+    areas.input = std::move(input);
+    areas.pasteboard = std::make_unique<Pasteboard>();
+    areas.symbols = std::make_unique<Symbols>();
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

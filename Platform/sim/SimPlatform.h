@@ -22,6 +22,7 @@ class SimAX;
 class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
+class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
@@ -63,6 +64,7 @@ struct SimPlatform {
     SimSkyLight* skyLight = nullptr;
     SimShareableContent* shareableContent = nullptr;
     SimDistributedNotifications* distributedNotifications = nullptr;
+    SimInput* input = nullptr;
     QString sandbox;
 };
 

@@ -6,7 +6,7 @@
 #include "Platform/sim/FaultPoints.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
-#include "Platform/sim/SimBridgedOperation.h"
+#include "Platform/skylight/FunctionBridgedOperation.h"
 #include "Platform/skylight/Constants.h"
 
 #include <QSet>
@@ -321,7 +321,7 @@ std::shared_ptr<BridgedOperation> SimSkyLight::makeOperation(const QString& clas
     const std::weak_ptr<State> weak = state_;
 
     // Each perform acts on the model, journalled with its class, unless it is made to answer nothing.
-    SimBridgedOperation::Perform perform;
+    FunctionBridgedOperation::Perform perform;
     if (className == kSLSBridgedMoveWindowsToManagedSpaceOperation) {
         const QList<quint32> windows = windowIdsOf(first);
         const quint64 space = second.toULongLong();
@@ -340,7 +340,7 @@ std::shared_ptr<BridgedOperation> SimSkyLight::makeOperation(const QString& clas
             const quint64 space = s->createSpace();
             QList<QString> answered;
             if (answersSpaceID) answered.append(QString(kBridgedSpaceIDSelector));
-            return std::make_shared<SimBridgedOperation>(answered, SimBridgedOperation::Perform{}, Value(qint64(space)));
+            return std::make_shared<FunctionBridgedOperation>(answered, FunctionBridgedOperation::Perform{}, Value(qint64(space)));
         };
     } else if (className == kSLSBridgedSpaceAddWindowsAndRemoveFromSpacesOperation) {
         const quint64 space = first.toULongLong();
@@ -363,12 +363,12 @@ std::shared_ptr<BridgedOperation> SimSkyLight::makeOperation(const QString& clas
             return nullptr;
         };
     }
-    SimBridgedOperation::Perform journalled = [weak, className, perform = std::move(perform)] {
+    FunctionBridgedOperation::Perform journalled = [weak, className, perform = std::move(perform)] {
         if (const auto s = weak.lock())
             s->desktop.journal().record(QString(kOperationJournal), {{QStringLiteral("class"), className}});
         return perform();
     };
-    return std::make_shared<SimBridgedOperation>(selectors, std::move(journalled));
+    return std::make_shared<FunctionBridgedOperation>(selectors, std::move(journalled));
 }
 
 }  // namespace platform::sim

@@ -6,12 +6,12 @@
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/windowserver/Constants.h"
+#include "Platform/windowserver/WindowLevels.h"
 
 #include <QColor>
 #include <QPainter>
 
 #include <cmath>
-#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -26,35 +26,6 @@ constexpr QLatin1StringView kScreenCapturePromptJournal{"windowServer.screenCapt
 constexpr QLatin1StringView kContentColorKey{"color"};
 constexpr quint32 kCaptureNominalQualityFlag = 0x200;
 constexpr QColor kDefaultContentColor{0xC8, 0xC8, 0xC8};
-
-// The published levels of the level keys.
-qint32 levelOfKey(qint32 key) {
-    constexpr qint32 minimum = std::numeric_limits<qint32>::min();
-    switch (key) {
-    case 0: return minimum;
-    case 1: return minimum + 1;
-    case 2: return minimum + 20;        // desktop
-    case kCGBackstopMenuLevelKey: return -20;
-    case kCGNormalWindowLevelKey: return 0;
-    case kCGFloatingWindowLevelKey: return 3;
-    case 6: return 3;                   // torn-off menu
-    case kCGDockWindowLevelKey: return 20;
-    case kCGMainMenuWindowLevelKey: return 24;
-    case kCGStatusWindowLevelKey: return 25;
-    case kCGModalPanelWindowLevelKey: return 8;
-    case kCGPopUpMenuWindowLevelKey: return 101;
-    case 12: return 500;                // dragging
-    case 13: return 1000;               // screen saver
-    case 14: return std::numeric_limits<qint32>::max() - 1;
-    case 15: return 102;                // overlay
-    case 16: return 200;                // help
-    case kCGUtilityWindowLevelKey: return 19;
-    case kCGDesktopIconWindowLevelKey: return qint32(kCGDesktopIconWindowLevel);
-    case 19: return std::numeric_limits<qint32>::max() - 2;  // cursor
-    case 20: return 1500;               // assistive-technology high
-    default: return 0;
-    }
-}
 
 struct Owned {
     qint64 pid = 0;
@@ -173,7 +144,7 @@ Value SimWindowServer::copyWindowInfo(quint32 options, quint32 relativeToWindow)
     return out;
 }
 
-qint32 SimWindowServer::windowLevelForKey(qint32 key) { return levelOfKey(key); }
+qint32 SimWindowServer::windowLevelForKey(qint32 key) { return windowLevelOfKey(key); }
 
 bool SimWindowServer::preflightScreenCaptureAccess() {
     return state_->desktop.permissions().screenRecording == PermissionStatus::granted;

@@ -30,6 +30,7 @@ struct SimWorkspace::Shared {
     const std::shared_ptr<Desktop> desktop;
     mutable std::mutex mutex;
     QList<AppRef> running;  // in launch order
+    QHash<qint64, AppRef> byPid;  // the first running application of each pid, for lookups in O(1)
     Subscribers<> listObservers;
     std::map<QString, std::unique_ptr<Subscribers<WorkspaceNotification>>> notificationObservers;
     QHash<QString, QString> installed;  // bundle identifier -> path
@@ -37,9 +38,24 @@ struct SimWorkspace::Shared {
 
     AppRef find(qint64 pid) const {
         std::lock_guard lock(mutex);
-        for (const AppRef& app : running)
-            if (app->processIdentifier() == pid) return app;
-        return nullptr;
+        return byPid.value(pid);
+    }
+
+    // Under the lock.
+    void add(AppRef app) {
+        if (!byPid.contains(app->processIdentifier())) byPid.insert(app->processIdentifier(), app);
+        running.append(std::move(app));
+    }
+    void remove(const AppRef& app) {
+        running.removeOne(app);
+        const qint64 pid = app->processIdentifier();
+        if (byPid.value(pid) != app) return;
+        byPid.remove(pid);
+        for (const AppRef& other : std::as_const(running))
+            if (other->processIdentifier() == pid) {
+                byPid.insert(pid, other);
+                break;
+            }
     }
 
     Subscribers<WorkspaceNotification>& observersOf(const QString& name) {
@@ -59,7 +75,7 @@ struct SimWorkspace::Shared {
 SimWorkspace::SimWorkspace(std::shared_ptr<Desktop> desktop) : shared_(std::make_shared<Shared>(std::move(desktop))) {
     const qint64 frontmost = shared_->desktop->frontmostPid();
     for (const ApplicationState& app : shared_->desktop->applications())
-        shared_->running.append(std::make_shared<SimRunningApplication>(shared_->desktop, app, app.pid == frontmost));
+        shared_->add(std::make_shared<SimRunningApplication>(shared_->desktop, app, app.pid == frontmost));
     // Events come on the thread that changed the desktop; holding the shared part weakly keeps
     // a delivery that races with our destruction safe.
     std::weak_ptr<Shared> weak = shared_;
@@ -153,7 +169,7 @@ void SimWorkspace::Shared::handle(const DesktopEvent& event) {
         auto app = std::make_shared<SimRunningApplication>(s.desktop, *state, false);
         {
             std::lock_guard lock(s.mutex);
-            s.running.append(app);
+            s.add(app);
         }
         s.listObservers.notify();
         s.notify(NSWorkspaceWillLaunchApplicationNotification, app);
@@ -172,7 +188,7 @@ void SimWorkspace::Shared::handle(const DesktopEvent& event) {
         app->setTerminated();
         {
             std::lock_guard lock(s.mutex);
-            s.running.removeOne(app);
+            s.remove(app);
         }
         s.listObservers.notify();
         s.notify(NSWorkspaceDidTerminateApplicationNotification, app);

@@ -89,6 +89,7 @@ sim::SimProcesses& SimScope::processes() { return *parts_->processes; }
 sim::SimSystemLog& SimScope::systemLog() { return *parts_->systemLog; }
 
 sim::SimScreens& SimScope::screens() { return *parts_->screens; }
+sim::SimInput& SimScope::input() { return *parts_->input; }
 
 sim::SimWorkspace& SimScope::workspace() { return *parts_->workspace; }
 

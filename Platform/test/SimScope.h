@@ -16,6 +16,7 @@ class SimAX;
 class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
+class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
@@ -75,6 +76,7 @@ public:
     sim::SimSkyLight& skyLight();
     sim::SimShareableContent& shareableContent();
     sim::SimDistributedNotifications& distributedNotifications();
+    sim::SimInput& input();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
     void processQtEvents();

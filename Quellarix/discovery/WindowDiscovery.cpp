@@ -333,13 +333,11 @@ bool WindowDiscovery::isEligibleSCWindow(const SCWindow& window) {
     if (Logger::isEnabled()) {
         const auto& owner = window.owningApplication;
         const QString detail = QStringLiteral("id=%1, app=%2, pid=%3, title=%4, onScreen=%5, layer=%6, frame=%7")
-                                   .arg(window.windowID)
-                                   .arg(owner ? owner->applicationName : QStringLiteral("?"))
-                                   .arg(owner ? QString::number(owner->processID) : QStringLiteral("?"))
-                                   .arg(window.title.value_or(QStringLiteral("nil")))
-                                   .arg(flag(window.isOnScreen))
-                                   .arg(window.windowLayer)
-                                   .arg(rectText(window.frame));
+                                   .arg(QString::number(window.windowID),
+                                        owner ? owner->applicationName : QStringLiteral("?"),
+                                        owner ? QString::number(owner->processID) : QStringLiteral("?"),
+                                        window.title.value_or(QStringLiteral("nil")), flag(window.isOnScreen),
+                                        QString::number(window.windowLayer), rectText(window.frame));
         Logger::debug(eligible ? QStringLiteral("SCK window accepted") : QStringLiteral("SCK window rejected"), detail);
     }
     return eligible;
@@ -385,11 +383,9 @@ std::optional<CapturedWindow> WindowDiscovery::capturedWindowFromSCWindow(const 
     if (Logger::isEnabled()) {
         Logger::debug(QStringLiteral("SCK→AX match details"),
                       QStringLiteral("id=%1, role=%2, subrole=%3, closeBtn=%4, minBtn=%5")
-                          .arg(window.windowID)
-                          .arg(windowRole.value_or(QStringLiteral("nil")))
-                          .arg(windowSubrole.value_or(QStringLiteral("nil")))
-                          .arg(flag(close.has_value()))
-                          .arg(flag(minimize.has_value())));
+                          .arg(QString::number(window.windowID), windowRole.value_or(QStringLiteral("nil")),
+                               windowSubrole.value_or(QStringLiteral("nil")), flag(close.has_value()),
+                               flag(minimize.has_value())));
     }
     if (!close && !minimize) return std::nullopt;  // no window controls: not a window we take
 

@@ -1,5 +1,7 @@
 #include "Quellarix/overlay/OverlayManager.h"
 
+#include "Platform/windows/OwnWindows.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
 #include "Quellarix/overlay/TopmostWindow.h"
@@ -41,6 +43,18 @@ void OverlayManager::enable(Content content, OverlayAnchor anchor, OverlayVisibi
     updateVisibility();
 }
 
+void OverlayManager::enable(QWidget* view, OverlayAnchor anchor, OverlayVisibility visibility,
+                            std::optional<platform::Screen> screen) {
+    reset();
+    pinnedView_ = view;
+    pinnedScreen_ = screen ? std::move(screen) : platform_.screens().mainScreen();
+    pinnedAnchor_ = anchor;
+    visibility_ = visibility;
+    setEnabled(true);
+    Logger::info(QStringLiteral("Overlay: enabled (%1)").arg(toRaw(visibility)));
+    updateVisibility();
+}
+
 void OverlayManager::disable() {
     reset();
     Logger::info(QStringLiteral("Overlay: disabled"));
@@ -49,6 +63,7 @@ void OverlayManager::disable() {
 void OverlayManager::reset() {
     hideWindow();
     pinnedContent_ = nullptr;
+    pinnedView_.clear();
     pinnedScreen_.reset();
     lastWindowFrame_.reset();
     setEnabled(false);
@@ -69,31 +84,35 @@ std::optional<platform::Screen> OverlayManager::screenForWindow() const {
 }
 
 void OverlayManager::showWindow() {
-    if (!pinnedContent_ || overlayWindow_) return;
+    if ((!pinnedContent_ && !pinnedView_) || overlayWindow_) return;
     const std::optional<platform::Screen> screen = screenForWindow();
     if (!screen) return;
-    std::unique_ptr<QWidget> content = pinnedContent_();
-    if (!content) return;
+    std::unique_ptr<QWidget> content = pinnedContent_ ? pinnedContent_() : nullptr;
+    QWidget* shown = content ? content.get() : pinnedView_.data();
+    if (!shown) return;
 
     QRectF frame;
     if (lastWindowFrame_) {
         frame = *lastWindowFrame_;
     } else {
-        const QSize fitting = content->sizeHint();
+        const QSize fitting = shown->sizeHint();
         const QSizeF size(std::max(fitting.width(), 1), std::max(fitting.height(), 1));
         frame = frameForAnchor(pinnedAnchor_, screen->frame, size);
     }
 
     auto window = std::make_unique<TopmostWindow>(frame);
-    window->setContent(std::move(content));
+    if (content) window->setContent(std::move(content));
+    else window->borrowContent(shown);
+    platform::OwnWindows& own = platform_.ownWindows();
     if (visibility_ == OverlayVisibility::lockScreenOnly) {
         window->setMovable(false);
         // Above the lock screen the overlay must never take keyboard focus from the login
         // field; it stays clickable.
-        window->setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+        platform::WindowAttributes attributes = own.attributes(window.get());
+        attributes.canBecomeKey = false;
+        own.apply(window.get(), attributes);
     }
-    window->show();
-    window->raise();
+    own.orderFront(window.get());
     // Into the operator's private space, above full-screen spaces; without one it stays an
     // ordinary top-most window.
     if (const WId number = window->winId(); number <= std::numeric_limits<quint32>::max())
@@ -108,7 +127,7 @@ void OverlayManager::hideWindow() {
     if (overlayWindow_) {
         lastWindowFrame_ = overlayWindow_->screenFrame();
         overlayWindow_->clearContent();
-        overlayWindow_->hide();
+        platform_.ownWindows().orderOut(overlayWindow_.get());
         overlayWindow_.reset();
     }
     setShowing(false);

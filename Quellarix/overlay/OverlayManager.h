@@ -6,6 +6,7 @@
 #include "Quellarix/overlay/OverlayVisibility.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 
@@ -43,7 +44,12 @@ public:
     // Replaces whatever was pinned; the main screen when `screen` is absent.
     void enable(Content content, OverlayAnchor anchor, OverlayVisibility visibility,
                 std::optional<platform::Screen> screen = std::nullopt);
+    // Pins a view its caller keeps (the declarative helper's content): the window borrows it
+    // while shown and hands it back when hidden. The view must outlive the pin.
+    void enable(QWidget* view, OverlayAnchor anchor, OverlayVisibility visibility,
+                std::optional<platform::Screen> screen = std::nullopt);
     void disable();
+    QWidget* pinnedView() const { return pinnedView_; }
 
     bool isEnabled() const { return isEnabled_; }
     bool isShowing() const { return isShowing_; }
@@ -78,6 +84,7 @@ private:
     bool isShowing_ = false;
     std::unique_ptr<TopmostWindow> overlayWindow_;
     Content pinnedContent_;
+    QPointer<QWidget> pinnedView_;
     std::optional<platform::Screen> pinnedScreen_;
     OverlayAnchor pinnedAnchor_ = OverlayAnchor::center();
     OverlayVisibility visibility_ = OverlayVisibility::always;

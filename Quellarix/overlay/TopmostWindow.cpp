@@ -1,5 +1,7 @@
 #include "Quellarix/overlay/TopmostWindow.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/windows/OwnWindows.h"
 #include "Quellarix/windowserver/ScreenCoordinates.h"
 
 #include <QMouseEvent>
@@ -8,14 +10,22 @@
 namespace quellarix {
 
 TopmostWindow::TopmostWindow(const QRectF& frame)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint) {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAutoFillBackground(false);
+    : QWidget(nullptr) {
+    setObjectName(QStringLiteral("TopmostWindow"));
+    platform::Platform::current().ownWindows().apply(
+        this, {.level = kWindowLevel,
+               .collectionBehavior = kCollectionBehavior,
+               .styleMask = platform::kNSWindowStyleMaskFullSizeContentView,
+               .nonActivating = true,
+               .canBecomeKey = true,
+               .ignoresMouseEvents = false,
+               .opaque = false,
+               .hasShadow = false,
+               .animationBehavior = 0});
     setGeometry(ScreenCoordinates::flipRect(frame).toRect());
 }
 
-TopmostWindow::~TopmostWindow() = default;
+TopmostWindow::~TopmostWindow() { returnContent(); }
 
 void TopmostWindow::setContent(std::unique_ptr<QWidget> content) {
     clearContent();
@@ -26,7 +36,26 @@ void TopmostWindow::setContent(std::unique_ptr<QWidget> content) {
     content_->show();
 }
 
+void TopmostWindow::borrowContent(QWidget* view) {
+    clearContent();
+    if (!view) return;
+    content_ = view;
+    borrowed_ = true;
+    view->setParent(this);
+    view->setGeometry(0, 0, width(), height());
+    view->show();
+}
+
+void TopmostWindow::returnContent() {
+    if (!borrowed_ || !content_) return;
+    content_->hide();
+    content_->setParent(nullptr);
+    content_ = nullptr;
+    borrowed_ = false;
+}
+
 void TopmostWindow::clearContent() {
+    if (borrowed_) return returnContent();
     delete content_;
     content_ = nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/windows/Constants.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -15,14 +17,17 @@ class TopmostWindow : public QWidget {
 public:
     // Just below the largest window level; join all spaces, ignored by cycling, full-screen
     // auxiliary.
-    static constexpr int kWindowLevel = 2147483645;
-    static constexpr int kCollectionBehavior = 321;
+    static constexpr int kWindowLevel = platform::kOverlayWindowLevel;
+    static constexpr quint64 kCollectionBehavior = platform::kOverlayCollectionBehavior;
 
     // `frame` in screen coordinates (bottom-left origin).
     explicit TopmostWindow(const QRectF& frame);
     ~TopmostWindow() override;
 
     void setContent(std::unique_ptr<QWidget> content);
+    // Shows a view its owner keeps; returnContent() hands it back before the window goes.
+    void borrowContent(QWidget* view);
+    void returnContent();
     void clearContent();
     QWidget* content() const { return content_; }
 
@@ -41,6 +46,7 @@ protected:
 
 private:
     QWidget* content_ = nullptr;  // child of this window
+    bool borrowed_ = false;
     bool movable_ = true;
     bool dragging_ = false;
     QPoint dragOffset_;

@@ -3,6 +3,9 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/input/Constants.h"
+#include "Platform/input/Input.h"
+#include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/process/ProcessInfo.h"
 #include "Platform/skylight/SkyLight.h"
 #include "Platform/windowserver/Constants.h"
@@ -44,7 +47,15 @@ std::expected<std::shared_ptr<WindowOverlaySpace>, WindowSpaceError> WindowOverl
 
     std::shared_ptr<WindowOverlaySpace> overlay(new WindowOverlaySpace(space, elevated, connection));
     // A space that never rises has nothing to step back from.
-    if (elevated > 0) overlay->startObserving(agents);
+    if (elevated > 0) {
+        overlay->installEventMonitors();
+        overlay->startObserving(agents);
+    }
+    platform::Platform& p = platform::Platform::current();
+    if (p.input().pressedMouseButtons() != 0) {
+        overlay->dragPasteboardBaseline_ = p.pasteboard().dragChangeCount();
+        overlay->checkDrag();
+    }
     return overlay;
 }
 
@@ -56,7 +67,76 @@ WindowOverlaySpace::WindowOverlaySpace(quint64 id, qint32 level, qint32 connecti
       popUpMenuLevel_(platform::Platform::current().windowServer().windowLevelForKey(platform::kCGPopUpMenuWindowLevelKey)),
       currentLevel_(level) {}
 
-WindowOverlaySpace::~WindowOverlaySpace() = default;
+WindowOverlaySpace::~WindowOverlaySpace() {
+    scheduledCheck_.cancel();
+    // The monitors are removed on the main queue, as the system wants.
+    if (!monitors_.empty()) {
+        auto monitors = std::make_shared<std::vector<platform::Subscription>>(std::move(monitors_));
+        platform::Platform::current().executor().main().post([monitors] {
+            for (platform::Subscription& monitor : *monitors) monitor.cancel();
+        });
+    }
+}
+
+void WindowOverlaySpace::installEventMonitors() {
+    platform::Input& input = platform::Platform::current().input();
+    auto handler = [weak = weak_from_this()](const platform::NSEventData& event) {
+        if (const auto self = weak.lock()) self->handleMouseEvent(event);
+    };
+    std::optional<platform::Subscription> global = input.addGlobalMonitor(platform::kMouseButtonEventMask, handler);
+    if (!global) {
+        // Without the global monitor drags go unseen: stay out of their way.
+        setLevel(0);
+        return;
+    }
+    monitors_.push_back(std::move(*global));
+    monitors_.push_back(input.addLocalMonitor(platform::kMouseButtonEventMask,
+                                              [handler](const platform::NSEventData& event) -> std::optional<platform::NSEventData> {
+                                                  handler(event);
+                                                  return event;
+                                              }));
+}
+
+void WindowOverlaySpace::handleMouseEvent(const platform::NSEventData& event) {
+    if (event.type == platform::kNSEventTypeLeftMouseDown || event.type == platform::kNSEventTypeRightMouseDown ||
+        event.type == platform::kNSEventTypeOtherMouseDown)
+        dragPasteboardBaseline_ = platform::Platform::current().pasteboard().dragChangeCount();
+    checkDrag();
+}
+
+void WindowOverlaySpace::checkDrag() {
+    platform::Platform& p = platform::Platform::current();
+    if (p.input().pressedMouseButtons() != 0) {
+        if (!dragInFlight_ && p.pasteboard().dragChangeCount() != dragPasteboardBaseline_) {
+            dragInFlight_ = true;
+            setLevel(0);
+        }
+        schedule([this] { checkDrag(); }, kDragCheckSeconds);
+        return;
+    }
+    if (dragInFlight_) schedule([this] { finishDrag(); }, kDragFinishSeconds);
+}
+
+void WindowOverlaySpace::finishDrag() {
+    if (platform::Platform::current().input().pressedMouseButtons() != 0) {
+        checkDrag();
+        return;
+    }
+    dragInFlight_ = false;
+    setLevel(restingLevel());
+}
+
+void WindowOverlaySpace::schedule(std::function<void()> action, double seconds) {
+    scheduledCheck_.cancel();
+    scheduledCheck_ = platform::Platform::current().executor().main().postAfter(
+        std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(seconds)),
+        [weak = weak_from_this(), action = std::move(action)] {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->scheduledCheck_ = {};
+            action();
+        });
+}
 
 void WindowOverlaySpace::startObserving(FloatingAgentWatcher* agents) {
     membershipNotifier_ = SkyLightConnectionNotifier::create(
@@ -79,7 +159,7 @@ void WindowOverlaySpace::startObserving(FloatingAgentWatcher* agents) {
 }
 
 qint32 WindowOverlaySpace::restingLevel() const {
-    if (!coveringWindows_.isEmpty() || agentsCoverMembers()) return 0;
+    if (dragInFlight_ || !coveringWindows_.isEmpty() || agentsCoverMembers()) return 0;
     return elevatedLevel_;
 }
 
@@ -157,8 +237,8 @@ void WindowOverlaySpace::setLevel(qint32 level) {
         agents.append(QStringLiteral("%1: [%2]").arg(pid).arg(rects.join(QStringLiteral(", "))));
     }
     Logger::debug(QStringLiteral("Overlay Space level %1 -> %2").arg(currentLevel_).arg(level),
-                  QStringLiteral("drag=false, covering=[%1], agents=[%2]")
-                      .arg(covering.join(QStringLiteral(", ")), agents.join(QStringLiteral(", "))));
+                  QStringLiteral("drag=%1, covering=[%2], agents=[%3]")
+                      .arg(dragInFlight_ ? QStringLiteral("true") : QStringLiteral("false"), covering.join(QStringLiteral(", ")), agents.join(QStringLiteral(", "))));
     currentLevel_ = level;
     loadSkyLightSymbols();
     if (SkyLightSymbols::current().SLSSpaceSetAbsoluteLevel)

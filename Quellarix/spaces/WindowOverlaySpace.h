@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/core/Subscription.h"
+#include "Platform/exec/WorkItem.h"
+#include "Platform/input/NSEventData.h"
 #include "Quellarix/spaces/WindowSpaceError.h"
 
 #include <QHash>
@@ -12,7 +14,9 @@
 
 #include <expected>
 #include <map>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace quellarix {
 
@@ -20,16 +24,21 @@ class FloatingAgentWatcher;
 class SkyLightConnectionNotifier;
 
 // A private space holding the program's dock windows and panels above other applications'
-// windows. It sits at its elevated level and drops to 0 while another application's pop-up
-// menu or a floating agent's window covers one of its members. Main thread only.
+// windows. It sits at its elevated level and drops to 0 while the user drags something, while
+// another application's pop-up menu or a floating agent's window covers one of its members,
+// and for good when the system refuses the global mouse monitor. Main thread only.
 class WindowOverlaySpace : public std::enable_shared_from_this<WindowOverlaySpace> {
 public:
     // Space-membership notifications of the window server, as the connection notifier
     // reports them.
     enum class MembershipEvent { windowAddedToSpace, windowRemovedFromSpace };
 
+    static constexpr double kDragCheckSeconds = 0.06;
+    static constexpr double kDragFinishSeconds = 0.25;
+
     // Makes, raises and shows the space; levels below 1 are 0, and a space at 0 never
-    // observes anything. `agents` (may be null) feeds floating-agent frames; the space
+    // observes anything. A space that rises watches mouse presses for drags (and checks at
+    // once when a button is already held). `agents` (may be null) feeds floating-agent frames; the space
     // holds its subscription for its lifetime. operationUnavailable("SLSSpaceCreate")
     // when no space can be made.
     static std::expected<std::shared_ptr<WindowOverlaySpace>, WindowSpaceError> create(qint32 level,
@@ -43,8 +52,9 @@ public:
     qint32 elevatedLevel() const { return elevatedLevel_; }
     // The level last applied.
     qint32 currentLevel() const { return currentLevel_; }
-    // 0 while a covering window or an overlapping agent window holds the space down.
+    // 0 while a drag, a covering window or an overlapping agent window holds the space down.
     qint32 restingLevel() const;
+    bool isDragInFlight() const { return dragInFlight_; }
 
     // Moves the window into the space (out of its others) and remembers it until it is
     // destroyed. Changes no level.
@@ -59,10 +69,18 @@ public:
     bool isCoveringWindow(quint32 windowID) const;
     bool agentsCoverMembers() const;
 
+    // Entry for the mouse monitors: a press takes a new drag-pasteboard baseline; every event
+    // then checks for a drag.
+    void handleMouseEvent(const platform::NSEventData& event);
+    void checkDrag();
+    void finishDrag();
+
 private:
     WindowOverlaySpace(quint64 id, qint32 level, qint32 connection);
 
     void startObserving(FloatingAgentWatcher* agents);
+    void installEventMonitors();
+    void schedule(std::function<void()> action, double seconds);
     void setLevel(qint32 level);
     QList<QRectF> visibleMemberFrames() const;
 
@@ -78,6 +96,10 @@ private:
     platform::Subscription agentSubscription_;
     // Absent when registration failed: covering menus then go unseen.
     std::unique_ptr<SkyLightConnectionNotifier> membershipNotifier_;
+    std::vector<platform::Subscription> monitors_;
+    qint64 dragPasteboardBaseline_ = 0;
+    bool dragInFlight_ = false;
+    platform::WorkItem scheduledCheck_;
 };
 
 }  // namespace quellarix

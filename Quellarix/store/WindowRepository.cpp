@@ -173,7 +173,11 @@ ChangeReport WindowRepository::merge(qint32 pid, const WindowSet& discovered) {
                 c.cachedPreview.reset();
                 c.previewTimestamp.reset();
             }
-            if (!c.cachedPreview && e->cachedPreview) {
+            // Captures finish in any order: the one stored last wins, not the one a discovery
+            // pass copied when it started.
+            const bool storedIsNewer = e->cachedPreview && (!c.cachedPreview || !c.previewTimestamp ||
+                                                            (e->previewTimestamp && *e->previewTimestamp > *c.previewTimestamp));
+            if (storedIsNewer) {
                 c.cachedPreview = e->cachedPreview;
                 c.previewTimestamp = e->previewTimestamp;
             }

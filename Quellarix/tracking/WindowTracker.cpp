@@ -366,7 +366,7 @@ platform::Task<QList<CapturedWindow>> WindowTracker::trackApplication(platform::
         const std::vector<CapturedWindow> taken = repository_->windows(pid);
         if (!taken.empty()) {
             Logger::debug(QStringLiteral("App no longer .regular, purging"),
-                          QStringLiteral("pid=%1, name=%2, policy=%3").arg(pid).arg(name).arg(policy));
+                          QStringLiteral("pid=%1, name=%2, policy=%3").arg(QString::number(pid), name, QString::number(policy)));
             repository_->removeApplication(pid);
             sendDisappeared(taken);
         }
@@ -401,7 +401,7 @@ platform::Task<QList<CapturedWindow>> WindowTracker::runTrack(std::weak_ptr<Wind
     if (!tracker) co_return QList<CapturedWindow>{};
     const qint32 pid = app->processIdentifier();
     Logger::debug(QStringLiteral("Tracking application"),
-                  QStringLiteral("pid=%1, name=%2, policy=%3").arg(pid).arg(name).arg(policy));
+                  QStringLiteral("pid=%1, name=%2, policy=%3").arg(QString::number(pid), name, QString::number(policy)));
 
     const WindowDiscovery discovery = tracker->discovery();
     DiscoveredWindows result = co_await discovery.discoverWindows(app);
@@ -420,7 +420,7 @@ platform::Task<QList<CapturedWindow>> WindowTracker::runTrack(std::weak_ptr<Wind
         if (!findWindow(remaining, id)) tracker->send(WindowEvent::WindowDisappeared{id});
 
     Logger::info(QStringLiteral("Application tracked"),
-                 QStringLiteral("pid=%1, name=%2, windows=%3").arg(pid).arg(name).arg(remaining.size()));
+                 QStringLiteral("pid=%1, name=%2, windows=%3").arg(QString::number(pid), name, QString::number(remaining.size())));
     co_return QList<CapturedWindow>(result.windows.begin(), result.windows.end());
 }
 

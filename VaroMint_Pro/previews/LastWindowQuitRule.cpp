@@ -30,24 +30,24 @@ LastWindowQuitSettings LastWindowQuitSettings::read(const Defaults& defaults) {
 
 LastWindowQuitDecision lastWindowQuitDecision(const LastWindowQuitSettings& settings,
                                               const LastWindowQuitCandidate& application) {
-    if (!settings.enabled) return keep(QStringLiteral("disabled"));
-    if (!application.hasRegularActivationPolicy) return keep(QStringLiteral("not a regular app"));
-    if (application.isTerminated) return keep(QStringLiteral("already terminated"));
+    if (!settings.enabled) return keep(QStringLiteral("setting-disabled"));
+    if (!application.hasRegularActivationPolicy) return keep(QStringLiteral("non-regular-activation-policy"));
+    if (application.isTerminated) return keep(QStringLiteral("app-terminated"));
     const std::optional<QString>& bundleId = application.bundleIdentifier;
-    if (bundleId == kFinderBundleIdentifier) return keep(QStringLiteral("Finder"));
+    if (bundleId == kFinderBundleIdentifier) return keep(QStringLiteral("finder"));
 
     switch (settings.scope) {
     case LastWindowQuitScope::allApps:
-        return quit(QStringLiteral("all apps"));
+        return quit(QStringLiteral("scope-all-apps"));
     case LastWindowQuitScope::selectedApps:
-        if (!bundleId) return keep(QStringLiteral("no bundle id"));
-        if (settings.selectedBundleIds.contains(*bundleId)) return quit(QStringLiteral("selected app"));
-        return keep(QStringLiteral("not selected"));
+        if (!bundleId) return keep(QStringLiteral("missing-bundle-id"));
+        if (settings.selectedBundleIds.contains(*bundleId)) return quit(QStringLiteral("scope-selected-apps"));
+        return keep(QStringLiteral("not-in-selected-apps"));
     case LastWindowQuitScope::allAppsExcept:
-        if (bundleId && settings.excludedBundleIds.contains(*bundleId)) return keep(QStringLiteral("excluded"));
-        return quit(QStringLiteral("not excluded"));
+        if (bundleId && settings.excludedBundleIds.contains(*bundleId)) return keep(QStringLiteral("in-excluded-apps"));
+        return quit(QStringLiteral("scope-all-apps-except"));
     }
-    return keep(QStringLiteral("unknown scope"));
+    return keep(QStringLiteral("setting-disabled"));
 }
 
 }  // namespace varomint

@@ -30,7 +30,7 @@ struct LastWindowQuitCandidate {
 
 struct LastWindowQuitDecision {
     bool quit = false;
-    QString reason;  // a few words for the debug log
+    QString reason;  // the word the debug log writes, such as "scope-all-apps"
 };
 
 // Whether to terminate the application, by the first rule that applies: never when the rule

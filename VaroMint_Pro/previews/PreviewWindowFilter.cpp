@@ -2,13 +2,18 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace varomint {
 
 bool passesPreviewWindowFilter(const PreviewWindowFilterSettings& settings, const PreviewFilterWindow& window,
                                const PreviewFilterDesktop& desktop) {
     if (!settings.includeHiddenWindows && (window.isMinimized || window.isOwnerHidden)) return false;
-    if (settings.currentSpaceOnly && desktop.currentSpaces)
-        if (!window.space || !desktop.currentSpaces->contains(*window.space)) return false;
+    if (settings.currentSpaceOnly && desktop.currentSpaces) {
+        const bool onCurrent = std::any_of(window.spaces.begin(), window.spaces.end(),
+                                           [&](quint64 space) { return desktop.currentSpaces->contains(space); });
+        if (!onCurrent) return false;
+    }
     if (settings.currentMonitorOnly && window.owningDisplay && desktop.pointerDisplay)
         if (*window.owningDisplay != *desktop.pointerDisplay) return false;
     return true;

@@ -21,13 +21,13 @@ struct PreviewWindowFilterSettings {
 struct PreviewFilterWindow {
     bool isMinimized = false;
     bool isOwnerHidden = false;
-    std::optional<std::uint64_t> space;           // its desktop space; empty when on none
+    QList<quint64> spaces;  // the desktop spaces holding it; empty when on none
     std::optional<std::uint32_t> owningDisplay;
 };
 
 // The state of the desktop the filter compares against.
 struct PreviewFilterDesktop {
-    std::optional<QSet<std::uint64_t>> currentSpaces;  // the spaces shown now; empty when unreadable
+    std::optional<QSet<quint64>> currentSpaces;  // the spaces shown now; empty when unreadable
     std::optional<std::uint32_t> pointerDisplay;
 };
 

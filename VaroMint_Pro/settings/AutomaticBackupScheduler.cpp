@@ -74,15 +74,24 @@ public:
         scheduleNextBackup();
     }
 
-    void backupIfDue() {
+    // The last backup's date; a date after `now` (the clock was once set ahead) makes the next
+    // backup due at once, or backups would stop until the clock caught up.
+    std::optional<QDateTime> lastBackup(const QDateTime& now) const {
         const std::optional<QDateTime> last = defaults.get(SettingsKeys::lastAutomaticBackupDate());
-        if (!last || last->msecsTo(platform.clock().now()) >= milliseconds(kBackupInterval)) performBackup();
+        if (last && *last > now) return now.addMSecs(-milliseconds(kBackupInterval));
+        return last;
+    }
+
+    void backupIfDue() {
+        const QDateTime now = platform.clock().now();
+        const std::optional<QDateTime> last = lastBackup(now);
+        if (!last || last->msecsTo(now) >= milliseconds(kBackupInterval)) performBackup();
     }
 
     void scheduleNextBackup() {
         timer.invalidate();
         const QDateTime now = platform.clock().now();
-        const QDateTime last = defaults.get(SettingsKeys::lastAutomaticBackupDate()).value_or(now);
+        const QDateTime last = lastBackup(now).value_or(now);
         const QDateTime earliest = now.addMSecs(milliseconds(kEarliestFiring));
         const QDateTime due = last.addMSecs(milliseconds(kBackupInterval));
         const QDateTime fire = due > earliest ? due : earliest;

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 
 #include "Platform/core/Platform.h"
+#include "VaroMint_Pro/app/DebugLog.h"
 
 #include <memory>
 #include <unordered_map>
@@ -10,6 +11,11 @@ namespace varomint {
 
 namespace {
 std::atomic<std::uint64_t> g_nextGeneration{1};
+}
+
+platform::Result<void> Defaults::refuseWrite(const AnySettingsKey& key, const platform::Error& error) {
+    debugLog(u"Settings", QStringLiteral("Not saved \"%1\", which keeps its value: %2").arg(key.name(), error.text));
+    return std::unexpected(error);
 }
 
 Defaults::Defaults(platform::DefaultsDomain& domain)

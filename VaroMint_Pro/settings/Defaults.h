@@ -48,11 +48,15 @@ public:
         return decodeOr(domain_.object(key.name()), key.defaultValue());
     }
 
-    // An empty optional, or a value without a stored form, removes the entry.
+    // An empty optional removes the entry. A value without a stored form (a record JSON cannot
+    // hold) is refused: the entry keeps its value, and the failure goes to the debug log too.
     template <StoredValue T>
-    void set(const SettingsKey<T>& key, const std::type_identity_t<T>& value) const {
+    platform::Result<void> set(const SettingsKey<T>& key, const std::type_identity_t<T>& value) const {
         ensureRegistered(key);
-        domain_.set(key.name(), StoredForm<T>::encode(value));
+        platform::Result<platform::Value> stored = tryEncodeStored<T>(value);
+        if (!stored) return refuseWrite(key, stored.error());
+        domain_.set(key.name(), std::move(*stored));
+        return {};
     }
 
     // Calls `callback` after every write of the key's entry (and once at once with `initial`),
@@ -102,6 +106,7 @@ private:
     }
 
     void registerDefault(const AnySettingsKey& key) const;
+    static platform::Result<void> refuseWrite(const AnySettingsKey& key, const platform::Error& error);
 
     platform::DefaultsDomain& domain_;
     // Unique per store, so a key's cached mark never matches a store it was not registered in.

@@ -2,19 +2,13 @@
 
 #include "Platform/codec/Json.h"
 
-#include <cstdio>
 
 namespace varomint::jsonText {
 
-platform::Value encode(const platform::Value& json) {
+platform::Result<platform::Value> encode(const platform::Value& json) {
     const platform::Result<QByteArray> text = platform::json::write(json);
-    if (!text) {
-        const QByteArray line = text.error().text.toUtf8() + '\n';
-        std::fputs(line.constData(), stdout);
-        std::fflush(stdout);
-        return {};
-    }
-    return QString::fromUtf8(*text);
+    if (!text) return std::unexpected(text.error());
+    return platform::Value(QString::fromUtf8(*text));
 }
 
 std::optional<platform::Value> decode(const platform::Value& stored) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Error.h"
 #include "Platform/core/Value.h"
 
 #include <QString>
@@ -10,9 +11,9 @@
 // The JSON text that settings store for records and JSON-form enumerations.
 namespace varomint::jsonText {
 
-// A string holding `json` as UTF-8 JSON text with sorted keys; absent when it cannot be
-// encoded (NaN or infinity), in which case the encoder's error is printed to standard output.
-platform::Value encode(const platform::Value& json);
+// A string holding `json` as UTF-8 JSON text with sorted keys; the encoder's error when JSON
+// cannot hold it (NaN or infinity).
+platform::Result<platform::Value> encode(const platform::Value& json);
 
 // The JSON value held by a stored string; empty when the entry is no string or no JSON.
 std::optional<platform::Value> decode(const platform::Value& stored);

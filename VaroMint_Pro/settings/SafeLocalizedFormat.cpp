@@ -32,6 +32,9 @@ constexpr QChar kUnicodeCharConversion{u'C'};
 constexpr QChar kWriteCountConversion{u'n'};
 
 constexpr int kDefaultFloatPrecision = 6;
+// The widest field and the longest precision a placeholder may ask for: the program's own texts
+// use a few characters, and a translation asking for billions would exhaust memory.
+constexpr int kMaxFieldWidth = 1024;
 
 // Absent when the pattern does not compile; then no string has specifiers.
 const QRegularExpression* specifierPattern() {
@@ -113,6 +116,11 @@ Conversion parseConversion(QStringView matched) {
     c.letter = matched.back();
     c.length = matched.mid(at, matched.size() - 1 - at).toString();
     return c;
+}
+
+bool exceedsFieldBound(const QStringView matched) {
+    const Conversion c = parseConversion(matched);
+    return c.width > kMaxFieldWidth || c.precision.value_or(0) > kMaxFieldWidth;
 }
 
 QString padded(QString body, const Conversion& c) {
@@ -353,6 +361,11 @@ QChar normalizedConversion(QChar conversion) {
 }
 
 bool isCompatible(const QString& localized, const QString& base) {
+    if (const QRegularExpression* pattern = specifierPattern()) {
+        QRegularExpressionMatchIterator matches = pattern->globalMatch(localized);
+        while (matches.hasNext())
+            if (exceedsFieldBound(matches.next().capturedView())) return false;
+    }
     const QList<Specifier> l = specifiers(localized);
     const QList<Specifier> b = specifiers(base);
 
@@ -397,7 +410,11 @@ QString format(const QString& format, const QList<FormatArgument>& arguments) {
         if (match.hasCaptured(kPositionGroup)) number = readPosition(match.capturedView(kPositionGroup));
         const qint64 index = (number ? *number : next++) - 1;
         if (index < 0 || index >= arguments.size()) continue;
-        out += formatOne(arguments[index], parseConversion(match.capturedView()));
+        // The English texts are ours, but no placeholder may ask for an unbounded field.
+        Conversion spec = parseConversion(match.capturedView());
+        spec.width = std::min(spec.width, kMaxFieldWidth);
+        if (spec.precision) spec.precision = std::min(*spec.precision, kMaxFieldWidth);
+        out += formatOne(arguments[index], spec);
     }
     out += QStringView(format).mid(copied);
     return out;

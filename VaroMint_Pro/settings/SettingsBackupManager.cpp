@@ -6,6 +6,7 @@
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/exec/Clock.h"
 #include "VaroMint_Pro/settings/Immortal.h"
+#include "VaroMint_Pro/settings/SettingsCatalogue.h"
 
 namespace varomint {
 
@@ -117,9 +118,14 @@ std::expected<SettingsBackupManager::ImportResult, SettingsBackupError> Settings
     result.exportedAppVersion = root[QString(kAppVersionKey)].toString();
 
     platform::DefaultsDomain& domain = platform.defaults().standard();
+    const SettingsCatalogue& catalogue = SettingsCatalogue::shared();
     const platform::ValueMap& entries = defaults.map();
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
         if (!isBackedUpKey(it.key())) continue;
+        if (!catalogue.fits(it.key(), it.value()).value_or(true)) {
+            ++result.mismatchedKeyCount;
+            continue;
+        }
         domain.set(it.key(), it.value());
         ++result.keyCount;
     }

@@ -23,6 +23,9 @@ class SettingsBackupManager {
 public:
     struct ImportResult {
         qint64 keyCount = 0;       // settings written back
+        // Settings of the catalogue left as they were because the file's value does not read
+        // as the key's type; keys the catalogue does not know are written as they stand.
+        qint64 mismatchedKeyCount = 0;
         qint64 profileCount = 0;   // profiles the dock profile manager holds afterwards
         bool versionMismatch = true;  // unless "formatVersion" is the integer 1
         std::optional<QString> exportedAppVersion;
@@ -47,7 +50,7 @@ public:
         platform::Platform& platform = platform::Platform::current());
 
     // Writes the settings of a backup file's bytes into the defaults, one by one; settings absent
-    // from the file are left alone. Then runs `hooks` to bring the dock profiles in line.
+    // from the file, and those whose value does not fit the key, are left alone. Then runs `hooks` to bring the dock profiles in line.
     static std::expected<ImportResult, SettingsBackupError> importSettings(
         const QByteArray& data, const SettingsImportHooks& hooks,
         platform::Platform& platform = platform::Platform::current());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Error.h"
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/settings/EnumTraits.h"
 #include "VaroMint_Pro/settings/JsonText.h"
@@ -38,6 +39,16 @@ concept StoredValue = requires(const T& value, const platform::Value& stored) {
     { StoredForm<T>::encode(value) } -> std::same_as<platform::Value>;
     { StoredForm<T>::decode(stored) } -> std::same_as<std::optional<T>>;
 };
+
+// The stored form of `value`, or why it has none (a record that JSON cannot hold). Where the
+// plain encode can lose a value, the form has a tryEncode that says so instead.
+template <StoredValue T>
+platform::Result<platform::Value> tryEncodeStored(const T& value) {
+    if constexpr (requires { StoredForm<T>::tryEncode(value); })
+        return StoredForm<T>::tryEncode(value);
+    else
+        return StoredForm<T>::encode(value);
+}
 
 template <>
 struct StoredForm<bool> {
@@ -90,6 +101,9 @@ struct StoredForm<std::optional<T>> {
     static platform::Value encode(const std::optional<T>& value) {
         return value ? StoredForm<T>::encode(*value) : platform::Value();
     }
+    static platform::Result<platform::Value> tryEncode(const std::optional<T>& value) {
+        return value ? tryEncodeStored<T>(*value) : platform::Value();
+    }
     static std::optional<std::optional<T>> decode(const platform::Value& stored) {
         std::optional<T> inner = StoredForm<T>::decode(stored);
         if (!inner) return std::nullopt;
@@ -109,6 +123,16 @@ struct StoredForm<QList<T>> {
             if (stored.isValid()) out.push_back(std::move(stored));
         }
         return out;
+    }
+    static platform::Result<platform::Value> tryEncode(const QList<T>& value) {
+        platform::ValueList out;
+        out.reserve(value.size());
+        for (const T& element : value) {
+            platform::Result<platform::Value> stored = tryEncodeStored<T>(element);
+            if (!stored) return stored;
+            if (stored->isValid()) out.push_back(std::move(*stored));
+        }
+        return platform::Value(std::move(out));
     }
     static std::optional<QList<T>> decode(const platform::Value& stored) {
         if (!stored.isList()) return std::nullopt;
@@ -143,6 +167,15 @@ struct StoredForm<QMap<QString, T>> {
         }
         return out;
     }
+    static platform::Result<platform::Value> tryEncode(const QMap<QString, T>& value) {
+        platform::ValueMap out;
+        for (auto it = value.cbegin(); it != value.cend(); ++it) {
+            platform::Result<platform::Value> stored = tryEncodeStored<T>(it.value());
+            if (!stored) return stored;
+            if (stored->isValid()) out.insert(it.key(), std::move(*stored));
+        }
+        return platform::Value(std::move(out));
+    }
     static std::optional<QMap<QString, T>> decode(const platform::Value& stored) {
         if (!stored.isMap()) return std::nullopt;
         QMap<QString, T> out;
@@ -159,7 +192,7 @@ struct StoredForm<E> {
     static platform::Value encode(E value) {
         const platform::Value raw{QString(toRaw(value))};
         if constexpr (EnumTraits<E>::form == EnumForm::json)
-            return jsonText::encode(raw);
+            return jsonText::encode(raw).value_or(platform::Value());  // a string always encodes
         else
             return raw;
     }
@@ -181,7 +214,9 @@ struct StoredForm<E> {
 
 template <SettingsRecord R>
 struct StoredForm<R> {
-    static platform::Value encode(const R& value) { return jsonText::encode(value.toJson()); }
+    // Absent when JSON cannot hold the record; tryEncode says why.
+    static platform::Value encode(const R& value) { return tryEncode(value).value_or(platform::Value()); }
+    static platform::Result<platform::Value> tryEncode(const R& value) { return jsonText::encode(value.toJson()); }
     static std::optional<R> decode(const platform::Value& stored) {
         const std::optional<platform::Value> json = jsonText::decode(stored);
         if (!json) return std::nullopt;

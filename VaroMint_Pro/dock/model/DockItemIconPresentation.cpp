@@ -50,21 +50,6 @@ DockItemIconPresentation customIcon(const QImage& image, const QString& path, co
 
 }  // namespace
 
-DockItemIconMetrics DockItemIconMetrics::current() {
-    const Defaults& defaults = Defaults::standard();
-    return {defaults.get(SettingsKeys::customIconScales()), defaults.get(SettingsKeys::iconInsetPadding()),
-            defaults.get(SettingsKeys::dockIconSize())};
-}
-
-double DockItemIconMetrics::scaleOf(const QString& path, const QMap<QString, double>& scales) {
-    return std::clamp(varomint::customIconScale(scales, path), kMinCustomIconScale, kMaxCustomIconScale);
-}
-
-double DockItemIconMetrics::customIconScale(const DockItem& item, const QMap<QString, double>& scales) {
-    const std::optional<QString> path = DockItemIconPresentation::effectiveCustomIconPath(item);
-    return path ? scaleOf(*path, scales) : kNaturalCustomIconScale;
-}
-
 QImage DockItemIconPresentation::Content::toImage() const {
     switch (kind) {
     case Kind::image: return image;

@@ -9,26 +9,28 @@
 
 namespace varomint {
 
-// The dock's background settings as one value, serving the dock and the floating panels.
+// The look of every dock and panel background, as one value read from the settings.
 struct DockBackgroundConfiguration {
-    bool dockOnly = false;  // panels draw their own style
+    bool dockOnly = false;
     DockBackgroundStyle panelStyle = DockBackgroundStyle::liquidGlass;
+    double borderOpacity = 0.5;
+    double borderWidth = 1.0;
+    double panelBorderOpacity = 0.5;
+    double panelBorderWidth = 1.0;
+    double lightOverlayOpacity = 0.15;
+    DockBackgroundMaterial material = DockBackgroundMaterial::ultraThin;
     DockBackgroundStyle backgroundStyle = DockBackgroundStyle::liquidGlass;
-    double borderOpacity = 0;
-    double borderWidth = 0;
-    double panelBorderOpacity = 0;
-    double panelBorderWidth = 0;
-    double lightOverlayOpacity = 0;
-    double glassBackingOpacity = 0;
-    DockBackgroundMaterial material = DockBackgroundMaterial::regular;
-    DockLiquidGlassFlavor liquidGlassFlavor{};
-    CodableColor solidColor{};
+    DockLiquidGlassFlavor liquidGlassFlavor = DockLiquidGlassFlavor::controlCenter;
+    bool liquidCrestEnabled = false;
+    double glassBackingOpacity = 0.18;
+    CodableColor solidColor{0.12, 0.12, 0.13};
 
     bool operator==(const DockBackgroundConfiguration&) const = default;
 
-    // The style of the surface (a panel's own only while dockOnly is set), its own border, the
-    // glass backing only for glass, and the light overlay only on the dock's frosted or clear
-    // background.
+    // Every field read from its setting now; nothing is cached.
+    static DockBackgroundConfiguration current();
+
+    // What one surface draws. Pure.
     DockBackgroundSurfaceModel surfaceModel(DockBackgroundSurface surface) const;
 };
 

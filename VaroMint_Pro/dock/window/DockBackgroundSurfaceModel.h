@@ -7,16 +7,16 @@
 
 namespace varomint {
 
-// What one surface draws of the dock's background settings.
+// A background configuration resolved for one surface.
 struct DockBackgroundSurfaceModel {
     DockBackgroundStyle style = DockBackgroundStyle::liquidGlass;
-    DockBackgroundMaterial material = DockBackgroundMaterial::regular;
-    DockLiquidGlassFlavor glassFlavor{};
+    DockBackgroundMaterial material = DockBackgroundMaterial::ultraThin;
+    DockLiquidGlassFlavor glassFlavor = DockLiquidGlassFlavor::controlCenter;
     double borderOpacity = 0;
     double borderWidth = 0;
     double backingOpacity = 0;
     double lightOverlayOpacity = 0;
-    CodableColor solidColor{};
+    CodableColor solidColor;
 
     bool operator==(const DockBackgroundSurfaceModel&) const = default;
 };

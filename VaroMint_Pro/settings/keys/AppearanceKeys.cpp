@@ -87,4 +87,6 @@ VAROMINT_SETTINGS_KEY(panelColorScheme, PanelColorSchemeOverride, PanelColorSche
 VAROMINT_SETTINGS_KEY(panelTextScale, double, 1.0)
 VAROMINT_SETTINGS_KEY(panelTextColor, OptionalColor)
 
+VAROMINT_SETTINGS_KEY_GROUP(Appearance)
+
 }  // namespace varomint::SettingsKeys

@@ -62,4 +62,6 @@ VAROMINT_SETTINGS_KEY(activeProfileId, QString, kDefaultProfileId)
 VAROMINT_SETTINGS_KEY(displayProfileMapping, ProfileIdByDisplay)
 VAROMINT_SETTINGS_KEY(dockStyle, DockStyle, DockStyle::floating)
 
+VAROMINT_SETTINGS_KEY_GROUP(Application)
+
 }  // namespace varomint::SettingsKeys

@@ -73,4 +73,6 @@ VAROMINT_SETTINGS_KEY(marketplaceWidgetGeneration, qint64, 0)
 VAROMINT_SETTINGS_KEY(marketplaceWidgetIdsWithUpdates, StringSet)
 VAROMINT_SETTINGS_KEY(marketplaceWidgetMaxSlotSpans, SlotSpanByWidgetId)
 
+VAROMINT_SETTINGS_KEY_GROUP(DockContent)
+
 }  // namespace varomint::SettingsKeys

@@ -52,4 +52,6 @@ VAROMINT_SETTINGS_KEY(glancePreviewCompactHideControls, bool, false)
 VAROMINT_SETTINGS_KEY(glanceShowAppHeader, bool, true)
 VAROMINT_SETTINGS_KEY(glanceAppIconSize, double, kAutomaticSize)
 
+VAROMINT_SETTINGS_KEY_GROUP(Glance)
+
 }  // namespace varomint::SettingsKeys

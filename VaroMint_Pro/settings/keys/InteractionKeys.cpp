@@ -45,4 +45,6 @@ VAROMINT_SETTINGS_KEY(enableIconGestures, bool, false)
 // Every gesture bound to none, so gestures do nothing until an action is chosen.
 VAROMINT_SETTINGS_KEY(iconGestureBindings, IconGestureBindings)
 
+VAROMINT_SETTINGS_KEY_GROUP(Interaction)
+
 }  // namespace varomint::SettingsKeys

@@ -42,4 +42,6 @@ VAROMINT_SETTINGS_KEY(windowImageCaptureQuality, WindowCaptureQuality, WindowCap
 VAROMINT_SETTINGS_KEY(windowPreviewImageScale, double, 1.0)
 VAROMINT_SETTINGS_KEY(previewExcludedApps, StringSet)
 
+VAROMINT_SETTINGS_KEY_GROUP(MotionAndPreview)
+
 }  // namespace varomint::SettingsKeys

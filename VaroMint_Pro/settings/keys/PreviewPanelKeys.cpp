@@ -79,4 +79,6 @@ VAROMINT_SETTINGS_KEY(windowSwitcherPreviewCompactTitleTextSize, PreviewCompactT
 VAROMINT_SETTINGS_KEY(previewCompactHideControls, bool, false)
 VAROMINT_SETTINGS_KEY(windowSwitcherPreviewCompactHideControls, bool, false)
 
+VAROMINT_SETTINGS_KEY_GROUP(PreviewPanel)
+
 }  // namespace varomint::SettingsKeys

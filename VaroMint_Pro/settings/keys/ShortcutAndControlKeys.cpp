@@ -60,4 +60,6 @@ VAROMINT_SETTINGS_KEY(menuBarPinnedCommands, PinnedCommandMap)
 VAROMINT_SETTINGS_KEY(showCommandMenuTitles, bool, true)
 VAROMINT_SETTINGS_KEY(showCommandShortcuts, bool, true)
 
+VAROMINT_SETTINGS_KEY_GROUP(ShortcutAndControl)
+
 }  // namespace varomint::SettingsKeys

@@ -47,4 +47,6 @@ VAROMINT_SETTINGS_KEY(windowSwitcherScrollDirection, PreviewPanelScrollDirection
 VAROMINT_SETTINGS_KEY(windowSwitcherMaxGridTracks, qint64, 8)
 VAROMINT_SETTINGS_KEY(windowSwitcherIgnoreScreenLimit, bool, false)
 
+VAROMINT_SETTINGS_KEY_GROUP(Switcher)
+
 }  // namespace varomint::SettingsKeys

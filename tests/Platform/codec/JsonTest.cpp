@@ -1,5 +1,6 @@
 #include "Platform/codec/Json.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -125,6 +126,24 @@ TEST(Json, QtBridgeKeepsKinds) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->toObject().value("i").toInteger(), 5);
     EXPECT_EQ(back->toObject().value("d").toDouble(), 0.25);
+}
+
+TEST(Json, KeysAndStringsStartingWithAByteOrderMarkRoundTrip) {
+    QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/json-bom-key-with-escape-roundtrip.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto fixture = json::parse(file.readAll());
+    ASSERT_TRUE(fixture) << fixture.error().text.toStdString();
+    const QString bom(QChar(char16_t(0xFEFF)));
+    const Value values[] = {*fixture, Value(ValueMap{{bom + "key", bom + "text"}}), Value(bom), Value(ValueList{bom, bom + bom})};
+    for (const Value& v : values) {
+        const auto text = json::write(v);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(text->isValidUtf8());
+        EXPECT_FALSE(text->contains("\xEF\xBB\xBF")) << text->toStdString();
+        const auto back = json::parse(*text);
+        ASSERT_TRUE(back) << text->toStdString();
+        EXPECT_EQ(*back, v) << text->toStdString();
+    }
 }
 
 }  // namespace

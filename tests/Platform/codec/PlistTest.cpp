@@ -1,5 +1,7 @@
 #include "Platform/codec/Plist.h"
 
+#include "Platform/codec/ValuesBuiltMeter.h"
+
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -256,18 +258,53 @@ TEST(Plist, BinaryChainsCyclesAndSharedObjectsAreBounded) {
 
     expectReadError(plist::parse(binaryList({arrayOf({0})})), "array holding itself");
 
-    // Each level refers twice to the next: 40 levels expand to 2^40 values.
-    std::vector<QByteArray> doubling;
-    for (quint32 i = 0; i < 40; ++i) doubling.push_back(arrayOf({i + 1, i + 1}));
-    doubling.push_back(QByteArray("\x09"));
-    const auto r = plist::parse(binaryList(doubling));
-    expectReadError(r, "doubling");
-    EXPECT_TRUE(r.error().text.contains(QStringLiteral("expands")));
+    // Each level refers twice to the next: 40 levels expand to 2^40 values, 20 levels to 2^21,
+    // well within the old limit of 2^24 values, and each refused after work bounded by the input.
+    for (const quint32 levels : {40u, 20u}) {
+        std::vector<QByteArray> doubling;
+        for (quint32 i = 0; i < levels; ++i) doubling.push_back(arrayOf({i + 1, i + 1}));
+        doubling.push_back(QByteArray("\x09"));
+        const QByteArray input = binaryList(doubling);
+        platform::codec::ValuesBuiltMeter meter;
+        const auto r = plist::parse(input);
+        expectReadError(r, "doubling");
+        EXPECT_TRUE(r.error().text.contains(QStringLiteral("expands")));
+        EXPECT_LE(meter.count(), 64 * input.size() + 1) << levels;
+    }
+}
+
+TEST(Plist, SharedObjectsWithinTheInputsBoundAreRead) {
+    // One string referred to 2,000 times: 2,001 values from about 8 KiB.
+    std::vector<QByteArray> objects{QByteArray(1, char(0xAF)) + QByteArray("\x11\x07\xd0", 3)};
+    for (int i = 0; i < 2000; ++i) objects[0] += QByteArray("\0\0\0\x01", 4);
+    objects.push_back(QByteArray("\x53" "abc", 4));
+    const auto r = plist::parse(binaryList(objects));
+    ASSERT_TRUE(r) << r.error().text.toStdString();
+    EXPECT_EQ(r->list().size(), 2000);
+    EXPECT_EQ(r->list().last(), Value("abc"));
+}
+
+TEST(Plist, ALargeSettingsFileIsNeverRefused) {
+    ValueMap settings;
+    for (int i = 0; i < 400; ++i) settings.insert(QStringLiteral("setting%1").arg(i), i % 2 ? Value(i) : Value(true));
+    ValueList bundles;
+    for (int i = 0; i < 20'000; ++i) bundles.append(QStringLiteral("com.example.app%1").arg(i % 50));
+    settings.insert("hiddenRunningApps", bundles);
+    settings.insert("dockProfiles", QString(200'000, u'x'));
+    for (auto write : {&plist::writeBinary, &plist::writeXml}) {
+        const auto bytes = write(Value(settings));
+        ASSERT_TRUE(bytes);
+        const auto back = plist::parse(*bytes);
+        ASSERT_TRUE(back) << back.error().text.toStdString();
+        EXPECT_EQ(*back, Value(settings));
+    }
 }
 
 TEST(Plist, WritesRefuseWhatThePropertyListCannotHold) {
+    const QString unpaired = QStringLiteral("a") + QChar(char16_t(0xD83D));
     const Value unwritable[] = {Value(), Value(ValueList{1, Value()}), Value(QString::fromLatin1("a\0b", 3)),
-                                Value(ValueMap{{QString::fromLatin1("k\0ey", 4), 1}})};
+                                Value(ValueMap{{QString::fromLatin1("k\0ey", 4), 1}}), Value(unpaired),
+                                Value(ValueMap{{unpaired, 1}})};
     for (const Value& v : unwritable) {
         for (auto write : {&plist::writeBinary, &plist::writeXml}) {
             const auto r = write(v);

@@ -113,6 +113,34 @@ TEST_F(RealFileSystemTest, AtomicWriteReplacesWholeKeepsModeAndLeavesNoTemporary
     EXPECT_EQ(fs.list(dir.path()).value(), QStringList{"settings.plist"});
 }
 
+TEST_F(RealFileSystemTest, AtomicWriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
+    // A settings file kept in a dotfiles folder, reached by an absolute link, a relative link,
+    // and a chain of two; and a link whose target does not exist yet.
+    ASSERT_TRUE(fs.createDirectory(path("dotfiles")));
+    put("dotfiles/settings.plist", "old");
+    ASSERT_TRUE(fs.setPermissions(path("dotfiles/settings.plist"), 0600));
+    ASSERT_TRUE(fs.createSymbolicLink(path("absolute.plist"), path("dotfiles/settings.plist")));
+    ASSERT_TRUE(fs.createSymbolicLink(path("relative.plist"), QStringLiteral("dotfiles/settings.plist")));
+    ASSERT_TRUE(fs.createSymbolicLink(path("chain.plist"), QStringLiteral("relative.plist")));
+    ASSERT_TRUE(fs.createSymbolicLink(path("dangling.plist"), QStringLiteral("dotfiles/new.plist")));
+    for (const char* link : {"absolute.plist", "relative.plist", "chain.plist"}) {
+        const QByteArray text = QByteArray("written through ") + link;
+        ASSERT_TRUE(fs.writeAtomically(path(link), text)) << link;
+        EXPECT_TRUE(fs.attributes(path(link)).value().isSymbolicLink) << link;
+        EXPECT_EQ(contents("dotfiles/settings.plist"), text) << link;
+        EXPECT_EQ(mode("dotfiles/settings.plist"), 0600u) << link;
+    }
+    ASSERT_TRUE(fs.writeAtomically(path("dangling.plist"), "created"));
+    EXPECT_TRUE(fs.attributes(path("dangling.plist")).value().isSymbolicLink);
+    EXPECT_EQ(contents("dotfiles/new.plist"), "created");
+    EXPECT_EQ(fs.list(path("dotfiles")).value(), (QStringList{"new.plist", "settings.plist"}));
+
+    // Links that lead back to themselves fail, leaving everything as it was.
+    ASSERT_TRUE(fs.createSymbolicLink(path("loop.plist"), QStringLiteral("loop.plist")));
+    EXPECT_FALSE(fs.writeAtomically(path("loop.plist"), "never"));
+    EXPECT_TRUE(fs.attributes(path("loop.plist")).value().isSymbolicLink);
+}
+
 TEST_F(RealFileSystemTest, AtomicWriteFailureLeavesTheOldFileAndNoLeftovers) {
     put("target", "old");
     // A folder cannot be renamed over by a file: the write fails after the temporary is made.

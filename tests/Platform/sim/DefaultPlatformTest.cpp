@@ -8,6 +8,8 @@
 #include "Platform/sim/Desktop.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,12 @@ private:
 
 TEST(DefaultPlatform, RealAreasWithTheSimulatedDesktopSeeingTheRealProgram) {
     ScratchHome home;
+    // Whatever display this runs on, the choice file asks for the simulated desktop.
+    QDir().mkpath(home.path("XDG_CONFIG_HOME") + "/VaroMintPro");
+    QFile choice(home.path("XDG_CONFIG_HOME") + "/VaroMintPro/platform.json");
+    ASSERT_TRUE(choice.open(QIODevice::WriteOnly));
+    choice.write(R"({"desktop": "simulated"})");
+    choice.close();
     const auto platform = platform::makeDefaultPlatform();
     ASSERT_TRUE(platform);
 

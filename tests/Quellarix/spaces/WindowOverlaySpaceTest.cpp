@@ -1,5 +1,9 @@
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/core/Platform.h"
+#include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/sim/Faults.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimSkyLight.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/spaces/WindowOverlaySpace.h"
@@ -150,6 +154,107 @@ TEST_F(WindowOverlaySpaceTest, MembershipNotificationsFromTheWindowServerLowerAn
     sim.skyLight().postWindowNotification(1326, 950);
     sim.exec().runUntilIdle();
     EXPECT_EQ(space->currentLevel(), 100);
+}
+
+}  // namespace
+
+// Drags: the mouse monitors and the drag pasteboard's change count.
+namespace {
+
+using namespace std::chrono_literals;
+
+class WindowOverlaySpaceDragTest : public WindowOverlaySpaceTest {
+protected:
+    void startDrag() {
+        sim.input().press(0);
+        sim.exec().runUntilIdle();
+        sim.platform().pasteboard().noteDragStarted();
+    }
+};
+
+TEST_F(WindowOverlaySpaceDragTest, APressWithoutADragNeverLowersAndItsChecksStop) {
+    sim.input().press(0);
+    sim.exec().advance(200ms);
+    EXPECT_EQ(space->currentLevel(), 100);
+    sim.input().release(0);
+    sim.exec().advance(70ms);  // the first check after the release schedules nothing more
+    EXPECT_EQ(space->currentLevel(), 100);
+    EXPECT_TRUE(sim.exec().isIdle());
+}
+
+TEST_F(WindowOverlaySpaceDragTest, ADragLowersWithinOneCheckAndRisesAQuarterSecondAfterRelease) {
+    startDrag();
+    sim.exec().advance(59ms);
+    EXPECT_EQ(space->currentLevel(), 100);
+    sim.exec().advance(2ms);
+    EXPECT_EQ(space->currentLevel(), 0);
+    EXPECT_EQ(serverLevel(), 0);
+    EXPECT_TRUE(space->isDragInFlight());
+
+    sim.input().release(0);  // the monitor's event checks at once and schedules the finish
+    sim.exec().runUntilIdle();
+    sim.exec().advance(249ms);
+    EXPECT_EQ(space->currentLevel(), 0);
+    sim.exec().advance(2ms);
+    EXPECT_EQ(space->currentLevel(), 100);
+    EXPECT_FALSE(space->isDragInFlight());
+}
+
+TEST_F(WindowOverlaySpaceDragTest, APressWithinTheFinishDelayKeepsTheSpaceDown) {
+    startDrag();
+    sim.exec().advance(61ms);
+    sim.input().release(0);
+    sim.exec().advance(100ms);
+    sim.input().press(0);  // a new baseline: the pasteboard does not change again
+    sim.exec().advance(400ms);
+    EXPECT_EQ(space->currentLevel(), 0);
+    sim.input().release(0);
+    sim.exec().advance(300ms);
+    EXPECT_EQ(space->currentLevel(), 100);
+}
+
+TEST_F(WindowOverlaySpaceDragTest, AnOverlappingAgentWindowStillHoldsTheSpaceDownAfterTheDrag) {
+    startDrag();
+    sim.exec().advance(61ms);
+    space->handleAgentWindows(4242, {QRectF(dockWindow.frameGeometry())});
+    sim.input().release(0);
+    sim.exec().advance(300ms);
+    EXPECT_EQ(space->currentLevel(), 0);
+    space->handleAgentWindows(4242, {});
+    EXPECT_EQ(space->currentLevel(), 100);
+}
+
+TEST(WindowOverlaySpaceMonitorTest, ARefusedGlobalMonitorKeepsTheSpaceLowered) {
+    platform::test::SimScope sim{spacesScenario()};
+    sim.input().setRefusesGlobalMonitors(true);
+    const auto space = WindowOverlaySpace::create(100, nullptr);
+    ASSERT_TRUE(space.has_value());
+    EXPECT_EQ((*space)->currentLevel(), 0);
+    EXPECT_EQ(sim.journal().count(QStringLiteral("input.globalMonitorRefused")), 1);
+}
+
+TEST(WindowOverlaySpaceMonitorTest, AButtonHeldAtCreationStartsCheckingAtOnce) {
+    platform::test::SimScope sim{spacesScenario()};
+    sim.input().press(0);
+    const auto space = WindowOverlaySpace::create(100, nullptr);
+    ASSERT_TRUE(space.has_value());
+    sim.platform().pasteboard().noteDragStarted();
+    sim.exec().advance(61ms);
+    EXPECT_EQ((*space)->currentLevel(), 0);
+    sim.input().release(0);
+    sim.exec().advance(400ms);
+    EXPECT_EQ((*space)->currentLevel(), 100);
+}
+
+TEST(WindowOverlaySpaceMonitorTest, ReleasingTheSpaceRemovesItsMonitors) {
+    platform::test::SimScope sim{spacesScenario()};
+    {
+        const auto space = WindowOverlaySpace::create(100, nullptr);
+        ASSERT_TRUE(space.has_value());
+        EXPECT_EQ(sim.input().activeGlobalMonitorCount(), 1);
+    }
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(sim.input().activeGlobalMonitorCount(), 0);
 }
 
 }  // namespace

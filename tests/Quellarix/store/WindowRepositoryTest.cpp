@@ -297,6 +297,39 @@ TEST_F(WindowRepositoryTest, SuppressionEndsWithoutRecoveryLog) {
 
 // --- Preview cache ---
 
+TEST_F(WindowRepositoryTest, TheCaptureStoredLastWinsOverOneAPassCopiedEarlier) {
+    repo.merge(kPID, {window(1)});
+    QImage older(8, 8, QImage::Format_ARGB32);
+    older.fill(Qt::red);
+    repo.storePreview(older, 1);
+    // A discovery pass copies the stored capture when it starts ...
+    CapturedWindow pass = *stored(1);
+    sim.exec().advance(1s);
+    // ... a newer capture finishes while it runs ...
+    QImage newer(8, 8, QImage::Format_ARGB32);
+    newer.fill(Qt::green);
+    repo.storePreview(newer, 1);
+    const QDateTime newerAt = now();
+    sim.exec().advance(1s);
+    // ... and the pass, merged last, does not bring the older one back.
+    repo.merge(kPID, {pass});
+    auto w = stored(1);
+    ASSERT_TRUE(w && w->cachedPreview);
+    EXPECT_EQ(w->cachedPreview->cacheKey(), newer.cacheKey());
+    EXPECT_EQ(w->previewTimestamp, newerAt);
+
+    // A pass carrying a capture newer than the stored one keeps its own.
+    QImage newest(8, 8, QImage::Format_ARGB32);
+    newest.fill(Qt::blue);
+    CapturedWindow fresh = *stored(1);
+    fresh.cachedPreview = newest;
+    fresh.previewTimestamp = now();
+    repo.merge(kPID, {fresh});
+    w = stored(1);
+    ASSERT_TRUE(w && w->cachedPreview);
+    EXPECT_EQ(w->cachedPreview->cacheKey(), newest.cacheKey());
+}
+
 TEST_F(WindowRepositoryTest, PreviewFreshnessAndExpiryMeetAtTheCacheDuration) {
     struct Case {
         std::chrono::milliseconds age;

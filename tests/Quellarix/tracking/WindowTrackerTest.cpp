@@ -72,6 +72,18 @@ TEST_F(TrackerTest, LaunchedAppWithoutWindowsIsRetrackedTwice) {
     EXPECT_NEAR(double((times[2] - times[1]).count()), 8000, 100);
 }
 
+TEST_F(TrackerTest, LogLinesQuoteApplicationNamesAndTitlesAsTheyAre) {
+    // Placeholders in outside text are never filled by the values after them.
+    startSettled();
+    platform::sim::ApplicationState evil = app(700, "com.example.Evil", {window(7001, "Report %5 %6 %7")});
+    evil.name = QStringLiteral("Evil %3 %2");
+    sim.desktop().launchApplication(evil);
+    advance(2s);
+    EXPECT_EQ(countLogs("Tracking application", "pid=700, name=Evil %3 %2, policy=0"), 1);
+    EXPECT_GE(countLogs("Application tracked", "pid=700, name=Evil %3 %2, windows="), 1);
+    EXPECT_GE(countLogs("SCK window accepted", "id=7001, app=Evil %3 %2, pid=700, title=Report %5 %6 %7, onScreen=true"), 1);
+}
+
 TEST_F(TrackerTest, LaunchedAppTerminatedBeforeRetrackIsNotTrackedAgain) {
     startSettled();
     sim.desktop().launchApplication(app(700, "com.example.Late"));

@@ -99,6 +99,26 @@ TEST_F(AutomaticBackupSchedulerTest, ALastBackupOfTwentyThreeHoursAgoWaitsForThe
     EXPECT_EQ(files().size(), 1);
 }
 
+TEST_F(AutomaticBackupSchedulerTest, ALastBackupDateInTheFutureMakesABackupDueNow) {
+    // The clock was once set a year ahead, then put right.
+    setting("lastAutomaticBackupDate", start().addDays(365));
+    startScheduler();
+    EXPECT_EQ(files(), QStringList{"VaroMintPro-2025-01-01-000000.varomintbackup"});
+    EXPECT_EQ(stored("lastAutomaticBackupDate"), Value(start()));
+    setting("dockIconSize", 64.0);
+    sim.exec().advance(86400s + 900s);
+    EXPECT_EQ(files().size(), 2);
+}
+
+TEST_F(AutomaticBackupSchedulerTest, AFailedBackupWithAFutureLastDateIsRetriedAboutAMinuteLater) {
+    setting("lastAutomaticBackupDate", start().addDays(30));
+    sim.faults().on("fs.writeAtomically").fail().times(1);
+    startScheduler();
+    EXPECT_TRUE(files().isEmpty());
+    sim.exec().advance(60s + 900s);
+    EXPECT_EQ(files().size(), 1);
+}
+
 TEST_F(AutomaticBackupSchedulerTest, AFailedBackupIsLoggedAndRetriedAboutAMinuteLater) {
     setLogging(true);
     launch();

@@ -57,6 +57,11 @@ TEST(SafeLocalizedFormatVerdict, Table) {
         // Length modifiers and conversions of one class.
         {"%lld items", "%d Elemente", true},
         {"%f", "%g", true},
+        // Widths and precisions beyond a small bound, which would exhaust memory.
+        {"%d items", "%2147483647d Elemente", false},
+        {"%@", "%.2000@", false},
+        {"%f", "%1$99999.1f", false},
+        {"%f", "%1024.1024f", true},
         {"%@", "%d", false},
         {"%lld%%", "%lld %%", true},
         {"Open %lld Apps?", "%1$lld Apps öffnen?", true},
@@ -135,6 +140,11 @@ TEST_F(SafeLocalizedFormatTest, AnUnsafeTranslationFallsBackToEnglishForTheRestO
 TEST_F(SafeLocalizedFormatTest, ATranslationThatWritesThroughAnArgumentIsRefused) {
     translate("Closed %lld windows", "%lld Fenster geschlossen%n");
     EXPECT_EQ(safeLocalizedFormat("Closed %lld windows", {4}), QStringLiteral("Closed 4 windows"));
+}
+
+TEST_F(SafeLocalizedFormatTest, ATranslationAskingForAHugeFieldFallsBackToEnglish) {
+    translate("Showing %lld windows", "%2147483647lld Fenster");
+    EXPECT_EQ(safeLocalizedFormat("Showing %lld windows", {7}), QStringLiteral("Showing 7 windows"));
 }
 
 }  // namespace

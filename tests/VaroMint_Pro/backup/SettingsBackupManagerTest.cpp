@@ -191,6 +191,48 @@ TEST_F(SettingsBackupManagerTest, ImportSkipsExcludedKeysAndPrefixes) {
                                                      {"dockIconSize", 30.0}}));
 }
 
+TEST_F(SettingsBackupManagerTest, ImportSkipsAndCountsValuesThatDoNotFitTheirKeyAndKeepsUnknownKeys) {
+    domain().set("dockIconSize", 72.0);
+    domain().set("showRunningApps", false);
+    domain().set("dockPosition", "\"left\"");
+    domain().set("hiddenRunningApps", ValueList{"com.apple.mail"});
+    const QByteArray file = backupFile(
+        {{"formatVersion", 1},
+         {"defaults", ValueMap{{"dockIconSize", "large"},             // a number key given text
+                               {"showRunningApps", ValueList{true}},  // a switch given a list
+                               {"dockPosition", 3},                   // JSON text given a number
+                               {"hiddenRunningApps", "com.apple.mail"},
+                               {"enableMagnification", true},         // fits
+                               {"dockScreenMargin", 1},               // an integer for a real: fits
+                               {"someFutureSetting", ValueMap{{"x", 1}}}}}});
+    const auto result = SettingsBackupManager::importSettings(file, recordingHooks());
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->mismatchedKeyCount, 4);
+    EXPECT_EQ(result->keyCount, 3);
+    EXPECT_EQ(domain().persistentDomain(), (ValueMap{{"dockIconSize", 72.0},
+                                                     {"showRunningApps", false},
+                                                     {"dockPosition", "\"left\""},
+                                                     {"hiddenRunningApps", ValueList{"com.apple.mail"}},
+                                                     {"enableMagnification", true},
+                                                     {"dockScreenMargin", 1},
+                                                     {"someFutureSetting", ValueMap{{"x", 1}}}}));
+}
+
+TEST_F(SettingsBackupManagerTest, BackupsHoldingTextNoPropertyListCanHoldAreRefusedAndExportsKeepWorking) {
+    domain().set("dockIconSize", 48.0);
+    const ValueMap before = domain().persistentDomain();
+    for (const char* name : {"backup-dict-key-with-nul-abort.bplist", "backup-string-with-nul-export-fails.bplist"}) {
+        SCOPED_TRACE(name);
+        QFile fixture(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/") + QLatin1String(name));
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        const auto result = SettingsBackupManager::importSettings(fixture.readAll(), recordingHooks());
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error().kind(), SettingsBackupError::Kind::propertyList);
+        EXPECT_EQ(domain().persistentDomain(), before);
+        EXPECT_TRUE(SettingsBackupManager::exportSettings().has_value());
+    }
+}
+
 TEST_F(SettingsBackupManagerTest, ADomainOfExcludedKeysOnlyExportsNoSettings) {
     domain().set("hasCompletedOnboarding", true);
     domain().set("NSSplitView Subview Frames Sidebar", "x");

@@ -8,7 +8,7 @@ using varomint::PreviewWindowFilterSettings;
 
 namespace {
 
-const PreviewFilterDesktop kDesktop{QSet<std::uint64_t>{3, 8}, 1};
+const PreviewFilterDesktop kDesktop{QSet<quint64>{3, 8}, 1};
 
 TEST(PreviewWindowFilter, EachFilterLeavesOutOnlyWhatItNames) {
     const PreviewWindowFilterSettings none{false, false, true};
@@ -23,17 +23,18 @@ TEST(PreviewWindowFilter, EachFilterLeavesOutOnlyWhatItNames) {
         bool kept;
     };
     const Case cases[] = {
-        {"no filter keeps a minimized window elsewhere", none, {true, false, 99, 2}, kDesktop, true},
-        {"minimized left out", noHidden, {true, false, 3, 1}, kDesktop, false},
-        {"hidden owner left out", noHidden, {false, true, 3, 1}, kDesktop, false},
-        {"visible kept", noHidden, {false, false, 3, 1}, kDesktop, true},
-        {"on a shown space", space, {false, false, 8, 2}, kDesktop, true},
-        {"on another space", space, {false, false, 4, 1}, kDesktop, false},
-        {"on no space", space, {false, false, std::nullopt, 1}, kDesktop, false},
-        {"spaces unreadable", space, {false, false, std::nullopt, 1}, {std::nullopt, 1}, true},
-        {"on the pointer's display", monitor, {false, false, 4, 1}, kDesktop, true},
-        {"on another display", monitor, {false, false, 3, 2}, kDesktop, false},
-        {"without an owning display", monitor, {false, false, 3, std::nullopt}, kDesktop, true},
+        {"no filter keeps a minimized window elsewhere", none, {true, false, {99}, 2}, kDesktop, true},
+        {"minimized left out", noHidden, {true, false, {3}, 1}, kDesktop, false},
+        {"hidden owner left out", noHidden, {false, true, {3}, 1}, kDesktop, false},
+        {"visible kept", noHidden, {false, false, {3}, 1}, kDesktop, true},
+        {"on a shown space", space, {false, false, {8}, 2}, kDesktop, true},
+        {"on a shown space among others", space, {false, false, {4, 3}, 2}, kDesktop, true},
+        {"on another space", space, {false, false, {4}, 1}, kDesktop, false},
+        {"on no space", space, {false, false, {}, 1}, kDesktop, false},
+        {"spaces unreadable", space, {false, false, {}, 1}, {std::nullopt, 1}, true},
+        {"on the pointer's display", monitor, {false, false, {4}, 1}, kDesktop, true},
+        {"on another display", monitor, {false, false, {3}, 2}, kDesktop, false},
+        {"without an owning display", monitor, {false, false, {3}, std::nullopt}, kDesktop, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -50,8 +51,8 @@ TEST(PreviewWindowFilter, UngroupedInstancesKeepOnlyThePreviewedProcess) {
 
 TEST(PreviewWindowFilter, SingleWindowAppsAreCountedAfterTheHiddenFilter) {
     // Notes has one visible and one minimized window, Terminal two visible ones.
-    const QList<PreviewFilterWindow> windows{{false, false, 3, 1}, {true, false, 3, 1}, {false, false, 3, 1},
-                                             {false, false, 3, 1}};
+    const QList<PreviewFilterWindow> windows{{false, false, {3}, 1}, {true, false, {3}, 1}, {false, false, {3}, 1},
+                                             {false, false, {3}, 1}};
     const QList<std::optional<QString>> owners{"com.apple.Notes", "com.apple.Notes", "com.apple.Terminal",
                                                "com.apple.Terminal"};
     const auto keptAfterFilter = [&](bool includeHidden) {

@@ -127,25 +127,33 @@ TEST_F(DefaultsTest, EntryOfTheWrongKindReadsAsTheDefault) {
     EXPECT_EQ(domain.object("debugModeEnabled"), Value("yes"));
 }
 
-TEST_F(DefaultsTest, RecordWithoutJsonFormIsNeverRegisteredAndAWriteOfItRemovesTheEntry) {
+TEST_F(DefaultsTest, RecordWithoutJsonFormIsNeverStoredAndTheStoredValueStays) {
     const Swatch broken{"Broken", std::numeric_limits<double>::infinity(), 1};
     const Key<Swatch> fallback{"panelSwatch", broken};
-
-    ::testing::internal::CaptureStdout();
     EXPECT_EQ(defaults.get(fallback).name, "Broken");
-    const std::string atRegistration = ::testing::internal::GetCapturedStdout();
     EXPECT_FALSE(domain.registeredValue("panelSwatch").isValid());
-    EXPECT_FALSE(atRegistration.empty());
 
     const Key<Swatch> accent{"accentSwatch", Swatch{"Default", 1, 0}};
-    defaults.set(accent, Swatch{"Mint", 0.5, 2});
-    EXPECT_EQ(domain.persistentDomain().value("accentSwatch"), Value(kMintJson));
-    ::testing::internal::CaptureStdout();
-    defaults.set(accent, broken);
-    const std::string atWrite = ::testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(domain.persistentDomain().contains("accentSwatch"));
-    EXPECT_EQ(defaults.get(accent), (Swatch{"Default", 1, 0}));
-    EXPECT_FALSE(atWrite.empty());
+    const Key<QList<Swatch>> swatches{"swatches", {}};
+    const Key<std::optional<Swatch>> chosen{"chosenSwatch", std::nullopt};
+    ASSERT_TRUE(defaults.set(accent, Swatch{"Mint", 0.5, 2}));
+    ASSERT_TRUE(defaults.set(swatches, {Swatch{"Mint", 0.5, 2}}));
+    ASSERT_TRUE(defaults.set(chosen, Swatch{"Mint", 0.5, 2}));
+    const ValueMap before = domain.persistentDomain();
+
+    const auto plain = defaults.set(accent, broken);
+    const auto inList = defaults.set(swatches, {Swatch{"Slate", 1, 7}, broken});
+    const auto optional = defaults.set(chosen, broken);
+    for (const auto* r : {&plain, &inList, &optional}) {
+        ASSERT_FALSE(*r);
+        EXPECT_EQ(r->error().code, 4866);
+    }
+    EXPECT_EQ(domain.persistentDomain(), before);
+    EXPECT_EQ(defaults.get(accent), (Swatch{"Mint", 0.5, 2}));
+
+    // An empty optional still removes its entry.
+    EXPECT_TRUE(defaults.set(chosen, std::nullopt));
+    EXPECT_FALSE(domain.persistentDomain().contains("chosenSwatch"));
 }
 
 TEST_F(DefaultsTest, RegistrationHappensInEveryDomainTheKeyIsUsedIn) {

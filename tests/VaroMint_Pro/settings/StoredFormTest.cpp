@@ -229,19 +229,21 @@ TEST(StoredForm, UndecodableElementsAreDroppedFromListsAndMaps) {
               (QMap<QString, double>{{"a", 1.0}}));
 }
 
-TEST(StoredForm, RecordThatCannotBeEncodedHasNoStoredFormAndPrintsTheError) {
+TEST(StoredForm, RecordThatCannotBeEncodedHasNoStoredFormAndSaysWhy) {
     const Swatch broken{"Broken", std::numeric_limits<double>::quiet_NaN(), 1};
     const platform::Result<QByteArray> failure = platform::json::write(broken.toJson());
     ASSERT_FALSE(failure.has_value());
 
-    ::testing::internal::CaptureStdout();
-    const Value alone = StoredForm<Swatch>::encode(broken);
-    const Value inList = StoredForm<QList<Swatch>>::encode({mint(), broken});
-    const std::string printed = ::testing::internal::GetCapturedStdout();
-
-    EXPECT_FALSE(alone.isValid());
-    EXPECT_EQ(inList, Value(ValueList{kMintJson}));
-    EXPECT_NE(printed.find(failure.error().text.toStdString()), std::string::npos) << printed;
+    EXPECT_FALSE(StoredForm<Swatch>::encode(broken).isValid());
+    EXPECT_EQ(StoredForm<QList<Swatch>>::encode({mint(), broken}), Value(ValueList{kMintJson}));
+    for (const auto& attempt : {varomint::tryEncodeStored<Swatch>(broken),
+                                varomint::tryEncodeStored<QList<Swatch>>({mint(), broken}),
+                                varomint::tryEncodeStored<QMap<QString, Swatch>>({{"a", broken}}),
+                                varomint::tryEncodeStored<std::optional<Swatch>>(broken)}) {
+        ASSERT_FALSE(attempt.has_value());
+        EXPECT_EQ(attempt.error().text, failure.error().text);
+    }
+    EXPECT_EQ(varomint::tryEncodeStored<QList<Swatch>>({mint()}), Value(ValueList{kMintJson}));
 }
 
 TEST(EnumTraits, RawValuesAndCasesFollowTheDeclaration) {

@@ -8,16 +8,16 @@
 #include <functional>
 #include <memory>
 
-namespace platform::sim {
+namespace platform {
 
-// A bridged operation of the simulated window manager: it answers the methods it was given,
-// and its perform call runs `perform`, which acts on the desktop and returns the answer object
+// A bridged operation of a backend's window manager: it answers the methods it was given,
+// and its perform call runs `perform`, which acts on the windows and returns the answer object
 // (null for nothing).
-class SimBridgedOperation final : public BridgedOperation {
+class FunctionBridgedOperation final : public BridgedOperation {
 public:
     using Perform = std::function<std::shared_ptr<BridgedOperation>()>;
 
-    SimBridgedOperation(QList<QString> selectors, Perform perform, Value spaceID = {});
+    FunctionBridgedOperation(QList<QString> selectors, Perform perform, Value spaceID = {});
 
     bool respondsTo(const QString& selector) const override;
     std::shared_ptr<BridgedOperation> performWithWMBridgeDelegate() override;
@@ -29,4 +29,4 @@ private:
     const Value spaceID_;
 };
 
-}  // namespace platform::sim
+}  // namespace platform

@@ -1,15 +1,15 @@
-#include "Platform/sim/SimAXObserver.h"
+#include "Platform/ax/RegisteredAXObserver.h"
 
 #include "Platform/exec/Queue.h"
 
 #include <algorithm>
 
-namespace platform::sim {
+namespace platform {
 
-SimAXObserver::SimAXObserver(qint32 pid, AX::ObserverCallback callback, RegistrationCheck check, Queue& mainQueue)
+RegisteredAXObserver::RegisteredAXObserver(qint32 pid, AX::ObserverCallback callback, RegistrationCheck check, Queue& mainQueue)
     : pid_(pid), callback_(std::move(callback)), check_(std::move(check)), mainQueue_(mainQueue) {}
 
-AXError SimAXObserver::addNotification(const AXElement& element, const QString& notification) {
+AXError RegisteredAXObserver::addNotification(const AXElement& element, const QString& notification) {
     if (element.isNull() || notification.isEmpty()) return AXError::illegalArgument;
     // The check messages the application, so it runs without the lock.
     if (const AXError refused = check_ ? check_(element, notification) : AXError::success; refused != AXError::success)
@@ -22,7 +22,7 @@ AXError SimAXObserver::addNotification(const AXElement& element, const QString& 
     return AXError::success;
 }
 
-AXError SimAXObserver::removeNotification(const AXElement& element, const QString& notification) {
+AXError RegisteredAXObserver::removeNotification(const AXElement& element, const QString& notification) {
     std::lock_guard lock(mutex_);
     const auto it = std::ranges::find(registrations_, Registration{element, notification});
     if (it == registrations_.end()) return AXError::notificationUnsupported;
@@ -30,12 +30,12 @@ AXError SimAXObserver::removeNotification(const AXElement& element, const QStrin
     return AXError::success;
 }
 
-bool SimAXObserver::covers(const AXElement& element, const QString& notification) const {
+bool RegisteredAXObserver::covers(const AXElement& element, const QString& notification) const {
     std::lock_guard lock(mutex_);
     return std::ranges::find(registrations_, Registration{element, notification}) != registrations_.end();
 }
 
-void SimAXObserver::deliver(const AXElement& element, const AXElement& registeredOn, const QString& notification) {
+void RegisteredAXObserver::deliver(const AXElement& element, const AXElement& registeredOn, const QString& notification) {
     if (!covers(element, notification) && !covers(registeredOn, notification)) return;
     mainQueue_.post([weak = weak_from_this(), element, registeredOn, notification] {
         const auto self = weak.lock();
@@ -46,4 +46,4 @@ void SimAXObserver::deliver(const AXElement& element, const AXElement& registere
     });
 }
 
-}  // namespace platform::sim
+}  // namespace platform

@@ -11,20 +11,18 @@
 #include <vector>
 
 namespace platform {
+
 class Queue;
-}
 
-namespace platform::sim {
-
-// An observer of one simulated application. It keeps its registrations; SimAX hands it the
-// desktop's notifications and it delivers the ones a registration covers on the main queue,
+// An observer of one application that keeps its registrations: the backend hands it every
+// notification of the application and it delivers the ones a registration covers on the main queue,
 // unless it is gone by then.
-class SimAXObserver final : public AXObserver, public std::enable_shared_from_this<SimAXObserver> {
+class RegisteredAXObserver final : public AXObserver, public std::enable_shared_from_this<RegisteredAXObserver> {
 public:
     // Answers for a new registration: success, or the error it fails with.
     using RegistrationCheck = std::function<AXError(const AXElement& element, const QString& notification)>;
 
-    SimAXObserver(qint32 pid, AX::ObserverCallback callback, RegistrationCheck check, Queue& mainQueue);
+    RegisteredAXObserver(qint32 pid, AX::ObserverCallback callback, RegistrationCheck check, Queue& mainQueue);
 
     qint32 pid() const override { return pid_; }
     AXError addNotification(const AXElement& element, const QString& notification) override;
@@ -51,4 +49,4 @@ private:
     std::vector<Registration> registrations_;
 };
 
-}  // namespace platform::sim
+}  // namespace platform

@@ -1,0 +1,15 @@
+#include "Platform/pasteboard/Pasteboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace platform {
+
+Pasteboard::Pasteboard() {
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        clipboard_ = QObject::connect(app->clipboard(), &QClipboard::dataChanged, [this] { noteGeneralChanged(); });
+}
+
+Pasteboard::~Pasteboard() { QObject::disconnect(clipboard_); }
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#include "Platform/windows/QtOwnWindows.h"
+
+#include "Platform/screens/Screens.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kTrackedProperty = "_varomint_ownWindow";
+
+Qt::WindowFlags flagsFor(const WindowAttributes& a) {
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    if (a.level > kNSNormalWindowLevel) flags |= Qt::Tool | Qt::WindowStaysOnTopHint;
+    if (a.collectionBehavior & kNSWindowCollectionBehaviorCanJoinAllSpaces) flags |= Qt::X11BypassWindowManagerHint;
+    if (!a.canBecomeKey) flags |= Qt::WindowDoesNotAcceptFocus;
+    if (a.ignoresMouseEvents) flags |= Qt::WindowTransparentForInput;
+    if (!a.hasShadow) flags |= Qt::NoDropShadowWindowHint;
+    return flags;
+}
+
+}  // namespace
+
+QtOwnWindows::QtOwnWindows(Screens& screens, Note note) : screens_(screens), note_(std::move(note)) {}
+
+QtOwnWindows::~QtOwnWindows() = default;
+
+double QtOwnWindows::primaryHeight() const {
+    const QList<Screen> all = screens_.screens();
+    if (!all.isEmpty()) return all.first().frame.height();
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) return primary->geometry().height();
+    return 0;
+}
+
+void QtOwnWindows::forgetGone() {
+    order_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+}
+
+void QtOwnWindows::record(const QString& kind, QWidget* window, ValueMap fields) {
+    if (!note_) return;
+    fields.insert(QStringLiteral("window"), window->objectName());
+    note_(kind, fields);
+}
+
+void QtOwnWindows::apply(QWidget* window, const WindowAttributes& a) {
+    if (!window) return;
+    const bool shown = window->isVisible();
+    window->setWindowFlags(flagsFor(a));
+    window->setAttribute(Qt::WA_ShowWithoutActivating, a.nonActivating || !a.canBecomeKey);
+    window->setAttribute(Qt::WA_TranslucentBackground, !a.opaque);
+    window->setAttribute(Qt::WA_NoSystemBackground, !a.opaque);
+    window->setAttribute(Qt::WA_TransparentForMouseEvents, a.ignoresMouseEvents);
+    if (!a.opaque) window->setAutoFillBackground(false);
+    attributes_.insert(window, a);
+    if (!window->property(kTrackedProperty).toBool()) {
+        window->setProperty(kTrackedProperty, true);
+        QObject::connect(window, &QObject::destroyed, [this, window] {
+            attributes_.remove(window);
+            emptyFrames_.remove(window);
+        });
+    }
+    if (shown) window->show();
+    record(QStringLiteral("ownWindows.apply"), window,
+           {{QStringLiteral("level"), qint64(a.level)},
+            {QStringLiteral("collectionBehavior"), qint64(a.collectionBehavior)},
+            {QStringLiteral("styleMask"), qint64(a.styleMask)},
+            {QStringLiteral("nonActivating"), a.nonActivating},
+            {QStringLiteral("canBecomeKey"), a.canBecomeKey},
+            {QStringLiteral("ignoresMouseEvents"), a.ignoresMouseEvents}});
+}
+
+WindowAttributes QtOwnWindows::attributes(const QWidget* window) const {
+    return attributes_.value(window);
+}
+
+void QtOwnWindows::setFrame(QWidget* window, const QRectF& f) {
+    if (!window) return;
+    const double h = primaryHeight();
+    const QPoint topLeft(qRound(f.x()), qRound(h - f.y() - f.height()));
+    if (f.width() <= 0 || f.height() <= 0) {
+        // Qt does not map a window of no size, and would not map it later either.
+        emptyFrames_.insert(window, f);
+        window->setGeometry(QRect(topLeft, QSize(1, 1)));
+        return;
+    }
+    emptyFrames_.remove(window);
+    window->setGeometry(QRect(topLeft, QSize(qRound(f.width()), qRound(f.height()))));
+}
+
+QRectF QtOwnWindows::frame(const QWidget* window) const {
+    if (!window) return {};
+    if (const auto it = emptyFrames_.constFind(window); it != emptyFrames_.cend()) return *it;
+    const QRect g = window->geometry();
+    const double h = primaryHeight();
+    return {double(g.x()), h - g.y() - g.height(), double(g.width()), double(g.height())};
+}
+
+void QtOwnWindows::orderFront(QWidget* window) {
+    if (!window) return;
+    forgetGone();
+    window->show();
+    window->raise();
+    order_.removeIf([window](const QPointer<QWidget>& w) { return w == window; });
+    order_.prepend(window);
+    record(QStringLiteral("ownWindows.orderFront"), window);
+}
+
+void QtOwnWindows::orderOut(QWidget* window) {
+    if (!window) return;
+    forgetGone();
+    const bool wasVisible = window->isVisible();
+    window->hide();
+    order_.removeIf([window](const QPointer<QWidget>& w) { return w == window; });
+    if (key_ == window) key_.clear();
+    if (wasVisible) record(QStringLiteral("ownWindows.orderOut"), window);
+}
+
+void QtOwnWindows::orderBelow(QWidget* window, QWidget* relativeTo) {
+    if (!window || !relativeTo || window == relativeTo) return;
+    forgetGone();
+    if (!window->isVisible()) window->show();
+    window->stackUnder(relativeTo);
+    order_.removeIf([window](const QPointer<QWidget>& w) { return w == window; });
+    const qsizetype at = order_.indexOf(relativeTo);
+    if (at < 0) order_.append(window);
+    else order_.insert(at + 1, window);
+}
+
+void QtOwnWindows::makeKey(QWidget* window) {
+    if (!window || !attributes_.value(window, WindowAttributes{}).canBecomeKey) return;
+    window->activateWindow();
+    key_ = window;
+    record(QStringLiteral("ownWindows.makeKey"), window);
+}
+
+bool QtOwnWindows::isKey(const QWidget* window) const { return window && key_ == window; }
+
+bool QtOwnWindows::isVisible(const QWidget* window) const { return window && window->isVisible(); }
+
+quint32 QtOwnWindows::windowNumber(QWidget* window) {
+    if (!window || !window->isVisible()) return 0;
+    return quint32(window->winId());
+}
+
+QList<QWidget*> QtOwnWindows::orderedWindows() const {
+    QList<QWidget*> out;
+    for (const QPointer<QWidget>& w : order_)
+        if (w && w->isVisible()) out.append(w.data());
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Platform/core/Value.h"
+#include "Platform/windows/OwnWindows.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+class Screens;
+
+// Our windows through Qt's window flags: a level above normal keeps the window on top, joining
+// all spaces bypasses the window manager (shown on every desktop, never decorated or focused by
+// it), a non-activating window is shown without activation, one that cannot become key never
+// accepts focus, and one that ignores the mouse lets input pass through. Frames are flipped
+// against the primary screen's height.
+class QtOwnWindows : public OwnWindows {
+public:
+    // `note` (may be empty) hears every outward effect, for the simulator's journal.
+    using Note = std::function<void(const QString& kind, const ValueMap& fields)>;
+
+    explicit QtOwnWindows(Screens& screens, Note note = {});
+    ~QtOwnWindows() override;
+
+    void apply(QWidget* window, const WindowAttributes& attributes) override;
+    WindowAttributes attributes(const QWidget* window) const override;
+    void setFrame(QWidget* window, const QRectF& screenFrame) override;
+    QRectF frame(const QWidget* window) const override;
+    void orderFront(QWidget* window) override;
+    void orderOut(QWidget* window) override;
+    void orderBelow(QWidget* window, QWidget* relativeTo) override;
+    void makeKey(QWidget* window) override;
+    bool isKey(const QWidget* window) const override;
+    bool isVisible(const QWidget* window) const override;
+    quint32 windowNumber(QWidget* window) override;
+    QList<QWidget*> orderedWindows() const override;
+
+private:
+    double primaryHeight() const;
+    void forgetGone();
+    void record(const QString& kind, QWidget* window, ValueMap fields = {});
+
+    Screens& screens_;
+    Note note_;
+    QHash<const QWidget*, WindowAttributes> attributes_;
+    // Frames of no size: the window system maps no empty window, so it stands at 1 x 1.
+    QHash<const QWidget*, QRectF> emptyFrames_;
+    QList<QPointer<QWidget>> order_;  // front to back
+    QPointer<QWidget> key_;
+};
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+#include "Platform/x11/WindowCapture.h"
+
+#include "Platform/x11/X11Clients.h"
+#include "Platform/x11/X11Connection.h"
+#include "Platform/x11/XcbReply.h"
+
+#include <xcb/composite.h>
+#include <xcb/damage.h>
+
+#include <cstring>
+
+namespace platform::x11 {
+
+WindowCapture::WindowCapture(X11Connection& connection, X11Clients& clients) : connection_(connection), clients_(clients) {
+    if (connection_.hasComposite()) {
+        const auto cookie =
+            xcb_composite_redirect_subwindows_checked(connection_.xcb(), connection_.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+        const auto error = xcbReply(xcb_request_check(connection_.xcb(), cookie));
+        redirected_ = !error;
+    }
+}
+
+WindowCapture::~WindowCapture() {
+    events_.cancel();
+    changes_.cancel();
+}
+
+void WindowCapture::start() {
+    if (connection_.hasDamage()) {
+        const int damageNotify = connection_.damageEventBase() + XCB_DAMAGE_NOTIFY;
+        events_ = connection_.onEvent([this, damageNotify](const xcb_generic_event_t* event) {
+            if ((event->response_type & 0x7f) != damageNotify) return;
+            const auto* d = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+            std::lock_guard lock(mutex_);
+            if (const auto f = damageFrames_.find(d->damage); f != damageFrames_.end())
+                if (const auto it = cache_.find(f->second); it != cache_.end()) it->second.dirty = true;
+        });
+    }
+    changes_ = clients_.subscribe([this](const ClientChange& change) {
+        using K = ClientChange::Kind;
+        if (change.kind != K::destroyed && change.kind != K::resized) return;
+        if (change.kind == K::resized) {
+            const auto client = clients_.window(change.window);
+            std::lock_guard lock(mutex_);
+            if (const auto it = client ? cache_.find(client->frame) : cache_.end(); it != cache_.end()) it->second.dirty = true;
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        // The frame went with the window: drop what was kept for it.
+        for (auto it = cache_.begin(); it != cache_.end();) {
+            if (!clients_.clientFor(it->first)) {
+                if (it->second.damage) {
+                    damageFrames_.erase(it->second.damage);
+                    xcb_damage_destroy(connection_.xcb(), it->second.damage);
+                }
+                it = cache_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    });
+}
+
+std::optional<QImage> WindowCapture::capture(xcb_window_t window, bool reuseUnchanged) {
+    if (connection_.isLost()) return std::nullopt;
+    const auto client = clients_.window(window);
+    if (!client || client->bounds.isEmpty()) return std::nullopt;
+    const xcb_window_t frame = client->frame;
+    {
+        std::lock_guard lock(mutex_);
+        auto& cached = cache_[frame];
+        if (!client->viewable || (reuseUnchanged && !cached.dirty && cached.image.size() == client->bounds.size())) {
+            if (cached.image.isNull()) return std::nullopt;
+            return cached.image;
+        }
+        if (connection_.hasDamage()) {
+            if (!cached.damage) {
+                cached.damage = xcb_generate_id(connection_.xcb());
+                xcb_damage_create(connection_.xcb(), cached.damage, frame, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                damageFrames_[cached.damage] = frame;
+            } else {
+                xcb_damage_subtract(connection_.xcb(), cached.damage, XCB_NONE, XCB_NONE);
+            }
+            cached.dirty = false;
+        }
+    }
+    std::optional<QImage> image;
+    if (redirected_) {
+        xcb_connection_t* c = connection_.xcb();
+        const xcb_pixmap_t pixmap = xcb_generate_id(c);
+        const auto named = xcbReply(xcb_request_check(c, xcb_composite_name_window_pixmap_checked(c, frame, pixmap)));
+        if (!named) {
+            image = read(pixmap, client->bounds.topLeft() - client->frameBounds.topLeft(), client->bounds.size(), client->depth);
+            xcb_free_pixmap(c, pixmap);
+        }
+    }
+    if (!image) image = read(window, {0, 0}, client->bounds.size(), client->depth);
+    std::lock_guard lock(mutex_);
+    if (!image) {
+        cache_[frame].dirty = true;
+        return std::nullopt;
+    }
+    cache_[frame].image = *image;
+    return image;
+}
+
+std::optional<QImage> WindowCapture::read(xcb_drawable_t drawable, QPoint offset, QSize size, quint8 depth) {
+    xcb_connection_t* c = connection_.xcb();
+    const auto reply = xcbReply(xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(offset.x()), int16_t(offset.y()), uint16_t(size.width()),
+                      uint16_t(size.height()), ~0u),
+        nullptr));
+    if (!reply) return std::nullopt;
+    const int length = xcb_get_image_data_length(reply.get());
+    // 24- and 32-bit depths come as 32 bits per pixel on every server we meet.
+    if (size.height() <= 0 || length < size.width() * size.height() * 4) return std::nullopt;
+    const int stride = length / size.height();
+    const uint8_t* data = xcb_get_image_data(reply.get());
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const bool opaque = depth != 32 || reply->depth != 32;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* out = reinterpret_cast<quint32*>(image.scanLine(y));
+        std::memcpy(out, data + qsizetype(y) * stride, size_t(size.width()) * 4);
+        if (opaque)
+            for (int x = 0; x < size.width(); ++x) out[x] |= 0xFF000000u;
+    }
+    return image;
+}
+
+}  // namespace platform::x11

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Platform/core/Subscription.h"
+
+#include <QImage>
+
+#include <xcb/xproto.h>
+
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace platform::x11 {
+
+class X11Clients;
+class X11Connection;
+
+// Window images. With the Composite extension every top-level window is redirected
+// (automatically, the server still draws the screen), so a window covered by others keeps its
+// pixels: its frame's named pixmap is read and the client area cut from it. Damage tells when
+// a window's pixels changed; an unchanged window answers its last image without a read. Without
+// Composite the visible window is read directly. Thread-safe.
+class WindowCapture {
+public:
+    WindowCapture(X11Connection& connection, X11Clients& clients);
+    ~WindowCapture();
+
+    // The client area's pixels (ARGB32 premultiplied, opaque unless the window has alpha);
+    // nothing for a window that is not shown and was never captured. `reuseUnchanged` false
+    // reads the pixels even when no damage was reported since the last read.
+    std::optional<QImage> capture(xcb_window_t window, bool reuseUnchanged = true);
+    // Starts the event handling; called before the connection reads events.
+    void start();
+
+private:
+    struct Cached {
+        quint32 damage = 0;
+        bool dirty = true;
+        QImage image;
+    };
+
+    std::optional<QImage> read(xcb_drawable_t drawable, QPoint offset, QSize size, quint8 depth);
+
+    X11Connection& connection_;
+    X11Clients& clients_;
+    bool redirected_ = false;
+    std::mutex mutex_;
+    std::map<xcb_window_t, Cached> cache_;  // by frame
+    std::map<quint32, xcb_window_t> damageFrames_;
+    Subscription events_;
+    Subscription changes_;
+};
+
+}  // namespace platform::x11

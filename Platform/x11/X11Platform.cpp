@@ -1,0 +1,63 @@
+#include "Platform/x11/X11Platform.h"
+
+#include "Platform/log/SystemLog.h"
+#include "Platform/notifications/SilentDistributedNotifications.h"
+#include "Platform/x11/X11AX.h"
+#include "Platform/x11/X11Connection.h"
+#include "Platform/x11/X11Screens.h"
+#include "Platform/x11/X11Session.h"
+#include "Platform/x11/X11ShareableContent.h"
+#include "Platform/x11/X11SkyLight.h"
+#include "Platform/x11/X11WindowServer.h"
+#include "Platform/x11/X11Workspace.h"
+
+namespace platform::x11 {
+
+namespace {
+constexpr QLatin1StringView kLogSubsystem{"com.varomintpro.platform"};
+constexpr QLatin1StringView kLogCategory{"x11"};
+}  // namespace
+
+X11DesktopAreas::X11DesktopAreas() = default;
+X11DesktopAreas::X11DesktopAreas(X11DesktopAreas&&) noexcept = default;
+X11DesktopAreas& X11DesktopAreas::operator=(X11DesktopAreas&&) noexcept = default;
+X11DesktopAreas::~X11DesktopAreas() = default;
+
+void X11DesktopAreas::moveInto(Platform::Areas& areas) {
+    areas.screens = std::move(screens);
+    areas.workspace = std::move(workspace);
+    areas.ax = std::move(ax);
+    areas.windowServer = std::move(windowServer);
+    areas.skyLight = std::move(skyLight);
+    areas.shareableContent = std::move(shareableContent);
+    areas.distributedNotifications = std::move(distributedNotifications);
+}
+
+std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, SystemLog* log, const QString& displayName) {
+    auto session = X11Session::open(displayName);
+    if (!session) return std::unexpected(session.error());
+    X11DesktopAreas out;
+    out.session = *session;
+    if (log) {
+        // Kept by the session: it says once, when the server goes, that windows are no longer seen.
+        out.session->keepUntilClosed(out.session->connection().onLost([log] {
+            log->log(QString(kLogSubsystem), QString(kLogCategory), SystemLog::Type::error,
+                     QStringLiteral("The X server connection was lost; windows are no longer tracked."));
+        }));
+    }
+    auto screens = std::make_unique<X11Screens>(out.session);
+    X11Screens* screensView = screens.get();
+    out.skyLight = std::make_unique<X11SkyLight>(out.session, executor, [screensView] {
+        const QList<X11Screens::Display> displays = screensView->displays();
+        return displays.isEmpty() ? QString() : X11Screens::displayUUIDFor(displays.first().edid, displays.first().name);
+    });
+    out.screens = std::move(screens);
+    out.workspace = std::make_unique<X11Workspace>(out.session);
+    out.ax = std::make_unique<X11AX>(out.session, executor);
+    out.windowServer = std::make_unique<X11WindowServer>(out.session);
+    out.shareableContent = std::make_unique<X11ShareableContent>(out.session, executor);
+    out.distributedNotifications = std::make_unique<SilentDistributedNotifications>();
+    return out;
+}
+
+}  // namespace platform::x11

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Platform/core/Platform.h"
+
+#include <QString>
+
+#include <expected>
+#include <memory>
+
+namespace platform {
+class AX;
+class DistributedNotifications;
+class Executor;
+class Screens;
+class ShareableContent;
+class SkyLight;
+class SystemLog;
+class WindowServer;
+class Workspace;
+}  // namespace platform
+
+namespace platform::x11 {
+
+class X11Session;
+
+// The areas that show an X11 desktop's windows, applications, desktops and displays.
+struct X11DesktopAreas {
+    std::shared_ptr<X11Session> session;
+    std::unique_ptr<Screens> screens;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<AX> ax;
+    std::unique_ptr<WindowServer> windowServer;
+    std::unique_ptr<SkyLight> skyLight;
+    std::unique_ptr<ShareableContent> shareableContent;
+    std::unique_ptr<DistributedNotifications> distributedNotifications;
+    X11DesktopAreas();
+    X11DesktopAreas(X11DesktopAreas&&) noexcept;
+    X11DesktopAreas& operator=(X11DesktopAreas&&) noexcept;
+    ~X11DesktopAreas();
+
+    // Hands every area to the platform's areas; this holds none afterwards.
+    void moveInto(Platform::Areas& areas);
+};
+
+// Connects to `displayName` (empty: $DISPLAY); fails without an X server or an EWMH window
+// manager. A lost server connection is written to `log` once.
+std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, SystemLog* log,
+                                                            const QString& displayName = {});
+
+}  // namespace platform::x11

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Platform/core/Subscribers.h"
+#include "Platform/core/Types.h"
+#include "Platform/x11/ApplicationIdentity.h"
+
+#include <QHash>
+#include <QRect>
+#include <QSet>
+#include <QString>
+
+#include <xcb/xproto.h>
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace platform::x11 {
+
+class DesktopEntries;
+class WindowCapture;
+class X11Clients;
+class X11Connection;
+
+// What the X11 areas share: the connection, the managed windows, the desktop entries, window
+// capture, and the requests they make of the window manager (EWMH client messages). The event
+// thread starts once every part listens. Thread-safe.
+class X11Session {
+public:
+    static std::expected<std::shared_ptr<X11Session>, QString> open(const QString& displayName = {});
+    ~X11Session();
+
+    X11Connection& connection() { return *connection_; }
+    X11Clients& clients() { return *clients_; }
+    DesktopEntries& entries() { return *entries_; }
+    WindowCapture& capture() { return *capture_; }
+
+    // The identity of the process, from its first window's class; remembered per pid.
+    ApplicationIdentity identity(qint32 pid);
+
+    // Requests of the window manager; false when the connection is gone.
+    bool activate(xcb_window_t window);
+    bool raise(xcb_window_t window);
+    bool close(xcb_window_t window);
+    bool minimize(xcb_window_t window);
+    bool setFullScreen(xcb_window_t window, bool fullScreen);
+    // Either part may be absent; the client area's position and size in root coordinates.
+    bool moveResize(xcb_window_t window, std::optional<QPoint> position, std::optional<QSize> size);
+    bool moveToDesktop(xcb_window_t window, quint32 desktop);
+    bool switchToDesktop(quint32 desktop);
+    bool warpPointer(QPoint point);
+
+    // Hiding an application minimizes its shown windows; showing it again restores those. False
+    // when nothing changed (already in that state, or the connection is gone).
+    bool setApplicationHidden(qint32 pid, bool hidden);
+    bool isHidden(qint32 pid) const;
+    // Called with the pid and its new state after each change, on the changing thread.
+    Subscription onHiddenChanged(Cb<qint32, bool> listener) { return hiddenChanged_.add(std::move(listener)); }
+
+    // Holds `subscription` as long as the session lives.
+    void keepUntilClosed(Subscription subscription);
+
+    // Waits for the managed windows to reach a state (re-tested after every event).
+    bool waitFor(const std::function<bool()>& done, Duration timeout);
+
+private:
+    X11Session() = default;
+    bool sent();
+
+    std::unique_ptr<X11Connection> connection_;
+    std::unique_ptr<X11Clients> clients_;
+    std::unique_ptr<DesktopEntries> entries_;
+    std::unique_ptr<WindowCapture> capture_;
+    mutable std::mutex mutex_;
+    QHash<qint32, ApplicationIdentity> identities_;
+    QHash<qint32, QList<xcb_window_t>> hidden_;
+    Subscribers<qint32, bool> hiddenChanged_;
+    std::vector<Subscription> kept_;
+};
+
+}  // namespace platform::x11

@@ -1,0 +1,229 @@
+#include "Platform/x11/X11Workspace.h"
+
+#include "Platform/core/Subscribers.h"
+#include "Platform/workspace/Constants.h"
+#include "Platform/x11/DesktopEntries.h"
+#include "Platform/x11/ProcessExitWatcher.h"
+#include "Platform/x11/X11Clients.h"
+#include "Platform/x11/X11RunningApplication.h"
+#include "Platform/x11/X11Session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <map>
+#include <mutex>
+
+namespace platform::x11 {
+
+namespace {
+
+using AppRef = std::shared_ptr<X11RunningApplication>;
+constexpr QLatin1StringView kXdgOpen{"xdg-open"};
+constexpr int kIconSize = 128;
+constexpr QLatin1StringView kGenericIcon{"text-x-generic"};
+
+QImage themeIcon(const QString& name) {
+    QIcon icon = QIcon::fromTheme(name);
+    if (icon.isNull()) icon = QIcon::fromTheme(QString(kGenericIcon));
+    return icon.pixmap(kIconSize, kIconSize).toImage();
+}
+
+}  // namespace
+
+struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared> {
+    explicit Shared(std::shared_ptr<X11Session> s) : session(std::move(s)) {}
+
+    std::shared_ptr<X11Session> session;
+    mutable std::mutex mutex;
+    QList<AppRef> running;
+    qint32 frontmost = 0;
+    Subscribers<> listObservers;
+    std::map<QString, std::unique_ptr<Subscribers<WorkspaceNotification>>> notificationObservers;
+    std::unique_ptr<ProcessExitWatcher> exits;
+    Subscription changes;
+    Subscription hidden;
+
+    AppRef find(qint32 pid) const {
+        std::lock_guard lock(mutex);
+        for (const AppRef& app : running)
+            if (app->processIdentifier() == pid) return app;
+        return nullptr;
+    }
+
+    Subscribers<WorkspaceNotification>& observersOf(const QString& name) {
+        std::lock_guard lock(mutex);
+        auto& slot = notificationObservers[name];
+        if (!slot) slot = std::make_unique<Subscribers<WorkspaceNotification>>();
+        return *slot;
+    }
+
+    void notify(QLatin1StringView name, RunningApplicationRef app = {}) {
+        observersOf(QString(name)).notify(WorkspaceNotification{QString(name), std::move(app)});
+    }
+
+    // A process seen for the first time with a window.
+    AppRef launched(qint32 pid, bool announce) {
+        if (pid <= 0) return nullptr;
+        if (AppRef known = find(pid)) return known;
+        const auto active = session->clients().window(session->clients().activeWindow());
+        auto app = std::make_shared<X11RunningApplication>(session, pid, session->identity(pid), active && active->pid == pid);
+        {
+            std::lock_guard lock(mutex);
+            for (const AppRef& a : running)
+                if (a->processIdentifier() == pid) return a;
+            running.append(app);
+            if (active && active->pid == pid) frontmost = pid;
+        }
+        if (!exits->watch(pid)) {
+            // Gone already: a window left behind by a process that exited.
+            std::lock_guard lock(mutex);
+            running.removeOne(app);
+            return nullptr;
+        }
+        if (announce) {
+            notify(NSWorkspaceWillLaunchApplicationNotification, app);
+            listObservers.notify();
+            notify(NSWorkspaceDidLaunchApplicationNotification, app);
+        }
+        return app;
+    }
+
+    void exited(qint32 pid) {
+        AppRef app;
+        {
+            std::lock_guard lock(mutex);
+            for (qsizetype i = 0; i < running.size(); ++i)
+                if (running[i]->processIdentifier() == pid) app = running.takeAt(i);
+            if (frontmost == pid) frontmost = 0;
+        }
+        if (!app) return;
+        app->setActive(false);
+        app->setTerminated();
+        listObservers.notify();
+        notify(NSWorkspaceDidTerminateApplicationNotification, app);
+    }
+
+    void activeChanged(qint32 pid) {
+        qint32 previous = 0;
+        {
+            std::lock_guard lock(mutex);
+            if (pid == frontmost || pid == 0) return;
+            previous = std::exchange(frontmost, pid);
+        }
+        if (const AppRef old = find(previous)) {
+            old->setActive(false);
+            notify(NSWorkspaceDidDeactivateApplicationNotification, old);
+        }
+        if (const AppRef now = launched(pid, true)) {
+            now->setActive(true);
+            notify(NSWorkspaceDidActivateApplicationNotification, now);
+        }
+    }
+
+    void handle(const ClientChange& c) {
+        using K = ClientChange::Kind;
+        switch (c.kind) {
+        case K::created: launched(c.pid, true); break;
+        case K::activeWindowChanged: activeChanged(c.pid); break;
+        case K::currentDesktopChanged: notify(NSWorkspaceActiveSpaceDidChangeNotification); break;
+        default: break;
+        }
+    }
+
+    void hiddenChanged(qint32 pid, bool isHidden) {
+        const AppRef app = find(pid);
+        if (!app) return;
+        app->setHidden(isHidden);
+        notify(isHidden ? NSWorkspaceDidHideApplicationNotification : NSWorkspaceDidUnhideApplicationNotification, app);
+    }
+};
+
+X11Workspace::X11Workspace(std::shared_ptr<X11Session> session) : shared_(std::make_shared<Shared>(std::move(session))) {
+    std::weak_ptr<Shared> weak = shared_;
+    shared_->exits = std::make_unique<ProcessExitWatcher>([weak](qint32 pid) {
+        if (const auto shared = weak.lock()) shared->exited(pid);
+    });
+    shared_->changes = shared_->session->clients().subscribe([weak](const ClientChange& change) {
+        if (const auto shared = weak.lock()) shared->handle(change);
+    });
+    shared_->hidden = shared_->session->onHiddenChanged([weak](qint32 pid, bool hidden) {
+        if (const auto shared = weak.lock()) shared->hiddenChanged(pid, hidden);
+    });
+    for (const ClientWindow& w : shared_->session->clients().windows()) shared_->launched(w.pid, false);
+}
+
+X11Workspace::~X11Workspace() {
+    shared_->changes.cancel();
+    shared_->hidden.cancel();
+    shared_->exits.reset();
+}
+
+QList<RunningApplicationRef> X11Workspace::runningApplications() {
+    std::lock_guard lock(shared_->mutex);
+    return {shared_->running.cbegin(), shared_->running.cend()};
+}
+
+RunningApplicationRef X11Workspace::frontmostApplication() {
+    qint32 pid = 0;
+    {
+        std::lock_guard lock(shared_->mutex);
+        pid = shared_->frontmost;
+    }
+    return pid == 0 ? nullptr : shared_->find(pid);
+}
+
+RunningApplicationRef X11Workspace::runningApplication(qint32 pid) { return shared_->find(pid); }
+
+Subscription X11Workspace::onRunningApplicationsChanged(Queue& queue, Cb<> callback) {
+    return shared_->listObservers.add(queue, [callback = std::move(callback)] { callback(); });
+}
+
+Subscription X11Workspace::observe(const QString& notification, Queue& queue, Cb<WorkspaceNotification> callback) {
+    return shared_->observersOf(notification).add(queue, std::move(callback));
+}
+
+bool X11Workspace::openURL(const QUrl& url) {
+    if (!url.isValid()) return false;
+    if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1StringView(".desktop"))) {
+        QFile file(url.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        const auto entry = DesktopEntries::parse(QFileInfo(file).baseName(), file.fileName(), file.read(1 << 20));
+        if (!entry) return false;
+        QStringList command = DesktopEntries::commandOf(entry->exec);
+        if (command.isEmpty()) return false;
+        const QString program = QStandardPaths::findExecutable(command.takeFirst());
+        return !program.isEmpty() && QProcess::startDetached(program, command, QDir::homePath());
+    }
+    const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
+    return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+}
+
+std::optional<QUrl> X11Workspace::urlForApplication(const QString& bundleIdentifier) {
+    if (bundleIdentifier.isEmpty() || bundleIdentifier.contains(u'/')) return std::nullopt;
+    const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, bundleIdentifier + QStringLiteral(".desktop"));
+    if (file.isEmpty()) return std::nullopt;
+    return QUrl::fromLocalFile(file);
+}
+
+void X11Workspace::openApplication(const QUrl& url) { openURL(url); }
+
+QImage X11Workspace::iconForFile(const QString& path) {
+    return themeIcon(QMimeDatabase().mimeTypeForFile(path).iconName());
+}
+
+QImage X11Workspace::iconForContentType(const QString& type) {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("public.folder"), QStringLiteral("folder")},
+        {QStringLiteral("com.apple.application-bundle"), QStringLiteral("application-x-executable")},
+        {QStringLiteral("public.url"), QStringLiteral("text-html")},
+    };
+    return themeIcon(names.value(type, QString(kGenericIcon)));
+}
+
+}  // namespace platform::x11

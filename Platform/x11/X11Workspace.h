@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform/workspace/Workspace.h"
+
+#include <memory>
+
+namespace platform::x11 {
+
+class X11Session;
+
+// The running applications of an X11 desktop: every process that owns a managed window, named
+// from its desktop entry; the frontmost one owns _NET_ACTIVE_WINDOW. A process that loses its
+// last window stays listed until it exits. Notifications follow the window manager's events
+// and the processes' exits. Thread-safe.
+class X11Workspace final : public Workspace {
+public:
+    explicit X11Workspace(std::shared_ptr<X11Session> session);
+    ~X11Workspace() override;
+
+    QList<RunningApplicationRef> runningApplications() override;
+    RunningApplicationRef frontmostApplication() override;
+    RunningApplicationRef runningApplication(qint32 pid) override;
+    Subscription onRunningApplicationsChanged(Queue& queue, Cb<> callback) override;
+    Subscription observe(const QString& notification, Queue& queue, Cb<WorkspaceNotification> callback) override;
+    // A desktop entry's file starts its program (field codes dropped, no shell); any other
+    // address opens with xdg-open.
+    bool openURL(const QUrl& url) override;
+    // The application's desktop entry, found by its identifier in the XDG application folders.
+    std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;
+    void openApplication(const QUrl& url) override;
+    // Icons from the icon theme: the file's content type, else a generic document.
+    QImage iconForFile(const QString& path) override;
+    QImage iconForContentType(const QString& type) override;
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace platform::x11

@@ -1,0 +1,117 @@
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/windows/OwnWindows.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+
+#include <QEvent>
+
+namespace varomint {
+
+DockFrameRegistry::DockFrameRegistry(PanelCoordinator* coordinator) : coordinator_(coordinator) {}
+
+void DockFrameRegistry::setWindow(QWidget* window, std::optional<platform::Screen> screen) {
+    window_ = window;
+    screen_ = std::move(screen);
+}
+
+std::optional<QRectF> DockFrameRegistry::frame(const QString& id) const {
+    const auto it = frames_.constFind(id);
+    if (it == frames_.cend()) return std::nullopt;
+    return *it;
+}
+
+std::optional<QRectF> DockFrameRegistry::toScreen(const QRectF& f) const {
+    if (!window_) return std::nullopt;
+    const QRectF w = platform::Platform::current().ownWindows().frame(window_);
+    // Flip inside the window, then move by the window's screen origin.
+    const double y = w.height() - f.y() - f.height();
+    return QRectF(w.x() + f.x(), w.y() + y, f.width(), f.height());
+}
+
+std::optional<QRectF> DockFrameRegistry::screenFrame(const QString& id) const {
+    const auto f = frame(id);
+    if (!f) return std::nullopt;
+    return toScreen(*f);
+}
+
+std::optional<QRectF> DockFrameRegistry::probeScreenFrame(const QString& id) const {
+    const auto it = probes_.constFind(id);
+    if (it == probes_.cend() || !*it) return std::nullopt;
+    QWidget* view = *it;
+    QWidget* top = view->window();
+    if (!top || top == view || !top->isWindow() || (window_ && top != window_)) return std::nullopt;
+    const QRectF inWindow(QPointF(view->mapTo(top, QPoint(0, 0))), QSizeF(view->size()));
+    const QRectF w = platform::Platform::current().ownWindows().frame(top);
+    return QRectF(w.x() + inWindow.x(), w.y() + w.height() - inWindow.y() - inWindow.height(), inWindow.width(),
+                  inWindow.height());
+}
+
+void DockFrameRegistry::setFrame(const QString& id, const QRectF& f) {
+    if (const auto it = frames_.constFind(id); it != frames_.cend() && *it == f) return;
+    frames_.insert(id, f);
+    PanelCoordinator* p = coordinator_ ? coordinator_ : &PanelCoordinator::shared();
+    if (!p->currentAnchorFrameKey() || *p->currentAnchorFrameKey() != id) return;
+    // An item with the same id in another display's dock does not move the panel.
+    const auto a = p->currentScreen();
+    if (bool(a) != bool(screen_) || (a && a->objectId != screen_->objectId)) return;
+    const auto r = screenFrame(id);
+    if (!r || !p->currentlyDisplayedID()) return;
+    p->setCurrentBaseAnchorRect(*r);
+    p->updateAnchorRect(p->effectiveAnchorRect().value_or(*r));
+}
+
+void DockFrameRegistry::removeFrames(const QString& prefix, const QSet<QString>& keeping) {
+    QStringList stale;
+    for (auto it = frames_.cbegin(); it != frames_.cend(); ++it)
+        if (it.key().startsWith(prefix) && !keeping.contains(it.key())) stale.append(it.key());
+    for (const QString& id : stale) frames_.remove(id);
+}
+
+void DockFrameRegistry::registerProbe(const QString& id, QWidget* view) { probes_.insert(id, view); }
+
+void DockFrameRegistry::removeProbe(const QString& id, QWidget* view) {
+    const auto it = probes_.find(id);
+    if (it == probes_.end() || !*it || it->data() != view) return;
+    probes_.erase(it);
+}
+
+AnchorProbeView::AnchorProbeView(DockFrameRegistry* registry, const QString& id, QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAnchorId(id, registry);
+}
+
+AnchorProbeView::~AnchorProbeView() {
+    if (anchorId_ && registry_) registry_->removeProbe(*anchorId_, this);
+}
+
+void AnchorProbeView::setAnchorId(const QString& id, DockFrameRegistry* registry) {
+    if (anchorId_ && *anchorId_ == id) {
+        registry_ = registry;
+        return;
+    }
+    if (anchorId_ && registry) registry->removeProbe(*anchorId_, this);
+    anchorId_ = id;
+    if (registry) registry->registerProbe(id, this);
+    registry_ = registry;
+}
+
+FrameCapture::FrameCapture(QWidget* widget, const QString& id, DockFrameRegistry* registry)
+    : QObject(widget), widget_(widget), id_(id), registry_(registry) {
+    widget->installEventFilter(this);
+    report();
+}
+
+void FrameCapture::report() {
+    if (!widget_ || !registry_ || !widget_->window()) return;
+    const QPoint origin = widget_->mapTo(widget_->window(), QPoint(0, 0));
+    registry_->setFrame(id_, QRectF(QPointF(origin), QSizeF(widget_->size())));
+}
+
+bool FrameCapture::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        report();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace varomint

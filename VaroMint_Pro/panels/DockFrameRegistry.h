@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Platform/screens/Screen.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace varomint {
+
+class PanelCoordinator;
+
+// The frames of one dock window's items by item id, in the window's own coordinates (top-left
+// origin, y down), and the probe views whose exact screen frame is computed on demand. A frame
+// reported for the item the shared panel is anchored at moves the panel. Main thread.
+class DockFrameRegistry {
+public:
+    explicit DockFrameRegistry(PanelCoordinator* coordinator = nullptr);
+
+    // The dock window the frames are measured in, and its screen.
+    void setWindow(QWidget* window, std::optional<platform::Screen> screen);
+    QWidget* window() const { return window_; }
+
+    std::optional<QRectF> frame(const QString& id) const;
+    // Screen coordinates (bottom-left origin): the rectangle panels anchor at.
+    std::optional<QRectF> screenFrame(const QString& id) const;
+    std::optional<QRectF> probeScreenFrame(const QString& id) const;
+
+    void setFrame(const QString& id, const QRectF& frame);
+    // Removes every frame whose id starts with `prefix` and is not kept.
+    void removeFrames(const QString& prefix, const QSet<QString>& keeping);
+
+    void registerProbe(const QString& id, QWidget* view);
+    // Only when the entry still holds that view.
+    void removeProbe(const QString& id, QWidget* view);
+    bool hasProbe(const QString& id) const { return probes_.contains(id); }
+
+    // Window coordinates to screen coordinates.
+    std::optional<QRectF> toScreen(const QRectF& windowRect) const;
+
+private:
+    PanelCoordinator* coordinator_;
+    QPointer<QWidget> window_;
+    std::optional<platform::Screen> screen_;
+    QHash<QString, QRectF> frames_;
+    QHash<QString, QPointer<QWidget>> probes_;
+};
+
+// An invisible view placed behind a view whose exact screen frame is wanted; it never takes
+// the pointer. It registers itself under its id and leaves when dismantled or re-identified.
+class AnchorProbeView : public QWidget {
+    Q_OBJECT
+
+public:
+    AnchorProbeView(DockFrameRegistry* registry, const QString& id, QWidget* parent);
+    ~AnchorProbeView() override;
+
+    void setAnchorId(const QString& id, DockFrameRegistry* registry);
+    const std::optional<QString>& anchorId() const { return anchorId_; }
+
+private:
+    std::optional<QString> anchorId_;
+    DockFrameRegistry* registry_ = nullptr;
+};
+
+// Reports one widget's frame in its window's coordinates to a registry whenever it moves,
+// resizes or is shown. Owned by the widget.
+class FrameCapture : public QObject {
+    Q_OBJECT
+
+public:
+    FrameCapture(QWidget* widget, const QString& id, DockFrameRegistry* registry);
+    void report();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> widget_;
+    QString id_;
+    DockFrameRegistry* registry_;
+};
+
+}  // namespace varomint

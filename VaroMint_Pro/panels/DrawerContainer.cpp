@@ -1,0 +1,75 @@
+#include "VaroMint_Pro/panels/DrawerContainer.h"
+
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/SettingBinding.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace varomint {
+
+double drawerCornerRadius(double panelCornerRadius) { return std::max(panelCornerRadius - 4, 8.0); }
+
+DrawerContainer::DrawerContainer(bool isHovered, bool darkened, std::unique_ptr<QWidget> content, QMargins insets,
+                                 QWidget* parent)
+    : QWidget(parent), hovered_(isHovered), darkened_(darkened), scheme_(systemColorScheme()) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* radius = new SettingBinding<double>(this, SettingsKeys::panelCornerRadius(), [this](double r) {
+        panelCornerRadius_ = r;
+        resizeEvent(nullptr);
+        update();
+    });
+    panelCornerRadius_ = radius->value();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(insets);
+    layout->setSpacing(0);
+    if (content) layout->addWidget(content.release());
+}
+
+double DrawerContainer::cornerRadius() const { return drawerCornerRadius(panelCornerRadius_); }
+
+void DrawerContainer::setHovered(bool hovered) {
+    if (hovered_ == hovered) return;
+    hovered_ = hovered;
+    update();
+}
+
+void DrawerContainer::setColorScheme(ColorScheme scheme) {
+    scheme_ = scheme;
+    update();
+}
+
+void DrawerContainer::resizeEvent(QResizeEvent* event) {
+    if (event) QWidget::resizeEvent(event);
+    // Children are clipped to the rounded shape.
+    const QPainterPath path = geometry::continuousRoundedRect(QRectF(rect()), cornerRadius());
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void DrawerContainer::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(rect());
+    const double radius = cornerRadius();
+    const QColor primary = primaryColor(scheme_);
+    if (darkened_) {
+        QColor fill = primary;
+        fill.setAlphaF(hovered_ ? 0.22f : 0.16f);
+        p.fillPath(geometry::continuousRoundedRect(r, radius), fill);
+        QColor line = primary;
+        line.setAlphaF(0.22f);
+        p.setPen(QPen(line, 1));
+        p.drawPath(geometry::continuousRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5));
+        return;
+    }
+    // The dock's card in its idle state.
+    QColor card = scheme_ == ColorScheme::light ? QColor(255, 255, 255) : QColor(255, 255, 255);
+    card.setAlphaF(scheme_ == ColorScheme::light ? (hovered_ ? 0.55f : 0.4f) : (hovered_ ? 0.16f : 0.1f));
+    p.fillPath(geometry::continuousRoundedRect(r, radius), card);
+}
+
+}  // namespace varomint

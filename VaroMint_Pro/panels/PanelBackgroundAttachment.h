@@ -1,0 +1,50 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/window/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/panels/PanelBackgroundPresentation.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+
+#include <QPointer>
+#include <QRectF>
+
+#include <memory>
+
+class QWidget;
+
+namespace varomint {
+
+class PanelBackgroundView;
+class PanelBackgroundWindow;
+
+// A panel's background window, kept directly below the panel window with the same frame. It is
+// made without its view installed and not shown; the first ordering below a usable panel frame
+// installs the view and brings the window on screen.
+class PanelBackgroundAttachment {
+public:
+    PanelBackgroundAttachment(DockBackgroundConfiguration configuration, PanelBackgroundPresentation presentation,
+                              ColorScheme scheme);
+    ~PanelBackgroundAttachment();
+    PanelBackgroundAttachment(const PanelBackgroundAttachment&) = delete;
+    PanelBackgroundAttachment& operator=(const PanelBackgroundAttachment&) = delete;
+
+    PanelBackgroundWindow& backgroundWindow() const { return *window_; }
+    PanelBackgroundView* hosting() const;
+    bool ordered() const { return ordered_; }
+    bool isHostingInstalled() const;
+    const PanelBackgroundPresentation& presentation() const { return presentation_; }
+
+    void orderBelowPanel(QWidget* panelWindow, const QRectF& panelFrame);
+    void installHostingIfNeeded();
+    void setColorScheme(ColorScheme scheme);
+    // Detaches the view and orders the window out.
+    void detachAndOrderOut();
+
+private:
+    std::unique_ptr<PanelBackgroundWindow> window_;
+    QPointer<PanelBackgroundView> hosting_;  // owned here until installed, then by the window
+    std::unique_ptr<PanelBackgroundView> pendingHosting_;
+    PanelBackgroundPresentation presentation_;
+    bool ordered_ = false;
+};
+
+}  // namespace varomint

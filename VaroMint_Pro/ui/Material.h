@@ -1,0 +1,23 @@
+#pragma once
+
+#include "VaroMint_Pro/settings/DockBackgroundMaterial.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+
+#include <QColor>
+
+namespace varomint {
+
+// The system materials and colours backgrounds are drawn with. There is no blur of what lies
+// behind a window here, so a material is a translucent fill whose opacity grows with its
+// thickness, light or dark with the scheme.
+QColor materialFill(DockBackgroundMaterial material, ColorScheme scheme);
+// The system window background colour.
+QColor windowBackgroundColor(ColorScheme scheme);
+// The system gray of borders.
+QColor systemGrayColor(ColorScheme scheme);
+// The primary (label) colour.
+QColor primaryColor(ColorScheme scheme);
+// The secondary (label) colour.
+QColor secondaryColor(ColorScheme scheme);
+
+}  // namespace varomint

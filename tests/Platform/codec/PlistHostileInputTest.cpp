@@ -1,0 +1,130 @@
+// Property lists from outside (settings files, backups): every input is read or refused with
+// our error, in work bounded by its size, and whatever is read can be written back.
+#include "Platform/codec/Plist.h"
+#include "Platform/codec/ValuesBuiltMeter.h"
+#include "Platform/test/Mutator.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using platform::Value;
+using platform::ValueList;
+using platform::ValueMap;
+namespace plist = platform::plist;
+
+QByteArray fixture(const char* name) {
+    QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+qint64 workBound(const QByteArray& input) { return std::min<qint64>(1'000'000, 64 * std::max<qint64>(1, input.size())); }
+
+// The rules every input obeys; returns whether it was read.
+bool expectReadOrRefused(const QByteArray& input, const std::string& what) {
+    platform::codec::ValuesBuiltMeter meter;
+    const auto read = plist::parse(input);
+    EXPECT_LE(meter.count(), workBound(input) + 1) << what;
+    if (!read) {
+        EXPECT_EQ(read.error().domain, QStringLiteral("NSCocoaErrorDomain")) << what;
+        EXPECT_EQ(read.error().code, 3840) << what;
+        EXPECT_FALSE(read.error().text.isEmpty()) << what;
+        return false;
+    }
+    const auto written = plist::writeBinary(*read);
+    EXPECT_TRUE(written) << what << ": read but not written back: "
+                         << (written ? "" : written.error().text.toStdString());
+    if (!written) return true;
+    const auto again = plist::parse(*written);
+    EXPECT_TRUE(again && *again == *read) << what << ": changed on the way back: " << read->debugText().toStdString();
+    EXPECT_TRUE(plist::writeXml(*read)) << what;
+    return true;
+}
+
+TEST(PlistHostileInput, FoundFaultsAreRefusedOrRoundTrip) {
+    const struct {
+        const char* file;
+        bool refused;
+    } cases[] = {
+        // A NUL in a dictionary key used to abort the process inside the library.
+        {"plist-utf16-dict-key-with-nul-abort.bplist", true},
+        {"backup-dict-key-with-nul-abort.bplist", true},
+        // 124 and 198 bytes that expanded to millions of values, read twice over.
+        {"plist-shared-refs-expansion-slow-33s.bplist", true},
+        {"plist-shared-refs-expansion-dos.bplist", true},
+        // Once read, then refused by the writer: a NUL in a string, a date of 1932 just before
+        // the first one the writer can hold.
+        {"plist-utf16-string-with-nul-not-rewritable.bplist", true},
+        {"backup-string-with-nul-export-fails.bplist", true},
+        {"plist-date-1932-not-rewritable.bplist", true},
+    };
+    for (const auto& c : cases) {
+        const QByteArray input = fixture(c.file);
+        ASSERT_FALSE(input.isEmpty()) << c.file;
+        EXPECT_EQ(!expectReadOrRefused(input, c.file), c.refused) << c.file;
+    }
+}
+
+TEST(PlistHostileInput, TextThatNoStringCanHoldIsRefusedAsReadInBothForms) {
+    // UTF-16 "a", NUL; an unpaired high surrogate; an ASCII string with a high byte.
+    const QByteArray strings[] = {QByteArray("\x62\x00\x61\x00\x00", 5), QByteArray("\x61\xd8\x3d", 3),
+                                  QByteArray("\x52\x61\xe9", 3)};
+    for (const QByteArray& object : strings) {
+        QByteArray file = "bplist00" + object;
+        const QByteArray table(1, char(8));
+        QByteArray trailer(32, 0);
+        trailer[6] = 1;
+        trailer[7] = 1;
+        trailer[15] = 1;                          // one object
+        trailer[31] = char(8 + object.size());    // the offset table's position
+        file += table + trailer;
+        const auto r = plist::parse(file);
+        ASSERT_FALSE(r) << object.toHex().toStdString() << " read as " << r->debugText().toStdString();
+        EXPECT_EQ(r.error().code, 3840);
+    }
+    for (const char* xml : {"<plist><string>a&#0;b</string></plist>", "<plist><dict><key>&#0;</key><true/></dict></plist>",
+                            "<plist><string>&#xD800;</string></plist>"})
+        EXPECT_FALSE(plist::parse(QByteArray(xml))) << xml;
+}
+
+TEST(PlistHostileInput, XmlEntitiesCannotMultiplyText) {
+    const QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\">"
+                              "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><plist><string>&b;&b;&b;</string></plist>";
+    const auto r = plist::parse(laughs);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().code, 3840);
+}
+
+TEST(PlistHostileInput, MutatedInputIsReadOrRefusedWithinItsWorkBound) {
+    const ValueMap settings{
+        {"dockIconSize", 48.0},
+        {"dockPosition", "\"bottom\""},
+        {"hiddenRunningApps", ValueList{"com.apple.mail", "com.apple.Safari"}},
+        {"lastAutomaticBackupDate", QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15, 250), Qt::UTC)},
+        {"customIcon", QByteArray("\x89PNG\r\n", 6)},
+        {"nested", ValueMap{{"caf\u00e9 \U0001F600", ValueList{-1, 2.5, false, ValueMap{}}}}},
+        {"count", qint64(1) << 40},
+    };
+    QList<QByteArray> corpus{*plist::writeBinary(Value(settings)), *plist::writeXml(Value(settings)),
+                             *plist::writeBinary(Value(ValueList{Value(settings), Value(settings)}))};
+    for (const char* name : {"plist-shared-refs-expansion-slow-33s.bplist", "plist-utf16-dict-key-with-nul-abort.bplist",
+                             "plist-date-1932-not-rewritable.bplist"})
+        corpus.append(fixture(name));
+
+    platform::test::Mutator mutator(corpus);
+    int read = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const QByteArray input = mutator.next();
+        read += expectReadOrRefused(input, "mutant " + std::to_string(i) + " " + input.left(64).toHex().toStdString());
+        if (::testing::Test::HasFailure()) break;
+    }
+    // Mutants that still parse are what tests the way back.
+    EXPECT_GT(read, 100);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "X11Fixture.h"
+
+#include "Platform/exec/Executor.h"
+#include "Platform/workspace/Constants.h"
+#include "Platform/workspace/Workspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace varomint::test {
+namespace {
+
+using platform::RunningApplicationRef;
+
+// Desktop entries in a scratch $XDG_DATA_HOME, read when the session starts.
+class X11WorkspaceTest : public X11Fixture {
+protected:
+    void SetUp() override {
+        saved_ = qgetenv("XDG_DATA_HOME");
+        wasSet_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        QDir().mkpath(data_.path() + "/applications");
+        QFile entry(data_.path() + "/applications/com.example.Painted.desktop");
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Painted Canvas\nIcon=painted-canvas\n"
+                    "Exec=x11_test_window %U\nStartupWMClass=VaroMintTestWindow\n");
+        entry.close();
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+        X11Fixture::SetUp();
+    }
+    void TearDown() override {
+        X11Fixture::TearDown();
+        if (wasSet_) qputenv("XDG_DATA_HOME", saved_);
+        else qunsetenv("XDG_DATA_HOME");
+    }
+
+    platform::Workspace& workspace() { return *areas.workspace; }
+
+    QTemporaryDir data_;
+    QByteArray saved_;
+    bool wasSet_ = false;
+};
+
+TEST_F(X11WorkspaceTest, ApplicationsComeFromWindowOwnersAndTheirDesktopEntries) {
+    QStringList heard;
+    std::vector<platform::Subscription> subscriptions;
+    for (const QLatin1StringView name :
+         {platform::NSWorkspaceDidLaunchApplicationNotification, platform::NSWorkspaceDidActivateApplicationNotification,
+          platform::NSWorkspaceDidHideApplicationNotification, platform::NSWorkspaceDidUnhideApplicationNotification,
+          platform::NSWorkspaceDidTerminateApplicationNotification})
+        subscriptions.push_back(workspace().observe(QString(name), executor->main(), [&](const platform::WorkspaceNotification& n) {
+            heard.append(n.name.mid(11) + u' ' + (n.application ? n.application->localizedName().value_or("?") : "-"));
+        }));
+
+    QProcess* painted = x.startTestWindow("Canvas", "#808080", {100, 100, 400, 300});
+    const auto window = windowOf(painted);
+    ASSERT_TRUE(window);
+    const qint32 pid = qint32(painted->processId());
+    ASSERT_TRUE(pumpUntil([&] { return heard.contains("DidLaunchApplicationNotification Painted Canvas"); }))
+        << qPrintable(heard.join(", "));
+
+    const RunningApplicationRef app = workspace().runningApplication(pid);
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->bundleIdentifier(), "com.example.Painted");
+    EXPECT_EQ(app->localizedName(), "Painted Canvas");
+    EXPECT_EQ(app->bundleURL(), QUrl::fromLocalFile(data_.path() + "/applications/com.example.Painted.desktop"));
+    EXPECT_TRUE(workspace().runningApplications().contains(app));
+
+    QProcess* terminal = x.startXterm("Shell", {600, 500, 480, 260});
+    const auto terminalWindow = windowOf(terminal);
+    ASSERT_TRUE(terminalWindow);
+    const RunningApplicationRef xterm = workspace().runningApplication(qint32(terminal->processId()));
+    ASSERT_TRUE(xterm);
+    EXPECT_TRUE(xterm->activate());
+    ASSERT_TRUE(pumpUntil([&] { return workspace().frontmostApplication() == xterm && xterm->isActive(); }));
+    EXPECT_TRUE(app->activate());
+    ASSERT_TRUE(pumpUntil([&] { return workspace().frontmostApplication() == app; }));
+    EXPECT_FALSE(xterm->isActive());
+
+    EXPECT_TRUE(app->hide());
+    EXPECT_TRUE(waitFor([&] { return clients().window(window->id)->hidden; }));
+    EXPECT_TRUE(pumpUntil([&] { return app->isHidden() && heard.contains("DidHideApplicationNotification Painted Canvas"); }));
+    EXPECT_TRUE(app->unhide());
+    EXPECT_TRUE(waitFor([&] { return !clients().window(window->id)->hidden; }));
+    EXPECT_TRUE(pumpUntil([&] { return !app->isHidden(); }));
+
+    // Quitting asks each window to close; the process then exits and the application goes.
+    EXPECT_TRUE(xterm->terminate());
+    EXPECT_TRUE(pumpUntil([&] { return xterm->isTerminated() && !workspace().runningApplication(xterm->processIdentifier()); }));
+    EXPECT_TRUE(pumpUntil([&] { return heard.contains("DidTerminateApplicationNotification " + xterm->localizedName().value_or("?")); }));
+    EXPECT_TRUE(workspace().runningApplication(pid));
+}
+
+TEST_F(X11WorkspaceTest, OpeningADesktopEntryStartsItsProgramWithoutAShell) {
+    QFile entry(data_.path() + "/applications/launch.desktop");
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    // The name holds shell syntax: it must reach the program as one argument, not run.
+    const QString marker = data_.path() + "/launched";
+    entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Launch\nExec=touch \"%1;rm -rf x\" %f\n")
+                    .arg(marker)
+                    .toUtf8());
+    entry.close();
+    EXPECT_TRUE(workspace().openURL(QUrl::fromLocalFile(entry.fileName())));
+    EXPECT_TRUE(pumpUntil([&] { return QFile::exists(marker + ";rm -rf x"); }));
+    EXPECT_FALSE(workspace().openURL(QUrl::fromLocalFile(data_.path() + "/missing.desktop")));
+}
+
+}  // namespace
+}  // namespace varomint::test

@@ -1,0 +1,187 @@
+#include "Platform/core/DefaultPlatform.h"
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/TaskHandle.h"
+#include "Quellarix/Quellarix.h"
+#include "Quellarix/store/WindowRepository.h"
+#include "Quellarix/system/SystemPermissions.h"
+#include "Quellarix/tracking/WindowTracker.h"
+#include "fixtures/x11/XSession.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace {
+
+using namespace std::chrono_literals;
+using quellarix::Quellarix;
+using quellarix::WindowEvent;
+using varomint::test::XSession;
+
+// The program's own default platform on a private X server: the choice file asks for the X11
+// desktop, so the tracker and the facade see the real windows of the test's clients.
+class X11TrackingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "DISPLAY"}) {
+            saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            const QString path = home_.path() + u'/' + QLatin1StringView(name);
+            QDir().mkpath(path);
+            qputenv(name, path.toUtf8());
+        }
+        qputenv("DISPLAY", x.display().toUtf8());
+        QFile::setPermissions(home_.path() + "/XDG_RUNTIME_DIR", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir().mkpath(home_.path() + "/XDG_CONFIG_HOME/VaroMintPro");
+        QFile choice(home_.path() + "/XDG_CONFIG_HOME/VaroMintPro/platform.json");
+        ASSERT_TRUE(choice.open(QIODevice::WriteOnly));
+        choice.write(R"({"desktop": "x11"})");
+        choice.close();
+
+        quellarix::SystemPermissions::resetProcessStateForTesting();
+        previous_ = platform::Platform::install(platform::makeDefaultPlatform());
+        ASSERT_EQ(platform::Platform::current().simulator(), nullptr);
+        subscription_ = facade().windowEvents([this](const WindowEvent& e) {
+            std::lock_guard lock(mutex_);
+            events_.push_back(e);
+        });
+    }
+    void TearDown() override {
+        subscription_.cancel();
+        Quellarix::resetSharedForTesting();
+        if (previous_) {
+            platform::Platform::current().executor().shutdown();
+            platform::Platform::install(std::move(previous_));
+        }
+        for (const auto& [name, value, wasSet] : saved_) {
+            if (wasSet) qputenv(name, value);
+            else qunsetenv(name);
+        }
+    }
+
+    Quellarix& facade() { return Quellarix::shared(); }
+    quellarix::WindowRepository& store() { return facade().tracker().repository(); }
+
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (timer.elapsed() > timeout.count()) return done();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        }
+        return true;
+    }
+
+    // Whether an event of kind T about `window` came, matching `also`.
+    template <typename T>
+    bool heard(quint32 window, const std::function<bool(const T&)>& also = {}) {
+        std::lock_guard lock(mutex_);
+        for (const WindowEvent& e : events_) {
+            const T* p = std::get_if<T>(&e.payload);
+            if (!p) continue;
+            if constexpr (std::is_same_v<T, WindowEvent::WindowDisappeared>) {
+                if (p->windowID == window) return true;
+            } else {
+                if (p->window.id == window && (!also || also(*p))) return true;
+            }
+        }
+        return false;
+    }
+
+    static void xdotool(QStringList arguments, const QString& display) {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        tool.setProcessEnvironment(env);
+        tool.start("xdotool", arguments);
+        tool.waitForFinished(5000);
+    }
+
+    template <typename T>
+    std::optional<T> run(platform::Task<T> task) {
+        auto handle = platform::spawn(platform::Platform::current().executor().main(), std::move(task));
+        pumpUntil([&] { return handle.isDone(); });
+        if (!handle.isDone()) return std::nullopt;
+        return handle.value();
+    }
+
+    XSession x;
+    QTemporaryDir home_;
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool wasSet;
+    };
+    QList<Saved> saved_;
+    std::unique_ptr<platform::Platform> previous_;
+    std::mutex mutex_;
+    std::vector<WindowEvent> events_;
+    platform::Subscription subscription_;
+};
+
+TEST_F(X11TrackingTest, ARealWindowsLifeReachesTheTrackerAndTheFacade) {
+    using WE = WindowEvent;
+    facade().startTracking();
+    QProcess* process = x.startTestWindow("Alpha", "#e03020", {120, 100, 480, 320});
+    const qint32 pid = qint32(process->processId());
+
+    // Opened: tracked with its title, owner and frame.
+    quint32 id = 0;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& w : store().windows(pid)) id = w.id;
+        return id != 0;
+    }));
+    EXPECT_TRUE(pumpUntil([&] { return heard<WE::WindowAppeared>(id); }));
+    EXPECT_EQ(store().window(id)->title, "Alpha");
+    EXPECT_EQ(store().window(id)->bounds.size(), QSizeF(480, 320));
+    EXPECT_TRUE(pumpUntil([&] { return facade().windowedApplicationPIDs().contains(pid); }));
+
+    // Its preview holds its pixels.
+    const auto preview = run(facade().capturePreview(id));
+    ASSERT_TRUE(preview && *preview);
+    EXPECT_EQ((*preview)->pixelColor((*preview)->width() / 2, (*preview)->height() / 2), QColor(0xe0, 0x30, 0x20));
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> seen;
+    };
+    const QString window = QString::number(id);
+    const QList<Step> steps{
+        {"retitled", [&] { XSession::tell(process, "title Beta"); },
+         [&] { return heard<WE::WindowChanged>(id, [](const auto& c) { return c.window.title == "Beta"; }); }},
+        {"moved", [&] { xdotool({"windowmove", window, "400", "300"}, x.display()); },
+         [&] { return store().window(id) && store().window(id)->bounds.topLeft() == QPointF(400, 300); }},
+        {"resized", [&] { xdotool({"windowsize", window, "600", "380"}, x.display()); },
+         [&] { return store().window(id) && store().window(id)->bounds.size() == QSizeF(600, 380); }},
+        {"minimized", [&] { xdotool({"windowminimize", window}, x.display()); },
+         [&] { return heard<WE::WindowChanged>(id, [](const auto& c) { return c.window.isMinimized; }); }},
+        {"restored", [&] { xdotool({"windowactivate", window}, x.display()); },
+         [&] { return store().window(id) && !store().window(id)->isMinimized; }},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_TRUE(pumpUntil(step.seen)) << step.what;
+    }
+
+    // Moved to the second desktop through the facade: its spaces follow, it stays tracked.
+    const auto moved = facade().moveWindowByIDToSpace(id, 2);
+    EXPECT_TRUE(moved) << (moved ? "" : qPrintable(moved.error().description()));
+    ASSERT_TRUE(store().window(id));
+    EXPECT_EQ(facade().spacesForWindow(*store().window(id)), QList<quint64>{2});
+
+    // Closed: gone from the store, with its disappearance.
+    XSession::tell(process, "quit");
+    EXPECT_TRUE(pumpUntil([&] { return heard<WE::WindowDisappeared>(id); }));
+    EXPECT_FALSE(store().window(id));
+}
+
+}  // namespace

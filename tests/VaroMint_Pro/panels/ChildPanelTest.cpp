@@ -1,0 +1,165 @@
+#include "PanelTestSupport.h"
+
+#include "VaroMint_Pro/panels/ChildPanelRecord.h"
+#include "VaroMint_Pro/panels/ChildPanelWindow.h"
+#include "VaroMint_Pro/panels/PanelBackgroundAttachment.h"
+#include "VaroMint_Pro/panels/PanelBackgroundWindow.h"
+#include "VaroMint_Pro/panels/PanelFootprintRetainer.h"
+#include "VaroMint_Pro/panels/PanelPresentationState.h"
+
+#include <gtest/gtest.h>
+
+using namespace paneltest;
+using namespace varomint;
+
+namespace {
+
+class ChildPanelTest : public ::testing::Test, public PanelFixture {
+protected:
+    void SetUp() override {
+        coordinator.show(showAt(QStringLiteral("main")), content(300, 300));
+        settle();
+    }
+    void openChain(int count) {
+        for (int depth = 0; depth < count; ++depth) coordinator.showChildPanel(depth, false, std::nullopt, content(200, 150));
+        settle();
+    }
+    QList<PanelWindow*> childWindows() const {
+        QList<PanelWindow*> out;
+        for (int i = 0; i < coordinator.childPanelCount(); ++i) out.append(coordinator.childPanel(i).window.get());
+        return out;
+    }
+};
+
+TEST_F(ChildPanelTest, AChainOpensBesideEachParentInDepthOrder) {
+    openChain(3);
+    ASSERT_EQ(coordinator.childPanelCount(), 3);
+    const QRectF main = coordinator.frame();
+    EXPECT_EQ(main, QRectF(570, 54, 300, 300));
+    // Each child sits 4 to the right of the one before, bottoms aligned with the main panel.
+    EXPECT_EQ(coordinator.childPanel(0).window->frame(), QRectF(874, 54, 200, 150));
+    EXPECT_EQ(coordinator.childPanel(1).window->frame(), QRectF(1078, 54, 200, 150));
+    EXPECT_EQ(coordinator.childPanel(2).window->frame(), QRectF(1282, 54, 200, 150));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(coordinator.isChildPanelVisible(i));
+        EXPECT_TRUE(coordinator.childPanel(i).presentationState->isPresentationReady());
+        EXPECT_EQ(coordinator.childPanel(i).backgroundAttachment->backgroundWindow().frame(),
+                  coordinator.childPanel(i).window->frame());
+    }
+    // Opening again at depth 1 closes depths 1 and 2 first.
+    coordinator.showChildPanel(1, false, std::nullopt, content(120, 80));
+    settle();
+    EXPECT_EQ(coordinator.childPanelCount(), 2);
+    // Too deep: nothing opens.
+    coordinator.showChildPanel(4, false, std::nullopt, content());
+    EXPECT_EQ(coordinator.childPanelCount(), 2);
+}
+
+TEST_F(ChildPanelTest, ClosingFromADepthKeepsTheParents) {
+    openChain(3);
+    const QList<PanelWindow*> windows = childWindows();
+    coordinator.dismissChildPanels(false, 1);
+    EXPECT_EQ(coordinator.childPanelCount(), 1);
+    EXPECT_TRUE(windows[0]->isOrderedIn());
+    EXPECT_FALSE(windows[1]->isOrderedIn());
+    EXPECT_FALSE(windows[2]->isOrderedIn());
+    coordinator.dismissChildPanels(false, 1);  // at the end of the list: nothing
+    EXPECT_EQ(coordinator.childPanelCount(), 1);
+}
+
+TEST_F(ChildPanelTest, AnAnimatedCloseLeavesTheListAtOnceAndTheScreenLater) {
+    openChain(3);
+    const QList<PanelWindow*> windows = childWindows();
+    std::vector<PanelPresentationState*> states;
+    for (int i = 1; i < 3; ++i) states.push_back(coordinator.childPanel(i).presentationState.get());
+    coordinator.dismissChildPanels(true, 1);
+    EXPECT_EQ(coordinator.childPanelCount(), 1);
+    for (PanelPresentationState* s : states) EXPECT_TRUE(s->dismissing());
+    EXPECT_TRUE(windows[1]->isOrderedIn());
+    sim.exec().advance(239ms);
+    EXPECT_TRUE(windows[2]->isOrderedIn());
+    sim.exec().advance(2ms);
+    EXPECT_FALSE(windows[1]->isOrderedIn());
+    EXPECT_FALSE(windows[2]->isOrderedIn());
+    EXPECT_TRUE(windows[0]->isOrderedIn());
+}
+
+TEST_F(ChildPanelTest, TheInstantStyleClosesAtOnce) {
+    openChain(2);
+    PanelWindow* second = childWindows()[1];
+    setStyle(PanelPresentationStyle::instant);
+    coordinator.dismissChildPanels(true, 1);
+    EXPECT_FALSE(second->isOrderedIn());
+}
+
+TEST_F(ChildPanelTest, HidingClosesEveryChildAndSizeChangesCloseThemToo) {
+    openChain(2);
+    const QList<PanelWindow*> windows = childWindows();
+    coordinator.updateContentSize(PanelAnchorPosition::bottom, 310, 300);
+    EXPECT_EQ(coordinator.childPanelCount(), 0);
+    for (PanelWindow* w : windows) EXPECT_FALSE(w->isOrderedIn());
+
+    openChain(2);
+    coordinator.hide(false);
+    EXPECT_EQ(coordinator.childPanelCount(), 0);
+    EXPECT_FALSE(coordinator.visibleChildPanelWindows());
+}
+
+TEST_F(ChildPanelTest, VisibilityAndFootprintCountOnlyVisibleWindows) {
+    EXPECT_FALSE(coordinator.visibleChildPanelWindows());
+    EXPECT_FALSE(coordinator.childPanelFootprint());
+    openChain(2);
+    ASSERT_TRUE(coordinator.visibleChildPanelWindows());
+    EXPECT_EQ(coordinator.visibleChildPanelWindows()->size(), 2);
+    EXPECT_EQ(coordinator.childPanelFootprint(), QRectF(874, 54, 404, 150));
+    childWindows()[0]->orderOut();
+    childWindows()[1]->orderOut();
+    EXPECT_FALSE(coordinator.visibleChildPanelWindows());  // records exist, none visible
+    EXPECT_FALSE(coordinator.isChildPanelVisible(0));
+    EXPECT_FALSE(coordinator.isChildPanelVisible(-1));
+}
+
+TEST_F(ChildPanelTest, ChildrenFollowThePanelAndKeepTheirSide) {
+    // Near the right edge the child goes left and stays there.
+    coordinator.updateAnchorRect({1450, 10, 40, 40});
+    coordinator.showChildPanel(0, false, std::nullopt, content(400, 150));
+    settle();
+    ASSERT_EQ(coordinator.childPanel(0).trailsLeft, true);
+    const QRectF parent = coordinator.frame();
+    EXPECT_EQ(coordinator.childPanel(0).window->frame().x(), parent.x() - 4 - 400);
+    coordinator.updateAnchorRect({700, 10, 40, 40});
+    sim.exec().advance(400ms);
+    EXPECT_EQ(coordinator.childPanel(0).trailsLeft, true);
+    EXPECT_EQ(coordinator.childPanel(0).window->frame(), QRectF(570 - 404, 54, 400, 150));
+    EXPECT_EQ(coordinator.childPanel(0).footprint.capturedFrame, QRectF(570 - 404, 54, 400, 150));
+}
+
+TEST_F(ChildPanelTest, TheFirstFrameUsesTheUsersPadding) {
+    Defaults::standard().set(SettingsKeys::dockEdgePadding(), 12.0);
+    coordinator.showChildPanel(0, false, 200.0, content(200, 100));
+    settle();
+    // Opened at the padding from the parent, then placed with the same padding; the source
+    // row's centre lies 200 - 54 above the panel's bottom.
+    const ChildPanelRecord& r = coordinator.childPanel(0);
+    EXPECT_EQ(r.sourceAnchorOffsetY, 146);
+    EXPECT_EQ(r.window->frame().x(), coordinator.frame().x() + 300 + 12);
+    EXPECT_EQ(r.window->frame().y(), 54 + 146 - 50);
+}
+
+TEST(PanelFootprintRetainerTest, TheTwoRules) {
+    PanelFootprintRetainer main;
+    EXPECT_EQ(main.retain({0, 0, 0, 10}), QRectF(0, 0, 0, 10));  // empty and nothing kept
+    EXPECT_EQ(main.retain({0, 0, 100, 100}), QRectF(0, 0, 100, 100));
+    EXPECT_EQ(main.retain({50, 50, 100, 20}), QRectF(0, 0, 150, 100));
+    EXPECT_EQ(main.retain({0, 0, 0, 0}), QRectF(0, 0, 150, 100));
+
+    // A child that shrinks from 300 x 400 to 200 x 100 at a new origin keeps 300 x 400 there.
+    PanelFootprintRetainer child;
+    EXPECT_EQ(child.retainLargestSize({10, 10, 0, 400}), QRectF(10, 10, 0, 400));
+    EXPECT_FALSE(child.capturedFrame);
+    EXPECT_EQ(child.retainLargestSize({10, 10, 300, 400}), QRectF(10, 10, 300, 400));
+    EXPECT_EQ(child.retainLargestSize({60, 20, 200, 100}), QRectF(60, 20, 300, 400));
+    EXPECT_EQ(child.capturedFrame, QRectF(60, 20, 300, 400));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "PanelTestSupport.h"
+
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+
+#include <gtest/gtest.h>
+
+using namespace paneltest;
+using namespace varomint;
+
+namespace {
+
+// A dock window 400 points high at (100, 0) on the main screen.
+class DockFrameRegistryTest : public ::testing::Test, public PanelFixture {
+protected:
+    DockFrameRegistryTest() : registry(&coordinator) {
+        sim.platform().ownWindows().setFrame(&dock, {100, 0, 1200, 400});
+        sim.platform().ownWindows().orderFront(&dock);
+        registry.setWindow(&dock, screen);
+    }
+
+    QWidget dock;
+    DockFrameRegistry registry;
+};
+
+TEST_F(DockFrameRegistryTest, FramesAreFlippedAgainstTheWindowAndMovedToTheScreen) {
+    registry.setFrame(QStringLiteral("tile"), {10, 5, 20, 30});
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(10, 5, 20, 30));
+    EXPECT_EQ(registry.screenFrame(QStringLiteral("tile")), QRectF(110, 365, 20, 30));
+    EXPECT_FALSE(registry.screenFrame(QStringLiteral("other")));
+    DockFrameRegistry windowless(&coordinator);
+    windowless.setFrame(QStringLiteral("tile"), {10, 5, 20, 30});
+    EXPECT_FALSE(windowless.screenFrame(QStringLiteral("tile")));
+}
+
+TEST_F(DockFrameRegistryTest, TheAnchoredItemsNewFrameMovesThePanel) {
+    registry.setFrame(QStringLiteral("tile"), {600, 360, 40, 40});
+    auto request = showAt(QStringLiteral("tile"), *registry.screenFrame(QStringLiteral("tile")));
+    coordinator.show(request, content());
+    settle();
+    const QRectF before = coordinator.frame();
+    registry.setFrame(QStringLiteral("other"), {0, 0, 40, 40});  // not the anchor
+    EXPECT_EQ(coordinator.frame(), before);
+    registry.setFrame(QStringLiteral("tile"), {800, 360, 40, 40});
+    EXPECT_EQ(coordinator.currentBaseAnchorRect(), QRectF(900, 0, 40, 40));
+    sim.exec().advance(400ms);
+    EXPECT_EQ(coordinator.frame().x(), before.x() + 200);
+}
+
+TEST_F(DockFrameRegistryTest, AnotherDisplaysDockOrNothingShownLeavesThePanel) {
+    registry.setFrame(QStringLiteral("tile"), {600, 360, 40, 40});
+    coordinator.show(showAt(QStringLiteral("tile"), *registry.screenFrame(QStringLiteral("tile"))), content());
+    settle();
+    const QRectF before = coordinator.frame();
+    DockFrameRegistry second(&coordinator);
+    second.setWindow(&dock, sim.screens().screens().at(1));
+    second.setFrame(QStringLiteral("tile"), {800, 360, 40, 40});
+    sim.exec().advance(400ms);
+    EXPECT_EQ(coordinator.frame(), before);
+
+    coordinator.hide(false);
+    registry.setFrame(QStringLiteral("tile"), {900, 360, 40, 40});
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(900, 360, 40, 40));
+    EXPECT_FALSE(coordinator.currentAnchorRect());
+}
+
+TEST_F(DockFrameRegistryTest, PruningRemovesOnlyTheStaleIdsOfAFamily) {
+    const QString p = QStringLiteral("profileEditPinnedItem-");
+    for (const char* id : {"a", "b", "c", "d"}) registry.setFrame(p + QLatin1String(id), {0, 0, 1, 1});
+    registry.setFrame(QStringLiteral("dockFrame"), {0, 0, 1200, 80});
+    registry.removeFrames(p, {p + QStringLiteral("a"), p + QStringLiteral("c")});
+    EXPECT_TRUE(registry.frame(p + QStringLiteral("a")));
+    EXPECT_FALSE(registry.frame(p + QStringLiteral("b")));
+    EXPECT_TRUE(registry.frame(p + QStringLiteral("c")));
+    EXPECT_FALSE(registry.frame(p + QStringLiteral("d")));
+    EXPECT_TRUE(registry.frame(QStringLiteral("dockFrame")));
+}
+
+TEST_F(DockFrameRegistryTest, ProbesFollowTheirViewAndItsId) {
+    auto* probe = new AnchorProbeView(&registry, QStringLiteral("one"), &dock);
+    probe->setGeometry(20, 300, 50, 60);
+    EXPECT_EQ(registry.probeScreenFrame(QStringLiteral("one")), QRectF(120, 40, 50, 60));
+    probe->setAnchorId(QStringLiteral("two"), &registry);
+    EXPECT_FALSE(registry.hasProbe(QStringLiteral("one")));
+    EXPECT_TRUE(registry.hasProbe(QStringLiteral("two")));
+    // Another view takes the id over; dismantling the first leaves the new entry.
+    auto* other = new AnchorProbeView(&registry, QStringLiteral("two"), &dock);
+    delete probe;
+    EXPECT_TRUE(registry.hasProbe(QStringLiteral("two")));
+    delete other;
+    EXPECT_FALSE(registry.hasProbe(QStringLiteral("two")));
+    // A probe in no window has no screen frame.
+    AnchorProbeView loose(&registry, QStringLiteral("loose"), nullptr);
+    EXPECT_FALSE(registry.probeScreenFrame(QStringLiteral("loose")));
+}
+
+TEST_F(DockFrameRegistryTest, FrameCaptureReportsAViewsFrameInItsWindow) {
+    auto* tile = new QWidget(&dock);
+    tile->setGeometry(30, 320, 48, 48);
+    tile->show();
+    new FrameCapture(tile, QStringLiteral("tile"), &registry);
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(30, 320, 48, 48));
+    tile->move(40, 320);
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(40, 320, 48, 48));
+}
+
+}  // namespace

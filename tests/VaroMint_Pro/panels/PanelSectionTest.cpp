@@ -1,0 +1,64 @@
+#include "PanelTestSupport.h"
+
+#include "VaroMint_Pro/panels/DrawerContainer.h"
+#include "VaroMint_Pro/panels/PanelSection.h"
+
+#include <QLabel>
+#include <QLayout>
+
+#include <gtest/gtest.h>
+
+using namespace paneltest;
+using namespace varomint;
+
+namespace {
+
+TEST(DrawerContainerTest, RadiusIsFourLessThanThePanelsAndAtLeastEight) {
+    struct Case {
+        double panel, drawer;
+    };
+    for (const Case c : {Case{12, 8}, Case{10, 8}, Case{22, 18}, Case{30, 26}}) EXPECT_EQ(drawerCornerRadius(c.panel), c.drawer);
+}
+
+class PanelSectionTest : public ::testing::Test, public PanelFixture {};
+
+TEST_F(PanelSectionTest, HeadersBordersAndInsets) {
+    const PanelSpacingMetrics spacing{8};
+    PanelSection framed(QStringLiteral("Windows"), false, false, std::nullopt, spacing, content(100, 40));
+    ASSERT_TRUE(framed.headerLabel());
+    EXPECT_EQ(static_cast<QLabel*>(framed.headerLabel())->text(), QStringLiteral("WINDOWS"));
+    ASSERT_TRUE(framed.drawer());
+    EXPECT_EQ(framed.drawer()->layout()->contentsMargins(), QMargins(8, 8, 8, 8));
+    EXPECT_EQ(framed.layout()->spacing(), 4);
+
+    PanelSection custom(std::nullopt, false, true, QMargins(2, 3, 4, 5), spacing, content(100, 40));
+    EXPECT_FALSE(custom.headerLabel());
+    EXPECT_EQ(custom.layout()->count(), 1);  // no header row, no gap above the body
+    EXPECT_EQ(custom.drawer()->layout()->contentsMargins(), QMargins(2, 3, 4, 5));
+
+    PanelSection borderless(std::nullopt, true, false, QMargins(2, 3, 4, 5), spacing, content(100, 40));
+    EXPECT_FALSE(borderless.drawer());
+    EXPECT_EQ(borderless.sizeHint(), QSize(100, 40));  // no margin, even with insets given
+}
+
+TEST_F(PanelSectionTest, LayoutWidthStaysBetweenItsBounds) {
+    PanelLayout narrow(240, 360, {8}, nullptr);
+    narrow.addWidget(content(100, 40));
+    EXPECT_EQ(narrow.sizeHint().width(), 240);
+    PanelLayout wide(240, 360, {8}, nullptr);
+    wide.addWidget(content(600, 40));
+    EXPECT_EQ(wide.sizeHint().width(), 360);
+    PanelLayout natural(240, 360, {8}, nullptr);
+    natural.addWidget(content(280, 40));
+    EXPECT_EQ(natural.sizeHint(), QSize(296, 56));  // the content plus the margin on each side
+}
+
+TEST_F(PanelSectionTest, DrawersFollowTheCornerRadiusSetting) {
+    DrawerContainer drawer(false, true, content(100, 40));
+    EXPECT_EQ(drawer.cornerRadius(), 18);
+    Defaults::standard().set(SettingsKeys::panelCornerRadius(), 30.0);
+    settle();
+    EXPECT_EQ(drawer.cornerRadius(), 26);
+}
+
+}  // namespace
