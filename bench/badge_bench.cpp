@@ -100,7 +100,7 @@ void BM_RefreshBadges(benchmark::State& state) {
     Desktop desktop(int(state.range(0)));
     quellarix::DockBadgeStore store(platform::Platform::current());
     // The first poll walks the Dock and stores every label; later ones read labels only.
-    if (store.refreshBadges(desktop.pids, {}, {}).pids.size() != size_t(state.range(0))) {
+    if (store.refreshBadges(desktop.pids, {}, {}).pids.size() != qsizetype(state.range(0))) {
         state.SkipWithError("not every badge was read");
         return;
     }

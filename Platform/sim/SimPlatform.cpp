@@ -18,6 +18,7 @@
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimDistributedNotifications.h"
+#include "Platform/sim/SimKeyboard.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/symbols/Symbols.h"
@@ -29,11 +30,16 @@
 #include "Platform/sim/SimProcessInfo.h"
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/sim/SimScreens.h"
+#include "Platform/sim/SimHaptics.h"
 #include "Platform/sim/SimShareableContent.h"
+#include "Platform/sim/SimSingleInstance.h"
+#include "Platform/sim/SimSoftwareUpdate.h"
+#include "Platform/sim/SimStatusBar.h"
 #include "Platform/sim/SimSkyLight.h"
 #include "Platform/sim/SimSystemLog.h"
 #include "Platform/sim/SimWindowServer.h"
 #include "Platform/sim/SimWorkspace.h"
+#include "Platform/process/ProgramTable.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 
 #include <QDir>
@@ -134,6 +140,7 @@ void SimDesktopAreas::moveInto(Platform::Areas& areas) {
     areas.skyLight = std::move(skyLight);
     areas.shareableContent = std::move(shareableContent);
     areas.distributedNotifications = std::move(distributedNotifications);
+    areas.keyboard = std::move(keyboard);
 }
 
 SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime) {
@@ -145,7 +152,19 @@ SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Execut
     out.skyLight = std::make_unique<SimSkyLight>(*desktop, executor);
     out.shareableContent = std::make_unique<SimShareableContent>(*desktop, executor);
     out.distributedNotifications = std::make_unique<SimDistributedNotifications>(*desktop);
+    out.keyboard = std::make_unique<SimKeyboard>(*desktop);
     return out;
+}
+
+void registerShellPrograms(Processes& processes) {
+    const auto starts = [](const ProgramCall&) {
+        RunResult result;
+        result.launched = true;
+        result.exitStatus = 0;
+        return result;
+    };
+    processes.programs().registerProgram(QStringLiteral("/usr/bin/open"), starts);
+    processes.programs().registerProgram(QStringLiteral("/usr/bin/osascript"), starts);
 }
 
 std::expected<SimPlatform, QString> makeSimPlatform(SimPlatform::Options options) {
@@ -237,6 +256,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     areas.processInfo = std::move(processInfo);
 
     auto processes = std::make_unique<SimProcesses>(desktop->journal(), desktop->faults(), passTime);
+    registerShellPrograms(*processes);
     out.processes = processes.get();
     areas.processes = std::move(processes);
 
@@ -254,6 +274,19 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
 
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
 
+    auto singleInstance = std::make_unique<SimSingleInstance>(desktop->journal());
+    out.singleInstance = singleInstance.get();
+    areas.singleInstance = std::move(singleInstance);
+    auto statusBar = std::make_unique<SimStatusBar>(desktop->journal());
+    out.statusBar = statusBar.get();
+    areas.statusBar = std::move(statusBar);
+    auto haptics = std::make_unique<SimHaptics>(desktop->journal());
+    out.haptics = haptics.get();
+    areas.haptics = std::move(haptics);
+    auto softwareUpdate = std::make_unique<SimSoftwareUpdate>(desktop->journal(), *areas.executor, *areas.clock);
+    out.softwareUpdate = softwareUpdate.get();
+    areas.softwareUpdate = std::move(softwareUpdate);
+
     SimDesktopAreas desktopAreas = makeDesktopAreas(desktop, *areas.executor, passTime);
     out.screens = desktopAreas.screens.get();
     out.workspace = desktopAreas.workspace.get();
@@ -262,6 +295,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     out.skyLight = desktopAreas.skyLight.get();
     out.shareableContent = desktopAreas.shareableContent.get();
     out.distributedNotifications = desktopAreas.distributedNotifications.get();
+    out.keyboard = desktopAreas.keyboard.get();
     desktopAreas.moveInto(areas);
 
     // Our own windows are real Qt windows (offscreen in tests); their outward effects are journalled.

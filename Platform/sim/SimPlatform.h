@@ -11,6 +11,7 @@
 
 namespace platform {
 class Executor;
+class Processes;
 class VirtualClock;
 class VirtualExecutor;
 }  // namespace platform
@@ -22,13 +23,18 @@ class SimAX;
 class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
+class SimKeyboard;
 class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
+class SimHaptics;
 class SimScreens;
 class SimShareableContent;
+class SimSingleInstance;
+class SimSoftwareUpdate;
+class SimStatusBar;
 class SimSkyLight;
 class SimSystemLog;
 class SimWindowServer;
@@ -64,6 +70,11 @@ struct SimPlatform {
     SimSkyLight* skyLight = nullptr;
     SimShareableContent* shareableContent = nullptr;
     SimDistributedNotifications* distributedNotifications = nullptr;
+    SimSingleInstance* singleInstance = nullptr;
+    SimStatusBar* statusBar = nullptr;
+    SimHaptics* haptics = nullptr;
+    SimSoftwareUpdate* softwareUpdate = nullptr;
+    SimKeyboard* keyboard = nullptr;
     SimInput* input = nullptr;
     QString sandbox;
 };
@@ -77,6 +88,7 @@ struct SimDesktopAreas {
     std::unique_ptr<SimSkyLight> skyLight;
     std::unique_ptr<SimShareableContent> shareableContent;
     std::unique_ptr<SimDistributedNotifications> distributedNotifications;
+    std::unique_ptr<SimKeyboard> keyboard;
     SimDesktopAreas();
     SimDesktopAreas(SimDesktopAreas&&) noexcept;
     ~SimDesktopAreas();
@@ -87,6 +99,10 @@ struct SimDesktopAreas {
 
 // Builds them over `desktop`; `passTime` moves the clock inside calls that take time.
 SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime);
+
+// The programs the simulated desktop runs for the shell: "/usr/bin/open" and
+// "/usr/bin/osascript" start (and are journalled by the processes area); neither has effects yet.
+void registerShellPrograms(Processes& processes);
 
 // The pid the program has on the simulated desktop when the scenario gives none.
 inline constexpr qint64 kSimulatedSelfPid = 777;

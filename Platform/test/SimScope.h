@@ -16,13 +16,18 @@ class SimAX;
 class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
+class SimKeyboard;
 class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
+class SimHaptics;
 class SimScreens;
 class SimShareableContent;
+class SimSingleInstance;
+class SimSoftwareUpdate;
+class SimStatusBar;
 class SimSkyLight;
 class SimSystemLog;
 class SimWindowServer;
@@ -76,6 +81,11 @@ public:
     sim::SimSkyLight& skyLight();
     sim::SimShareableContent& shareableContent();
     sim::SimDistributedNotifications& distributedNotifications();
+    sim::SimSingleInstance& singleInstance();
+    sim::SimStatusBar& statusBar();
+    sim::SimHaptics& haptics();
+    sim::SimSoftwareUpdate& softwareUpdate();
+    sim::SimKeyboard& keyboard();
     sim::SimInput& input();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.

@@ -149,7 +149,7 @@ TEST_F(PinnedEditsTest, CardTintsFollowTheTopLevelAppsOfTheProfile) {
 TEST_F(PinnedEditsTest, AReplacedConfigurationKeepsTheEntriesTheEditorCouldNotRead) {
     const auto stored = platform::json::parse(
         R"({"id":"p","name":"Work","configuration":{"pinnedItems":[{"app":{"bundleIdentifier":"com.a","name":"A"}},{"stage":{}}]}})");
-    storeRaw(platform::ValueList{varomint::jsonText::encode(*stored)});
+    storeRaw(platform::ValueList{varomint::jsonText::encode(*stored).value()});
     const auto manager = makeManager();
     manager->replaceConfiguration("p", DockConfiguration{{app("com.b")}});
     const auto written = varomint::jsonText::decode(storedList().front());

@@ -97,7 +97,7 @@ TEST_F(ProfileStoreTest, EntriesThisVersionCannotReadAreWrittenBackUnchanged) {
     // A damaged profile, and a readable one holding an item kind from a newer version.
     const Value damaged = QStringLiteral(R"({"id":"broken","name":7})");
     const Value newer = varomint::jsonText::encode(*platform::json::parse(
-        R"({"id":"n","name":"Newer","configuration":{"pinnedItems":[{"app":{"bundleIdentifier":"com.a","name":"A"}},{"stage":{"id":"s1"}}]}})"));
+        R"({"id":"n","name":"Newer","configuration":{"pinnedItems":[{"app":{"bundleIdentifier":"com.a","name":"A"}},{"stage":{"id":"s1"}}]}})")).value();
     stored.insert(1, damaged);
     stored.push_back(newer);
     storeRaw(stored);
