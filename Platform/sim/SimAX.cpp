@@ -2,6 +2,7 @@
 
 #include "Platform/ax/AXObserver.h"
 #include "Platform/ax/Constants.h"
+#include "Platform/ax/MessagingTimeouts.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/FaultPoints.h"
@@ -127,8 +128,7 @@ struct SimAX::Shared {
     const std::thread::id driver;
 
     std::mutex mutex;
-    std::map<std::pair<qint32, quint64>, float> timeouts;  // per element, set by the caller
-    std::optional<float> systemWideTimeout;
+    MessagingTimeouts timeouts{AXElement(0, SimAX::kSystemWideId)};
     std::vector<std::weak_ptr<RegisteredAXObserver>> observers;
     // The Dock's item serials as its observers last saw them, per Dock pid.
     std::map<qint64, QSet<quint64>> dockItemsSeen;
@@ -152,12 +152,8 @@ struct SimAX::Shared {
         return desktop.faults().inject(QString(point), arguments, passTime, [this] { hang(); });
     }
 
-    Duration timeoutFor(const AXElement& element) {
-        std::lock_guard lock(mutex);
-        float seconds = kAXDefaultMessagingTimeoutSeconds;
-        if (const auto it = timeouts.find({element.pid(), element.id()}); it != timeouts.end()) seconds = it->second;
-        else if (systemWideTimeout) seconds = *systemWideTimeout;
-        return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
+    Duration timeoutFor(const AXElement& element) const {
+        return timeouts.timeoutFor(element, kAXDefaultMessagingTimeoutSeconds);
     }
 
     // Messaging the application: its latency, or its timeout when it does not answer.
@@ -617,20 +613,7 @@ AXError SimAX::performAction(const AXElement& element, const QString& action) {
     return shared_->act(*target, action);
 }
 
-AXError SimAX::setMessagingTimeout(const AXElement& element, float seconds) {
-    if (element.isNull() || !std::isfinite(seconds) || seconds < 0) return AXError::illegalArgument;
-    std::lock_guard lock(shared_->mutex);
-    // Zero goes back to the default, as on the system.
-    if (element == createSystemWide()) {
-        if (seconds == 0) shared_->systemWideTimeout.reset();
-        else shared_->systemWideTimeout = seconds;
-    } else if (seconds == 0) {
-        shared_->timeouts.erase({element.pid(), element.id()});
-    } else {
-        shared_->timeouts[{element.pid(), element.id()}] = seconds;
-    }
-    return AXError::success;
-}
+AXError SimAX::setMessagingTimeout(const AXElement& element, float seconds) { return shared_->timeouts.set(element, seconds); }
 
 std::expected<qint32, AXError> SimAX::getPid(const AXElement& element) {
     if (element.isNull() || element.pid() == 0) return std::unexpected(AXError::illegalArgument);

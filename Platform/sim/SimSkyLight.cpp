@@ -6,6 +6,7 @@
 #include "Platform/sim/FaultPoints.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/skylight/ConnectionNotifyProcs.h"
 #include "Platform/skylight/FunctionBridgedOperation.h"
 #include "Platform/skylight/Constants.h"
 
@@ -31,7 +32,6 @@ constexpr int kRecordKindOffset = 0x08;
 constexpr int kRecordWindowOffset = 0x3C;
 constexpr std::uint8_t kRecordFocusKind = 0x02;
 // Window notifications carry the window id as a LE uint32 at byte 8.
-constexpr int kNotificationLength = 16;
 
 // The bridged operation classes and the initializer each answers.
 constexpr std::array<std::pair<QLatin1StringView, QLatin1StringView>, 5> kBridgedClasses{{
@@ -61,14 +61,6 @@ ValueMap spaceEntry(const SpaceState& space) {
             {QString(kSLSSpaceTypeKey), space.type}};
 }
 
-struct NotifyRegistration {
-    qint32 connection = 0;
-    SkyLight::NotifyProc proc = nullptr;
-    quint32 event = 0;
-    std::uintptr_t context = 0;
-    bool operator==(const NotifyRegistration&) const = default;
-};
-
 }  // namespace
 
 struct SimSkyLight::State : std::enable_shared_from_this<SimSkyLight::State> {
@@ -80,7 +72,7 @@ struct SimSkyLight::State : std::enable_shared_from_this<SimSkyLight::State> {
     mutable std::mutex mutex;
     bool opened = false;
     QSet<QString> missing;  // entry points hasSymbol() reported absent
-    std::vector<NotifyRegistration> notifyProcs;
+    const std::shared_ptr<ConnectionNotifyProcs> notifyProcs = std::make_shared<ConnectionNotifyProcs>();
 
     bool faulted(QLatin1StringView point, ValueMap arguments, FaultAction::Kind kind) const {
         const auto action = desktop.faults().check(QString(point), arguments);
@@ -101,20 +93,7 @@ struct SimSkyLight::State : std::enable_shared_from_this<SimSkyLight::State> {
     // Calls every proc registered for `event`, on the simulator's events queue; `window`, when
     // given, goes in the data as a LE uint32 at byte 8.
     void post(quint32 event, std::optional<quint32> window) {
-        executor.serial(QString(kEventsQueue)).post([self = weak_from_this(), event, window] {
-            const auto state = self.lock();
-            if (!state) return;
-            std::vector<NotifyRegistration> targets;
-            {
-                std::lock_guard lock(state->mutex);
-                for (const NotifyRegistration& r : state->notifyProcs)
-                    if (r.event == event) targets.push_back(r);
-            }
-            std::array<std::uint8_t, kNotificationLength> data{};
-            if (window) qToLittleEndian<quint32>(*window, data.data() + kSLSNotificationWindowOffset);
-            for (const NotifyRegistration& r : targets)
-                r.proc(event, window ? data.data() : nullptr, window ? kNotificationLength : 0, r.context);
-        });
+        notifyProcs->post(executor.serial(QString(kEventsQueue)), event, window);
     }
 
     void publish(const DesktopEvent& e) {
@@ -272,20 +251,13 @@ void SimSkyLight::SLSSpaceAddWindowsAndRemoveFromSpaces(qint32, quint64 space, c
 CGError SimSkyLight::SLSRegisterConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event,
                                                      std::uintptr_t context) {
     if (!state_->callable(kSLSRegisterConnectionNotifyProc)) return CGError::failure;
-    if (!proc) return CGError::illegalArgument;
-    std::lock_guard lock(state_->mutex);
-    const NotifyRegistration registration{connection, proc, event, context};
-    if (std::ranges::find(state_->notifyProcs, registration) == state_->notifyProcs.end())
-        state_->notifyProcs.push_back(registration);
-    return CGError::success;
+    return state_->notifyProcs->add(connection, proc, event, context);
 }
 
 CGError SimSkyLight::SLSRemoveConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event,
                                                    std::uintptr_t context) {
     if (!state_->callable(kSLSRemoveConnectionNotifyProc)) return CGError::failure;
-    std::lock_guard lock(state_->mutex);
-    const auto removed = std::erase(state_->notifyProcs, NotifyRegistration{connection, proc, event, context});
-    return removed ? CGError::success : CGError::illegalArgument;
+    return state_->notifyProcs->remove(connection, proc, event, context);
 }
 
 std::optional<qint32> SimSkyLight::spaceLevel(quint64 space) const {
@@ -294,8 +266,7 @@ std::optional<qint32> SimSkyLight::spaceLevel(quint64 space) const {
 }
 
 bool SimSkyLight::hasNotifyProc(quint32 event) const {
-    std::lock_guard lock(state_->mutex);
-    return std::ranges::any_of(state_->notifyProcs, [event](const NotifyRegistration& r) { return r.event == event; });
+    return state_->notifyProcs->has(event);
 }
 
 void SimSkyLight::postWindowNotification(quint32 event, quint32 window) { state_->post(event, window); }

@@ -1,6 +1,7 @@
 #include "Platform/x11/X11AX.h"
 
 #include "Platform/ax/Constants.h"
+#include "Platform/ax/MessagingTimeouts.h"
 #include "Platform/ax/RegisteredAXObserver.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/x11/X11Clients.h"
@@ -44,20 +45,17 @@ struct X11AX::Shared {
     std::shared_ptr<X11Session> session;
     Executor& executor;
     std::mutex mutex;
-    std::map<std::pair<qint32, quint64>, float> timeouts;
-    std::optional<float> systemWideTimeout;
+    MessagingTimeouts timeouts{AXElement(0, X11AX::kSystemWideId)};
     std::vector<std::weak_ptr<RegisteredAXObserver>> observers;
     Subscription changes;
     Subscription hidden;
 
     X11Clients& clients() { return session->clients(); }
 
-    Duration confirmTimeout(const AXElement& element) {
-        float seconds = kConfirmSeconds;
-        std::lock_guard lock(mutex);
-        if (const auto it = timeouts.find({element.pid(), element.id()}); it != timeouts.end()) seconds = std::min(seconds, it->second);
-        else if (systemWideTimeout) seconds = std::min(seconds, *systemWideTimeout);
-        return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
+    // The caller's messaging timeout bounds the wait too.
+    Duration confirmTimeout(const AXElement& element) const {
+        return std::min(timeouts.timeoutFor(element, kConfirmSeconds),
+                        Duration(std::chrono::duration_cast<Duration>(std::chrono::duration<double>(kConfirmSeconds))));
     }
 
     std::expected<Target, AXError> resolve(const AXElement& element) {
@@ -333,19 +331,7 @@ AXError X11AX::performAction(const AXElement& element, const QString& action) {
     return shared_->act(element, *target, action);
 }
 
-AXError X11AX::setMessagingTimeout(const AXElement& element, float seconds) {
-    if (element.isNull() || !std::isfinite(seconds) || seconds < 0) return AXError::illegalArgument;
-    std::lock_guard lock(shared_->mutex);
-    if (element == createSystemWide()) {
-        if (seconds == 0) shared_->systemWideTimeout.reset();
-        else shared_->systemWideTimeout = seconds;
-    } else if (seconds == 0) {
-        shared_->timeouts.erase({element.pid(), element.id()});
-    } else {
-        shared_->timeouts[{element.pid(), element.id()}] = seconds;
-    }
-    return AXError::success;
-}
+AXError X11AX::setMessagingTimeout(const AXElement& element, float seconds) { return shared_->timeouts.set(element, seconds); }
 
 std::expected<qint32, AXError> X11AX::getPid(const AXElement& element) {
     if (element.isNull() || element.pid() == 0) return std::unexpected(AXError::illegalArgument);

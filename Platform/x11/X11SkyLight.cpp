@@ -2,6 +2,7 @@
 
 #include "Platform/exec/Executor.h"
 #include "Platform/skylight/Constants.h"
+#include "Platform/skylight/ConnectionNotifyProcs.h"
 #include "Platform/skylight/FunctionBridgedOperation.h"
 #include "Platform/x11/X11Clients.h"
 #include "Platform/x11/X11Connection.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 #include <vector>
 
 namespace platform::x11 {
@@ -20,7 +20,6 @@ namespace platform::x11 {
 namespace {
 
 constexpr QLatin1StringView kEventsQueue{"platform.x11.events"};
-constexpr int kNotificationLength = 16;
 constexpr int kRecordKindOffset = 0x08;
 constexpr int kRecordWindowOffset = 0x3C;
 constexpr std::uint8_t kRecordFocusKind = 0x02;
@@ -31,14 +30,6 @@ constexpr std::array kEntryPoints{
     kSLPSSetFrontProcessWithOptions, kSLPSPostEventRecordTo, kSLSShowSpaces, kSLSCopyWindowsWithOptionsAndTags,
     kSLSSpaceAddWindowsAndRemoveFromSpaces, kSLSCopyManagedDisplaySpaces, kSLSRegisterConnectionNotifyProc,
     kSLSRemoveConnectionNotifyProc,
-};
-
-struct NotifyRegistration {
-    qint32 connection = 0;
-    SkyLight::NotifyProc proc = nullptr;
-    quint32 event = 0;
-    std::uintptr_t context = 0;
-    bool operator==(const NotifyRegistration&) const = default;
 };
 
 bool onDesktop(const ClientWindow& w, quint32 desktop) { return w.desktop == ClientWindow::kAllDesktops || w.desktop == desktop; }
@@ -52,8 +43,7 @@ struct X11SkyLight::State : std::enable_shared_from_this<X11SkyLight::State> {
     std::shared_ptr<X11Session> session;
     Executor& executor;
     const std::function<QString()> displayIdentifier;
-    std::mutex mutex;
-    std::vector<NotifyRegistration> procs;
+    const std::shared_ptr<ConnectionNotifyProcs> procs = std::make_shared<ConnectionNotifyProcs>();
     Subscription changes;
 
     X11Clients& clients() { return session->clients(); }
@@ -81,21 +71,7 @@ struct X11SkyLight::State : std::enable_shared_from_this<X11SkyLight::State> {
             kMoveWait);
     }
 
-    void post(quint32 event, quint32 window) {
-        executor.serial(QString(kEventsQueue)).post([weak = weak_from_this(), event, window] {
-            const auto state = weak.lock();
-            if (!state) return;
-            std::vector<NotifyRegistration> targets;
-            {
-                std::lock_guard lock(state->mutex);
-                for (const NotifyRegistration& r : state->procs)
-                    if (r.event == event) targets.push_back(r);
-            }
-            std::array<std::uint8_t, kNotificationLength> data{};
-            qToLittleEndian<quint32>(window, data.data() + kSLSNotificationWindowOffset);
-            for (const NotifyRegistration& r : targets) r.proc(event, data.data(), kNotificationLength, r.context);
-        });
-    }
+    void post(quint32 event, quint32 window) { procs->post(executor.serial(QString(kEventsQueue)), event, window); }
 
     void handle(const ClientChange& c) {
         using K = ClientChange::Kind;
@@ -190,17 +166,11 @@ void X11SkyLight::SLSSpaceAddWindowsAndRemoveFromSpaces(qint32, quint64 space, c
 }
 
 CGError X11SkyLight::SLSRegisterConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event, std::uintptr_t context) {
-    if (!proc) return CGError::illegalArgument;
-    std::lock_guard lock(state_->mutex);
-    const NotifyRegistration registration{connection, proc, event, context};
-    if (std::ranges::find(state_->procs, registration) == state_->procs.end()) state_->procs.push_back(registration);
-    return CGError::success;
+    return state_->procs->add(connection, proc, event, context);
 }
 
 CGError X11SkyLight::SLSRemoveConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event, std::uintptr_t context) {
-    std::lock_guard lock(state_->mutex);
-    const auto removed = std::erase(state_->procs, NotifyRegistration{connection, proc, event, context});
-    return removed ? CGError::success : CGError::illegalArgument;
+    return state_->procs->remove(connection, proc, event, context);
 }
 
 std::shared_ptr<BridgedOperation> X11SkyLight::makeOperation(const QString& className, const QString& initializer,
