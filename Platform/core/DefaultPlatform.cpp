@@ -32,6 +32,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimAX.h"
 #include "Platform/sim/SimDistributedNotifications.h"
+#include "Platform/sim/SimKeyboard.h"
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/sim/SimScreens.h"
 #include "Platform/sim/SimShareableContent.h"

@@ -11,6 +11,7 @@ class Bundles;
 class Clock;
 class DistributedNotifications;
 class Executor;
+class KeyboardInput;
 class FileSystem;
 class Haptics;
 class Input;
@@ -68,6 +69,7 @@ public:
         std::unique_ptr<StatusBar> statusBar;
         std::unique_ptr<Haptics> haptics;
         std::unique_ptr<SoftwareUpdate> softwareUpdate;
+        std::unique_ptr<KeyboardInput> keyboard;
         // Our own windows, input and pasteboards, and the symbol set; built after the screens.
         std::unique_ptr<OwnWindows> ownWindows;
         std::unique_ptr<Input> input;
@@ -114,6 +116,7 @@ public:
     StatusBar& statusBar() { return *areas_.statusBar; }
     Haptics& haptics() { return *areas_.haptics; }
     SoftwareUpdate& softwareUpdate() { return *areas_.softwareUpdate; }
+    KeyboardInput& keyboard() { return *areas_.keyboard; }
     OwnWindows& ownWindows() { return *areas_.ownWindows; }
     Input& input() { return *areas_.input; }
     Pasteboard& pasteboard() { return *areas_.pasteboard; }

@@ -2,7 +2,26 @@
 
 #include <QtGlobal>
 
+#include <cstdint>
+
 namespace platform {
+
+// Event types of the window server's event stream, as taps and application events carry them.
+inline constexpr std::uint32_t kCGEventKeyDown = 10;
+inline constexpr std::uint32_t kCGEventKeyUp = 11;
+inline constexpr std::uint32_t kCGEventFlagsChanged = 12;
+// What a tap receives in place of an event when the system has switched it off.
+inline constexpr std::uint32_t kCGEventTapDisabledByTimeout = 0xFFFFFFFE;
+inline constexpr std::uint32_t kCGEventTapDisabledByUserInput = 0xFFFFFFFF;
+
+// Device-independent modifier flags of an event.
+inline constexpr std::uint64_t kCGEventFlagMaskAlphaShift = 0x10000;  // Caps Lock
+inline constexpr std::uint64_t kCGEventFlagMaskShift = 0x20000;
+inline constexpr std::uint64_t kCGEventFlagMaskControl = 0x40000;
+inline constexpr std::uint64_t kCGEventFlagMaskAlternate = 0x80000;  // Option
+inline constexpr std::uint64_t kCGEventFlagMaskCommand = 0x100000;
+inline constexpr std::uint64_t kCGEventFlagMaskSecondaryFn = 0x800000;
+
 
 // NSEventType values the program uses.
 inline constexpr quint32 kNSEventTypeLeftMouseDown = 1;
@@ -19,8 +38,8 @@ inline constexpr quint32 kNSEventTypeOtherMouseDown = 25;
 inline constexpr quint32 kNSEventTypeOtherMouseUp = 26;
 inline constexpr quint32 kNSEventTypeGesture = 29;
 
-// An event mask has bit (1 << type) for every type it matches.
-constexpr quint64 eventMaskFor(quint32 type) { return quint64(1) << type; }
+// An event mask has bit (1 << type) for every type it matches; types of 64 and above have none.
+constexpr quint64 eventMaskFor(quint32 type) { return type < 64 ? quint64(1) << type : 0; }
 
 // Left, right and other mouse button down and up.
 inline constexpr quint64 kMouseButtonEventMask = 0x600001e;

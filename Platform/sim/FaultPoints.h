@@ -88,6 +88,9 @@ inline constexpr QLatin1StringView kSkylightBridgedPerform{"skylight.bridgedPerf
 // ScreenCaptureKit. fail(): not permitted; fail(Error): that error; hang(): never answers.
 inline constexpr QLatin1StringView kShareableContentGet{"shareableContent.get"};
 
+// Input. fail(): the system refuses to create the event tap.
+inline constexpr QLatin1StringView kInputCreateTap{"input.createTap"};
+
 namespace detail {
 inline constexpr QLatin1StringView kCocoaCode{"a Cocoa file error code"};
 constexpr FaultPoint fileReadPoint(QLatin1StringView name) {
@@ -144,6 +147,7 @@ inline constexpr std::array kFaultPoints{
     FaultPoint{kSkylightBridgedMethod, {kFaultArgumentClass, kFaultArgumentSelector}, Value::Type::absent, false, {}, true},
     FaultPoint{kSkylightBridgedPerform, {kFaultArgumentClass, {}}, Value::Type::absent, false, {}},
     FaultPoint{kShareableContentGet, {}, Value::Type::absent, true, {}},
+    detail::argumentFreePoint(kInputCreateTap),
 };
 
 // The point of that name, or null.

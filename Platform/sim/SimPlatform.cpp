@@ -18,6 +18,7 @@
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimDistributedNotifications.h"
+#include "Platform/sim/SimKeyboard.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/symbols/Symbols.h"
@@ -139,6 +140,7 @@ void SimDesktopAreas::moveInto(Platform::Areas& areas) {
     areas.skyLight = std::move(skyLight);
     areas.shareableContent = std::move(shareableContent);
     areas.distributedNotifications = std::move(distributedNotifications);
+    areas.keyboard = std::move(keyboard);
 }
 
 SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime) {
@@ -150,6 +152,7 @@ SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Execut
     out.skyLight = std::make_unique<SimSkyLight>(*desktop, executor);
     out.shareableContent = std::make_unique<SimShareableContent>(*desktop, executor);
     out.distributedNotifications = std::make_unique<SimDistributedNotifications>(*desktop);
+    out.keyboard = std::make_unique<SimKeyboard>(*desktop);
     return out;
 }
 
@@ -292,6 +295,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     out.skyLight = desktopAreas.skyLight.get();
     out.shareableContent = desktopAreas.shareableContent.get();
     out.distributedNotifications = desktopAreas.distributedNotifications.get();
+    out.keyboard = desktopAreas.keyboard.get();
     desktopAreas.moveInto(areas);
 
     // Our own windows are real Qt windows (offscreen in tests); their outward effects are journalled.

@@ -23,6 +23,7 @@ class SimAX;
 class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
+class SimKeyboard;
 class SimInput;
 class SimLocalizer;
 class SimModalUI;
@@ -73,6 +74,7 @@ struct SimPlatform {
     SimStatusBar* statusBar = nullptr;
     SimHaptics* haptics = nullptr;
     SimSoftwareUpdate* softwareUpdate = nullptr;
+    SimKeyboard* keyboard = nullptr;
     SimInput* input = nullptr;
     QString sandbox;
 };
@@ -86,6 +88,7 @@ struct SimDesktopAreas {
     std::unique_ptr<SimSkyLight> skyLight;
     std::unique_ptr<SimShareableContent> shareableContent;
     std::unique_ptr<SimDistributedNotifications> distributedNotifications;
+    std::unique_ptr<SimKeyboard> keyboard;
     SimDesktopAreas();
     SimDesktopAreas(SimDesktopAreas&&) noexcept;
     ~SimDesktopAreas();

@@ -5,6 +5,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Scenario.h"
+#include "Platform/sim/SimKeyboard.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimPlatform.h"
 
@@ -106,6 +107,7 @@ sim::SimSingleInstance& SimScope::singleInstance() { return *parts_->singleInsta
 sim::SimStatusBar& SimScope::statusBar() { return *parts_->statusBar; }
 sim::SimHaptics& SimScope::haptics() { return *parts_->haptics; }
 sim::SimSoftwareUpdate& SimScope::softwareUpdate() { return *parts_->softwareUpdate; }
+sim::SimKeyboard& SimScope::keyboard() { return *parts_->keyboard; }
 
 void SimScope::processQtEvents() {
     QCoreApplication::sendPostedEvents();

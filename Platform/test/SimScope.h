@@ -16,6 +16,7 @@ class SimAX;
 class SimApplication;
 class SimBundles;
 class SimDistributedNotifications;
+class SimKeyboard;
 class SimInput;
 class SimLocalizer;
 class SimModalUI;
@@ -84,6 +85,7 @@ public:
     sim::SimStatusBar& statusBar();
     sim::SimHaptics& haptics();
     sim::SimSoftwareUpdate& softwareUpdate();
+    sim::SimKeyboard& keyboard();
     sim::SimInput& input();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.

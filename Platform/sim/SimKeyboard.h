@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Platform/input/KeyboardInput.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform::sim {
+
+class Desktop;
+
+// The simulated keyboard. Tests type on it: each event runs through the hot keys, then the
+// enabled taps whose mask holds its type, newest head-inserted tap first; a tap that drops the
+// event ends its way. An event no one consumed is journalled as "input.keyDelivered" with its
+// type and key code, which stands for the frontmost application receiving it. Taps are refused
+// without the input-monitoring permission and at the fault point "input.createTap". Main thread.
+class SimKeyboard final : public KeyboardInput {
+public:
+    explicit SimKeyboard(Desktop& desktop);
+    ~SimKeyboard() override;
+
+    std::shared_ptr<EventTap> createTap(TapLocation location, TapPlacement placement, TapOptions options,
+                                        std::uint64_t mask, TapCallback callback) override;
+    std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event) override;
+    std::uint64_t currentModifierFlags() override;
+    std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
+                                               Cb<> pressed) override;
+
+    // --- Driver ---
+    // A key press and release with the modifiers held now.
+    void key(std::uint16_t keyCode);
+    void keyDown(std::uint16_t keyCode, bool isAutorepeat = false);
+    void keyUp(std::uint16_t keyCode);
+    // A modifier key (54–62) going down or up: the held flags change and a flags-changed event
+    // with that key code goes out.
+    void pressModifier(std::uint16_t modifierKeyCode);
+    void releaseModifier(std::uint16_t modifierKeyCode);
+    // Releases every held modifier, one flags-changed event each.
+    void releaseAllModifiers();
+    // Sends any event as it stands (malformed ones included); true when it was delivered.
+    bool post(const CGEventData& event);
+    // The system switches every enabled tap off and tells it so.
+    void disableTaps(std::uint32_t reason = kCGEventTapDisabledByTimeout);
+
+    int tapCount() const;
+    int enabledTapCount() const;
+
+    // The flags a modifier key sets while held: its device-independent flag and its side's bit.
+    static std::uint64_t modifierFlags(std::uint16_t modifierKeyCode);
+
+    struct Tap;
+
+private:
+    bool deliver(const CGEventData& event);
+    std::uint64_t heldFlags() const;
+
+    Desktop& desktop_;
+    std::vector<std::shared_ptr<Tap>> taps_;  // in the order they are asked
+    struct HotKey;
+    std::vector<std::shared_ptr<HotKey>> hotKeys_;
+    QList<std::uint16_t> heldModifiers_;
+};
+
+}  // namespace platform::sim

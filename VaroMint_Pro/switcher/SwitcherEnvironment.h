@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/core/Subscription.h"
+#include "VaroMint_Pro/dock/window/PointerState.h"
+
+#include <functional>
+
+namespace platform {
+class Platform;
+}
+
+namespace varomint {
+
+// What the switcher takes of the desktop besides the preview service: the pointer, a global
+// monitor of clicks into other applications, and the haptic tick.
+struct SwitcherEnvironment {
+    PointerState pointer;
+    // Left, right and other mouse-down events that go to other applications; null: none are seen.
+    std::function<platform::Subscription(std::function<void()>)> addGlobalMouseDownMonitor;
+    // The generic haptic pattern, played once.
+    std::function<void()> playHaptic;
+
+    // The platform's pointer and its global mouse-down monitor; no haptics yet.
+    static SwitcherEnvironment fromPlatform(platform::Platform& platform);
+    static SwitcherEnvironment fromPlatform();
+};
+
+}  // namespace varomint
