@@ -18,8 +18,8 @@ namespace platform {
 class LocalSocketSingleInstance : public SingleInstance {
 public:
     struct Timeouts {
-        std::chrono::milliseconds connect{1000};
-        std::chrono::milliseconds answer{2000};
+        std::chrono::milliseconds connect{2000};
+        std::chrono::milliseconds answer{5000};
         std::chrono::milliseconds release{5000};  // replace: for the old instance to let go
     };
 

@@ -9,9 +9,11 @@
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
+#include "Platform/symbols/Symbols.h"
 
 #include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 
 namespace varomint {
 
@@ -42,7 +44,14 @@ std::unique_ptr<QMenu> MenuHandler::makeMenu() {
     menu->addSeparator();
 
     const QString restartTitle = l.localized(QStringLiteral("Restart"), QStringLiteral("Menu item to restart the app"));
-    QAction* restart = menu->addAction(QIcon::fromTheme(QStringLiteral("view-refresh")), restartTitle);
+    QAction* restart = menu->addAction(restartTitle);
+    const QString restartSymbol = QStringLiteral("arrow.clockwise");
+    if (platform_.symbols().exists(restartSymbol)) {
+        const platform::SymbolConfiguration look{14, menu->palette().color(QPalette::Text), menu->devicePixelRatioF()};
+        QPixmap pixmap = QPixmap::fromImage(platform_.symbols().image(restartSymbol, look));
+        pixmap.setDevicePixelRatio(look.scale);
+        restart->setIcon(QIcon(pixmap));
+    }
     restart->setToolTip(restartTitle);
     connect(restart, &QAction::triggered, this, &MenuHandler::restartApp);
 
