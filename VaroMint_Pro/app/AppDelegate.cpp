@@ -258,9 +258,10 @@ void AppDelegate::setDockOverlapAvoidance(bool enabled) {
         if (!service.isTrackingActive()) service.startTracking();
         service.subscribeToEvents();
         service.updateDockOverlapAvoidance();
+    } else {
+        service.resetOverlapAvoidance();  // no pending correction outlives the setting
     }
-    // Turning it off cancels the pending corrections once the service can, and the dock's
-    // presence is recomputed once the dock exists.
+    // The dock's presence is recomputed once the dock exists.
 }
 
 void AppDelegate::installStatusItem() {
