@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/app/DebugLog.h"
 #include "VaroMint_Pro/app/DebugLogWriter.h"
+#include "VaroMint_Pro/app/ModalPresentation.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/files/FileSystem.h"
@@ -24,8 +25,8 @@ void DebugLogExport::run() {
         return;
     }
 
-    const platform::SavePanelResult chosen = platform_.modalUI().runSavePanel(
-        {QString(DebugLogWriter::kFileName), {QString(platform::kUTTypePlainText)}});
+    const platform::SavePanelResult chosen = presentPanelModally(
+        platform_, {QString(DebugLogWriter::kFileName), {QString(platform::kUTTypePlainText)}});
     if (chosen.response != platform::kModalResponseOK || !chosen.path) return;
 
     // Replace the destination only with a complete copy: the data goes to a temporary file
@@ -41,6 +42,6 @@ void DebugLogExport::run() {
              {}});
 }
 
-void DebugLogExport::present(const platform::Alert& alert) const { platform_.modalUI().runModal(alert); }
+void DebugLogExport::present(const platform::Alert& alert) const { presentAlertModally(platform_, alert); }
 
 }  // namespace varomint
