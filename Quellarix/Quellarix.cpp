@@ -37,7 +37,9 @@ Quellarix& Quellarix::shared() {
     return *instance;
 }
 
-void Quellarix::resetSharedForTesting() { sharedInstance().reset(); }
+void Quellarix::resetSharedForTesting() { releaseShared(); }
+
+void Quellarix::releaseShared() { sharedInstance().reset(); }
 
 Quellarix::Quellarix()
     : platform_(platform::Platform::current()),

@@ -80,6 +80,8 @@ public:
     // Drops the shared instance, so the next shared() builds one on the platform then current.
     // For tests, whose simulated platforms come and go.
     static void resetSharedForTesting();
+    // Drops the shared instance at the end of the process, while its platform still exists.
+    static void releaseShared();
 
     ~Quellarix() override;
 

@@ -1,10 +1,17 @@
 // The X11 desktop backend on a private Xvfb with openbox:
 //   BM_X11FullDiscovery   a full discovery (both passes) of one application with 50 real
 //                         windows (goal < 20 ms);
+//   BM_X11CallsOfOnePass  the backend's share of that: the platform calls one pass makes,
+//                         made directly on one thread;
 //   BM_X11Capture         one 1280×800 window through XComposite, read afresh each time
 //                         (goal < 10 ms), and answered from its unchanged last image (XDamage).
 #include "Platform/core/Platform.h"
+#include "Platform/ax/AX.h"
+#include "Platform/ax/Constants.h"
 #include "Platform/exec/Executor.h"
+#include "Platform/screens/Screens.h"
+#include "Platform/skylight/SkyLight.h"
+#include "Platform/windowserver/Constants.h"
 #include "Platform/exec/RealClock.h"
 #include "Platform/exec/RealExecutor.h"
 #include "Platform/exec/TaskHandle.h"
@@ -89,6 +96,57 @@ void BM_X11FullDiscovery(benchmark::State& state) {
     if (found != std::size_t(count)) state.SkipWithError("not every window was found");
 }
 
+// The window-server, accessibility, spaces and screens calls of one discovery pass.
+void callsOfOnePass(platform::Platform& platform, qint32 pid) {
+    platform::AX& ax = platform.ax();
+    platform::WindowServer& server = platform.windowServer();
+    platform::SkyLight& sky = platform.skyLight();
+    const platform::AXElement app = ax.createApplication(pid);
+    const auto spaces = [&] {
+        const platform::Value displays = sky.SLSCopyManagedDisplaySpaces(1);
+        for (const platform::Value& display : displays.list())
+            for (const platform::Value& space : display["Spaces"].list()) {
+                quint64 set = 0, clear = 0;
+                benchmark::DoNotOptimize(
+                    sky.SLSCopyWindowsWithOptionsAndTags(1, 0, {quint64(space["id64"].toInteger().value_or(0))}, 2, set, clear));
+            }
+    };
+    const auto elements = [&] {
+        const auto listed = ax.copyAttributeValue(app, platform::kAXWindowsAttribute);
+        return listed ? listed->toElements().value_or(QList<platform::AXElement>{}) : QList<platform::AXElement>{};
+    };
+    spaces();
+    const QList<platform::AXElement> first = elements();
+    for (const auto& e : first) {
+        benchmark::DoNotOptimize(ax.getWindow(e));
+        for (const QLatin1StringView name : {platform::kAXCloseButtonAttribute, platform::kAXMinimizeButtonAttribute,
+                                             platform::kAXRoleAttribute, platform::kAXSubroleAttribute,
+                                             platform::kAXMinimizedAttribute, platform::kAXFullScreenAttribute})
+            benchmark::DoNotOptimize(ax.copyAttributeValue(e, QString(name)));
+        if (const auto size = ax.copyAttributeValue(e, platform::kAXSizeAttribute))
+            benchmark::DoNotOptimize(platform.screens().displaysWithRect(QRectF(QPointF(), size->toSize().value_or(QSizeF())), 1));
+    }
+    const platform::Value info = server.copyWindowInfo(platform::kCGWindowListExcludeDesktopElements, 0);
+    for (const platform::Value& entry : info.list())
+        benchmark::DoNotOptimize(server.getWindowLevel(1, quint32(entry[platform::kCGWindowNumber].toInteger().value_or(0))));
+    spaces();
+    for (const auto& e : elements()) {
+        for (const QLatin1StringView name : {platform::kAXRoleAttribute, platform::kAXSubroleAttribute,
+                                             platform::kAXSizeAttribute, platform::kAXPositionAttribute})
+            benchmark::DoNotOptimize(ax.copyAttributeValue(e, QString(name)));
+        benchmark::DoNotOptimize(ax.getWindow(e));
+    }
+}
+
+void BM_X11CallsOfOnePass(benchmark::State& state) {
+    X11Desktop desktop;
+    if (!desktop.session) return state.SkipWithError("no X server");
+    const int count = int(state.range(0));
+    QProcess* process = desktop.x.startTestWindow("Document", "#808080", {20, 20, 400, 300}, count);
+    if (!desktop.waitForWindows(process->processId(), count)) return state.SkipWithError("the windows did not appear");
+    for (auto _ : state) callsOfOnePass(platform::Platform::current(), qint32(process->processId()));
+}
+
 void BM_X11Capture(benchmark::State& state) {
     X11Desktop desktop;
     if (!desktop.session) return state.SkipWithError("no X server");
@@ -107,6 +165,7 @@ void BM_X11Capture(benchmark::State& state) {
 }
 
 BENCHMARK(BM_X11FullDiscovery)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_X11CallsOfOnePass)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_X11Capture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

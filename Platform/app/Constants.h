@@ -9,3 +9,10 @@ inline constexpr QLatin1StringView kNSAppearanceNameAqua{"NSAppearanceNameAqua"}
 inline constexpr QLatin1StringView kNSAppearanceNameDarkAqua{"NSAppearanceNameDarkAqua"};
 
 }  // namespace platform
+
+namespace platform {
+
+// The command-line option that starts a new instance in place of a running one (restart).
+inline constexpr QLatin1StringView kNewInstanceOption{"--new-instance"};
+
+}  // namespace platform

@@ -2,8 +2,14 @@
 
 #include "Platform/app/TerminationSignals.h"
 
-#include <QCoreApplication>
+#include "Platform/app/Constants.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QStyle>
 #include <QThread>
+#include <QWidget>
 
 namespace platform {
 
@@ -27,5 +33,52 @@ void QtApplication::terminate() {
 }
 
 Subscription QtApplication::onWillTerminate(Cb<> handler) { return willTerminate_.add(std::move(handler)); }
+
+void QtApplication::activate(bool /*ignoringOtherApps*/) {
+    // An accessory application has no window of its own to raise; its key window, if any, is.
+    if (QWidget* window = QApplication::activeWindow()) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void QtApplication::setAppearance(const QString& appearanceName) {
+    appearance_ = appearanceName;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) return;
+    if (appearanceName.isEmpty()) {
+        QApplication::setPalette(app->style()->standardPalette());
+        return;
+    }
+    const bool dark = appearanceName == kNSAppearanceNameDarkAqua;
+    QPalette palette = app->style()->standardPalette();
+    if (dark) {
+        const QColor window(0x2b, 0x2b, 0x2b), base(0x1e, 0x1e, 0x1e), text(0xee, 0xee, 0xee);
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::AlternateBase, window);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Button, window);
+        palette.setColor(QPalette::ButtonText, text);
+        palette.setColor(QPalette::ToolTipBase, window);
+        palette.setColor(QPalette::ToolTipText, text);
+    }
+    QApplication::setPalette(palette);
+}
+
+QImage QtApplication::imageNamed(const QString& name) const {
+    // Images are compiled in as ":/images/<name>.png".
+    return QImage(QStringLiteral(":/images/%1.png").arg(name));
+}
+
+QImage QtApplication::applicationIconImage() const {
+    const QIcon icon = QApplication::windowIcon();
+    return icon.isNull() ? QImage() : icon.pixmap(128).toImage();
+}
+
+void QtApplication::setApplicationIconImage(const QImage& image) {
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+}
 
 }  // namespace platform

@@ -21,10 +21,21 @@ public:
     void terminate() override;
     bool isTerminating() const override { return terminating_; }
     Subscription onWillTerminate(Cb<> handler) override;
+    void activate(bool ignoringOtherApps) override;
+    void setAppearance(const QString& appearanceName) override;
+    QString appearance() const override { return appearance_; }
+    QImage imageNamed(const QString& name) const override;
+    QImage applicationIconImage() const override;
+    void setApplicationIconImage(const QImage& image) override;
+    // Qt's text widgets answer the standard editing keys themselves; the menu is only kept.
+    void setMainMenu(const QList<MainMenuItem>& items) override { mainMenu_ = items; }
+    QList<MainMenuItem> mainMenu() const override { return mainMenu_; }
 
 private:
     ActivationPolicy policy_ = ActivationPolicy::regular;
     bool terminating_ = false;
+    QString appearance_;
+    QList<MainMenuItem> mainMenu_;
     Subscribers<> willTerminate_;
     std::unique_ptr<TerminationSignals> signals_;
 };

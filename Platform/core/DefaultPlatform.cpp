@@ -1,6 +1,14 @@
 #include "Platform/core/DefaultPlatform.h"
 
+#include "Platform/app/Constants.h"
+#include "Platform/app/LocalSocketSingleInstance.h"
 #include "Platform/app/QtApplication.h"
+#include "Platform/haptics/Haptics.h"
+#include "Platform/process/ProgramTable.h"
+#include "Platform/sim/SimStatusBar.h"
+#include "Platform/statusbar/HiddenStatusBar.h"
+#include "Platform/statusbar/TrayStatusBar.h"
+#include "Platform/update/PackageManagedSoftwareUpdate.h"
 #include "Platform/bundle/RealBundles.h"
 #include "Platform/core/DesktopChoice.h"
 #include "Platform/core/Platform.h"
@@ -34,7 +42,9 @@
 #include "Platform/ui/QtModalUI.h"
 #include "Platform/x11/X11Platform.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <optional>
@@ -55,6 +65,17 @@ QHash<QString, QString> realEnvironment() {
     QHash<QString, QString> out;
     for (const QString& name : env.keys()) out.insert(name, env.value(name));
     return out;
+}
+
+// "/usr/bin/open -n <our bundle>" starts a new instance of this program, which replaces us.
+void registerRelaunch(Processes& processes, const QString& ownBundlePath) {
+    processes.programs().registerProgram(QStringLiteral("/usr/bin/open"), [ownBundlePath](const ProgramCall& call) {
+        RunResult result;
+        if (call.arguments != QStringList{QStringLiteral("-n"), ownBundlePath}) return result;
+        result.launched = QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                                  {QString(kNewInstanceOption)});
+        return result;
+    });
 }
 
 void logChoice(SystemLog& log, const QString& text) {
@@ -110,10 +131,15 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.localizer = QtLocalizer::load(QLocale::system().uiLanguages(), kTranslationsFolder, kTranslationsPrefix);
     areas.processInfo = std::move(processInfo);
     areas.processes = std::make_unique<RealProcesses>();
+    registerRelaunch(*areas.processes, areas.bundles->mainBundle().bundlePath());
     areas.systemLog = std::make_unique<QtSystemLog>();
     areas.application = std::make_unique<QtApplication>();
     areas.modalUI = std::make_unique<QtModalUI>();
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
+    // The channel lives in the private runtime folder; without one the program runs unguarded.
+    areas.singleInstance = std::make_unique<LocalSocketSingleInstance>(areas.locations->temporary().value_or(QString()));
+    areas.haptics = std::make_unique<NoHaptics>();
+    areas.softwareUpdate = std::make_unique<PackageManagedSoftwareUpdate>();
 
     // The user's X11 desktop when there is one (or the choice file asks for it), else the
     // simulator, on real time; simulated latencies answer at once rather than block the caller.
@@ -123,6 +149,10 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     } else {
         sim::makeDesktopAreas(areas.simulator, *areas.executor, {}).moveInto(areas);
     }
+    // A desktop without a tray keeps the item on the simulated desktop, when that is shown.
+    if (TrayStatusBar::isAvailable()) areas.statusBar = std::make_unique<TrayStatusBar>();
+    else if (areas.simulator) areas.statusBar = std::make_unique<sim::SimStatusBar>(areas.simulator->journal());
+    else areas.statusBar = std::make_unique<HiddenStatusBar>();
     // Our own windows and the pointer are real.
     areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens);
     areas.input = std::make_unique<QtInput>(*areas.screens);

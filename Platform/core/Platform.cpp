@@ -1,5 +1,10 @@
 #include "Platform/core/Platform.h"
 
+#include "Platform/app/SingleInstance.h"
+#include "Platform/haptics/Haptics.h"
+#include "Platform/statusbar/StatusBar.h"
+#include "Platform/update/SoftwareUpdate.h"
+
 #include "Platform/ax/AX.h"
 #include "Platform/capture/ShareableContent.h"
 #include "Platform/input/Input.h"
@@ -53,6 +58,10 @@ Platform::Platform(Areas areas)
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
+    areas_.softwareUpdate.reset();
+    areas_.haptics.reset();
+    areas_.statusBar.reset();
+    areas_.singleInstance.reset();
     areas_.symbols.reset();
     areas_.pasteboard.reset();
     areas_.input.reset();

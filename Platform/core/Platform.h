@@ -13,6 +13,7 @@ class DistributedNotifications;
 class Executor;
 class KeyboardInput;
 class FileSystem;
+class Haptics;
 class Input;
 class Localizer;
 class Locations;
@@ -24,6 +25,9 @@ class Processes;
 class Screens;
 class ShareableContent;
 class ShortcutStore;
+class SingleInstance;
+class SoftwareUpdate;
+class StatusBar;
 class SkyLight;
 class Symbols;
 class SystemLog;
@@ -61,6 +65,10 @@ public:
         std::unique_ptr<SkyLight> skyLight;
         std::unique_ptr<ShareableContent> shareableContent;
         std::unique_ptr<DistributedNotifications> distributedNotifications;
+        std::unique_ptr<SingleInstance> singleInstance;
+        std::unique_ptr<StatusBar> statusBar;
+        std::unique_ptr<Haptics> haptics;
+        std::unique_ptr<SoftwareUpdate> softwareUpdate;
         std::unique_ptr<KeyboardInput> keyboard;
         // Our own windows, input and pasteboards, and the symbol set; built after the screens.
         std::unique_ptr<OwnWindows> ownWindows;
@@ -104,6 +112,10 @@ public:
     SkyLight& skyLight() { return *areas_.skyLight; }
     ShareableContent& shareableContent() { return *areas_.shareableContent; }
     DistributedNotifications& distributedNotifications() { return *areas_.distributedNotifications; }
+    SingleInstance& singleInstance() { return *areas_.singleInstance; }
+    StatusBar& statusBar() { return *areas_.statusBar; }
+    Haptics& haptics() { return *areas_.haptics; }
+    SoftwareUpdate& softwareUpdate() { return *areas_.softwareUpdate; }
     KeyboardInput& keyboard() { return *areas_.keyboard; }
     OwnWindows& ownWindows() { return *areas_.ownWindows; }
     Input& input() { return *areas_.input; }

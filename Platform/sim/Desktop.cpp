@@ -55,6 +55,9 @@ QList<DisplayState> displaysOfQt() {
                      .toString(QUuid::WithoutBraces)
                      .toUpper();
         d.bounds = QRectF(screen->geometry());
+        // What panels and docks of the desktop reserve: the screen's visible frame leaves it out.
+        const QRect g = screen->geometry(), a = screen->availableGeometry();
+        d.insets = QMarginsF(a.left() - g.left(), a.top() - g.top(), g.right() - a.right(), g.bottom() - a.bottom());
         d.scale = screen->devicePixelRatio();
         d.main = screen == primary;
         displays.append(d);

@@ -20,4 +20,25 @@ void SimApplication::terminate() {
 
 Subscription SimApplication::onWillTerminate(Cb<> handler) { return willTerminate_.add(std::move(handler)); }
 
+void SimApplication::activate(bool ignoringOtherApps) {
+    journal_.record(QStringLiteral("application.activate"), {{QStringLiteral("ignoringOtherApps"), ignoringOtherApps}});
+}
+
+void SimApplication::setAppearance(const QString& appearanceName) {
+    appearance_ = appearanceName;
+    journal_.record(QStringLiteral("application.appearance"), {{QStringLiteral("name"), appearanceName}});
+}
+
+void SimApplication::setApplicationIconImage(const QImage& image) {
+    icon_ = image;
+    journal_.record(QStringLiteral("application.icon"), {{QStringLiteral("width"), image.width()}});
+}
+
+void SimApplication::setMainMenu(const QList<MainMenuItem>& items) {
+    mainMenu_ = items;
+    ValueList titles;
+    for (const MainMenuItem& item : items) titles.append(item.title);
+    journal_.record(QStringLiteral("application.mainMenu"), {{QStringLiteral("titles"), titles}});
+}
+
 }  // namespace platform::sim

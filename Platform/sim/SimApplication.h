@@ -3,6 +3,8 @@
 #include "Platform/app/Application.h"
 #include "Platform/core/Subscribers.h"
 
+#include <QHash>
+
 namespace platform::sim {
 
 class Journal;
@@ -19,11 +21,30 @@ public:
     void terminate() override;
     bool isTerminating() const override { return terminating_; }
     Subscription onWillTerminate(Cb<> handler) override;
+    // Journalled as "application.activate" with "ignoringOtherApps".
+    void activate(bool ignoringOtherApps) override;
+    // Journalled as "application.appearance" with "name".
+    void setAppearance(const QString& appearanceName) override;
+    QString appearance() const override { return appearance_; }
+    QImage imageNamed(const QString& name) const override { return images_.value(name); }
+    QImage applicationIconImage() const override { return icon_; }
+    // Journalled as "application.icon".
+    void setApplicationIconImage(const QImage& image) override;
+    // Journalled as "application.mainMenu" with the titles of the top-level items.
+    void setMainMenu(const QList<MainMenuItem>& items) override;
+    QList<MainMenuItem> mainMenu() const override { return mainMenu_; }
+
+    // The images the application's resources hold.
+    void addImage(const QString& name, const QImage& image) { images_.insert(name, image); }
 
 private:
     Journal& journal_;
     ActivationPolicy policy_ = ActivationPolicy::regular;
     bool terminating_ = false;
+    QString appearance_;
+    QImage icon_;
+    QHash<QString, QImage> images_;
+    QList<MainMenuItem> mainMenu_;
     Subscribers<> willTerminate_;
 };
 

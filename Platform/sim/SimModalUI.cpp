@@ -2,6 +2,8 @@
 
 #include "Platform/sim/Journal.h"
 
+#include <QWidget>
+
 namespace platform::sim {
 
 namespace {
@@ -15,16 +17,35 @@ ValueList toValueList(const QStringList& texts) {
     return list;
 }
 
+ValueMap sheetOn(const QWidget& host) {
+    return {{QStringLiteral("sheet"), true}, {QStringLiteral("host"), host.objectName()}};
+}
+
 }  // namespace
 
 SimModalUI::SimModalUI(Journal& journal) : journal_(journal) {}
 
 int SimModalUI::runModal(const Alert& alert, int level) {
-    journal_.record(kAlertEntry, {{QStringLiteral("message"), alert.messageText},
-                                  {QStringLiteral("informative"), alert.informativeText},
-                                  {QStringLiteral("style"), int(alert.style)},
-                                  {QStringLiteral("buttons"), toValueList(alert.buttons)},
-                                  {QStringLiteral("level"), level}});
+    return answerAlert(alert, {{QStringLiteral("sheet"), false}, {QStringLiteral("level"), level}});
+}
+
+int SimModalUI::runSheet(QWidget& host, const Alert& alert) { return answerAlert(alert, sheetOn(host)); }
+
+SavePanelResult SimModalUI::runSavePanel(const SavePanelOptions& options, int level) {
+    return answerPanel(options, {{QStringLiteral("sheet"), false}, {QStringLiteral("level"), level}});
+}
+
+SavePanelResult SimModalUI::runSavePanelSheet(QWidget& host, const SavePanelOptions& options) {
+    return answerPanel(options, sheetOn(host));
+}
+
+int SimModalUI::answerAlert(const Alert& alert, ValueMap where) {
+    where.insert(QStringLiteral("message"), alert.messageText);
+    where.insert(QStringLiteral("informative"), alert.informativeText);
+    where.insert(QStringLiteral("style"), int(alert.style));
+    where.insert(QStringLiteral("buttons"), toValueList(alert.buttons));
+    where.insert(QStringLiteral("customIcon"), !alert.icon.isNull());
+    journal_.record(kAlertEntry, where);
     if (alertAnswers_.isEmpty()) {
         unanswered_.append(kAlertEntry + QStringLiteral(": ") + alert.messageText);
         return kModalResponseAbort;
@@ -32,10 +53,10 @@ int SimModalUI::runModal(const Alert& alert, int level) {
     return alertAnswers_.dequeue();
 }
 
-SavePanelResult SimModalUI::runSavePanel(const SavePanelOptions& options, int level) {
-    journal_.record(kSavePanelEntry, {{QStringLiteral("name"), options.nameFieldStringValue},
-                                      {QStringLiteral("allowedContentTypes"), toValueList(options.allowedContentTypes)},
-                                      {QStringLiteral("level"), level}});
+SavePanelResult SimModalUI::answerPanel(const SavePanelOptions& options, ValueMap where) {
+    where.insert(QStringLiteral("name"), options.nameFieldStringValue);
+    where.insert(QStringLiteral("allowedContentTypes"), toValueList(options.allowedContentTypes));
+    journal_.record(kSavePanelEntry, where);
     if (panelAnswers_.isEmpty()) {
         unanswered_.append(kSavePanelEntry + QStringLiteral(": ") + options.nameFieldStringValue);
         return {};

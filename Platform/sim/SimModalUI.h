@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Value.h"
 #include "Platform/ui/ModalUI.h"
 
 #include <QQueue>
@@ -18,6 +19,9 @@ public:
 
     int runModal(const Alert& alert, int level = kModalPanelWindowLevel) override;
     SavePanelResult runSavePanel(const SavePanelOptions& options, int level = kModalPanelWindowLevel) override;
+    // Journalled like the others, with "sheet" true and "host" the host window's object name.
+    int runSheet(QWidget& host, const Alert& alert) override;
+    SavePanelResult runSavePanelSheet(QWidget& host, const SavePanelOptions& options) override;
     // Journalled "modal.openPanel"; completes at once with the scripted answer.
     void beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) override;
 
@@ -38,6 +42,9 @@ public:
     void reset();
 
 private:
+    int answerAlert(const Alert& alert, ValueMap where);
+    SavePanelResult answerPanel(const SavePanelOptions& options, ValueMap where);
+
     Journal& journal_;
     QQueue<int> alertAnswers_;
     QQueue<SavePanelResult> panelAnswers_;

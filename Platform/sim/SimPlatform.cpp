@@ -30,11 +30,16 @@
 #include "Platform/sim/SimProcessInfo.h"
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/sim/SimScreens.h"
+#include "Platform/sim/SimHaptics.h"
 #include "Platform/sim/SimShareableContent.h"
+#include "Platform/sim/SimSingleInstance.h"
+#include "Platform/sim/SimSoftwareUpdate.h"
+#include "Platform/sim/SimStatusBar.h"
 #include "Platform/sim/SimSkyLight.h"
 #include "Platform/sim/SimSystemLog.h"
 #include "Platform/sim/SimWindowServer.h"
 #include "Platform/sim/SimWorkspace.h"
+#include "Platform/process/ProgramTable.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 
 #include <QDir>
@@ -151,6 +156,17 @@ SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Execut
     return out;
 }
 
+void registerShellPrograms(Processes& processes) {
+    const auto starts = [](const ProgramCall&) {
+        RunResult result;
+        result.launched = true;
+        result.exitStatus = 0;
+        return result;
+    };
+    processes.programs().registerProgram(QStringLiteral("/usr/bin/open"), starts);
+    processes.programs().registerProgram(QStringLiteral("/usr/bin/osascript"), starts);
+}
+
 std::expected<SimPlatform, QString> makeSimPlatform(SimPlatform::Options options) {
     const auto scenario = Scenario::named(options.scenario);
     if (!scenario) return std::unexpected(scenario.error());
@@ -240,6 +256,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     areas.processInfo = std::move(processInfo);
 
     auto processes = std::make_unique<SimProcesses>(desktop->journal(), desktop->faults(), passTime);
+    registerShellPrograms(*processes);
     out.processes = processes.get();
     areas.processes = std::move(processes);
 
@@ -256,6 +273,19 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     areas.modalUI = std::move(modalUI);
 
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
+
+    auto singleInstance = std::make_unique<SimSingleInstance>(desktop->journal());
+    out.singleInstance = singleInstance.get();
+    areas.singleInstance = std::move(singleInstance);
+    auto statusBar = std::make_unique<SimStatusBar>(desktop->journal());
+    out.statusBar = statusBar.get();
+    areas.statusBar = std::move(statusBar);
+    auto haptics = std::make_unique<SimHaptics>(desktop->journal());
+    out.haptics = haptics.get();
+    areas.haptics = std::move(haptics);
+    auto softwareUpdate = std::make_unique<SimSoftwareUpdate>(desktop->journal(), *areas.executor, *areas.clock);
+    out.softwareUpdate = softwareUpdate.get();
+    areas.softwareUpdate = std::move(softwareUpdate);
 
     SimDesktopAreas desktopAreas = makeDesktopAreas(desktop, *areas.executor, passTime);
     out.screens = desktopAreas.screens.get();

@@ -11,6 +11,7 @@
 
 namespace platform {
 class Executor;
+class Processes;
 class VirtualClock;
 class VirtualExecutor;
 }  // namespace platform
@@ -28,8 +29,12 @@ class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
+class SimHaptics;
 class SimScreens;
 class SimShareableContent;
+class SimSingleInstance;
+class SimSoftwareUpdate;
+class SimStatusBar;
 class SimSkyLight;
 class SimSystemLog;
 class SimWindowServer;
@@ -65,6 +70,10 @@ struct SimPlatform {
     SimSkyLight* skyLight = nullptr;
     SimShareableContent* shareableContent = nullptr;
     SimDistributedNotifications* distributedNotifications = nullptr;
+    SimSingleInstance* singleInstance = nullptr;
+    SimStatusBar* statusBar = nullptr;
+    SimHaptics* haptics = nullptr;
+    SimSoftwareUpdate* softwareUpdate = nullptr;
     SimKeyboard* keyboard = nullptr;
     SimInput* input = nullptr;
     QString sandbox;
@@ -90,6 +99,10 @@ struct SimDesktopAreas {
 
 // Builds them over `desktop`; `passTime` moves the clock inside calls that take time.
 SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime);
+
+// The programs the simulated desktop runs for the shell: "/usr/bin/open" and
+// "/usr/bin/osascript" start (and are journalled by the processes area); neither has effects yet.
+void registerShellPrograms(Processes& processes);
 
 // The pid the program has on the simulated desktop when the scenario gives none.
 inline constexpr qint64 kSimulatedSelfPid = 777;

@@ -103,6 +103,10 @@ sim::SimSkyLight& SimScope::skyLight() { return *parts_->skyLight; }
 sim::SimShareableContent& SimScope::shareableContent() { return *parts_->shareableContent; }
 
 sim::SimDistributedNotifications& SimScope::distributedNotifications() { return *parts_->distributedNotifications; }
+sim::SimSingleInstance& SimScope::singleInstance() { return *parts_->singleInstance; }
+sim::SimStatusBar& SimScope::statusBar() { return *parts_->statusBar; }
+sim::SimHaptics& SimScope::haptics() { return *parts_->haptics; }
+sim::SimSoftwareUpdate& SimScope::softwareUpdate() { return *parts_->softwareUpdate; }
 sim::SimKeyboard& SimScope::keyboard() { return *parts_->keyboard; }
 
 void SimScope::processQtEvents() {

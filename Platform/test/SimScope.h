@@ -22,8 +22,12 @@ class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
+class SimHaptics;
 class SimScreens;
 class SimShareableContent;
+class SimSingleInstance;
+class SimSoftwareUpdate;
+class SimStatusBar;
 class SimSkyLight;
 class SimSystemLog;
 class SimWindowServer;
@@ -77,6 +81,10 @@ public:
     sim::SimSkyLight& skyLight();
     sim::SimShareableContent& shareableContent();
     sim::SimDistributedNotifications& distributedNotifications();
+    sim::SimSingleInstance& singleInstance();
+    sim::SimStatusBar& statusBar();
+    sim::SimHaptics& haptics();
+    sim::SimSoftwareUpdate& softwareUpdate();
     sim::SimKeyboard& keyboard();
     sim::SimInput& input();
 

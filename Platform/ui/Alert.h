@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ struct Alert {
     Style style = Style::warning;
     // In order; an alert without buttons shows a single "OK".
     QStringList buttons;
+    // Null: the application's icon.
+    QImage icon{};
 
     bool operator==(const Alert&) const = default;
 };

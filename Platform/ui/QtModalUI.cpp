@@ -26,19 +26,36 @@ QMessageBox::Icon iconFor(Alert::Style style) {
     return QMessageBox::NoIcon;
 }
 
-void applyLevel(QWidget& dialog, int level) {
+void applyLevel(QWidget& dialog, QWidget* host, int level) {
+    if (host) {
+        dialog.setWindowModality(Qt::WindowModal);
+        return;
+    }
     dialog.setWindowModality(Qt::ApplicationModal);
     if (level > kNormalWindowLevel) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 }  // namespace
 
-int QtModalUI::runModal(const Alert& alert, int level) {
-    QMessageBox box;
+int QtModalUI::runModal(const Alert& alert, int level) { return runAlert(alert, nullptr, level); }
+
+int QtModalUI::runSheet(QWidget& host, const Alert& alert) { return runAlert(alert, &host, kNormalWindowLevel); }
+
+SavePanelResult QtModalUI::runSavePanel(const SavePanelOptions& options, int level) {
+    return runPanel(options, nullptr, level);
+}
+
+SavePanelResult QtModalUI::runSavePanelSheet(QWidget& host, const SavePanelOptions& options) {
+    return runPanel(options, &host, kNormalWindowLevel);
+}
+
+int QtModalUI::runAlert(const Alert& alert, QWidget* host, int level) {
+    QMessageBox box(host);
     box.setIcon(iconFor(alert.style));
+    if (!alert.icon.isNull()) box.setIconPixmap(QPixmap::fromImage(alert.icon).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     box.setText(alert.messageText);
     box.setInformativeText(alert.informativeText);
-    applyLevel(box, level);
+    applyLevel(box, host, level);
 
     const QStringList titles = alert.buttons.isEmpty() ? QStringList{QMessageBox::tr("OK")} : alert.buttons;
     QList<QAbstractButton*> buttons;
@@ -63,14 +80,14 @@ QStringList QtModalUI::nameFilters(const QStringList& contentTypes) {
     return filters;
 }
 
-SavePanelResult QtModalUI::runSavePanel(const SavePanelOptions& options, int level) {
-    QFileDialog dialog;
+SavePanelResult QtModalUI::runPanel(const SavePanelOptions& options, QWidget* host, int level) {
+    QFileDialog dialog(host);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = nameFilters(options.allowedContentTypes);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!options.nameFieldStringValue.isEmpty()) dialog.selectFile(options.nameFieldStringValue);
-    applyLevel(dialog, level);
+    applyLevel(dialog, host, level);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return {kModalResponseOK, dialog.selectedFiles().first()};

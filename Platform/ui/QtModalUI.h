@@ -10,10 +10,17 @@ class QtModalUI : public ModalUI {
 public:
     int runModal(const Alert& alert, int level = kModalPanelWindowLevel) override;
     SavePanelResult runSavePanel(const SavePanelOptions& options, int level = kModalPanelWindowLevel) override;
+    // Window-modal on `host`.
+    int runSheet(QWidget& host, const Alert& alert) override;
+    SavePanelResult runSavePanelSheet(QWidget& host, const SavePanelOptions& options) override;
     void beginOpenPanel(const OpenPanelOptions& options, std::function<void(OpenPanelResult)> completion) override;
 
     // Qt name filters for content types; empty when any file is allowed.
     static QStringList nameFilters(const QStringList& contentTypes);
+
+private:
+    static int runAlert(const Alert& alert, QWidget* host, int level);
+    static SavePanelResult runPanel(const SavePanelOptions& options, QWidget* host, int level);
 };
 
 }  // namespace platform

@@ -55,9 +55,10 @@ void QtOwnWindows::apply(QWidget* window, const WindowAttributes& a) {
     window->setAttribute(Qt::WA_TransparentForMouseEvents, a.ignoresMouseEvents);
     if (!a.opaque) window->setAutoFillBackground(false);
     attributes_.insert(window, a);
-    if (!window->property(kTrackedProperty).toBool()) {
-        window->setProperty(kTrackedProperty, true);
-        QObject::connect(window, &QObject::destroyed, [this, window] {
+    const auto self = quintptr(this);
+    if (window->property(kTrackedProperty).value<quintptr>() != self) {
+        window->setProperty(kTrackedProperty, QVariant::fromValue(self));
+        QObject::connect(window, &QObject::destroyed, &context_, [this, window] {
             attributes_.remove(window);
             emptyFrames_.remove(window);
         });

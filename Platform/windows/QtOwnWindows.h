@@ -4,6 +4,7 @@
 #include "Platform/windows/OwnWindows.h"
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -51,6 +52,8 @@ private:
     QHash<const QWidget*, QRectF> emptyFrames_;
     QList<QPointer<QWidget>> order_;  // front to back
     QPointer<QWidget> key_;
+    // Receives the windows' destruction while this lives, and not after.
+    QObject context_;
 };
 
 }  // namespace platform

@@ -69,10 +69,8 @@ struct X11AX::Shared {
             return std::unexpected(AXError::invalidUIElement);
         }
         if (element.id() == 0) {
-            bool known = processExists(element.pid());
-            for (const ClientWindow& w : clients().windows())
-                if (w.pid == element.pid()) known = true;
-            if (!known) return std::unexpected(AXError::invalidUIElement);
+            if (clients().windowIdsOf(element.pid()).empty() && !processExists(element.pid()))
+                return std::unexpected(AXError::invalidUIElement);
             return Target{Target::Kind::application, element.pid(), {}, Slot::none};
         }
         const auto slot = Slot(element.id() >> 32);
@@ -84,8 +82,7 @@ struct X11AX::Shared {
 
     QList<AXElement> windowsOf(qint32 pid) {
         QList<AXElement> out;
-        for (const ClientWindow& w : clients().windows())
-            if (w.pid == pid) out.append(AXElement(pid, w.id));
+        for (const xcb_window_t id : clients().windowIdsOf(pid)) out.append(AXElement(pid, id));
         return out;
     }
 
@@ -94,10 +91,10 @@ struct X11AX::Shared {
     std::optional<xcb_window_t> focusedWindowOf(qint32 pid) {
         const xcb_window_t active = clients().activeWindow();
         std::optional<xcb_window_t> front;
-        for (const ClientWindow& w : clients().windows()) {
-            if (w.pid != pid) continue;
-            if (w.id == active) return w.id;
-            if (!front && !w.hidden) front = w.id;
+        for (const xcb_window_t id : clients().windowIdsOf(pid)) {
+            if (id == active) return id;
+            if (!front)
+                if (const auto w = clients().window(id); w && !w->hidden) front = id;
         }
         return front;
     }

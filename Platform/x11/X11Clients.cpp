@@ -89,6 +89,14 @@ std::optional<ClientWindow> X11Clients::clientFor(xcb_window_t id) const {
     return std::nullopt;
 }
 
+std::vector<xcb_window_t> X11Clients::windowIdsOf(qint32 pid) const {
+    std::lock_guard lock(mutex_);
+    std::vector<xcb_window_t> out;
+    for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it)
+        if (const auto w = windows_.find(*it); w != windows_.end() && w->second.pid == pid) out.push_back(*it);
+    return out;
+}
+
 xcb_window_t X11Clients::activeWindow() const {
     std::lock_guard lock(mutex_);
     return root_.active;

@@ -30,6 +30,8 @@ public:
     std::optional<ClientWindow> window(xcb_window_t id) const;
     // The managed window `id` is, or contains (a frame or a child of a client).
     std::optional<ClientWindow> clientFor(xcb_window_t id) const;
+    // The ids of the process's windows, front to back, without copying the others.
+    std::vector<xcb_window_t> windowIdsOf(qint32 pid) const;
     xcb_window_t activeWindow() const;
     quint32 currentDesktop() const;
     quint32 desktopCount() const;

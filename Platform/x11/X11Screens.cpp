@@ -46,6 +46,8 @@ struct X11Screens::State {
     QList<Display> seen;
     QList<quint64> objectIds;
     quint64 nextObjectId = 1;
+    // RandR's answer, kept until its next change event.
+    std::optional<QList<Display>> displays;
     Subscription events;
 };
 
@@ -57,7 +59,13 @@ X11Screens::X11Screens(std::shared_ptr<X11Session> session) : state_(std::make_s
         state_->events = connection.onEvent([weak = std::weak_ptr<State>(state_), screenChange, notify](const xcb_generic_event_t* e) {
             const int type = e->response_type & 0x7f;
             if (type != screenChange && type != notify) return;
-            if (const auto state = weak.lock()) state->changed.notify();
+            if (const auto state = weak.lock()) {
+                {
+                    std::lock_guard lock(state->mutex);
+                    state->displays.reset();
+                }
+                state->changed.notify();
+            }
         });
     }
 }
@@ -87,8 +95,12 @@ QString X11Screens::displayUUIDFor(const QByteArray& edid, const QString& name) 
 
 QList<X11Screens::Display> X11Screens::displays() {
     X11Connection& connection = state_->session->connection();
+    if (connection.isLost()) return {};
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->displays) return *state_->displays;
+    }
     QList<Display> out;
-    if (connection.isLost()) return out;
     xcb_connection_t* c = connection.xcb();
     if (connection.hasRandr()) {
         const auto reply = xcbReply(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, connection.root(), 1), nullptr));
@@ -120,6 +132,8 @@ QList<X11Screens::Display> X11Screens::displays() {
     if (primary == out.end()) primary = std::ranges::find_if(out, [](const Display& d) { return d.bounds.topLeft() == QPoint(0, 0); });
     if (primary != out.end() && primary != out.begin()) std::rotate(out.begin(), primary, primary + 1);
     out.first().primary = true;
+    std::lock_guard lock(state_->mutex);
+    if (connection.hasRandr()) state_->displays = out;
     return out;
 }
 

@@ -26,12 +26,12 @@ namespace {
 using AppRef = std::shared_ptr<X11RunningApplication>;
 constexpr QLatin1StringView kXdgOpen{"xdg-open"};
 constexpr int kIconSize = 128;
-constexpr QLatin1StringView kGenericIcon{"text-x-generic"};
 
-QImage themeIcon(const QString& name) {
-    QIcon icon = QIcon::fromTheme(name);
-    if (icon.isNull()) icon = QIcon::fromTheme(QString(kGenericIcon));
-    return icon.pixmap(kIconSize, kIconSize).toImage();
+QImage themeIcon(const QString& name, const QString& fallback = QStringLiteral("unknown")) {
+    QIcon icon = QFileInfo(name).isAbsolute() ? QIcon(name) : QIcon::fromTheme(name);
+    if (icon.isNull()) icon = QIcon::fromTheme(fallback);
+    if (icon.isNull()) return {};
+    return icon.pixmap(kIconSize, kIconSize).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
@@ -205,25 +205,36 @@ bool X11Workspace::openURL(const QUrl& url) {
 }
 
 std::optional<QUrl> X11Workspace::urlForApplication(const QString& bundleIdentifier) {
-    if (bundleIdentifier.isEmpty() || bundleIdentifier.contains(u'/')) return std::nullopt;
-    const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, bundleIdentifier + QStringLiteral(".desktop"));
-    if (file.isEmpty()) return std::nullopt;
-    return QUrl::fromLocalFile(file);
+    const auto entry = shared_->session->entries().entry(bundleIdentifier);
+    if (!entry) return std::nullopt;
+    return QUrl::fromLocalFile(entry->path);
 }
 
-void X11Workspace::openApplication(const QUrl& url) { openURL(url); }
+void X11Workspace::openApplication(const QUrl& url) {
+    for (const RunningApplicationRef& app : runningApplications())
+        if (app->bundleURL() == url && !app->isTerminated()) {
+            app->activate(kActivateAllWindows);
+            return;
+        }
+    openURL(url);
+}
 
 QImage X11Workspace::iconForFile(const QString& path) {
-    return themeIcon(QMimeDatabase().mimeTypeForFile(path).iconName());
+    if (path.endsWith(QLatin1StringView(".desktop"))) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            if (const auto entry = DesktopEntries::parse(QFileInfo(path).baseName(), path, file.read(1 << 20)); entry && !entry->icon.isEmpty())
+                return themeIcon(entry->icon, QStringLiteral("application-x-executable"));
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    return themeIcon(type.iconName(), type.genericIconName());
 }
 
 QImage X11Workspace::iconForContentType(const QString& type) {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("public.folder"), QStringLiteral("folder")},
-        {QStringLiteral("com.apple.application-bundle"), QStringLiteral("application-x-executable")},
-        {QStringLiteral("public.url"), QStringLiteral("text-html")},
-    };
-    return themeIcon(names.value(type, QString(kGenericIcon)));
+    if (type == u"com.apple.application-bundle") return themeIcon(QStringLiteral("application-x-executable"));
+    if (type == u"public.folder") return themeIcon(QStringLiteral("folder"));
+    if (type == u"public.url") return themeIcon(QStringLiteral("text-html"));
+    return themeIcon(QStringLiteral("unknown"));
 }
 
 }  // namespace platform::x11

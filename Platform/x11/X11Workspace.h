@@ -25,10 +25,11 @@ public:
     // A desktop entry's file starts its program (field codes dropped, no shell); any other
     // address opens with xdg-open.
     bool openURL(const QUrl& url) override;
-    // The application's desktop entry, found by its identifier in the XDG application folders.
+    // The desktop entry of that id.
     std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;
+    // A running application started from that entry comes to the front; else the entry starts.
     void openApplication(const QUrl& url) override;
-    // Icons from the icon theme: the file's content type, else a generic document.
+    // Icons of the icon theme: the file's type's (a desktop entry's own), or the content type's.
     QImage iconForFile(const QString& path) override;
     QImage iconForContentType(const QString& type) override;
 

@@ -1,21 +1,318 @@
 #include "VaroMint_Pro/app/AppDelegate.h"
 
-#include "Platform/app/Application.h"
+#include "VaroMint_Pro/app/AppContainer.h"
+#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/app/DisplayKeyMigration.h"
+#include "VaroMint_Pro/app/DockUpdateDriver.h"
+#include "VaroMint_Pro/app/LibraryLogForwarding.h"
+#include "VaroMint_Pro/app/MenuHandler.h"
+#include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+
+#include "Quellarix/Quellarix.h"
+
+#include "Platform/app/Constants.h"
+#include "Platform/app/SingleInstance.h"
+#include "Platform/bundle/Bundles.h"
+#include "Platform/defaults/UserDefaults.h"
 #include "Platform/process/Constants.h"
 #include "Platform/process/ProcessInfo.h"
+#include "Platform/statusbar/StatusBar.h"
+#include "Platform/statusbar/StatusItem.h"
+#include "Platform/update/SoftwareUpdate.h"
+#include "Platform/update/Updater.h"
+#include "Platform/windowserver/Constants.h"
+#include "Platform/windowserver/WindowServer.h"
+#include "Platform/workspace/RunningApplication.h"
+#include "Platform/workspace/Workspace.h"
+
+#include <QMenu>
 
 namespace varomint {
 
-AppDelegate::AppDelegate(platform::Platform& platform) : platform_(platform) {}
+namespace {
 
-void AppDelegate::applicationDidFinishLaunching() {
-    // No Dock icon of its own, also as a test host, which starts nothing beyond this.
-    platform_.application().setActivationPolicy(platform::Application::ActivationPolicy::accessory);
-    if (isTestHost(platform_.processInfo())) return;
+constexpr QLatin1StringView kDebugSuffix{".debug"};
+const QString kAlphaAppIcon = QStringLiteral("AlphaAppIcon");
+// The system's name for the application's own icon image.
+const QString kApplicationIconName = QStringLiteral("NSApplicationIcon");
+const QString kStatusItemSymbol = QStringLiteral("dock.rectangle");
+const QString kStatusItemDescription = QStringLiteral("VaroMintPro");
+
+}  // namespace
+
+AppDelegate::AppDelegate(platform::Platform& platform) : AppDelegate(platform, LaunchOptions{}) {}
+
+AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
+    : platform_(platform), options_(options),
+      menuHandler_(std::make_unique<MenuHandler>(platform, this)),
+      backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform)),
+      container_(std::make_unique<AppContainer>(platform)) {}
+
+AppDelegate::~AppDelegate() {
+    // The shared update state outlives us; it must not keep reaching our updater.
+    if (container_) container_->updaterState->setUpdater(nullptr);
 }
 
 bool AppDelegate::isTestHost(const platform::ProcessInfo& processInfo) {
     return processInfo.environment(QString(platform::kXCTestConfigurationFilePath)).has_value();
+}
+
+QString AppDelegate::baseIdentifier(const QString& bundleIdentifier) {
+    return bundleIdentifier.endsWith(kDebugSuffix) ? bundleIdentifier.chopped(kDebugSuffix.size()) : bundleIdentifier;
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    // No Dock icon of its own, also as a test host, which starts nothing beyond this.
+    if (isTestHost(platform_.processInfo())) {
+        platform_.application().setActivationPolicy(platform::Application::ActivationPolicy::accessory);
+        return;
+    }
+    platform_.application().setActivationPolicy(platform::Application::ActivationPolicy::accessory);
+    willTerminate_ = platform_.application().onWillTerminate([this] { applicationWillTerminate(); });
+    applyApplicationIcon();
+    if (!enforceSingleInstance()) return;
+
+    const Defaults defaults(platform_.defaults().standard());
+    defaults.set(SettingsKeys::settingsWindowVisible(), false);
+
+    auto& windowServer = platform_.windowServer();
+    const qint32 connection = windowServer.mainConnectionID();
+    windowServer.setConnectionProperty(connection, connection, QString(platform::kCGSSetsCursorInBackground), true);
+
+    platform_.application().setMainMenu(editMenu());
+    // The file tray's clean-ups, the plug-in widgets, the marketplace manifest and the system
+    // Dock's check join here with their subsystems.
+    migrateDisplayDictionaries();
+
+    // Without a settings window there is no set-up page to finish, so nothing would ever start:
+    // the services then start at once, and onboarding stays to be done.
+    if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_) initializeApp();
+    else openSettingsWindow(kSetupPage, true);
+}
+
+void AppDelegate::applyApplicationIcon() {
+    auto& application = platform_.application();
+    const AppIconSelection selection =
+        Defaults(platform_.defaults().standard()).get(SettingsKeys::appIconSelection());
+    QImage image;
+    if (selection == AppIconSelection::alpha) {
+        image = application.imageNamed(kAlphaAppIcon);
+    } else {
+        image = application.imageNamed(kApplicationIconName);
+        if (image.isNull()) image = application.applicationIconImage();
+    }
+    if (!image.isNull()) application.setApplicationIconImage(image);
+}
+
+bool AppDelegate::enforceSingleInstance() {
+    const std::optional<QString> identifier = platform_.bundles().mainBundle().bundleIdentifier();
+    if (!identifier) return true;
+    const QString base = baseIdentifier(*identifier);
+
+    auto& instance = platform_.singleInstance();
+    const auto mode = options_.newInstance ? platform::SingleInstance::Mode::replace
+                                           : platform::SingleInstance::Mode::handOver;
+    const platform::SingleInstance::Claim claim = instance.claim(base, mode);
+    if (claim.outcome == platform::SingleInstance::Outcome::handedOver) {
+        debugLog(u"[Instance] handed over to the running instance");
+        handedOver_ = true;
+        platform_.application().terminate();
+        return false;
+    }
+    if (claim.foundStale) debugLog(u"[Instance] no running instance answered; starting normally");
+    reopen_ = instance.onReopen([this](std::optional<qint64> sender) { applicationShouldHandleReopen(false, sender); });
+    replace_ = instance.onReplaceRequest([this] {
+        debugLog(u"[Instance] a new instance takes over");
+        platform_.application().terminate();
+    });
+
+    const qint64 ownPid = platform_.processInfo().processIdentifier();
+    QList<platform::RunningApplicationRef> others;
+    for (const platform::RunningApplicationRef& app : platform_.workspace().runningApplications()) {
+        if (!app || app->processIdentifier() == ownPid) continue;
+        const std::optional<QString> otherIdentifier = app->bundleIdentifier();
+        if (!otherIdentifier) continue;
+        if (baseIdentifier(*otherIdentifier) == base) others.append(app);
+    }
+    if (others.isEmpty()) return true;
+    debugLog(QStringLiteral("[Instance] terminating %1 other instance(s) of %2").arg(others.size()).arg(base));
+    for (const platform::RunningApplicationRef& app : others)
+        if (!app->terminate()) app->forceTerminate();
+    return true;
+}
+
+QList<platform::MainMenuItem> AppDelegate::editMenu() {
+    // Not localized: the menu is never shown, only its key equivalents act.
+    const QList<platform::MainMenuItem> items{
+        {QStringLiteral("Cut"), QStringLiteral("cut:"), QStringLiteral("x"), {}},
+        {QStringLiteral("Copy"), QStringLiteral("copy:"), QStringLiteral("c"), {}},
+        {QStringLiteral("Paste"), QStringLiteral("paste:"), QStringLiteral("v"), {}},
+        {QStringLiteral("Select All"), QStringLiteral("selectAll:"), QStringLiteral("a"), {}},
+    };
+    return {{QStringLiteral("Edit"), {}, {}, items}};
+}
+
+void AppDelegate::migrateDisplayDictionaries() {
+    const Defaults defaults(platform_.defaults().standard());
+    migrateDisplayKeyedDictionary(defaults, SettingsKeys::displayDockEnabledMapping());
+    migrateDisplayKeyedDictionary(defaults, SettingsKeys::displayProfileMapping());
+    migrateDisplayKeyedDictionary(defaults, SettingsKeys::displayDockPositionMapping());
+    migrateDisplayKeyedDictionary(defaults, SettingsKeys::displayDockPinOffsetMapping());
+}
+
+void AppDelegate::initializeApp() {
+    if (didInitializeApp_) return;
+    didInitializeApp_ = true;
+    const Defaults defaults(platform_.defaults().standard());
+
+    quellarix::Quellarix::shared();
+    installLibraryLogForwarding();
+    quellarix::Quellarix::setLoggingEnabled(defaults.get(SettingsKeys::debugModeEnabled()));
+
+    // The preview service starts the library's tracking; the switcher and glance follow it
+    // once they are in the container.
+    container_->varoMintService->startTracking();
+
+    switch (defaults.get(SettingsKeys::appColorScheme())) {
+    case AppColorSchemeOverride::system:
+        platform_.application().setAppearance({});
+        break;
+    case AppColorSchemeOverride::light:
+        platform_.application().setAppearance(QString(platform::kNSAppearanceNameAqua));
+        break;
+    case AppColorSchemeOverride::dark:
+        platform_.application().setAppearance(QString(platform::kNSAppearanceNameDarkAqua));
+        break;
+    }
+
+    startDock();
+    installMenuHandlerActions();
+    if (defaults.get(SettingsKeys::showMenuBarIcon())) installStatusItem();
+    startUpdater();
+    backupScheduler_->start();
+}
+
+void AppDelegate::startDock() {
+    if (windowsManager_) return;
+    // The dock's screen coordinator is built here from the container's media, audio, preview
+    // and key-router services once the dock window exists.
+}
+
+void AppDelegate::stopDock() {
+    iconAppearanceMonitor_.reset();
+    if (!windowsManager_) return;
+    windowsManager_.reset();
+}
+
+void AppDelegate::startUpdater() {
+    if (updater_) return;
+    const platform::Bundle bundle = platform_.bundles().mainBundle();
+    const std::shared_ptr<UpdaterState> state = container_->updaterState;
+    auto driver = std::make_unique<DockUpdateDriver>(platform_, bundle, state);
+    auto updater = platform_.softwareUpdate().makeUpdater(bundle, *driver, *state);
+    if (const auto started = updater->start(); !started) {
+        debugLog(u"[Updater] Failed to start", started.error().text);
+        return;
+    }
+    updateDriver_ = std::move(driver);
+    updater_ = std::move(updater);
+    state->setUpdater(updater_.get());
+    state->checkInBackgroundIfAutomatic();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    if (terminated_) return;
+    terminated_ = true;
+    // The switcher and glance stop first, then the dock and the shared panel, as they arrive.
+    stopDock();
+    removeStatusItem();
+    // Let a new instance take the channel at once.
+    platform_.singleInstance().release();
+}
+
+void AppDelegate::installMenuHandlerActions() {
+    // Each closure writes the setting even after the delegate is gone.
+    auto* delegate = this;
+    auto alive = std::make_shared<bool>(true);
+    platform::Platform& platform = platform_;
+    menuHandler_->setToggleMenuBarIcon([&platform, delegate, weak = std::weak_ptr<bool>(alive)] {
+        Defaults(platform.defaults().standard()).set(SettingsKeys::showMenuBarIcon(), false);
+        if (weak.lock()) delegate->removeStatusItem();
+    });
+    menuHandler_->setShowMenuBarIcon([&platform, delegate, weak = std::weak_ptr<bool>(alive)] {
+        Defaults(platform.defaults().standard()).set(SettingsKeys::showMenuBarIcon(), true);
+        if (weak.lock()) delegate->installStatusItem();
+    });
+    menuHandlerLifetime_ = std::move(alive);
+}
+
+void AppDelegate::setDockOverlapAvoidance(bool enabled) {
+    VaroMintService& service = *container_->varoMintService;
+    if (enabled) {
+        if (!service.isTrackingActive()) service.startTracking();
+        service.subscribeToEvents();
+        service.updateDockOverlapAvoidance();
+    }
+    // Turning it off cancels the pending corrections once the service can, and the dock's
+    // presence is recomputed once the dock exists.
+}
+
+void AppDelegate::installStatusItem() {
+    if (statusBarItem_) return;
+    statusBarItem_ = platform_.statusBar().createItem(platform::StatusBar::kVariableLength);
+    statusBarItem_->setImage(kStatusItemSymbol);
+    statusBarItem_->setAccessibilityDescription(kStatusItemDescription);
+    statusItemClick_ = statusBarItem_->onClick([this] { statusBarIconClicked(); });
+}
+
+void AppDelegate::removeStatusItem() {
+    if (!statusBarItem_) return;
+    statusItemClick_.cancel();
+    platform_.statusBar().removeItem(statusBarItem_);
+    statusBarItem_.reset();
+}
+
+void AppDelegate::statusBarIconClicked() {
+    if (!statusBarItem_) return;
+    // Built anew for every click and detached when it closes.
+    const std::shared_ptr<platform::StatusItem> item = statusBarItem_;
+    const std::unique_ptr<QMenu> menu = menuHandler_->makeMenu();
+    item->setMenu(menu.get());
+    item->performClick();
+    item->setMenu(nullptr);
+}
+
+bool AppDelegate::isReopenFromContextDaemon(const platform::ProcessInfo& processInfo, std::optional<qint64> senderPid) {
+    if (!senderPid || *senderPid <= 0) return false;
+    const std::optional<QString> path = processInfo.executablePath(*senderPid);
+    return path && path->endsWith(kContextDaemonSuffix);
+}
+
+bool AppDelegate::applicationShouldHandleReopen(bool /*hasVisibleWindows*/, std::optional<qint64> senderPid) {
+    if (isReopenFromContextDaemon(platform_.processInfo(), senderPid)) {
+        debugLog(u"[Reopen] Ignoring reopen event from system context daemon");
+        return false;
+    }
+    openSettingsWindow(std::nullopt, false);
+    return false;
+}
+
+void AppDelegate::openSettingsWindow(std::optional<int> page, bool presentsSetupIntro) {
+    if (settingsWindowOpener_) {
+        settingsWindowOpener_(page, presentsSetupIntro);
+        return;
+    }
+    debugLog(u"[Settings] open requested", page ? QString::number(*page) : QStringLiteral("none"));
+}
+
+void AppDelegate::setSettingsWindowOpener(std::function<void(std::optional<int>, bool)> opener) {
+    settingsWindowOpener_ = std::move(opener);
 }
 
 }  // namespace varomint

@@ -1,29 +1,119 @@
 #pragma once
 
+#include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
+#include "Platform/core/Subscription.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace platform {
 class ProcessInfo;
-}
+class StatusItem;
+class Updater;
+}  // namespace platform
 
 namespace varomint {
 
-// The application delegate: the launch sequence once the event loop runs. [main]
+class AppContainer;
+class AutomaticBackupScheduler;
+class DockUpdateDriver;
+class IconAppearanceMonitor;
+class MenuHandler;
+class ScreenCoordinator;
+
+// The application delegate: the launch sequence, the one-time start of the services (at once,
+// or once onboarding is done), the dock's start and stop, the updater, the status-bar item,
+// reopen requests, one instance per user, and the shut-down order. [main]
 class AppDelegate {
 public:
+    struct LaunchOptions {
+        // Started to replace a running instance (restart), not to hand over to it.
+        bool newInstance = false;
+    };
+
+    static constexpr QLatin1StringView kContextDaemonSuffix{"/intelligencecontextd"};
+    static constexpr int kSetupPage = 14;
+
     explicit AppDelegate(platform::Platform& platform = platform::Platform::current());
+    AppDelegate(platform::Platform& platform, LaunchOptions options);
+    ~AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
 
     // Called once, when launching has finished. A test host only becomes an accessory
     // application; nothing else starts.
     void applicationDidFinishLaunching();
+    // The launch handed over to an instance already running; the program is ending.
+    bool handedOver() const { return handedOver_; }
+
+    // Once; later calls do nothing.
+    void initializeApp();
+    bool didInitializeApp() const { return didInitializeApp_; }
+    void startDock();
+    void stopDock();
+    void startUpdater();
+    void applicationWillTerminate();
+    void installMenuHandlerActions();
+    void setDockOverlapAvoidance(bool enabled);
+    void installStatusItem();
+    void removeStatusItem();
+    void statusBarIconClicked();
+    // Always false: the framework does nothing of its own.
+    bool applicationShouldHandleReopen(bool hasVisibleWindows, std::optional<qint64> senderPid);
+
+    // Opens the settings window (on `page`, with the set-up introduction); the settings window
+    // installs how, and until it does a request is only logged.
+    void openSettingsWindow(std::optional<int> page, bool presentsSetupIntro);
+    void setSettingsWindowOpener(std::function<void(std::optional<int>, bool)> opener);
+
+    AppContainer& container() { return *container_; }
+    MenuHandler& menuHandler() { return *menuHandler_; }
+    const std::shared_ptr<platform::StatusItem>& statusBarItem() const { return statusBarItem_; }
+    platform::Updater* updater() const { return updater_.get(); }
+    DockUpdateDriver* updateDriver() const { return updateDriver_.get(); }
 
     // Whether this process hosts a test bundle, told by its environment alone.
     static bool isTestHost(const platform::ProcessInfo& processInfo);
+    // The bundle identifier without a trailing ".debug".
+    static QString baseIdentifier(const QString& bundleIdentifier);
+    // The Edit menu that lets the standard editing keys reach the focused text field.
+    static QList<platform::MainMenuItem> editMenu();
+    static bool isReopenFromContextDaemon(const platform::ProcessInfo& processInfo, std::optional<qint64> senderPid);
+
+    // Ends the other instances: through the single-instance channel (handing over, or making
+    // way for a new instance), and every other running application of our identifier.
+    // False when this launch handed over and must end.
+    bool enforceSingleInstance();
 
 private:
+    void applyApplicationIcon();
+    void migrateDisplayDictionaries();
+
     platform::Platform& platform_;
+    const LaunchOptions options_;
+    // Declared in the order the delegate holds them.
+    std::shared_ptr<ScreenCoordinator> windowsManager_;  // while the dock runs
+    std::shared_ptr<platform::StatusItem> statusBarItem_;
+    std::unique_ptr<MenuHandler> menuHandler_;
+    std::unique_ptr<DockUpdateDriver> updateDriver_;  // outlives the updater that calls it
+    std::unique_ptr<platform::Updater> updater_;
+    std::shared_ptr<IconAppearanceMonitor> iconAppearanceMonitor_;  // with the dock window
+    std::unique_ptr<AutomaticBackupScheduler> backupScheduler_;
+    bool didInitializeApp_ = false;
+    bool handedOver_ = false;
+    bool terminated_ = false;
+    std::unique_ptr<AppContainer> container_;
+    std::function<void(std::optional<int>, bool)> settingsWindowOpener_;
+    platform::Subscription statusItemClick_;
+    platform::Subscription willTerminate_;
+    platform::Subscription reopen_;
+    platform::Subscription replace_;
+    std::shared_ptr<bool> menuHandlerLifetime_;  // the menu handler's closures test it
 };
 
 }  // namespace varomint

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/app/CommandLine.h"
 
+#include "Platform/app/Constants.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -20,6 +22,9 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const QStr
     parser.setApplicationDescription(kDescription);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption newInstance(QString(platform::kNewInstanceOption).mid(2),
+                                         QStringLiteral("Start a new instance that replaces the running one."));
+    parser.addOption(newInstance);
 
     const QString program = arguments.isEmpty() ? QString(kProgramName) : QFileInfo(arguments.first()).fileName();
     if (!parser.parse(arguments)) {
@@ -37,7 +42,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const QStr
     }
     if (parser.isSet(help)) return {.run = false, .output = parser.helpText()};
     if (parser.isSet(versionOption)) return {.run = false, .output = QStringLiteral("%1 %2\n").arg(kProgramName, version)};
-    return {};
+    return {.newInstance = parser.isSet(newInstance)};
 }
 
 }  // namespace varomint

@@ -66,9 +66,9 @@ void DrawerContainer::paintEvent(QPaintEvent*) {
         p.drawPath(geometry::continuousRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5));
         return;
     }
-    // The dock's card in its idle state.
-    QColor card = scheme_ == ColorScheme::light ? QColor(255, 255, 255) : QColor(255, 255, 255);
-    card.setAlphaF(scheme_ == ColorScheme::light ? (hovered_ ? 0.55f : 0.4f) : (hovered_ ? 0.16f : 0.1f));
+    // The dock's card in its idle state: a faint tint of the label colour, stronger on hover.
+    QColor card = primary;
+    card.setAlphaF(scheme_ == ColorScheme::light ? (hovered_ ? 0.09f : 0.05f) : (hovered_ ? 0.16f : 0.1f));
     p.fillPath(geometry::continuousRoundedRect(r, radius), card);
 }
 

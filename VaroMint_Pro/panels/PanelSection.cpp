@@ -51,7 +51,6 @@ PanelLayout::PanelLayout(double width, double maxWidth, PanelSpacingMetrics spac
     const int s = int(std::lround(spacing.spacing));
     column->setContentsMargins(s, s, s, s);
     column->setSpacing(s);
-    column->setAlignment(Qt::AlignHCenter);
     setMinimumWidth(int(std::ceil(width)));
     setMaximumWidth(int(std::floor(maxWidth)));
 }

@@ -183,10 +183,7 @@ WindowPreview VaroMintService::makeWindowPreview(const CapturedWindow& window, b
     preview.ownerPID = window.ownerPID;
     preview.isFocused = isFocused;
     preview.lastInteractionTime = window.lastInteractionTime;
-    if (window.isMinimized)
-        preview.inactiveState = WindowPreviewInactiveState::minimized;
-    else if (window.isOwnerHidden || (owner && owner->isHidden()))
-        preview.inactiveState = WindowPreviewInactiveState::hidden;
+    preview.inactiveState = inactiveStateForWindow(window);
 
     const QString configured = Defaults::standard().get(K::chromiumBundleId());
     if (preview.bundleId != configured) return preview;

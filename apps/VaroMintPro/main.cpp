@@ -3,6 +3,8 @@
 #include "VaroMint_Pro/app/DebugLog.h"
 #include "VaroMint_Pro/app/UnreadableSettingsNotice.h"
 
+#include "Quellarix/Quellarix.h"
+
 #include "Platform/bundle/Constants.h"
 #include "Platform/bundle/RealBundles.h"
 #include "Platform/core/DefaultPlatform.h"
@@ -77,13 +79,15 @@ int main(int argc, char** argv) {
         debugLog.startObservation();
         reportUnreadableSettings(platform);
 
-        varomint::AppDelegate delegate(platform);
+        varomint::AppDelegate delegate(platform, {command.newInstance});
         platform.executor().main().post([&delegate] { delegate.applicationDidFinishLaunching(); });
 
         // Quitting and SIGTERM/SIGINT both end the loop through the platform's application.
         QApplication::exec();
 
         platform.defaults().synchronizeAll();
+        // The library's facade lives as long as the process; it goes while its platform exists.
+        quellarix::Quellarix::releaseShared();
         debugLog.flushAndSync();
     }
     // Stop the queues while the platform is still current: work running on them may still ask

@@ -1,15 +1,13 @@
 #include "VaroMint_Pro/dock/window/PointerState.h"
 
-#include "Quellarix/windowserver/ScreenCoordinates.h"
-
-#include <QCursor>
-#include <QGuiApplication>
+#include "Platform/core/Platform.h"
+#include "Platform/input/Input.h"
 
 namespace varomint {
 
 PointerState PointerState::system() {
-    return {[] { return quellarix::ScreenCoordinates::flipPoint(QCursor::pos()); },
-            [] { return quint32(QGuiApplication::mouseButtons().toInt()); }};
+    return {[] { return platform::Platform::current().input().mouseLocation(); },
+            [] { return platform::Platform::current().input().pressedMouseButtons(); }};
 }
 
 }  // namespace varomint

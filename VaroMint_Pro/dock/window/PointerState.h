@@ -15,7 +15,7 @@ struct PointerState {
     QPointF mouseLocation() const { return location ? location() : QPointF(); }
     quint32 pressedMouseButtons() const { return pressedButtons ? pressedButtons() : 0; }
 
-    // The Qt cursor, flipped into screen coordinates, and Qt's button state.
+    // The platform's pointer.
     static PointerState system();
 };
 

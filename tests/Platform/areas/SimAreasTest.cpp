@@ -149,7 +149,9 @@ TEST_F(SimAreas, ModalAnswersAreScriptedAndEveryPresentationJournalled) {
                                           {QStringLiteral("informative"), QStringLiteral("Enable logging and use the app to generate logs.")},
                                           {QStringLiteral("style"), 1},
                                           {QStringLiteral("buttons"), ValueList{QStringLiteral("OK"), QStringLiteral("Cancel")}},
-                                          {QStringLiteral("level"), 8}}));
+                                          {QStringLiteral("level"), 8},
+                                          {QStringLiteral("sheet"), false},
+                                          {QStringLiteral("customIcon"), false}}));
     const auto panels = journal.entries(QStringLiteral("modal.savePanel"));
     ASSERT_EQ(panels.size(), 2);
     EXPECT_EQ(panels[0].fields.value(QStringLiteral("name")), Value(QStringLiteral("VaroMintPro-Debug.log")));

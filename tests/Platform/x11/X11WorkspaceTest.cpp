@@ -73,9 +73,13 @@ TEST_F(X11WorkspaceTest, ApplicationsComeFromWindowOwnersAndTheirDesktopEntries)
     ASSERT_TRUE(xterm);
     EXPECT_TRUE(xterm->activate());
     ASSERT_TRUE(pumpUntil([&] { return workspace().frontmostApplication() == xterm && xterm->isActive(); }));
-    EXPECT_TRUE(app->activate());
+    // Opening the running application's entry brings it to the front rather than start another.
+    EXPECT_EQ(workspace().urlForApplication("com.example.Painted"), app->bundleURL());
+    EXPECT_FALSE(workspace().urlForApplication("com.example.Missing"));
+    workspace().openApplication(*app->bundleURL());
     ASSERT_TRUE(pumpUntil([&] { return workspace().frontmostApplication() == app; }));
     EXPECT_FALSE(xterm->isActive());
+    EXPECT_EQ(workspace().runningApplications().size(), 2);
 
     EXPECT_TRUE(app->hide());
     EXPECT_TRUE(waitFor([&] { return clients().window(window->id)->hidden; }));

@@ -96,15 +96,6 @@ protected:
         return false;
     }
 
-    static void xdotool(QStringList arguments, const QString& display) {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        tool.setProcessEnvironment(env);
-        tool.start("xdotool", arguments);
-        tool.waitForFinished(5000);
-    }
-
     template <typename T>
     std::optional<T> run(platform::Task<T> task) {
         auto handle = platform::spawn(platform::Platform::current().executor().main(), std::move(task));
@@ -129,6 +120,7 @@ protected:
 
 TEST_F(X11TrackingTest, ARealWindowsLifeReachesTheTrackerAndTheFacade) {
     using WE = WindowEvent;
+    ASSERT_TRUE(x.setDesktopCount(2));
     facade().startTracking();
     QProcess* process = x.startTestWindow("Alpha", "#e03020", {120, 100, 480, 320});
     const qint32 pid = qint32(process->processId());
@@ -158,13 +150,13 @@ TEST_F(X11TrackingTest, ARealWindowsLifeReachesTheTrackerAndTheFacade) {
     const QList<Step> steps{
         {"retitled", [&] { XSession::tell(process, "title Beta"); },
          [&] { return heard<WE::WindowChanged>(id, [](const auto& c) { return c.window.title == "Beta"; }); }},
-        {"moved", [&] { xdotool({"windowmove", window, "400", "300"}, x.display()); },
+        {"moved", [&] { x.xdotool({"windowmove", window, "400", "300"}); },
          [&] { return store().window(id) && store().window(id)->bounds.topLeft() == QPointF(400, 300); }},
-        {"resized", [&] { xdotool({"windowsize", window, "600", "380"}, x.display()); },
+        {"resized", [&] { x.xdotool({"windowsize", window, "600", "380"}); },
          [&] { return store().window(id) && store().window(id)->bounds.size() == QSizeF(600, 380); }},
-        {"minimized", [&] { xdotool({"windowminimize", window}, x.display()); },
+        {"minimized", [&] { x.xdotool({"windowminimize", window}); },
          [&] { return heard<WE::WindowChanged>(id, [](const auto& c) { return c.window.isMinimized; }); }},
-        {"restored", [&] { xdotool({"windowactivate", window}, x.display()); },
+        {"restored", [&] { x.xdotool({"windowactivate", window}); },
          [&] { return store().window(id) && !store().window(id)->isMinimized; }},
     };
     for (const Step& step : steps) {

@@ -1,4 +1,7 @@
 #include "VaroMint_Pro/app/AppDelegate.h"
+#include "VaroMint_Pro/app/UpdaterState.h"
+
+#include "Quellarix/Quellarix.h"
 
 #include "Platform/app/Application.h"
 #include "Platform/sim/Journal.h"
@@ -38,13 +41,17 @@ TEST(AppDelegate, LaunchMakesAnAccessoryApplication) {
         platform::test::SimScope sim{platform::sim::Scenario{}};
         if (testHost)
             sim.processInfo().setEnvironment(QStringLiteral("XCTestConfigurationFilePath"), QStringLiteral("/tmp/x"));
-        AppDelegate delegate(sim.platform());
+        auto delegate = std::make_unique<AppDelegate>(sim.platform());
 
-        delegate.applicationDidFinishLaunching();
+        delegate->applicationDidFinishLaunching();
 
         const auto entries = sim.journal().entries(QStringLiteral("application.activationPolicy"));
         ASSERT_EQ(entries.size(), 1);
         EXPECT_EQ(entries[0].fields.value(QStringLiteral("policy")), platform::Value(1));  // accessory
+        // The launch may have started the library and the updater on this platform.
+        delegate.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+        varomint::UpdaterState::resetSharedForTesting();
     }
 }
 

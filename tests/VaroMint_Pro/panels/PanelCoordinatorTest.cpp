@@ -157,7 +157,9 @@ TEST_F(PanelCoordinatorTest, ReplacesAtOnceAtTheSameAnchorKeyOrCentre) {
         coordinator.show(first, content());
         auto second = showAt(QStringLiteral("a-actions"), c.anchor);
         second.anchorFrameKey = c.key;
-        if (c.freePositioner) second.freePositioner = [](QSizeF size, const platform::Screen&) { return QRectF({40, 40}, size); };
+        if (c.freePositioner) {
+            second.freePositioner = [](QSizeF size, const platform::Screen&) { return QRectF({40, 40}, size); };
+        }
         coordinator.show(second, content());
         settle();
         EXPECT_EQ(coordinator.currentlyDisplayedID(), QStringLiteral("a-actions"));

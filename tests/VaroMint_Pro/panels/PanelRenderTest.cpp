@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,32 @@ TEST_F(PanelRenderTest, ThePanelWithItsBackgroundHasRoundedTransparentCorners) {
         p.end();
         blended.save(QString::fromLocal8Bit(dir) + QStringLiteral("/composited.png"));
     }
+}
+
+TEST_F(PanelRenderTest, ASectionedPanelDrawsItsDrawersInsideTheMargin) {
+    Defaults::standard().set(SettingsKeys::dockBackgroundStyle(), DockBackgroundStyle::frostedMaterial);
+    const PanelSpacingMetrics spacing{8};
+    auto layout = std::make_unique<PanelLayout>(240, 360, spacing);
+    for (const char* header : {"Windows", "Options"}) {
+        auto rows = std::make_unique<QWidget>();
+        auto* column = new QVBoxLayout(rows.get());
+        for (const char* title : {"Show All Windows", "Hide", "Quit"}) column->addWidget(new QLabel(QLatin1String(title)));
+        layout->addWidget(std::make_unique<PanelSection>(QString::fromLatin1(header), false, false, std::nullopt, spacing,
+                                                         std::move(rows)));
+    }
+    coordinator.show(showAt(QStringLiteral("sections")), std::move(layout));
+    settle();
+    sim.exec().advance(500ms);
+    sim.processQtEvents();
+    const QImage image = composite().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(image.width(), 240);
+    // The panel's own margin shows the background; a drawer is lighter than the background.
+    const QColor margin = image.pixelColor(3, image.height() / 2);
+    const QColor drawer = image.pixelColor(40, 40);
+    EXPECT_GT(margin.alpha(), 0);
+    EXPECT_NE(drawer.rgb(), margin.rgb());
+    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
+        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/sections.png"));
 }
 
 TEST_F(PanelRenderTest, TheCornerRadiusFollowsTheSetting) {

@@ -76,5 +76,19 @@ TEST_F(FocusTest, AHiddenApplicationWithoutWindowsIsUnhiddenAndActivated) {
     EXPECT_EQ(sim.desktop().frontmostPid(), kTextEdit);
 }
 
+TEST_F(FocusTest, ADroppedPreviewMovesItsWindowThenFocusesIt) {
+    startSettled();
+    sim.desktop().moveWindowsToSpace({kStartPage}, sim.desktop().createPrivateSpace());
+    // The top-left corner at (100, 800) in screen coordinates is (100, 100) for the window server.
+    await(svc().moveWindowAfterDrag(kStartPage, QPointF(100, 800), 1));
+    const auto window = sim.desktop().window(kStartPage);
+    ASSERT_TRUE(window.has_value());
+    EXPECT_EQ(window->frame.topLeft(), QPointF(100, 100));
+    EXPECT_FALSE(sim.desktop().isStashed(kStartPage));
+    EXPECT_TRUE(sim.desktop().managedSpacesOf(kStartPage).contains(1));
+    EXPECT_EQ(sim.desktop().frontmostPid(), kSafari);
+    await(svc().moveWindowAfterDrag(9999, QPointF(100, 800), 1));  // gone meanwhile: nothing
+}
+
 }  // namespace
 }  // namespace previews_test

@@ -13,6 +13,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/store/WindowRepository.h"
+#include "Quellarix/support/SimWindows.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/tracking/WindowTracker.h"
 #include "VaroMint_Pro/app/DebugLog.h"

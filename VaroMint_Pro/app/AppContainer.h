@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+class Platform;
+}
+
+namespace varomint {
+
+class AudioDeviceServiceProtocol;
+class GlanceController;
+class KeyboardInputRouter;
+class MediaServiceProtocol;
+class UpdaterState;
+class UpdateServiceProtocol;
+class VaroMintService;
+class WindowSwitcherController;
+
+// The application's long-lived services, created once in a fixed order and held for the life
+// of the process. Creating it starts nothing. A service whose subsystem is not built yet is
+// empty; wiring it in is its line in the constructor. [main]
+class AppContainer {
+public:
+    explicit AppContainer(platform::Platform& platform);
+    ~AppContainer();
+    AppContainer(const AppContainer&) = delete;
+    AppContainer& operator=(const AppContainer&) = delete;
+
+    // Held by protocol, in the order they are made.
+    const std::shared_ptr<MediaServiceProtocol> mediaService;
+    const std::shared_ptr<UpdaterState> updaterState;  // also the update service below
+    UpdateServiceProtocol& updateService;
+    const std::shared_ptr<AudioDeviceServiceProtocol> audioService;
+    const std::shared_ptr<VaroMintService> varoMintService;
+    const std::shared_ptr<KeyboardInputRouter> keyboardInputRouter;
+    // Both built on the one preview service and key router above.
+    const std::shared_ptr<WindowSwitcherController> windowSwitcherController;
+    const std::shared_ptr<GlanceController> glanceController;
+};
+
+}  // namespace varomint

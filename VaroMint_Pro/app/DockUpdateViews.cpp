@@ -1,0 +1,83 @@
+#include "VaroMint_Pro/app/DockUpdateViews.h"
+
+#include "VaroMint_Pro/app/UpdateServiceProtocol.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace varomint {
+
+QColor updateAccentColor() {
+    if (const auto custom = Defaults::standard().get(SettingsKeys::customAccentColor()))
+        return QColor::fromRgbF(float(custom->red), float(custom->green), float(custom->blue));
+    return QApplication::palette().color(QPalette::Highlight);
+}
+
+QRectF dockProgressFillRect(const QRectF& area, double progress, DockPosition position) {
+    const bool vertical = position == DockPosition::left || position == DockPosition::right;
+    double length = (vertical ? area.height() : area.width()) * progress;
+    if (!(length > 0)) length = 0;  // negative or NaN
+    if (vertical) return {area.left(), area.bottom() - length, area.width(), length};
+    return {area.left(), area.top(), length, area.height()};
+}
+
+DockProgressFill::DockProgressFill(DockPosition position, QWidget* parent)
+    : QWidget(parent), position_(position), animation_(new QVariantAnimation(this)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    animation_->setDuration(kAnimationMilliseconds);
+    animation_->setEasingCurve(QEasingCurve::Linear);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        shown_ = value.toDouble();
+        update();
+    });
+}
+
+void DockProgressFill::setProgress(double progress) {
+    animation_->stop();
+    animation_->setStartValue(shown_);
+    animation_->setEndValue(progress);
+    animation_->start();
+}
+
+void DockProgressFill::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double radius = Defaults::standard().get(SettingsKeys::dockBackgroundRadius());
+    QPainterPath clip;
+    clip.addRoundedRect(rect(), radius, radius);
+    p.setClipPath(clip);
+    QColor fill = updateAccentColor();
+    fill.setAlphaF(0.3);
+    QPainterPath bar;
+    bar.addRoundedRect(dockProgressFillRect(rect(), shown_, position_), radius, radius);
+    p.fillPath(bar, fill);
+}
+
+UpdateNotificationDot::UpdateNotificationDot(UpdateServiceProtocol& service, QWidget* parent)
+    : QWidget(parent), service_(service) {
+    setFixedSize(kDiameter, kDiameter);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&service_, &UpdateServiceProtocol::updateStatusChanged, this, &UpdateNotificationDot::refresh);
+    refresh();
+}
+
+void UpdateNotificationDot::refresh() {
+    setVisible(service_.updateStatus().kind == UpdateStatus::Kind::available);
+    update();
+}
+
+void UpdateNotificationDot::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(updateAccentColor());
+    p.drawEllipse(QRectF(0, 0, kDiameter, kDiameter));
+}
+
+}  // namespace varomint

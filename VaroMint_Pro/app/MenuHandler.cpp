@@ -1,0 +1,88 @@
+#include "VaroMint_Pro/app/MenuHandler.h"
+
+#include "VaroMint_Pro/app/AppContainer.h"
+#include "VaroMint_Pro/app/AppDelegate.h"
+#include "VaroMint_Pro/app/ModalPresentation.h"
+#include "VaroMint_Pro/app/Restart.h"
+#include "VaroMint_Pro/app/UpdateServiceProtocol.h"
+
+#include "Platform/app/Application.h"
+#include "Platform/core/Platform.h"
+#include "Platform/locale/Localizer.h"
+
+#include <QIcon>
+#include <QMenu>
+
+namespace varomint {
+
+MenuHandler::MenuHandler(platform::Platform& platform, AppDelegate* delegate) : platform_(platform), delegate_(delegate) {}
+
+void MenuHandler::setToggleMenuBarIcon(std::function<void()> action) {
+    toggleMenuBarIcon_ = std::move(action);
+    emit toggleMenuBarIconChanged();
+}
+
+void MenuHandler::setShowMenuBarIcon(std::function<void()> action) {
+    showMenuBarIcon_ = std::move(action);
+    emit showMenuBarIconChanged();
+}
+
+std::unique_ptr<QMenu> MenuHandler::makeMenu() {
+    const auto& l = platform_.localizer();
+    auto menu = std::make_unique<QMenu>();
+
+    QAction* settings = menu->addAction(l.localized(QStringLiteral("Settings..."), QStringLiteral("Menu item to open settings")));
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(settings, &QAction::triggered, this, &MenuHandler::showSettings);
+
+    QAction* updates = menu->addAction(
+        l.localized(QStringLiteral("Check for Updates..."), QStringLiteral("Menu item to check for updates")));
+    connect(updates, &QAction::triggered, this, &MenuHandler::checkForUpdates);
+
+    menu->addSeparator();
+
+    const QString restartTitle = l.localized(QStringLiteral("Restart"), QStringLiteral("Menu item to restart the app"));
+    QAction* restart = menu->addAction(QIcon::fromTheme(QStringLiteral("view-refresh")), restartTitle);
+    restart->setToolTip(restartTitle);
+    connect(restart, &QAction::triggered, this, &MenuHandler::restartApp);
+
+    QAction* quit = menu->addAction(l.localized(QStringLiteral("Quit VaroMint Pro"), QStringLiteral("Menu item to quit")));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &MenuHandler::quitApp);
+    return menu;
+}
+
+void MenuHandler::quitApp() { platform_.application().terminate(); }
+
+void MenuHandler::toggleMenuBarIconAction() {
+    if (toggleMenuBarIcon_) toggleMenuBarIcon_();
+}
+
+void MenuHandler::showMenuBarIconAction() {
+    if (showMenuBarIcon_) showMenuBarIcon_();
+}
+
+void MenuHandler::showSettings() {
+    if (delegate_) delegate_->openSettingsWindow(std::nullopt, false);
+}
+
+void MenuHandler::checkForUpdates() {
+    if (!delegate_) return;
+    UpdateServiceProtocol& updates = delegate_->container().updateService;
+    // Where the system's package manager updates the program, say so instead of doing nothing.
+    if (const std::optional<QString> reason = updates.unavailableReason()) {
+        const auto& l = platform_.localizer();
+        presentAlertModally(platform_, {l.localized(QStringLiteral("Updates Come from Your System"),
+                                                    QStringLiteral("Alert title when the app does not update itself")),
+                                        *reason,
+                                        platform::Alert::Style::informational,
+                                        {},
+                                        {}});
+        return;
+    }
+    updates.checkForUpdates();
+}
+
+void MenuHandler::restartApp() { restartApplication(platform_); }
+
+}  // namespace varomint

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "VaroMint_Pro/app/UpdateStatus.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+class Localizer;
+}
+
+namespace varomint {
+
+// The texts of the updates section.
+QString updateStatusText(const UpdateStatus& status, const platform::Localizer& localizer);
+// "Never checked", or "Last checked" with the date told relative to `now` in whole words.
+QString lastUpdateCheckText(const std::optional<QDateTime>& lastCheck, const QDateTime& now,
+                            const platform::Localizer& localizer);
+// A date relative to now in full units: "5 minutes ago", "in 2 days", "now".
+QString relativeDateText(const QDateTime& date, const QDateTime& now);
+
+// How much of the dock the update fill covers in a status: downloading p gives p × 0.5,
+// extracting p gives 0.5 + p × 0.5, ready to install and installing the whole dock; none in
+// any other status.
+std::optional<double> dockUpdateFillProgress(const UpdateStatus& status);
+
+}  // namespace varomint

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "VaroMint_Pro/ui/LoopedScene.h"
+
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+
+class QTimer;
+
+namespace platform {
+class Platform;
+}
+
+namespace varomint {
+
+// Shows a looped scene: its frames are rendered in the background for the widget's whole-point
+// size and the screen's scale, then played from the scene's phase; `placeholder` is drawn
+// beneath, and alone until frames exist. A new size or scene renders anew; the old frames stay
+// until the new ones replace them, and frames of a superseded render are never shown. [main]
+class LoopedSceneView : public QWidget {
+    Q_OBJECT
+
+public:
+    using Placeholder = std::function<void(QPainter&, const QRectF&)>;
+
+    LoopedSceneView(std::shared_ptr<const LoopedSceneSource> source, Placeholder placeholder = {},
+                    QWidget* parent = nullptr, platform::Platform* platform = nullptr);
+    ~LoopedSceneView() override;
+
+    void setSource(std::shared_ptr<const LoopedSceneSource> source);
+    qsizetype frameCount() const { return frames_.size(); }
+    int currentFrame() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void renderIfNeeded();
+
+    platform::Platform& platform_;
+    std::shared_ptr<const LoopedSceneSource> source_;
+    Placeholder placeholder_;
+    QList<QImage> frames_;
+    double phase_ = 0;
+    int fps_ = 1;
+    std::chrono::nanoseconds playStart_{};
+    // The key of the frames asked for last: integer width and height with the source.
+    QSize renderedSize_;
+    std::shared_ptr<std::atomic<bool>> currentRender_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    QTimer* repaint_ = nullptr;
+};
+
+}  // namespace varomint

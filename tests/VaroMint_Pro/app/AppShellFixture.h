@@ -1,0 +1,67 @@
+#pragma once
+
+#include "VaroMint_Pro/app/AppDelegate.h"
+#include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+
+#include "Quellarix/Quellarix.h"
+
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/core/Platform.h"
+#include "Platform/defaults/UserDefaults.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimProcessInfo.h"
+#include "Platform/sim/Scenario.h"
+#include "Platform/test/SimScope.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+// A simulated desktop, a delegate on it, and the settings-window requests it made.
+class AppShellTest : public ::testing::Test {
+protected:
+    explicit AppShellTest(const platform::sim::Scenario& scenario = {}) : sim(scenario) {}
+    ~AppShellTest() override {
+        delegate.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+        varomint::UpdaterState::resetSharedForTesting();
+    }
+
+    template <typename T>
+    void set(const varomint::SettingsKey<T>& key, const std::type_identity_t<T>& value) {
+        varomint::Defaults(sim.platform().defaults().standard()).set(key, value);
+    }
+    template <typename T>
+    T get(const varomint::SettingsKey<T>& key) {
+        return varomint::Defaults(sim.platform().defaults().standard()).get(key);
+    }
+
+    varomint::AppDelegate& make(varomint::AppDelegate::LaunchOptions options = {}) {
+        delegate = std::make_unique<varomint::AppDelegate>(sim.platform(), options);
+        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
+            // "page 14, intro" or "no page"
+            settingsRequests.append((page ? QStringLiteral("page %1").arg(*page) : QStringLiteral("no page")) +
+                                    (intro ? QStringLiteral(", intro") : QString()));
+        });
+        return *delegate;
+    }
+    varomint::AppDelegate& launch(varomint::AppDelegate::LaunchOptions options = {}) {
+        make(options).applicationDidFinishLaunching();
+        sim.exec().runUntilIdle();
+        return *delegate;
+    }
+
+    // The journal's entries of the given kinds, in order.
+    QStringList kinds(const QStringList& wanted) {
+        QStringList out;
+        for (const auto& entry : sim.journal().entries())
+            if (wanted.contains(entry.kind)) out.append(entry.kind);
+        return out;
+    }
+
+    platform::test::SimScope sim;
+    std::unique_ptr<varomint::AppDelegate> delegate;
+    QStringList settingsRequests;
+};

@@ -1,0 +1,78 @@
+#include "VaroMint_Pro/app/DockUpdateViews.h"
+#include "VaroMint_Pro/app/UpdateSection.h"
+#include "VaroMint_Pro/app/UpdateSectionText.h"
+#include "VaroMint_Pro/app/UpdaterState.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/sim/Scenario.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+
+#include <gtest/gtest.h>
+
+using varomint::UpdateStatus;
+using Kind = UpdateStatus::Kind;
+using namespace std::chrono_literals;
+
+TEST(UpdateSectionText, StatusAndLastCheckTexts) {
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    const auto& l = sim.platform().localizer();
+    const std::pair<UpdateStatus, QString> statuses[] = {
+        {UpdateStatus::available(QStringLiteral("2.1"), std::nullopt, std::nullopt), "Version 2.1 available"},
+        {UpdateStatus::downloading(0.3), "Downloading update..."},
+        {UpdateStatus::extracting(0.3), "Installing update..."},
+        {UpdateStatus::error(QStringLiteral("Download failed: offline")), "Download failed: offline"},
+        {UpdateStatus::of(Kind::noUpdates), "Up to date"},
+        {UpdateStatus::of(Kind::checking), "Checking..."},
+        {UpdateStatus::of(Kind::readyToInstall), "Ready to install"},
+        {UpdateStatus::of(Kind::installing), "Installing..."},
+    };
+    for (const auto& [status, text] : statuses) EXPECT_EQ(varomint::updateStatusText(status, l), text);
+
+    const QDateTime now(QDate(2026, 12, 27), QTime(10, 0), Qt::UTC);
+    EXPECT_EQ(varomint::lastUpdateCheckText(std::nullopt, now, l), QStringLiteral("Never checked"));
+    EXPECT_EQ(varomint::lastUpdateCheckText(now.addSecs(-300), now, l), QStringLiteral("Last checked 5 minutes ago"));
+    EXPECT_EQ(varomint::relativeDateText(now.addSecs(-3600), now), QStringLiteral("1 hour ago"));
+    EXPECT_EQ(varomint::relativeDateText(now.addDays(2), now), QStringLiteral("in 2 days"));
+}
+
+TEST(DockUpdateFill, CoversTheDockByStatusAndGrowsFromItsLeadingOrBottomEdge) {
+    EXPECT_EQ(varomint::dockUpdateFillProgress(UpdateStatus::downloading(0.4)), 0.2);
+    EXPECT_EQ(varomint::dockUpdateFillProgress(UpdateStatus::extracting(0.4)), 0.7);
+    EXPECT_EQ(varomint::dockUpdateFillProgress(UpdateStatus::of(Kind::readyToInstall)), 1.0);
+    EXPECT_EQ(varomint::dockUpdateFillProgress(UpdateStatus::of(Kind::installing)), 1.0);
+    EXPECT_EQ(varomint::dockUpdateFillProgress(UpdateStatus::of(Kind::checking)), std::nullopt);
+    EXPECT_EQ(varomint::dockUpdateFillProgress(UpdateStatus::available("1", {}, {})), std::nullopt);
+
+    const QRectF dock(10, 20, 400, 60);
+    EXPECT_EQ(varomint::dockProgressFillRect(dock, 0.25, varomint::DockPosition::bottom), QRectF(10, 20, 100, 60));
+    EXPECT_EQ(varomint::dockProgressFillRect(dock, 0.5, varomint::DockPosition::left), QRectF(10, 50, 400, 30));
+    EXPECT_EQ(varomint::dockProgressFillRect(dock, -1, varomint::DockPosition::top), QRectF(10, 20, 0, 60));
+    EXPECT_EQ(varomint::dockProgressFillRect(dock, std::nan(""), varomint::DockPosition::right), QRectF(10, 80, 400, 0));
+}
+
+TEST(UpdateSection, CheckNowShowsItsLoadingStateForTwoSecondsAndNeedsAnUpdater) {
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    auto state = std::make_shared<varomint::UpdaterState>(sim.platform());
+    varomint::UpdateSection section(state.get(), nullptr, &sim.platform());
+    EXPECT_FALSE(section.isCheckNowEnabled());  // no updater started
+    EXPECT_EQ(section.statusText(), QStringLiteral("Up to date"));
+    EXPECT_EQ(section.lastCheckText(), QStringLiteral("Never checked"));
+
+    section.pressCheckNow();
+    EXPECT_TRUE(section.isChecking());
+    sim.exec().advance(1999ms);
+    EXPECT_TRUE(section.isChecking());
+    sim.exec().advance(1ms);
+    EXPECT_FALSE(section.isChecking());
+
+    state->setUpdateStatus(UpdateStatus::error(QStringLiteral("Download failed: x")));
+    EXPECT_EQ(section.statusText(), QStringLiteral("Download failed: x"));
+
+    varomint::UpdateNotificationDot dot(*state);
+    EXPECT_TRUE(dot.isHidden());
+    state->setUpdateStatus(UpdateStatus::available(QStringLiteral("3.0"), std::nullopt, std::nullopt));
+    EXPECT_FALSE(dot.isHidden());
+    state->setUpdateStatus(UpdateStatus::of(Kind::checking));
+    EXPECT_TRUE(dot.isHidden());
+}

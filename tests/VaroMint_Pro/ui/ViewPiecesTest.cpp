@@ -1,0 +1,258 @@
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/CapsuleButton.h"
+#include "VaroMint_Pro/ui/Crossfade.h"
+#include "VaroMint_Pro/ui/LoopedScene.h"
+#include "VaroMint_Pro/ui/MarqueeScroller.h"
+
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/Scenario.h"
+#include "Platform/core/Platform.h"
+#include "Platform/defaults/UserDefaults.h"
+#include "Platform/test/SimScope.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using varomint::MarqueeScroller;
+
+namespace {
+
+MarqueeScroller::Config config(double textWidth = 100, double delay = 2) {
+    return {QStringLiteral("A long title"), textWidth, 60, delay, 15, 8, 4};
+}
+
+}  // namespace
+
+class MarqueeTest : public ::testing::Test {
+protected:
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    MarqueeScroller marquee{sim.platform()};
+};
+
+TEST_F(MarqueeTest, APassMovesOneTextWidthAndTheGapThenWaitsTheDelayAgain) {
+    EXPECT_EQ(MarqueeScroller::passDistance(config()), 108);
+    EXPECT_EQ(MarqueeScroller::passDuration(config()), 7200ms);
+
+    marquee.update(config());
+    marquee.layout(16);
+    sim.exec().advance(1999ms);
+    EXPECT_FALSE(marquee.isPassing());
+    EXPECT_EQ(marquee.offset(), 0);
+    sim.exec().advance(1ms + 3600ms);  // half way through the first pass
+    EXPECT_TRUE(marquee.isPassing());
+    EXPECT_DOUBLE_EQ(marquee.offset(), -54);
+    sim.exec().advance(3600ms);  // 9.2 s: back at rest, waiting again
+    EXPECT_FALSE(marquee.isPassing());
+    EXPECT_EQ(marquee.offset(), 0);
+    sim.exec().advance(2000ms);
+    EXPECT_TRUE(marquee.isPassing());
+}
+
+TEST_F(MarqueeTest, ANewTextAbandonsThePassTheSameOneChangesNothing) {
+    marquee.update(config());
+    marquee.layout(16);
+    sim.exec().advance(3s);
+    ASSERT_TRUE(marquee.isPassing());
+
+    marquee.update(config());  // handed over again
+    marquee.layout(16);
+    EXPECT_TRUE(marquee.isPassing());
+
+    auto changed = config();
+    changed.text = QStringLiteral("Another long title");
+    marquee.update(changed);
+    marquee.layout(16);
+    EXPECT_FALSE(marquee.isPassing());
+    EXPECT_EQ(marquee.offset(), 0);
+    sim.exec().advance(1999ms);
+    EXPECT_FALSE(marquee.isPassing());
+    sim.exec().advance(1ms);
+    EXPECT_TRUE(marquee.isPassing());
+}
+
+TEST_F(MarqueeTest, OcclusionRestsTheTextAndLeavingTheWindowLetsThePassEnd) {
+    marquee.update(config());
+    marquee.layout(16);
+    sim.exec().advance(4s);
+    marquee.setWindowVisible(false);
+    EXPECT_EQ(marquee.offset(), 0);
+    sim.exec().advance(20s);
+    EXPECT_FALSE(marquee.isPassing());
+    marquee.setWindowVisible(true);
+    sim.exec().advance(2s);
+    EXPECT_TRUE(marquee.isPassing());
+
+    marquee.leaveWindow();
+    sim.exec().advance(8s);
+    EXPECT_EQ(marquee.offset(), -108);  // ended where the pass ends, no jump back
+    sim.exec().advance(20s);
+    EXPECT_FALSE(marquee.isPassing());
+    marquee.layout(16);  // the same configuration and height: not restarted
+    sim.exec().advance(20s);
+    EXPECT_FALSE(marquee.isPassing());
+}
+
+TEST(Marquee, TheSoftEdgesAreFractionsOfTheMaximumWidth) {
+    auto c = config();
+    c.maxWidth = 200;
+    EXPECT_EQ(MarqueeScroller::maskStops(c), (std::pair<double, double>{0.02, 0.98}));
+    auto nan = config();
+    nan.speed = std::nan("");
+    EXPECT_NE(nan, nan);
+}
+
+class CrossfadeTest : public ::testing::Test {
+protected:
+    static QImage image(QColor colour) {
+        QImage i(4, 4, QImage::Format_ARGB32);
+        i.fill(colour);
+        return i;
+    }
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    varomint::Crossfade fade{sim.platform(), 0.3};
+    QImage red = image(Qt::red), blue = image(Qt::blue), green = image(Qt::green);
+};
+
+TEST_F(CrossfadeTest, TheFirstImageShowsAtOnceAndAChangeFadesInOverTheOld) {
+    fade.appear(red);
+    EXPECT_EQ(fade.opacity(), 1);
+    EXPECT_FALSE(fade.previous());
+
+    fade.setImage(blue);
+    fade.setIdentity(1);
+    EXPECT_EQ(fade.top()->cacheKey(), blue.cacheKey());
+    EXPECT_EQ(fade.previous()->cacheKey(), red.cacheKey());
+    EXPECT_EQ(fade.opacity(), 0);
+    sim.exec().advance(150ms);
+    EXPECT_NEAR(fade.opacity(), 0.5, 1e-9);
+    sim.exec().advance(199ms);
+    EXPECT_EQ(fade.opacity(), 1);
+    EXPECT_TRUE(fade.previous());  // until 0.35 s
+    sim.exec().advance(1ms);
+    EXPECT_FALSE(fade.previous());
+}
+
+TEST_F(CrossfadeTest, OnlyTheLatestChangesCleanUpRemovesTheImageUnderneath) {
+    fade.appear(red);
+    fade.setImage(blue);
+    fade.setIdentity(1);
+    sim.exec().advance(100ms);
+    fade.setImage(green);
+    fade.setIdentity(2);
+    EXPECT_EQ(fade.previous()->cacheKey(), blue.cacheKey());  // the one fading in goes underneath
+    sim.exec().advance(250ms);  // the first change's clean-up is due and does nothing
+    EXPECT_TRUE(fade.previous());
+    sim.exec().advance(100ms);
+    EXPECT_FALSE(fade.previous());
+}
+
+TEST_F(CrossfadeTest, SettlingCasesAndTheSpeedSetting) {
+    fade.appear(red);
+    fade.setIdentity(1);  // the very image displayed: no fade
+    EXPECT_EQ(fade.opacity(), 1);
+    EXPECT_FALSE(fade.previous());
+
+    fade.setImage(std::nullopt);
+    fade.setIdentity(2);  // nothing to show: empty at once
+    EXPECT_FALSE(fade.top());
+
+    varomint::Defaults(sim.platform().defaults().standard()).set(varomint::SettingsKeys::globalAnimationSpeed(), 2.0);
+    fade.appear(red);
+    fade.setImage(blue);
+    fade.setIdentity(3);
+    sim.exec().advance(150ms);  // twice as fast: done
+    EXPECT_EQ(fade.opacity(), 1);
+    sim.exec().advance(199ms);
+    EXPECT_TRUE(fade.previous());  // still removed only 0.35 s after the change
+    sim.exec().advance(1ms);
+    EXPECT_FALSE(fade.previous());
+
+    varomint::Defaults(sim.platform().defaults().standard()).set(varomint::SettingsKeys::globalAnimationSpeed(), 4.0);
+    fade.setImage(green);
+    fade.setIdentity(4);
+    EXPECT_EQ(fade.opacity(), 1);
+    EXPECT_TRUE(fade.previous());
+    sim.exec().advance(350ms);
+    EXPECT_FALSE(fade.previous());
+
+    fade.setImage(red);  // a new image without a new identity is not shown
+    EXPECT_EQ(fade.top()->cacheKey(), green.cacheKey());
+}
+
+namespace {
+
+struct TestScene : varomint::LoopedSceneSource {
+    int framesPerSecond = 8;
+    double duration = 2;
+    double cap = 160;
+    double startPhase = 0;
+    mutable QList<double> times;
+
+    int fps() const override { return framesPerSecond; }
+    double loopDuration() const override { return duration; }
+    double maxPixelDimension() const override { return cap; }
+    double phase() const override { return startPhase; }
+    void drawFrame(QPainter& painter, double w, double h, double time, double) const override {
+        times.append(time);
+        painter.fillRect(QRectF(0, 0, w, h), Qt::blue);
+    }
+    bool equals(const LoopedSceneSource& other) const override {
+        const auto* o = dynamic_cast<const TestScene*>(&other);
+        return o && o->framesPerSecond == framesPerSecond && o->duration == duration;
+    }
+};
+
+}  // namespace
+
+TEST(LoopedScene, FramesCountScaleAndTimes) {
+    TestScene scene;
+    const auto frames = varomint::renderLoopedFrames(scene, 100, 50, 2);
+    ASSERT_EQ(frames.size(), 16);
+    EXPECT_EQ(frames[0].size(), QSize(160, 80));  // scale 1.6 under the 160-pixel cap
+    EXPECT_EQ(scene.times[3], 100 + 3.0 / 8);
+    EXPECT_EQ(varomint::renderLoopedFrames(scene, 60, 40, 2)[0].size(), QSize(120, 80));
+    EXPECT_TRUE(varomint::renderLoopedFrames(scene, 0, 40, 2).isEmpty());
+
+    const struct {
+        int fps;
+        double duration;
+        int frames;
+    } counts[] = {{8, 7.4, 60}, {1, 0, 1}, {0, 3, 3}, {-4, 3, 3}};
+    for (const auto& c : counts) {
+        TestScene s;
+        s.framesPerSecond = c.fps;
+        s.duration = c.duration;
+        EXPECT_EQ(varomint::loopedSceneFrameCount(s), c.frames) << c.fps << " " << c.duration;
+    }
+
+    int asked = 0;
+    EXPECT_TRUE(varomint::renderLoopedFrames(scene, 10, 10, 1, [&asked] { return ++asked > 3; }).isEmpty());
+}
+
+TEST(LoopedScene, PlaybackStartsAtThePhaseWithinTheLoop) {
+    EXPECT_EQ(varomint::loopedFrameIndex(60, 1, 75, 0), 15);
+    EXPECT_EQ(varomint::loopedFrameIndex(60, 1, -1, 0), 59);
+    EXPECT_EQ(varomint::loopedFrameIndex(60, 1, 0, 61.5), 1);
+    EXPECT_EQ(varomint::loopedFrameIndex(60, 0, 3, 0), 3);  // fps raised to 1
+    EXPECT_EQ(varomint::loopedFrameIndex(1, 1, 5, 7), 0);
+}
+
+TEST(CapsuleButton, TheCornerRadiusFollowsThePanelsLessFourAtLeastEight) {
+    for (const auto& [panel, radius] : std::initializer_list<std::pair<double, double>>{{10, 8}, {20, 16}, {12, 8}, {0, 8}})
+        EXPECT_EQ(varomint::capsuleCornerRadius(panel), radius) << panel;
+}
+
+TEST(DangerCapsuleButton, ALabelWinsOverASymbolAndAnEmptyOneStillClicks) {
+    varomint::DangerCapsuleButton both(QStringLiteral("Quit"), QIcon());
+    EXPECT_TRUE(both.showsLabel());
+    EXPECT_FALSE(both.showsSymbol());
+    varomint::DangerCapsuleButton empty(std::nullopt, std::nullopt);
+    EXPECT_EQ(empty.sizeHint(), QSize(16, 6));
+    int clicks = 0;
+    QObject::connect(&empty, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    empty.click();
+    EXPECT_EQ(clicks, 1);
+}
