@@ -4,6 +4,7 @@
 #include "Platform/core/Subscription.h"
 #include "Platform/core/Types.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QUrl>
@@ -37,6 +38,8 @@ public:
     virtual bool isTerminated() const = 0;
     virtual bool isHidden() const = 0;
     virtual bool isActive() const = 0;
+    // When the application was launched, when the system reports it.
+    virtual std::optional<QDateTime> launchDate() const { return std::nullopt; }
 
     // Requests; true when the request was made, not when it has taken effect.
     virtual bool hide() = 0;

@@ -451,8 +451,21 @@ JsonDecoded<DockItem> DockItem::decode(const platform::Value& json) {
     if (JsonDecoded<void> ok = jsonFields::expectObject(json); !ok) return std::unexpected(ok.error());
     // The first known key present decides the case; further keys are ignored.
     const platform::ValueMap& object = json.map();
-    for (const ObjectCase& c : kObjectCases) {
-        if (!object.contains(QString(c.key))) continue;
+    // Which known key comes first in the reader's order; found by one walk over the object's
+    // own keys rather than a lookup per known key.
+    constexpr std::array<QLatin1StringView, 3> kMarkerKeys{kRunningAppsKey, kHandoffKey, kZoneBoundaryKey};
+    std::size_t first = kObjectCases.size() + kMarkerKeys.size();
+    for (auto it = object.cbegin(); it != object.cend(); ++it) {
+        for (std::size_t i = 0; i < first; ++i) {
+            const QLatin1StringView known = i < kObjectCases.size() ? kObjectCases[i].key : kMarkerKeys[i - kObjectCases.size()];
+            if (it.key() == known) {
+                first = i;
+                break;
+            }
+        }
+    }
+    if (first < kObjectCases.size()) {
+        const ObjectCase& c = kObjectCases[first];
         JsonDecoded<platform::Value> inner = caseObject(json, c.key);
         if (!inner) return std::unexpected(inner.error());
         JsonDecoded<DockItem> item = c.read(*inner);
@@ -460,9 +473,9 @@ JsonDecoded<DockItem> DockItem::decode(const platform::Value& json) {
         return item;
     }
     // The anchors' values are never read: any value, false included, gives the anchor.
-    if (object.contains(QString(kRunningAppsKey))) return RunningAppsAnchor{};
-    if (object.contains(QString(kHandoffKey))) return HandoffAnchor{};
-    if (object.contains(QString(kZoneBoundaryKey))) return decodeZoneBoundary(json);
+    if (first == kObjectCases.size()) return RunningAppsAnchor{};
+    if (first == kObjectCases.size() + 1) return HandoffAnchor{};
+    if (first == kObjectCases.size() + 2) return decodeZoneBoundary(json);
     return std::unexpected(JsonDecodingError{JsonDecodingError::Kind::dataCorrupted, {}, QString(kUnknownCase)});
 }
 

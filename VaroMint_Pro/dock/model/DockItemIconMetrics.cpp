@@ -1,7 +1,11 @@
 #include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/CustomIconScales.h"
+
+#include <algorithm>
 
 namespace varomint {
 
@@ -9,6 +13,15 @@ DockItemIconMetrics DockItemIconMetrics::current() {
     const Defaults& defaults = Defaults::standard();
     return {defaults.get(SettingsKeys::customIconScales()), defaults.get(SettingsKeys::iconInsetPadding()),
             defaults.get(SettingsKeys::dockIconSize())};
+}
+
+double DockItemIconMetrics::scaleOf(const QString& path, const QMap<QString, double>& scales) {
+    return std::clamp(varomint::customIconScale(scales, path), kMinCustomIconScale, kMaxCustomIconScale);
+}
+
+double DockItemIconMetrics::customIconScale(const DockItem& item, const QMap<QString, double>& scales) {
+    const std::optional<QString> path = DockItemIconPresentation::effectiveCustomIconPath(item);
+    return path ? scaleOf(*path, scales) : kNaturalCustomIconScale;
 }
 
 }  // namespace varomint

@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/app/DebugLog.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 #include "VaroMint_Pro/dock/model/DockItemImage.h"
+#include "VaroMint_Pro/dock/model/IconTintSampler.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
@@ -23,33 +24,6 @@ namespace varomint {
 namespace {
 
 constexpr QLatin1StringView kRecoveredFolder{"/Recovered"};
-
-// A small stand-in palette: the most frequent saturated hues of a 12 x 12 sample, grey shades
-// when the image has no colour. The application shell's dominant-colour analysis replaces it
-// through Dependencies.
-QList<QColor> sampledColors(const QImage& image, int count) {
-    if (image.isNull() || count <= 0) return {};
-    const QImage sample =
-        image.convertToFormat(QImage::Format_ARGB32).scaled(12, 12, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QHash<int, QPair<int, QColor>> hues;  // hue bucket -> (count, first colour)
-    for (int y = 0; y < sample.height(); ++y)
-        for (int x = 0; x < sample.width(); ++x) {
-            const QColor c = QColor::fromRgba(sample.pixel(x, y));
-            if (c.alpha() < 128 || c.hsvSaturation() < 40 || c.value() < 40) continue;
-            auto& bucket = hues[c.hsvHue() / 30];
-            if (bucket.first++ == 0) bucket.second = c;
-        }
-    QList<QPair<int, QColor>> ranked = hues.values();
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    QList<QColor> colors;
-    for (const auto& entry : ranked) {
-        if (colors.size() == count) break;
-        colors.push_back(entry.second);
-    }
-    if (colors.isEmpty()) colors.push_back(QColor(128, 128, 128));
-    while (colors.size() < count) colors.push_back(colors.front().darker(100 + 20 * int(colors.size())));
-    return colors;
-}
 
 QStringList attachedDisplayIds() {
     platform::Screens& screens = platform::Platform::current().screens();
@@ -66,7 +40,7 @@ QStringList attachedDisplayIds() {
 }
 
 DockProfileManager::Dependencies withDefaults(DockProfileManager::Dependencies deps) {
-    if (!deps.dominantColors) deps.dominantColors = &sampledColors;
+    if (!deps.dominantColors) deps.dominantColors = &sampleDominantColors;
     if (!deps.itemImage) deps.itemImage = &DockItemImage::of;
     if (!deps.readSystemDockItems) deps.readSystemDockItems = [] { return QList<DockItem>(); };
     if (!deps.attachedDisplays) deps.attachedDisplays = &attachedDisplayIds;

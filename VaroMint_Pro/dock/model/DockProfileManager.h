@@ -173,6 +173,9 @@ private:
     // Changes a profile in place, notifies, saves and refreshes the icon version.
     bool editProfile(const QString& profileId, const std::function<void(DockProfile&)>& change);
     void saveWidgetStackLibrary(QList<WidgetStackConfig> library);
+    // A profile deleted or disabled leaves the display mappings, the AppSense return and the
+    // active profile.
+    void stopShowingProfile(const QString& profileId);
     void bumpCustomIconVersion();
     void loadProfiles();
     QList<CodableColor> tintOf(const QImage& image, int count) const;

@@ -47,6 +47,15 @@ std::optional<QString> iconOfApp(const QList<DockItem>& items, const QString& bu
 
 }  // namespace
 
+void DockProfileManager::stopShowingProfile(const QString& profileId) {
+    QMap<QString, QString> mapping = defaults_.get(SettingsKeys::displayProfileMapping());
+    if (mapping.removeIf([&profileId](const auto& entry) { return entry.value() == profileId; }) > 0)
+        defaults_.set(SettingsKeys::displayProfileMapping(), mapping);
+    if (defaults_.get(SettingsKeys::appSenseReturnProfileId()) == profileId)
+        defaults_.set(SettingsKeys::appSenseReturnProfileId(), std::nullopt);
+    if (activeProfileId_ == profileId) setActiveProfile(QString(kDefaultProfileId));
+}
+
 DockProfile DockProfileManager::createProfile(const QString& name, const DockConfiguration& configuration) {
     DockProfile profile(newId(), name, configuration);
     profiles_.push_back(profile);
@@ -111,12 +120,7 @@ void DockProfileManager::deleteProfile(const QString& profileId) {
 
     QSet<QString> excluded = defaults_.get(SettingsKeys::runningAppsExcludedProfileIds());
     if (excluded.remove(profileId)) defaults_.set(SettingsKeys::runningAppsExcludedProfileIds(), excluded);
-    QMap<QString, QString> mapping = defaults_.get(SettingsKeys::displayProfileMapping());
-    if (mapping.removeIf([&profileId](const auto& entry) { return entry.value() == profileId; }) > 0)
-        defaults_.set(SettingsKeys::displayProfileMapping(), mapping);
-    if (defaults_.get(SettingsKeys::appSenseReturnProfileId()) == profileId)
-        defaults_.set(SettingsKeys::appSenseReturnProfileId(), std::nullopt);
-    if (activeProfileId_ == profileId) setActiveProfile(QString(kDefaultProfileId));
+    stopShowingProfile(profileId);
     saveProfiles();
     refreshCustomIconVersion();
 }
@@ -127,14 +131,7 @@ void DockProfileManager::toggleProfileEnabled(const QString& profileId) {
     DockProfile& profile = profiles_[index];
     profile.isEnabled = !profile.isEnabled;
     emit profilesChanged();
-    if (!profile.isEnabled) {
-        QMap<QString, QString> mapping = defaults_.get(SettingsKeys::displayProfileMapping());
-        if (mapping.removeIf([&profileId](const auto& entry) { return entry.value() == profileId; }) > 0)
-            defaults_.set(SettingsKeys::displayProfileMapping(), mapping);
-        if (defaults_.get(SettingsKeys::appSenseReturnProfileId()) == profileId)
-            defaults_.set(SettingsKeys::appSenseReturnProfileId(), std::nullopt);
-        if (activeProfileId_ == profileId) setActiveProfile(QString(kDefaultProfileId));
-    }
+    if (!profile.isEnabled) stopShowingProfile(profileId);
     saveProfiles();
     refreshCustomIconVersion();
 }

@@ -143,18 +143,25 @@ TEST(DockConfigurationGroups, RemovingFromAGroup) {
     }
 }
 
-TEST(DockConfigurationJson, ItemsThatFailAreDroppedAndTheRestKeepTheirOrder) {
-    const std::optional<DockConfiguration> configuration = DockConfiguration::fromJson(json(R"({"pinnedItems":[
+TEST(DockConfigurationJson, ItemsThatFailAreLeftOutOfTheListButWrittenBackInPlace) {
+    const char* items = R"([
         {"app":{"bundleIdentifier":"a","name":"A"}},
         {"futureKind":{"id":"x"}},
         {"app":{"name":"no bundle identifier"}},
         {"zoneBoundary":"center"},
         "not an object",
         {"zoneBoundary":"leading"},
-        {"app":{"bundleIdentifier":"b","name":"B"}}],
-        "unknownKey":1})"));
+        {"app":{"bundleIdentifier":"b","name":"B"}}])";
+    const std::optional<DockConfiguration> configuration =
+        DockConfiguration::fromJson(json((std::string(R"({"unknownKey":1,"pinnedItems":)") + items + "}").c_str()));
     ASSERT_TRUE(configuration.has_value());
     EXPECT_EQ(configuration->pinnedItems, Items({A, L, B}));
+    // A newer version's kind and a damaged entry survive the next save unchanged.
+    EXPECT_EQ(configuration->toJson()["pinnedItems"], json(items));
+    // Edited lists keep them too, at their place as far as the list still reaches.
+    DockConfiguration edited = *configuration;
+    edited.pinnedItems.removeLast();
+    EXPECT_EQ(edited.toJson()["pinnedItems"].list().size(), 6);
 }
 
 TEST(DockConfigurationJson, FailsOnlyWithoutAPinnedItemsArray) {
@@ -184,6 +191,54 @@ TEST(DockConfiguration, BuiltInDefaultHasTwoLeadingStacksAndFinderInTheCentre) {
                                     DockItem::WidgetStackReference{"default-weather"}}));
     EXPECT_EQ(zones.center, Items({dockmodel_test::app("com.apple.finder", "Finder")}));
     EXPECT_TRUE(zones.trailing.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+using Location = DockConfiguration::AppKeyLocation;
+
+TEST(DockConfigurationApps, KeysAndLocationsLookIntoGroupsOnlyWhereAsked) {
+    const Items list{group("g1", {B, group("inner", {C})}), A, group("g2", {A, D})};
+    EXPECT_EQ(DockConfiguration::allAppKeys(list), QSet<QString>({"a", "b", "c", "d"}));
+    EXPECT_EQ(DockConfiguration::topLevelAppKeys(list), QSet<QString>({"a"}));
+    EXPECT_EQ(DockConfiguration::appKeyLocation(list, "a"), Location{Location::Kind::topLevel});
+    EXPECT_EQ(DockConfiguration::appKeyLocation(list, "b"), (Location{Location::Kind::group, "g1", "Group"}));
+    EXPECT_EQ(DockConfiguration::appKeyLocation(list, "c"), Location{}) << "nested groups are not entered";
+    EXPECT_EQ(DockConfiguration::findAppItem(list, "d"), D);
+    EXPECT_EQ(DockConfiguration::findAppItem(list, "x"), std::nullopt);
+    // An app whose bundle identifier is empty is keyed by its trimmed name.
+    const DockItem nameless = DockItem::App{"", " Tool\u200E", std::nullopt, std::nullopt};
+    EXPECT_EQ(DockConfiguration::topLevelAppKeys({nameless}), QSet<QString>({"Tool"}));
+}
+
+TEST(DockConfigurationApps, RemovingEverywhereDropsEmptiedGroupsAndReportsTheirIcons) {
+    Items list{group("g1", {A}, QString("/icons/g1.png")), A, group("g2", {A, B}, QString("/icons/g2.png")), C};
+    EXPECT_EQ(DockConfiguration::removeAppEverywhere(list, "a"), QStringList({"/icons/g1.png"}));
+    EXPECT_EQ(list, Items({group("g2", {B}, QString("/icons/g2.png")), C}));
+
+    Items tops{A, group("g", {A}), A};
+    DockConfiguration::removeTopLevelApps(tops, "a");
+    EXPECT_EQ(tops, Items({group("g", {A})}));
+}
+
+TEST(DockConfigurationApps, MovingIntoAGroupTakesTheAppFromEverywhereElse) {
+    Items list{group("from", {A}, QString("/icons/from.png")), group("to", {B, C})};
+    EXPECT_EQ(DockConfiguration::moveAppIntoGroup(list, "a", "appGroup:to", 0), QStringList({"/icons/from.png"}));
+    EXPECT_EQ(list, Items({group("to", {A, B, C})}));
+    EXPECT_TRUE(DockConfiguration::moveAppIntoGroup(list, "a", "appGroup:to", std::nullopt).isEmpty());
+    EXPECT_EQ(list, Items({group("to", {A, B, C})})) << "already a member: no change";
+
+    Items appended{D, group("to", {B})};
+    DockConfiguration::moveAppIntoGroup(appended, "d", "appGroup:to", 7);
+    EXPECT_EQ(appended, Items({group("to", {B, D})}));
+    Items negative{D, group("to", {B})};
+    DockConfiguration::moveAppIntoGroup(negative, "d", "appGroup:to", -1);
+    EXPECT_EQ(negative, Items({group("to", {B, D})}));
+    Items notAGroup{D, B};
+    EXPECT_TRUE(DockConfiguration::moveAppIntoGroup(notAGroup, "d", "app:b", 0).isEmpty());
+    EXPECT_EQ(notAGroup, Items({D, B}));
 }
 
 }  // namespace

@@ -1,5 +1,14 @@
 #include "DockModelTestSupport.h"
 
+#include "Platform/bundle/Bundle.h"
+#include "Platform/sim/Scenario.h"
+#include "Platform/sim/SimBundles.h"
+#include "Platform/sim/SimWorkspace.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+
+#include <QDir>
+
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
 
@@ -122,6 +131,42 @@ TEST(DockItem, TypeDisplayNameIsLocalizedAsADockItemType) {
     sim.localizer().setTranslation("App", "Programm", "Dock item type");
     EXPECT_EQ(DockItem(DockItem::ZoneBoundary{DockZoneEdge::leading}).typeDisplayName(), "Linker Rand");
     EXPECT_EQ(dockmodel_test::app("a").typeDisplayName(), "Programm");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DockItemNames, StacksAreNamedFromTheLibraryThenTheBuiltInStacks) {
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    varomint::WidgetStackConfig renamed{"default-weather", QString("  Forecast ")};
+    varomint::Defaults::standard().set(varomint::SettingsKeys::widgetStackLibrary(), {renamed});
+    EXPECT_EQ(DockItem(DockItem::WidgetStackReference{"default-weather"}).displayName(), "Forecast");
+    EXPECT_EQ(DockItem(DockItem::WidgetStackReference{"default-trash"}).displayName(), "Trash");
+    EXPECT_EQ(DockItem(DockItem::WidgetStackReference{"unknown"}).displayName(), "Widget Stack");
+    EXPECT_EQ(DockItem(DockItem::WidgetStackReference{"unknown"}).widgetStackConfig(), std::nullopt);
+    EXPECT_EQ(DockItem(DockItem::Separator{"s"}).displayName(), "");
+    EXPECT_EQ(dockmodel_test::app("com.a", "Mail").displayName(), "Mail");
+}
+
+TEST(DockItemUrls, EachKindPointsWhereItsFieldsSay) {
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    const QString mail = sim.sandbox() + "/Applications/Mail.app";
+    const QString other = sim.sandbox() + "/Applications/Other.app";
+    QDir().mkpath(mail);
+    QDir().mkpath(other);
+    sim.bundles().addBundle(platform::Bundle(mail, {{"CFBundleIdentifier", "com.example.mail"}}));
+    sim.bundles().addBundle(platform::Bundle(other, {{"CFBundleIdentifier", "com.example.other"}}));
+    sim.workspace().setInstalledApplication("com.example.mail", mail);
+    // A stored path that now holds another application resolves through the installed one.
+    EXPECT_EQ(DockItem(DockItem::App{"com.example.mail", "Mail", std::nullopt, other}).resolvedURL(), QUrl::fromLocalFile(mail));
+    EXPECT_EQ(DockItem(DockItem::App{"", "Other", std::nullopt, other}).resolvedURL(), QUrl::fromLocalFile(other));
+    EXPECT_EQ(DockItem(DockItem::App{"", "Gone", std::nullopt, QString("/nowhere.app")}).resolvedURL(), std::nullopt);
+    EXPECT_EQ(DockItem(DockItem::Folder{"/nowhere", "Gone", std::nullopt}).resolvedURL(), QUrl::fromLocalFile("/nowhere"));
+    EXPECT_EQ(DockItem(DockItem::Url{"not a url at all", "Bad", std::nullopt, std::nullopt}).resolvedURL(), std::nullopt);
+    DockItem(DockItem::Url{"not a url at all", "Bad", std::nullopt, std::nullopt}).open();  // does nothing
+    EXPECT_EQ(DockItem(DockItem::App{"com.example.mail", "Mail", std::nullopt, std::nullopt}).appKey(), "com.example.mail");
+    EXPECT_EQ(DockItem(DockItem::Folder{"/a", "A", std::nullopt}).appKey(), std::nullopt);
 }
 
 }  // namespace

@@ -104,6 +104,12 @@ TEST_F(CustomIconsTest, TheCacheFollowsChangedAndVanishedFiles) {
     writeFile(path, png(10, 10, Qt::red));
     ASSERT_EQ(CustomIconManager::loadImage(path)->pixelColor(0, 0), QColor(Qt::red));
     writeFile(path, png(12, 10, Qt::blue));
+    // A later modification date, as a real rewrite a moment later has (the two writes here may
+    // fall within one clock tick).
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime);
+    file.close();
     EXPECT_EQ(CustomIconManager::loadImage(path)->pixelColor(0, 0), QColor(Qt::blue));
     QFile::remove(path);
     EXPECT_EQ(CustomIconManager::loadImage(path), std::nullopt);

@@ -1,0 +1,119 @@
+#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+
+#include "VaroMint_Pro/dock/model/views/DockItemIconGeometry.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace varomint {
+
+namespace {
+
+// The whole image inside `frame`, keeping its aspect ratio, centred.
+QRectF fitted(const QSizeF& image, const QRectF& frame) {
+    if (image.isEmpty()) return frame;
+    const QSizeF size = image.scaled(frame.size(), Qt::KeepAspectRatio);
+    return {frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2, size.width(), size.height()};
+}
+
+// The image covering `frame`, keeping its aspect ratio, centred; the overflow is clipped by the caller.
+QRectF filled(const QSizeF& image, const QRectF& frame) {
+    if (image.isEmpty()) return frame;
+    const QSizeF size = image.scaled(frame.size(), Qt::KeepAspectRatioByExpanding);
+    return {frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2, size.width(), size.height()};
+}
+
+QRectF scaledAboutCentre(const QRectF& rect, double k) {
+    const QSizeF size = rect.size() * k;
+    return {rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2, size.width(), size.height()};
+}
+
+void paintCustomIcon(QPainter& painter, const QImage& image, const DockItemIconPresentation& p, double side,
+                     DockItemIcon::CustomIconRenderMode mode) {
+    const auto layout = dockItemIconGeometry::customIconLayout(side, p.customIconInsetPadding, p.customIconBaseSize);
+    const QRectF inner(layout.inset, layout.inset, layout.inner, layout.inner);
+    QPainterPath clip;
+    if (mode == DockItemIcon::CustomIconRenderMode::dockSlot)
+        clip.addRoundedRect(inner, layout.innerCornerRadius, layout.innerCornerRadius);
+    else
+        clip.addRoundedRect(QRectF(0, 0, side, side), layout.outerCornerRadius, layout.outerCornerRadius);
+    painter.save();
+    painter.setClipPath(clip, Qt::IntersectClip);
+    painter.drawImage(scaledAboutCentre(filled(image.size(), inner), p.customIconScale), image);
+    painter.restore();
+}
+
+}  // namespace
+
+DockItemIcon::DockItemIcon(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+
+void DockItemIcon::setPresentation(const DockItemIconPresentation& presentation) {
+    if (presentation == presentation_) return;
+    presentation_ = presentation;
+    update();
+}
+
+void DockItemIcon::setSize(double size) {
+    if (size == size_) return;
+    size_ = size;
+    updateGeometry();
+    update();
+}
+
+void DockItemIcon::setCustomIconRenderMode(CustomIconRenderMode mode) {
+    if (mode == mode_) return;
+    mode_ = mode;
+    update();
+}
+
+QSize DockItemIcon::sizeHint() const { return QSize(int(std::ceil(size_)), int(std::ceil(size_))); }
+
+void DockItemIcon::paint(QPainter& painter, const DockItemIconPresentation& p, double side, CustomIconRenderMode mode,
+                         const QColor& secondary) {
+    using Kind = DockItemIconPresentation::Content::Kind;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF frame(0, 0, side, side);
+    switch (p.content.kind) {
+    case Kind::symbol:
+    case Kind::image: {
+        const QImage image = p.content.toImage();
+        if (p.content.kind == Kind::image && p.customIconPath)
+            paintCustomIcon(painter, image, p, side, mode);
+        else
+            painter.drawImage(fitted(image.size(), frame), image);
+        break;
+    }
+    case Kind::separator: {
+        QColor fill = secondary;
+        fill.setAlphaF(0.4);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(dockItemIconGeometry::separatorBar(side), 2, 2);
+        break;
+    }
+    case Kind::spacer: {
+        QColor stroke = secondary;
+        stroke.setAlphaF(0.3);
+        QPen pen(stroke, 1, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+        pen.setDashPattern({3, 2});
+        pen.setMiterLimit(10);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        // Stroked inside its border.
+        painter.drawRoundedRect(dockItemIconGeometry::spacerSquare(side).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        break;
+    }
+    }
+}
+
+void DockItemIcon::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPointF origin((width() - size_) / 2, (height() - size_) / 2);
+    painter.translate(origin);
+    paint(painter, presentation_, size_, mode_, palette().color(QPalette::WindowText));
+}
+
+}  // namespace varomint
