@@ -1,11 +1,29 @@
 #include "VaroMint_Pro/app/AppContainer.h"
 
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
+#include "VaroMint_Pro/switcher/ShortcutRules.h"
+#include "VaroMint_Pro/switcher/SwitcherPanelPlaceholder.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherController.h"
+
+#include <QPointer>
 
 namespace varomint {
 
 namespace {
+
+std::shared_ptr<KeyboardInputRouter> makeKeyboardInputRouter(platform::Platform& platform) {
+    auto router = std::make_shared<KeyboardInputRouter>(platform);
+    router->setBareKeyShortcutProvider([&platform] {
+        return bareKeyShortcutsConfigured(ShortcutContext{Defaults::standard(), platform.shortcuts(), {}});
+    });
+    return router;
+}
 
 std::shared_ptr<UpdaterState> sharedUpdaterState() {
     UpdaterState& state = UpdaterState::shared();
@@ -14,15 +32,24 @@ std::shared_ptr<UpdaterState> sharedUpdaterState() {
 
 }  // namespace
 
-AppContainer::AppContainer(platform::Platform& /*platform*/)
+AppContainer::AppContainer(platform::Platform& platform)
     : mediaService(nullptr),  // the now-playing service, when it exists
       updaterState(sharedUpdaterState()),
       updateService(*updaterState),
       audioService(nullptr),               // the audio device service
       varoMintService(std::make_shared<VaroMintService>()),
-      keyboardInputRouter(nullptr),        // the key router (with its bare-key provider and shortcut hook)
-      windowSwitcherController(nullptr),   // on varoMintService and keyboardInputRouter
-      glanceController(nullptr) {}         // on varoMintService and keyboardInputRouter
+      keyboardInputRouter(makeKeyboardInputRouter(platform)),
+      switcherPanel(std::make_shared<SwitcherPanelPlaceholder>()),  // the shared panel, once its content draws
+      windowSwitcherController(std::make_shared<WindowSwitcherController>(*varoMintService, *keyboardInputRouter,
+                                                                          *switcherPanel)),
+      glanceController(nullptr) {  // on varoMintService and keyboardInputRouter
+    platform::Queue& main = platform.executor().main();
+    shortcutChanges_ = platform.shortcuts().onChanged([&main, router = QPointer(keyboardInputRouter.get())](const QString&) {
+        main.post([router] {
+            if (router) router->updateTapEnabled();
+        });
+    });
+}
 
 AppContainer::~AppContainer() = default;
 

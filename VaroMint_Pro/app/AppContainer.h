@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
+
 #include <memory>
 
 namespace platform {
@@ -12,6 +14,7 @@ class AudioDeviceServiceProtocol;
 class GlanceController;
 class KeyboardInputRouter;
 class MediaServiceProtocol;
+class SwitcherPanelHost;
 class UpdaterState;
 class UpdateServiceProtocol;
 class VaroMintService;
@@ -34,9 +37,15 @@ public:
     const std::shared_ptr<AudioDeviceServiceProtocol> audioService;
     const std::shared_ptr<VaroMintService> varoMintService;
     const std::shared_ptr<KeyboardInputRouter> keyboardInputRouter;
+    // Where the switcher shows its sessions.
+    const std::shared_ptr<SwitcherPanelHost> switcherPanel;
     // Both built on the one preview service and key router above.
     const std::shared_ptr<WindowSwitcherController> windowSwitcherController;
     const std::shared_ptr<GlanceController> glanceController;
+
+private:
+    // Every change of a stored shortcut re-decides the key tap: a bare-key shortcut needs it.
+    platform::Subscription shortcutChanges_;
 };
 
 }  // namespace varomint

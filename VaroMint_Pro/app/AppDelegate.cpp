@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 
 #include "Quellarix/Quellarix.h"
 
@@ -175,9 +176,10 @@ void AppDelegate::initializeApp() {
     installLibraryLogForwarding();
     quellarix::Quellarix::setLoggingEnabled(defaults.get(SettingsKeys::debugModeEnabled()));
 
-    // The preview service starts the library's tracking; the switcher and glance follow it
-    // once they are in the container.
+    // The preview service starts the library's tracking; the switcher, and glance once it is in
+    // the container, follow it.
     container_->varoMintService->startTracking();
+    container_->windowSwitcherController->start();
 
     switch (defaults.get(SettingsKeys::appColorScheme())) {
     case AppColorSchemeOverride::system:
@@ -229,7 +231,8 @@ void AppDelegate::startUpdater() {
 void AppDelegate::applicationWillTerminate() {
     if (terminated_) return;
     terminated_ = true;
-    // The switcher and glance stop first, then the dock and the shared panel, as they arrive.
+    // The switcher stops first (glance after it, once it is in the container), then the dock.
+    container_->windowSwitcherController->stop();
     stopDock();
     removeStatusItem();
     // Let a new instance take the channel at once.

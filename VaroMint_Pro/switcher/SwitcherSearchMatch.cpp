@@ -1,7 +1,9 @@
 #include "VaroMint_Pro/switcher/SwitcherSearchMatch.h"
 
-#include <QStringList>
+#include <QStringView>
 #include <QTextBoundaryFinder>
+
+#include <vector>
 
 namespace varomint {
 
@@ -10,23 +12,63 @@ namespace {
 constexpr qint64 kExactLevel = 1;
 constexpr qint64 kUnlimitedLevel = 5;
 
+using Characters = std::vector<QStringView>;
+
+// Whether every code unit of the text is a character of its own, so that the grapheme walk can
+// be skipped: no surrogates, combining or spacing marks, format characters (joiners, prepended
+// signs), Hangul jamo, carriage returns, or the few letters that join as spacing marks.
+bool isSimple(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u == u'\r') return false;
+            continue;
+        }
+        if (c.isSurrogate()) return false;
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Format:
+            return false;
+        default:
+            break;
+        }
+        if ((u >= 0x1100 && u <= 0x11FF) || (u >= 0xA960 && u <= 0xA97F) || (u >= 0xD7B0 && u <= 0xD7FF)) return false;
+        if (u == 0x0E33 || u == 0x0EB3 || u == 0x0D4E) return false;
+    }
+    return true;
+}
+
 // Characters as the user sees them, so that a letter with a combining mark is one character.
-QStringList graphemes(const QString& text) {
-    QStringList out;
+// The views point into `text`, which must outlive them.
+Characters graphemes(const QString& text) {
+    Characters out;
+    out.reserve(size_t(text.size()));
+    if (isSimple(text)) {
+        for (qsizetype i = 0; i < text.size(); ++i) out.push_back(QStringView(text).mid(i, 1));
+        return out;
+    }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
     while (finder.toNextBoundary() != -1) {
         const qsizetype end = finder.position();
-        if (end > start) out.push_back(text.mid(start, end - start));
+        if (end > start) out.push_back(QStringView(text).mid(start, end - start));
         start = end;
     }
     return out;
 }
 
-bool containsRun(const QStringList& text, const QStringList& query) {
-    for (qsizetype s = 0; s + query.size() <= text.size(); ++s) {
-        qsizetype j = 0;
-        while (j < query.size() && text[s + j] == query[j]) ++j;
+// Most characters are one code unit: those compare without a call into the string library.
+inline bool same(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    return a.size() == 1 ? a.front() == b.front() : a == b;
+}
+
+bool containsRun(const Characters& text, const Characters& query) {
+    for (size_t s = 0; s + query.size() <= text.size(); ++s) {
+        size_t j = 0;
+        while (j < query.size() && same(text[s + j], query[j])) ++j;
         if (j == query.size()) return true;
     }
     return false;
@@ -38,16 +80,17 @@ std::optional<qsizetype> maximumStep(qint64 level) {
     return qsizetype(2 * (level - 1));
 }
 
-bool walkMatches(const QStringList& text, const QStringList& query, qsizetype start,
-                 std::optional<qsizetype> maxStep) {
+bool walkMatches(const Characters& text, const Characters& query, qsizetype start, std::optional<qsizetype> maxStep) {
+    const qsizetype n = qsizetype(text.size());
+    const qsizetype m = qsizetype(query.size());
     qsizetype matched = 0;
     qsizetype previous = -1;
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (text.size() - i < query.size() - matched) return false;
+    for (qsizetype i = start; i < n; ++i) {
+        if (n - i < m - matched) return false;
         if (maxStep && previous >= 0 && i - previous > *maxStep) return false;
-        if (text[i] == query[matched]) {
+        if (same(text[size_t(i)], query[size_t(matched)])) {
             previous = i;
-            if (++matched == query.size()) return true;
+            if (++matched == m) return true;
         }
     }
     return false;
@@ -56,14 +99,18 @@ bool walkMatches(const QStringList& text, const QStringList& query, qsizetype st
 }  // namespace
 
 bool searchTextMatches(const QString& query, const QString& text, qint64 level) {
-    const QStringList q = graphemes(query.toLower());
-    if (q.isEmpty()) return true;
-    const QStringList t = graphemes(text.toLower());
-    if (t.isEmpty()) return false;
+    const QString loweredQuery = query.toLower();
+    const Characters q = graphemes(loweredQuery);
+    if (q.empty()) return true;
+    const QString loweredText = text.toLower();
+    const Characters t = graphemes(loweredText);
+    if (t.empty()) return false;
     if (level <= kExactLevel) return containsRun(t, q);
     const std::optional<qsizetype> maxStep = maximumStep(level);
-    for (qsizetype s = 0; s + q.size() <= t.size(); ++s)
-        if (walkMatches(t, q, s, maxStep)) return true;
+    // A walk from any start first finds the query's first character at or after it and goes on
+    // from there, so only the starts on that character need walking.
+    for (qsizetype s = 0; s + qsizetype(q.size()) <= qsizetype(t.size()); ++s)
+        if (same(t[size_t(s)], q.front()) && walkMatches(t, q, s, maxStep)) return true;
     return false;
 }
 

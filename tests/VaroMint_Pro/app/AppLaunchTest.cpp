@@ -6,8 +6,11 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 
 #include "Platform/bundle/Bundles.h"
+#include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimSingleInstance.h"
@@ -222,4 +225,22 @@ TEST_F(AppShellTest, WithNoSettingsWindowToOnboardInTheServicesStartAtOnce) {
     EXPECT_TRUE(delegate->didInitializeApp());
     EXPECT_FALSE(get(K::hasCompletedOnboarding()));
     EXPECT_EQ(sim.statusBar().itemCount(), 1);
+}
+
+TEST_F(AppShellTest, TheSwitcherRunsFromInitializationToQuitAndABareKeyShortcutKeepsTheKeyTapOn) {
+    set(K::hasCompletedOnboarding(), true);
+    varomint::AppDelegate& app = launch();
+    varomint::AppContainer& container = app.container();
+    ASSERT_NE(container.keyboardInputRouter, nullptr);
+    ASSERT_NE(container.windowSwitcherController, nullptr);
+    EXPECT_TRUE(container.windowSwitcherController->lifecycle().keyboardRegistration.has_value());
+    EXPECT_EQ(container.keyboardInputRouter->handlers().size(), 1);
+    EXPECT_FALSE(container.keyboardInputRouter->keyMonitor().isEnabled());
+
+    sim.platform().shortcuts().setShortcut(QStringLiteral("hideActiveWindow"), platform::Shortcut{4, 0});
+    sim.exec().runUntilIdle();
+    EXPECT_TRUE(container.keyboardInputRouter->keyMonitor().isEnabled());
+
+    sim.platform().application().terminate();
+    EXPECT_TRUE(container.keyboardInputRouter->handlers().isEmpty()) << "the switcher stops at quit";
 }
