@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -27,9 +28,22 @@ void QtApplication::terminate() {
     if (QThread::currentThread()->loopLevel() > 0) {
         QCoreApplication::exit(0);
     } else {
-        // Not inside the event loop yet: end it as soon as it starts.
-        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        exitOnceTheMainLoopRuns();
     }
+}
+
+namespace {
+constexpr std::chrono::milliseconds kMainLoopRetryInterval{10};
+}  // namespace
+
+// Not inside the event loop yet: end it as soon as it runs. A queued exit that a nested loop
+// of the start-up (a modal dialog, say) picks up would end only that loop, and the main loop
+// would then run for good; so it waits for the main loop itself.
+void QtApplication::exitOnceTheMainLoopRuns() {
+    QTimer::singleShot(kMainLoopRetryInterval, QCoreApplication::instance(), [this] {
+        if (QThread::currentThread()->loopLevel() == 1) QCoreApplication::exit(0);
+        else exitOnceTheMainLoopRuns();
+    });
 }
 
 Subscription QtApplication::onWillTerminate(Cb<> handler) { return willTerminate_.add(std::move(handler)); }

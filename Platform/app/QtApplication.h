@@ -32,6 +32,8 @@ public:
     QList<MainMenuItem> mainMenu() const override { return mainMenu_; }
 
 private:
+    void exitOnceTheMainLoopRuns();
+
     ActivationPolicy policy_ = ActivationPolicy::regular;
     bool terminating_ = false;
     QString appearance_;

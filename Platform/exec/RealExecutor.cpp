@@ -37,8 +37,11 @@ Queue& RealExecutor::global(QoS qos) { return *globals_[qosIndex(qos)]; }
 Queue& RealExecutor::serial(const QString& label, QoS) {
     std::lock_guard lock(mutex_);
     auto& slot = serials_[label];
-    if (!slot) slot = std::make_unique<RealSerialQueue>(*this, label);
-    if (stopped_) slot->stop();
+    if (!slot) {
+        slot = std::make_unique<RealSerialQueue>(*this, label);
+        // A queue asked for after shutdown never runs; the earlier ones are shutdown's to stop.
+        if (stopped_) slot->stop();
+    }
     return *slot;
 }
 

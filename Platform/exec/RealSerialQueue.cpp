@@ -72,6 +72,7 @@ void RealSerialQueue::stop() {
     wake_.notify_one();
     ready.clear();
     timed.clear();
+    std::lock_guard joining(joinMutex_);
     if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 

@@ -66,6 +66,7 @@ private:
     std::vector<Timed> timed_;
     std::uint64_t nextSeq_ = 0;
     bool stopping_ = false;
+    std::mutex joinMutex_;  // stop() may come from shutdown and a late serial() at once
     std::thread thread_;
 };
 
