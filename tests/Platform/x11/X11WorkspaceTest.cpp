@@ -77,8 +77,10 @@ TEST_F(X11WorkspaceTest, ApplicationsComeFromWindowOwnersAndTheirDesktopEntries)
     EXPECT_EQ(workspace().urlForApplication("com.example.Painted"), app->bundleURL());
     EXPECT_FALSE(workspace().urlForApplication("com.example.Missing"));
     workspace().openApplication(*app->bundleURL());
+    // The front application and each application's active state follow the same change, but
+    // reach us as separate events.
     ASSERT_TRUE(pumpUntil([&] { return workspace().frontmostApplication() == app; }));
-    EXPECT_FALSE(xterm->isActive());
+    EXPECT_TRUE(pumpUntil([&] { return !xterm->isActive(); }));
     EXPECT_EQ(workspace().runningApplications().size(), 2);
 
     EXPECT_TRUE(app->hide());
