@@ -411,10 +411,10 @@ QString format(const QString& format, const QList<FormatArgument>& arguments) {
         const qint64 index = (number ? *number : next++) - 1;
         if (index < 0 || index >= arguments.size()) continue;
         // The English texts are ours, but no placeholder may ask for an unbounded field.
-        Conversion spec = parseConversion(match.capturedView());
-        spec.width = std::min(spec.width, kMaxFieldWidth);
-        if (spec.precision) spec.precision = std::min(*spec.precision, kMaxFieldWidth);
-        out += formatOne(arguments[index], spec);
+        Conversion bounded = parseConversion(match.capturedView());
+        bounded.width = std::min(bounded.width, kMaxFieldWidth);
+        if (bounded.precision) bounded.precision = std::min(*bounded.precision, kMaxFieldWidth);
+        out += formatOne(arguments[index], bounded);
     }
     out += QStringView(format).mid(copied);
     return out;
