@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+namespace varomint {
+
+// What a preview panel reads of the dock's keyboard navigation: which icon's popover it asked
+// for and the window selected in it. The dock's navigation controller provides it.
+class PreviewNavigationSource {
+public:
+    virtual ~PreviewNavigationSource() = default;
+    virtual std::optional<int> popoverRequestIndex() const = 0;
+    // May lie outside the panel's list.
+    virtual std::optional<int> selectedWindowIndex() const = 0;
+};
+
+}  // namespace varomint
