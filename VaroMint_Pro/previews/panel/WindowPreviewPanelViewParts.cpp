@@ -1,0 +1,7 @@
+#include "VaroMint_Pro/previews/panel/WindowPreviewPanelViewParts.h"
+
+namespace varomint {
+
+WindowPreviewPanelViewParts WindowPreviewPanelViewParts::standard() { return {}; }
+
+}  // namespace varomint
