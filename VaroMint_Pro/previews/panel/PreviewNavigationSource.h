@@ -12,6 +12,9 @@ public:
     virtual std::optional<int> popoverRequestIndex() const = 0;
     // May lie outside the panel's list.
     virtual std::optional<int> selectedWindowIndex() const = 0;
+    // Navigation runs now; while it does, it alone decides which card is highlighted. A source
+    // that cannot tell is never active.
+    virtual bool isActive() const { return false; }
 };
 
 }  // namespace varomint
