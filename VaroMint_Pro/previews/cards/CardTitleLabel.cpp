@@ -32,9 +32,7 @@ CardTitleLabel::CardTitleLabel(const QString& title, std::optional<QImage> icon,
     const double room = maxWidth - iconRoom(icon_.has_value()) - 2 * pill_.horizontalPadding();
     text_ = new MarqueeText(title, kStartDelay, std::max(0.0, room), this);
     text_->setFont(titleFont());
-    QPalette palette = text_->palette();
-    palette.setColor(QPalette::WindowText, primaryColor(systemColorScheme()));
-    text_->setPalette(palette);
+    setOpacity(1);
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(sizeHint());
 }
@@ -43,6 +41,17 @@ CardTitleLabel::~CardTitleLabel() = default;
 
 double CardTitleLabel::preferredWidth(const QString& title, bool hasIcon, bool pill) {
     return textWidth(title) + iconRoom(hasIcon) + (pill ? 2 * TitlePillBackground::kHorizontalPadding : 0);
+}
+
+void CardTitleLabel::setOpacity(double opacity) {
+    opacity_ = opacity;
+    QPalette palette = text_->palette();
+    QColor color = primaryColor(systemColorScheme());
+    color.setAlphaF(float(color.alphaF() * opacity));
+    palette.setColor(QPalette::WindowText, color);
+    text_->setPalette(palette);
+    text_->setVisible(opacity > 0);
+    update();
 }
 
 QString CardTitleLabel::title() const { return text_->text(); }
@@ -65,6 +74,7 @@ void CardTitleLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(opacity_);
     pill_.paint(painter, QRectF(rect()));
     if (!icon_) return;
     const QRectF square(pill_.horizontalPadding(), (height() - kIconSide) / 2, kIconSide, kIconSide);

@@ -32,6 +32,8 @@ public:
     QString title() const;
     bool hasPill() const { return pill_.isEnabled; }
     const MarqueeText* text() const { return text_; }
+    double opacity() const { return opacity_; }
+    void setOpacity(double opacity);
 
     QSize sizeHint() const override;
 
@@ -43,6 +45,7 @@ private:
     std::optional<QImage> icon_;
     TitlePillBackground pill_;
     MarqueeText* text_ = nullptr;
+    double opacity_ = 1;
 };
 
 }  // namespace varomint

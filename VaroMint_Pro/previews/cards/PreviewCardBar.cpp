@@ -8,7 +8,6 @@
 #include "VaroMint_Pro/previews/cards/SwitcherAppHeader.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 
-#include <QGraphicsOpacityEffect>
 
 #include <cmath>
 
@@ -101,7 +100,6 @@ void PreviewCardBar::rebuild(const WindowPreview& preview, const std::optional<Q
                              const CardBarLayout& layout, bool isHighlighted) {
     delete controls_;
     delete title_;
-    titleEffect_ = nullptr;
     const PreviewConfiguration& configuration = panel_.configuration();
     double taken = 0;
     if (layout.buttonsTakePart() && !structure_->actions.isEmpty()) {
@@ -134,8 +132,6 @@ void PreviewCardBar::rebuild(const WindowPreview& preview, const std::optional<Q
     if (!title_) return;
     // Clicks on the title belong to the card.
     title_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    titleEffect_ = new QGraphicsOpacityEffect(title_);
-    title_->setGraphicsEffect(titleEffect_);
     title_->show();
 }
 
@@ -155,7 +151,10 @@ void PreviewCardBar::fadeTitle(double target, bool animate) {
     if (!changed && animate) return;
     runCardSpring(titleFade_, kRevealSpring, false, animate, titleDrawn_, target, [this](double value) {
         titleDrawn_ = value;
-        if (titleEffect_) titleEffect_->setOpacity(value);
+        // Drawn faded by the element itself: a graphics effect inside the card's own would be
+        // drawn out of place.
+        if (auto* label = qobject_cast<CardTitleLabel*>(title_.data())) label->setOpacity(value);
+        if (auto* header = qobject_cast<SwitcherAppHeader*>(title_.data())) header->setOpacity(value);
     });
 }
 

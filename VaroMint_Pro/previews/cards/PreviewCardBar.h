@@ -11,8 +11,6 @@
 
 #include <optional>
 
-class QGraphicsOpacityEffect;
-
 namespace varomint {
 
 class WindowPreviewPanelContent;
@@ -67,7 +65,6 @@ private:
     double height_ = 0;
     QPointer<PreviewTrafficLightControls> controls_;
     QPointer<QWidget> title_;
-    QGraphicsOpacityEffect* titleEffect_ = nullptr;
     double buttonsTarget_ = 1;
     double buttonsDrawn_ = 1;
     double titleTarget_ = 1;

@@ -63,7 +63,22 @@ QString SwitcherAppHeader::displayName(const WindowPreview& preview) {
 void SwitcherAppHeader::setTitleLineVisible(bool visible) {
     options_.titleLineVisible = visible;
     // The line keeps its place while hidden: the header is laid out by hand.
-    if (titleLine_) titleLine_->setVisible(visible);
+    if (titleLine_) titleLine_->setVisible(visible && opacity_ > 0);
+}
+
+void SwitcherAppHeader::setOpacity(double opacity) {
+    opacity_ = opacity;
+    for (QWidget* extra : {stats_.data(), lastFocused_.data()})
+        if (extra) extra->setVisible(opacity > 0);
+    if (titleLine_) {
+        QPalette palette = titleLine_->palette();
+        QColor color = secondaryColor(systemColorScheme());
+        color.setAlphaF(float(color.alphaF() * opacity));
+        palette.setColor(QPalette::WindowText, color);
+        titleLine_->setPalette(palette);
+    }
+    setTitleLineVisible(options_.titleLineVisible);
+    update();
 }
 
 double SwitcherAppHeader::textColumnX() const {
@@ -115,6 +130,7 @@ void SwitcherAppHeader::resizeEvent(QResizeEvent*) {
 void SwitcherAppHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(opacity_);
     const ColorScheme scheme = systemColorScheme();
     if (options_.iconSize) {
         const double side = *options_.iconSize;

@@ -49,6 +49,9 @@ public:
     QWidget* statsText() const { return stats_; }
     QWidget* lastFocusedText() const { return lastFocused_; }
     void setTitleLineVisible(bool visible);
+    // The whole header fades; its inline labels show only while it is not transparent.
+    void setOpacity(double opacity);
+    double opacity() const { return opacity_; }
 
     QSize sizeHint() const override;
 
@@ -66,6 +69,7 @@ private:
     QPointer<QWidget> stats_;
     QPointer<QWidget> lastFocused_;
     MarqueeText* titleLine_ = nullptr;
+    double opacity_ = 1;
 };
 
 }  // namespace varomint
