@@ -12,6 +12,8 @@
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/Material.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,8 +81,11 @@ QImage onPanelGround(QWidget& view) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath ground;
     ground.addRoundedRect(QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
-    painter.fillPath(ground, QColor(38, 38, 42, 240));
-    painter.setPen(QColor(255, 255, 255, 40));
+    const varomint::ColorScheme scheme = varomint::systemColorScheme();
+    QColor fill = varomint::windowBackgroundColor(scheme);
+    fill.setAlpha(245);
+    painter.fillPath(ground, fill);
+    painter.setPen(varomint::systemGrayColor(scheme));
     painter.drawPath(ground);
     view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;

@@ -6,6 +6,7 @@
 #include "Platform/locale/Localizer.h"
 #include "Platform/ui/Alert.h"
 #include "VaroMint_Pro/app/ModalPresentation.h"
+#include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"
 
 namespace varomint {
 
@@ -32,6 +33,10 @@ void alertFailure(const PreviewActionFailure& failure) {
 
 PreviewPanelActionEnvironment PreviewPanelActionEnvironment::standard() {
     PreviewPanelActionEnvironment environment;
+    // Only a full-size preview that exists can be showing.
+    environment.hideFullSizePreview = [] {
+        if (WindowFullSizePreviewCoordinator* coordinator = WindowFullSizePreviewCoordinator::existing()) coordinator->hide();
+    };
     environment.reportFailure = alertFailure;
     return environment;
 }

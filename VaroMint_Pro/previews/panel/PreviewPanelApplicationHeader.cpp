@@ -1,6 +1,8 @@
 #include "VaroMint_Pro/previews/panel/PreviewPanelApplicationHeader.h"
 
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/Material.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -75,6 +77,9 @@ PreviewPanelApplicationHeader::PreviewPanelApplicationHeader(WindowPreviewPanelC
     } else {
         name_ = new ElidedName(inputs.appName, this);
         name_->setObjectName(QStringLiteral("appName"));
+        QPalette palette = name_->palette();
+        palette.setColor(QPalette::WindowText, primaryColor(systemColorScheme()));
+        name_->setPalette(palette);
         row->addWidget(name_, 1, Qt::AlignVCenter);
     }
     if (parts.processStats) {

@@ -3,6 +3,8 @@
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/Material.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -22,8 +24,8 @@ constexpr double kSubheadlineSize = 11;
 constexpr double kLargeTitleSize = 26;
 constexpr double kSpinnerSide = 16;
 constexpr int kSpinnerSpokes = 12;
-constexpr double kSecondaryAlpha = 0.55;
-constexpr double kTertiaryAlpha = 0.35;
+// The tertiary label style: the primary colour at about a quarter.
+constexpr double kTertiaryAlpha = 0.3;
 
 QFont textFont(double pointSize, QFont::Weight weight = QFont::Normal) {
     QFont font;
@@ -70,7 +72,8 @@ QSize PreviewPanelPlaceholder::sizeHint() const {
 void PreviewPanelPlaceholder::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor label = palette().color(QPalette::WindowText);
+    const ColorScheme scheme = systemColorScheme();
+    const QColor secondary = secondaryColor(scheme);
     const bool loading = kind_ == Kind::loading;
     const QFont font = textFont(loading ? kCaptionSize : kSubheadlineSize);
     const QFontMetricsF metrics(font);
@@ -79,7 +82,6 @@ void PreviewPanelPlaceholder::paintEvent(QPaintEvent*) {
     QImage symbol;
     double markHeight = kSpinnerSide;
     if (!loading) {
-        const QColor secondary = styled(label, kSecondaryAlpha);
         const QFontMetricsF large(textFont(kLargeTitleSize, QFont::Light));
         markHeight = std::round(large.height());
         symbol = platform::Platform::current().symbols().image(
@@ -90,13 +92,13 @@ void PreviewPanelPlaceholder::paintEvent(QPaintEvent*) {
     double y = (height() - total) / 2;
     const QRectF mark((width() - markHeight) / 2, y, markHeight, markHeight);
     if (loading) {
-        paintSpinner(painter, mark.adjusted(0, 0, 0, 0), styled(label, 0.6));
+        paintSpinner(painter, mark, secondary);
     } else {
         painter.drawImage(mark, symbol);
     }
     y += markHeight + kSpacing;
     painter.setFont(font);
-    painter.setPen(styled(label, loading ? kTertiaryAlpha : kSecondaryAlpha));
+    painter.setPen(loading ? styled(primaryColor(scheme), kTertiaryAlpha) : secondary);
     painter.drawText(QRectF(0, y, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignVCenter, shown);
 }
 

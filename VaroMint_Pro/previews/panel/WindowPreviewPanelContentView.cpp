@@ -66,8 +66,10 @@ WindowPreviewPanelContentView::Shape WindowPreviewPanelContentView::currentShape
     shape.cardWidth = inputs.configuration.cardWidth;
     shape.compactWidth = inputs.compactWidth;
     shape.appName = inputs.appName;
-    shape.hasIcon = inputs.appIcon.has_value();
-    shape.highlighted = !inputs.highlightColors.isEmpty();
+    shape.iconKey = inputs.appIcon ? inputs.appIcon->cacheKey() : 0;
+    shape.highlightColors = inputs.highlightColors;
+    shape.showsProcessStats = inputs.configuration.showsProcessStats;
+    shape.processStats = inputs.prefetchedProcessStats;
     shape.headerIconSize = panel_.headerIconSize();
     return shape;
 }

@@ -42,8 +42,10 @@ private:
         double cardWidth = 0;
         double compactWidth = 0;
         QString appName;
-        bool hasIcon = false;
-        bool highlighted = false;
+        qint64 iconKey = 0;
+        QList<QColor> highlightColors;
+        bool showsProcessStats = false;
+        std::optional<ProcessStats> processStats;
         double headerIconSize = 0;
         bool operator==(const Shape&) const = default;
     };

@@ -4,6 +4,8 @@
 #include "VaroMint_Pro/previews/panel/PreviewPanelApplicationHeader.h"
 #include "VaroMint_Pro/previews/panel/PreviewPanelPlaceholder.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
+#include "VaroMint_Pro/previews/stats/FluidGradientText.h"
+#include "VaroMint_Pro/previews/stats/ProcessStatsInlineText.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -140,6 +142,28 @@ TEST_F(PanelViewTest, TheHeaderShowsWhenBothAllowItAndItsClickActivates) {
     advance(1s);
     EXPECT_EQ(desk().frontmostPid(), kSafari);
     EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(PanelViewTest, TheHeaderDrawsTheHighlightedNameAndTheFiguresWithTheProgramsParts) {
+    WindowPreviewPanelInputs inputs = inputsFor(safariPreviews());
+    inputs.appName = QStringLiteral("Safari");
+    inputs.configuration.showsAppHeader = true;
+    inputs.configuration.showsProcessStats = true;
+    makePanel(inputs);
+    view = std::make_unique<WindowPreviewPanelContentView>(*panel);
+    auto* header = view->findChild<PreviewPanelApplicationHeader*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_NE(header->nameLabel(), nullptr);
+    EXPECT_EQ(header->findChild<varomint::FluidGradientText*>(), nullptr);
+    EXPECT_NE(header->findChild<varomint::ProcessStatsInlineText*>(), nullptr);
+
+    // New highlight colours from the owner: the header is built anew with the gradient name.
+    inputs.highlightColors = {QColor(Qt::red), QColor(Qt::blue)};
+    panel->setInputs(inputs);
+    header = view->findChild<PreviewPanelApplicationHeader*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->nameLabel(), nullptr);
+    EXPECT_NE(header->findChild<varomint::FluidGradientText*>(), nullptr);
 }
 
 }  // namespace
