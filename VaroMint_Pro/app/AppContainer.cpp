@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/switcher/ShortcutRules.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelPlaceholder.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
 
 #include <QPointer>
 
@@ -44,6 +45,9 @@ AppContainer::AppContainer(platform::Platform& platform)
       windowSwitcherController(std::make_shared<WindowSwitcherController>(*varoMintService, *keyboardInputRouter,
                                                                           *switcherPanel)),
       glanceController(nullptr) {  // on varoMintService and keyboardInputRouter
+    windowSwitcherController->setSearchPanelFactory([](SwitcherSearchPanel::QueryChange onQueryChange) {
+        return std::make_unique<WindowSwitcherSearchPanel>(std::move(onQueryChange));
+    });
     platform::Queue& main = platform.executor().main();
     shortcutChanges_ = platform.shortcuts().onChanged([&main, router = QPointer(keyboardInputRouter.get())](const QString&) {
         main.post([router] {
