@@ -45,8 +45,12 @@ std::pair<std::optional<QImage>, QSizeF> registeredSnapshot(WindowPreviewPanelCo
 
 void handleCardDragChanged(WindowPreviewPanelContent& panel, const WindowPreview& preview, double cornerRadius,
                            const CardDragEnvironment& environment) {
+    handleCardDragChanged(panel, preview, cornerRadius, platformOf(environment).input().mouseLocation(), environment);
+}
+
+void handleCardDragChanged(WindowPreviewPanelContent& panel, const WindowPreview& preview, double cornerRadius,
+                           QPointF pointer, const CardDragEnvironment& environment) {
     platform::Platform& platform = platformOf(environment);
-    const QPointF pointer = platform.input().mouseLocation();
     WindowPreviewPanelState& state = panel.state();
     if (state.activeWindowDragController) {
         if (state.draggingPreviewId == preview.id) state.activeWindowDragController->moveDragPanel(pointer);
@@ -64,6 +68,11 @@ void handleCardDragChanged(WindowPreviewPanelContent& panel, const WindowPreview
 
 void handleCardDragEnded(WindowPreviewPanelContent& panel, const QString& previewId,
                          const CardDragEnvironment& environment) {
+    handleCardDragEnded(panel, previewId, platformOf(environment).input().mouseLocation(), environment);
+}
+
+void handleCardDragEnded(WindowPreviewPanelContent& panel, const QString& previewId, QPointF pointer,
+                         const CardDragEnvironment& environment) {
     WindowPreviewPanelState& state = panel.state();
     if (state.draggingPreviewId != previewId) return;
     hideFullSizePreview(environment);
@@ -72,7 +81,6 @@ void handleCardDragEnded(WindowPreviewPanelContent& panel, const QString& previe
     state.draggingPreviewId.reset();
     if (controller && controller->isDragging()) {
         platform::Platform& platform = platformOf(environment);
-        const QPointF pointer = platform.input().mouseLocation();
         const qint64 windowId = controller->draggedWindowId();
         controller->endDrag();
         platform::spawn(platform.executor().main(),

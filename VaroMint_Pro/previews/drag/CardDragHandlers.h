@@ -36,13 +36,18 @@ struct CardDragEnvironment {
         snapshot;
 };
 
-// A card's drag moved (the pointer is read from the platform): begins the window drag on the
-// first change, then moves its snapshot with the pointer. Another card's drag in progress
+// A card's drag moved, the pointer at `pointer` (screen coordinates): begins the window drag on
+// the first change, then moves its snapshot with the pointer. Another card's drag in progress
 // makes this one do nothing.
 void handleCardDragChanged(WindowPreviewPanelContent& panel, const WindowPreview& preview, double cornerRadius,
+                           QPointF pointer, const CardDragEnvironment& environment = {});
+// The same with the pointer read from the platform.
+void handleCardDragChanged(WindowPreviewPanelContent& panel, const WindowPreview& preview, double cornerRadius,
                            const CardDragEnvironment& environment = {});
-// The card's drag ended: the snapshot goes, the window moves to the pointer and the panel is
-// dismissed.
+// The card's drag ended with the pointer at `pointer`: the snapshot goes, the window moves
+// there and the panel is dismissed.
+void handleCardDragEnded(WindowPreviewPanelContent& panel, const QString& previewId, QPointF pointer,
+                         const CardDragEnvironment& environment = {});
 void handleCardDragEnded(WindowPreviewPanelContent& panel, const QString& previewId,
                          const CardDragEnvironment& environment = {});
 // The panel goes away: a drag in progress ends without moving anything.

@@ -3,11 +3,6 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
 #include "Platform/locale/Localizer.h"
-#include "VaroMint_Pro/previews/stats/InlineLabelStyle.h"
-#include "VaroMint_Pro/previews/stats/OpacityTransition.h"
-
-#include <QFontMetricsF>
-#include <QPainter>
 
 namespace varomint {
 
@@ -29,11 +24,9 @@ QString abbreviatedElapsed(qint64 seconds) {
 
 LastFocusedInlineText::LastFocusedInlineText(bool isEnabled, std::optional<QDateTime> lastInteractionTime,
                                              QWidget* parent)
-    : QWidget(parent), transition_(new OpacityTransition(this)) {
+    : InlineLabel(parent) {
     setContent(isEnabled, std::move(lastInteractionTime));
 }
-
-LastFocusedInlineText::~LastFocusedInlineText() = default;
 
 std::optional<QString> LastFocusedInlineText::text(bool isEnabled, const std::optional<QDateTime>& lastInteractionTime,
                                                    const QDateTime& now) {
@@ -46,39 +39,7 @@ std::optional<QString> LastFocusedInlineText::text(bool isEnabled, const std::op
 }
 
 void LastFocusedInlineText::setContent(bool isEnabled, std::optional<QDateTime> lastInteractionTime) {
-    const std::optional<QString> next =
-        text(isEnabled, lastInteractionTime, platform::Platform::current().clock().now());
-    if (next == text_) return;
-    const bool wasShown = text_.has_value();
-    text_ = next;
-    if (text_) drawnText_ = *text_;
-    updateGeometry();
-    if (text_ && !wasShown) {
-        transition_->fadeTo(1);
-    } else if (!text_ && wasShown) {
-        transition_->fadeTo(0, [this] {
-            if (!text_) drawnText_.clear();
-            update();
-        });
-    } else {
-        update();
-    }
-}
-
-QSize LastFocusedInlineText::sizeHint() const {
-    if (!text_) return {0, 0};
-    const QFontMetricsF metrics(InlineLabelStyle::font(*this));
-    return QSizeF(metrics.horizontalAdvance(*text_), metrics.height()).toSize() + QSize(1, 0);
-}
-
-void LastFocusedInlineText::paintEvent(QPaintEvent*) {
-    if (drawnText_.isEmpty() || transition_->opacity() <= 0) return;
-    QPainter painter(this);
-    painter.setOpacity(transition_->opacity());
-    painter.setFont(InlineLabelStyle::font(*this));
-    painter.setPen(InlineLabelStyle::color(*this));
-    painter.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(drawnText_, Qt::ElideRight, width()));
+    setText(text(isEnabled, lastInteractionTime, platform::Platform::current().clock().now()));
 }
 
 }  // namespace varomint
