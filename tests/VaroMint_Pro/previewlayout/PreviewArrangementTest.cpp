@@ -11,7 +11,9 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <chrono>
 
@@ -156,6 +158,26 @@ TEST(PreviewArrangements, StripHasTheFlowSizeReportsRowsAndCentresTheSelection) 
     sim.exec().advance(1s);
     panel.removeLocally(panel.visiblePreviews().first().id);
     EXPECT_EQ(offset(view), centredOn(view, strip.rows()->cardFor(106)->geometry()));
+}
+
+TEST(PreviewArrangements, TheWheelMovesAStripSidewaysOnly) {
+    platform::test::SimScope sim;
+    WindowPreviewPanelContent panel(stripInputs(10), {});
+    PreviewStripArrangement strip(panel);
+    strip.setCardFactory(plainCards());
+    strip.show();
+    varomint::PreviewScrollView* view = strip.scrollArea();
+    const QPointF at(100, 60);
+    QWheelEvent down(at, view->mapToGlobal(at), QPoint(0, -30), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &down);
+    EXPECT_GT(offset(view).x(), 0);
+    EXPECT_EQ(offset(view).y(), 0);
+    const int moved = offset(view).x();
+    QWheelEvent back(at, view->mapToGlobal(at), QPoint(40, 0), QPoint(120, 0), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &back);
+    EXPECT_LT(offset(view).x(), moved);
 }
 
 TEST(PreviewArrangements, GridScrollsToTheRowOfAKeyboardSelectionButNotOfAHoveredOne) {
