@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 
+#include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowContent.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
@@ -167,12 +168,18 @@ void CompactPreviewList::buildContent(CompactPreviewRow* row, const WindowPrevie
 }
 
 void CompactPreviewList::scrollToSelection(bool /*animated*/) {
-    if (!scrollsWithPanel_ || !panel_.state().panelScrollProxy) return;
+    if (!scrollsWithPanel_) return;
+    const auto& proxy = panel_.state().panelScrollProxy;
+    PanelContentWrapper* host = proxy ? nullptr : PanelContentWrapper::enclosing(this);
+    if (!proxy && !host) return;
     const std::optional<int> selected = panel_.selectedIndex();
     const QList<WindowPreview> previews = panel_.visiblePreviews();
     if (!selected || *selected < 0 || *selected >= previews.size()) return;
-    // The hosting panel centres the row it finds by this name.
-    panel_.state().panelScrollProxy(preview_scroll_identity::forWindow(previews[*selected].windowId));
+    const qint64 windowId = previews[*selected].windowId;
+    // A host's proxy finds the row by this name; the shared panel's own scroll view is the
+    // host otherwise.
+    if (proxy) proxy(preview_scroll_identity::forWindow(windowId));
+    else if (CompactPreviewRow* row = rowFor(windowId)) host->scrollTo(row);
 }
 
 QSize CompactPreviewList::sizeHint() const {

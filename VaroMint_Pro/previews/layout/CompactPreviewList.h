@@ -24,9 +24,8 @@ using CompactRowControlsFactory = std::function<QWidget*(const QList<PreviewActi
 // The panel's visible previews as a list of text rows (icon, title, subtitle, action buttons),
 // for applications with many windows. Each time it is built it reports one row per preview with
 // midX 0 to onRowLayoutChange. A row is rebuilt only when its signature changes. When it scrolls
-// with the panel (the strip path) it keeps the selected row centred in the hosting panel through
-// the panel's scroll proxy; inside the grid container it scrolls nothing itself. Its height is
-// compactContentHeight. [main]
+// with the panel (the strip path) it keeps the selected row in view of the hosting panel; inside
+// the grid container it scrolls nothing itself. Its height is compactContentHeight. [main]
 class CompactPreviewList : public QWidget {
     Q_OBJECT
 
@@ -45,8 +44,8 @@ public:
     // Rows whose content was rebuilt since the list was made (a measure of redraw work).
     int contentBuilds() const { return contentBuilds_; }
 
-    // Keeps the selected row in view (scrollCompactSelection); nothing unless it scrolls with
-    // the panel and the panel has a scroll proxy.
+    // Keeps the selected row in view (scrollCompactSelection): through the panel's scroll proxy,
+    // else through the shared panel that hosts the list; nothing unless it scrolls with the panel.
     void scrollToSelection(bool animated);
 
     QSize sizeHint() const override;

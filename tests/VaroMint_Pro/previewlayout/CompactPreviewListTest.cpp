@@ -1,5 +1,6 @@
 #include "LayoutTestSupport.h"
 
+#include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowContent.h"
@@ -413,6 +414,33 @@ TEST(CompactPreviewList, KeepsTheSelectedRowInViewOfTheHostingPanel) {
         EXPECT_EQ(scrolled, scrollsWithPanel ? (QStringList{"103", "101"}) : QStringList{}) << scrollsWithPanel;
         varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), 1.0);
     }
+}
+
+TEST(CompactPreviewList, WithoutAProxyTheSharedPanelHostingTheListScrolls) {
+    platform::test::SimScope sim;
+    WindowPreviewPanelInputs inputs = compactInputs(previews(12));
+    inputs.selectedWindowId = 101;
+    WindowPreviewPanelContent panel(inputs, {});
+    auto list = std::make_unique<CompactPreviewList>(panel);
+    CompactPreviewList* view = list.get();
+    view->resize(view->sizeHint());
+    varomint::PanelContentWrapper wrapper({.maxSize = QSizeF(320, 160), .animatesPresentation = false},
+                                          std::move(list));
+    wrapper.resize(320, 160);
+    wrapper.show();
+    sim.processQtEvents();
+    const auto shown = [&](qint64 windowId) {
+        const QWidget* row = view->rowFor(windowId);
+        const QRect inWrapper(row->mapTo(&wrapper, QPoint(0, 0)), row->size());
+        return QRect(QPoint(0, 0), wrapper.size()).contains(inWrapper);
+    };
+    ASSERT_TRUE(shown(101));
+    ASSERT_FALSE(shown(111));
+
+    inputs.selectedWindowId = 111;
+    panel.setInputs(inputs);
+    sim.processQtEvents();
+    EXPECT_TRUE(shown(111));
 }
 
 }  // namespace
