@@ -130,13 +130,13 @@ void PreviewGridContainer::scrollToSelection(bool animated) {
     const std::optional<QString> target = gridScrollTarget(panel_, compact_ != nullptr, rows_);
     if (!target) return;
     std::optional<QRect> rect;
-    if (compact_) {
-        if (const QWidget* row = compact_->findChild<QWidget*>(*target, Qt::FindDirectChildrenOnly)) rect = row->geometry();
+    const QString rowPrefix = preview_scroll_identity::forFlowRow(0).chopped(1);
+    if (target->startsWith(rowPrefix)) {
+        if (flowRows_) rect = flowRows_->rowRect(target->mid(rowPrefix.size()).toInt());
+    } else if (compact_) {
+        if (const QWidget* row = compact_->rowFor(target->toLongLong())) rect = row->geometry();
     } else if (flowRows_) {
-        const QString rowPrefix = preview_scroll_identity::forFlowRow(0).chopped(1);
-        if (target->startsWith(rowPrefix)) rect = flowRows_->rowRect(target->mid(rowPrefix.size()).toInt());
-        else if (const QWidget* card = flowRows_->findChild<QWidget*>(*target, Qt::FindDirectChildrenOnly))
-            rect = card->geometry();
+        if (const QWidget* card = flowRows_->cardFor(target->toLongLong())) rect = card->geometry();
     }
     if (rect) scroller_->centreOn(*rect, animated && panel_.configuration().animationsEnabled);
 }

@@ -1,6 +1,7 @@
 #include "LayoutTestSupport.h"
 
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
+#include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
 #include "VaroMint_Pro/previews/layout/PreviewFlowRows.h"
 #include "VaroMint_Pro/previews/layout/PreviewGridContainer.h"
@@ -234,6 +235,15 @@ TEST(PreviewArrangements, GridHoldsTheCompactListFromTheThresholdOn) {
         EXPECT_EQ(grid.frameWidth(), 340);
         EXPECT_EQ(grid.frameHeight(), fits ? std::nullopt : std::optional<double>(216));
         EXPECT_EQ(grid.size(), QSize(340, fits ? int(full) : 216)) << fits;
+        if (!fits) {
+            // The last row selected by the keyboard comes into the middle of the container.
+            grid.show();
+            inputs.selectedWindowId = 112;
+            panel.setInputs(inputs);
+            const QPoint target = centredOn(grid.scrollArea(), grid.compactList()->rowFor(112)->geometry());
+            EXPECT_GT(target.y(), 0);
+            EXPECT_EQ(offset(grid.scrollArea()), target);
+        }
 
         // Below the threshold the cards come back.
         inputs.sourcePreviews = previews(9);
