@@ -13,11 +13,11 @@
 #include "VaroMint_Pro/panels/PanelBackgroundAttachment.h"
 #include "VaroMint_Pro/panels/PanelBackgroundView.h"
 #include "VaroMint_Pro/panels/PanelBackgroundWindow.h"
+#include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
 #include "VaroMint_Pro/panels/PanelPresentationState.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/PanelAppearance.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/ui/Animation.h"
@@ -48,11 +48,6 @@ platform::Duration panelDelay(double base) {
 QString defaultScreenKey(const platform::Screen& screen) {
     return screen.displayNumber ? QStringLiteral("display-%1").arg(*screen.displayNumber)
                                 : QStringLiteral("screen-%1").arg(screen.objectId);
-}
-
-ColorScheme panelColorScheme() {
-    const auto appearance = resolvePanelAppearance(settings().get(k::appColorScheme()), settings().get(k::panelColorScheme()));
-    return colorSchemeFor(appearance, systemColorScheme());
 }
 
 QRectF zeroRectAtCentre(const QRectF& r) { return {r.center().x(), midY(r), 0, 0}; }

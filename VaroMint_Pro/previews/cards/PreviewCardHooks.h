@@ -2,10 +2,15 @@
 
 #include "VaroMint_Pro/previews/PreviewAction.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
+#include "VaroMint_Pro/previews/stats/ProcessStats.h"
 
+#include <QDateTime>
 #include <QPointF>
 
 #include <functional>
+#include <optional>
+
+class QWidget;
 
 namespace varomint {
 
@@ -27,6 +32,13 @@ struct PreviewCardHooks {
                        QPointF location)>
         dragChanged;
     std::function<void(WindowPreviewPanelContent&, const WindowPreview&, QPointF location)> dragEnded;
+
+    // The inline labels of the switcher header's name line, as children of `parent`; none
+    // leaves the line with the name alone.
+    std::function<QWidget*(bool isEnabled, const std::optional<ProcessStats>& stats, QWidget* parent)>
+        makeProcessStatsText;
+    std::function<QWidget*(bool isEnabled, const std::optional<QDateTime>& lastFocused, QWidget* parent)>
+        makeLastFocusedText;
 
     // The program's own routines for all of them.
     static PreviewCardHooks standard();

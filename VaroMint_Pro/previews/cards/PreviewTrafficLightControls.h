@@ -40,7 +40,9 @@ public:
     // Fades to the new dimming with the row's own spring (not scaled by the global speed).
     void setDimmed(bool dimmed);
     // The opacity drawn now, moving while the fade runs.
-    double drawnOpacity() const { return opacity_; }
+    double drawnOpacity() const { return opacity_ * revealOpacity_; }
+    // An owner that keeps the row's place while it is not shown draws it at less than 1.
+    void setRevealOpacity(double opacity);
     // The action under a point in the row's coordinates, if any.
     std::optional<PreviewAction> actionAt(const QPointF& point) const;
 
@@ -59,6 +61,7 @@ private:
     const double buttonSize_;
     bool isDimmed_;
     double opacity_;
+    double revealOpacity_ = 1;
     Perform perform_;
     std::optional<PreviewAction> pressed_;
     Animation fade_;

@@ -6,11 +6,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace varomint {
 
+class PreviewCardBar;
 class WindowPreviewPanelContent;
+class WindowThumbnailView;
 
 // The image card of one visible preview of a panel: its thumbnail with title (or the switcher's
 // application header) and action buttons in bars above or below it, or laid over it. It lights
@@ -34,14 +37,35 @@ public:
     void setHooks(PreviewCardHooks hooks);
     const PreviewCardHooks& hooks() const { return hooks_; }
 
+    // The parts, for hosts and tests; a bar is absent when the card has none on that side.
+    PreviewCardBar* topBar() const;
+    PreviewCardBar* bottomBar() const;
+    WindowThumbnailView* thumbnail() const;
+    double cornerRadius() const;
+
     QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    void refresh();
+    void handleCardHover(bool isHovering);
+    bool hitsCard(const QPointF& point) const;
+    std::function<void(const QString& id, QWidget* view)> snapshotReporter();
+
     WindowPreviewPanelContent& panel_;
     const int index_;
     PreviewCardHooks hooks_;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace varomint
