@@ -5,6 +5,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
 #include "VaroMint_Pro/switcher/ShortcutRules.h"
@@ -53,6 +54,7 @@ AppContainer::AppContainer(platform::Platform& platform)
             if (router) router->updateTapEnabled();
         });
     });
+    windowSwitcherController->setCaptureRequests(&varoMintService->captureScheduler());
 }
 
 AppContainer::~AppContainer() = default;

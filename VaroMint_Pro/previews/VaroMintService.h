@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -43,6 +44,7 @@ class AppWindowState;
 
 namespace varomint {
 
+class PreviewCaptureScheduler;
 class ScreenFunctions;
 
 // The application's window preview service, one per process (the application container makes
@@ -110,6 +112,9 @@ public:
     const PointerState& pointerState() const { return pointer_; }
 
     BrowserProfileBadges& browserProfileBadges() { return badges_; }
+
+    // The one queue of window captures for previews, made with the service and kept as long.
+    PreviewCaptureScheduler& captureScheduler() const { return *captureScheduler_; }
 
     // --- Tracking ---
     // Configures the library from the settings (own pid ignored, cache duration, capture
@@ -276,6 +281,7 @@ private:
     WindowEventState windowEventState_;
     PointerState pointer_;
     BrowserProfileBadges badges_;
+    std::shared_ptr<PreviewCaptureScheduler> captureScheduler_;
 };
 
 }  // namespace varomint
