@@ -96,6 +96,16 @@ TEST_F(WindowDragTest, ADroppedCardMovesItsWindowToThePointer) {
     EXPECT_EQ(windowFrame(kInbox).topLeft(), QPointF(520, 290));
 }
 
+TEST_F(WindowDragTest, ADropOnTheSecondDisplayMovesTheWindowThere) {
+    pointerTo({400, 500});
+    varomint::handleCardDragChanged(*panel, previewOf(kInbox), 18, environment);
+    // The second display lies right of the first, its top level with the first's.
+    pointerTo({1600, 700});
+    varomint::handleCardDragEnded(*panel, previewOf(kInbox).id, environment);
+    advance(2s);
+    EXPECT_EQ(windowFrame(kInbox).topLeft(), QPointF(1600, 200));
+}
+
 TEST_F(WindowDragTest, WhileOneCardIsDraggedAnotherDoesNothing) {
     pointerTo({400, 500});
     varomint::handleCardDragChanged(*panel, previewOf(kInbox), 18, environment);
