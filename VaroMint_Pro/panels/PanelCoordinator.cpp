@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
 #include "VaroMint_Pro/panels/PanelPresentationState.h"
+#include "VaroMint_Pro/panels/PanelWindowTeardown.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -339,17 +340,7 @@ void PanelCoordinator::resetAfterHide() {
     crossAxisClampInset_ = 0;
     presentationAnimates_ = true;
 
-    // Tear the windows down: stop frame animations, detach and order out the background, order
-    // the panel out; detach the content on the next turn.
-    window_->cancelFrameAnimation();
-    if (background) background->detachAndOrderOut();
-    window_->orderOut();
-    QPointer<PanelWindow> window = window_.get();
-    mainQueue().post([window, hosting, background] {
-        if (window && hosting && window->contentView() == hosting) window->removeContentView(hosting);
-        if (hosting) hosting->deleteLater();
-        (void)background;  // closed with the last reference
-    });
+    tearDownPanelWindow(window_.get(), std::move(background), hosting);
 }
 
 void PanelCoordinator::applyAppearance() {

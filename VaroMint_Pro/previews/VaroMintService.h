@@ -185,8 +185,13 @@ public:
 
     // --- Preview actions ---
     // Starts one task that runs `action` on the window; a failed window operation writes
-    // "PreviewAction failed". `onQuitRequested` runs after a quit or force quit was asked for.
-    void performPreviewAction(PreviewAction action, quint32 windowID, std::function<void()> onQuitRequested = {});
+    // "PreviewAction failed". `onQuitRequested` runs after a quit or force quit was asked for;
+    // `onFailed` runs with the reason when the window was not found or its operation failed.
+    using ActionFailedCallback = std::function<void(const QString& reason)>;
+    void performPreviewAction(PreviewAction action, quint32 windowID, std::function<void()> onQuitRequested = {},
+                              ActionFailedCallback onFailed = {});
+    // The reason given when the window of an action is gone.
+    static QString windowNotFoundReason();
     // Brings the stashed window back, focuses it and centres the pointer; the focus error is
     // passed on.
     platform::Task<quellarix::WindowOperationResult<>> focusAndCenter(quellarix::CapturedWindow window);
@@ -270,7 +275,8 @@ private:
     static platform::Task<void> overlapPassTask(QPointer<VaroMintService> self);
     static platform::Task<void> refreshTask(platform::RunningApplicationRef application);
     static platform::Task<void> previewActionTask(QPointer<VaroMintService> self, PreviewAction action,
-                                                  quint32 windowID, std::function<void()> onQuitRequested);
+                                                  quint32 windowID, std::function<void()> onQuitRequested,
+                                                  ActionFailedCallback onFailed);
 
     platform::Platform& platform_;
     bool isTrackingActive_ = false;

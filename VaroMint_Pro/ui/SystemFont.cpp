@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace varomint {
 
 double systemFontSize(SystemTextStyle style) {
@@ -21,11 +24,16 @@ double systemFontSize(SystemTextStyle style) {
     return 13;
 }
 
-QFont systemFont(SystemTextStyle style, std::optional<QFont::Weight> weight) {
+QFont systemFontOfSize(double pointSize, QFont::Weight weight) {
     QFont font = QGuiApplication::font();
-    font.setPixelSize(int(systemFontSize(style)));
-    font.setWeight(weight.value_or(style == SystemTextStyle::headline ? QFont::Bold : QFont::Normal));
+    font.setPixelSize(std::max(1, int(std::lround(pointSize))));
+    font.setWeight(weight);
     return font;
+}
+
+QFont systemFont(SystemTextStyle style, std::optional<QFont::Weight> weight) {
+    return systemFontOfSize(systemFontSize(style),
+                            weight.value_or(style == SystemTextStyle::headline ? QFont::Bold : QFont::Normal));
 }
 
 }  // namespace varomint

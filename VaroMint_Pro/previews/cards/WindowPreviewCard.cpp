@@ -52,6 +52,8 @@ public:
     double highlightDrawn = 0;
     bool dragging = false;
     double radius = 0;
+    bool focusRing = false;
+    double selectionOpacity = 0;
     Animation highlightAnimation;
     Animation dragAnimation;
     // A left press and whether it became a drag.
@@ -84,9 +86,11 @@ WindowPreviewCard::~WindowPreviewCard() {
     impl_->snapshot.reset();
 }
 
-WindowPreview WindowPreviewCard::preview() const {
+WindowPreview WindowPreviewCard::preview() const { return currentPreview().value_or(WindowPreview{}); }
+
+std::optional<WindowPreview> WindowPreviewCard::currentPreview() const {
     const QList<WindowPreview> previews = panel_.visiblePreviews();
-    if (index_ < 0 || index_ >= previews.size()) return {};
+    if (index_ < 0 || index_ >= previews.size()) return std::nullopt;
     return previews[index_];
 }
 
@@ -125,6 +129,12 @@ void WindowPreviewCard::refresh() {
     d.preview = preview();
     const PreviewConfiguration& configuration = panel_.configuration();
     const double panelRadius = preview_card::currentPanelCornerRadius();
+    // The background is drawn again only when what it shows changed.
+    const bool ring = preview_card::showsFocusRing(panel_, d.preview);
+    const bool backgroundChanged = d.radius != preview_card::cornerRadius(panelRadius) || ring != d.focusRing ||
+                                   configuration.selectionOpacity != d.selectionOpacity;
+    d.focusRing = ring;
+    d.selectionOpacity = configuration.selectionOpacity;
     d.radius = preview_card::cornerRadius(panelRadius);
     d.effect->setCornerRadius(d.radius);
     d.snapshot->update(d.preview.id, snapshotReporter());
@@ -192,7 +202,7 @@ void WindowPreviewCard::refresh() {
     if (d.top) d.top->raise();
     if (d.bottom) d.bottom->raise();
     setFixedSize(QSizeF(std::ceil(card.width()), std::ceil(card.height())).toSize());
-    update();
+    if (backgroundChanged) update();
 }
 
 void WindowPreviewCard::resizeEvent(QResizeEvent*) { impl_->snapshot->fitToCard(); }
@@ -212,7 +222,7 @@ void WindowPreviewCard::paintEvent(QPaintEvent*) {
                          card_colors::withOpacity(accent, panel_.configuration().selectionOpacity * d.highlightDrawn));
     strokeInside(painter, shape, d.radius, card_colors::withOpacity(primaryColor(scheme), kBorderOpacity),
                  kBorderWidth);
-    if (preview_card::showsFocusRing(panel_, d.preview)) strokeInside(painter, shape, d.radius, accent, kFocusRingWidth);
+    if (d.focusRing) strokeInside(painter, shape, d.radius, accent, kFocusRingWidth);
 }
 
 bool WindowPreviewCard::hitsCard(const QPointF& point) const {
@@ -227,10 +237,12 @@ void WindowPreviewCard::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    const WindowPreview current = preview();
+    // A card left behind by a list that shrank acts on nothing.
+    const std::optional<WindowPreview> current = currentPreview();
+    if (!current) return;
     if (event->button() == Qt::MiddleButton) {
         if (hooks_.hideFullSizePreview) hooks_.hideFullSizePreview();
-        if (hooks_.handleMiddleClick) hooks_.handleMiddleClick(panel_, current);
+        if (hooks_.handleMiddleClick) hooks_.handleMiddleClick(panel_, *current);
         return;
     }
     if (event->button() != Qt::LeftButton) return;
@@ -243,6 +255,7 @@ void WindowPreviewCard::mouseMoveEvent(QMouseEvent* event) {
     Impl& d = *impl_;
     if (!d.pressGlobal || !(event->buttons() & Qt::LeftButton)) return;
     const QPointF location = event->globalPosition();
+    if (!currentPreview()) return;
     if (!d.dragStarted) {
         const QPointF moved = location - *d.pressGlobal;
         if (std::hypot(moved.x(), moved.y()) < preview_card::kDragThreshold) return;
@@ -257,14 +270,15 @@ void WindowPreviewCard::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const bool dragged = std::exchange(d.dragStarted, false);
     d.pressGlobal.reset();
-    const WindowPreview current = preview();
+    const std::optional<WindowPreview> current = currentPreview();
+    if (!current) return;
     if (dragged) {
-        if (hooks_.dragEnded) hooks_.dragEnded(panel_, current, event->globalPosition());
+        if (hooks_.dragEnded) hooks_.dragEnded(panel_, *current, event->globalPosition());
         return;
     }
     if (!hitsCard(event->position())) return;
     if (hooks_.hideFullSizePreview) hooks_.hideFullSizePreview();
-    if (panel_.callbacks().onWindowSelected) panel_.callbacks().onWindowSelected(current.windowId);
+    if (panel_.callbacks().onWindowSelected) panel_.callbacks().onWindowSelected(current->windowId);
 }
 
 void WindowPreviewCard::enterEvent(QEnterEvent*) { handleCardHover(true); }
@@ -272,7 +286,9 @@ void WindowPreviewCard::enterEvent(QEnterEvent*) { handleCardHover(true); }
 void WindowPreviewCard::leaveEvent(QEvent*) { handleCardHover(false); }
 
 void WindowPreviewCard::handleCardHover(bool isHovering) {
-    const WindowPreview current = preview();
+    const std::optional<WindowPreview> found = currentPreview();
+    if (!found) return;
+    const WindowPreview& current = *found;
     handlePreviewHover(panel_, current, isHovering);
     if (!preview_card::hoverShowsFullSizePreview(panel_)) return;
     if (!isHovering || current.isPlaceholder()) {
@@ -285,9 +301,9 @@ void WindowPreviewCard::handleCardHover(bool isHovering) {
 }
 
 void WindowPreviewCard::showEvent(QShowEvent*) {
-    const WindowPreview current = preview();
-    if (current.windowId >= 0 && !current.image && panel_.callbacks().onCardAppeared)
-        panel_.callbacks().onCardAppeared(current.windowId);
+    const std::optional<WindowPreview> current = currentPreview();
+    if (current && current->windowId >= 0 && !current->image && panel_.callbacks().onCardAppeared)
+        panel_.callbacks().onCardAppeared(current->windowId);
 }
 
 }  // namespace varomint

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace varomint {
 
@@ -58,6 +59,7 @@ protected:
 private:
     class Impl;
     void refresh();
+    std::optional<WindowPreview> currentPreview() const;
     void handleCardHover(bool isHovering);
     bool hitsCard(const QPointF& point) const;
     std::function<void(const QString& id, QWidget* view)> snapshotReporter();

@@ -10,7 +10,6 @@
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,12 +22,6 @@ namespace varomint {
 namespace {
 
 namespace k = SettingsKeys;
-
-QFont systemFontOfSize(double size) {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(std::max(1, int(std::lround(size))));
-    return font;
-}
 
 // The symbol drawn at the body font's size inside the icon square.
 constexpr double kSymbolSize = 15;

@@ -60,7 +60,9 @@ protected:
         for (const WindowPreviewCard* card : cards) {
             // Nothing of a card spills out of it.
             for (const QWidget* child : card->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (child->isVisible()) EXPECT_TRUE(card->rect().contains(child->geometry())) << v.name;
+                if (child->isVisible()) {
+                    EXPECT_TRUE(card->rect().contains(child->geometry())) << v.name;
+                }
             }
             for (const PreviewCardBar* bar : {card->topBar(), card->bottomBar()}) {
                 if (!bar) continue;

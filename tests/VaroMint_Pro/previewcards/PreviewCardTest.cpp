@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/previews/cards/WindowThumbnailView.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/MarqueeText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -304,6 +305,23 @@ TEST_F(PreviewCardTest, DraggedCardFadesAndCardAppearanceAsksForMissingImages) {
     EXPECT_DOUBLE_EQ(effect->layerOpacity(), 1);
 }
 
+TEST_F(PreviewCardTest, ACardPastTheEndOfAShrunkListActsOnNothing) {
+    Recorder recorder;
+    auto panel = makePanel(threeWindows(), cardConfiguration(), recorder.callbacks());
+    QWidget host;
+    auto* card = new WindowPreviewCard(*panel, 2, &host);
+    card->setHooks(recorder.hooks());
+    WindowPreviewPanelInputs inputs = panel->inputs();
+    inputs.externallyRemovedPreviewIds = {panel->visiblePreviews()[2].id};
+    panel->setInputs(inputs);
+    host.show();
+    click(card, QPointF(card->width() / 2.0, card->height() / 2.0));
+    click(card, QPointF(card->width() / 2.0, card->height() / 2.0), Qt::MiddleButton);
+    QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), card->mapToGlobal(QPointF(20, 20)));
+    QApplication::sendEvent(card, &enter);
+    EXPECT_EQ(recorder.events, QStringList{});
+}
+
 TEST_F(PreviewCardTest, SizesRadiiAndFocusRing) {
     auto panel = makePanel(threeWindows(), cardConfiguration());
     EXPECT_EQ(preview_card::cornerRadius(22), 18);
@@ -350,6 +368,22 @@ TEST_F(PreviewCardTest, TitlesByContext) {
     auto* label = qobject_cast<CardTitleLabel*>(fallback.topBar()->titleElement());
     ASSERT_TRUE(label);
     EXPECT_EQ(label->title(), QStringLiteral("Mail"));
+    // Without the pill the title has no padding and nothing behind it; with it, 8 points a side.
+    fallback.show();
+    EXPECT_FALSE(label->hasPill());
+    EXPECT_EQ(label->text()->geometry().x(), 0);
+    EXPECT_EQ(label->width(), label->text()->width());
+    EXPECT_EQ(label->grab().toImage().pixelColor(1, 1).alpha(), 0);
+    PreviewConfiguration pill = cardConfiguration();
+    pill.titlePillStyle = true;
+    auto pillPanel = makePanel(list, pill);
+    WindowPreviewCard pilled(*pillPanel, 1);
+    pilled.show();
+    auto* pillLabel = qobject_cast<CardTitleLabel*>(pilled.topBar()->titleElement());
+    ASSERT_TRUE(pillLabel);
+    EXPECT_EQ(pillLabel->text()->geometry().x(), 8);
+    EXPECT_EQ(pillLabel->width(), pillLabel->text()->width() + 16);
+    EXPECT_GT(pillLabel->grab().toImage().pixelColor(pillLabel->width() / 2, 2).alpha(), 0);
 
     PreviewConfiguration switcher = cardConfiguration(PreviewContext::altTabWindowSwitcher);
     switcher.showsAppHeader = true;

@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -168,6 +169,9 @@ TEST_F(MoveToDesktopViewsTest, RowAndChildPanelRender) {
     sim.processQtEvents();
     ASSERT_NE(childPanel(), nullptr);
     childPanel()->adjustSize();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(childPanel()->rows()[1], &enter);
+    EXPECT_TRUE(childPanel()->rows()[1]->isHovered());
     saveRender(*row, "move-row.png");
     saveRender(*childPanel(), "move-child-panel.png");
     const QImage image = childPanel()->grab().toImage();

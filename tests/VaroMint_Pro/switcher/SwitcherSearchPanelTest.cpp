@@ -10,10 +10,13 @@
 #include "VaroMint_Pro/switcher/WindowSwitcherPanelState.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchFieldChrome.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
+#include "VaroMint_Pro/ui/Material.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +187,12 @@ TEST_F(SearchPanelTest, RendersAsARoundedPlateWithTheGlassAndThePlaceholder) {
     if (const char* dir = std::getenv("VAROMINT_RENDER_DIR")) image.save(QString::fromUtf8(dir) + "/search-panel.png");
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "the corners are clear";
     EXPECT_GT(image.pixelColor(150, 20).alpha(), 0) << "the plate is filled";
+
+    panel.chrome()->setColorScheme(ColorScheme::dark);
+    panel.setText(QStringLiteral("mail"));
+    const QImage dark = panel.grab().toImage();
+    if (const char* dir = std::getenv("VAROMINT_RENDER_DIR")) dark.save(QString::fromUtf8(dir) + "/search-panel-dark.png");
+    EXPECT_EQ(panel.searchField()->palette().color(QPalette::Text), primaryColor(ColorScheme::dark));
 }
 
 // --- The switcher's panel in the shared panel ---
