@@ -149,9 +149,12 @@ TEST_F(SwitcherWithSessionContentTest, ASessionDrawsEveryWindowAndTheSelectionFo
     EXPECT_EQ(panel->inputs().selectedWindowId, controller->selectedWindowID());
     EXPECT_FALSE(coordinator.frame().isEmpty());
 
+    set(K::hapticIntensity(), varomint::HapticIntensity::full);
+    sim.journal().clear();
     sim.keyboard().key(kTab);
     step();
     EXPECT_EQ(panel->inputs().selectedWindowId, controller->selectedWindowID());
+    EXPECT_EQ(sim.journal().entries(QStringLiteral("haptics.perform")).size(), 1) << "a tick for the step";
     const qint64 chosen = *controller->selectedWindowID();
 
     sim.keyboard().releaseModifier(kLeftOption);
