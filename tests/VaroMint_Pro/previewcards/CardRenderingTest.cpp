@@ -89,7 +89,10 @@ TEST_F(CardRenderingTest, ContextsAndOptions) {
     WindowPreview waiting = makePreview(14, QStringLiteral("Loading"));
     WindowPreview hidden = makePreview(15, QStringLiteral("Hidden window"), windowImage({1000, 1400}));
     hidden.inactiveState = WindowPreviewInactiveState::hidden;
-    const WindowPreview windowless = makePreview(-412, QString());
+    WindowPreview windowless = makePreview(-412, QString());
+    windowless.appIconPresentation = appIcon();
+    QList<WindowPreview> withIcons{inbox, drafts, minimized};
+    for (WindowPreview& p : withIcons) p.appIconPresentation = appIcon();
 
     PreviewConfiguration dock = cardConfiguration();
     PreviewConfiguration pills = dock;
@@ -118,7 +121,7 @@ TEST_F(CardRenderingTest, ContextsAndOptions) {
         {"pills", pills, {inbox, drafts}, 1, std::nullopt},
         {"embedded", embedded, {inbox, minimized}, 0, std::nullopt},
         {"bare", bare, {inbox, drafts}, std::nullopt, 11},
-        {"switcher", switcher, {inbox, drafts, minimized}, 2, 12},
+        {"switcher", switcher, withIcons, 2, 12},
         {"glance", glance, {inbox, hidden, drafts}, 0, std::nullopt},
     };
     for (const Variant& v : variants) {
