@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/previews/panel/PreviewPanelActionEnvironment.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelViewParts.h"
 
@@ -23,19 +24,34 @@ public:
     ~WindowPreviewPanelContentView() override;
 
     WindowPreviewPanelContent& panel() const { return panel_; }
-    WindowPreviewPanelContent::Container shownContainer() const { return shown_; }
+    WindowPreviewPanelContent::Container shownContainer() const { return shape_.container; }
     // The widget now drawn (the container, or the strip container's scroll wrapper).
     QWidget* containerWidget() const { return container_; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What decides the container's build; a change of anything else is drawn in place.
+    struct Shape {
+        WindowPreviewPanelContent::Container container = WindowPreviewPanelContent::Container::strip;
+        WindowPreviewPanelContent::PreviewsArea area = WindowPreviewPanelContent::PreviewsArea::loading;
+        bool header = false;
+        WindowPreviewPanelLayout layout = WindowPreviewPanelLayout::strip;
+        double cardWidth = 0;
+        double compactWidth = 0;
+        QString appName;
+        qint64 iconKey = 0;
+        QList<QColor> highlightColors;
+        bool showsProcessStats = false;
+        std::optional<ProcessStats> processStats;
+        double headerIconSize = 0;
+        bool operator==(const Shape&) const = default;
+    };
+
+    Shape currentShape() const;
+    PreviewPanelActionEnvironment actionEnvironment() const;
     void rebuild();
     QWidget* buildStripContainer();
     void appeared();
@@ -44,9 +60,7 @@ private:
     WindowPreviewPanelContent& panel_;
     WindowPreviewPanelViewParts parts_;
     QPointer<QWidget> container_;
-    WindowPreviewPanelContent::Container shown_ = WindowPreviewPanelContent::Container::strip;
-    WindowPreviewPanelContent::PreviewsArea shownArea_ = WindowPreviewPanelContent::PreviewsArea::loading;
-    bool hasShown_ = false;
+    Shape shape_;
     bool onScreen_ = false;
 };
 
