@@ -4,7 +4,6 @@
 #include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
 
 #include <QDir>
-#include <QLabel>
 
 namespace previewcards_test {
 namespace {
@@ -40,15 +39,6 @@ protected:
         QList<WindowPreviewCard*> cards;
         for (int i = 0; i < panel->visiblePreviews().size(); ++i) {
             auto* card = new WindowPreviewCard(*panel, i, &host);
-            PreviewCardHooks hooks;
-            hooks.makeProcessStatsText = [](bool enabled, const std::optional<ProcessStats>& stats, QWidget* parent) {
-                auto* label = new QLabel(enabled && stats ? QStringLiteral("%1%").arg(stats->cpuPercent) : QString(),
-                                         parent);
-                label->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.55); font-size: 10px;"));
-                label->adjustSize();
-                return label;
-            };
-            card->setHooks(hooks);
             card->move(x, 24);
             x += card->width() + 12;
             height = std::max(height, card->height());
