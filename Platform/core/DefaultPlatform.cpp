@@ -153,9 +153,9 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     if (TrayStatusBar::isAvailable()) areas.statusBar = std::make_unique<TrayStatusBar>();
     else if (areas.simulator) areas.statusBar = std::make_unique<sim::SimStatusBar>(areas.simulator->journal());
     else areas.statusBar = std::make_unique<HiddenStatusBar>();
-    // Our own windows and the pointer are real.
+    // Our own windows and the pointer are real (the X11 desktop brings its own pointer).
     areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens);
-    areas.input = std::make_unique<QtInput>(*areas.screens);
+    if (!areas.input) areas.input = std::make_unique<QtInput>(*areas.screens);
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
     return std::make_unique<Platform>(std::move(areas));

@@ -1,5 +1,6 @@
 #include "Platform/sim/SimKeyboard.h"
 
+#include "Platform/input/ModifierKeys.h"
 #include "Platform/shortcuts/Constants.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/FaultPoints.h"
@@ -13,15 +14,6 @@ namespace platform::sim {
 namespace {
 
 constexpr QLatin1StringView kKeyDeliveredEntry{"input.keyDelivered"};
-
-std::uint32_t carbonModifiers(std::uint64_t flags) {
-    std::uint32_t out = 0;
-    if (flags & kCGEventFlagMaskShift) out |= kCarbonShiftKey;
-    if (flags & kCGEventFlagMaskControl) out |= kCarbonControlKey;
-    if (flags & kCGEventFlagMaskAlternate) out |= kCarbonOptionKey;
-    if (flags & kCGEventFlagMaskCommand) out |= kCarbonCmdKey;
-    return out;
-}
 
 }  // namespace
 
@@ -104,19 +96,7 @@ std::optional<Subscription> SimKeyboard::registerHotKey(std::uint16_t keyCode, s
     return Subscription(hotKey->token);
 }
 
-std::uint64_t SimKeyboard::modifierFlags(std::uint16_t keyCode) {
-    switch (keyCode) {
-    case 55: return kCGEventFlagMaskCommand | kNXDeviceLCmdKeyMask;
-    case 54: return kCGEventFlagMaskCommand | kNXDeviceRCmdKeyMask;
-    case 56: return kCGEventFlagMaskShift | kNXDeviceLShiftKeyMask;
-    case 60: return kCGEventFlagMaskShift | kNXDeviceRShiftKeyMask;
-    case 58: return kCGEventFlagMaskAlternate | kNXDeviceLAltKeyMask;
-    case 61: return kCGEventFlagMaskAlternate | kNXDeviceRAltKeyMask;
-    case 59: return kCGEventFlagMaskControl | kNXDeviceLCtlKeyMask;
-    case 62: return kCGEventFlagMaskControl | kNXDeviceRCtlKeyMask;
-    default: return 0;
-    }
-}
+std::uint64_t SimKeyboard::modifierFlags(std::uint16_t keyCode) { return modifierKeyFlags(keyCode); }
 
 std::uint64_t SimKeyboard::heldFlags() const {
     std::uint64_t flags = 0;
@@ -171,7 +151,7 @@ int SimKeyboard::enabledTapCount() const {
 
 bool SimKeyboard::deliver(const CGEventData& original) {
     if (original.type == kCGEventKeyDown) {
-        const std::uint32_t modifiers = carbonModifiers(original.flags);
+        const std::uint32_t modifiers = carbonModifiersOf(original.flags);
         for (const auto& hotKey : std::vector(hotKeys_)) {
             if (!hotKey->token->isActive() || hotKey->keyCode != original.keyCode || hotKey->modifiers != modifiers)
                 continue;

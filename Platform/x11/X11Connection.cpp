@@ -6,6 +6,7 @@
 #include <xcb/res.h>
 #include <xcb/shm.h>
 #include <xcb/xfixes.h>
+#include <xcb/xinput.h>
 
 #include <QByteArray>
 
@@ -33,8 +34,9 @@ int eventBaseOf(xcb_connection_t* c, xcb_extension_t* extension) {
 
 }  // namespace
 
-std::expected<std::unique_ptr<X11Connection>, QString> X11Connection::open(const QString& displayName) {
+std::expected<std::unique_ptr<X11Connection>, QString> X11Connection::open(const QString& displayName, RootEvents rootEvents) {
     std::unique_ptr<X11Connection> self(new X11Connection);
+    self->displayName_ = displayName;
     const QByteArray name = displayName.toLocal8Bit();
     self->connection_ = xcb_connect(name.isEmpty() ? nullptr : name.constData(), &self->screenNumber_);
     if (xcb_connection_has_error(self->connection_))
@@ -83,6 +85,7 @@ std::expected<std::unique_ptr<X11Connection>, QString> X11Connection::open(const
     xcb_prefetch_extension_data(c, &xcb_res_id);
     xcb_prefetch_extension_data(c, &xcb_shm_id);
     xcb_prefetch_extension_data(c, &xcb_xfixes_id);
+    xcb_prefetch_extension_data(c, &xcb_input_id);
     if (eventBaseOf(c, &xcb_composite_id) >= 0) {
         if (const auto v = own(xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), nullptr));
             v && (v->major_version > 0 || v->minor_version >= 2))
@@ -98,13 +101,20 @@ std::expected<std::unique_ptr<X11Connection>, QString> X11Connection::open(const
         self->randrEvent_ = eventBaseOf(c, &xcb_randr_id);
     if (const auto* res = xcb_get_extension_data(c, &xcb_res_id); res && res->present)
         self->hasRes_ = bool(own(xcb_res_query_version_reply(c, xcb_res_query_version(c, 1, 2), nullptr)));
+    if (const auto* input = xcb_get_extension_data(c, &xcb_input_id); input && input->present) {
+        if (const auto v = own(xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 2), nullptr));
+            v && (v->major_version > 2 || (v->major_version == 2 && v->minor_version >= 2)))
+            self->xinputOpcode_ = input->major_opcode;
+    }
     if (const auto* shm = xcb_get_extension_data(c, &xcb_shm_id); shm && shm->present)
         self->hasShm_ = bool(own(xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr)));
 
     // Root events: the client list, the active window, desktops, frames coming and going.
-    const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, self->root(), XCB_CW_EVENT_MASK, &rootMask);
-    if (self->hasRandr())
+    if (rootEvents == RootEvents::desktop) {
+        const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, self->root(), XCB_CW_EVENT_MASK, &rootMask);
+    }
+    if (self->hasRandr() && rootEvents == RootEvents::desktop)
         xcb_randr_select_input(c, self->root(),
                                XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE |
                                    XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE);
@@ -155,6 +165,23 @@ xcb_atom_t X11Connection::atom(const char* name) {
 
 void X11Connection::start() {
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+}
+
+bool X11Connection::selectRawEvents(std::uint32_t mask) {
+    if (!hasXInput2() || isLost()) return false;
+    std::lock_guard lock(rawMaskMutex_);
+    if ((rawMask_ | mask) == rawMask_) return true;
+    rawMask_ |= mask;
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t bits;
+    } selection{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, rawMask_};
+    const xcb_void_cookie_t cookie = xcb_input_xi_select_events_checked(connection_, root(), 1, &selection.head);
+    if (const auto error = own(xcb_request_check(connection_, cookie))) {
+        rawMask_ &= ~mask;
+        return false;
+    }
+    return true;
 }
 
 void X11Connection::flush() {

@@ -10,6 +10,7 @@
 #include <xcb/xcb_ewmh.h>
 
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <expected>
 #include <functional>
@@ -28,13 +29,19 @@ namespace platform::x11 {
 // connection reports it once, stops reading, and every later request fails at once.
 class X11Connection {
 public:
+    // What a connection listens to on the root window: the desktop's changes (clients, active
+    // window, desktops, screens), or only what is sent to it anyway (grabbed keys, mappings).
+    enum class RootEvents { desktop, none };
     // Opens `displayName` (empty: $DISPLAY) and checks for a running EWMH window manager.
-    static std::expected<std::unique_ptr<X11Connection>, QString> open(const QString& displayName = {});
+    static std::expected<std::unique_ptr<X11Connection>, QString> open(const QString& displayName = {},
+                                                                       RootEvents rootEvents = RootEvents::desktop);
     ~X11Connection();
     X11Connection(const X11Connection&) = delete;
     X11Connection& operator=(const X11Connection&) = delete;
 
     xcb_connection_t* xcb() const { return connection_; }
+    // As given to open().
+    const QString& displayName() const { return displayName_; }
     xcb_ewmh_connection_t* ewmh() { return &ewmh_; }
     int screenNumber() const { return screenNumber_; }
     const xcb_screen_t& screen() const { return *screen_; }
@@ -49,6 +56,9 @@ public:
     bool hasShm() const { return hasShm_; }
     bool hasRandr() const { return randrEvent_ >= 0; }
     bool hasRes() const { return hasRes_; }
+    // XInput 2.2 or later: raw device events reach us even while another client grabs the device.
+    bool hasXInput2() const { return xinputOpcode_ >= 0; }
+    int xinputOpcode() const { return xinputOpcode_; }
     int damageEventBase() const { return damageEvent_; }
     int randrEventBase() const { return randrEvent_; }
 
@@ -61,6 +71,10 @@ public:
     Subscription onLost(Cb<> listener) { return lost_.add(std::move(listener)); }
     bool isLost() const { return lost_flag_.load(std::memory_order_acquire); }
 
+    // Adds raw XInput events (XCB_INPUT_XI_EVENT_MASK_RAW_*) of all master devices to those the
+    // root window reports to us; false without XInput 2.2 or a server.
+    bool selectRawEvents(std::uint32_t mask);
+
     void flush();
     // Re-tests `done` after each event the event thread has handled, until it holds (true) or
     // `timeout` passes or the connection breaks (false).
@@ -72,6 +86,7 @@ private:
     void markLost();
 
     xcb_connection_t* connection_ = nullptr;
+    QString displayName_;
     xcb_ewmh_connection_t ewmh_{};
     bool ewmhReady_ = false;
     int screenNumber_ = 0;
@@ -81,6 +96,7 @@ private:
     int compositeEvent_ = -1;
     int damageEvent_ = -1;
     int randrEvent_ = -1;
+    int xinputOpcode_ = -1;
     bool hasShm_ = false;
     bool hasRes_ = false;
     // An unmapped window of ours: a message to it wakes the event thread at shutdown.
@@ -96,6 +112,9 @@ private:
     std::mutex waitMutex_;
     std::condition_variable waitCondition_;
     quint64 eventSerial_ = 0;  // under waitMutex_
+
+    std::mutex rawMaskMutex_;
+    std::uint32_t rawMask_ = 0;  // under rawMaskMutex_
 
     std::mutex atomMutex_;
     std::unordered_map<std::string, xcb_atom_t> atoms_;

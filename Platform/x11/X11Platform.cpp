@@ -1,9 +1,12 @@
 #include "Platform/x11/X11Platform.h"
 
+#include "Platform/input/QtInput.h"
 #include "Platform/log/SystemLog.h"
 #include "Platform/notifications/SilentDistributedNotifications.h"
 #include "Platform/x11/X11AX.h"
 #include "Platform/x11/X11Connection.h"
+#include "Platform/x11/X11Input.h"
+#include "Platform/x11/X11Keyboard.h"
 #include "Platform/x11/X11Screens.h"
 #include "Platform/x11/X11Session.h"
 #include "Platform/x11/X11ShareableContent.h"
@@ -31,6 +34,8 @@ void X11DesktopAreas::moveInto(Platform::Areas& areas) {
     areas.skyLight = std::move(skyLight);
     areas.shareableContent = std::move(shareableContent);
     areas.distributedNotifications = std::move(distributedNotifications);
+    areas.keyboard = std::move(keyboard);
+    areas.input = std::move(input);
 }
 
 std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, SystemLog* log, const QString& displayName) {
@@ -51,6 +56,8 @@ std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, 
         const QList<X11Screens::Display> displays = screensView->displays();
         return displays.isEmpty() ? QString() : X11Screens::displayUUIDFor(displays.first().edid, displays.first().name);
     });
+    out.keyboard = std::make_unique<X11Keyboard>(out.session, executor, log);
+    out.input = std::make_unique<X11Input>(out.session, *screensView, executor, std::make_unique<QtInput>(*screensView));
     out.screens = std::move(screens);
     out.workspace = std::make_unique<X11Workspace>(out.session);
     out.ax = std::make_unique<X11AX>(out.session, executor);

@@ -11,6 +11,8 @@ namespace platform {
 class AX;
 class DistributedNotifications;
 class Executor;
+class Input;
+class KeyboardInput;
 class Screens;
 class ShareableContent;
 class SkyLight;
@@ -33,6 +35,8 @@ struct X11DesktopAreas {
     std::unique_ptr<SkyLight> skyLight;
     std::unique_ptr<ShareableContent> shareableContent;
     std::unique_ptr<DistributedNotifications> distributedNotifications;
+    std::unique_ptr<KeyboardInput> keyboard;
+    std::unique_ptr<Input> input;
     X11DesktopAreas();
     X11DesktopAreas(X11DesktopAreas&&) noexcept;
     X11DesktopAreas& operator=(X11DesktopAreas&&) noexcept;

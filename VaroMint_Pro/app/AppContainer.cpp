@@ -5,6 +5,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -12,6 +13,7 @@
 #include "VaroMint_Pro/switcher/ShortcutRules.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelPlaceholder.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
 
 #include <QPointer>
 
@@ -46,12 +48,16 @@ AppContainer::AppContainer(platform::Platform& platform)
                                                                           *switcherPanel)),
       glanceController(std::make_shared<GlanceController>(*varoMintService, *keyboardInputRouter, platform)),
       dockPreviews(std::make_shared<SystemDockPreviewHover>(*varoMintService, platform)) {
+    windowSwitcherController->setSearchPanelFactory([](SwitcherSearchPanel::QueryChange onQueryChange) {
+        return std::make_unique<WindowSwitcherSearchPanel>(std::move(onQueryChange));
+    });
     platform::Queue& main = platform.executor().main();
     shortcutChanges_ = platform.shortcuts().onChanged([&main, router = QPointer(keyboardInputRouter.get())](const QString&) {
         main.post([router] {
             if (router) router->updateTapEnabled();
         });
     });
+    windowSwitcherController->setCaptureRequests(&varoMintService->captureScheduler());
 }
 
 AppContainer::~AppContainer() = default;

@@ -53,6 +53,7 @@ public:
                            QObject* parent = nullptr);
     ~SystemDockPreviewHover() override;
 
+    // The service's capture queue unless set.
     void setCaptureRequests(SwitcherCaptureRequests* captures) { captures_ = captures; }
     void setPanelViewFactory(PreviewPanelViewFactory factory) { viewFactory_ = std::move(factory); }
 

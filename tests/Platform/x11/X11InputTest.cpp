@@ -1,0 +1,214 @@
+#include "X11Fixture.h"
+
+#include "Platform/input/Constants.h"
+#include "Platform/input/Input.h"
+#include "Platform/input/KeyboardInput.h"
+#include "Platform/shortcuts/Constants.h"
+#include "Platform/x11/X11Keyboard.h"
+
+#include <vector>
+
+namespace varomint::test {
+namespace {
+
+using platform::CGEventData;
+using platform::kCGEventFlagMaskAlternate;
+using platform::kCGEventFlagMaskControl;
+using platform::kCGEventFlagMaskShift;
+using platform::kCGEventFlagsChanged;
+using platform::kCGEventKeyDown;
+using platform::kCGEventKeyUp;
+
+constexpr std::uint16_t kGrave = 50, kK = 40, kA = 0, kLeftOption = 58;
+constexpr std::uint64_t kLeftOptionFlags = kCGEventFlagMaskAlternate | platform::kNXDeviceLAltKeyMask;
+
+// A second client of the same X server, with a keyboard of its own.
+struct X11OtherClient {
+    X11OtherClient(const QString& display, platform::Executor& executor) {
+        auto opened = platform::x11::X11Session::open(display);
+        EXPECT_TRUE(opened) << qPrintable(opened.error());
+        if (opened) {
+            session = *opened;
+            keyboard = std::make_unique<platform::x11::X11Keyboard>(session, executor, nullptr);
+        }
+    }
+    std::shared_ptr<platform::x11::X11Session> session;
+    std::unique_ptr<platform::x11::X11Keyboard> keyboard;
+};
+
+// Real keys typed into the X server (xdotool's XTest device), seen by the X11 keyboard.
+class X11KeyboardTest : public X11Fixture {
+protected:
+    void SetUp() override {
+        X11Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        tap = areas.keyboard->createTap(platform::TapLocation::session, platform::TapPlacement::headInsert,
+                                        platform::TapOptions::defaultTap,
+                                        platform::eventMaskFor(kCGEventKeyDown) | platform::eventMaskFor(kCGEventKeyUp) |
+                                            platform::eventMaskFor(kCGEventFlagsChanged),
+                                        [this](const CGEventData& e) -> std::optional<CGEventData> {
+                                            seen.push_back(e);
+                                            return e;
+                                        });
+        ASSERT_TRUE(tap) << "XInput 2 raw events are there under Xvfb";
+    }
+    void TearDown() override {
+        if (tap) tap->invalidate();
+        X11Fixture::TearDown();
+    }
+
+    bool type(const QStringList& arguments) { return x.xdotool(arguments); }
+    // Waits until the tap has seen a key down of `keyCode`.
+    bool sawKeyDown(std::uint16_t keyCode) {
+        return pumpUntil([&] {
+            return std::ranges::any_of(seen, [&](const CGEventData& e) { return e.type == kCGEventKeyDown && e.keyCode == keyCode; });
+        });
+    }
+    int keyDowns(std::uint16_t keyCode) const {
+        return int(std::ranges::count_if(seen, [&](const CGEventData& e) { return e.type == kCGEventKeyDown && e.keyCode == keyCode; }));
+    }
+
+    std::shared_ptr<platform::EventTap> tap;
+    std::vector<CGEventData> seen;
+};
+
+TEST_F(X11KeyboardTest, TapsSeeKeysAndModifierChangesWithTheirSideEvenWhileAnotherClientGrabs) {
+    // Another client holds Option-` : its grab takes the keyboard while ` is down, and raw
+    // events still reach our taps.
+    X11OtherClient other(x.display(), *executor);
+    int otherPressed = 0;
+    auto held = other.keyboard->registerHotKey(kGrave, platform::kCarbonOptionKey, [&] { ++otherPressed; });
+    ASSERT_TRUE(held);
+
+    ASSERT_TRUE(type({"keydown", "Alt_L", "key", "grave", "keyup", "Alt_L", "key", "a"}));
+    ASSERT_TRUE(sawKeyDown(kA));
+    EXPECT_EQ(otherPressed, 1);
+    const std::vector<CGEventData> expected{
+        {kCGEventFlagsChanged, kLeftOption, kLeftOptionFlags, false, true},
+        {kCGEventKeyDown, kGrave, kLeftOptionFlags, false, true},
+        {kCGEventKeyUp, kGrave, kLeftOptionFlags, false, true},
+        {kCGEventFlagsChanged, kLeftOption, 0, false, true},
+        {kCGEventKeyDown, kA, 0, false, true},
+    };
+    EXPECT_EQ(std::vector(seen.begin(), seen.begin() + qsizetype(std::min(seen.size(), expected.size()))), expected)
+        << "xdotool's extra release of Alt is no second change";
+    const auto converted = areas.keyboard->eventFromCGEvent(seen[1]);
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(*converted, (platform::KeyEvent{kCGEventKeyDown, kGrave, kLeftOptionFlags, false}));
+
+    // The flags held now come from the server, left and right apart.
+    ASSERT_TRUE(type({"keydown", "Super_L"}));
+    EXPECT_EQ(areas.keyboard->currentModifierFlags(), platform::kCGEventFlagMaskCommand | platform::kNXDeviceLCmdKeyMask);
+    ASSERT_TRUE(type({"keydown", "Alt_R"}));
+    EXPECT_TRUE(areas.keyboard->currentModifierFlags() & platform::kNXDeviceRAltKeyMask);
+    ASSERT_TRUE(type({"keyup", "Alt_R", "keyup", "Super_L"}));
+    EXPECT_EQ(areas.keyboard->currentModifierFlags(), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return seen.back().type == kCGEventFlagsChanged && seen.back().flags == 0; }));
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const CGEventData& e) {
+        return e.type == kCGEventFlagsChanged && e.keyCode == 55 && e.flags == (platform::kCGEventFlagMaskCommand | platform::kNXDeviceLCmdKeyMask);
+    }));
+
+    // A switched-off tap sees nothing; a tap made later sees only what comes after it.
+    seen.clear();
+    tap->setEnabled(false);
+    ASSERT_TRUE(type({"key", "a"}));
+    std::vector<CGEventData> second;
+    auto later = areas.keyboard->createTap(platform::TapLocation::session, platform::TapPlacement::tailAppend,
+                                           platform::TapOptions::listenOnly, platform::eventMaskFor(kCGEventKeyDown),
+                                           [&](const CGEventData& e) -> std::optional<CGEventData> {
+                                               second.push_back(e);
+                                               return e;
+                                           });
+    ASSERT_TRUE(later);
+    ASSERT_TRUE(type({"key", "k"}));
+    ASSERT_TRUE(pumpUntil([&] { return !second.empty(); }));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(second.size(), 1u);
+    EXPECT_EQ(second.front().keyCode, kK);
+}
+
+TEST_F(X11KeyboardTest, AHotKeyFiresWhateverTheLocksReachesNoTapAndIsReleasedOnCancel) {
+    int pressed = 0;
+    auto hotKey = areas.keyboard->registerHotKey(kK, platform::kCarbonControlKey | platform::kCarbonOptionKey,
+                                                 [&] { ++pressed; });
+    ASSERT_TRUE(hotKey);
+    EXPECT_FALSE(areas.keyboard->registerHotKey(kK, platform::kCarbonControlKey | platform::kCarbonOptionKey, [] {}))
+        << "the combination is ours already";
+
+    const QList<QStringList> withLocks{{}, {"Num_Lock"}, {"Caps_Lock"}, {"Num_Lock", "Caps_Lock"}};
+    for (const QStringList& locks : withLocks) {
+        const int before = pressed;
+        for (const QString& lock : locks) ASSERT_TRUE(type({"key", lock}));
+        ASSERT_TRUE(type({"key", "ctrl+alt+k"}));
+        EXPECT_TRUE(pumpUntil([&] { return pressed == before + 1; })) << qPrintable(locks.join('+'));
+        for (const QString& lock : locks) ASSERT_TRUE(type({"key", lock}));
+    }
+    // Plain K is no hot key; the tap sees it, and never the hot key's presses.
+    ASSERT_TRUE(type({"key", "k"}));
+    ASSERT_TRUE(sawKeyDown(kK));
+    EXPECT_EQ(keyDowns(kK), 1);
+    EXPECT_EQ(pressed, 4);
+
+    hotKey->cancel();
+    ASSERT_TRUE(type({"key", "ctrl+alt+k"}));
+    ASSERT_TRUE(pumpUntil([&] { return keyDowns(kK) == 2; })) << "ungrabbed: the press is an ordinary key again";
+    EXPECT_EQ(pressed, 4);
+    EXPECT_TRUE(areas.keyboard->registerHotKey(kK, platform::kCarbonControlKey | platform::kCarbonOptionKey, [] {}))
+        << "free to register again";
+}
+
+TEST_F(X11KeyboardTest, AComboAnotherClientHoldsIsRefusedAndReported) {
+    constexpr std::uint32_t kControlOption = platform::kCarbonControlKey | platform::kCarbonOptionKey;
+    X11OtherClient other(x.display(), *executor);
+    auto held = other.keyboard->registerHotKey(kK, kControlOption, [] {});
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(areas.keyboard->registerHotKey(kK, kControlOption, [] {}));
+    ASSERT_TRUE(pumpUntil([&] { return !log.lines().isEmpty(); }));
+    EXPECT_TRUE(log.lines().last().contains("another program holds")) << qPrintable(log.lines().last());
+    EXPECT_FALSE(areas.keyboard->registerHotKey(110, 0, [] {})) << "no X key for that code";
+    EXPECT_TRUE(log.lines().last().contains("has no key")) << qPrintable(log.lines().last());
+
+    // Nothing half-grabbed is left behind: once the other client lets go, the combination is ours.
+    held->cancel();
+    int pressed = 0;
+    auto ours = areas.keyboard->registerHotKey(kK, kControlOption, [&] { ++pressed; });
+    ASSERT_TRUE(ours);
+    ASSERT_TRUE(type({"key", "ctrl+alt+k"}));
+    EXPECT_TRUE(pumpUntil([&] { return pressed == 1; }));
+}
+
+class X11PointerTest : public X11Fixture {};
+
+TEST_F(X11PointerTest, ThePointerIsWhereTheServerHasItAndGlobalMonitorsSeeItsButtons) {
+    using platform::NSEventData;
+    // Clicks land on a client of the test (openbox opens menus for clicks on the root window).
+    ASSERT_TRUE(windowOf(x.startTestWindow("Target", "#336699", {200, 100, 400, 300})));
+    ASSERT_TRUE(x.xdotool({"mousemove", "300", "200"}));
+    EXPECT_EQ(areas.input->mouseLocation(), QPointF(300, 1200 - 200)) << "bottom-left origin on a 1600×1200 screen";
+
+    std::vector<NSEventData> events;
+    auto monitor = areas.input->addGlobalMonitor(platform::kMouseButtonEventMask,
+                                                 [&](const NSEventData& e) { events.push_back(e); });
+    ASSERT_TRUE(monitor);
+    ASSERT_TRUE(x.xdotool({"mousedown", "1"}));
+    EXPECT_EQ(areas.input->pressedMouseButtons(), platform::kPrimaryMouseButton);
+    ASSERT_TRUE(x.xdotool({"mouseup", "1", "mousedown", "3"}));
+    EXPECT_EQ(areas.input->pressedMouseButtons(), platform::kSecondaryMouseButton);
+    ASSERT_TRUE(x.xdotool({"mouseup", "3", "click", "4"}));
+    EXPECT_EQ(areas.input->pressedMouseButtons(), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return events.size() >= 4; }));
+    const QList<std::pair<quint32, qint64>> expected{{platform::kNSEventTypeLeftMouseDown, 0},
+                                                    {platform::kNSEventTypeLeftMouseUp, 0},
+                                                    {platform::kNSEventTypeRightMouseDown, 1},
+                                                    {platform::kNSEventTypeRightMouseUp, 1}};
+    ASSERT_EQ(events.size(), 4u) << "the wheel (button 4) is no button press";
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(events[i].type, expected[i].first) << i;
+        EXPECT_EQ(events[i].buttonNumber, expected[i].second) << i;
+        EXPECT_EQ(events[i].locationInScreen, QPointF(300, 1000)) << i;
+        EXPECT_EQ(events[i].windowNumber, 0u) << "another application's";
+    }
+}
+
+}  // namespace
+}  // namespace varomint::test
