@@ -45,7 +45,7 @@ platform::Task<void> focusAndClose(QPointer<VaroMintService> service, qint64 win
 SystemDockPreviewHover::SystemDockPreviewHover(VaroMintService& service, platform::Platform& platform,
                                                PanelCoordinator* panel, QObject* parent)
     : QObject(parent), platform_(platform), service_(&service), panel_(panel),
-      captures_(&service.captureScheduler()), registry_(panel) {}
+      captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()), registry_(panel) {}
 
 SystemDockPreviewHover::~SystemDockPreviewHover() { pollItem_.cancel(); }
 

@@ -55,6 +55,7 @@ public:
 
     // The service's capture queue unless set.
     void setCaptureRequests(SwitcherCaptureRequests* captures) { captures_ = captures; }
+    // The program's panel view unless set.
     void setPanelViewFactory(PreviewPanelViewFactory factory) { viewFactory_ = std::move(factory); }
 
     // Follows the pointer until stop().

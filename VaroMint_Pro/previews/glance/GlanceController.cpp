@@ -55,7 +55,7 @@ double scaledDuration(double base) {
 GlanceController::GlanceController(VaroMintService& service, KeyboardInputRouter& router, platform::Platform& platform,
                                    PanelCoordinator* panel, QObject* parent)
     : QObject(parent), platform_(platform), service_(&service), router_(router), panel_(panel),
-      captures_(&service.captureScheduler()) {}
+      captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()) {}
 
 GlanceController::GlanceController(VaroMintService& service, KeyboardInputRouter& router)
     : GlanceController(service, router, platform::Platform::current()) {}

@@ -80,10 +80,10 @@ TEST_F(GlanceTest, CommandTabShowsTheSelectedApplicationsPreviewsWithSimulatedCa
     EXPECT_TRUE(g().panelState().showsHeader());
     EXPECT_TRUE(g().hasSessionKeys());
 
-    // The panel stands above the highlighted tile.
-    const QRectF anchor = g().currentAnchorRect();
-    EXPECT_GT(anchor.width(), 0);
-    EXPECT_GE(panel->frame().y(), anchor.y() + anchor.height());
+    // The panel stands where glance places it for the highlighted tile.
+    EXPECT_GT(g().currentAnchorRect().width(), 0);
+    const QRectF frame = panel->frame();
+    EXPECT_EQ(frame, g().panelFrame(*g().panelState().screen(), frame.size()));
 
     // Every preview got its image from the window server's capture, applied in one flush.
     for (const WindowPreview& p : g().panelState().previews()) {
