@@ -86,6 +86,41 @@ Result<Node> toNode(const Value& value, int depth) {
     return std::unexpected(writeError(QStringLiteral("The value has no property-list form.")));
 }
 
+Result<void> checkText(const QString& text) {
+    if (const auto problem = textProblem(text))
+        return std::unexpected(writeError(QStringLiteral("A property-list string cannot contain %1.").arg(*problem)));
+    return {};
+}
+
+Result<void> checkNode(const Value& value, int depth) {
+    switch (value.type()) {
+    case Value::Type::absent:
+        return std::unexpected(writeError(QStringLiteral("An absent value has no property-list form.")));
+    case Value::Type::string: return checkText(*value.toString());
+    case Value::Type::date:
+        if (!storedDateMSecs(msecsSince2001(*value.toDate())))
+            return std::unexpected(writeError(QStringLiteral("The date %1 is outside 1932-2069 and cannot be written.")
+                                                  .arg(value.toDate()->toString(Qt::ISODate))));
+        return {};
+    case Value::Type::list:
+        if (depth >= kMaxDepth) return std::unexpected(writeError(QStringLiteral("The value nests too deeply.")));
+        for (const Value& item : value.list())
+            if (auto checked = checkNode(item, depth + 1); !checked) return checked;
+        return {};
+    case Value::Type::map: {
+        if (depth >= kMaxDepth) return std::unexpected(writeError(QStringLiteral("The value nests too deeply.")));
+        const ValueMap& map = value.map();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (!it.value().isValid()) continue;
+            if (auto checked = checkText(it.key()); !checked) return checked;
+            if (auto checked = checkNode(it.value(), depth + 1); !checked) return checked;
+        }
+        return {};
+    }
+    default: return {};
+    }
+}
+
 }  // namespace
 
 Result<Value> parse(const QByteArray& data) {
@@ -94,6 +129,8 @@ Result<Value> parse(const QByteArray& data) {
     if (QByteArrayView(data).startsWith(kBinaryMagic)) return BinaryPlistReader(data).read();
     return XmlPlistReader(data).read();
 }
+
+Result<void> checkWritable(const Value& value) { return checkNode(value, 0); }
 
 Result<QByteArray> writeBinary(const Value& value) {
     auto root = toNode(value, 0);

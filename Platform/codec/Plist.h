@@ -29,6 +29,8 @@ inline constexpr qint64 kPropertyListWriteInvalidError = 3851;
 
 // Reads a binary or XML property list.
 Result<Value> parse(const QByteArray& data);
+// Whether both writers take `value`, without encoding it: the error they would give.
+Result<void> checkWritable(const Value& value);
 Result<QByteArray> writeBinary(const Value& value);
 Result<QByteArray> writeXml(const Value& value);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/process/TaskInfo.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -26,6 +28,8 @@ public:
         qint32 startMicroseconds = 0;
     };
     virtual std::optional<ProcessRecord> processRecord(qint64 pid) const = 0;
+    // The process's processor times and resident memory; none when it is gone or unreadable.
+    virtual std::optional<TaskInfo> taskInfo(qint64 pid) const = 0;
     // The raw argument area: a 32-bit little-endian argument count, the executable path ended
     // by NUL, NUL padding, then each argument ended by NUL. None when it cannot be read.
     virtual std::optional<QByteArray> argumentArea(qint64 pid) const = 0;

@@ -64,6 +64,34 @@ std::optional<ProcessInfo::ProcessRecord> RealProcessInfo::processRecord(qint64 
     return record;
 }
 
+std::optional<TaskInfo> RealProcessInfo::taskInfo(qint64 pid) const {
+    if (pid <= 0 || pid > INT_MAX) return std::nullopt;
+    const auto stat = readSmallFile(QStringLiteral("%1/%2/stat").arg(procRoot_).arg(pid));
+    const auto statm = readSmallFile(QStringLiteral("%1/%2/statm").arg(procRoot_).arg(pid));
+    if (!stat || !statm) return std::nullopt;
+    const qsizetype close = stat->lastIndexOf(')');
+    if (close < 0) return std::nullopt;
+    const QList<QByteArray> fields = stat->mid(close + 2).split(' ');
+    // After the command: [11] user time, [12] system time (clock ticks), [19] the start.
+    const QList<QByteArray> pages = statm->trimmed().split(' ');
+    if (fields.size() < 20 || pages.size() < 2) return std::nullopt;
+    bool userOk = false, systemOk = false, startOk = false, residentOk = false;
+    const quint64 userTicks = fields[11].toULongLong(&userOk);
+    const quint64 systemTicks = fields[12].toULongLong(&systemOk);
+    const qint64 start = fields[19].toLongLong(&startOk);
+    const quint64 residentPages = pages[1].toULongLong(&residentOk);
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (!userOk || !systemOk || !startOk || !residentOk || ticksPerSecond <= 0 || pageSize <= 0) return std::nullopt;
+    const quint64 nanosecondsPerTick = 1'000'000'000ull / quint64(ticksPerSecond);
+    TaskInfo info;
+    info.totalUserNanoseconds = userTicks * nanosecondsPerTick;
+    info.totalSystemNanoseconds = systemTicks * nanosecondsPerTick;
+    info.residentBytes = residentPages * quint64(pageSize);
+    info.startTime = start;
+    return info;
+}
+
 std::optional<QByteArray> RealProcessInfo::argumentArea(qint64 pid) const {
     if (pid <= 0 || pid > INT_MAX) return std::nullopt;
     const auto cmdline = readSmallFile(QStringLiteral("%1/%2/cmdline").arg(procRoot_).arg(pid));

@@ -22,6 +22,9 @@ public:
     int processorCount() const override;
     // From /proc/<pid>/stat (parent, start in clock ticks after boot) and /proc/stat (boot time).
     std::optional<ProcessRecord> processRecord(qint64 pid) const override;
+    // Times from /proc/<pid>/stat (clock ticks), the resident pages from /proc/<pid>/statm; the
+    // start time is the stat file's, in clock ticks after boot.
+    std::optional<TaskInfo> taskInfo(qint64 pid) const override;
     // /proc/<pid>/cmdline laid out as the argument area: count, executable, arguments.
     std::optional<QByteArray> argumentArea(qint64 pid) const override;
     // Linux has no resource coalitions: 0 for every live process.

@@ -50,6 +50,21 @@ std::optional<ProcessInfo::ProcessRecord> SimProcessInfo::processRecord(qint64 p
     return record;
 }
 
+std::optional<TaskInfo> SimProcessInfo::taskInfo(qint64 pid) const {
+    std::lock_guard lock(mutex_);
+    if (pid <= 0 || (pid != values_.pid && !values_.processes.contains(pid))) return std::nullopt;
+    if (const auto it = values_.taskInfo.constFind(pid); it != values_.taskInfo.constEnd()) return *it;
+    return std::nullopt;
+}
+
+void SimProcessInfo::setTaskInfo(qint64 pid, const std::optional<TaskInfo>& info) {
+    std::lock_guard lock(mutex_);
+    if (info)
+        values_.taskInfo.insert(pid, *info);
+    else
+        values_.taskInfo.remove(pid);
+}
+
 std::optional<QByteArray> SimProcessInfo::argumentArea(qint64 pid) const {
     std::lock_guard lock(mutex_);
     if (pid <= 0 || (pid != values_.pid && !values_.processes.contains(pid))) return std::nullopt;
@@ -143,7 +158,10 @@ void SimProcessInfo::follow(Desktop& desktop, std::function<QString(qint64 pid)>
 void SimProcessInfo::setProcess(qint64 pid, const std::optional<QString>& executablePath) {
     std::lock_guard lock(mutex_);
     setOrRemove(values_.processes, pid, executablePath);
-    if (!executablePath) values_.details.remove(pid);
+    if (!executablePath) {
+        values_.details.remove(pid);
+        values_.taskInfo.remove(pid);
+    }
 }
 
 void SimProcessInfo::setProcess(qint64 pid, const QString& executablePath, const Process& details) {

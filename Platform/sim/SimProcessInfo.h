@@ -40,6 +40,8 @@ public:
         QHash<qint64, QString> processes;
         // Parents, start times, arguments and coalitions, for the processes that have them.
         QHash<qint64, Process> details;
+        // Processor times and resident memory, for the processes that have them.
+        QHash<qint64, TaskInfo> taskInfo;
     };
 
     explicit SimProcessInfo(Values values);
@@ -54,6 +56,8 @@ public:
     quint64 physicalMemory() const override;
     int processorCount() const override;
     std::optional<ProcessRecord> processRecord(qint64 pid) const override;
+    // What setTaskInfo gave; none for a process without it or one that is gone.
+    std::optional<TaskInfo> taskInfo(qint64 pid) const override;
     std::optional<QByteArray> argumentArea(qint64 pid) const override;
     std::optional<quint64> coalition(qint64 pid) const override;
     QList<qint64> allPids() const override;
@@ -65,6 +69,8 @@ public:
     // A process with its executable and details (a helper, a launcher); none removes it.
     void setProcess(qint64 pid, const QString& executablePath, const Process& details);
     void setProcessDetails(qint64 pid, const std::optional<Process>& details);
+    // The counters of a process, as a test drives them; none removes them.
+    void setTaskInfo(qint64 pid, const std::optional<TaskInfo>& info);
 
     // From now on the process table follows the desktop's launches and terminations;
     // `executableOf` gives a launched pid's executable path.

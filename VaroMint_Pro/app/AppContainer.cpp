@@ -5,11 +5,13 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
 #include "VaroMint_Pro/switcher/ShortcutRules.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelPlaceholder.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
 
 #include <QPointer>
 
@@ -43,12 +45,16 @@ AppContainer::AppContainer(platform::Platform& platform)
       windowSwitcherController(std::make_shared<WindowSwitcherController>(*varoMintService, *keyboardInputRouter,
                                                                           *switcherPanel)),
       glanceController(nullptr) {  // on varoMintService and keyboardInputRouter
+    windowSwitcherController->setSearchPanelFactory([](SwitcherSearchPanel::QueryChange onQueryChange) {
+        return std::make_unique<WindowSwitcherSearchPanel>(std::move(onQueryChange));
+    });
     platform::Queue& main = platform.executor().main();
     shortcutChanges_ = platform.shortcuts().onChanged([&main, router = QPointer(keyboardInputRouter.get())](const QString&) {
         main.post([router] {
             if (router) router->updateTapEnabled();
         });
     });
+    windowSwitcherController->setCaptureRequests(&varoMintService->captureScheduler());
 }
 
 AppContainer::~AppContainer() = default;

@@ -13,11 +13,12 @@
 #include "VaroMint_Pro/panels/PanelBackgroundAttachment.h"
 #include "VaroMint_Pro/panels/PanelBackgroundView.h"
 #include "VaroMint_Pro/panels/PanelBackgroundWindow.h"
+#include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
 #include "VaroMint_Pro/panels/PanelPresentationState.h"
+#include "VaroMint_Pro/panels/PanelWindowTeardown.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/PanelAppearance.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/ui/Animation.h"
@@ -48,11 +49,6 @@ platform::Duration panelDelay(double base) {
 QString defaultScreenKey(const platform::Screen& screen) {
     return screen.displayNumber ? QStringLiteral("display-%1").arg(*screen.displayNumber)
                                 : QStringLiteral("screen-%1").arg(screen.objectId);
-}
-
-ColorScheme panelColorScheme() {
-    const auto appearance = resolvePanelAppearance(settings().get(k::appColorScheme()), settings().get(k::panelColorScheme()));
-    return colorSchemeFor(appearance, systemColorScheme());
 }
 
 QRectF zeroRectAtCentre(const QRectF& r) { return {r.center().x(), midY(r), 0, 0}; }
@@ -344,17 +340,7 @@ void PanelCoordinator::resetAfterHide() {
     crossAxisClampInset_ = 0;
     presentationAnimates_ = true;
 
-    // Tear the windows down: stop frame animations, detach and order out the background, order
-    // the panel out; detach the content on the next turn.
-    window_->cancelFrameAnimation();
-    if (background) background->detachAndOrderOut();
-    window_->orderOut();
-    QPointer<PanelWindow> window = window_.get();
-    mainQueue().post([window, hosting, background] {
-        if (window && hosting && window->contentView() == hosting) window->removeContentView(hosting);
-        if (hosting) hosting->deleteLater();
-        (void)background;  // closed with the last reference
-    });
+    tearDownPanelWindow(window_.get(), std::move(background), hosting);
 }
 
 void PanelCoordinator::applyAppearance() {

@@ -7,6 +7,7 @@
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dock/window/ScreenFunctions.h"
 #include "VaroMint_Pro/previews/PreviewCaptureSettings.h"
+#include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
@@ -21,11 +22,13 @@ VaroMintService::VaroMintService(QObject* parent)
     : QObject(parent),
       platform_(platform::Platform::current()),
       pointer_(PointerState::system()),
-      badges_(platform_) {
+      badges_(platform_),
+      captureScheduler_(PreviewCaptureScheduler::create(platform_)) {
     if (Defaults::standard().get(K::avoidDockOverlap())) subscribeToEvents();
 }
 
 VaroMintService::~VaroMintService() {
+    captureScheduler_->cancelAll();
     windowEventSubscription_.cancel();
     QObject::disconnect(processEventSubscription_);
     for (const auto& task : std::as_const(windowEventState_.lastWindowQuit.pendingTasksByPID)) task.cancel();

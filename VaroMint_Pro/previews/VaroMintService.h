@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -43,6 +44,7 @@ class AppWindowState;
 
 namespace varomint {
 
+class PreviewCaptureScheduler;
 class ScreenFunctions;
 
 // The application's window preview service, one per process (the application container makes
@@ -110,6 +112,9 @@ public:
     const PointerState& pointerState() const { return pointer_; }
 
     BrowserProfileBadges& browserProfileBadges() { return badges_; }
+
+    // The one queue of window captures for previews, made with the service and kept as long.
+    PreviewCaptureScheduler& captureScheduler() const { return *captureScheduler_; }
 
     // --- Tracking ---
     // Configures the library from the settings (own pid ignored, cache duration, capture
@@ -180,8 +185,13 @@ public:
 
     // --- Preview actions ---
     // Starts one task that runs `action` on the window; a failed window operation writes
-    // "PreviewAction failed". `onQuitRequested` runs after a quit or force quit was asked for.
-    void performPreviewAction(PreviewAction action, quint32 windowID, std::function<void()> onQuitRequested = {});
+    // "PreviewAction failed". `onQuitRequested` runs after a quit or force quit was asked for;
+    // `onFailed` runs with the reason when the window was not found or its operation failed.
+    using ActionFailedCallback = std::function<void(const QString& reason)>;
+    void performPreviewAction(PreviewAction action, quint32 windowID, std::function<void()> onQuitRequested = {},
+                              ActionFailedCallback onFailed = {});
+    // The reason given when the window of an action is gone.
+    static QString windowNotFoundReason();
     // Brings the stashed window back, focuses it and centres the pointer; the focus error is
     // passed on.
     platform::Task<quellarix::WindowOperationResult<>> focusAndCenter(quellarix::CapturedWindow window);
@@ -265,7 +275,8 @@ private:
     static platform::Task<void> overlapPassTask(QPointer<VaroMintService> self);
     static platform::Task<void> refreshTask(platform::RunningApplicationRef application);
     static platform::Task<void> previewActionTask(QPointer<VaroMintService> self, PreviewAction action,
-                                                  quint32 windowID, std::function<void()> onQuitRequested);
+                                                  quint32 windowID, std::function<void()> onQuitRequested,
+                                                  ActionFailedCallback onFailed);
 
     platform::Platform& platform_;
     bool isTrackingActive_ = false;
@@ -276,6 +287,7 @@ private:
     WindowEventState windowEventState_;
     PointerState pointer_;
     BrowserProfileBadges badges_;
+    std::shared_ptr<PreviewCaptureScheduler> captureScheduler_;
 };
 
 }  // namespace varomint

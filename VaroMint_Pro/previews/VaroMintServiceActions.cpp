@@ -194,23 +194,31 @@ void VaroMintService::logPreviewActionFailure(PreviewAction action, quint32 wind
              QStringLiteral("action=%1 windowId=%2 error=%3").arg(toRaw(action)).arg(windowID).arg(error));
 }
 
+QString VaroMintService::windowNotFoundReason() { return QStringLiteral("windowNotFound"); }
+
 void VaroMintService::performPreviewAction(PreviewAction action, quint32 windowID,
-                                           std::function<void()> onQuitRequested) {
-    spawnOnMain(previewActionTask(QPointer<VaroMintService>(this), action, windowID, std::move(onQuitRequested)));
+                                           std::function<void()> onQuitRequested, ActionFailedCallback onFailed) {
+    spawnOnMain(previewActionTask(QPointer<VaroMintService>(this), action, windowID, std::move(onQuitRequested),
+                                  std::move(onFailed)));
 }
 
 platform::Task<void> VaroMintService::previewActionTask(QPointer<VaroMintService> self, PreviewAction action,
-                                                        quint32 windowID, std::function<void()> onQuitRequested) {
+                                                        quint32 windowID, std::function<void()> onQuitRequested,
+                                                        ActionFailedCallback onFailed) {
     Quellarix& facade = Quellarix::shared();
     if (action == PreviewAction::bringToCurrentSpace) {
         const auto moved = facade.bringWindowToCurrentSpace(windowID);
         if (!moved) {
             logPreviewActionFailure(action, windowID, moved.error().description());
+            if (onFailed) onFailed(moved.error().description());
             co_return;
         }
     }
     const std::optional<CapturedWindow> window = co_await facade.windowWithID(windowID);
-    if (!window) co_return;
+    if (!window) {
+        if (onFailed) onFailed(windowNotFoundReason());
+        co_return;
+    }
 
     switch (action) {
     case PreviewAction::bringToCurrentSpace: {
@@ -248,6 +256,7 @@ platform::Task<void> VaroMintService::previewActionTask(QPointer<VaroMintService
     const WindowOperationResult<> result = co_await runWindowAction(action, *window);
     if (!result) {
         logPreviewActionFailure(action, windowID, errorText(result.error()));
+        if (onFailed) onFailed(errorText(result.error()));
         co_return;
     }
     if (action == PreviewAction::focus && self) self->centerMouseInFocusedWindow(*window);

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 
+#include "Platform/codec/Plist.h"
 #include "Platform/core/Platform.h"
 #include "VaroMint_Pro/app/DebugLog.h"
 
@@ -11,6 +12,11 @@ namespace varomint {
 
 namespace {
 std::atomic<std::uint64_t> g_nextGeneration{1};
+}
+
+platform::Result<void> Defaults::checkWritable(const platform::Value& stored) {
+    if (!stored.isValid()) return {};  // a removal
+    return platform::plist::checkWritable(stored);
 }
 
 platform::Result<void> Defaults::refuseWrite(const AnySettingsKey& key, const platform::Error& error) {

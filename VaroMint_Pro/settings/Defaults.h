@@ -55,6 +55,8 @@ public:
         ensureRegistered(key);
         platform::Result<platform::Value> stored = tryEncodeStored<T>(value);
         if (!stored) return refuseWrite(key, stored.error());
+        // A value the settings file cannot hold would make every later save of the domain fail.
+        if (platform::Result<void> writable = checkWritable(*stored); !writable) return refuseWrite(key, writable.error());
         domain_.set(key.name(), std::move(*stored));
         return {};
     }
@@ -106,6 +108,7 @@ private:
     }
 
     void registerDefault(const AnySettingsKey& key) const;
+    static platform::Result<void> checkWritable(const platform::Value& stored);
     static platform::Result<void> refuseWrite(const AnySettingsKey& key, const platform::Error& error);
 
     platform::DefaultsDomain& domain_;

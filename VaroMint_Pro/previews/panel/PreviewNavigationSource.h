@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/previews/PreviewAction.h"
+
 #include <optional>
 
 namespace varomint {
@@ -12,6 +14,13 @@ public:
     virtual std::optional<int> popoverRequestIndex() const = 0;
     // May lie outside the panel's list.
     virtual std::optional<int> selectedWindowIndex() const = 0;
+
+    // What the panel's window actions hand to navigation while it owns the panel.
+    virtual bool isActive() const { return false; }
+    // Picks where the selection goes once the selected window is gone.
+    virtual void prepareRemovalTarget() {}
+    // Runs `action` on navigation's own selected window.
+    virtual void performWindowAction(PreviewAction /*action*/) {}
 };
 
 }  // namespace varomint

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settings/SettingsTestTypes.h"
 
+#include "Platform/codec/Plist.h"
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKey.h"
@@ -154,6 +155,23 @@ TEST_F(DefaultsTest, RecordWithoutJsonFormIsNeverStoredAndTheStoredValueStays) {
     // An empty optional still removes its entry.
     EXPECT_TRUE(defaults.set(chosen, std::nullopt));
     EXPECT_FALSE(domain.persistentDomain().contains("chosenSwatch"));
+}
+
+TEST_F(DefaultsTest, TextTheSettingsFileCannotHoldIsRefusedSoLaterSavesStillWork) {
+    const Key<QString> name{"profileName", QString()};
+    const Key<QStringList> names{"profileNames", {}};
+    ASSERT_TRUE(defaults.set(name, QStringLiteral("Work")));
+    const QString withNul = QStringLiteral("Wo") + QChar(0) + QStringLiteral("rk");
+    const QString halfSurrogate = QStringLiteral("Work") + QChar(0xD800);
+    for (const QString& bad : {withNul, halfSurrogate}) {
+        const auto single = defaults.set(name, bad);
+        const auto inList = defaults.set(names, {QStringLiteral("Home"), bad});
+        EXPECT_FALSE(single);
+        EXPECT_FALSE(inList);
+    }
+    EXPECT_EQ(defaults.get(name), "Work");
+    EXPECT_TRUE(defaults.get(names).isEmpty());
+    EXPECT_TRUE(platform::plist::writeBinary(Value(domain.persistentDomain())));
 }
 
 TEST_F(DefaultsTest, RegistrationHappensInEveryDomainTheKeyIsUsedIn) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "VaroMint_Pro/ui/ColorScheme.h"
+
+#include <QColor>
+
+namespace varomint {
+
+// The label styles and the highlight colour the preview cards draw with.
+namespace card_colors {
+
+QColor tertiary(ColorScheme scheme);
+QColor quaternary(ColorScheme scheme);
+// A colour at `opacity` of its own alpha.
+QColor withOpacity(QColor color, double opacity);
+// "customAccentColor" as an opaque sRGB colour when set, else the system accent colour.
+QColor highlight();
+
+}  // namespace card_colors
+
+}  // namespace varomint

@@ -1,0 +1,157 @@
+#include "VaroMint_Pro/previews/cards/SwitcherAppHeader.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/locale/Localizer.h"
+#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/previews/PreviewConfiguration.h"
+#include "VaroMint_Pro/previews/cards/PreviewCardFonts.h"
+#include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
+#include "VaroMint_Pro/ui/MarqueeText.h"
+#include "VaroMint_Pro/ui/Material.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace varomint {
+
+namespace {
+
+namespace fonts = preview_card_fonts;
+
+constexpr double kStartDelay = 1;
+
+QFont nameFont() { return fonts::systemFont(fonts::kSubheadlineSize, QFont::DemiBold); }
+QFont titleFont() { return fonts::systemFont(fonts::kCaptionSize); }
+double lineHeight(const QFont& font) { return fonts::lineMetrics(font).lineHeight(); }
+
+}  // namespace
+
+SwitcherAppHeader::SwitcherAppHeader(const PreviewConfiguration& configuration, const WindowPreview& preview,
+                                     const std::optional<QString>& title, Options options,
+                                     const PreviewCardHooks& hooks, QWidget* parent)
+    : QWidget(parent), preview_(preview), options_(std::move(options)), name_(displayName(preview)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    if (!preview_.appIconPresentation) options_.iconSize.reset();
+    if (hooks.makeProcessStatsText)
+        stats_ = hooks.makeProcessStatsText(configuration.showsProcessStats, options_.stats, this);
+    if (hooks.makeLastFocusedText)
+        lastFocused_ = hooks.makeLastFocusedText(configuration.showsLastFocusedTime, preview_.lastInteractionTime, this);
+    if (options_.hasTitleLine && title) {
+        const double room = std::max(0.0, options_.maxWidth - textColumnX());
+        titleLine_ = new MarqueeText(*title, kStartDelay, room, this);
+        titleLine_->setFont(titleFont());
+        QPalette palette = titleLine_->palette();
+        palette.setColor(QPalette::WindowText, secondaryColor(systemColorScheme()));
+        titleLine_->setPalette(palette);
+        titleLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setTitleLineVisible(options_.titleLineVisible);
+    }
+    resize(sizeHint());
+}
+
+SwitcherAppHeader::~SwitcherAppHeader() = default;
+
+QString SwitcherAppHeader::displayName(const WindowPreview& preview) {
+    if (!preview.appName.isEmpty()) return preview.appName;
+    return platform::Platform::current().localizer().localized(QStringLiteral("Application"),
+                                                               QStringLiteral("Fallback Alt-Tab app header name"));
+}
+
+void SwitcherAppHeader::setTitleLineVisible(bool visible) {
+    options_.titleLineVisible = visible;
+    // The line keeps its place while hidden: the header is laid out by hand.
+    if (titleLine_) titleLine_->setVisible(visible && opacity_ > 0);
+}
+
+void SwitcherAppHeader::setOpacity(double opacity) {
+    opacity_ = opacity;
+    for (QWidget* extra : {stats_.data(), lastFocused_.data()})
+        if (extra) extra->setVisible(opacity > 0);
+    if (titleLine_) {
+        QPalette palette = titleLine_->palette();
+        QColor color = secondaryColor(systemColorScheme());
+        color.setAlphaF(float(color.alphaF() * opacity));
+        palette.setColor(QPalette::WindowText, color);
+        titleLine_->setPalette(palette);
+    }
+    setTitleLineVisible(options_.titleLineVisible);
+    update();
+}
+
+double SwitcherAppHeader::textColumnX() const {
+    return options_.iconSize ? *options_.iconSize + kIconSpacing : 0;
+}
+
+double SwitcherAppHeader::textHeight() const {
+    double height = lineHeight(nameFont());
+    if (titleLine_) height += kLineSpacing + lineHeight(titleFont());
+    return height;
+}
+
+QSize SwitcherAppHeader::sizeHint() const {
+    const double icon = options_.iconSize.value_or(0);
+    double nameLine = std::ceil(QFontMetricsF(nameFont()).horizontalAdvance(name_));
+    for (const QWidget* extra : {stats_.data(), lastFocused_.data()})
+        if (extra && !extra->sizeHint().isEmpty()) nameLine += kNameSpacing + extra->sizeHint().width();
+    const double titleLine = titleLine_ ? titleLine_->sizeHint().width() : 0;
+    double width = textColumnX() + std::max(nameLine, titleLine);
+    if (options_.maxWidth > 0) width = std::min(width, options_.maxWidth);
+    return {int(std::ceil(width)), int(std::ceil(std::max(icon, textHeight())))};
+}
+
+void SwitcherAppHeader::resizeEvent(QResizeEvent*) {
+    const double x = textColumnX();
+    const double top = (height() - textHeight()) / 2;
+    const double nameHeight = lineHeight(nameFont());
+    const double available = std::max(0.0, width() - x);
+    // The statistics keep their width; the name gives way first.
+    double extras = 0;
+    for (const QWidget* extra : {stats_.data(), lastFocused_.data()})
+        if (extra && !extra->sizeHint().isEmpty()) extras += kNameSpacing + extra->sizeHint().width();
+    const double nameWidth = std::min(std::ceil(QFontMetricsF(nameFont()).horizontalAdvance(name_)),
+                                      std::max(0.0, available - extras));
+    double cursor = x + nameWidth;
+    for (QWidget* extra : {stats_.data(), lastFocused_.data()}) {
+        if (!extra || extra->sizeHint().isEmpty()) continue;
+        const QSize hint = extra->sizeHint();
+        cursor += kNameSpacing;
+        extra->setGeometry(int(std::round(cursor)), int(std::round(top + (nameHeight - hint.height()) / 2)),
+                           hint.width(), hint.height());
+        cursor += hint.width();
+    }
+    if (titleLine_)
+        titleLine_->setGeometry(int(std::round(x)), int(std::round(top + nameHeight + kLineSpacing)),
+                                int(std::floor(available)), int(lineHeight(titleFont())));
+}
+
+void SwitcherAppHeader::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(opacity_);
+    const ColorScheme scheme = systemColorScheme();
+    if (options_.iconSize) {
+        const double side = *options_.iconSize;
+        painter.save();
+        painter.translate(0, (height() - side) / 2);
+        DockItemIcon::paint(painter, *preview_.appIconPresentation, side, DockItemIcon::CustomIconRenderMode::dockSlot,
+                            secondaryColor(scheme));
+        painter.restore();
+    }
+    const double x = textColumnX();
+    const double top = (height() - textHeight()) / 2;
+    double extras = 0;
+    for (const QWidget* extra : {stats_.data(), lastFocused_.data()})
+        if (extra && !extra->sizeHint().isEmpty()) extras += kNameSpacing + extra->sizeHint().width();
+    const double room = std::max(0.0, width() - x - extras);
+    const QFont font = nameFont();
+    painter.setFont(font);
+    painter.setPen(primaryColor(scheme));
+    const QString shown = QFontMetricsF(font).elidedText(name_, Qt::ElideRight, room);
+    painter.drawText(QRectF(x, top, room, lineHeight(font)), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     shown);
+}
+
+}  // namespace varomint

@@ -1,0 +1,107 @@
+#include "VaroMint_Pro/previews/cards/WindowThumbnailImage.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/previews/cards/CardColors.h"
+#include "VaroMint_Pro/previews/cards/InactiveWindowBadge.h"
+#include "VaroMint_Pro/ui/Material.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace varomint {
+
+namespace {
+
+constexpr double kTileFillOpacity = 0.55;
+constexpr double kTileStrokeOpacity = 0.08;
+constexpr double kIconShare = 0.55;
+constexpr double kWaitingSymbolSize = 26;  // the large-title font
+
+qint64 imageIdentity(const std::optional<QImage>& image) { return image ? qint64(image->cacheKey()) : 0; }
+
+QImage symbolImage(const QString& name, double pointSize, const QColor& color, double scale) {
+    return platform::Platform::current().symbols().image(
+        name, platform::SymbolConfiguration{.pointSize = pointSize, .color = color, .scale = scale});
+}
+
+}  // namespace
+
+bool WindowThumbnailImage::operator==(const WindowThumbnailImage& other) const {
+    return preview.id == other.preview.id && imageSize == other.imageSize && imageRadius == other.imageRadius &&
+           preview.image.has_value() == other.preview.image.has_value() &&
+           imageIdentity(preview.image) == imageIdentity(other.preview.image) && inactiveState == other.inactiveState;
+}
+
+WindowThumbnailImage::Content WindowThumbnailImage::content() const {
+    if (preview.windowId < 0) return Content::appIconTile;
+    if (preview.image && !preview.image->isNull()) return Content::image;
+    return Content::waitingForImage;
+}
+
+double WindowThumbnailImage::placeholderIconSide() const {
+    return std::min(kIconShare * std::min(imageSize.width(), imageSize.height()), kMaxPlaceholderIconSide);
+}
+
+void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area) const {
+    const QRectF box(area.left() + (area.width() - imageSize.width()) / 2, area.top(), imageSize.width(),
+                     imageSize.height());
+    if (box.isEmpty()) return;
+    const ColorScheme scheme = systemColorScheme();
+    const double scale = painter.device() ? std::max(1.0, painter.device()->devicePixelRatioF()) : 1.0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath rounded;
+    rounded.addRoundedRect(box, imageRadius, imageRadius);
+    painter.setClipPath(rounded, Qt::IntersectClip);
+
+    switch (content()) {
+    case Content::appIconTile: {
+        painter.fillPath(rounded, card_colors::withOpacity(card_colors::quaternary(scheme), kTileFillOpacity));
+        painter.setPen(QPen(card_colors::withOpacity(primaryColor(scheme), kTileStrokeOpacity), 1));
+        const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.drawRoundedRect(inner, std::max(0.0, imageRadius - 0.5), std::max(0.0, imageRadius - 0.5));
+        const double side = placeholderIconSide();
+        const QPointF origin(box.center().x() - side / 2, box.center().y() - side / 2);
+        if (preview.appIconPresentation) {
+            painter.save();
+            painter.translate(origin);
+            DockItemIcon::paint(painter, *preview.appIconPresentation, side,
+                                DockItemIcon::CustomIconRenderMode::thumbnail, secondaryColor(scheme));
+            painter.restore();
+        } else {
+            const double point = placeholderSymbolSize();
+            painter.drawImage(QRectF(box.center().x() - point / 2, box.center().y() - point / 2, point, point),
+                              symbolImage(QStringLiteral("app.fill"), point, secondaryColor(scheme), scale));
+        }
+        break;
+    }
+    case Content::image: {
+        const QImage& image = *preview.image;
+        const QSizeF fitted = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        const QRectF target(box.center().x() - fitted.width() / 2, box.center().y() - fitted.height() / 2,
+                            fitted.width(), fitted.height());
+        painter.setOpacity(painter.opacity() * imageOpacity());
+        painter.drawImage(target, image);
+        painter.setOpacity(painter.opacity() / imageOpacity());
+        break;
+    }
+    case Content::waitingForImage:
+        painter.fillRect(box, card_colors::quaternary(scheme));
+        if (showsWaitingSymbol())
+            painter.drawImage(QRectF(box.center().x() - kWaitingSymbolSize / 2,
+                                     box.center().y() - kWaitingSymbolSize / 2, kWaitingSymbolSize,
+                                     kWaitingSymbolSize),
+                              symbolImage(QStringLiteral("macwindow"), kWaitingSymbolSize,
+                                          card_colors::tertiary(scheme), scale));
+        break;
+    }
+    if (showsBadge()) InactiveWindowBadge{*inactiveState}.paint(painter, box.center());
+    painter.restore();
+}
+
+}  // namespace varomint

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "VaroMint_Pro/previews/WindowPreview.h"
+
+#include <QSizeF>
+
+#include <optional>
+
+class QPainter;
+class QRectF;
+
+namespace varomint {
+
+// The image area of a preview card: the window's capture scaled to fit, a neutral placeholder
+// until a capture arrives, or the application's icon on a tile for an application without
+// windows. Minimized and hidden windows are faded under an InactiveWindowBadge. It fills exactly
+// `imageSize`, clipped to a rounded rectangle of `imageRadius`, centred in the width it is given.
+struct WindowThumbnailImage {
+    static constexpr double kInactiveImageOpacity = 0.45;
+    static constexpr double kMaxPlaceholderIconSide = 82;
+
+    enum class Content { appIconTile, image, waitingForImage };
+
+    WindowPreview preview;
+    QSizeF imageSize;
+    double imageRadius = 0;
+    std::optional<WindowPreviewInactiveState> inactiveState;
+
+    // Equal previews ids, sizes, radii and inactive states, and the very same image object (not
+    // equal pixels): a card redraws its thumbnail only when this fails.
+    bool operator==(const WindowThumbnailImage& other) const;
+
+    Content content() const;
+    // The application icon's side on the windowless tile, and the fallback symbol's point size.
+    double placeholderIconSide() const;
+    double placeholderSymbolSize() const { return 0.62 * placeholderIconSide(); }
+    bool showsBadge() const { return inactiveState.has_value() && preview.windowId >= 0; }
+    bool showsWaitingSymbol() const { return content() == Content::waitingForImage && !inactiveState; }
+    double imageOpacity() const { return inactiveState ? kInactiveImageOpacity : 1.0; }
+
+    // Draws the thumbnail with its box centred horizontally in `area` (and at its top).
+    void paint(QPainter& painter, const QRectF& area) const;
+};
+
+}  // namespace varomint

@@ -1,0 +1,99 @@
+#include "VaroMint_Pro/previews/drag/WindowDragController.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/haptics/Haptics.h"
+#include "Platform/windows/OwnWindows.h"
+#include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/dock/interaction/HapticThreshold.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/drag/WindowDragPreviewPanel.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/ui/Animation.h"
+
+namespace varomint {
+
+namespace {
+
+constexpr qint64 kLargestWindowNumber = 4'294'967'295;
+
+platform::Duration fadeDuration(double base) {
+    return scaledAnimationDuration(seconds(base), currentAnimationSpeed()).value_or(platform::Duration{0});
+}
+
+// A snapshot panel on its way out: it lives until its fade ends, past the drag's controller.
+struct FadingPanel {
+    std::unique_ptr<WindowDragPreviewPanel> panel;
+    Animation animation;
+    explicit FadingPanel(platform::Platform& platform) : animation(platform) {}
+};
+
+}  // namespace
+
+WindowDragController::WindowDragController(VaroMintService* service, PanelCoordinator* panels,
+                                           platform::Platform& platform, QObject* parent)
+    : QObject(parent), service_(service), panels_(panels), platform_(platform) {}
+
+WindowDragController::~WindowDragController() = default;
+
+WindowDragPreviewPanel* WindowDragController::dragPanel() const { return dragPanel_.get(); }
+
+void WindowDragController::beginDrag(qint64 windowId, std::optional<QImage> snapshot, QSizeF size, double cornerRadius,
+                                     QPointF pointer) {
+    draggedWindowId_ = windowId;
+    isDragging_ = true;
+    if (panels_) panels_->isWindowDragActive = true;
+    dragPanel_ = std::make_unique<WindowDragPreviewPanel>(platform_, std::move(snapshot), size, cornerRadius);
+    dragPanel_->placeTopLeft(pointer);
+    dragPanel_->setWindowOpacity(0);
+    platform_.ownWindows().orderFront(dragPanel_.get());
+    fadeIn_ = std::make_unique<Animation>(platform_);
+    QPointer<WindowDragPreviewPanel> panel(dragPanel_.get());
+    fadeIn_->start(fadeDuration(kFadeInSeconds), TimingCurve::easeInOut(), [panel](double progress) {
+        if (panel) panel->setWindowOpacity(progress);
+    });
+    if (hapticFeedbackPlays(Defaults::standard().get(SettingsKeys::hapticIntensity()), HapticIntensity::full))
+        platform_.haptics().perform(platform::Haptics::Pattern::generic);
+}
+
+void WindowDragController::moveDragPanel(QPointF pointer) {
+    if (isDragging_ && dragPanel_) dragPanel_->placeTopLeft(pointer);
+}
+
+void WindowDragController::endDrag() {
+    isDragging_ = false;
+    if (panels_) panels_->isWindowDragActive = false;
+    fadeIn_.reset();
+    if (!dragPanel_) return;
+    auto fading = std::make_shared<FadingPanel>(platform_);
+    fading->panel = std::move(dragPanel_);
+    const double from = fading->panel->windowOpacity();
+    platform::Platform& platform = platform_;
+    WindowDragPreviewPanel* panel = fading->panel.get();
+    fading->animation.start(
+        fadeDuration(kFadeOutSeconds), TimingCurve::easeInOut(),
+        [panel, from](double progress) { panel->setWindowOpacity(from * (1 - progress)); },
+        [fading, &platform]() mutable {
+            platform.ownWindows().orderOut(fading->panel.get());
+            // Released once this callback has returned: the animation is not destroyed inside it.
+            platform.executor().main().post([fading]() mutable { fading.reset(); });
+            fading.reset();
+        });
+}
+
+platform::Task<void> WindowDragController::moveDraggedWindow(QPointer<VaroMintService> service, qint64 windowId,
+                                                             QPointF point) {
+    if (windowId < 1 || windowId > kLargestWindowNumber || !service) co_return;
+    const auto space = quellarix::Quellarix::shared().currentSpaceID();
+    if (!space) {
+        debugLog(u"[WindowDrag]",
+                 QStringLiteral("move failed windowId=%1 error=%2").arg(windowId).arg(space.error().description()));
+        co_return;
+    }
+    co_await service->moveWindowAfterDrag(quint32(windowId), point, *space);
+}
+
+}  // namespace varomint

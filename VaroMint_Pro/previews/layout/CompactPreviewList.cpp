@@ -1,0 +1,193 @@
+#include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
+
+#include "VaroMint_Pro/panels/PanelContentWrapper.h"
+#include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
+#include "VaroMint_Pro/previews/layout/CompactPreviewRowContent.h"
+#include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
+#include "VaroMint_Pro/previews/layout/PreviewScrollIdentity.h"
+#include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceRules.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace varomint {
+
+namespace {
+
+std::optional<QImage> rowIcon(const WindowPreview& preview, const CompactPreviewIconKind& kind) {
+    switch (kind.kind) {
+    case CompactPreviewIconKind::Kind::dockIcon: return preview.appIconPresentation->content.toImage();
+    case CompactPreviewIconKind::Kind::browserProfile: return preview.browserProfileIcon;
+    case CompactPreviewIconKind::Kind::none: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CompactPreviewList::CompactPreviewList(WindowPreviewPanelContent& panel, QWidget* parent)
+    : QWidget(parent), panel_(panel), hooks_(PreviewCardHooks::standard()) {
+    connect(&panel_, &WindowPreviewPanelContent::changed, this, &CompactPreviewList::rebuild);
+    rebuild();
+}
+
+CompactPreviewList::~CompactPreviewList() = default;
+
+void CompactPreviewList::setControlsFactory(CompactRowControlsFactory factory) {
+    controlsFactory_ = std::move(factory);
+    // Every row draws its buttons anew.
+    for (const QPointer<CompactPreviewRow>& row : rows_)
+        if (row) row->setContent(row->preview(), {}, nullptr);
+    rebuild();
+}
+
+void CompactPreviewList::setHooks(PreviewCardHooks hooks) {
+    hooks_ = std::move(hooks);
+    for (const QPointer<CompactPreviewRow>& row : rows_)
+        if (row) row->setHooks(hooks_);
+}
+
+QList<CompactPreviewRow*> CompactPreviewList::rows() const {
+    QList<CompactPreviewRow*> list;
+    for (const QPointer<CompactPreviewRow>& row : rows_)
+        if (row) list.append(row);
+    return list;
+}
+
+CompactPreviewRow* CompactPreviewList::rowFor(qint64 windowId) const {
+    for (const QPointer<CompactPreviewRow>& row : rows_)
+        if (row && row->preview().windowId == windowId) return row;
+    return nullptr;
+}
+
+void CompactPreviewList::rebuild() {
+    const QList<WindowPreview> previews = panel_.visiblePreviews();
+    if (const auto& report = panel_.callbacks().onRowLayoutChange) {
+        PreviewPanelRowLayout rows;
+        rows.reserve(previews.size());
+        for (const WindowPreview& preview : previews) rows.append({PreviewPanelRowLayoutItem{preview.windowId, 0}});
+        report(rows);
+    }
+
+    QHash<qint64, QPointer<CompactPreviewRow>> existing;
+    for (const QPointer<CompactPreviewRow>& row : rows_)
+        if (row) existing.insert(row->preview().windowId, row);
+
+    const std::optional<int> selected = panel_.selectedIndex();
+    QList<QPointer<CompactPreviewRow>> rows;
+    rows.reserve(previews.size());
+    QList<qint64> windowIds;
+    for (int offset = 0; offset < previews.size(); ++offset) {
+        const WindowPreview& preview = previews[offset];
+        windowIds.append(preview.windowId);
+        CompactPreviewRow* row = existing.take(preview.windowId);
+        if (!row) {
+            row = new CompactPreviewRow(panel_, preview, this);
+            row->setHooks(hooks_);
+            row->show();
+        }
+        buildContent(row, preview, previews, offset, selected);
+        row->updateDragging();
+        rows.append(row);
+    }
+    for (const QPointer<CompactPreviewRow>& gone : std::as_const(existing))
+        if (gone) gone->deleteLater();
+    rows_ = rows;
+
+    layoutRows();
+
+    // Neither hook runs when the list is first shown.
+    const bool idsChanged = built_ && windowIds != lastWindowIds_;
+    const bool selectionMoved = built_ && selected && selected != lastSelectedIndex_;
+    built_ = true;
+    lastWindowIds_ = windowIds;
+    lastSelectedIndex_ = selected;
+    if (idsChanged) scrollToSelection(false);
+    else if (selectionMoved) scrollToSelection(true);
+}
+
+void CompactPreviewList::layoutRows() {
+    int y = 0;
+    for (const QPointer<CompactPreviewRow>& row : rows_) {
+        if (!row) continue;
+        const int height = row->sizeHint().height();
+        row->setGeometry(0, y, width(), height);
+        y += height;
+    }
+    if (y != height_) {
+        height_ = y;
+        updateGeometry();
+    }
+}
+
+void CompactPreviewList::resizeEvent(QResizeEvent*) { layoutRows(); }
+
+void CompactPreviewList::buildContent(CompactPreviewRow* row, const WindowPreview& preview,
+                                      const QList<WindowPreview>& previews, int offset,
+                                      const std::optional<int>& selected) {
+    const bool isSelected = selected && *selected == offset;
+    const auto [title, subtitle] = compactTitles(panel_, preview);
+    const CompactPreviewRowSignature signature =
+        compactRowSignature(panel_, preview, previews, title, subtitle, isSelected);
+    if (row->content() && row->signature() == signature) return;
+
+    const PreviewConfiguration& configuration = panel_.configuration();
+    const Defaults& defaults = Defaults::standard();
+    const int textIndex = compactTextSizeIndex(panel_);
+    CompactPreviewRowContent::Options options;
+    options.title = title;
+    options.subtitle = subtitle;
+    options.action = [panel = QPointer<WindowPreviewPanelContent>(&panel_), windowId = preview.windowId] {
+        if (panel && panel->callbacks().onWindowSelected) panel->callbacks().onWindowSelected(windowId);
+    };
+    options.titleFont = compactPreviewFont(compactTitleStyle(textIndex));
+    options.subtitleFont = compactPreviewFont(compactSubtitleStyle(textIndex));
+    options.iconSize = compactIconSide(panel_);
+    options.verticalPadding = compactVerticalPadding(panel_);
+    options.panelTextStyle = PanelTextStyle{defaults.get(SettingsKeys::panelTextScale()),
+                                            defaults.get(SettingsKeys::panelTextColor())};
+    options.spacingMetrics = PanelSpacingMetrics{defaults.get(SettingsKeys::panelSpacing())};
+    options.icon = rowIcon(preview, signature.iconKind);
+    options.highlighted = isSelected;
+    options.cornerRadius = previewInnerCornerRadius(defaults.get(SettingsKeys::panelCornerRadius()));
+
+    QWidget* controls = nullptr;
+    if (controlsFactory_ && compactRowShowsControls(panel_, preview, previews)) {
+        auto perform = [this, panel = QPointer<WindowPreviewPanelContent>(&panel_), preview](PreviewAction action) {
+            if (panel && hooks_.performAction) hooks_.performAction(*panel, action, preview);
+        };
+        controls = controlsFactory_(panel_.previewActions(preview), configuration.monochromeButtons,
+                                    configuration.buttonSize, std::move(perform), nullptr);
+    }
+    row->setContent(preview, signature, new CompactPreviewRowContent(std::move(options), controls));
+    ++contentBuilds_;
+}
+
+void CompactPreviewList::scrollToSelection(bool /*animated*/) {
+    if (!scrollsWithPanel_) return;
+    const auto& proxy = panel_.state().panelScrollProxy;
+    PanelContentWrapper* host = proxy ? nullptr : PanelContentWrapper::enclosing(this);
+    if (!proxy && !host) return;
+    const std::optional<int> selected = panel_.selectedIndex();
+    const QList<WindowPreview> previews = panel_.visiblePreviews();
+    if (!selected || *selected < 0 || *selected >= previews.size()) return;
+    const qint64 windowId = previews[*selected].windowId;
+    // A host's proxy finds the row by this name; the shared panel's own scroll view is the
+    // host otherwise.
+    if (proxy) proxy(preview_scroll_identity::forWindow(windowId));
+    else if (CompactPreviewRow* row = rowFor(windowId)) host->scrollTo(row);
+}
+
+QSize CompactPreviewList::sizeHint() const {
+    int width = int(panel_.inputs().compactWidth);
+    if (width <= 0)
+        for (const QPointer<CompactPreviewRow>& row : rows_)
+            if (row) width = std::max(width, row->sizeHint().width());
+    return QSize(width, height_);
+}
+
+}  // namespace varomint

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace varomint {
+
+class CompactPreviewRow;
+class WindowPreviewPanelContent;
+
+// Makes the action buttons of a compact row.
+using CompactRowControlsFactory = std::function<QWidget*(const QList<PreviewAction>& actions, bool useMonochrome,
+                                                         double buttonSize,
+                                                         std::function<void(PreviewAction)> perform, QWidget* parent)>;
+
+// The panel's visible previews as a list of text rows (icon, title, subtitle, action buttons),
+// for applications with many windows. Each time it is built it reports one row per preview with
+// midX 0 to onRowLayoutChange. A row is rebuilt only when its signature changes. When it scrolls
+// with the panel (the strip path) it keeps the selected row in view of the hosting panel; inside
+// the grid container it scrolls nothing itself. Its height is compactContentHeight. [main]
+class CompactPreviewList : public QWidget {
+    Q_OBJECT
+
+public:
+    CompactPreviewList(WindowPreviewPanelContent& panel, QWidget* parent = nullptr);
+    ~CompactPreviewList() override;
+
+    bool scrollsWithPanel() const { return scrollsWithPanel_; }
+    void setScrollsWithPanel(bool scrolls) { scrollsWithPanel_ = scrolls; }
+    void setControlsFactory(CompactRowControlsFactory factory);
+    // Where the rows hand actions, middle clicks and drags; the standard hooks unless replaced.
+    void setHooks(PreviewCardHooks hooks);
+
+    QList<CompactPreviewRow*> rows() const;
+    CompactPreviewRow* rowFor(qint64 windowId) const;
+    // Rows whose content was rebuilt since the list was made (a measure of redraw work).
+    int contentBuilds() const { return contentBuilds_; }
+
+    // Keeps the selected row in view (scrollCompactSelection): through the panel's scroll proxy,
+    // else through the shared panel that hosts the list; nothing unless it scrolls with the panel.
+    void scrollToSelection(bool animated);
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rebuild();
+    void layoutRows();
+    void buildContent(CompactPreviewRow* row, const WindowPreview& preview, const QList<WindowPreview>& previews,
+                      int offset, const std::optional<int>& selected);
+
+    WindowPreviewPanelContent& panel_;
+    bool scrollsWithPanel_ = true;
+    CompactRowControlsFactory controlsFactory_;
+    PreviewCardHooks hooks_;
+    QList<QPointer<CompactPreviewRow>> rows_;
+    QList<qint64> lastWindowIds_;
+    std::optional<int> lastSelectedIndex_;
+    int contentBuilds_ = 0;
+    bool built_ = false;
+    int height_ = 0;
+};
+
+}  // namespace varomint

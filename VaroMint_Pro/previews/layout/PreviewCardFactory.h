@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace varomint {
+
+class WindowPreviewPanelContent;
+
+// Makes the card of visiblePreviews()[index]; the flow rows size and place it.
+using PreviewCardFactory = std::function<QWidget*(int index, QWidget* parent)>;
+
+// The program's own cards for `panel`.
+PreviewCardFactory defaultPreviewCardFactory(WindowPreviewPanelContent& panel);
+
+}  // namespace varomint

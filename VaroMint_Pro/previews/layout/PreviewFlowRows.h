@@ -1,0 +1,56 @@
+#pragma once
+
+#include "VaroMint_Pro/previews/layout/PreviewCardFactory.h"
+#include "VaroMint_Pro/previews/layout/PreviewFlowLayout.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+namespace varomint {
+
+class WindowPreviewPanelContent;
+
+// The rows of preview cards as a flow layout gives them: a vertical stack (spacing 12, padded 2)
+// of top-aligned rows (spacing 12), centred in the vertical scroll direction and leading-aligned
+// in the horizontal one. Each time it is given rows it reports them to the panel's
+// onRowLayoutChange. Cards are made by the factory and kept while their window id and index
+// stay; each card is named by its window id, and rowRect gives where a flow row lies. [main]
+class PreviewFlowRows : public QWidget {
+    Q_OBJECT
+
+public:
+    PreviewFlowRows(WindowPreviewPanelContent& panel, QWidget* parent = nullptr);
+    ~PreviewFlowRows() override;
+
+    void setCardFactory(PreviewCardFactory factory);
+
+    // Lays out `rows` of `previews` (the panel's visible previews) and reports them.
+    void setRows(const QList<WindowPreview>& previews, const QList<QList<int>>& rows);
+
+    // The card of a window, and the rectangle of a row, in this widget's coordinates.
+    QWidget* cardFor(qint64 windowId) const;
+    std::optional<QRect> rowRect(int row) const;
+    int rowCount() const { return int(rowRects_.size()); }
+
+    // The size the rows take, padding included.
+    QSize sizeHint() const override;
+
+private:
+    struct CardKey {
+        qint64 windowId = 0;
+        int index = 0;
+        bool operator==(const CardKey&) const = default;
+    };
+    friend size_t qHash(const CardKey& key, size_t seed) { return qHashMulti(seed, key.windowId, key.index); }
+
+    WindowPreviewPanelContent& panel_;
+    PreviewCardFactory factory_;
+    QHash<CardKey, QPointer<QWidget>> cards_;
+    QList<QRect> rowRects_;
+    QSize contentSize_;
+};
+
+}  // namespace varomint

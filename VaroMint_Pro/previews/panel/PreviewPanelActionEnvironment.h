@@ -1,0 +1,19 @@
+#pragma once
+
+#include "VaroMint_Pro/previews/panel/PreviewActionFailure.h"
+
+#include <functional>
+
+namespace varomint {
+
+// What the window actions of a panel reach outside the panel: the shared full-size preview and
+// the user's notice of an action that failed. An empty member does nothing.
+struct PreviewPanelActionEnvironment {
+    std::function<void()> hideFullSizePreview;
+    std::function<void(const PreviewActionFailure&)> reportFailure;
+
+    // The program's own: the shared full-size preview and an alert on the main queue.
+    static PreviewPanelActionEnvironment standard();
+};
+
+}  // namespace varomint

@@ -1,0 +1,261 @@
+#include "LayoutTestSupport.h"
+
+#include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
+#include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
+#include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
+#include "VaroMint_Pro/previews/layout/PreviewFlowRows.h"
+#include "VaroMint_Pro/previews/layout/PreviewGridContainer.h"
+#include "VaroMint_Pro/previews/layout/PreviewScrollView.h"
+#include "VaroMint_Pro/previews/layout/PreviewSelectionScroller.h"
+#include "VaroMint_Pro/previews/layout/PreviewStripArrangement.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+
+#include <QDir>
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <chrono>
+
+namespace previewlayout_test {
+namespace {
+
+using namespace std::chrono_literals;
+using varomint::PreviewGridContainer;
+using varomint::PreviewPanelScrollDirection;
+using varomint::PreviewStripArrangement;
+using varomint::WindowPreview;
+using varomint::WindowPreviewPanelCallbacks;
+using varomint::WindowPreviewPanelContent;
+using varomint::WindowPreviewPanelInputs;
+using varomint::WindowPreviewPanelLayout;
+
+// Plain cards of the size the layout gives them.
+varomint::PreviewCardFactory plainCards() {
+    return [](int, QWidget* parent) { return new QWidget(parent); };
+}
+
+WindowPreviewPanelInputs stripInputs(int count) {
+    WindowPreviewPanelInputs inputs = cardInputs(count);
+    inputs.layout = WindowPreviewPanelLayout::strip;
+    inputs.configuration.gridScrollDirection = PreviewPanelScrollDirection::horizontal;
+    inputs.configuration.maxGridTracks = 1;
+    inputs.configuration.animationsEnabled = true;
+    return inputs;
+}
+
+// The scroll offset that centres `rect` in the view.
+QPoint centredOn(const varomint::PreviewScrollView* view, const QRect& rect) {
+    return varomint::PreviewSelectionScroller::centredOffset(rect, view->viewport()->size(), view->widget()->size());
+}
+
+QPoint offset(const varomint::PreviewScrollView* view) {
+    return {view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()};
+}
+
+TEST(PreviewArrangements, ViewportHeightLimitFollowsTheScreen) {
+    platform::test::SimScope sim;
+    const struct {
+        std::optional<double> screenHeight;
+        double cardWidth, limit;
+    } cases[] = {{800, 320, 576}, {800, 1000, 625}, {1000, 200, 720}};
+    for (const auto& c : cases) {
+        WindowPreviewPanelInputs inputs = cardInputs(1);
+        inputs.screen = screen(1440, *c.screenHeight);
+        inputs.configuration.cardWidth = c.cardWidth;
+        EXPECT_DOUBLE_EQ(varomint::viewportHeightLimit(WindowPreviewPanelContent(inputs, {})), c.limit);
+    }
+    sim.desktop().setDisplays({});
+    WindowPreviewPanelInputs inputs = cardInputs(1);
+    inputs.screen.reset();
+    EXPECT_DOUBLE_EQ(varomint::viewportHeightLimit(WindowPreviewPanelContent(inputs, {})), 504);
+    inputs.configuration.cardWidth = 1000;
+    EXPECT_DOUBLE_EQ(varomint::viewportHeightLimit(WindowPreviewPanelContent(inputs, {})), 625);
+}
+
+TEST(PreviewArrangements, GridScrollTargetIsTheRowWhenRowsScrollVertically) {
+    platform::test::SimScope sim;
+    const QList<QList<int>> rows{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9}};
+    const struct {
+        PreviewPanelScrollDirection direction;
+        bool compact;
+        std::optional<qint64> selected;
+        std::optional<QString> target;
+    } cases[] = {
+        {PreviewPanelScrollDirection::vertical, false, 108, "window-preview-flow-row-2"},
+        {PreviewPanelScrollDirection::vertical, false, 101, "window-preview-flow-row-0"},
+        {PreviewPanelScrollDirection::horizontal, false, 108, "108"},
+        {PreviewPanelScrollDirection::vertical, true, 108, "108"},
+        {PreviewPanelScrollDirection::vertical, false, std::nullopt, std::nullopt},
+        {PreviewPanelScrollDirection::vertical, false, 999, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        WindowPreviewPanelInputs inputs = cardInputs(10);
+        inputs.configuration.gridScrollDirection = c.direction;
+        inputs.selectedWindowId = c.selected;
+        const WindowPreviewPanelContent panel(inputs, {});
+        EXPECT_EQ(varomint::gridScrollTarget(panel, c.compact, rows), c.target);
+    }
+}
+
+TEST(PreviewArrangements, StripHasTheFlowSizeReportsRowsAndCentresTheSelection) {
+    platform::test::SimScope sim;
+    varomint::PreviewPanelRowLayout reported;
+    WindowPreviewPanelCallbacks callbacks;
+    callbacks.onRowLayoutChange = [&](const varomint::PreviewPanelRowLayout& rows) { reported = rows; };
+    {
+        // Cards that fit: exactly the arrangement's size, nothing to scroll.
+        WindowPreviewPanelContent panel(stripInputs(3), callbacks);
+        PreviewStripArrangement strip(panel);
+        strip.setCardFactory(plainCards());
+        EXPECT_EQ(strip.size(), QSize(3 * 212 + 24 + 4, 137 + 4));
+        EXPECT_EQ(strip.scrollArea()->horizontalScrollBar()->maximum(), 0);
+        ASSERT_EQ(reported.size(), 1);
+        EXPECT_EQ(reported[0].size(), 3);
+        EXPECT_EQ(strip.rows()->cardFor(102)->geometry(), QRect(2 + 224, 2, 212, 137));
+    }
+
+    // Ten cards in a 700-point viewport: the row scrolls sideways.
+    WindowPreviewPanelInputs inputs = stripInputs(10);
+    WindowPreviewPanelContent panel(inputs, callbacks);
+    PreviewStripArrangement strip(panel);
+    strip.setCardFactory(plainCards());
+    strip.show();
+    EXPECT_EQ(strip.width(), 700);
+    const varomint::PreviewScrollView* view = strip.scrollArea();
+    EXPECT_EQ(offset(view), QPoint(0, 0));
+
+    inputs.selectedWindowId = 109;
+    panel.setInputs(inputs);
+    const QPoint target = centredOn(view, strip.rows()->cardFor(109)->geometry());
+    ASSERT_GT(target.x(), 0);
+    EXPECT_EQ(offset(view), QPoint(0, 0));  // the spring has only begun
+    sim.exec().advance(1s);
+    EXPECT_EQ(offset(view), target);
+
+    inputs.selectedWindowId.reset();  // no selection: stays where it is
+    panel.setInputs(inputs);
+    sim.exec().advance(1s);
+    EXPECT_EQ(offset(view), target);
+
+    // Without animations the selection jumps into view.
+    inputs.configuration.animationsEnabled = false;
+    inputs.selectedWindowId = 103;
+    panel.setInputs(inputs);
+    EXPECT_EQ(offset(view), centredOn(view, strip.rows()->cardFor(103)->geometry()));
+
+    // At the "no animation" speed too.
+    varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), 3.99);
+    inputs.configuration.animationsEnabled = true;
+    inputs.selectedWindowId = 110;
+    panel.setInputs(inputs);
+    EXPECT_EQ(offset(view), centredOn(view, strip.rows()->cardFor(110)->geometry()));
+    varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), 1.0);
+
+    // A window closed: the view jumps to keep the selected card centred.
+    inputs.selectedWindowId = 106;
+    panel.setInputs(inputs);
+    sim.exec().advance(1s);
+    panel.removeLocally(panel.visiblePreviews().first().id);
+    EXPECT_EQ(offset(view), centredOn(view, strip.rows()->cardFor(106)->geometry()));
+}
+
+TEST(PreviewArrangements, TheWheelMovesAStripSidewaysOnly) {
+    platform::test::SimScope sim;
+    WindowPreviewPanelContent panel(stripInputs(10), {});
+    PreviewStripArrangement strip(panel);
+    strip.setCardFactory(plainCards());
+    strip.show();
+    varomint::PreviewScrollView* view = strip.scrollArea();
+    const QPointF at(100, 60);
+    QWheelEvent down(at, view->mapToGlobal(at), QPoint(0, -30), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &down);
+    EXPECT_GT(offset(view).x(), 0);
+    EXPECT_EQ(offset(view).y(), 0);
+    const int moved = offset(view).x();
+    QWheelEvent back(at, view->mapToGlobal(at), QPoint(40, 0), QPoint(120, 0), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &back);
+    EXPECT_LT(offset(view).x(), moved);
+}
+
+TEST(PreviewArrangements, GridScrollsToTheRowOfAKeyboardSelectionButNotOfAHoveredOne) {
+    platform::test::SimScope sim;
+    // Three cards a row, twelve cards, room for two rows on a 400-point screen.
+    WindowPreviewPanelInputs inputs = cardInputs(12);
+    inputs.screen = screen(1440, 400);
+    inputs.configuration.animationsEnabled = true;
+    WindowPreviewPanelContent panel(inputs, {});
+    PreviewGridContainer grid(panel);
+    grid.setCardFactory(plainCards());
+    grid.show();
+    ASSERT_FALSE(grid.isCompact());
+    EXPECT_EQ(grid.rows().size(), 4);
+    EXPECT_DOUBLE_EQ(grid.frameHeight().value(), 400 * 0.72 + 4);
+    EXPECT_EQ(grid.size(), QSize(3 * 212 + 24 + 4, 292));
+    const varomint::PreviewScrollView* view = grid.scrollArea();
+    EXPECT_EQ(view->axis(), Qt::Vertical);
+
+    // Hovering the card that becomes the selection leaves the view alone.
+    panel.setHoveredPreviewId(panel.visiblePreviews()[10].id);
+    inputs.selectedWindowId = 111;
+    panel.setInputs(inputs);
+    sim.exec().advance(1s);
+    EXPECT_EQ(offset(view), QPoint(0, 0));
+
+    // The keyboard moving there scrolls the card's row to the centre, with the spring.
+    panel.setHoveredPreviewId(std::nullopt);
+    inputs.selectedWindowId = 101;
+    panel.setInputs(inputs);
+    inputs.selectedWindowId = 110;
+    panel.setInputs(inputs);
+    const QPoint target = centredOn(view, *grid.flowRows()->rowRect(3));
+    ASSERT_GT(target.y(), 0);
+    EXPECT_NE(offset(view), target);
+    sim.exec().advance(1s);
+    EXPECT_EQ(offset(view), target);
+}
+
+TEST(PreviewArrangements, GridHoldsTheCompactListFromTheThresholdOn) {
+    platform::test::SimScope sim;
+    for (const bool fits : {false, true}) {
+        WindowPreviewPanelInputs inputs = cardInputs(12);
+        inputs.configuration.compactThreshold = 10;
+        inputs.compactWidth = 340;
+        inputs.fitsCompactContentHeight = fits;
+        inputs.screen = screen(1440, 300);  // 216 points: less than twelve rows
+        WindowPreviewPanelContent panel(inputs, {});
+        PreviewGridContainer grid(panel);
+        ASSERT_TRUE(grid.isCompact());
+        EXPECT_FALSE(grid.compactList()->scrollsWithPanel());
+        const double full = varomint::compactContentHeight(panel, panel.visiblePreviews());
+        ASSERT_GT(full, 216);
+        EXPECT_EQ(grid.frameWidth(), 340);
+        EXPECT_EQ(grid.frameHeight(), fits ? std::nullopt : std::optional<double>(216));
+        EXPECT_EQ(grid.size(), QSize(340, fits ? int(full) : 216)) << fits;
+        if (!fits) {
+            // The last row selected by the keyboard comes into the middle of the container.
+            grid.show();
+            inputs.selectedWindowId = 112;
+            panel.setInputs(inputs);
+            const QPoint target = centredOn(grid.scrollArea(), grid.compactList()->rowFor(112)->geometry());
+            EXPECT_GT(target.y(), 0);
+            EXPECT_EQ(offset(grid.scrollArea()), target);
+        }
+
+        // Below the threshold the cards come back.
+        inputs.sourcePreviews = previews(9);
+        panel.setInputs(inputs);
+        EXPECT_FALSE(grid.isCompact());
+        EXPECT_NE(grid.flowRows(), nullptr);
+    }
+    WindowPreviewPanelInputs inputs = cardInputs(12);
+    inputs.configuration.compactThreshold = 0;
+    WindowPreviewPanelContent panel(inputs, {});
+    EXPECT_FALSE(PreviewGridContainer(panel).isCompact());
+}
+
+}  // namespace
+}  // namespace previewlayout_test
