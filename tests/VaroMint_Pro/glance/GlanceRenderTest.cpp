@@ -29,7 +29,9 @@ void expectCards(QWidget& content, int count) {
     QList<QRect> frames;
     for (varomint::WindowPreviewCard* card : cards) {
         const QRect r(card->mapTo(&content, QPoint(0, 0)), card->size());
-        if (frames.isEmpty()) EXPECT_TRUE(content.rect().contains(r)) << r.x() << "," << r.y();
+        if (frames.isEmpty()) {
+            EXPECT_TRUE(content.rect().contains(r)) << r.x() << "," << r.y();
+        }
         for (const QRect& other : frames) EXPECT_FALSE(other.intersects(r));
         frames.append(r);
     }
