@@ -178,6 +178,9 @@ public:
 
     // --- Focusing; failures end quietly ---
     platform::Task<void> focusWindow(qint64 windowID);
+    // What a switcher or glance entry stands for: its window; for a windowless application's
+    // entry (minus its process id) the application's windows, else the application itself.
+    platform::Task<void> focusEntry(qint64 entryID);
     platform::Task<void> focusApplicationWindow(std::shared_ptr<quellarix::AppWindowState> state,
                                                 platform::RunningApplicationRef application,
                                                 bool skipMinimizedRestore);

@@ -110,6 +110,23 @@ platform::Task<void> VaroMintService::focusWindow(qint64 windowID) {
     self->centerMouseInFocusedWindow(*window);
 }
 
+platform::Task<void> VaroMintService::focusEntry(qint64 entryID) {
+    if (entryID >= 0) {
+        co_await focusWindow(entryID);
+        co_return;
+    }
+    if (entryID < qint64(std::numeric_limits<qint32>::min())) co_return;
+    const platform::RunningApplicationRef app = platform_.workspace().runningApplication(qint32(-entryID));
+    if (!app) co_return;
+    const std::shared_ptr<quellarix::AppWindowState> state = Quellarix::shared().appWindowState(*app);
+    if (state && state->hasWindows()) {
+        co_await focusApplicationWindow(state, app, false);
+        co_return;
+    }
+    if (app->isHidden()) app->unhide();
+    app->activate();
+}
+
 platform::Task<void> VaroMintService::focusApplicationWindow(std::shared_ptr<quellarix::AppWindowState> state,
                                                              platform::RunningApplicationRef application,
                                                              bool skipMinimizedRestore) {

@@ -255,25 +255,11 @@ void WindowSwitcherController::commitSelection() {
     finish(false);
 }
 
-platform::Task<void> WindowSwitcherController::focusWindowTask(QPointer<VaroMintService> service, qint64 windowID) {
-    if (service) co_await service->focusWindow(windowID);
+platform::Task<void> WindowSwitcherController::focusEntryTask(QPointer<VaroMintService> service, qint64 windowID) {
+    if (service) co_await service->focusEntry(windowID);
 }
 
-void WindowSwitcherController::activateEntry(qint64 windowID) {
-    if (windowID >= 0) {
-        spawn(focusWindowTask(service_, windowID));
-        return;
-    }
-    const platform::RunningApplicationRef app = platform_.workspace().runningApplication(qint32(-windowID));
-    if (!app) return;
-    const std::shared_ptr<quellarix::AppWindowState> state = quellarix::Quellarix::shared().appWindowState(*app);
-    if (state && state->hasWindows() && service_) {
-        spawn(service_->focusApplicationWindow(state, app, false));
-        return;
-    }
-    if (app->isHidden()) app->unhide();
-    app->activate();
-}
+void WindowSwitcherController::activateEntry(qint64 windowID) { spawn(focusEntryTask(service_, windowID)); }
 
 void WindowSwitcherController::finish(bool teardown) {
     debugLog(u"[Switcher] finish", QStringLiteral("teardown=%1").arg(teardown ? u"true" : u"false"));

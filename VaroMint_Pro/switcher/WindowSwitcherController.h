@@ -183,7 +183,7 @@ private:
     static platform::Task<void> scriptTask(QPointer<WindowSwitcherController> self, PreviewFetch fetch,
                                            qint64 generation);
     static platform::Task<void> outsideClickTask(QPointer<WindowSwitcherController> self);
-    static platform::Task<void> focusWindowTask(QPointer<VaroMintService> service, qint64 windowID);
+    static platform::Task<void> focusEntryTask(QPointer<VaroMintService> service, qint64 windowID);
 
     platform::Platform& platform_;
     QPointer<VaroMintService> service_;

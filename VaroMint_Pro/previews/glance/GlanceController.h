@@ -116,7 +116,6 @@ private:
     void reanchor(const QRectF& anchorRect);
     void fadePanel(double alpha);
     void resetSession();
-    void focusWindowless(qint64 windowId);
     void hapticIfFull();
     void spawn(platform::Task<void> task);
 
@@ -124,7 +123,7 @@ private:
                                                  platform::RunningApplicationRef application, qint64 generation,
                                                  platform::Screen screen, QRectF anchorRect);
     static platform::Task<void> flushTask(QPointer<GlanceController> self, qint64 generation);
-    static platform::Task<void> focusWindowTask(QPointer<VaroMintService> service, qint64 windowId);
+    static platform::Task<void> focusEntryTask(QPointer<VaroMintService> service, qint64 windowId);
 
     platform::Platform& platform_;
     QPointer<VaroMintService> service_;

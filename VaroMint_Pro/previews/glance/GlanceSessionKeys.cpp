@@ -102,34 +102,16 @@ void GlanceController::confirmIteration() {
     if (!didIterate_ || selectedIndex_ < 0 || selectedIndex_ >= sessionWindowIDs_.size()) return;
     const qint64 id = sessionWindowIDs_[selectedIndex_];
     debugLog(u"[Glance] confirm iteration", QStringLiteral("windowId=%1").arg(id));
-    if (id >= 0)
-        spawn(focusWindowTask(service_, id));
-    else
-        focusWindowless(id);
+    spawn(focusEntryTask(service_, id));
 }
 
-void GlanceController::focusWindowless(qint64 windowId) {
-    const platform::RunningApplicationRef app = platform_.workspace().runningApplication(qint32(-windowId));
-    if (!app) return;
-    const std::shared_ptr<quellarix::AppWindowState> state = quellarix::Quellarix::shared().appWindowState(*app);
-    if (state && state->hasWindows() && service_) {
-        spawn(service_->focusApplicationWindow(state, app, false));
-        return;
-    }
-    if (app->isHidden()) app->unhide();
-    app->activate();
-}
-
-platform::Task<void> GlanceController::focusWindowTask(QPointer<VaroMintService> service, qint64 windowId) {
-    if (service) co_await service->focusWindow(windowId);
+platform::Task<void> GlanceController::focusEntryTask(QPointer<VaroMintService> service, qint64 windowId) {
+    if (service) co_await service->focusEntry(windowId);
 }
 
 void GlanceController::focusViaClick(qint64 windowId) {
     debugLog(u"[Glance] focus via click", QStringLiteral("windowId=%1").arg(windowId));
-    if (windowId < 0)
-        focusWindowless(windowId);
-    else
-        spawn(focusWindowTask(service_, windowId));
+    spawn(focusEntryTask(service_, windowId));
     dismiss(false);
 }
 
