@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/dock/window/ScreenFunctions.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
 #include "VaroMint_Pro/switcher/SwitcherCaptureRequests.h"
 
@@ -43,7 +44,8 @@ platform::Task<void> focusAndClose(QPointer<VaroMintService> service, qint64 win
 
 SystemDockPreviewHover::SystemDockPreviewHover(VaroMintService& service, platform::Platform& platform,
                                                PanelCoordinator* panel, QObject* parent)
-    : QObject(parent), platform_(platform), service_(&service), panel_(panel), registry_(panel) {}
+    : QObject(parent), platform_(platform), service_(&service), panel_(panel),
+      captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()), registry_(panel) {}
 
 SystemDockPreviewHover::~SystemDockPreviewHover() { pollItem_.cancel(); }
 

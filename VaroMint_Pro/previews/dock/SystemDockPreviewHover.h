@@ -53,7 +53,9 @@ public:
                            QObject* parent = nullptr);
     ~SystemDockPreviewHover() override;
 
+    // The service's capture queue unless set.
     void setCaptureRequests(SwitcherCaptureRequests* captures) { captures_ = captures; }
+    // The program's panel view unless set.
     void setPanelViewFactory(PreviewPanelViewFactory factory) { viewFactory_ = std::move(factory); }
 
     // Follows the pointer until stop().

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
 #include "VaroMint_Pro/previews/layout/PreviewScrollIdentity.h"
+#include "VaroMint_Pro/previews/panel/PreviewPanelCardHooks.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -37,7 +38,7 @@ QWidget* trafficLights(const QList<PreviewAction>& actions, bool useMonochrome, 
 }  // namespace
 
 CompactPreviewList::CompactPreviewList(WindowPreviewPanelContent& panel, QWidget* parent)
-    : QWidget(parent), panel_(panel), controlsFactory_(trafficLights), hooks_(PreviewCardHooks::standard()) {
+    : QWidget(parent), panel_(panel), controlsFactory_(trafficLights), hooks_(previewPanelCardHooks()) {
     connect(&panel_, &WindowPreviewPanelContent::changed, this, &CompactPreviewList::rebuild);
     rebuild();
 }

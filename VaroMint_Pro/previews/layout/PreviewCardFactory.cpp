@@ -1,18 +1,9 @@
 #include "VaroMint_Pro/previews/layout/PreviewCardFactory.h"
 
-#include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
-#include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
-
-#include <QPointer>
+#include "VaroMint_Pro/previews/panel/PreviewPanelCardHooks.h"
 
 namespace varomint {
 
-PreviewCardFactory defaultPreviewCardFactory(WindowPreviewPanelContent& panel) {
-    QPointer<WindowPreviewPanelContent> guarded(&panel);
-    return [guarded](int index, QWidget* parent) -> QWidget* {
-        if (!guarded) return new QWidget(parent);
-        return new WindowPreviewCard(*guarded, index, parent);
-    };
-}
+PreviewCardFactory defaultPreviewCardFactory(WindowPreviewPanelContent& panel) { return previewPanelCardFactory(panel); }
 
 }  // namespace varomint

@@ -7,10 +7,9 @@
 #include "Platform/x11/X11Connection.h"
 #include "Platform/x11/X11Platform.h"
 #include "Platform/x11/X11Session.h"
+#include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/XSession.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -61,13 +60,7 @@ protected:
     }
     // Waits on the main queue's deliveries (observers, workspace notifications on main).
     static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done()) {
-            if (timer.elapsed() > timeout.count()) return done();
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        }
-        return true;
+        return pumpMainLoopUntil(done, timeout);
     }
 
     // The first managed window of `process`, once the manager has it.

@@ -166,7 +166,7 @@ TEST_F(X11KeyboardTest, AComboAnotherClientHoldsIsRefusedAndReported) {
     ASSERT_TRUE(pumpUntil([&] { return !log.lines().isEmpty(); }));
     EXPECT_TRUE(log.lines().last().contains("another program holds")) << qPrintable(log.lines().last());
     EXPECT_FALSE(areas.keyboard->registerHotKey(110, 0, [] {})) << "no X key for that code";
-    EXPECT_TRUE(log.lines().last().contains("has no key")) << qPrintable(log.lines().last());
+    EXPECT_TRUE(log.lines().last().contains("no equivalent on X11")) << qPrintable(log.lines().last());
 
     // Nothing half-grabbed is left behind: once the other client lets go, the combination is ours.
     held->cancel();

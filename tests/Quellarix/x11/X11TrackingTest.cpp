@@ -1,4 +1,3 @@
-#include "Platform/core/DefaultPlatform.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/TaskHandle.h"
@@ -6,24 +5,23 @@
 #include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/tracking/WindowTracker.h"
+#include "fixtures/x11/X11DefaultPlatform.h"
+#include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/XSession.h"
 
 #include <QColor>
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <optional>
 
 namespace {
 
 using namespace std::chrono_literals;
 using quellarix::Quellarix;
 using quellarix::WindowEvent;
+using varomint::test::pumpMainLoopUntil;
 using varomint::test::XSession;
 
 // The program's own default platform on a private X server: the choice file asks for the X11
@@ -32,23 +30,9 @@ class X11TrackingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "DISPLAY"}) {
-            saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-            const QString path = home_.path() + u'/' + QLatin1StringView(name);
-            QDir().mkpath(path);
-            qputenv(name, path.toUtf8());
-        }
-        qputenv("DISPLAY", x.display().toUtf8());
-        QFile::setPermissions(home_.path() + "/XDG_RUNTIME_DIR", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QDir().mkpath(home_.path() + "/XDG_CONFIG_HOME/VaroMintPro");
-        QFile choice(home_.path() + "/XDG_CONFIG_HOME/VaroMintPro/platform.json");
-        ASSERT_TRUE(choice.open(QIODevice::WriteOnly));
-        choice.write(R"({"desktop": "x11"})");
-        choice.close();
-
         quellarix::SystemPermissions::resetProcessStateForTesting();
-        previous_ = platform::Platform::install(platform::makeDefaultPlatform());
-        ASSERT_EQ(platform::Platform::current().simulator(), nullptr);
+        platform_.emplace(x.display());
+        ASSERT_TRUE(platform_->error().isEmpty()) << qPrintable(platform_->error());
         subscription_ = facade().windowEvents([this](const WindowEvent& e) {
             std::lock_guard lock(mutex_);
             events_.push_back(e);
@@ -57,27 +41,14 @@ protected:
     void TearDown() override {
         subscription_.cancel();
         Quellarix::resetSharedForTesting();
-        if (previous_) {
-            platform::Platform::current().executor().shutdown();
-            platform::Platform::install(std::move(previous_));
-        }
-        for (const auto& [name, value, wasSet] : saved_) {
-            if (wasSet) qputenv(name, value);
-            else qunsetenv(name);
-        }
+        platform_.reset();
     }
 
     Quellarix& facade() { return Quellarix::shared(); }
     quellarix::WindowRepository& store() { return facade().tracker().repository(); }
 
     static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done()) {
-            if (timer.elapsed() > timeout.count()) return done();
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        }
-        return true;
+        return pumpMainLoopUntil(done, timeout);
     }
 
     // Whether an event of kind T about `window` came, matching `also`.
@@ -105,14 +76,7 @@ protected:
     }
 
     XSession x;
-    QTemporaryDir home_;
-    struct Saved {
-        const char* name;
-        QByteArray value;
-        bool wasSet;
-    };
-    QList<Saved> saved_;
-    std::unique_ptr<platform::Platform> previous_;
+    std::optional<varomint::test::X11DefaultPlatform> platform_;
     std::mutex mutex_;
     std::vector<WindowEvent> events_;
     platform::Subscription subscription_;

@@ -110,8 +110,7 @@ TEST_F(DockPreviewTest, ABoundTileClosesWithItsWindowUnlessTheIconTakesOver) {
 
 // The pointer resting on a system Dock item shows that application's previews, images included.
 TEST_F(DockPreviewTest, HoveringADockItemShowsItsApplicationsPreviews) {
-    SystemDockPreviewHover hover(*service, sim.platform(), panel.get());
-    hover.setCaptureRequests(&captures);
+    SystemDockPreviewHover hover(*service, sim.platform(), panel.get());  // the service's capture queue
     hover.layoutItems(hover.readItems());
     QStringList keys;
     for (const auto& item : hover.items()) keys.append(item.id);
@@ -134,8 +133,6 @@ TEST_F(DockPreviewTest, HoveringADockItemShowsItsApplicationsPreviews) {
     auto* shown = panel->hostingController()->findChild<DockLiveWindowPreviewView*>();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(idSet(shown->model().visiblePreviews()), (QSet<qint64>{kStartPage, kDocumentation, kDownloads}));
-    EXPECT_EQ(QSet<quint32>(captures.requested.cbegin(), captures.requested.cend()),
-              (QSet<quint32>{kStartPage, kDocumentation, kDownloads}));
     advance(500ms);
     for (const WindowPreview& p : shown->model().visiblePreviews()) {
         ASSERT_TRUE(p.image.has_value()) << p.windowId;
