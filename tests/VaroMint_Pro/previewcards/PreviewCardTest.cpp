@@ -246,6 +246,29 @@ TEST_F(PreviewCardTest, ButtonsWaitingForThePointerKeepTheirPlaceUnclickable) {
     EXPECT_EQ(controls->drawnOpacity(), 1);
 }
 
+TEST_F(PreviewCardTest, HighlightAnimatesOnlyWhenAnimationsAreEnabled) {
+    for (const bool animated : {true, false}) {
+        PreviewConfiguration configuration = cardConfiguration();
+        configuration.animationsEnabled = animated;
+        auto panel = makePanel(threeWindows(), configuration);
+        WindowPreviewCard card(*panel, 0);
+        auto* effect = qobject_cast<PreviewCardEffect*>(card.graphicsEffect());
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->highlight(), 0);
+        panel->setHoveredPreviewId(panel->visiblePreviews()[0].id);
+        advance(50ms);
+        if (animated) {
+            EXPECT_GT(effect->highlight(), 0);
+            EXPECT_LT(effect->highlight(), 1);
+        } else {
+            EXPECT_EQ(effect->highlight(), 1);
+        }
+        advance(1s);
+        EXPECT_NEAR(effect->highlight(), 1, 1e-9);
+        EXPECT_NEAR(effect->scale(), 1.015, 1e-9);
+    }
+}
+
 TEST_F(PreviewCardTest, DimmedTitleAndButtonsUntilHighlighted) {
     PreviewConfiguration configuration = cardConfiguration();
     configuration.buttonVisibility = PreviewElementVisibility::dimmedOnHover;
