@@ -7,6 +7,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
 
@@ -27,6 +28,20 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qint32 kPid = 4100;
+
+// The captures the dock owner asks for when its cards come on screen, done before drawing.
+void capturePreviews(varomint::VaroMintService& service, QList<varomint::WindowPreview>& previews,
+                     platform::VirtualExecutor& executor) {
+    QList<quint32> ids;
+    for (const varomint::WindowPreview& preview : previews)
+        if (preview.windowId >= 0) ids.append(quint32(preview.windowId));
+    QHash<quint32, QImage> captured;
+    service.captureScheduler().scheduleCapture(ids, [&captured](quint32 id, const QImage& image) { captured.insert(id, image); });
+    executor.advance(std::chrono::seconds(2));
+    executor.runUntilIdle();
+    for (varomint::WindowPreview& preview : previews)
+        if (captured.contains(quint32(preview.windowId))) preview.image = captured.value(quint32(preview.windowId));
+}
 
 QByteArray twelveWindows() {
     QJsonArray windows;
@@ -72,8 +87,10 @@ void BM_PaintTwelveWindowPanel(benchmark::State& state, varomint::WindowPreviewP
         inputs.configuration = varomint::PreviewConfiguration::resolve(varomint::PreviewContext::dockPreview);
         inputs.configuration.showsAppHeader = true;
         inputs.configuration.compactThreshold = 0;
-        inputs.sourcePreviews =
+        QList<varomint::WindowPreview> previews =
             service.buildPreviews(platform::Platform::current().workspace().runningApplication(kPid));
+        capturePreviews(service, previews, *executor);
+        inputs.sourcePreviews = previews;
         varomint::WindowPreviewPanelContent panel(inputs, {});
         varomint::WindowPreviewPanelContentView view(panel);
         view.setAttribute(Qt::WA_DontShowOnScreen);

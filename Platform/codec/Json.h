@@ -31,6 +31,8 @@ Result<Value> parse(const QByteArray& utf8);
 Result<Value> parse(const QString& text);
 inline Result<Value> parse(const char* utf8) { return parse(QByteArray(utf8)); }
 Result<QByteArray> write(const Value& value);
+// The same text as a string, for callers that keep JSON in strings (stored records).
+Result<QString> writeText(const Value& value);
 
 // Bridges to Qt's JSON values, for code that builds or reads QJsonObjects.
 Value fromJsonValue(const QJsonValue& value);

@@ -4,14 +4,18 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/shortcuts/ShortcutStore.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
+#include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
+#include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
 #include "VaroMint_Pro/switcher/ShortcutRules.h"
-#include "VaroMint_Pro/switcher/SwitcherPanelPlaceholder.h"
+#include "VaroMint_Pro/switcher/SharedPanelSwitcherHost.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherSessionPreviewPanelContent.h"
 
 #include <QPointer>
 
@@ -25,6 +29,18 @@ std::shared_ptr<KeyboardInputRouter> makeKeyboardInputRouter(platform::Platform&
         return bareKeyShortcutsConfigured(ShortcutContext{Defaults::standard(), platform.shortcuts(), {}});
     });
     return router;
+}
+
+// The switcher draws its sessions in the shared panel, with the preview options of its context
+// read afresh for each session.
+std::shared_ptr<SwitcherPanelHost> makeSwitcherPanel(VaroMintService& service) {
+    return std::make_shared<SharedPanelSwitcherHost>(
+        PanelCoordinator::shared(), [&service](const SwitcherPanelRequest& request) -> std::unique_ptr<QWidget> {
+            if (!request.state) return nullptr;
+            return std::make_unique<WindowSwitcherSessionPreviewPanelContent>(
+                *request.state, service, PreviewConfiguration::resolve(PreviewContext::altTabWindowSwitcher),
+                request.callbacks);
+        });
 }
 
 std::shared_ptr<UpdaterState> sharedUpdaterState() {
@@ -41,10 +57,11 @@ AppContainer::AppContainer(platform::Platform& platform)
       audioService(nullptr),               // the audio device service
       varoMintService(std::make_shared<VaroMintService>()),
       keyboardInputRouter(makeKeyboardInputRouter(platform)),
-      switcherPanel(std::make_shared<SwitcherPanelPlaceholder>()),  // the shared panel, once its content draws
+      switcherPanel(makeSwitcherPanel(*varoMintService)),
       windowSwitcherController(std::make_shared<WindowSwitcherController>(*varoMintService, *keyboardInputRouter,
                                                                           *switcherPanel)),
-      glanceController(nullptr) {  // on varoMintService and keyboardInputRouter
+      glanceController(std::make_shared<GlanceController>(*varoMintService, *keyboardInputRouter, platform)),
+      dockPreviews(std::make_shared<SystemDockPreviewHover>(*varoMintService, platform)) {
     windowSwitcherController->setSearchPanelFactory([](SwitcherSearchPanel::QueryChange onQueryChange) {
         return std::make_unique<WindowSwitcherSearchPanel>(std::move(onQueryChange));
     });

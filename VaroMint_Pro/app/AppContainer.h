@@ -15,6 +15,7 @@ class GlanceController;
 class KeyboardInputRouter;
 class MediaServiceProtocol;
 class SwitcherPanelHost;
+class SystemDockPreviewHover;
 class UpdaterState;
 class UpdateServiceProtocol;
 class VaroMintService;
@@ -42,6 +43,8 @@ public:
     // Both built on the one preview service and key router above.
     const std::shared_ptr<WindowSwitcherController> windowSwitcherController;
     const std::shared_ptr<GlanceController> glanceController;
+    // The dock's window previews: the panel shown while the pointer rests on a Dock item.
+    const std::shared_ptr<SystemDockPreviewHover> dockPreviews;
 
 private:
     // Every change of a stored shortcut re-decides the key tap: a bare-key shortcut needs it.

@@ -8,6 +8,8 @@
 #include "VaroMint_Pro/app/MenuHandler.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
+#include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -176,10 +178,10 @@ void AppDelegate::initializeApp() {
     installLibraryLogForwarding();
     quellarix::Quellarix::setLoggingEnabled(defaults.get(SettingsKeys::debugModeEnabled()));
 
-    // The preview service starts the library's tracking; the switcher, and glance once it is in
-    // the container, follow it.
+    // The preview service starts the library's tracking; the switcher and glance follow it.
     container_->varoMintService->startTracking();
     container_->windowSwitcherController->start();
+    container_->glanceController->start();
 
     switch (defaults.get(SettingsKeys::appColorScheme())) {
     case AppColorSchemeOverride::system:
@@ -201,12 +203,15 @@ void AppDelegate::initializeApp() {
 }
 
 void AppDelegate::startDock() {
+    // The previews of the Dock's items show while the dock runs.
+    container_->dockPreviews->start();
     if (windowsManager_) return;
     // The dock's screen coordinator is built here from the container's media, audio, preview
     // and key-router services once the dock window exists.
 }
 
 void AppDelegate::stopDock() {
+    container_->dockPreviews->stop();
     iconAppearanceMonitor_.reset();
     if (!windowsManager_) return;
     windowsManager_.reset();
@@ -231,8 +236,9 @@ void AppDelegate::startUpdater() {
 void AppDelegate::applicationWillTerminate() {
     if (terminated_) return;
     terminated_ = true;
-    // The switcher stops first (glance after it, once it is in the container), then the dock.
+    // The switcher stops first, glance after it, then the dock.
     container_->windowSwitcherController->stop();
+    container_->glanceController->stop();
     stopDock();
     removeStatusItem();
     // Let a new instance take the channel at once.

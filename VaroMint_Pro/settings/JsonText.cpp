@@ -6,9 +6,9 @@
 namespace varomint::jsonText {
 
 platform::Result<platform::Value> encode(const platform::Value& json) {
-    const platform::Result<QByteArray> text = platform::json::write(json);
+    platform::Result<QString> text = platform::json::writeText(json);
     if (!text) return std::unexpected(text.error());
-    return platform::Value(QString::fromUtf8(*text));
+    return platform::Value(std::move(*text));
 }
 
 std::optional<platform::Value> decode(const platform::Value& stored) {

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/switcher/SwitcherEnvironment.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/haptics/Haptics.h"
 #include "Platform/input/Constants.h"
 #include "Platform/input/Input.h"
 
@@ -18,6 +19,8 @@ SwitcherEnvironment SwitcherEnvironment::fromPlatform(platform::Platform& platfo
             input->addGlobalMonitor(kMouseDowns, [clicked = std::move(clicked)](const platform::NSEventData&) { clicked(); });
         return monitor ? std::move(*monitor) : platform::Subscription();
     };
+    platform::Haptics* haptics = &platform.haptics();
+    environment.playHaptic = [haptics] { haptics->perform(platform::Haptics::Pattern::generic); };
     return environment;
 }
 

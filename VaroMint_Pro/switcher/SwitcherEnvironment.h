@@ -20,7 +20,7 @@ struct SwitcherEnvironment {
     // The generic haptic pattern, played once.
     std::function<void()> playHaptic;
 
-    // The platform's pointer and its global mouse-down monitor; no haptics yet.
+    // The platform's pointer, its global mouse-down monitor and its haptics.
     static SwitcherEnvironment fromPlatform(platform::Platform& platform);
     static SwitcherEnvironment fromPlatform();
 };

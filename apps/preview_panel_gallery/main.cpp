@@ -10,6 +10,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
@@ -34,6 +35,20 @@ using varomint::WindowPreviewPanelLayout;
 
 constexpr qint32 kPid = 4100;
 constexpr double kCornerRadius = 22;
+
+// The captures the dock owner asks for when its cards come on screen, done before drawing.
+void capturePreviews(varomint::VaroMintService& service, QList<varomint::WindowPreview>& previews,
+                     platform::VirtualExecutor& executor) {
+    QList<quint32> ids;
+    for (const varomint::WindowPreview& preview : previews)
+        if (preview.windowId >= 0) ids.append(quint32(preview.windowId));
+    QHash<quint32, QImage> captured;
+    service.captureScheduler().scheduleCapture(ids, [&captured](quint32 id, const QImage& image) { captured.insert(id, image); });
+    executor.advance(std::chrono::seconds(2));
+    executor.runUntilIdle();
+    for (varomint::WindowPreview& preview : previews)
+        if (captured.contains(quint32(preview.windowId))) preview.image = captured.value(quint32(preview.windowId));
+}
 
 // One application with `count` windows of titles from short to very long.
 QByteArray scenarioWith(int count) {
@@ -121,6 +136,7 @@ bool render(const Shot& shot, const QString& folder) {
         QList<varomint::WindowPreview> previews =
             service.buildPreviews(platform::Platform::current().workspace().runningApplication(kPid));
         if (shot.windows == 0) previews.clear();
+        capturePreviews(service, previews, *executor);
 
         varomint::WindowPreviewPanelInputs inputs;
         inputs.varoMintService = &service;

@@ -82,9 +82,9 @@ std::unexpected<JsonDecodingError> failure(JsonDecoded<T>&& decoded, QLatin1Stri
 
 // The case object under `key`, which must be a JSON object.
 JsonDecoded<platform::Value> caseObject(const platform::Value& json, QLatin1StringView key) {
-    const platform::Value inner = json[QString(key)];
-    if (JsonDecoded<void> ok = jsonFields::expectObject(inner); !ok) return failure(std::move(ok), key);
-    return inner;
+    const platform::Value* inner = jsonFields::find(json, key);
+    if (!inner || !inner->isMap()) return failure(jsonFields::expectObject(inner ? *inner : platform::Value()), key);
+    return *inner;
 }
 
 JsonDecoded<DockItem> decodeApp(const platform::Value& object) {
@@ -151,7 +151,8 @@ template <typename C>
 JsonDecoded<DockItem> decodeGap(const platform::Value& object) {
     auto id = jsonFields::optionalString(object, kIdField);
     if (!id) return std::unexpected(id.error());
-    return C{id->value_or(newUuidString())};
+    // A fresh identifier only when none is stored: making one costs a random draw.
+    return C{*id ? **id : newUuidString()};
 }
 
 JsonDecoded<DockItem> decodeWidgetStack(const platform::Value& object) {
@@ -161,7 +162,8 @@ JsonDecoded<DockItem> decodeWidgetStack(const platform::Value& object) {
 }
 
 JsonDecoded<DockItem> decodeZoneBoundary(const platform::Value& json) {
-    auto text = jsonFields::string(json[QString(kZoneBoundaryKey)]);
+    const platform::Value* value = jsonFields::find(json, kZoneBoundaryKey);
+    auto text = jsonFields::string(value ? *value : platform::Value());
     if (!text) return failure(std::move(text), kZoneBoundaryKey);
     const std::optional<DockZoneEdge> edge = dockZoneEdgeFromRaw(*text);
     if (!edge)

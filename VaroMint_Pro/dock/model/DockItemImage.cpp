@@ -2,20 +2,20 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/symbols/Symbols.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 #include "VaroMint_Pro/dock/model/DockItem.h"
 
-#include <QFile>
-#include <QIcon>
 
 namespace varomint {
 
 namespace {
 
-constexpr QLatin1StringView kSymbolResourceFolder{":/symbols/"};
 constexpr QLatin1StringView kGlobeSymbol{"globe"};
+// The image text that names the symbol an image shows.
+constexpr QLatin1StringView kSymbolNameText{"varomint.symbol"};
 constexpr QLatin1StringView kAppGroupSymbol{"square.grid.2x2"};
 
 platform::Workspace& workspace() { return platform::Platform::current().workspace(); }
@@ -44,10 +44,17 @@ QImage appImage(const DockItem::App& app) {
 }  // namespace
 
 std::optional<QImage> DockItemImage::symbol(const QString& name) {
-    const QString resource = kSymbolResourceFolder + name + QStringLiteral(".svg");
-    if (name.isEmpty() || !QFile::exists(resource)) return std::nullopt;
-    return QIcon(resource).pixmap(kIconSize, kIconSize).toImage();
+    const platform::Symbols& symbols = platform::Platform::current().symbols();
+    // The placeholder stands for unknown names in menus; here the caller's fallback does.
+    if (!symbols.exists(name)) return std::nullopt;
+    platform::SymbolConfiguration configuration;
+    configuration.pointSize = kIconSize;
+    QImage image = symbols.image(name, configuration);
+    image.setText(QString(kSymbolNameText), name);
+    return image;
 }
+
+QString DockItemImage::symbolNameOf(const QImage& image) { return image.text(QString(kSymbolNameText)); }
 
 QImage DockItemImage::of(const DockItem& item) {
     if (const std::optional<QString> path = item.storedCustomIconPath())

@@ -18,8 +18,11 @@ public:
     DockItemImage() = delete;
 
     static QImage of(const DockItem& item);
-    // A system symbol drawn from the packaged symbol images; none for a name without one.
+    // A system symbol of the platform's set, black at the icon size; none for a name the set lacks.
     static std::optional<QImage> symbol(const QString& name);
+    // The symbol an image of `symbol` shows; empty for any other image. Views draw such images
+    // in their foreground colour, as the system draws symbol images.
+    static QString symbolNameOf(const QImage& image);
 
     // The generic icons of the content types the fallbacks name.
     static constexpr QLatin1StringView kApplicationBundleType{"com.apple.application-bundle"};

@@ -66,9 +66,9 @@ JsonDecoded<DockProfile::ColorMap> decodeColorMap(const platform::Value& json) {
 }
 
 JsonDecoded<DockProfile::ColorMap> optionalColorMap(const platform::Value& json, QLatin1StringView key) {
-    const platform::Value value = json[QString(key)];
-    if (!value.isValid()) return DockProfile::ColorMap();
-    JsonDecoded<DockProfile::ColorMap> map = decodeColorMap(value);
+    const platform::Value* value = jsonFields::find(json, key);
+    if (!value) return DockProfile::ColorMap();
+    JsonDecoded<DockProfile::ColorMap> map = decodeColorMap(*value);
     if (!map) return failure(std::move(map), QString(key));
     return map;
 }
@@ -88,14 +88,14 @@ JsonDecoded<QStringList> stringArray(const platform::Value& json) {
 // The list when present; only when it is missing or null, the single identifier of the older
 // form, when that is a string.
 JsonDecoded<QStringList> decodeLinkedAppBundleIds(const platform::Value& json) {
-    const platform::Value list = json[QString(kLinkedAppBundleIdsKey)];
-    if (list.isValid()) {
-        JsonDecoded<QStringList> ids = stringArray(list);
+    if (const platform::Value* list = jsonFields::find(json, kLinkedAppBundleIdsKey)) {
+        JsonDecoded<QStringList> ids = stringArray(*list);
         if (!ids) return failure(std::move(ids), QString(kLinkedAppBundleIdsKey));
         return ids;
     }
-    if (const std::optional<QString> legacy = json[QString(kLegacyLinkedAppBundleIdKey)].toString())
-        return QStringList{*legacy};
+    const platform::Value* legacy = jsonFields::find(json, kLegacyLinkedAppBundleIdKey);
+    if (const std::optional<QString> text = legacy ? legacy->toString() : std::nullopt)
+        return QStringList{*text};
     return QStringList();
 }
 

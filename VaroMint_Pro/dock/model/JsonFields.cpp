@@ -30,14 +30,33 @@ JsonDecodingError mismatch(const QString& expected, const platform::Value& found
 template <typename T>
 JsonDecoded<std::optional<T>> optionalMember(const platform::Value& object, QLatin1StringView key,
                                              JsonDecoded<T> (*read)(const platform::Value&)) {
-    const platform::Value value = object[QString(key)];
-    if (!value.isValid()) return std::optional<T>();
-    JsonDecoded<T> decoded = read(value);
+    const platform::Value* value = find(object, key);
+    if (!value) return std::optional<T>();
+    JsonDecoded<T> decoded = read(*value);
     if (!decoded) return std::unexpected(std::move(decoded.error()).under(QString(key)));
     return std::optional<T>(std::move(*decoded));
 }
 
 }  // namespace
+
+const platform::Value* find(const platform::Value& object, QLatin1StringView key) {
+    if (!object.isMap()) return nullptr;
+    const platform::ValueMap& members = object.map();
+    // Reads look members up by the thousand; a short name is widened on the stack rather than
+    // allocated as a QString for each lookup.
+    constexpr qsizetype kInlineKeyLength = 64;
+    char16_t widened[kInlineKeyLength];
+    QString lookup;
+    if (key.size() <= kInlineKeyLength) {
+        for (qsizetype i = 0; i < key.size(); ++i) widened[i] = char16_t(uchar(key.data()[i]));
+        lookup = QString::fromRawData(reinterpret_cast<const QChar*>(widened), key.size());
+    } else {
+        lookup = QString(key);
+    }
+    const auto it = members.constFind(lookup);
+    if (it == members.cend() || !it->isValid()) return nullptr;
+    return &*it;
+}
 
 JsonDecoded<void> expectObject(const platform::Value& value) {
     if (value.isMap()) return {};
@@ -76,16 +95,22 @@ JsonDecoded<qint64> integer(const platform::Value& value) {
     return std::unexpected(mismatch(QStringLiteral("a number"), value));
 }
 
+namespace {
+
+JsonDecodingError keyNotFound(QLatin1StringView key) {
+    return {JsonDecodingError::Kind::keyNotFound, {}, QStringLiteral("No value for the key \"%1\".").arg(key)};
+}
+
+}  // namespace
+
 JsonDecoded<platform::Value> member(const platform::Value& object, QLatin1StringView key) {
-    platform::Value value = object[QString(key)];
-    if (value.isValid()) return value;
-    return std::unexpected(JsonDecodingError{JsonDecodingError::Kind::keyNotFound, {},
-                                             QStringLiteral("No value for the key \"%1\".").arg(key)});
+    if (const platform::Value* value = find(object, key)) return *value;
+    return std::unexpected(keyNotFound(key));
 }
 
 JsonDecoded<QString> requiredString(const platform::Value& object, QLatin1StringView key) {
-    JsonDecoded<platform::Value> value = member(object, key);
-    if (!value) return std::unexpected(std::move(value.error()));
+    const platform::Value* value = find(object, key);
+    if (!value) return std::unexpected(keyNotFound(key));
     JsonDecoded<QString> text = string(*value);
     if (!text) return std::unexpected(std::move(text.error()).under(QString(key)));
     return text;

@@ -27,6 +27,9 @@ JsonDecoded<bool> boolean(const platform::Value& value);
 // A JSON number that is a whole number within 64 bits; a fraction or an overflow is corrupt data.
 JsonDecoded<qint64> integer(const platform::Value& value);
 
+// The member under `key` in place, or null when it is missing or null or `object` is no object.
+const platform::Value* find(const platform::Value& object, QLatin1StringView key);
+
 // Mandatory members; the error's path names the member.
 JsonDecoded<platform::Value> member(const platform::Value& object, QLatin1StringView key);
 JsonDecoded<QString> requiredString(const platform::Value& object, QLatin1StringView key);
@@ -63,9 +66,9 @@ template <typename Read>
 auto optionalAs(const platform::Value& object, QLatin1StringView key, Read read)
     -> JsonDecoded<std::optional<typename decltype(read(object))::value_type>> {
     using T = typename decltype(read(object))::value_type;
-    const platform::Value value = object[QString(key)];
-    if (!value.isValid()) return std::optional<T>();
-    auto decoded = read(value);
+    const platform::Value* value = find(object, key);
+    if (!value) return std::optional<T>();
+    auto decoded = read(*value);
     if (!decoded) return std::unexpected(std::move(decoded.error()).under(QString(key)));
     return std::optional<T>(std::move(*decoded));
 }

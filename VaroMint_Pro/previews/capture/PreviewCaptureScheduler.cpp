@@ -61,6 +61,8 @@ void PreviewCaptureScheduler::startWorkerIfIdle() {
 platform::Task<void> PreviewCaptureScheduler::drain(std::shared_ptr<PreviewCaptureScheduler> self, quint64 generation) {
     platform::Queue& main = self->platform_.executor().main();
     while (true) {
+        // A sink may have cancelled everything and started a new worker: this one is done.
+        if (generation != self->generation_) co_return;
         if (self->queue_.isEmpty()) {
             self->worker_.reset();
             co_return;

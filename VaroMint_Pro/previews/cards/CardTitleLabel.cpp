@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/previews/cards/CardTitleLabel.h"
 
-#include "VaroMint_Pro/previews/cards/PreviewCardFonts.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 
@@ -15,9 +15,7 @@ namespace varomint {
 
 namespace {
 
-namespace fonts = preview_card_fonts;
-
-QFont titleFont() { return fonts::systemFont(fonts::kSubheadlineSize); }
+QFont titleFont() { return systemFont(SystemTextStyle::subheadline); }
 
 double textWidth(const QString& title) { return std::ceil(QFontMetricsF(titleFont()).horizontalAdvance(title)); }
 

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/previews/cards/PreviewCardBarMetrics.h"
 
 #include "VaroMint_Pro/previews/cards/PreviewCardFonts.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,14 +64,14 @@ double switcherAppHeaderHeight(const PreviewConfiguration& configuration, const 
     if (!showsSwitcherAppHeader(configuration)) return 0;
     const bool twoLines = switcherHeaderHasTitleLine(configuration, title);
     const double icon = switcherHeaderIconSize(configuration, twoLines);
-    double text = fonts::lineMetrics(fonts::systemFont(fonts::kSystemFontSize, QFont::DemiBold)).lineHeight();
+    double text = fonts::lineMetrics(systemFontOfSize(fonts::kSystemFontSize, QFont::DemiBold)).lineHeight();
     if (twoLines)
-        text += kHeaderLineSpacing + fonts::lineMetrics(fonts::systemFont(fonts::kSmallSystemFontSize)).lineHeight();
+        text += kHeaderLineSpacing + fonts::lineMetrics(systemFontOfSize(fonts::kSmallSystemFontSize)).lineHeight();
     return std::max(icon, text);
 }
 
 double cardTitleRowHeight() {
-    return fonts::lineMetrics(fonts::systemFont(fonts::kSystemFontSize)).lineHeight() + kCardBarElementPadding;
+    return fonts::lineMetrics(systemFontOfSize(fonts::kSystemFontSize)).lineHeight() + kCardBarElementPadding;
 }
 
 double previewCardBarHeight(const PreviewConfiguration& configuration, const std::optional<QString>& title,

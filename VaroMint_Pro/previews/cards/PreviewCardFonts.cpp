@@ -4,13 +4,6 @@
 
 namespace varomint::preview_card_fonts {
 
-QFont systemFont(int pointSize, QFont::Weight weight) {
-    QFont font;
-    font.setPixelSize(pointSize);
-    font.setWeight(weight);
-    return font;
-}
-
 FontLineMetrics lineMetrics(const QFont& font) {
     const QFontMetricsF metrics(font);
     return FontLineMetrics{.ascender = metrics.ascent(), .descender = -metrics.descent(), .leading = metrics.leading()};

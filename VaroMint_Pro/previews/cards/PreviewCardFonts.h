@@ -6,17 +6,13 @@
 
 namespace varomint {
 
-// The fonts the preview cards draw with, sized in points (one point is one device-independent
-// pixel), so that measuring a card and drawing it agree whatever the desktop's font DPI.
+// Font measures of the preview cards; the fonts themselves come from ui/SystemFont.
 namespace preview_card_fonts {
 
-inline constexpr int kSystemFontSize = 13;
-inline constexpr int kSmallSystemFontSize = 11;
-inline constexpr int kSubheadlineSize = 11;
-inline constexpr int kCaptionSize = 10;
-inline constexpr int kLargeTitleSize = 26;
+// The system font size and the small system font size, in points.
+inline constexpr double kSystemFontSize = 13;
+inline constexpr double kSmallSystemFontSize = 11;
 
-QFont systemFont(int pointSize, QFont::Weight weight = QFont::Normal);
 FontLineMetrics lineMetrics(const QFont& font);
 
 }  // namespace preview_card_fonts

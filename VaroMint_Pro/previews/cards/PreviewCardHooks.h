@@ -40,7 +40,8 @@ struct PreviewCardHooks {
     std::function<QWidget*(bool isEnabled, const std::optional<QDateTime>& lastFocused, QWidget* parent)>
         makeLastFocusedText;
 
-    // The program's own routines for all of them.
+    // The card's own parts: the inline labels of the header. The panel adds its routines for the
+    // rest (previewPanelCardHooks).
     static PreviewCardHooks standard();
 };
 

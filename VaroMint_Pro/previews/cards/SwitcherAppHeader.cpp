@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -23,8 +24,8 @@ namespace fonts = preview_card_fonts;
 
 constexpr double kStartDelay = 1;
 
-QFont nameFont() { return fonts::systemFont(fonts::kSubheadlineSize, QFont::DemiBold); }
-QFont titleFont() { return fonts::systemFont(fonts::kCaptionSize); }
+QFont nameFont() { return systemFont(SystemTextStyle::subheadline, QFont::DemiBold); }
+QFont titleFont() { return systemFont(SystemTextStyle::caption1); }
 double lineHeight(const QFont& font) { return fonts::lineMetrics(font).lineHeight(); }
 
 }  // namespace
@@ -102,29 +103,40 @@ QSize SwitcherAppHeader::sizeHint() const {
     return {int(std::ceil(width)), int(std::ceil(std::max(icon, textHeight())))};
 }
 
-void SwitcherAppHeader::resizeEvent(QResizeEvent*) {
+SwitcherAppHeader::NameLine SwitcherAppHeader::nameLine() const {
+    // The name keeps its width first; the inline labels after it take what is left, cut to it.
+    NameLine line;
     const double x = textColumnX();
     const double top = (height() - textHeight()) / 2;
     const double nameHeight = lineHeight(nameFont());
     const double available = std::max(0.0, width() - x);
-    // The statistics keep their width; the name gives way first.
-    double extras = 0;
-    for (const QWidget* extra : {stats_.data(), lastFocused_.data()})
-        if (extra && !extra->sizeHint().isEmpty()) extras += kNameSpacing + extra->sizeHint().width();
-    const double nameWidth = std::min(std::ceil(QFontMetricsF(nameFont()).horizontalAdvance(name_)),
-                                      std::max(0.0, available - extras));
-    double cursor = x + nameWidth;
-    for (QWidget* extra : {stats_.data(), lastFocused_.data()}) {
-        if (!extra || extra->sizeHint().isEmpty()) continue;
+    line.name = QRectF(x, top, std::min(std::ceil(QFontMetricsF(nameFont()).horizontalAdvance(name_)), available),
+                       nameHeight);
+    double cursor = line.name.right();
+    for (const QWidget* extra : {stats_.data(), lastFocused_.data()}) {
+        if (!extra || extra->sizeHint().isEmpty()) {
+            line.extras.append(QRect());
+            continue;
+        }
         const QSize hint = extra->sizeHint();
         cursor += kNameSpacing;
-        extra->setGeometry(int(std::round(cursor)), int(std::round(top + (nameHeight - hint.height()) / 2)),
-                           hint.width(), hint.height());
-        cursor += hint.width();
+        const double w = std::max(0.0, std::min(double(hint.width()), x + available - cursor));
+        line.extras.append(QRectF(cursor, top + (nameHeight - hint.height()) / 2, w, hint.height()).toRect());
+        cursor += w;
     }
+    return line;
+}
+
+void SwitcherAppHeader::resizeEvent(QResizeEvent*) {
+    const NameLine line = nameLine();
+    QWidget* extras[] = {stats_.data(), lastFocused_.data()};
+    for (int i = 0; i < 2; ++i)
+        if (extras[i]) extras[i]->setGeometry(line.extras[i]);
     if (titleLine_)
-        titleLine_->setGeometry(int(std::round(x)), int(std::round(top + nameHeight + kLineSpacing)),
-                                int(std::floor(available)), int(lineHeight(titleFont())));
+        titleLine_->setGeometry(int(std::round(line.name.left())),
+                                int(std::round(line.name.bottom() + kLineSpacing)),
+                                int(std::floor(std::max(0.0, width() - line.name.left()))),
+                                int(lineHeight(titleFont())));
 }
 
 void SwitcherAppHeader::paintEvent(QPaintEvent*) {
@@ -140,18 +152,12 @@ void SwitcherAppHeader::paintEvent(QPaintEvent*) {
                             secondaryColor(scheme));
         painter.restore();
     }
-    const double x = textColumnX();
-    const double top = (height() - textHeight()) / 2;
-    double extras = 0;
-    for (const QWidget* extra : {stats_.data(), lastFocused_.data()})
-        if (extra && !extra->sizeHint().isEmpty()) extras += kNameSpacing + extra->sizeHint().width();
-    const double room = std::max(0.0, width() - x - extras);
+    const QRectF name = nameLine().name;
     const QFont font = nameFont();
     painter.setFont(font);
     painter.setPen(primaryColor(scheme));
-    const QString shown = QFontMetricsF(font).elidedText(name_, Qt::ElideRight, room);
-    painter.drawText(QRectF(x, top, room, lineHeight(font)), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     shown);
+    const QString shown = QFontMetricsF(font).elidedText(name_, Qt::ElideRight, name.width());
+    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 }  // namespace varomint

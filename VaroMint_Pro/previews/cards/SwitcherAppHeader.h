@@ -60,6 +60,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct NameLine {
+        QRectF name;
+        // Of the statistics and the last-focused label, empty for one that is missing.
+        QList<QRect> extras;
+    };
+    NameLine nameLine() const;
     double textColumnX() const;
     double textHeight() const;
 

@@ -5,6 +5,7 @@
 #include "Platform/input/Input.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/cards/DragSnapshot.h"
 #include "VaroMint_Pro/previews/drag/WindowDragController.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
@@ -32,15 +33,6 @@ void hideFullSizePreview(const CardDragEnvironment& environment) {
     if (fullSize) fullSize->hide();
 }
 
-// The registered card view, grabbed; a card without a view, or one not on screen, has none.
-std::pair<std::optional<QImage>, QSizeF> registeredSnapshot(WindowPreviewPanelContent& panel, const QString& previewId) {
-    const double cardWidth = panel.configuration().cardWidth;
-    const QSizeF placeholder(cardWidth, WindowPreviewPanelContent::kImageAspect * cardWidth);
-    const QPointer<QWidget> view = panel.state().dragSnapshotViews->value(previewId);
-    if (!view || view->rect().isEmpty() || !view->window() || !view->isVisible()) return {std::nullopt, placeholder};
-    return {view->grab().toImage(), QSizeF(view->size())};
-}
-
 }  // namespace
 
 void handleCardDragChanged(WindowPreviewPanelContent& panel, const WindowPreview& preview, double cornerRadius,
@@ -57,13 +49,12 @@ void handleCardDragChanged(WindowPreviewPanelContent& panel, const WindowPreview
         // Another card's drag runs: this one waits for it to end.
         return;
     }
-    const auto [image, size] = environment.snapshot ? environment.snapshot(panel, preview.id)
-                                                    : registeredSnapshot(panel, preview.id);
+    DragSnapshot snapshot = dragSnapshotImage(panel, preview.id);
     auto controller = std::make_shared<WindowDragController>(panel.inputs().varoMintService, panelsOf(environment),
                                                              platform);
     state.activeWindowDragController = controller;
     state.draggingPreviewId = preview.id;
-    controller->beginDrag(preview.windowId, image, size, cornerRadius, pointer);
+    controller->beginDrag(preview.windowId, std::move(snapshot.image), snapshot.size, cornerRadius, pointer);
 }
 
 void handleCardDragEnded(WindowPreviewPanelContent& panel, const QString& previewId,

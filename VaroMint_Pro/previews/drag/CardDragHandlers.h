@@ -30,10 +30,6 @@ struct CardDragEnvironment {
     platform::Platform* platform = nullptr;
     PanelCoordinator* panels = nullptr;
     WindowFullSizePreviewCoordinator* fullSizePreview = nullptr;
-    // A card's snapshot and its size; none when its view is not registered (the size is then
-    // the card width by 0.625 of it). Empty: the registered view is grabbed.
-    std::function<std::pair<std::optional<QImage>, QSizeF>(WindowPreviewPanelContent&, const QString& previewId)>
-        snapshot;
 };
 
 // A card's drag moved, the pointer at `pointer` (screen coordinates): begins the window drag on

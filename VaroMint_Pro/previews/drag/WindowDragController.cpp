@@ -4,7 +4,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/haptics/Haptics.h"
 #include "Platform/windows/OwnWindows.h"
-#include "Quellarix/Quellarix.h"
+#include "Quellarix/spaces/WindowSpaces.h"
 #include "VaroMint_Pro/app/DebugLog.h"
 #include "VaroMint_Pro/dock/interaction/HapticThreshold.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -87,7 +87,8 @@ void WindowDragController::endDrag() {
 platform::Task<void> WindowDragController::moveDraggedWindow(QPointer<VaroMintService> service, qint64 windowId,
                                                              QPointF point) {
     if (windowId < 1 || windowId > kLargestWindowNumber || !service) co_return;
-    const auto space = quellarix::Quellarix::shared().currentSpaceID();
+    // The current space of the display the window is dropped on.
+    const auto space = quellarix::WindowSpaces::currentSpaceID(point);
     if (!space) {
         debugLog(u"[WindowDrag]",
                  QStringLiteral("move failed windowId=%1 error=%2").arg(windowId).arg(space.error().description()));

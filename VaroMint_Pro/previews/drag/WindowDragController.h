@@ -51,7 +51,8 @@ public:
     void endDrag();
 
     // The move after a drop: the window's top-left corner to `point` (screen coordinates) on the
-    // current desktop space. Only real window numbers (1 to 4294967295) move.
+    // current desktop space of the display there. Only real window numbers (1 to 4294967295)
+    // move; a failure to read the spaces is logged and leaves the window where it is.
     static platform::Task<void> moveDraggedWindow(QPointer<VaroMintService> service, qint64 windowId, QPointF point);
 
 private:

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/GlancePanelRules.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/glance/GlancePanelContent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/GlanceKeys.h"
@@ -53,7 +54,8 @@ double scaledDuration(double base) {
 
 GlanceController::GlanceController(VaroMintService& service, KeyboardInputRouter& router, platform::Platform& platform,
                                    PanelCoordinator* panel, QObject* parent)
-    : QObject(parent), platform_(platform), service_(&service), router_(router), panel_(panel) {}
+    : QObject(parent), platform_(platform), service_(&service), router_(router), panel_(panel),
+      captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()) {}
 
 GlanceController::GlanceController(VaroMintService& service, KeyboardInputRouter& router)
     : GlanceController(service, router, platform::Platform::current()) {}

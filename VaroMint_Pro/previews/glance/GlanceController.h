@@ -58,8 +58,10 @@ public:
     GlanceController(VaroMintService& service, KeyboardInputRouter& router);
     ~GlanceController() override;
 
-    // Where the pieces plug in: the capture queue and the drawing of the preview panel.
+    // Where the pieces plug in: the capture queue (the service's by default) and the drawing of
+    // the preview panel.
     void setCaptureRequests(SwitcherCaptureRequests* captures) { captures_ = captures; }
+    // The program's panel view unless set.
     void setPanelViewFactory(PreviewPanelViewFactory factory) { viewFactory_ = std::move(factory); }
 
     // --- Lifecycle ---

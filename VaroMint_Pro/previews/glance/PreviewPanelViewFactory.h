@@ -10,7 +10,10 @@ namespace varomint {
 class WindowPreviewPanelContent;
 
 // Makes the widget that draws a preview panel model. Owners of a panel (glance, the dock's
-// live previews) take one, so the drawing can be chosen where the application is put together.
+// live previews) take one, so a test can draw the panel its own way.
 using PreviewPanelViewFactory = std::function<std::unique_ptr<QWidget>(WindowPreviewPanelContent& model, QWidget* parent)>;
+
+// The program's preview panel view with its standard parts.
+PreviewPanelViewFactory standardPreviewPanelView();
 
 }  // namespace varomint

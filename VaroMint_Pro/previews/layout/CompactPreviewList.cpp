@@ -1,14 +1,16 @@
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
+#include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
-#include "VaroMint_Pro/previews/layout/CompactPreviewRowContent.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
 #include "VaroMint_Pro/previews/layout/PreviewScrollIdentity.h"
+#include "VaroMint_Pro/previews/panel/PreviewPanelCardHooks.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/keys/AppearanceRules.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
 
 #include <QHash>
 
@@ -18,19 +20,25 @@ namespace varomint {
 
 namespace {
 
-std::optional<QImage> rowIcon(const WindowPreview& preview, const CompactPreviewIconKind& kind) {
+IconContent rowIcon(const WindowPreview& preview, const CompactPreviewIconKind& kind) {
     switch (kind.kind) {
-    case CompactPreviewIconKind::Kind::dockIcon: return preview.appIconPresentation->content.toImage();
-    case CompactPreviewIconKind::Kind::browserProfile: return preview.browserProfileIcon;
-    case CompactPreviewIconKind::Kind::none: return std::nullopt;
+    case CompactPreviewIconKind::Kind::dockIcon: return IconContent::image(preview.appIconPresentation->content.toImage());
+    case CompactPreviewIconKind::Kind::browserProfile: return IconContent::image(*preview.browserProfileIcon);
+    case CompactPreviewIconKind::Kind::none: return IconContent::none();
     }
-    return std::nullopt;
+    return IconContent::none();
+}
+
+// The traffic lights of a compact row: no pill, never dimmed.
+QWidget* trafficLights(const QList<PreviewAction>& actions, bool useMonochrome, double buttonSize,
+                       std::function<void(PreviewAction)> perform, QWidget* parent) {
+    return new PreviewTrafficLightControls(actions, useMonochrome, false, buttonSize, false, std::move(perform), parent);
 }
 
 }  // namespace
 
 CompactPreviewList::CompactPreviewList(WindowPreviewPanelContent& panel, QWidget* parent)
-    : QWidget(parent), panel_(panel), hooks_(PreviewCardHooks::standard()) {
+    : QWidget(parent), panel_(panel), controlsFactory_(trafficLights), hooks_(previewPanelCardHooks()) {
     connect(&panel_, &WindowPreviewPanelContent::changed, this, &CompactPreviewList::rebuild);
     rebuild();
 }
@@ -41,7 +49,7 @@ void CompactPreviewList::setControlsFactory(CompactRowControlsFactory factory) {
     controlsFactory_ = std::move(factory);
     // Every row draws its buttons anew.
     for (const QPointer<CompactPreviewRow>& row : rows_)
-        if (row) row->setContent(row->preview(), {}, nullptr);
+        if (row) row->invalidate();
     rebuild();
 }
 
@@ -133,37 +141,37 @@ void CompactPreviewList::buildContent(CompactPreviewRow* row, const WindowPrevie
     const auto [title, subtitle] = compactTitles(panel_, preview);
     const CompactPreviewRowSignature signature =
         compactRowSignature(panel_, preview, previews, title, subtitle, isSelected);
-    if (row->content() && row->signature() == signature) return;
+    if (!row->isStale() && row->signature() == signature) return;
 
     const PreviewConfiguration& configuration = panel_.configuration();
     const Defaults& defaults = Defaults::standard();
     const int textIndex = compactTextSizeIndex(panel_);
-    CompactPreviewRowContent::Options options;
+    DrawerActionRow::Options options;
     options.title = title;
     options.subtitle = subtitle;
+    options.isDestructive = false;
     options.action = [panel = QPointer<WindowPreviewPanelContent>(&panel_), windowId = preview.windowId] {
         if (panel && panel->callbacks().onWindowSelected) panel->callbacks().onWindowSelected(windowId);
     };
-    options.titleFont = compactPreviewFont(compactTitleStyle(textIndex));
-    options.subtitleFont = compactPreviewFont(compactSubtitleStyle(textIndex));
+    options.titleFont = systemFont(compactTitleStyle(textIndex));
+    options.subtitleFont = systemFont(compactSubtitleStyle(textIndex));
     options.iconSize = compactIconSide(panel_);
     options.verticalPadding = compactVerticalPadding(panel_);
     options.panelTextStyle = PanelTextStyle{defaults.get(SettingsKeys::panelTextScale()),
                                             defaults.get(SettingsKeys::panelTextColor())};
     options.spacingMetrics = PanelSpacingMetrics{defaults.get(SettingsKeys::panelSpacing())};
-    options.icon = rowIcon(preview, signature.iconKind);
-    options.highlighted = isSelected;
-    options.cornerRadius = previewInnerCornerRadius(defaults.get(SettingsKeys::panelCornerRadius()));
+    options.iconContent = rowIcon(preview, signature.iconKind);
 
-    QWidget* controls = nullptr;
+    std::unique_ptr<QWidget> controls;
     if (controlsFactory_ && compactRowShowsControls(panel_, preview, previews)) {
         auto perform = [this, panel = QPointer<WindowPreviewPanelContent>(&panel_), preview](PreviewAction action) {
             if (panel && hooks_.performAction) hooks_.performAction(*panel, action, preview);
         };
-        controls = controlsFactory_(panel_.previewActions(preview), configuration.monochromeButtons,
-                                    configuration.buttonSize, std::move(perform), nullptr);
+        controls.reset(controlsFactory_(panel_.previewActions(preview), configuration.monochromeButtons,
+                                        configuration.buttonSize, std::move(perform), nullptr));
     }
-    row->setContent(preview, signature, new CompactPreviewRowContent(std::move(options), controls));
+    row->setContent(preview, signature, new DrawerActionRow(std::move(options), std::move(controls)),
+                    compactRowHeight(panel_, preview));
     ++contentBuilds_;
 }
 

@@ -36,7 +36,7 @@ public:
     bool scrollsWithPanel() const { return scrollsWithPanel_; }
     void setScrollsWithPanel(bool scrolls) { scrollsWithPanel_ = scrolls; }
     void setControlsFactory(CompactRowControlsFactory factory);
-    // Where the rows hand actions, middle clicks and drags; the standard hooks unless replaced.
+    // Where the rows hand actions, middle clicks and drags; the panel's handlers unless replaced.
     void setHooks(PreviewCardHooks hooks);
 
     QList<CompactPreviewRow*> rows() const;

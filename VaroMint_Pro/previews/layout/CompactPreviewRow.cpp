@@ -1,20 +1,33 @@
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 
-#include "VaroMint_Pro/previews/layout/CompactPreviewRowContent.h"
-#include "VaroMint_Pro/previews/layout/PreviewHoverRule.h"
+#include "VaroMint_Pro/previews/cards/PreviewHoverRule.h"
 #include "VaroMint_Pro/previews/layout/PreviewScrollIdentity.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/AppearanceRules.h"
+#include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
+
+#include <QApplication>
 
 #include <QCoreApplication>
-#include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
 
 namespace varomint {
+
+namespace {
+
+double rowCornerRadius() { return previewInnerCornerRadius(Defaults::standard().get(SettingsKeys::panelCornerRadius())); }
+
+}  // namespace
 
 CompactPreviewRow::CompactPreviewRow(WindowPreviewPanelContent& panel, WindowPreview preview, QWidget* parent)
     : QWidget(parent), panel_(panel), preview_(std::move(preview)) {
@@ -29,11 +42,14 @@ CompactPreviewRow::CompactPreviewRow(WindowPreviewPanelContent& panel, WindowPre
 CompactPreviewRow::~CompactPreviewRow() = default;
 
 void CompactPreviewRow::setContent(const WindowPreview& preview, const CompactPreviewRowSignature& signature,
-                                   CompactPreviewRowContent* content) {
+                                   DrawerActionRow* content, double height) {
     preview_ = preview;
     signature_ = signature;
+    highlighted_ = signature.isKeyboardSelected;
+    stale_ = false;
     if (content_) content_->deleteLater();
     content_ = content;
+    height_ = wholeHeight(height);
     if (content_) {
         content_->setParent(this);
         content_->installEventFilter(this);
@@ -42,6 +58,12 @@ void CompactPreviewRow::setContent(const WindowPreview& preview, const CompactPr
     }
     updateDragging();
     updateGeometry();
+    update();
+}
+
+int CompactPreviewRow::wholeHeight(double height) const {
+    const int measured = int(std::ceil(height - 1e-6));
+    return content_ ? std::max(measured, content_->sizeHint().height()) : measured;
 }
 
 void CompactPreviewRow::updateDragging() {
@@ -52,7 +74,25 @@ void CompactPreviewRow::updateDragging() {
 
 double CompactPreviewRow::drawnOpacity() const { return opacity_->isEnabled() ? opacity_->opacity() : 1; }
 
-QSize CompactPreviewRow::sizeHint() const { return content_ ? content_->sizeHint() : QSize(0, 0); }
+QSize CompactPreviewRow::sizeHint() const {
+    return QSize(content_ ? content_->sizeHint().width() : 0, height_);
+}
+
+void CompactPreviewRow::paintEvent(QPaintEvent*) {
+    if (!highlighted_) return;
+    // The selected row's card: the accent, soft, with a light rim.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath card = geometry::continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5),
+                                                              rowCornerRadius());
+    QColor accent = QApplication::palette().color(QPalette::Highlight);
+    QColor fill = accent;
+    fill.setAlphaF(0.28);
+    painter.fillPath(card, fill);
+    accent.setAlphaF(0.55);
+    painter.setPen(QPen(accent, 1));
+    painter.drawPath(card);
+}
 
 void CompactPreviewRow::resizeEvent(QResizeEvent*) {
     if (content_) content_->setGeometry(rect());
@@ -62,12 +102,12 @@ void CompactPreviewRow::leaveEvent(QEvent*) { handlePreviewHover(panel_, preview
 
 bool CompactPreviewRow::eventFilter(QObject* watched, QEvent* event) {
     // A content replaced while the button is down still gets the rest of the press.
-    if (watched->parent() == this && qobject_cast<CompactPreviewRowContent*>(watched) && handlePointer(event))
+    if (watched->parent() == this && qobject_cast<DrawerActionRow*>(watched) && handlePointer(watched, event))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
-bool CompactPreviewRow::handlePointer(QEvent* event) {
+bool CompactPreviewRow::handlePointer(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter: handlePreviewHover(panel_, preview_, true); return false;
     case QEvent::MouseMove: {
@@ -77,10 +117,8 @@ bool CompactPreviewRow::handlePointer(QEvent* event) {
         const QPointF location = mouse->globalPosition();
         if (!dragging_ && QLineF(*pressOrigin_, location).length() < kDragMinimumDistance) return false;
         dragging_ = true;
-        if (hooks_.dragChanged)
-            hooks_.dragChanged(panel_, preview_, previewInnerCornerRadius(Defaults::standard().get(SettingsKeys::panelCornerRadius())),
-                               *pressOrigin_, location);
-        return true;
+        if (hooks_.dragChanged) hooks_.dragChanged(panel_, preview_, rowCornerRadius(), *pressOrigin_, location);
+        return false;
     }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -102,11 +140,14 @@ bool CompactPreviewRow::handlePointer(QEvent* event) {
         dragging_ = false;
         if (!wasDragging) return false;
         if (hooks_.dragEnded) hooks_.dragEnded(panel_, preview_, mouse->globalPosition());
-        // A drag is no click: the content never sees the release.
-        if (content_) {
-            QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(content_, &leave);
-        }
+        // A drag is no click: the row never sees the release, and its press is dropped by
+        // moving it far away.
+        const QPointF away = mouse->position() + QPointF(10'000, 0);
+        QMouseEvent cancel(QEvent::MouseMove, away, mouse->globalPosition(), Qt::NoButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, &cancel);
+        watched->installEventFilter(this);
         return true;
     }
     default: return false;

@@ -13,12 +13,13 @@ class QGraphicsOpacityEffect;
 
 namespace varomint {
 
-class CompactPreviewRowContent;
+class DrawerActionRow;
 class WindowPreviewPanelContent;
 
-// One row of the compact preview list: its content (rebuilt by the list only when the signature
-// changes), the shared hover rule, the middle click, and for a real window the drag of the
-// window out of the panel (faded to 0.35 while it runs). Named by its window id. [main]
+// One row of the compact preview list: its drawer-row content (rebuilt by the list only when the
+// signature changes) on the selection highlight, the shared hover rule, the middle click, and for
+// a real window the drag of the window out of the panel (faded to 0.35 while it runs). It is as
+// tall as the list measures its rows. Named by its window id. [main]
 class CompactPreviewRow : public QWidget {
     Q_OBJECT
 
@@ -32,11 +33,15 @@ public:
 
     const WindowPreview& preview() const { return preview_; }
     const CompactPreviewRowSignature& signature() const { return signature_; }
-    CompactPreviewRowContent* content() const { return content_; }
+    DrawerActionRow* content() const { return content_; }
+    bool isHighlighted() const { return highlighted_; }
 
-    // Takes a new content drawn from `signature`; the old one goes.
+    // Takes a new content drawn from `signature`, `height` points tall; the old one goes.
     void setContent(const WindowPreview& preview, const CompactPreviewRowSignature& signature,
-                    CompactPreviewRowContent* content);
+                    DrawerActionRow* content, double height);
+    // The content must be built again even for an equal signature.
+    void invalidate() { stale_ = true; }
+    bool isStale() const { return stale_ || !content_; }
     void setHooks(PreviewCardHooks hooks) { hooks_ = std::move(hooks); }
     // Follows the panel's draggingPreviewId.
     void updateDragging();
@@ -45,17 +50,22 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
-    bool handlePointer(QEvent* event);
+    bool handlePointer(QObject* watched, QEvent* event);
+    int wholeHeight(double height) const;
 
     WindowPreviewPanelContent& panel_;
     WindowPreview preview_;
     CompactPreviewRowSignature signature_;
-    CompactPreviewRowContent* content_ = nullptr;
+    DrawerActionRow* content_ = nullptr;
+    int height_ = 0;
+    bool highlighted_ = false;
+    bool stale_ = false;
     PreviewCardHooks hooks_;
     QGraphicsOpacityEffect* opacity_ = nullptr;
     std::optional<QPointF> pressOrigin_;

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/settings/CompactPreviewRowHeight.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
 
@@ -155,35 +156,12 @@ SystemTextStyle compactTitleStyle(int textSizeIndex) { return kTitleStyles[std::
 
 SystemTextStyle compactSubtitleStyle(int textSizeIndex) { return kSubtitleStyles[std::clamp(textSizeIndex, 0, 4)]; }
 
-QFont compactPreviewFont(SystemTextStyle style) {
-    // The system's standard sizes in points (one point per device-independent pixel).
-    int size = 13;
-    QFont::Weight weight = QFont::Normal;
-    switch (style) {
-    case SystemTextStyle::largeTitle: size = 26; break;
-    case SystemTextStyle::title1: size = 22; break;
-    case SystemTextStyle::title2: size = 17; break;
-    case SystemTextStyle::title3: size = 15; break;
-    case SystemTextStyle::headline: weight = QFont::Bold; break;
-    case SystemTextStyle::subheadline: size = 11; break;
-    case SystemTextStyle::body: break;
-    case SystemTextStyle::callout: size = 12; break;
-    case SystemTextStyle::footnote:
-    case SystemTextStyle::caption1:
-    case SystemTextStyle::caption2: size = 10; break;
-    }
-    QFont font;
-    font.setPixelSize(size);
-    font.setWeight(weight);
-    return font;
-}
-
 FontLineMetrics compactPreviewFontMetrics(SystemTextStyle style) {
     // Measured once per style: the list's height is asked for on every rebuild.
     static const std::array<FontLineMetrics, 11> metrics = [] {
         std::array<FontLineMetrics, 11> all{};
         for (int i = 0; i < 11; ++i) {
-            const QFontMetricsF font(compactPreviewFont(SystemTextStyle(i)));
+            const QFontMetricsF font(systemFont(SystemTextStyle(i)));
             all[i] = FontLineMetrics{.ascender = font.ascent(), .descender = -font.descent(), .leading = font.leading()};
         }
         return all;
@@ -191,16 +169,17 @@ FontLineMetrics compactPreviewFontMetrics(SystemTextStyle style) {
     return metrics[std::size_t(style)];
 }
 
-double compactContentHeight(const WindowPreviewPanelContent& panel, const QList<WindowPreview>& previews) {
+double compactRowHeight(const WindowPreviewPanelContent& panel, const WindowPreview& preview) {
     const PreviewConfiguration& configuration = panel.configuration();
-    const double iconSide = compactIconSide(panel);
+    const std::optional<QString> subtitle = compactTitles(panel, preview).second;
+    const bool hasSubtitle = subtitle && !subtitle->isEmpty();
+    return compactPreviewRowHeight(hasSubtitle, configuration.compactTitleTextSize, configuration.compactItemSize,
+                                   compactIconSide(panel), compactPreviewFontMetrics);
+}
+
+double compactContentHeight(const WindowPreviewPanelContent& panel, const QList<WindowPreview>& previews) {
     double height = 0;
-    for (const WindowPreview& preview : previews) {
-        const std::optional<QString> subtitle = compactTitles(panel, preview).second;
-        const bool hasSubtitle = subtitle && !subtitle->isEmpty();
-        height += compactPreviewRowHeight(hasSubtitle, configuration.compactTitleTextSize, configuration.compactItemSize,
-                                          iconSide, compactPreviewFontMetrics);
-    }
+    for (const WindowPreview& preview : previews) height += compactRowHeight(panel, preview);
     return height;
 }
 

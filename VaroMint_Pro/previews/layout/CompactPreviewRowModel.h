@@ -6,7 +6,6 @@
 #include "VaroMint_Pro/settings/FontLineMetrics.h"
 #include "VaroMint_Pro/settings/SystemTextStyle.h"
 
-#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -46,10 +45,12 @@ int compactTextSizeIndex(const WindowPreviewPanelContent& panel);
 SystemTextStyle compactTitleStyle(int textSizeIndex);
 SystemTextStyle compactSubtitleStyle(int textSizeIndex);
 
-// The fonts of the system's text styles at their standard sizes, and their metrics.
-QFont compactPreviewFont(SystemTextStyle style);
+// The metrics of the system font of a text style, as the rows measure them.
 FontLineMetrics compactPreviewFontMetrics(SystemTextStyle style);
 
+// The height of the row of `preview`: its one or two lines of text or its icon side, whichever
+// is taller, plus the item size's padding.
+double compactRowHeight(const WindowPreviewPanelContent& panel, const WindowPreview& preview);
 // The height the list of `previews` needs: the sum of its rows' heights (0 when empty).
 double compactContentHeight(const WindowPreviewPanelContent& panel, const QList<WindowPreview>& previews);
 

@@ -11,7 +11,7 @@ class WindowPreviewPanelContent;
 // Makes the card of visiblePreviews()[index]; the flow rows size and place it.
 using PreviewCardFactory = std::function<QWidget*(int index, QWidget* parent)>;
 
-// The program's own cards for `panel`.
+// The program's own cards for `panel`, handing what the user does to the panel's handlers.
 PreviewCardFactory defaultPreviewCardFactory(WindowPreviewPanelContent& panel);
 
 }  // namespace varomint

@@ -66,12 +66,18 @@ void PreviewGridContainer::setCardFactory(PreviewCardFactory factory) {
     rebuild();
 }
 
+void PreviewGridContainer::setCompactHooks(PreviewCardHooks hooks) {
+    compactHooks_ = std::move(hooks);
+    if (compact_) compact_->setHooks(*compactHooks_);
+}
+
 void PreviewGridContainer::rebuild() {
     const QList<WindowPreview> previews = panel_.visiblePreviews();
     const bool compact = gridUsesCompactList(panel_);
     if (compact && !compact_) {
         compact_ = new CompactPreviewList(panel_, nullptr);
         compact_->setScrollsWithPanel(false);
+        if (compactHooks_) compact_->setHooks(*compactHooks_);
         scroll_->setWidget(compact_);
         compact_->setAutoFillBackground(false);
         flowRows_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
 #include "VaroMint_Pro/previews/layout/PreviewCardFactory.h"
 #include "VaroMint_Pro/previews/layout/PreviewFlowLayout.h"
 
@@ -31,6 +32,8 @@ public:
     ~PreviewGridContainer() override;
 
     void setCardFactory(PreviewCardFactory factory);
+    // The hooks of the compact list's rows, now and whenever the container makes the list anew.
+    void setCompactHooks(PreviewCardHooks hooks);
 
     bool isCompact() const { return compact_ != nullptr; }
     // The frame the container takes (its content decides a dimension that is none).
@@ -54,6 +57,7 @@ private:
 
     WindowPreviewPanelContent& panel_;
     PreviewCardFactory factory_;
+    std::optional<PreviewCardHooks> compactHooks_;
     PreviewScrollView* scroll_ = nullptr;
     PreviewFlowRows* flowRows_ = nullptr;
     CompactPreviewList* compact_ = nullptr;

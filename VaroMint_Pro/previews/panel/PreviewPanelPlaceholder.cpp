@@ -59,8 +59,11 @@ void paintSpinner(QPainter& painter, const QRectF& box, const QColor& color) {
 PreviewPanelPlaceholder::PreviewPanelPlaceholder(Kind kind, double cardWidth, QWidget* parent)
     : QWidget(parent), kind_(kind), frame_(cardWidth, kImageAspect * cardWidth) {
     const platform::Localizer& localizer = platform::Platform::current().localizer();
-    text_ = kind == Kind::loading ? localizer.localized(QStringLiteral("Loading..."))
-                                  : localizer.localized(QStringLiteral("No windows"));
+    switch (kind) {
+    case Kind::loading: text_ = localizer.localized(QStringLiteral("Loading...")); break;
+    case Kind::empty: text_ = localizer.localized(QStringLiteral("No windows")); break;
+    case Kind::noMatches: text_ = localizer.localized(QStringLiteral("No matches")); break;
+    }
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(sizeHint());
 }
@@ -85,7 +88,7 @@ void PreviewPanelPlaceholder::paintEvent(QPaintEvent*) {
         const QFontMetricsF large(textFont(kLargeTitleSize, QFont::Light));
         markHeight = std::round(large.height());
         symbol = platform::Platform::current().symbols().image(
-            QStringLiteral("macwindow.on.rectangle"),
+            kind_ == Kind::noMatches ? QStringLiteral("magnifyingglass") : QStringLiteral("macwindow.on.rectangle"),
             {.pointSize = markHeight, .color = secondary, .scale = devicePixelRatioF()});
     }
     const double total = markHeight + kSpacing + metrics.height();

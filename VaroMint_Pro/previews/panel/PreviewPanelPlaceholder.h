@@ -5,13 +5,14 @@
 namespace varomint {
 
 // What stands in the place of one card while the panel has nothing to draw: the loading
-// indicator with "Loading...", or the window symbol with "No windows". Centred in a frame as
-// large as a card's image (cardWidth × 0.625 cardWidth).
+// indicator with "Loading...", the window symbol with "No windows", or the magnifying glass with
+// "No matches" for a search that found nothing. Centred in a frame as large as a card's image
+// (cardWidth × 0.625 cardWidth).
 class PreviewPanelPlaceholder : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Kind { loading, empty };
+    enum class Kind { loading, empty, noMatches };
 
     PreviewPanelPlaceholder(Kind kind, double cardWidth, QWidget* parent = nullptr);
 

@@ -2,6 +2,10 @@
 
 #include "VaroMint_Pro/previews/drag/CardDragHandlers.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"
+#include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
+#include "VaroMint_Pro/previews/layout/PreviewGridContainer.h"
+#include "VaroMint_Pro/previews/layout/PreviewStripArrangement.h"
+#include "VaroMint_Pro/previews/panel/PreviewPanelCardHooks.h"
 #include "VaroMint_Pro/previews/panel/PreviewPanelWindowActions.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/previews/scroll/PreviewScrollActions.h"
@@ -14,6 +18,22 @@ namespace varomint {
 
 WindowPreviewPanelViewParts WindowPreviewPanelViewParts::standard() {
     WindowPreviewPanelViewParts parts;
+    parts.gridContainer = [](WindowPreviewPanelContent& panel, QWidget* parent) -> QWidget* {
+        auto* grid = new PreviewGridContainer(panel, parent);
+        grid->setCardFactory(previewPanelCardFactory(panel));
+        if (CompactPreviewList* list = grid->compactList()) list->setHooks(previewPanelCardHooks());
+        return grid;
+    };
+    parts.compactList = [](WindowPreviewPanelContent& panel, QWidget* parent) -> QWidget* {
+        auto* list = new CompactPreviewList(panel, parent);
+        list->setHooks(previewPanelCardHooks());
+        return list;
+    };
+    parts.stripArrangement = [](WindowPreviewPanelContent& panel, QWidget* parent) -> QWidget* {
+        auto* strip = new PreviewStripArrangement(panel, parent);
+        strip->setCardFactory(previewPanelCardFactory(panel));
+        return strip;
+    };
     parts.scrollActions = [](WindowPreviewPanelContent& panel, QWidget* content, QWidget*) {
         QPointer<WindowPreviewPanelContent> target(&panel);
         PreviewScrollActions::apply(panel, content, [target](PreviewAction action, const WindowPreview& preview) {

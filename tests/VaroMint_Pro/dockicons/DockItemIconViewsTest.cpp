@@ -1,14 +1,17 @@
 #include "Platform/core/Platform.h"
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Scenario.h"
+#include "Platform/workspace/Workspace.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
+#include "VaroMint_Pro/dock/model/DockItemImage.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIconGeometry.h"
 #include "VaroMint_Pro/dock/model/views/ResolvedDockItemIcon.h"
 #include "VaroMint_Pro/dock/model/views/ResolvedDockItemImage.h"
+#include "VaroMint_Pro/widgets/WidgetStackConfig.h"
 
 #include <QDir>
 #include <QPainter>
@@ -109,6 +112,64 @@ TEST_F(ResolvedIconViewsTest, AnImageViewForARunningApplicationResolvesPerApplic
     EXPECT_EQ(view.resolutionCount(), resolved + 1);
     view.setSource({true, nullptr});
     EXPECT_EQ(view.resolutionCount(), resolved + 1);
+}
+
+TEST_F(ResolvedIconViewsTest, EverySymbolADockItemShowsIsInThePlatformSet) {
+    QStringList names{"globe", "square.grid.2x2", "macwindow.on.rectangle", "rectangle.on.rectangle.angled"};
+    varomint::WidgetStackConfig stack;
+    names.push_back(stack.iconSymbol());  // an empty stack
+    for (const char* type : {"clock", "calendar", "dailyAgenda", "battery", "weather", "nowPlaying", "trash", "fileTray",
+                             "airDrop", "showDesktop", "controlPanelActions", "audioDevice", "a.future.widget"}) {
+        varomint::WidgetInstance instance;
+        instance.typeId = QString::fromLatin1(type);
+        stack.widgetInstances = {instance};
+        names.push_back(stack.iconSymbol());
+    }
+    for (const QString& name : names) {
+        const std::optional<QImage> image = varomint::DockItemImage::symbol(name);
+        ASSERT_TRUE(image) << name.toStdString();
+        EXPECT_EQ(image->size(), QSize(128, 128)) << name.toStdString();
+    }
+    EXPECT_FALSE(varomint::DockItemImage::symbol("no.such.symbol"));
+    EXPECT_FALSE(varomint::DockItemImage::symbol(QString()));
+}
+
+TEST_F(ResolvedIconViewsTest, ASymbolIsDrawnInTheForegroundColourAndAnUnknownOneAsTheGenericIcon) {
+    const auto drawnPresentation = [](const DockItemIconPresentation& p) {
+        QImage canvas(48, 48, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        DockItemIcon::paint(painter, p, 48, DockItemIcon::CustomIconRenderMode::dockSlot, QColor(10, 200, 30));
+        painter.end();
+        return canvas;
+    };
+    const auto drawn = [&](const QString& symbol) {
+        DockItemIconPresentation p;
+        p.content = DockItemIconPresentation::Content::symbol(symbol);
+        return drawnPresentation(p);
+    };
+    const auto expectInForeground = [](const QImage& image, const char* what) {
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QColor c = image.pixelColor(x, y); c.alpha() == 255) {
+                    ++inked;
+                    ASSERT_EQ(c.rgb(), QColor(10, 200, 30).rgb()) << what << " at " << x << "," << y;
+                }
+        EXPECT_GT(inked, 100) << what;
+        EXPECT_EQ(image.pixelColor(24, 24).alpha(), 0) << what << ": between the four squares";
+    };
+    expectInForeground(drawn("square.grid.2x2"), "the symbol");
+    // An app group's picture is the symbol's image, which takes the foreground colour as well.
+    const DockItemIconPresentation group =
+        DockItemIconPresentation::forItem(DockItem::AppGroup{"g", "Group", {}, std::nullopt}, varomint::DockItemIconMetrics{});
+    ASSERT_EQ(group.content.kind, DockItemIconPresentation::Content::Kind::image);
+    expectInForeground(drawnPresentation(group), "the group");
+
+    const QImage generic = platform::Platform::current().workspace().iconForContentType(
+        QString(varomint::DockItemImage::kApplicationBundleType));
+    const QImage unknown = drawn("no.such.symbol");
+    EXPECT_EQ(unknown.pixelColor(24, 24), generic.pixelColor(64, 64));
 }
 
 }  // namespace

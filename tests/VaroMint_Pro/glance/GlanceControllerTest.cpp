@@ -18,13 +18,13 @@ QList<qint64> idsOf(const QList<WindowPreview>& previews) {
     return ids;
 }
 
-// Glance on and started, with captures served by the simulated window server.
+// Glance on and started; images come through the service's capture queue from the simulated
+// window server.
 class GlanceTest : public GlanceDesk {
 protected:
     GlanceTest() {
         set(K::enableGlance(), true);
         glance = std::make_unique<GlanceController>(*service, *router, sim.platform(), panel.get());
-        glance->setCaptureRequests(&captures);
         glance->start();
         settle();
     }
@@ -64,7 +64,6 @@ protected:
         return {pid, std::nullopt, std::nullopt, frame};
     }
 
-    SimulatedCaptures captures{sim.platform()};
     std::unique_ptr<GlanceController> glance;
 };
 
@@ -81,10 +80,10 @@ TEST_F(GlanceTest, CommandTabShowsTheSelectedApplicationsPreviewsWithSimulatedCa
     EXPECT_TRUE(g().panelState().showsHeader());
     EXPECT_TRUE(g().hasSessionKeys());
 
-    // The panel stands above the highlighted tile.
-    const QRectF anchor = g().currentAnchorRect();
-    EXPECT_GT(anchor.width(), 0);
-    EXPECT_GE(panel->frame().y(), anchor.y() + anchor.height());
+    // The panel stands where glance places it for the highlighted tile.
+    EXPECT_GT(g().currentAnchorRect().width(), 0);
+    const QRectF frame = panel->frame();
+    EXPECT_EQ(frame, g().panelFrame(*g().panelState().screen(), frame.size()));
 
     // Every preview got its image from the window server's capture, applied in one flush.
     for (const WindowPreview& p : g().panelState().previews()) {
@@ -92,6 +91,20 @@ TEST_F(GlanceTest, CommandTabShowsTheSelectedApplicationsPreviewsWithSimulatedCa
         EXPECT_FALSE(p.image->isNull());
     }
     EXPECT_EQ(logLines(QStringLiteral("[Glance] present")).size(), 1);
+}
+
+TEST_F(GlanceTest, CapturedImagesArriveTogetherInOneFlush) {
+    g().handleSelection(selection(qint32(kSafari)));
+    settle();
+    ASSERT_TRUE(g().isShowing());
+    for (const WindowPreview& p : g().panelState().previews()) EXPECT_FALSE(p.image.has_value()) << p.windowId;
+    auto changes = std::make_shared<int>(0);
+    QObject::connect(&g().panelState(), &varomint::GlancePanelState::previewsChanged, [changes] { ++*changes; });
+    advance(40ms);
+    EXPECT_EQ(*changes, 0);  // still batched
+    advance(20ms);
+    EXPECT_EQ(*changes, 3);  // one change per replaced image
+    for (const WindowPreview& p : g().panelState().previews()) EXPECT_TRUE(p.image.has_value()) << p.windowId;
 }
 
 TEST_F(GlanceTest, CycleKeysMoveTheSelectionAndReleasingCommandFocusesIt) {

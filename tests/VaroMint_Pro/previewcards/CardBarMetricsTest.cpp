@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/previews/cards/CardBarSlots.h"
 #include "VaroMint_Pro/previews/cards/PreviewCardBarMetrics.h"
 #include "VaroMint_Pro/previews/cards/PreviewCardFonts.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 
 namespace previewcards_test {
 namespace {
@@ -12,7 +13,7 @@ using E = CardBarElement;
 using P = PreviewElementPosition;
 
 double systemLine() {
-    return preview_card_fonts::lineMetrics(preview_card_fonts::systemFont(preview_card_fonts::kSystemFontSize))
+    return preview_card_fonts::lineMetrics(systemFontOfSize(preview_card_fonts::kSystemFontSize))
         .lineHeight();
 }
 

@@ -42,6 +42,29 @@ inline QImage windowImage(QSize size = {1600, 1000}, QColor accent = QColor(64, 
     return image;
 }
 
+// An application icon: a blue rounded tile with a white envelope.
+inline varomint::DockItemIconPresentation appIcon() {
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, 128);
+    fill.setColorAt(0, QColor(90, 170, 255));
+    fill.setColorAt(1, QColor(30, 100, 230));
+    p.setBrush(fill);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(8, 8, 112, 112), 26, 26);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(30, 42, 68, 46));
+    p.setPen(QPen(QColor(30, 100, 230), 4));
+    p.drawLine(QPointF(30, 42), QPointF(64, 70));
+    p.drawLine(QPointF(98, 42), QPointF(64, 70));
+    p.end();
+    varomint::DockItemIconPresentation presentation;
+    presentation.content = varomint::DockItemIconPresentation::Content::fromImage(image);
+    return presentation;
+}
+
 inline varomint::WindowPreview makePreview(qint64 windowId, QString title, std::optional<QImage> image = std::nullopt,
                                            QString appName = QStringLiteral("Mail")) {
     varomint::WindowPreview p;

@@ -4,7 +4,6 @@
 #include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
 
 #include <QDir>
-#include <QLabel>
 
 namespace previewcards_test {
 namespace {
@@ -40,15 +39,6 @@ protected:
         QList<WindowPreviewCard*> cards;
         for (int i = 0; i < panel->visiblePreviews().size(); ++i) {
             auto* card = new WindowPreviewCard(*panel, i, &host);
-            PreviewCardHooks hooks;
-            hooks.makeProcessStatsText = [](bool enabled, const std::optional<ProcessStats>& stats, QWidget* parent) {
-                auto* label = new QLabel(enabled && stats ? QStringLiteral("%1%").arg(stats->cpuPercent) : QString(),
-                                         parent);
-                label->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.55); font-size: 10px;"));
-                label->adjustSize();
-                return label;
-            };
-            card->setHooks(hooks);
             card->move(x, 24);
             x += card->width() + 12;
             height = std::max(height, card->height());
@@ -89,7 +79,10 @@ TEST_F(CardRenderingTest, ContextsAndOptions) {
     WindowPreview waiting = makePreview(14, QStringLiteral("Loading"));
     WindowPreview hidden = makePreview(15, QStringLiteral("Hidden window"), windowImage({1000, 1400}));
     hidden.inactiveState = WindowPreviewInactiveState::hidden;
-    const WindowPreview windowless = makePreview(-412, QString());
+    WindowPreview windowless = makePreview(-412, QString());
+    windowless.appIconPresentation = appIcon();
+    QList<WindowPreview> withIcons{inbox, drafts, minimized};
+    for (WindowPreview& p : withIcons) p.appIconPresentation = appIcon();
 
     PreviewConfiguration dock = cardConfiguration();
     PreviewConfiguration pills = dock;
@@ -118,7 +111,7 @@ TEST_F(CardRenderingTest, ContextsAndOptions) {
         {"pills", pills, {inbox, drafts}, 1, std::nullopt},
         {"embedded", embedded, {inbox, minimized}, 0, std::nullopt},
         {"bare", bare, {inbox, drafts}, std::nullopt, 11},
-        {"switcher", switcher, {inbox, drafts, minimized}, 2, 12},
+        {"switcher", switcher, withIcons, 2, 12},
         {"glance", glance, {inbox, hidden, drafts}, 0, std::nullopt},
     };
     for (const Variant& v : variants) {

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
 #include "VaroMint_Pro/previews/cards/WindowThumbnailView.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
+#include "VaroMint_Pro/previews/stats/ProcessStatsInlineText.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 
@@ -408,7 +409,7 @@ TEST_F(PreviewCardTest, SwitcherHeaderShowsThePanelsStatisticsWhenEnabled) {
     switcher.showsProcessStats = true;
     auto panel = makePanel(threeWindows(), switcher);
     WindowPreviewPanelInputs inputs = panel->inputs();
-    inputs.prefetchedProcessStats = ProcessStats{.cpuPercent = 12.5, .memoryBytes = 256 << 20};
+    inputs.prefetchedProcessStats = ProcessStats{.cpuPercent = 12, .memoryBytes = 256 << 20};
     panel->setInputs(inputs);
 
     QList<std::pair<bool, std::optional<ProcessStats>>> asked;
@@ -425,6 +426,24 @@ TEST_F(PreviewCardTest, SwitcherHeaderShowsThePanelsStatisticsWhenEnabled) {
     auto* header = qobject_cast<SwitcherAppHeader*>(card.topBar()->titleElement());
     ASSERT_TRUE(header && header->statsText());
     EXPECT_EQ(header->statsText()->parentWidget(), header);
+
+    // With the card's own labels the figures are drawn; with the option off they are not.
+    WindowPreviewCard standard(*panel, 1);
+    auto* shown = qobject_cast<SwitcherAppHeader*>(standard.topBar()->titleElement());
+    ASSERT_TRUE(shown);
+    auto* figures = qobject_cast<ProcessStatsInlineText*>(shown->statsText());
+    ASSERT_TRUE(figures);
+    ASSERT_TRUE(figures->text());
+    EXPECT_TRUE(figures->text()->contains(QStringLiteral("CPU 12%"))) << figures->text()->toStdString();
+    EXPECT_TRUE(figures->text()->contains(QStringLiteral("RAM 256 MB"))) << figures->text()->toStdString();
+    switcher.showsProcessStats = false;
+    inputs.configuration = switcher;
+    panel->setInputs(inputs);
+    auto* off = qobject_cast<SwitcherAppHeader*>(standard.topBar()->titleElement());
+    ASSERT_TRUE(off);
+    auto* none = qobject_cast<ProcessStatsInlineText*>(off->statsText());
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->text());
 }
 
 }  // namespace

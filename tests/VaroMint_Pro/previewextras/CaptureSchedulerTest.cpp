@@ -157,6 +157,20 @@ TEST_F(CaptureSchedulerTest, AStaleCaptureEndingAfterTheNewOneChangesNothing) {
     EXPECT_FALSE(scheduler->isWorking());
 }
 
+TEST_F(CaptureSchedulerTest, ASinkThatStartsOverLeavesOneWorker) {
+    Received b;
+    scheduler->scheduleCapture({1, 2}, [&](quint32, const QImage&) {
+        scheduler->cancelAll();
+        scheduler->scheduleCapture({3, 4}, b.sink());
+    });
+    // One capture at a time: 1 (done at 0.1 s), then the new request's 3 and 4; 2 was cancelled.
+    sim.exec().advance(250ms);
+    EXPECT_EQ(b.ids(), (std::vector<quint32>{3}));
+    sim.exec().advance(1s);
+    EXPECT_EQ(captures.started, (std::vector<quint32>{1, 3, 4}));
+    EXPECT_EQ(b.ids(), (std::vector<quint32>{3, 4}));
+}
+
 // On the fixture desk, through the window library.
 class FacadeCaptureTest : public previews_test::PreviewServiceTest {
 protected:

@@ -96,6 +96,16 @@ TEST_F(WindowDragTest, ADroppedCardMovesItsWindowToThePointer) {
     EXPECT_EQ(windowFrame(kInbox).topLeft(), QPointF(520, 290));
 }
 
+TEST_F(WindowDragTest, ADropOnTheSecondDisplayMovesTheWindowThere) {
+    pointerTo({400, 500});
+    varomint::handleCardDragChanged(*panel, previewOf(kInbox), 18, environment);
+    // The second display lies right of the first, its top level with the first's.
+    pointerTo({1600, 700});
+    varomint::handleCardDragEnded(*panel, previewOf(kInbox).id, environment);
+    advance(2s);
+    EXPECT_EQ(windowFrame(kInbox).topLeft(), QPointF(1600, 200));
+}
+
 TEST_F(WindowDragTest, WhileOneCardIsDraggedAnotherDoesNothing) {
     pointerTo({400, 500});
     varomint::handleCardDragChanged(*panel, previewOf(kInbox), 18, environment);
@@ -151,15 +161,17 @@ TEST_F(WindowDragTest, AtTopSpeedTheSnapshotAppearsAtOnce) {
 }
 
 TEST_F(WindowDragTest, TheCardsRegisteredViewIsTheSnapshot) {
-    QWidget card;
-    card.resize(180, 120);
-    card.setAutoFillBackground(true);
-    QPalette palette = card.palette();
+    QWidget window;
+    window.resize(300, 200);
+    auto* card = new QWidget(&window);
+    card->setGeometry(20, 30, 180, 120);
+    card->setAutoFillBackground(true);
+    QPalette palette = card->palette();
     palette.setColor(QPalette::Window, Qt::darkCyan);
-    card.setPalette(palette);
-    card.show();
+    card->setPalette(palette);
+    window.show();
     sim.processQtEvents();
-    panel->state().dragSnapshotViews->insert(previewOf(kInbox).id, &card);
+    panel->state().dragSnapshotViews->insert(previewOf(kInbox).id, card);
     pointerTo({400, 500});
     varomint::handleCardDragChanged(*panel, previewOf(kInbox), 18, environment);
     const auto& image = controller()->dragPanel()->view().image();

@@ -1,11 +1,11 @@
 #include "LayoutTestSupport.h"
 
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
+#include "VaroMint_Pro/previews/cards/PreviewHoverRule.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
-#include "VaroMint_Pro/previews/layout/CompactPreviewRowContent.h"
+#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
-#include "VaroMint_Pro/previews/layout/PreviewHoverRule.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
@@ -356,7 +356,8 @@ TEST(CompactPreviewList, RowsSelectDragAndFade) {
     varomint::CompactPreviewRow* placeholder = view.rowFor(-4242);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->content()->options().subtitle, "No Open Windows");
-    EXPECT_TRUE(placeholder->content()->options().highlighted);
+    EXPECT_TRUE(placeholder->isHighlighted());
+    EXPECT_FALSE(view.rowFor(5)->isHighlighted());
     click(placeholder->content());
     EXPECT_EQ(recorder.selected, QList<qint64>{-4242});
 

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
+#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
 #include "VaroMint_Pro/previews/layout/PreviewFlowRows.h"
 #include "VaroMint_Pro/previews/layout/PreviewGridContainer.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -255,6 +257,30 @@ TEST(PreviewArrangements, GridHoldsTheCompactListFromTheThresholdOn) {
     inputs.configuration.compactThreshold = 0;
     WindowPreviewPanelContent panel(inputs, {});
     EXPECT_FALSE(PreviewGridContainer(panel).isCompact());
+}
+
+TEST(PreviewArrangements, ACompactListTheGridMakesLaterKeepsTheGivenHooks) {
+    platform::test::SimScope sim;
+    WindowPreviewPanelInputs inputs = cardInputs(9);
+    inputs.configuration.compactThreshold = 10;
+    WindowPreviewPanelContent panel(inputs, {});
+    PreviewGridContainer grid(panel);
+    grid.setCardFactory(plainCards());
+    QList<qint64> middleClicked;
+    varomint::PreviewCardHooks hooks;
+    hooks.handleMiddleClick = [&](WindowPreviewPanelContent&, const WindowPreview& p) { middleClicked.append(p.windowId); };
+    grid.setCompactHooks(hooks);
+    ASSERT_FALSE(grid.isCompact());
+
+    inputs.sourcePreviews = previews(12);
+    panel.setInputs(inputs);
+    ASSERT_TRUE(grid.isCompact());
+    QWidget* row = grid.compactList()->rowFor(104)->content();
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::MiddleButton, Qt::MiddleButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(row, &press);
+    EXPECT_EQ(middleClicked, QList<qint64>{104});
 }
 
 }  // namespace

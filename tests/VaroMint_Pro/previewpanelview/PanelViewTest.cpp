@@ -1,6 +1,10 @@
 #include "PanelFixture.h"
 
 #include "VaroMint_Pro/panels/PanelSection.h"
+#include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
+#include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
+#include "VaroMint_Pro/previews/layout/PreviewGridContainer.h"
+#include "VaroMint_Pro/previews/panel/PreviewPanelCardHooks.h"
 #include "VaroMint_Pro/previews/panel/PreviewPanelApplicationHeader.h"
 #include "VaroMint_Pro/previews/panel/PreviewPanelPlaceholder.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
@@ -164,6 +168,35 @@ TEST_F(PanelViewTest, TheHeaderDrawsTheHighlightedNameAndTheFiguresWithTheProgra
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->nameLabel(), nullptr);
     EXPECT_NE(header->findChild<varomint::FluidGradientText*>(), nullptr);
+}
+
+TEST_F(PanelViewTest, TheProgramsArrangementsDrawImageCardsWhoseButtonsReachTheDesktop) {
+    WindowPreviewPanelInputs inputs = inputsFor(mailPreviews());
+    makePanel(inputs);
+    view = std::make_unique<WindowPreviewPanelContentView>(*panel);
+    sim.processQtEvents();  // replaced cards go on the next turn
+    EXPECT_EQ(view->findChildren<varomint::WindowPreviewCard*>().size(), 2);
+
+    inputs.layout = WindowPreviewPanelLayout::grid;
+    panel->setInputs(inputs);
+    sim.processQtEvents();
+    EXPECT_NE(view->findChild<varomint::PreviewGridContainer*>(), nullptr);
+    EXPECT_EQ(view->findChildren<varomint::WindowPreviewCard*>().size(), 2);
+
+    inputs.layout = WindowPreviewPanelLayout::strip;
+    inputs.configuration.compactThreshold = 2;
+    panel->setInputs(inputs);
+    EXPECT_NE(view->findChild<varomint::CompactPreviewList*>(), nullptr);
+
+    // What a card's button and middle click run.
+    const varomint::PreviewCardHooks hooks = varomint::previewPanelCardHooks();
+    ASSERT_TRUE(hooks.performAction && hooks.handleMiddleClick && hooks.dragChanged && hooks.dragEnded);
+    hooks.performAction(*panel, PreviewAction::minimize, panel->visiblePreviews()[0]);
+    advance(2s);
+    EXPECT_TRUE(minimized(kInbox));
+    hooks.handleMiddleClick(*panel, panel->visiblePreviews()[0]);
+    advance(3s);
+    EXPECT_FALSE(desk().application(kMail).has_value());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/dock/model/DockItemImage.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIconGeometry.h"
 
 #include <QPainter>
@@ -70,6 +73,34 @@ void DockItemIcon::setCustomIconRenderMode(CustomIconRenderMode mode) {
 
 QSize DockItemIcon::sizeHint() const { return QSize(int(std::ceil(size_)), int(std::ceil(size_))); }
 
+bool DockItemIcon::paintSymbol(QPainter& painter, const QString& name, const QRectF& frame, const QColor& color) {
+    const platform::Symbols& symbols = platform::Platform::current().symbols();
+    if (name.isEmpty() || !symbols.exists(name)) return false;
+    // The set's symbols are square; drawn at the device's resolution, so they stay sharp.
+    const QRectF square = fitted(QSizeF(1, 1), frame);
+    platform::SymbolConfiguration configuration;
+    configuration.pointSize = square.width();
+    configuration.color = color;
+    configuration.scale = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    painter.drawImage(square, symbols.image(name, configuration));
+    return true;
+}
+
+void DockItemIcon::paintContent(QPainter& painter, const DockItemIconPresentation& p, const QRectF& frame,
+                                const QColor& secondary) {
+    using Kind = DockItemIconPresentation::Content::Kind;
+    if (p.content.kind == Kind::separator || p.content.kind == Kind::spacer) return;
+    if (p.content.kind == Kind::symbol && paintSymbol(painter, p.content.symbolName, frame, secondary)) return;
+    const QImage image = p.content.toImage();
+    if (image.isNull()) return;
+    if (!p.customIconPath && paintSymbol(painter, DockItemImage::symbolNameOf(image), frame, secondary)) return;
+    // A custom icon covers the frame; anything else is shown whole.
+    painter.save();
+    painter.setClipRect(frame, Qt::IntersectClip);
+    painter.drawImage(p.customIconPath ? filled(image.size(), frame) : fitted(image.size(), frame), image);
+    painter.restore();
+}
+
 void DockItemIcon::paint(QPainter& painter, const DockItemIconPresentation& p, double side, CustomIconRenderMode mode,
                          const QColor& secondary) {
     using Kind = DockItemIconPresentation::Content::Kind;
@@ -78,11 +109,13 @@ void DockItemIcon::paint(QPainter& painter, const DockItemIconPresentation& p, d
     const QRectF frame(0, 0, side, side);
     switch (p.content.kind) {
     case Kind::symbol:
+        if (paintSymbol(painter, p.content.symbolName, frame, secondary)) break;
+        [[fallthrough]];  // the generic application icon stands in
     case Kind::image: {
         const QImage image = p.content.toImage();
         if (p.content.kind == Kind::image && p.customIconPath)
             paintCustomIcon(painter, image, p, side, mode);
-        else
+        else if (!paintSymbol(painter, DockItemImage::symbolNameOf(image), frame, secondary))
             painter.drawImage(fitted(image.size(), frame), image);
         break;
     }

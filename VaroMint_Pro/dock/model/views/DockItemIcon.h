@@ -29,6 +29,12 @@ public:
     // Paints a presentation into the S x S square at the painter's origin.
     static void paint(QPainter& painter, const DockItemIconPresentation& presentation, double size,
                       CustomIconRenderMode mode, const QColor& secondary);
+    // Paints the content alone, fitted in `frame` (no inset for custom icons, which cover it).
+    static void paintContent(QPainter& painter, const DockItemIconPresentation& presentation, const QRectF& frame,
+                             const QColor& secondary);
+    // Paints the symbol of the platform's set in `color`, fitted in `frame`, as the system
+    // draws symbol images; false when the set lacks it.
+    static bool paintSymbol(QPainter& painter, const QString& name, const QRectF& frame, const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

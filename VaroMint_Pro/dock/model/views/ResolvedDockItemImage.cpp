@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/model/views/ResolvedDockItemImage.h"
 
+#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+
 #include <QPainter>
 
 namespace varomint {
@@ -27,21 +29,9 @@ DockItemIconPresentation ResolvedDockItemImage::resolvePresentation(bool dark, q
 }
 
 void ResolvedDockItemImage::paintEvent(QPaintEvent*) {
-    using Kind = DockItemIconPresentation::Content::Kind;
-    const DockItemIconPresentation& p = presentation();
-    if (p.content.kind == Kind::separator || p.content.kind == Kind::spacer) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage image = p.content.toImage();
-    if (image.isNull()) return;
-    const QRectF frame = rect();
-    // A custom icon covers the view; anything else is shown whole.
-    const QSizeF size = image.size().scaled(frame.size().toSize(), p.customIconPath ? Qt::KeepAspectRatioByExpanding
-                                                                                     : Qt::KeepAspectRatio);
-    const QRectF target(frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2, size.width(),
-                        size.height());
-    painter.setClipRect(frame);
-    painter.drawImage(target, image);
+    DockItemIcon::paintContent(painter, presentation(), rect(), palette().color(QPalette::WindowText));
 }
 
 }  // namespace varomint

@@ -1,0 +1,70 @@
+#include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewSource.h"
+
+#include "VaroMint_Pro/previews/PreviewConfiguration.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/switcher/SwitcherCaptureRequests.h"
+
+#include <limits>
+
+namespace varomint {
+
+QList<WindowPreview> DockLiveWindowPreviewSource::readPreviews() const {
+    if (!varoMintService || !runningApp) return {};
+    QList<WindowPreview> previews = varoMintService->buildPreviews(runningApp);
+    if (boundWindowID)
+        previews.removeIf([bound = qint64(*boundWindowID)](const WindowPreview& p) { return p.windowId != bound; });
+    return previews;
+}
+
+WindowPreviewPanelInputs DockLiveWindowPreviewSource::panelInputs(QList<WindowPreview> previews) const {
+    WindowPreviewPanelInputs in;
+    in.navController = navController;
+    in.keyboardIndex = keyboardIndex;
+    in.keyboardInputRouter = keyboardInputRouter;
+    in.varoMintService = varoMintService;
+    in.appIcon = appIcon;
+    in.appName = appName;
+    in.highlightColors = highlightColors;
+    in.screen = screen;
+    in.runningApp = runningApp;
+    in.prefetchedProcessStats = prefetchedProcessStats;
+    in.selectedWindowId = std::nullopt;
+    in.showsHeader = true;
+    in.compactWidth = kCompactWidth;
+    in.layout = WindowPreviewPanelLayout::strip;
+    in.maxViewportWidth = std::nullopt;
+    in.fitsCompactContentHeight = false;
+    in.configuration = PreviewConfiguration::resolve(PreviewContext::dockPreview, Defaults::standard());
+    in.sourcePreviews = std::move(previews);
+    return in;
+}
+
+WindowPreviewPanelCallbacks DockLiveWindowPreviewSource::panelCallbacks() const {
+    WindowPreviewPanelCallbacks c;
+    // The source is a value; the callbacks keep their own copy of it.
+    const DockLiveWindowPreviewSource source = *this;
+    c.onRefreshPreviews = [source] { return source.refreshPreviews(); };
+    c.onWindowSelected = onWindowSelected;
+    c.onDismiss = onDismiss;
+    c.onCardAppeared = [source](qint64 windowId) { source.cardAppeared(windowId); };
+    return c;
+}
+
+QList<WindowPreview> DockLiveWindowPreviewSource::refreshPreviews() const {
+    QList<WindowPreview> previews = readPreviews();
+    if (onPreviewsChanged) (void)onPreviewsChanged(previews);
+    return previews;
+}
+
+void DockLiveWindowPreviewSource::cardAppeared(qint64 windowId) const {
+    if (windowId < 0 || windowId > qint64(std::numeric_limits<quint32>::max()) || !captures) return;
+    captures->scheduleCapture({quint32(windowId)}, {});
+}
+
+void DockLiveWindowPreviewSource::windowIdsChanged(const QList<WindowPreview>& previews) const {
+    const bool handled = onPreviewsChanged && onPreviewsChanged(previews);
+    if (previews.isEmpty() && !handled && onDismiss) onDismiss();
+}
+
+}  // namespace varomint

@@ -1,0 +1,215 @@
+#include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
+
+#include "Platform/ax/AX.h"
+#include "Platform/ax/Constants.h"
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/TaskHandle.h"
+#include "Platform/input/Input.h"
+#include "Platform/screens/Screens.h"
+#include "Platform/windows/OwnWindows.h"
+#include "Platform/workspace/Workspace.h"
+#include "Quellarix/accessibility/AXUIElement.h"
+#include "Quellarix/dock/DockAccessibility.h"
+#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dock/window/ScreenFunctions.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
+#include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
+#include "VaroMint_Pro/switcher/SwitcherCaptureRequests.h"
+
+#include <QDir>
+
+#include <chrono>
+
+namespace varomint {
+
+namespace {
+
+platform::Duration seconds(double s) {
+    return std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(s));
+}
+
+QString cleanPath(const QUrl& url) { return QDir::cleanPath(url.toLocalFile()); }
+
+const QString kPanelIDPrefix = QStringLiteral("dock-preview-");
+
+platform::Task<void> focusAndClose(QPointer<VaroMintService> service, qint64 windowId) {
+    if (service) co_await service->focusWindow(windowId);
+}
+
+}  // namespace
+
+SystemDockPreviewHover::SystemDockPreviewHover(VaroMintService& service, platform::Platform& platform,
+                                               PanelCoordinator* panel, QObject* parent)
+    : QObject(parent), platform_(platform), service_(&service), panel_(panel),
+      captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()), registry_(panel) {}
+
+SystemDockPreviewHover::~SystemDockPreviewHover() { pollItem_.cancel(); }
+
+void SystemDockPreviewHover::start() {
+    if (running_) return;
+    running_ = true;
+    schedulePoll();
+}
+
+void SystemDockPreviewHover::stop() {
+    running_ = false;
+    pollItem_.cancel();
+    restingItemId_.reset();
+    restPolls_ = 0;
+}
+
+void SystemDockPreviewHover::schedulePoll() {
+    if (!running_) return;
+    pollItem_ = platform_.executor().main().postAfter(seconds(kPollSeconds), [self = QPointer(this)] {
+        if (!self || !self->running_) return;
+        self->poll();
+        self->schedulePoll();
+    });
+}
+
+QList<SystemDockPreviewHover::Item> SystemDockPreviewHover::readItems() const {
+    const qint32 dockPID = quellarix::dock::dockProcessID(platform_);
+    if (dockPID == 0) return {};
+    const std::optional<platform::AXElement> list =
+        quellarix::dock::firstListChild(platform_.ax().createApplication(dockPID));
+    if (!list) return {};
+    const QList<platform::RunningApplicationRef> running = platform_.workspace().runningApplications();
+    QList<Item> items;
+    for (const platform::AXElement& element :
+         quellarix::dock::itemsWithSubrole(*list, platform::kAXApplicationDockItemSubrole)) {
+        const auto url = quellarix::urlAttribute(element, QString(platform::kAXURLAttribute));
+        const std::optional<QString> title = quellarix::dock::readString(element, platform::kAXTitleAttribute);
+        platform::RunningApplicationRef match;
+        for (const platform::RunningApplicationRef& app : running) {
+            if (!app || app->isTerminated()) continue;
+            const std::optional<QUrl> bundle = app->bundleURL();
+            const bool sameBundle = url && *url && bundle && cleanPath(**url) == cleanPath(*bundle);
+            if (sameBundle || (!bundle && title && app->localizedName() == title)) {
+                match = app;
+                break;
+            }
+        }
+        if (match) items.append({AppRuntimeIdentity::appKey(match), match});
+    }
+    return items;
+}
+
+void SystemDockPreviewHover::layoutItems(const QList<Item>& items) {
+    items_ = items;
+    const ScreenFunctions screens(platform_.screens());
+    screen_ = screens.mainDisplayScreen();
+    if (!screen_ || items.isEmpty()) return;
+    if (!strip_) {
+        strip_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        strip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const double width = items.size() * kTileSize + (items.size() - 1) * kTileGap;
+    const QRectF& f = screen_->frame;
+    platform_.ownWindows().setFrame(strip_.get(),
+                                    QRectF(f.center().x() - width / 2, f.y() + kBottomInset, width, kTileSize));
+    registry_.setWindow(strip_.get(), screen_);
+    QSet<QString> keep;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        registry_.setFrame(items[i].id, QRectF(i * (kTileSize + kTileGap), 0, kTileSize, kTileSize));
+        keep.insert(items[i].id);
+    }
+    registry_.removeFrames(QString(), keep);
+}
+
+std::optional<SystemDockPreviewHover::Item> SystemDockPreviewHover::itemAt(QPointF location) const {
+    for (const Item& item : items_)
+        if (const auto frame = registry_.screenFrame(item.id); frame && frame->contains(location)) return item;
+    return std::nullopt;
+}
+
+void SystemDockPreviewHover::poll() {
+    const QPointF location = platform_.input().mouseLocation();
+    const std::optional<platform::Screen> main = ScreenFunctions(platform_.screens()).mainDisplayScreen();
+    // Away from the row the Dock is not asked anything.
+    const bool nearRow = main && main->frame.contains(location) &&
+                         location.y() <= main->frame.y() + kBottomInset + kTileSize;
+    // The row follows the Dock: applications launch and quit while the pointer is elsewhere.
+    if (nearRow) layoutItems(readItems());
+    const std::optional<Item> item = nearRow ? itemAt(location) : std::nullopt;
+    if (!item) {
+        restingItemId_.reset();
+        restPolls_ = 0;
+        return;
+    }
+    if (restingItemId_ != item->id) {
+        restingItemId_ = item->id;
+        restPolls_ = 0;
+    }
+    if (++restPolls_ < kRestPolls || shownItemId_ == item->id) return;
+    showPreview(*item);
+}
+
+void SystemDockPreviewHover::showPreview(const Item& item) {
+    const std::optional<QRectF> anchor = registry_.screenFrame(item.id);
+    if (!anchor || !screen_ || !service_) return;
+    PanelCoordinator& panel = panel_ ? *panel_ : PanelCoordinator::shared();
+    const QPointer<SystemDockPreviewHover> self(this);
+    const QString id = item.id;
+
+    DockLiveWindowPreviewSource source;
+    source.varoMintService = service_;
+    const QImage icon = item.application->icon();
+    if (!icon.isNull()) source.appIcon = icon;
+    source.appName = AppRuntimeIdentity::runningAppDisplayName(item.application);
+    source.screen = screen_;
+    source.runningApp = item.application;
+    source.captures = captures_;
+    source.onPreviewsChanged = [](const QList<WindowPreview>&) { return false; };
+    QPointer<PanelCoordinator> coordinator(&panel);
+    source.onWindowSelected = [self, coordinator](qint64 windowId) {
+        if (!self) return;
+        platform::spawn(self->platform_.executor().main(), focusAndClose(self->service_, windowId));
+        if (coordinator) coordinator->hide(true);
+    };
+    source.onDismiss = [coordinator] {
+        if (coordinator) coordinator->hide(true);
+    };
+
+    // The images the previews lack are asked for at once; the cards ask again as they appear.
+    if (captures_) {
+        QList<quint32> missing;
+        for (const WindowPreview& p : source.readPreviews())
+            if (!p.image && p.windowId >= 0) missing.append(quint32(p.windowId));
+        if (!missing.isEmpty()) captures_->scheduleCapture(missing, {});
+    }
+
+    debugLog(u"[DockPreview] show", QStringLiteral("app=%1").arg(id));
+    PanelCoordinator::DismissibleShow request;
+    request.id = kPanelIDPrefix + id;
+    request.anchorFrameKey = id;
+    request.anchorPosition = PanelAnchorPosition::bottom;
+    request.anchorRect = *anchor;
+    request.screen = *screen_;
+    request.isAnchorStillHovered = [self, id] {
+        if (!self) return false;
+        const std::optional<Item> under = self->itemAt(self->platform_.input().mouseLocation());
+        return under && under->id == id;
+    };
+    request.onDismiss = [self, id] {
+        if (self) self->handlePreviewDismissed(id);
+    };
+    shownItemId_ = id;
+    PreviewPanelViewFactory factory = viewFactory_;
+    panel.showDismissible(std::move(request), [source, factory](std::optional<QRectF>) -> std::unique_ptr<QWidget> {
+        return std::make_unique<DockLiveWindowPreviewView>(source, factory);
+    });
+}
+
+void SystemDockPreviewHover::handlePreviewDismissed(const QString& id) {
+    // A panel replaced by the next item's says nothing about that one.
+    if (shownItemId_ != id) return;
+    shownItemId_.reset();
+    // The end of the hover drops the captures still waiting.
+    if (captures_) captures_->cancelAll();
+}
+
+}  // namespace varomint

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Platform/exec/WorkItem.h"
+#include "Platform/screens/Screen.h"
+#include "Platform/workspace/RunningApplication.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+class Platform;
+}
+
+namespace varomint {
+
+class PanelCoordinator;
+class SwitcherCaptureRequests;
+class VaroMintService;
+
+// The system Dock's application items as hover targets for window previews: while the pointer
+// rests on the item of a running application, the shared panel shows that application's live
+// previews, anchored at the item. The system Dock reports no item frames, so the items are laid
+// out as a row of tiles centred along the bottom of the main display and registered in a frame
+// registry, measured in an invisible strip window. Main thread.
+class SystemDockPreviewHover : public QObject {
+    Q_OBJECT
+
+public:
+    struct Item {
+        // The frame key: the application's key.
+        QString id;
+        platform::RunningApplicationRef application;
+    };
+
+    static constexpr double kTileSize = 56;
+    static constexpr double kTileGap = 4;
+    static constexpr double kBottomInset = 4;
+    static constexpr double kPollSeconds = 0.05;
+    // Polls the pointer must stay on one item before its previews show.
+    static constexpr int kRestPolls = 2;
+
+    SystemDockPreviewHover(VaroMintService& service, platform::Platform& platform, PanelCoordinator* panel = nullptr,
+                           QObject* parent = nullptr);
+    ~SystemDockPreviewHover() override;
+
+    // The service's capture queue unless set.
+    void setCaptureRequests(SwitcherCaptureRequests* captures) { captures_ = captures; }
+    // The program's panel view unless set.
+    void setPanelViewFactory(PreviewPanelViewFactory factory) { viewFactory_ = std::move(factory); }
+
+    // Follows the pointer until stop().
+    void start();
+    void stop();
+    bool isRunning() const { return running_; }
+
+    // The Dock's application items whose application runs, in the Dock's order.
+    QList<Item> readItems() const;
+    // Lays the row out and registers each item's frame.
+    void layoutItems(const QList<Item>& items);
+    const QList<Item>& items() const { return items_; }
+    DockFrameRegistry& registry() { return registry_; }
+    // The item under a point in screen coordinates.
+    std::optional<Item> itemAt(QPointF location) const;
+    // One look at the pointer: the rest counts up, and on the last count the previews show.
+    void poll();
+    void showPreview(const Item& item);
+    const std::optional<QString>& shownItemId() const { return shownItemId_; }
+
+private:
+    void schedulePoll();
+    void handlePreviewDismissed(const QString& id);
+
+    platform::Platform& platform_;
+    QPointer<VaroMintService> service_;
+    PanelCoordinator* panel_;
+    SwitcherCaptureRequests* captures_ = nullptr;
+    PreviewPanelViewFactory viewFactory_;
+    std::unique_ptr<QWidget> strip_;
+    DockFrameRegistry registry_;
+    QList<Item> items_;
+    std::optional<platform::Screen> screen_;
+    platform::WorkItem pollItem_;
+    bool running_ = false;
+    std::optional<QString> restingItemId_;
+    int restPolls_ = 0;
+    std::optional<QString> shownItemId_;
+};
+
+}  // namespace varomint

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
+#include "VaroMint_Pro/previews/layout/PreviewCardFactory.h"
+
+namespace varomint {
+
+class WindowPreviewPanelContent;
+
+// The hooks the cards and compact rows of a panel use: the cards' standard hooks, with every
+// member they leave empty going to the panel's window actions, the shared full-size preview and
+// the card drag handlers.
+PreviewCardHooks previewPanelCardHooks();
+
+// Image cards of `panel` with those hooks.
+PreviewCardFactory previewPanelCardFactory(WindowPreviewPanelContent& panel);
+
+}  // namespace varomint

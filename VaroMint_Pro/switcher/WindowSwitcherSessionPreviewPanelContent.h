@@ -1,0 +1,60 @@
+#pragma once
+
+#include "VaroMint_Pro/previews/PreviewConfiguration.h"
+#include "VaroMint_Pro/switcher/SwitcherPanelHost.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace varomint {
+
+class VaroMintService;
+class WindowPreviewPanelContent;
+struct WindowPreviewPanelInputs;
+class WindowSwitcherPanelState;
+
+// What the shared panel shows during a switcher session. It draws the controller's panel state
+// and follows it without being rebuilt: nothing without a screen, "No matches" for a query that
+// found nothing, else the preview panel in its grid layout. Main thread.
+class WindowSwitcherSessionPreviewPanelContent : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double kPadding = 10;
+    static constexpr double kMaxCompactWidth = 520;
+    static constexpr double kCompactWidthShare = 0.92;
+
+    WindowSwitcherSessionPreviewPanelContent(WindowSwitcherPanelState& state, VaroMintService& varoMintService,
+                                             PreviewConfiguration configuration, SwitcherPanelCallbacks callbacks,
+                                             QWidget* parent = nullptr);
+    ~WindowSwitcherSessionPreviewPanelContent() override;
+
+    // The compact list's width on a screen whose visible frame is `visibleWidth` wide.
+    static double compactWidth(double visibleWidth);
+
+    // The preview panel drawn now; null while nothing or "No matches" is shown.
+    WindowPreviewPanelContent* previewPanel() const { return panel_.get(); }
+    bool showsNoMatches() const { return noMatches_ != nullptr; }
+
+    QSize sizeHint() const override;
+
+private:
+    enum class Shown { nothing, noMatches, previews };
+
+    Shown wanted() const;
+    void update();
+    WindowPreviewPanelInputs inputs() const;
+
+    WindowSwitcherPanelState& state_;
+    VaroMintService& service_;
+    const PreviewConfiguration configuration_;
+    const SwitcherPanelCallbacks callbacks_;
+    std::unique_ptr<WindowPreviewPanelContent> panel_;
+    QPointer<QWidget> view_;
+    QPointer<QWidget> noMatches_;
+    Shown shown_ = Shown::nothing;
+};
+
+}  // namespace varomint

@@ -1,0 +1,152 @@
+#include "GlanceFixture.h"
+
+#include "VaroMint_Pro/panels/PanelContentWrapper.h"
+#include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewSource.h"
+#include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
+#include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
+
+namespace glance_test {
+namespace {
+
+using varomint::DockLiveWindowPreviewSource;
+using varomint::DockLiveWindowPreviewView;
+using varomint::SystemDockPreviewHover;
+using varomint::WindowPreview;
+
+QSet<qint64> idSet(const QList<WindowPreview>& previews) {
+    QSet<qint64> ids;
+    for (const WindowPreview& p : previews) ids.insert(p.windowId);
+    return ids;
+}
+
+class DockPreviewTest : public GlanceDesk {
+protected:
+    DockLiveWindowPreviewSource sourceFor(qint64 pid) {
+        DockLiveWindowPreviewSource source;
+        source.varoMintService = service.get();
+        source.runningApp = sim.platform().workspace().runningApplication(qint32(pid));
+        source.appName = QStringLiteral("Safari");
+        source.captures = &captures;
+        source.onPreviewsChanged = [this](const QList<WindowPreview>& previews) {
+            reported.push_back(previews);
+            return iconTakesOver;
+        };
+        source.onDismiss = [this] { ++dismissals; };
+        return source;
+    }
+
+    SimulatedCaptures captures{sim.platform()};
+    std::vector<QList<WindowPreview>> reported;
+    bool iconTakesOver = false;
+    int dismissals = 0;
+};
+
+TEST_F(DockPreviewTest, TheSourceReadsTheApplicationsLiveWindows) {
+    DockLiveWindowPreviewSource source = sourceFor(kSafari);
+    EXPECT_EQ(idSet(source.readPreviews()), (QSet<qint64>{kStartPage, kDocumentation, kDownloads}));
+    source.boundWindowID = kDocumentation;  // a tile bound to one window
+    EXPECT_EQ(idSet(source.readPreviews()), QSet<qint64>{kDocumentation});
+    source.runningApp = nullptr;
+    EXPECT_TRUE(source.readPreviews().isEmpty());
+
+    varomint::VaroMintService idle;  // not tracking
+    DockLiveWindowPreviewSource untracked = sourceFor(kSafari);
+    untracked.varoMintService = &idle;
+    EXPECT_TRUE(untracked.readPreviews().isEmpty());
+
+    const varomint::WindowPreviewPanelInputs in = sourceFor(kSafari).panelInputs({});
+    EXPECT_EQ(in.configuration.context, varomint::PreviewContext::dockPreview);
+    EXPECT_DOUBLE_EQ(in.compactWidth, 240);
+    EXPECT_EQ(in.layout, varomint::WindowPreviewPanelLayout::strip);
+    EXPECT_TRUE(in.showsHeader);
+    EXPECT_FALSE(in.maxViewportWidth.has_value());
+    EXPECT_FALSE(in.selectedWindowId.has_value());
+}
+
+TEST_F(DockPreviewTest, CardsOfRealWindowsAreCapturedAndPlaceholdersAreNot) {
+    const DockLiveWindowPreviewSource source = sourceFor(kSafari);
+    const varomint::WindowPreviewPanelCallbacks callbacks = source.panelCallbacks();
+    callbacks.onCardAppeared(-kTextEdit);
+    callbacks.onCardAppeared(qint64(kStartPage));
+    EXPECT_EQ(captures.requested, QList<quint32>{kStartPage});
+    // Asking for fresh previews reports them to the icon.
+    EXPECT_EQ(callbacks.onRefreshPreviews().size(), 3);
+    ASSERT_EQ(reported.size(), 1u);
+}
+
+TEST_F(DockPreviewTest, TheOpenPanelFollowsTheWindowsAndClosesWhenTheLastGoes) {
+    DockLiveWindowPreviewView view(sourceFor(kTerminal), {});
+    ASSERT_EQ(reported.size(), 1u);  // appearance
+    EXPECT_EQ(idSet(reported[0]), QSet<qint64>{kShell});
+    EXPECT_EQ(view.model().visibleWindowIds(), QList<qint64>{kShell});
+
+    platform::sim::WindowState second;
+    second.title = QStringLiteral("second");
+    second.frame = QRectF(100, 100, 400, 300);
+    ASSERT_TRUE(sim.desktop().openWindow(kTerminal, second));
+    advance(2s);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[1].size(), 2);
+    EXPECT_EQ(view.model().visibleWindowIds().size(), 2);
+
+    // The icon taking over keeps the panel; otherwise an empty list closes it.
+    for (const WindowPreview& p : reported[1]) sim.desktop().closeWindow(quint32(p.windowId));
+    advance(2s);
+    EXPECT_TRUE(reported.back().isEmpty());
+    EXPECT_EQ(dismissals, 1);
+}
+
+TEST_F(DockPreviewTest, ABoundTileClosesWithItsWindowUnlessTheIconTakesOver) {
+    iconTakesOver = true;
+    DockLiveWindowPreviewSource source = sourceFor(kSafari);
+    source.boundWindowID = kDownloads;
+    DockLiveWindowPreviewView view(source, {});
+    EXPECT_EQ(view.model().visibleWindowIds(), QList<qint64>{kDownloads});
+    sim.desktop().closeWindow(kDownloads);
+    advance(2s);
+    EXPECT_TRUE(reported.back().isEmpty());
+    EXPECT_EQ(dismissals, 0);
+}
+
+// The pointer resting on a system Dock item shows that application's previews, images included.
+TEST_F(DockPreviewTest, HoveringADockItemShowsItsApplicationsPreviews) {
+    SystemDockPreviewHover hover(*service, sim.platform(), panel.get());  // the service's capture queue
+    hover.layoutItems(hover.readItems());
+    QStringList keys;
+    for (const auto& item : hover.items()) keys.append(item.id);
+    // Music is kept in the Dock but not running: no previews to show for it.
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("com.apple.finder"), QStringLiteral("com.apple.mail"),
+                                 QStringLiteral("com.apple.Safari"), QStringLiteral("com.apple.Terminal"),
+                                 QStringLiteral("com.apple.TextEdit")}));
+    const std::optional<QRectF> safari = hover.registry().screenFrame(QStringLiteral("com.apple.Safari"));
+    ASSERT_TRUE(safari.has_value());
+
+    hover.start();
+    sim.input().moveTo(safari->center());
+    advance(50ms);
+    EXPECT_FALSE(panel->currentlyDisplayedID().has_value());  // not rested yet
+    advance(100ms);
+    ASSERT_EQ(panel->currentlyDisplayedID(), QStringLiteral("dock-preview-com.apple.Safari"));
+    EXPECT_EQ(hover.shownItemId(), QStringLiteral("com.apple.Safari"));
+    EXPECT_EQ(panel->currentAnchorFrameKey(), QStringLiteral("com.apple.Safari"));
+
+    auto* shown = panel->hostingController()->findChild<DockLiveWindowPreviewView*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(idSet(shown->model().visiblePreviews()), (QSet<qint64>{kStartPage, kDocumentation, kDownloads}));
+    advance(500ms);
+    for (const WindowPreview& p : shown->model().visiblePreviews()) {
+        ASSERT_TRUE(p.image.has_value()) << p.windowId;
+        EXPECT_FALSE(p.image->isNull());
+    }
+
+    // Resting on the next item moves the panel to it.
+    const std::optional<QRectF> terminal = hover.registry().screenFrame(QStringLiteral("com.apple.Terminal"));
+    ASSERT_TRUE(terminal.has_value());
+    sim.input().moveTo(terminal->center());
+    advance(300ms);
+    EXPECT_EQ(hover.shownItemId(), QStringLiteral("com.apple.Terminal"));
+    hover.stop();
+}
+
+}  // namespace
+}  // namespace glance_test
