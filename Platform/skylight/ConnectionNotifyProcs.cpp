@@ -19,6 +19,7 @@ CGError ConnectionNotifyProcs::add(qint32 connection, SkyLight::NotifyProc proc,
 }
 
 CGError ConnectionNotifyProcs::remove(qint32 connection, SkyLight::NotifyProc proc, quint32 event, std::uintptr_t context) {
+    std::lock_guard delivering(deliveryMutex_);
     std::lock_guard lock(mutex_);
     const auto removed = std::erase(registrations_, Registration{connection, proc, event, context});
     return removed ? CGError::success : CGError::illegalArgument;
@@ -33,15 +34,23 @@ void ConnectionNotifyProcs::post(Queue& queue, quint32 event, std::optional<quin
     queue.post([weak = weak_from_this(), event, window] {
         const auto self = weak.lock();
         if (!self) return;
+        std::array<std::uint8_t, kDataLength> data{};
+        if (window) qToLittleEndian<quint32>(*window, data.data() + kSLSNotificationWindowOffset);
+        std::lock_guard delivering(self->deliveryMutex_);
         std::vector<Registration> targets;
         {
             std::lock_guard lock(self->mutex_);
             for (const Registration& r : self->registrations_)
                 if (r.event == event) targets.push_back(r);
         }
-        std::array<std::uint8_t, kDataLength> data{};
-        if (window) qToLittleEndian<quint32>(*window, data.data() + kSLSNotificationWindowOffset);
-        for (const Registration& r : targets) r.proc(event, window ? data.data() : nullptr, window ? kDataLength : 0, r.context);
+        for (const Registration& r : targets) {
+            // A proc may have removed another one meanwhile.
+            {
+                std::lock_guard lock(self->mutex_);
+                if (std::ranges::find(self->registrations_, r) == self->registrations_.end()) continue;
+            }
+            r.proc(event, window ? data.data() : nullptr, window ? kDataLength : 0, r.context);
+        }
     });
 }
 
