@@ -2,9 +2,12 @@
 
 #include "Platform/symbols/SymbolConfiguration.h"
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 namespace platform {
 
@@ -21,13 +24,18 @@ public:
 
     bool exists(const QString& name) const;
     // A premultiplied ARGB image of pointSize x scale pixels a side, the symbol tinted with the
-    // configuration's colour on a transparent ground.
+    // configuration's colour on a transparent ground. Drawn once per name, size and colour: views
+    // ask again on every paint.
     QImage image(const QString& name, const SymbolConfiguration& configuration) const;
     // Every bundled name, sorted.
     QStringList catalogue() const;
 
 private:
+    QImage render(const QString& name, int side, const QColor& color) const;
+
     QStringList names_;
+    mutable std::mutex mutex_;
+    mutable QHash<QString, QImage> drawn_;
 };
 
 }  // namespace platform

@@ -28,6 +28,30 @@ QImage symbolImage(const QString& name, double pointSize, const QColor& color, d
         name, platform::SymbolConfiguration{.pointSize = pointSize, .color = color, .scale = scale});
 }
 
+// The capture drawn once at its display size with the box's rounded corners, so that a paint is
+// a plain copy.
+const QImage& preparedImage(ThumbnailImageCache& cache, const QImage& source, const QRectF& target,
+                            const QRectF& box, double radius, double scale) {
+    const QSize pixels = (target.size() * scale).toSize().expandedTo(QSize(1, 1));
+    if (cache.sourceKey == source.cacheKey() && cache.pixelSize == pixels && cache.radius == radius) return cache.image;
+    QImage prepared(pixels, QImage::Format_ARGB32_Premultiplied);
+    prepared.fill(Qt::transparent);
+    {
+        QPainter p(&prepared);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(scale, scale);
+        p.translate(-target.topLeft());
+        QPainterPath rounded;
+        rounded.addRoundedRect(box, radius, radius);
+        p.setClipPath(rounded);
+        p.drawImage(target, source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    prepared.setDevicePixelRatio(scale);
+    cache = ThumbnailImageCache{source.cacheKey(), pixels, radius, std::move(prepared)};
+    return cache.image;
+}
+
 }  // namespace
 
 bool WindowThumbnailImage::operator==(const WindowThumbnailImage& other) const {
@@ -46,7 +70,7 @@ double WindowThumbnailImage::placeholderIconSide() const {
     return std::min(kIconShare * std::min(imageSize.width(), imageSize.height()), kMaxPlaceholderIconSide);
 }
 
-void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area) const {
+void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area, ThumbnailImageCache* cache) const {
     const QRectF box(area.left() + (area.width() - imageSize.width()) / 2, area.top(), imageSize.width(),
                      imageSize.height());
     if (box.isEmpty()) return;
@@ -86,7 +110,12 @@ void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area) const {
         const QRectF target(box.center().x() - fitted.width() / 2, box.center().y() - fitted.height() / 2,
                             fitted.width(), fitted.height());
         painter.setOpacity(painter.opacity() * imageOpacity());
-        painter.drawImage(target, image);
+        if (cache) {
+            painter.setClipping(false);  // the prepared image has the corners already
+            painter.drawImage(target.topLeft(), preparedImage(*cache, image, target, box, imageRadius, scale));
+        } else {
+            painter.drawImage(target, image);
+        }
         painter.setOpacity(painter.opacity() / imageOpacity());
         break;
     }

@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/previews/WindowPreview.h"
 
+#include <QImage>
+#include <QSize>
 #include <QSizeF>
 
 #include <optional>
@@ -15,6 +17,15 @@ namespace varomint {
 // until a capture arrives, or the application's icon on a tile for an application without
 // windows. Minimized and hidden windows are faded under an InactiveWindowBadge. It fills exactly
 // `imageSize`, clipped to a rounded rectangle of `imageRadius`, centred in the width it is given.
+// A capture scaled and rounded for one thumbnail box, kept by whoever draws the thumbnail again
+// and again: scaling a full-size capture on every paint is most of a panel's drawing time.
+struct ThumbnailImageCache {
+    qint64 sourceKey = 0;
+    QSize pixelSize;
+    double radius = 0;
+    QImage image;
+};
+
 struct WindowThumbnailImage {
     static constexpr double kInactiveImageOpacity = 0.45;
     static constexpr double kMaxPlaceholderIconSide = 82;
@@ -38,8 +49,9 @@ struct WindowThumbnailImage {
     bool showsWaitingSymbol() const { return content() == Content::waitingForImage && !inactiveState; }
     double imageOpacity() const { return inactiveState ? kInactiveImageOpacity : 1.0; }
 
-    // Draws the thumbnail with its box centred horizontally in `area` (and at its top).
-    void paint(QPainter& painter, const QRectF& area) const;
+    // Draws the thumbnail with its box centred horizontally in `area` (and at its top); with a
+    // cache the capture is scaled only when it or the box changed.
+    void paint(QPainter& painter, const QRectF& area, ThumbnailImageCache* cache = nullptr) const;
 };
 
 }  // namespace varomint

@@ -21,7 +21,7 @@ bool WindowThumbnailView::setThumbnail(const WindowThumbnailImage& thumbnail) {
 
 void WindowThumbnailView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    thumbnail_.paint(painter, QRectF(rect()));
+    thumbnail_.paint(painter, QRectF(rect()), &imageCache_);
 }
 
 }  // namespace varomint

@@ -23,6 +23,7 @@ protected:
 
 private:
     WindowThumbnailImage thumbnail_;
+    ThumbnailImageCache imageCache_;
 };
 
 }  // namespace varomint

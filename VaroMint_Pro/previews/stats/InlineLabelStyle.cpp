@@ -1,15 +1,13 @@
 #include "VaroMint_Pro/previews/stats/InlineLabelStyle.h"
 
+#include "VaroMint_Pro/ui/SystemFont.h"
+
 #include <QPalette>
 #include <QWidget>
 
 namespace varomint {
 
-QFont InlineLabelStyle::font(const QWidget& view) {
-    QFont font = view.font();
-    font.setPointSizeF(kCaption2PointSize);
-    return font;
-}
+QFont InlineLabelStyle::font(const QWidget&) { return systemFont(SystemTextStyle::caption2); }
 
 QColor InlineLabelStyle::color(const QWidget& view) {
     QColor color = view.palette().color(QPalette::WindowText);

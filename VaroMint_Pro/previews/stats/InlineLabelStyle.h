@@ -9,7 +9,6 @@ namespace varomint {
 
 // The caption2 font and the tertiary text style the inline labels are set in.
 struct InlineLabelStyle {
-    static constexpr double kCaption2PointSize = 11;
     static constexpr double kTertiaryOpacity = 0.5;
 
     static QFont font(const QWidget& view);

@@ -147,6 +147,13 @@ TEST(SymbolsTest, NamedSymbolsAreTintedAndUnknownNamesDrawThePlaceholder) {
     const QImage unknown = symbols.image(QStringLiteral("no.such.symbol"), {.pointSize = 24});
     EXPECT_EQ(unknown, symbols.image(QString(platform::Symbols::kPlaceholderName), {.pointSize = 24}));
     EXPECT_NE(unknown, symbols.image(QStringLiteral("xmark"), {.pointSize = 24}));
+
+    // Asked again, the same drawing comes back; another colour or size is drawn anew.
+    const QImage again = symbols.image(QStringLiteral("xmark"), {.pointSize = 24, .color = Qt::red, .scale = 2});
+    EXPECT_EQ(again.cacheKey(), red.cacheKey());
+    const QImage blue = symbols.image(QStringLiteral("xmark"), {.pointSize = 24, .color = Qt::blue, .scale = 2});
+    EXPECT_EQ(blue.pixelColor(24, 24).blue(), 255);
+    EXPECT_EQ(symbols.image(QStringLiteral("xmark"), {.pointSize = 12, .color = Qt::red, .scale = 2}).size(), QSize(24, 24));
 }
 
 }  // namespace

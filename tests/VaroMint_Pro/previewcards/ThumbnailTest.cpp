@@ -16,11 +16,11 @@ WindowThumbnailImage thumbnail(WindowPreview preview, std::optional<State> state
     return WindowThumbnailImage{std::move(preview), size, 12, state};
 }
 
-QImage render(const WindowThumbnailImage& t) {
+QImage render(const WindowThumbnailImage& t, ThumbnailImageCache* cache = nullptr) {
     QImage out(t.imageSize.toSize(), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter p(&out);
-    t.paint(p, QRectF(QPointF(0, 0), t.imageSize));
+    t.paint(p, QRectF(QPointF(0, 0), t.imageSize), cache);
     return out;
 }
 
@@ -87,21 +87,47 @@ TEST(WindowThumbnailTest, EqualWhileTheImageObjectStays) {
 
 TEST(WindowThumbnailTest, DrawsScaledToFitFadedAndClipped) {
     platform::test::SimScope sim;
-    // A wide, plain red image in a tall box: letterboxed, not stretched.
-    QImage red(400, 100, QImage::Format_ARGB32_Premultiplied);
-    red.fill(Qt::red);
-    const QImage tall = render(thumbnail(makePreview(1, QString(), red), std::nullopt, {100, 150}));
-    EXPECT_EQ(tall.pixelColor(50, 75).red(), 255);       // the image's band across the middle
-    EXPECT_EQ(tall.pixelColor(50, 20).alpha(), 0);       // the box above it stays clear
-    // Minimized: the image at 0.45 opacity.
-    QImage opaque(240, 150, QImage::Format_ARGB32_Premultiplied);
-    opaque.fill(QColor(0, 0, 255));
-    const QImage faded = render(thumbnail(makePreview(1, QString(), opaque), State::minimized));
-    EXPECT_NEAR(faded.pixelColor(20, 75).alphaF(), 0.45, 0.02);
-    // The rounded corner clips the box.
-    const QImage plain = render(thumbnail(makePreview(1, QString(), opaque)));
-    EXPECT_EQ(plain.pixelColor(0, 0).alpha(), 0);
-    EXPECT_EQ(plain.pixelColor(120, 75).alpha(), 255);
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "prepared once" : "drawn directly");
+        ThumbnailImageCache fresh[3];
+        const auto render = [&](const WindowThumbnailImage& t, int slot) {
+            return previewcards_test::render(t, cached ? &fresh[slot] : nullptr);
+        };
+        // A wide, plain red image in a tall box: letterboxed, not stretched.
+        QImage red(400, 100, QImage::Format_ARGB32_Premultiplied);
+        red.fill(Qt::red);
+        const QImage tall = render(thumbnail(makePreview(1, QString(), red), std::nullopt, {100, 150}), 0);
+        EXPECT_EQ(tall.pixelColor(50, 75).red(), 255);       // the image's band across the middle
+        EXPECT_EQ(tall.pixelColor(50, 20).alpha(), 0);       // the box above it stays clear
+        // Minimized: the image at 0.45 opacity.
+        QImage opaque(240, 150, QImage::Format_ARGB32_Premultiplied);
+        opaque.fill(QColor(0, 0, 255));
+        const QImage faded = render(thumbnail(makePreview(1, QString(), opaque), State::minimized), 1);
+        EXPECT_NEAR(faded.pixelColor(20, 75).alphaF(), 0.45, 0.02);
+        // The rounded corner clips the box.
+        const QImage plain = render(thumbnail(makePreview(1, QString(), opaque)), 2);
+        EXPECT_EQ(plain.pixelColor(0, 0).alpha(), 0);
+        EXPECT_EQ(plain.pixelColor(120, 75).alpha(), 255);
+    }
+}
+
+TEST(WindowThumbnailTest, ACacheScalesTheCaptureOnlyWhenItOrTheBoxChanges) {
+    platform::test::SimScope sim;
+    QImage first(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    first.fill(Qt::red);
+    ThumbnailImageCache cache;
+    render(thumbnail(makePreview(1, QString(), first)), &cache);
+    const qint64 prepared = cache.image.cacheKey();
+    render(thumbnail(makePreview(1, QString(), first)), &cache);
+    EXPECT_EQ(cache.image.cacheKey(), prepared);
+
+    QImage second(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    second.fill(Qt::green);
+    const QImage drawn = render(thumbnail(makePreview(1, QString(), second)), &cache);
+    EXPECT_NE(cache.image.cacheKey(), prepared);
+    EXPECT_EQ(drawn.pixelColor(120, 75).green(), 255);
+    render(thumbnail(makePreview(1, QString(), second), std::nullopt, {120, 75}), &cache);
+    EXPECT_EQ(cache.pixelSize, QSize(120, 75));
 }
 
 }  // namespace
