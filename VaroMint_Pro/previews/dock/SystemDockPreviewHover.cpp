@@ -18,6 +18,8 @@
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/switcher/SwitcherCaptureRequests.h"
 
 #include <QDir>
@@ -145,10 +147,31 @@ void SystemDockPreviewHover::poll() {
         restPolls_ = 0;
     }
     if (++restPolls_ < kRestPolls || shownItemId_ == item->id) return;
-    showPreview(*item);
+    prepareAndShow(*item);
 }
 
-void SystemDockPreviewHover::showPreview(const Item& item) {
+void SystemDockPreviewHover::prepareAndShow(const Item& item) {
+    const qint32 pid = item.application ? item.application->processIdentifier() : 0;
+    if (pid <= 0 || !Defaults::standard().get(SettingsKeys::previewShowProcessStats())) {
+        showPreview(item);
+        return;
+    }
+    if (samplingItemId_ == item.id) return;
+    samplingItemId_ = item.id;
+    platform::spawn(platform_.executor().main(), sampleThenShow(QPointer(this), item, pid));
+}
+
+platform::Task<void> SystemDockPreviewHover::sampleThenShow(QPointer<SystemDockPreviewHover> self, Item item,
+                                                            qint32 pid) {
+    const std::optional<ProcessStats> stats = co_await ProcessStats::sample(pid);
+    if (!self) co_return;
+    self->samplingItemId_.reset();
+    // The pointer moved on while the figures were taken: the panel is not for that item any more.
+    if (self->restingItemId_ != item.id || self->shownItemId_ == item.id) co_return;
+    self->showPreview(item, stats);
+}
+
+void SystemDockPreviewHover::showPreview(const Item& item, std::optional<ProcessStats> stats) {
     const std::optional<QRectF> anchor = registry_.screenFrame(item.id);
     if (!anchor || !screen_ || !service_) return;
     PanelCoordinator& panel = panel_ ? *panel_ : PanelCoordinator::shared();
@@ -162,6 +185,7 @@ void SystemDockPreviewHover::showPreview(const Item& item) {
     source.appName = AppRuntimeIdentity::runningAppDisplayName(item.application);
     source.screen = screen_;
     source.runningApp = item.application;
+    source.prefetchedProcessStats = stats;
     source.captures = captures_;
     source.onPreviewsChanged = [](const QList<WindowPreview>&) { return false; };
     QPointer<PanelCoordinator> coordinator(&panel);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Platform/exec/Task.h"
 #include "Platform/exec/WorkItem.h"
 #include "Platform/screens/Screen.h"
 #include "Platform/workspace/RunningApplication.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"
+#include "VaroMint_Pro/previews/stats/ProcessStats.h"
 
 #include <QList>
 #include <QObject>
@@ -73,11 +75,14 @@ public:
     std::optional<Item> itemAt(QPointF location) const;
     // One look at the pointer: the rest counts up, and on the last count the previews show.
     void poll();
-    void showPreview(const Item& item);
+    // With the process statistics option on, the figures are sampled first and shown with it.
+    void prepareAndShow(const Item& item);
+    void showPreview(const Item& item, std::optional<ProcessStats> stats = std::nullopt);
     const std::optional<QString>& shownItemId() const { return shownItemId_; }
 
 private:
     void schedulePoll();
+    static platform::Task<void> sampleThenShow(QPointer<SystemDockPreviewHover> self, Item item, qint32 pid);
     void handlePreviewDismissed(const QString& id);
 
     platform::Platform& platform_;
@@ -94,6 +99,7 @@ private:
     std::optional<QString> restingItemId_;
     int restPolls_ = 0;
     std::optional<QString> shownItemId_;
+    std::optional<QString> samplingItemId_;
 };
 
 }  // namespace varomint

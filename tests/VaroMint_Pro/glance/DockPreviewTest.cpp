@@ -1,5 +1,7 @@
 #include "GlanceFixture.h"
 
+#include "Platform/process/TaskInfo.h"
+#include "Platform/sim/SimProcessInfo.h"
 #include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewSource.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
@@ -145,6 +147,42 @@ TEST_F(DockPreviewTest, HoveringADockItemShowsItsApplicationsPreviews) {
     sim.input().moveTo(terminal->center());
     advance(300ms);
     EXPECT_EQ(hover.shownItemId(), QStringLiteral("com.apple.Terminal"));
+    hover.stop();
+}
+
+TEST_F(DockPreviewTest, WithProcessStatisticsOnThePanelShowsTheFiguresTakenBeforeIt) {
+    set(K::previewShowProcessStats(), true);
+    const auto counters = [](quint64 cpuMs, quint64 resident) {
+        return platform::TaskInfo{.totalUserNanoseconds = cpuMs * 1'000'000, .residentBytes = resident, .startTime = 1};
+    };
+    sim.processInfo().setTaskInfo(kSafari, counters(1000, 300 << 20));
+    SystemDockPreviewHover hover(*service, sim.platform(), panel.get());
+    hover.layoutItems(hover.readItems());
+    const std::optional<QRectF> safari = hover.registry().screenFrame(QStringLiteral("com.apple.Safari"));
+    ASSERT_TRUE(safari.has_value());
+    hover.start();
+    sim.input().moveTo(safari->center());
+    advance(150ms);
+    EXPECT_FALSE(panel->currentlyDisplayedID().has_value()) << "shown only once the figures are in";
+    sim.processInfo().setTaskInfo(kSafari, counters(1050, 320 << 20));
+    advance(250ms);
+    ASSERT_EQ(panel->currentlyDisplayedID(), QStringLiteral("dock-preview-com.apple.Safari"));
+    auto* shown = panel->hostingController()->findChild<DockLiveWindowPreviewView*>();
+    ASSERT_NE(shown, nullptr);
+    const std::optional<varomint::ProcessStats> stats = shown->model().inputs().prefetchedProcessStats;
+    ASSERT_TRUE(stats.has_value());
+    EXPECT_NEAR(stats->cpuPercent, 25.0, 1e-9);
+    EXPECT_EQ(stats->memoryBytes, qint64(320) << 20);
+
+    // Moved on while sampling: nothing is shown for the item left behind.
+    panel->hide(false);
+    sim.input().moveTo({safari->center().x(), safari->bottom() + 300});
+    advance(500ms);
+    sim.input().moveTo(safari->center());
+    advance(120ms);
+    sim.input().moveTo({safari->center().x(), safari->bottom() + 300});
+    advance(500ms);
+    EXPECT_FALSE(panel->currentlyDisplayedID().has_value());
     hover.stop();
 }
 
