@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/core/Value.h"
+#include "Platform/input/Input.h"
 #include "Platform/screens/Screen.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/skylight/Constants.h"
@@ -9,11 +10,9 @@
 #include "Platform/windowserver/Constants.h"
 #include "Platform/windowserver/WindowServer.h"
 #include "Quellarix/spaces/SkyLightBridgedOperation.h"
-#include "Quellarix/windowserver/ScreenCoordinates.h"
 #include "Quellarix/windowserver/SkyLightSymbols.h"
 #include "Quellarix/windowserver/WindowServerBridge.h"
 
-#include <QCursor>
 
 #include <algorithm>
 
@@ -122,8 +121,7 @@ std::optional<QSet<QString>> WindowSpaces::pointerDisplayIdentifiers(QPointF mou
 }
 
 std::expected<quint64, WindowSpaceError> WindowSpaces::currentSpaceID() {
-    // Qt reports the pointer in window-server coordinates; screen frames are bottom-left.
-    return currentSpaceID(ScreenCoordinates::flipPoint(QCursor::pos()));
+    return currentSpaceID(platform::Platform::current().input().mouseLocation());
 }
 
 std::expected<quint64, WindowSpaceError> WindowSpaces::currentSpaceID(QPointF mouseLocation) {

@@ -1,6 +1,7 @@
 #include "Platform/core/Value.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/SimInput.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/spaces/WindowSpaces.h"
 #include "SpacesScenario.h"
@@ -120,6 +121,9 @@ TEST_F(WindowSpacesMoveTest, TheCurrentSpaceIsThatOfTheDisplayUnderThePointer) {
         const auto current = WindowSpaces::currentSpaceID(c.pointer);
         ASSERT_TRUE(current.has_value());
         EXPECT_EQ(*current, c.expected);
+        // Without a point, the platform's pointer.
+        sim.input().moveTo(c.pointer);
+        EXPECT_EQ(WindowSpaces::currentSpaceID(), current);
     }
 }
 
