@@ -1,6 +1,7 @@
 #include "Platform/sim/SimKeyboard.h"
 
 #include "Platform/input/ModifierKeys.h"
+#include "Platform/input/RegisteredEventTap.h"
 #include "Platform/shortcuts/Constants.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/FaultPoints.h"
@@ -17,20 +18,7 @@ constexpr QLatin1StringView kKeyDeliveredEntry{"input.keyDelivered"};
 
 }  // namespace
 
-struct SimKeyboard::Tap final : EventTap {
-    std::uint64_t mask = 0;
-    TapCallback callback;
-    bool enabled = true;
-    bool valid = true;
-
-    void setEnabled(bool on) override { enabled = on && valid; }
-    bool isEnabled() const override { return enabled; }
-    void invalidate() override {
-        valid = false;
-        enabled = false;
-        callback = {};
-    }
-};
+struct SimKeyboard::Tap final : RegisteredEventTap {};
 
 struct SimKeyboard::HotKey {
     std::uint16_t keyCode = 0;
