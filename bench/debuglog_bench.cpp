@@ -1,5 +1,5 @@
 // The cost of a debugLog() call while logging is off: the goal is under 20 ns per call.
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 
 #include <QString>
 

@@ -11,8 +11,8 @@
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
-#include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
-#include "VaroMint_Pro/switcher/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelHost.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/app/AppDelegate.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/app/DisplayKeyMigration.h"
 #include "VaroMint_Pro/app/DockUpdateDriver.h"
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"
 
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 
 #include "Quellarix/Quellarix.h"
 

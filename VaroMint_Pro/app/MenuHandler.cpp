@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/app/AppDelegate.h"
-#include "VaroMint_Pro/app/ModalPresentation.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/app/Restart.h"
 #include "VaroMint_Pro/app/UpdateServiceProtocol.h"
 

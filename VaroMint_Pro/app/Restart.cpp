@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/app/Restart.h"
 
-#include "VaroMint_Pro/app/ModalPresentation.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
 
 #include "Platform/app/Application.h"
 #include "Platform/bundle/Bundles.h"

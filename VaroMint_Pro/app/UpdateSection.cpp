@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/app/UpdateSection.h"
 
-#include "VaroMint_Pro/app/UpdateChannel.h"
+#include "VaroMint_Pro/settings/UpdateChannel.h"
 #include "VaroMint_Pro/app/UpdateSectionText.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
 

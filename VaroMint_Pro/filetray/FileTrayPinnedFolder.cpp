@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolder.h"
 
-#include "VaroMint_Pro/dock/model/JsonFields.h"
+#include "VaroMint_Pro/settings/JsonFields.h"
 
 #include <QDir>
 

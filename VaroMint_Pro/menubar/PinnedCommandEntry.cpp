@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/menubar/PinnedCommandEntry.h"
 
-#include "VaroMint_Pro/dock/model/JsonFields.h"
+#include "VaroMint_Pro/settings/JsonFields.h"
 
 namespace varomint {
 

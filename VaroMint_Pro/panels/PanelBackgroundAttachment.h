@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/panels/PanelBackgroundPresentation.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 

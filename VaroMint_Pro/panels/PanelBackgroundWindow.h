@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/FloatingWindow.h"
+#include "VaroMint_Pro/ui/FloatingWindow.h"
 
 namespace varomint {
 

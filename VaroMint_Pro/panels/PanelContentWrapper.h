@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/panels/PanelPresentationState.h"
-#include "VaroMint_Pro/dock/window/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/settings/PanelPresentationStyle.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"

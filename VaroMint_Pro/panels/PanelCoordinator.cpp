@@ -5,7 +5,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/screens/Screens.h"
 #include "Quellarix/spaces/WindowOverlaySpace.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/panels/ChildPanelRecord.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/DismissalContainer.h"

@@ -7,7 +7,7 @@
 #include "Platform/files/Locations.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/accessibility/AXUIElement.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/previews/AXAttributeReaders.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"

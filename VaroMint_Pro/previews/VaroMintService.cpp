@@ -5,7 +5,7 @@
 #include "Platform/process/ProcessInfo.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/dock/window/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/previews/PreviewCaptureSettings.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/settings/Defaults.h"

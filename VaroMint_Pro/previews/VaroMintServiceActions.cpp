@@ -12,12 +12,12 @@
 #include "Quellarix/spaces/WindowSpaces.h"
 #include "Quellarix/spaces/WindowStash.h"
 #include "Quellarix/windowserver/ScreenCoordinates.h"
-#include "VaroMint_Pro/app/DebugLog.h"
-#include "VaroMint_Pro/dock/window/ScreenFunctions.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/previews/PointerCentring.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
-#include "VaroMint_Pro/switcher/ActiveWindowHider.h"
+#include "VaroMint_Pro/previews/ActiveWindowHider.h"
 
 #include <cmath>
 

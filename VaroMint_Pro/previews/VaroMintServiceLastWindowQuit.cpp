@@ -5,12 +5,12 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/previews/LastWindowQuitRule.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
-#include "VaroMint_Pro/switcher/ActiveWindowHider.h"
+#include "VaroMint_Pro/previews/ActiveWindowHider.h"
 
 namespace varomint {
 

@@ -8,9 +8,9 @@
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
-#include "VaroMint_Pro/switcher/KeyboardShortcutNames.h"
-#include "VaroMint_Pro/switcher/ShortcutContext.h"
-#include "VaroMint_Pro/switcher/ShortcutRules.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/keyboard/ShortcutContext.h"
+#include "VaroMint_Pro/keyboard/ShortcutRules.h"
 
 namespace varomint {
 

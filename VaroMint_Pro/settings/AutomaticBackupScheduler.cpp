@@ -9,7 +9,7 @@
 #include "Platform/exec/Timer.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsBackupManager.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"

@@ -2,7 +2,7 @@
 
 #include "Platform/codec/Plist.h"
 #include "Platform/core/Platform.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 
 #include <memory>
 #include <unordered_map>

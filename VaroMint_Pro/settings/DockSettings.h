@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
-#include "VaroMint_Pro/dock/model/CodableColor.h"
+#include "VaroMint_Pro/settings/CodableColor.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/model/DockScreenMode.h"
 #include "VaroMint_Pro/dock/model/RunningAppSortOrder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/CodableColor.h"
+#include "VaroMint_Pro/settings/CodableColor.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
-#include "VaroMint_Pro/dock/model/CodableColor.h"
+#include "VaroMint_Pro/settings/CodableColor.h"
 #include "VaroMint_Pro/settings/WidgetCardBackgroundFill.h"
 #include "VaroMint_Pro/settings/WidgetStackPageIndicatorStyle.h"
 #include "VaroMint_Pro/settings/WidgetStackStyle.h"

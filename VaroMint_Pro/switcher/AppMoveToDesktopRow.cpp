@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/switcher/MoveToDesktopChildPanel.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
-#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
-#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/core/Subscription.h"
-#include "VaroMint_Pro/dock/window/PointerState.h"
+#include "VaroMint_Pro/ui/PointerState.h"
 
 #include <functional>
 

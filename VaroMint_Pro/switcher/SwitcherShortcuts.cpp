@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/switcher/SwitcherShortcuts.h"
 
-#include "VaroMint_Pro/switcher/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 
 namespace varomint {
 

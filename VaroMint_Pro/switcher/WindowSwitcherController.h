@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/settings/WindowCycleActivationMode.h"
-#include "VaroMint_Pro/switcher/InitializerShortcutDefinition.h"
+#include "VaroMint_Pro/keyboard/InitializerShortcutDefinition.h"
 #include "VaroMint_Pro/switcher/SwitcherEnvironment.h"
 #include "VaroMint_Pro/switcher/SwitcherSearchPanel.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherLifecycle.h"

@@ -2,7 +2,7 @@
 
 #include "Platform/core/Subscription.h"
 #include "Platform/exec/TaskHandle.h"
-#include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 
 #include <optional>
 #include <vector>

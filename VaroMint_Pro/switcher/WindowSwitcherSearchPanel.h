@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/core/Subscription.h"
-#include "VaroMint_Pro/dock/window/FloatingWindow.h"
+#include "VaroMint_Pro/ui/FloatingWindow.h"
 #include "VaroMint_Pro/switcher/SwitcherSearchPanel.h"
 
 #include <QRectF>

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/app/AppDelegate.h"
 #include "VaroMint_Pro/app/CommandLine.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/app/UnreadableSettingsNotice.h"
 
 #include "Quellarix/Quellarix.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     {
         varomint::DebugLog debugLog(platform);
         debugLog.install();
-        debugLog.startObservation();
+        varomint::startDebugModeObservation(debugLog);
         reportUnreadableSettings(platform);
 
         varomint::AppDelegate delegate(platform, {command.newInstance});

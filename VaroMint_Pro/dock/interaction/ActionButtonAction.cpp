@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/interaction/ActionButtonAction.h"
 
-#include "VaroMint_Pro/dock/model/JsonFields.h"
+#include "VaroMint_Pro/settings/JsonFields.h"
 
 #include <array>
 

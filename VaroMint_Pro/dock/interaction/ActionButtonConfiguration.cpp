@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
 
-#include "VaroMint_Pro/dock/model/JsonFields.h"
+#include "VaroMint_Pro/settings/JsonFields.h"
 
 #include <QUuid>
 

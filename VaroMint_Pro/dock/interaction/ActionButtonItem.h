@@ -2,8 +2,8 @@
 
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dock/interaction/ActionButtonAction.h"
-#include "VaroMint_Pro/dock/model/CodableColor.h"
-#include "VaroMint_Pro/dock/model/JsonDecodingError.h"
+#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settings/JsonDecodingError.h"
 
 #include <QString>
 #include <QtGlobal>

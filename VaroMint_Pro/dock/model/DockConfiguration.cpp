@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/model/DockConfiguration.h"
 
-#include "VaroMint_Pro/dock/model/JsonFields.h"
+#include "VaroMint_Pro/settings/JsonFields.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -3,7 +3,7 @@
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dock/model/DockItem.h"
 #include "VaroMint_Pro/dock/model/DockZonePlacement.h"
-#include "VaroMint_Pro/dock/model/JsonDecodingError.h"
+#include "VaroMint_Pro/settings/JsonDecodingError.h"
 
 #include <QList>
 #include <QSet>

@@ -4,8 +4,8 @@
 #include "VaroMint_Pro/dock/model/DockAppState.h"
 #include "VaroMint_Pro/dock/model/DockItem.h"
 #include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
-#include "VaroMint_Pro/dock/tiles/OrphanedWindowState.h"
-#include "VaroMint_Pro/widgets/WidgetStackConfig.h"
+#include "VaroMint_Pro/dock/model/OrphanedWindowState.h"
+#include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
 
 #include <QList>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "Platform/ui/ModalUI.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
-#include "VaroMint_Pro/dock/model/JsonFields.h"
+#include "VaroMint_Pro/settings/JsonFields.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 

@@ -2,8 +2,8 @@
 
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dock/model/DockZoneEdge.h"
-#include "VaroMint_Pro/dock/model/JsonDecodingError.h"
-#include "VaroMint_Pro/widgets/WidgetStackConfig.h"
+#include "VaroMint_Pro/settings/JsonDecodingError.h"
+#include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
 
 #include <QList>
 #include <QString>

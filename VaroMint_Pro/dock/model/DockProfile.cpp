@@ -2,7 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
-#include "VaroMint_Pro/dock/model/JsonFields.h"
+#include "VaroMint_Pro/settings/JsonFields.h"
 
 #include <QSet>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/core/Value.h"
-#include "VaroMint_Pro/dock/model/CodableColor.h"
+#include "VaroMint_Pro/settings/CodableColor.h"
 #include "VaroMint_Pro/dock/model/DockConfiguration.h"
-#include "VaroMint_Pro/dock/model/JsonDecodingError.h"
+#include "VaroMint_Pro/settings/JsonDecodingError.h"
 
 #include <QLatin1StringView>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
 #include "Platform/screens/Screens.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 #include "VaroMint_Pro/dock/model/DockItemImage.h"
 #include "VaroMint_Pro/dock/model/IconTintSampler.h"

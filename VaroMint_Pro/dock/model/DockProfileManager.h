@@ -3,10 +3,10 @@
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/dock/model/DockZonePlacement.h"
-#include "VaroMint_Pro/dock/model/JsonDecodingError.h"
+#include "VaroMint_Pro/settings/JsonDecodingError.h"
 #include "VaroMint_Pro/settings/DirectProfileShortcutTarget.h"
 #include "VaroMint_Pro/settings/SettingsImportHooks.h"
-#include "VaroMint_Pro/widgets/WidgetStackConfig.h"
+#include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
 
 #include <QByteArray>
 #include <QColor>

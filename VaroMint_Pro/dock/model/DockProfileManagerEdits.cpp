@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"

@@ -7,9 +7,9 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/files/Locations.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
-#include "VaroMint_Pro/dock/model/JsonFields.h"
+#include "VaroMint_Pro/settings/JsonFields.h"
 
 #include <QDir>
 #include <QFileInfo>

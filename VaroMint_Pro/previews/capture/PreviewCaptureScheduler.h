@@ -2,7 +2,7 @@
 
 #include "Platform/exec/Task.h"
 #include "Platform/exec/TaskHandle.h"
-#include "VaroMint_Pro/switcher/SwitcherCaptureRequests.h"
+#include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
 
 #include <QHash>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/switcher/SwitcherCaptureRequests.h"
+#include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
 
 #include <limits>
 

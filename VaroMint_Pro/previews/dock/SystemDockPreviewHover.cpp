@@ -11,16 +11,16 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/accessibility/AXUIElement.h"
 #include "Quellarix/dock/DockAccessibility.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
-#include "VaroMint_Pro/dock/window/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
-#include "VaroMint_Pro/switcher/SwitcherCaptureRequests.h"
+#include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
 
 #include <QDir>
 

@@ -9,10 +9,10 @@
 #include "Platform/screens/Screens.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
-#include "VaroMint_Pro/dock/window/PointerState.h"
-#include "VaroMint_Pro/dock/window/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/PointerState.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/GlancePanelRules.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
@@ -22,7 +22,7 @@
 #include "VaroMint_Pro/settings/keys/GlanceKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
-#include "VaroMint_Pro/switcher/SwitcherCaptureRequests.h"
+#include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
 
 #include <algorithm>
 #include <chrono>

@@ -12,7 +12,7 @@
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/previews/glance/GlancePanelState.h"
 #include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"
-#include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 
 #include <QHash>
 #include <QImage>

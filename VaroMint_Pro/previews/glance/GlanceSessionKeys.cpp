@@ -8,7 +8,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/previews/GlancePanelRules.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"

@@ -10,7 +10,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
-#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <QHash>
 

@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/AppearanceRules.h"
 #include "VaroMint_Pro/ui/Geometry.h"
-#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/ui/Alert.h"
-#include "VaroMint_Pro/app/ModalPresentation.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"
 
 namespace varomint {

@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 #include "VaroMint_Pro/previews/panel/PreviewPanelWindowActions.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
-#include "VaroMint_Pro/switcher/PanelKeyboardCommandPipeline.h"
+#include "VaroMint_Pro/previews/PanelKeyboardCommandPipeline.h"
 
 namespace varomint {
 

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/previews/panel/PreviewScrollGestureState.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelLayout.h"
 #include "VaroMint_Pro/previews/stats/ProcessStats.h"
-#include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 
 #include <QColor>
 #include <QHash>

@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/settings/SettingsKey.h"
 #include "VaroMint_Pro/settings/WidgetStackPageIndicatorStyle.h"
 #include "VaroMint_Pro/settings/WidgetStackStyle.h"
-#include "VaroMint_Pro/widgets/WidgetStackConfig.h"
+#include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
 
 #include <QList>
 #include <QMap>

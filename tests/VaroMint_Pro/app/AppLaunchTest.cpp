@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
-#include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 
 #include "Platform/bundle/Bundles.h"

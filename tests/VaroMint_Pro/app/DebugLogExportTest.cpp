@@ -1,5 +1,7 @@
 #include "DebugLogFixture.h"
 
+#include "VaroMint_Pro/ui/DebugLogExport.h"
+
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"

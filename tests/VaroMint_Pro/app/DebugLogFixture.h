@@ -1,6 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/settings/DebugModeObservation.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
@@ -31,7 +32,7 @@ protected:
         log.reset();
         log = std::make_unique<DebugLog>(sim.platform());
         log->install();
-        log->startObservation();
+        varomint::startDebugModeObservation(*log);
         sim.exec().runUntilIdle();
     }
 

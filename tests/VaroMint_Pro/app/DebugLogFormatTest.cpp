@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/app/DebugLogFormat.h"
+#include "VaroMint_Pro/core/DebugLogFormat.h"
 
 #include <QTimeZone>
 

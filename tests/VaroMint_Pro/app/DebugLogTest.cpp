@@ -227,7 +227,7 @@ TEST_F(DebugLogTest, LinesLoggedBeforeTheSessionBeginsFollowTheHeader) {
     setLogging(true);
     log = std::make_unique<varomint::DebugLog>(sim.platform());
     log->install();
-    log->startObservation();
+    varomint::startDebugModeObservation(*log);
     debugLog("[Test] line 1");  // queued behind the header, before the queue ran at all
     sim.exec().advance(100ms);
 

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/app/DisplayKeyMigration.h"
-#include "VaroMint_Pro/app/ModalPresentation.h"
-#include "VaroMint_Pro/app/ScriptRunner.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
+#include "VaroMint_Pro/core/ScriptRunner.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 
 #include "Platform/core/Platform.h"

@@ -1,5 +1,5 @@
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
-#include "VaroMint_Pro/dock/interaction/HapticThreshold.h"
+#include "VaroMint_Pro/ui/HapticThreshold.h"
 #include "VaroMint_Pro/dock/view/HoverActivationCategory.h"
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
 #include "VaroMint_Pro/settings/Defaults.h"

@@ -3,9 +3,9 @@
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
-#include "VaroMint_Pro/switcher/InitializerShortcuts.h"
-#include "VaroMint_Pro/switcher/KeyboardShortcutNames.h"
-#include "VaroMint_Pro/switcher/ShortcutRules.h"
+#include "VaroMint_Pro/keyboard/InitializerShortcuts.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/keyboard/ShortcutRules.h"
 
 #include <gtest/gtest.h>
 

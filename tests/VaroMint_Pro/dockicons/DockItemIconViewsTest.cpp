@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/dock/model/views/DockItemIconGeometry.h"
 #include "VaroMint_Pro/dock/model/views/ResolvedDockItemIcon.h"
 #include "VaroMint_Pro/dock/model/views/ResolvedDockItemImage.h"
-#include "VaroMint_Pro/widgets/WidgetStackConfig.h"
+#include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
 
 #include <QDir>
 #include <QPainter>

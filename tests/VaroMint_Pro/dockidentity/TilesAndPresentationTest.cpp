@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/dock/model/DockIconModel.h"
 #include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
 #include "VaroMint_Pro/dock/model/RunningAppSort.h"
-#include "VaroMint_Pro/dock/window/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 

@@ -2,7 +2,7 @@
 
 #include "Platform/codec/Json.h"
 #include "Platform/core/Value.h"
-#include "VaroMint_Pro/dock/model/CodableColor.h"
+#include "VaroMint_Pro/settings/CodableColor.h"
 #include "VaroMint_Pro/dock/model/DockConfiguration.h"
 #include "VaroMint_Pro/dock/model/DockItem.h"
 #include "VaroMint_Pro/dock/model/DockProfile.h"

@@ -15,13 +15,14 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
-#include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
-#include "VaroMint_Pro/switcher/SwitcherCaptureRequests.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
 
 #include <QFile>
 #include <QStringList>
@@ -93,7 +94,7 @@ protected:
         set(K::debugModeEnabled(), true);
         log = std::make_unique<varomint::DebugLog>(sim.platform());
         log->install();
-        log->startObservation();
+        varomint::startDebugModeObservation(*log);
         sim.exec().runUntilIdle();
         service = std::make_unique<varomint::VaroMintService>();
         service->startTracking();

@@ -5,7 +5,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimKeyboard.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/previews/PreviewKeyboardActionBinding.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/switcher/KeyboardShortcutNames.h"
-#include "VaroMint_Pro/switcher/PanelKeyboardCommandPipeline.h"
-#include "VaroMint_Pro/switcher/ShortcutMatching.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/previews/PanelKeyboardCommandPipeline.h"
+#include "VaroMint_Pro/keyboard/ShortcutMatching.h"
 
 #include <gtest/gtest.h>
 

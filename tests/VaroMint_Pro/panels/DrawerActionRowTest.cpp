@@ -1,7 +1,7 @@
 #include "PanelTestSupport.h"
 
-#include "VaroMint_Pro/dock/model/CodableColor.h"
-#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
+#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>

@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
-#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRowModel.h"
 #include "VaroMint_Pro/previews/layout/PreviewFlowRows.h"
 #include "VaroMint_Pro/previews/layout/PreviewGridContainer.h"

@@ -3,7 +3,7 @@
 #include "Platform/sim/SimKeyboard.h"
 #include "VaroMint_Pro/previews/panel/PreviewPanelKeyboardHandler.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
-#include "VaroMint_Pro/switcher/KeyboardInputRouter.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 
 namespace previewpanelview_test {
 namespace {

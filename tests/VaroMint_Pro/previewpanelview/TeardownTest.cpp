@@ -1,6 +1,6 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelBackgroundAttachment.h"
 #include "VaroMint_Pro/panels/PanelBackgroundWindow.h"

@@ -16,7 +16,8 @@
 #include "Quellarix/support/SimWindows.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "Quellarix/tracking/WindowTracker.h"
-#include "VaroMint_Pro/app/DebugLog.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -71,7 +72,7 @@ protected:
         set(K::debugModeEnabled(), true);
         log = std::make_unique<varomint::DebugLog>(sim.platform());
         log->install();
-        log->startObservation();
+        varomint::startDebugModeObservation(*log);
         settle();
     }
     ~PreviewServiceTest() override {

@@ -1,7 +1,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Platform/sim/Faults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/switcher/ActiveWindowHider.h"
+#include "VaroMint_Pro/previews/ActiveWindowHider.h"
 
 #include <chrono>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/switcher/AppMoveToDesktopRow.h"
 #include "VaroMint_Pro/switcher/DesktopSpaces.h"
 #include "VaroMint_Pro/switcher/MoveToDesktopChildPanel.h"
-#include "VaroMint_Pro/widgets/system/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>

@@ -1,5 +1,5 @@
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"

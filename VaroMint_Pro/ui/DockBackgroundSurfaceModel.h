@@ -1,0 +1,24 @@
+#pragma once
+
+#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settings/DockBackgroundMaterial.h"
+#include "VaroMint_Pro/settings/DockBackgroundStyle.h"
+#include "VaroMint_Pro/settings/DockLiquidGlassFlavor.h"
+
+namespace varomint {
+
+// A background configuration resolved for one surface.
+struct DockBackgroundSurfaceModel {
+    DockBackgroundStyle style = DockBackgroundStyle::liquidGlass;
+    DockBackgroundMaterial material = DockBackgroundMaterial::ultraThin;
+    DockLiquidGlassFlavor glassFlavor = DockLiquidGlassFlavor::controlCenter;
+    double borderOpacity = 0;
+    double borderWidth = 0;
+    double backingOpacity = 0;
+    double lightOverlayOpacity = 0;
+    CodableColor solidColor;
+
+    bool operator==(const DockBackgroundSurfaceModel&) const = default;
+};
+
+}  // namespace varomint

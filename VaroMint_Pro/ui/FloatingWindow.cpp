@@ -1,0 +1,77 @@
+#include "VaroMint_Pro/ui/FloatingWindow.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/windows/OwnWindows.h"
+#include "Quellarix/spaces/WindowOverlaySpace.h"
+
+#include <limits>
+
+namespace varomint {
+
+namespace {
+platform::OwnWindows& own() { return platform::Platform::current().ownWindows(); }
+}  // namespace
+
+FloatingWindow::FloatingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+FloatingWindow::~FloatingWindow() = default;
+
+void FloatingWindow::setOverlaySpace(std::shared_ptr<quellarix::WindowOverlaySpace> space) {
+    overlaySpace_ = std::move(space);
+    joinOverlaySpace();
+}
+
+void FloatingWindow::joinOverlaySpace() {
+    if (!overlaySpace_ || !isOrderedIn()) return;
+    const quint32 number = windowNumber();
+    if (number == 0) return;
+    overlaySpace_->addWindow(this);
+}
+
+QRectF FloatingWindow::frame() const { return own().frame(this); }
+
+void FloatingWindow::setFrame(const QRectF& frame) { own().setFrame(this, frame); }
+
+void FloatingWindow::orderFront() {
+    own().orderFront(this);
+    joinOverlaySpace();
+}
+
+void FloatingWindow::orderOut() { own().orderOut(this); }
+
+void FloatingWindow::orderBelow(QWidget* window) {
+    own().orderBelow(this, window);
+    joinOverlaySpace();
+}
+
+void FloatingWindow::makeKey() {
+    if (!canBecomeKeyWindow()) return;
+    own().orderFront(this);
+    own().makeKey(this);
+    joinOverlaySpace();
+}
+
+bool FloatingWindow::isOrderedIn() const { return own().isVisible(this); }
+
+quint32 FloatingWindow::windowNumber() { return own().windowNumber(this); }
+
+void FloatingWindow::animateFrame(const QRectF& target, platform::Duration duration, TimingCurve curve) {
+    const QRectF from = frame();
+    frameAnimation_.start(duration, curve, [this, from, target](double p) {
+        setFrame(QRectF(from.x() + (target.x() - from.x()) * p, from.y() + (target.y() - from.y()) * p,
+                        from.width() + (target.width() - from.width()) * p,
+                        from.height() + (target.height() - from.height()) * p));
+    });
+}
+
+void FloatingWindow::cancelFrameAnimation() { frameAnimation_.stop(); }
+
+bool FloatingWindow::isAnimatingFrame() const { return frameAnimation_.isRunning(); }
+
+void FloatingWindow::animateAlpha(double alpha, platform::Duration duration) {
+    const double from = windowOpacity();
+    alphaAnimation_.start(duration, TimingCurve::easeInOut(),
+                          [this, from, alpha](double p) { setWindowOpacity(from + (alpha - from) * p); });
+}
+
+}  // namespace varomint

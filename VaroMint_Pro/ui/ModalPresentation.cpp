@@ -1,0 +1,87 @@
+#include "VaroMint_Pro/ui/ModalPresentation.h"
+
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+
+#include "Platform/app/Application.h"
+#include "Platform/core/Platform.h"
+#include "Platform/defaults/UserDefaults.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/ui/ModalUI.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace varomint {
+
+namespace {
+
+const QString kAlphaAppIcon = QStringLiteral("AlphaAppIcon");
+
+bool isSheet(const QWidget& window) {
+    return window.windowModality() == Qt::WindowModal && window.parentWidget() != nullptr;
+}
+
+bool showsSheet(const QWidget& window) {
+    const auto tops = QApplication::topLevelWidgets();
+    return std::any_of(tops.begin(), tops.end(), [&window](const QWidget* other) {
+        return other != &window && other->isVisible() && isSheet(*other) && other->parentWidget()->window() == &window;
+    });
+}
+
+bool isSuitableHost(const QWidget* window) {
+    return window && window->isWindow() && window->isVisible() &&
+           !window->testAttribute(Qt::WA_ShowWithoutActivating) &&
+           !window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && !isSheet(*window) &&
+           !window->property(kFloatingPanelProperty).toBool() && !showsSheet(*window);
+}
+
+void bringForward(QWidget& host) {
+    host.raise();
+    host.activateWindow();
+}
+
+}  // namespace
+
+QWidget* alertHostWindow() {
+    if (QWidget* key = QApplication::activeWindow(); isSuitableHost(key)) return key;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (isSuitableHost(window)) return window;
+    return nullptr;
+}
+
+int presentAlertModally(platform::Platform& platform, platform::Alert alert) {
+    if (Defaults(platform.defaults().standard()).get(SettingsKeys::appIconSelection()) == AppIconSelection::alpha) {
+        const QImage alpha = platform.application().imageNamed(kAlphaAppIcon);
+        if (!alpha.isNull()) alert.icon = alpha;
+    }
+    platform.application().activate(true);
+    if (QWidget* host = alertHostWindow()) {
+        bringForward(*host);
+        return platform.modalUI().runSheet(*host, alert);
+    }
+    return platform.modalUI().runModal(alert, platform::kModalPanelWindowLevel);
+}
+
+int presentAlertModally(platform::Alert alert) {
+    return presentAlertModally(platform::Platform::current(), std::move(alert));
+}
+
+platform::SavePanelResult presentPanelModally(platform::Platform& platform, const platform::SavePanelOptions& options) {
+    platform.application().activate(true);
+    if (QWidget* host = alertHostWindow()) {
+        bringForward(*host);
+        return platform.modalUI().runSavePanelSheet(*host, options);
+    }
+    return platform.modalUI().runSavePanel(options, platform::kModalPanelWindowLevel);
+}
+
+void completePanelSelection(platform::Platform& platform, int response, std::optional<QString> chosenPath,
+                            std::function<void(std::optional<QString>)> completion) {
+    platform.executor().main().post([response, path = std::move(chosenPath), completion = std::move(completion)] {
+        completion(response == platform::kModalResponseOK ? path : std::nullopt);
+    });
+}
+
+}  // namespace varomint
