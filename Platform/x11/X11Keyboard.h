@@ -22,7 +22,7 @@ class X11Session;
 // reach other clients is a hot key: a passive grab of the key on the root window, made for
 // every Caps Lock and Num Lock state so that it fires whatever locks are on. A combination
 // another client holds (X's BadAccess) is refused and written to the system log; a hot key
-// press reaches no tap. Option is the key that Alt sets (normally Mod1), Command the one Super
+// press reaches no tap. Cancelling a hot key returns once the server has let the key go. Option is the key that Alt sets (normally Mod1), Command the one Super
 // sets (normally Mod4). Taps and hot key callbacks run on the main queue. No key data is logged.
 class X11Keyboard final : public KeyboardInput {
 public:

@@ -103,7 +103,7 @@ public:
     platform::Queue& main() override { return executor_->main(); }
 
     std::optional<OpenedWindow> open(const QString& title, QRect frame) override {
-        QProcess* process = x_.startTestWindow(title, QStringLiteral("#808080"), frame);
+        varomint::test::ChildProcess* process = x_.startTestWindow(title, QStringLiteral("#808080"), frame);
         const qint32 pid = qint32(process->processId());
         processes_[pid] = process;
         quint32 id = 0;
@@ -135,7 +135,7 @@ private:
     platform::RealClock clock_;
     std::unique_ptr<platform::RealExecutor> executor_;
     platform::x11::X11DesktopAreas areas_;
-    std::map<qint32, QProcess*> processes_;
+    std::map<qint32, varomint::test::ChildProcess*> processes_;
 };
 
 }  // namespace

@@ -22,8 +22,8 @@ protected:
 };
 
 TEST_F(X11AccessibilityTest, ApplicationElementsFollowTheWindowManagersFocus) {
-    QProcess* first = x.startTestWindow("First", "#808080", {100, 100, 400, 300});
-    QProcess* second = x.startTestWindow("Second", "#404040", {700, 500, 300, 200});
+    ChildProcess* first = x.startTestWindow("First", "#808080", {100, 100, 400, 300});
+    ChildProcess* second = x.startTestWindow("Second", "#404040", {700, 500, 300, 200});
     const auto firstWindow = windowOf(first);
     const auto secondWindow = windowOf(second);
     ASSERT_TRUE(firstWindow && secondWindow);
@@ -59,7 +59,7 @@ TEST_F(X11AccessibilityTest, ApplicationElementsFollowTheWindowManagersFocus) {
 }
 
 TEST_F(X11AccessibilityTest, FullScreenCoversTheScreenAndGivesTheFrameBack) {
-    QProcess* process = x.startTestWindow("Wide", "#808080", {100, 100, 400, 300});
+    ChildProcess* process = x.startTestWindow("Wide", "#808080", {100, 100, 400, 300});
     const auto window = windowOf(process);
     ASSERT_TRUE(window);
     const AXElement element(qint32(process->processId()), window->id);

@@ -64,7 +64,8 @@ protected:
     }
 
     // The first managed window of `process`, once the manager has it.
-    std::optional<platform::x11::ClientWindow> windowOf(QProcess* process, const QString& title = {}) {
+    std::optional<platform::x11::ClientWindow> windowOf(ChildProcess* process, const QString& title = {}) {
+        if (!process) return std::nullopt;
         const qint32 pid = qint32(process->processId());
         std::optional<platform::x11::ClientWindow> found;
         waitFor([&] {

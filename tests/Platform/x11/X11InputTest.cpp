@@ -5,7 +5,11 @@
 #include "Platform/input/KeyboardInput.h"
 #include "Platform/shortcuts/Constants.h"
 #include "Platform/x11/X11Keyboard.h"
+#include "Platform/x11/XcbReply.h"
 
+#include <xcb/xcb.h>
+
+#include <future>
 #include <vector>
 
 namespace varomint::test {
@@ -34,6 +38,25 @@ struct X11OtherClient {
     }
     std::shared_ptr<platform::x11::X11Session> session;
     std::unique_ptr<platform::x11::X11Keyboard> keyboard;
+};
+
+// A client that holds the server (XGrabServer) while it lives: the server serves no other
+// client meanwhile.
+class ServerHolder {
+public:
+    explicit ServerHolder(const QString& display) : c_(xcb_connect(display.toLatin1().constData(), nullptr)) {
+        if (xcb_connection_has_error(c_)) return;
+        xcb_grab_server(c_);
+        holds_ = bool(platform::x11::xcbReply(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)));
+    }
+    ~ServerHolder() { xcb_disconnect(c_); }
+    ServerHolder(const ServerHolder&) = delete;
+    ServerHolder& operator=(const ServerHolder&) = delete;
+    bool holds() const { return holds_; }
+
+private:
+    xcb_connection_t* c_;
+    bool holds_ = false;
 };
 
 // Real keys typed into the X server (xdotool's XTest device), seen by the X11 keyboard.
@@ -168,8 +191,18 @@ TEST_F(X11KeyboardTest, AComboAnotherClientHoldsIsRefusedAndReported) {
     EXPECT_FALSE(areas.keyboard->registerHotKey(110, 0, [] {})) << "no X key for that code";
     EXPECT_TRUE(log.lines().last().contains("no equivalent on X11")) << qPrintable(log.lines().last());
 
+    // Cancelling returns only once the server has let the key go: while a third client holds
+    // the server, the other client's cancel() waits.
+    std::future<void> cancelled;
+    {
+        ServerHolder holder(x.display());
+        ASSERT_TRUE(holder.holds());
+        cancelled = std::async(std::launch::async, [&] { held->cancel(); });
+        EXPECT_TRUE(cancelled.wait_for(300ms) == std::future_status::timeout) << "returned before the server saw the ungrab";
+    }
+    cancelled.wait();
+
     // Nothing half-grabbed is left behind: once the other client lets go, the combination is ours.
-    held->cancel();
     int pressed = 0;
     auto ours = areas.keyboard->registerHotKey(kK, kControlOption, [&] { ++pressed; });
     ASSERT_TRUE(ours);

@@ -70,7 +70,7 @@ TEST(X11ScreensEdid, IdentityFieldsComeFromTheirBytes) {
 }
 
 TEST_F(X11SessionTest, ALostServerIsReportedAndEveryCallFailsAtOnce) {
-    QProcess* process = x.startTestWindow("Doomed", "#808080", {100, 100, 300, 200});
+    ChildProcess* process = x.startTestWindow("Doomed", "#808080", {100, 100, 300, 200});
     const auto window = windowOf(process);
     ASSERT_TRUE(window);
     x.killServer();
@@ -136,7 +136,7 @@ TEST_F(DesktopChoiceTest, ReadsTheChoiceAndNamesTheFileOfABadOne) {
 TEST(DefaultPlatformDesktop, FollowsTheChoiceFileOntoTheX11Desktop) {
     XSession x;
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
-    QProcess* process = x.startTestWindow("Seen", "#808080", {100, 100, 300, 200});
+    ChildProcess* process = x.startTestWindow("Seen", "#808080", {100, 100, 300, 200});
     {
         // Managed before the platform starts, so its first list has it.
         const auto session = platform::x11::X11Session::open(x.display());

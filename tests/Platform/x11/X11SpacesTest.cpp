@@ -33,7 +33,7 @@ TEST_F(X11SpacesTest, DesktopsAreTheSpacesOfOneDisplayWithoutPrivateOnes) {
     EXPECT_EQ(display["Spaces"].list().at(1)["id64"].toInteger(), 2);
     EXPECT_FALSE(display["Display Identifier"].toString().value_or("").isEmpty());
 
-    QProcess* process = x.startTestWindow("Traveller", "#808080", {100, 100, 300, 200});
+    ChildProcess* process = x.startTestWindow("Traveller", "#808080", {100, 100, 300, 200});
     const auto window = windowOf(process);
     ASSERT_TRUE(window);
     platform::WindowServer& server = *areas.windowServer;

@@ -11,10 +11,10 @@ namespace {
 class X11WindowServerTest : public X11Fixture {};
 
 TEST_F(X11WindowServerTest, CapturesTheWindowsOwnPixelsAlsoWhenCoveredAndAfterItRepaints) {
-    QProcess* painted = x.startTestWindow("Painted", "#d02040", {50, 60, 320, 240});
+    ChildProcess* painted = x.startTestWindow("Painted", "#d02040", {50, 60, 320, 240});
     const auto window = windowOf(painted);
     ASSERT_TRUE(window);
-    QProcess* cover = x.startTestWindow("Cover", "#20d040", {150, 120, 320, 240});
+    ChildProcess* cover = x.startTestWindow("Cover", "#20d040", {150, 120, 320, 240});
     ASSERT_TRUE(windowOf(cover));
 
     platform::WindowServer& server = *areas.windowServer;

@@ -52,7 +52,7 @@ TEST_F(X11WorkspaceTest, ApplicationsComeFromWindowOwnersAndTheirDesktopEntries)
             heard.append(n.name.mid(11) + u' ' + (n.application ? n.application->localizedName().value_or("?") : "-"));
         }));
 
-    QProcess* painted = x.startTestWindow("Canvas", "#808080", {100, 100, 400, 300});
+    ChildProcess* painted = x.startTestWindow("Canvas", "#808080", {100, 100, 400, 300});
     const auto window = windowOf(painted);
     ASSERT_TRUE(window);
     const qint32 pid = qint32(painted->processId());
@@ -66,7 +66,7 @@ TEST_F(X11WorkspaceTest, ApplicationsComeFromWindowOwnersAndTheirDesktopEntries)
     EXPECT_EQ(app->bundleURL(), QUrl::fromLocalFile(data_.path() + "/applications/com.example.Painted.desktop"));
     EXPECT_TRUE(workspace().runningApplications().contains(app));
 
-    QProcess* terminal = x.startXterm("Shell", {600, 500, 480, 260});
+    ChildProcess* terminal = x.startXterm("Shell", {600, 500, 480, 260});
     const auto terminalWindow = windowOf(terminal);
     ASSERT_TRUE(terminalWindow);
     const RunningApplicationRef xterm = workspace().runningApplication(qint32(terminal->processId()));

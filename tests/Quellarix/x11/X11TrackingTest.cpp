@@ -86,7 +86,7 @@ TEST_F(X11TrackingTest, ARealWindowsLifeReachesTheTrackerAndTheFacade) {
     using WE = WindowEvent;
     ASSERT_TRUE(x.setDesktopCount(2));
     facade().startTracking();
-    QProcess* process = x.startTestWindow("Alpha", "#e03020", {120, 100, 480, 320});
+    varomint::test::ChildProcess* process = x.startTestWindow("Alpha", "#e03020", {120, 100, 480, 320});
     const qint32 pid = qint32(process->processId());
 
     // Opened: tracked with its title, owner and frame.
