@@ -8,6 +8,7 @@
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/app/DebugLog.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
+#include "VaroMint_Pro/dock/model/CustomIconReferences.h"
 #include "VaroMint_Pro/dock/model/DockItemImage.h"
 #include "VaroMint_Pro/dock/model/IconTintSampler.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -67,6 +68,7 @@ DockProfileManager::DockProfileManager(Defaults& defaults, Dependencies dependen
     widgetStackLibrary_ = defaults_.get(SettingsKeys::widgetStackLibrary());
     refreshCustomIconVersion();
     refreshAllAppCardTints();
+    removeStaleCustomIcons();
 }
 
 DockProfileManager::~DockProfileManager() = default;
@@ -104,6 +106,12 @@ void DockProfileManager::loadProfiles() {
         profiles = key.defaultValue();
     }
     setProfiles(std::move(profiles));
+}
+
+void DockProfileManager::removeStaleCustomIcons() {
+    // Settings that could not be read say nothing about which icons are in use.
+    if (defaults_.domain().loadFailure()) return;
+    CustomIconManager::removeStaleIcons(customIconReferences());
 }
 
 void DockProfileManager::reloadProfiles() {

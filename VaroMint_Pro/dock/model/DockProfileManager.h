@@ -23,6 +23,7 @@
 
 namespace varomint {
 
+class CustomIconReferences;
 class Defaults;
 class DockItem;
 
@@ -103,8 +104,11 @@ public:
     // Pins or unpins the application of a tile: `item` is the app item it stands for, `key` the
     // tile's key when the item has none.
     void togglePin(const DockItem& item, const QString& key, const QString& profileId);
-    // Whether any pinned item, drawer app or profile icon uses the file.
+    // Whether any pinned item, drawer app or profile icon uses the file, or a stored profile or
+    // drawer entry names it.
     bool isCustomIconReferenced(const QString& path) const;
+    // Deletes the files of `paths` that nothing uses any more, once the settings that no longer
+    // name them are on disk; none when those settings cannot be saved.
     void deleteUnreferencedCustomIcons(const QStringList& paths);
 
     // --- Widget stack library ---
@@ -178,6 +182,9 @@ private:
     void stopShowingProfile(const QString& profileId);
     void bumpCustomIconVersion();
     void loadProfiles();
+    CustomIconReferences customIconReferences() const;
+    // At start: our icon files no saved setting uses, and our interrupted icon writes, go.
+    void removeStaleCustomIcons();
     QList<CodableColor> tintOf(const QImage& image, int count) const;
     bool preserveUnreadableStoredList();
 
