@@ -43,7 +43,8 @@ QStringList attachedDisplayIds() {
 DockProfileManager::Dependencies withDefaults(DockProfileManager::Dependencies deps) {
     if (!deps.dominantColors) deps.dominantColors = &sampleDominantColors;
     if (!deps.itemImage) deps.itemImage = &DockItemImage::of;
-    if (!deps.readSystemDockItems) deps.readSystemDockItems = [] { return QList<DockItem>(); };
+    // No reader of the system Dock is given here: it reads no items, and an import changes nothing.
+    if (!deps.readSystemDockItems) deps.readSystemDockItems = [] { return platform::Result<QList<DockItem>>(); };
     if (!deps.attachedDisplays) deps.attachedDisplays = &attachedDisplayIds;
     if (!deps.displayUnderPointer)
         deps.displayUnderPointer = [] {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Platform/core/Error.h"
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/dock/model/DockZonePlacement.h"
 #include "VaroMint_Pro/dock/model/JsonDecodingError.h"
+#include "VaroMint_Pro/dock/model/SystemDockImportError.h"
 #include "VaroMint_Pro/settings/DirectProfileShortcutTarget.h"
 #include "VaroMint_Pro/settings/SettingsImportHooks.h"
 #include "VaroMint_Pro/widgets/WidgetStackConfig.h"
@@ -44,8 +46,9 @@ public:
         std::function<QList<QColor>(const QImage& image, int count)> dominantColors;
         // The picture of a pinned item (its tint source).
         std::function<QImage(const DockItem& item)> itemImage;
-        // The system Dock's pinned items in dock order; may run off the main thread.
-        std::function<QList<DockItem>()> readSystemDockItems;
+        // The system Dock's pinned items in dock order, or why they could not be read; may run
+        // off the main thread.
+        std::function<platform::Result<QList<DockItem>>()> readSystemDockItems;
         // The stable identifiers of the attached displays, and of the one under the pointer.
         std::function<QStringList()> attachedDisplays;
         std::function<QString()> displayUnderPointer;
@@ -136,9 +139,12 @@ public:
     };
     std::expected<QByteArray, QString> exportProfiles() const;
     std::expected<ImportResult, JsonDecodingError> importProfiles(const QByteArray& data);
+    // The number of items a system Dock import took, or why the profile was left as it was.
+    using SystemDockImportResult = std::expected<qsizetype, SystemDockImportError>;
     // Replaces the profile's pinned items with the system Dock's, keeping its widget stacks.
-    // The Dock is read on a global queue; the result is applied on the main queue.
-    void importSystemDock(const QString& profileId);
+    // The Dock is read on a global queue; the result is applied on the main queue, where
+    // `completion` is then told. A Dock that cannot be read or gives no items changes nothing.
+    void importSystemDock(const QString& profileId, std::function<void(const SystemDockImportResult&)> completion = {});
 
     // --- Profile lifecycle ---
     DockProfile createProfile(const QString& name, const DockConfiguration& configuration);
@@ -187,6 +193,7 @@ private:
     void removeStaleCustomIcons();
     QList<CodableColor> tintOf(const QImage& image, int count) const;
     bool preserveUnreadableStoredList();
+    SystemDockImportResult takeSystemDockItems(const QString& profileId, const platform::Result<QList<DockItem>>& dockItems);
 
     Defaults& defaults_;
     Dependencies deps_;
