@@ -5,6 +5,7 @@
 #include "Platform/files/Locations.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/ui/ModalUI.h"
+#include "VaroMint_Pro/dock/model/CustomIconReferences.h"
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/dock/model/ProcessWideCache.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
@@ -72,6 +74,25 @@ ProcessWideCache<QHash<QString, QString>>& appIconPathMap() {
 
 QString localized(const QString& english, const QString& comment) {
     return platform::Platform::current().localizer().localized(english, comment);
+}
+
+// The names importIcon gives: an upper-case UUID and the source's extension.
+QString newIconFileName(const QString& suffix) {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u'.' + suffix;
+}
+
+bool isImportedIconName(const QString& name) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.[^/]*$"));
+    return pattern.match(name).hasMatch();
+}
+
+// What FileSystem::writeAtomically leaves beside an icon when its write is cut short:
+// ".<name>.<hex>.tmp".
+bool isInterruptedIconWrite(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[0-9a-f]+\\.tmp$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() && isImportedIconName(match.captured(1));
 }
 
 qint64 costOf(const QImage& image) { return qint64(image.width()) * image.height() * 4; }
@@ -152,15 +173,16 @@ std::expected<QString, CustomIconError> CustomIconManager::importIcon(const QStr
                       QStringLiteral("Custom icon import error"))
                 .arg(name)});
     const QString folder = customIconsDirectory();
-    const QString destination = folder + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u'.' +
-                                QFileInfo(sourcePath).suffix();
+    const QString destination = folder + u'/' + newIconFileName(QFileInfo(sourcePath).suffix());
     const platform::Result<void> made = files.createDirectory(folder);
-    const platform::Result<void> copied = made ? files.copy(sourcePath, destination) : made;
-    if (!copied)
+    // The bytes just read, written whole under a temporary name and renamed: nothing can come to
+    // name a file that a kill left half written.
+    const platform::Result<void> stored = made ? files.writeAtomically(destination, *data) : made;
+    if (!stored)
         return std::unexpected(CustomIconError{
             CustomIconError::Kind::cannotStore,
             localized(QStringLiteral("The icon could not be stored: %1"), QStringLiteral("Custom icon import error"))
-                .arg(copied.error().text)});
+                .arg(stored.error().text)});
     return destination;
 }
 
@@ -237,6 +259,21 @@ void CustomIconManager::deleteIcon(const QString& path) {
     });
     // A file that cannot be removed stays; the caller's change stands.
     (void)platform::Platform::current().fileSystem().remove(path);
+}
+
+void CustomIconManager::removeStaleIcons(const CustomIconReferences& references) {
+    platform::FileSystem& files = platform::Platform::current().fileSystem();
+    const QString folder = customIconsDirectory();
+    const platform::Result<QStringList> names = files.list(folder);
+    if (!names) return;
+    for (const QString& name : *names) {
+        const QString path = folder + u'/' + name;
+        if (files.isDirectory(path).value_or(true)) continue;
+        if (isInterruptedIconWrite(name))
+            (void)files.remove(path);
+        else if (isImportedIconName(name) && !references.contains(path))
+            deleteIcon(path);
+    }
 }
 
 void CustomIconManager::setScale(const QString& path, double scale) {

@@ -12,6 +12,7 @@
 
 namespace varomint {
 
+class CustomIconReferences;
 class Defaults;
 class DockProfile;
 
@@ -53,8 +54,13 @@ public:
     // when the panel was cancelled or the file is no image. [main]
     static void chooseIcon(std::function<void(std::optional<QString>)> completion);
     // Copies the image file, byte for byte, into the folder under a new UUID name with the
-    // source's extension. A file that does not read as an image is refused and nothing is stored.
+    // source's extension; the file is there whole before its path is returned. A file that does
+    // not read as an image is refused and nothing is stored.
     static std::expected<QString, CustomIconError> importIcon(const QString& sourcePath);
+    // Deletes the icons of ours in the folder that `references` does not hold (imported but
+    // never saved into a setting) and the temporary files of our icon writes cut short. Files
+    // of any other name stay.
+    static void removeStaleIcons(const CustomIconReferences& references);
 
     // The image to draw for a custom icon path, downsampled and cached; nothing when the file is
     // missing, unreadable or no image.

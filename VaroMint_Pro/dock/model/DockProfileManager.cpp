@@ -8,6 +8,7 @@
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
+#include "VaroMint_Pro/dock/model/CustomIconReferences.h"
 #include "VaroMint_Pro/dock/model/DockItemImage.h"
 #include "VaroMint_Pro/dock/model/IconTintSampler.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -42,7 +43,8 @@ QStringList attachedDisplayIds() {
 DockProfileManager::Dependencies withDefaults(DockProfileManager::Dependencies deps) {
     if (!deps.dominantColors) deps.dominantColors = &sampleDominantColors;
     if (!deps.itemImage) deps.itemImage = &DockItemImage::of;
-    if (!deps.readSystemDockItems) deps.readSystemDockItems = [] { return QList<DockItem>(); };
+    // No reader of the system Dock is given here: it reads no items, and an import changes nothing.
+    if (!deps.readSystemDockItems) deps.readSystemDockItems = [] { return platform::Result<QList<DockItem>>(); };
     if (!deps.attachedDisplays) deps.attachedDisplays = &attachedDisplayIds;
     if (!deps.displayUnderPointer)
         deps.displayUnderPointer = [] {
@@ -67,6 +69,7 @@ DockProfileManager::DockProfileManager(Defaults& defaults, Dependencies dependen
     widgetStackLibrary_ = defaults_.get(SettingsKeys::widgetStackLibrary());
     refreshCustomIconVersion();
     refreshAllAppCardTints();
+    removeStaleCustomIcons();
 }
 
 DockProfileManager::~DockProfileManager() = default;
@@ -104,6 +107,12 @@ void DockProfileManager::loadProfiles() {
         profiles = key.defaultValue();
     }
     setProfiles(std::move(profiles));
+}
+
+void DockProfileManager::removeStaleCustomIcons() {
+    // Settings that could not be read say nothing about which icons are in use.
+    if (defaults_.domain().loadFailure()) return;
+    CustomIconManager::removeStaleIcons(customIconReferences());
 }
 
 void DockProfileManager::reloadProfiles() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Platform/core/Error.h"
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/dock/model/DockZonePlacement.h"
 #include "VaroMint_Pro/settings/JsonDecodingError.h"
+#include "VaroMint_Pro/dock/model/SystemDockImportError.h"
 #include "VaroMint_Pro/settings/DirectProfileShortcutTarget.h"
 #include "VaroMint_Pro/settings/SettingsImportHooks.h"
 #include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
@@ -23,6 +25,7 @@
 
 namespace varomint {
 
+class CustomIconReferences;
 class Defaults;
 class DockItem;
 
@@ -43,8 +46,9 @@ public:
         std::function<QList<QColor>(const QImage& image, int count)> dominantColors;
         // The picture of a pinned item (its tint source).
         std::function<QImage(const DockItem& item)> itemImage;
-        // The system Dock's pinned items in dock order; may run off the main thread.
-        std::function<QList<DockItem>()> readSystemDockItems;
+        // The system Dock's pinned items in dock order, or why they could not be read; may run
+        // off the main thread.
+        std::function<platform::Result<QList<DockItem>>()> readSystemDockItems;
         // The stable identifiers of the attached displays, and of the one under the pointer.
         std::function<QStringList()> attachedDisplays;
         std::function<QString()> displayUnderPointer;
@@ -103,8 +107,11 @@ public:
     // Pins or unpins the application of a tile: `item` is the app item it stands for, `key` the
     // tile's key when the item has none.
     void togglePin(const DockItem& item, const QString& key, const QString& profileId);
-    // Whether any pinned item, drawer app or profile icon uses the file.
+    // Whether any pinned item, drawer app or profile icon uses the file, or a stored profile or
+    // drawer entry names it.
     bool isCustomIconReferenced(const QString& path) const;
+    // Deletes the files of `paths` that nothing uses any more, once the settings that no longer
+    // name them are on disk; none when those settings cannot be saved.
     void deleteUnreferencedCustomIcons(const QStringList& paths);
 
     // --- Widget stack library ---
@@ -132,9 +139,12 @@ public:
     };
     std::expected<QByteArray, QString> exportProfiles() const;
     std::expected<ImportResult, JsonDecodingError> importProfiles(const QByteArray& data);
+    // The number of items a system Dock import took, or why the profile was left as it was.
+    using SystemDockImportResult = std::expected<qsizetype, SystemDockImportError>;
     // Replaces the profile's pinned items with the system Dock's, keeping its widget stacks.
-    // The Dock is read on a global queue; the result is applied on the main queue.
-    void importSystemDock(const QString& profileId);
+    // The Dock is read on a global queue; the result is applied on the main queue, where
+    // `completion` is then told. A Dock that cannot be read or gives no items changes nothing.
+    void importSystemDock(const QString& profileId, std::function<void(const SystemDockImportResult&)> completion = {});
 
     // --- Profile lifecycle ---
     DockProfile createProfile(const QString& name, const DockConfiguration& configuration);
@@ -178,8 +188,12 @@ private:
     void stopShowingProfile(const QString& profileId);
     void bumpCustomIconVersion();
     void loadProfiles();
+    CustomIconReferences customIconReferences() const;
+    // At start: our icon files no saved setting uses, and our interrupted icon writes, go.
+    void removeStaleCustomIcons();
     QList<CodableColor> tintOf(const QImage& image, int count) const;
     bool preserveUnreadableStoredList();
+    SystemDockImportResult takeSystemDockItems(const QString& profileId, const platform::Result<QList<DockItem>>& dockItems);
 
     Defaults& defaults_;
     Dependencies deps_;

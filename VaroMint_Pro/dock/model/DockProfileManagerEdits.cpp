@@ -2,7 +2,9 @@
 
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
+#include "VaroMint_Pro/dock/model/CustomIconReferences.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
 #include <algorithm>
@@ -126,25 +128,33 @@ void DockProfileManager::togglePin(const DockItem& item, const QString& key, con
                                                 .arg(appKey, pinned ? QStringLiteral("false") : QStringLiteral("true"), profileId));
 }
 
-bool DockProfileManager::isCustomIconReferenced(const QString& path) const {
-    for (const DockProfile& profile : profiles_) {
-        // A file may serve as a profile's icon and an item's at once; either use keeps it.
-        if (profile.customIconPath == path) return true;
-        for (const DockItem& item : profile.configuration.pinnedItems)
-            if (item.customIconPaths().contains(path)) return true;
-    }
-    for (const DockItem& item : defaults_.get(SettingsKeys::drawerApps()))
-        if (item.storedCustomIconPath() == path) return true;
-    return false;
+CustomIconReferences DockProfileManager::customIconReferences() const {
+    CustomIconReferences references;
+    references.addProfiles(profiles_);
+    references.addItems(defaults_.get(SettingsKeys::drawerApps()));
+    // What is stored may hold more than was read (entries of another version, an unreadable list).
+    references.addStored(defaults_.domain().object(SettingsKeys::dockProfiles().name()));
+    references.addStored(defaults_.domain().object(SettingsKeys::drawerApps().name()));
+    return references;
 }
 
+bool DockProfileManager::isCustomIconReferenced(const QString& path) const { return customIconReferences().contains(path); }
+
 void DockProfileManager::deleteUnreferencedCustomIcons(const QStringList& paths) {
-    QSet<QString> seen;
-    for (const QString& path : paths) {
-        if (seen.contains(path)) continue;
-        seen.insert(path);
-        if (!isCustomIconReferenced(path)) CustomIconManager::deleteIcon(path);
+    const CustomIconReferences references = customIconReferences();
+    QStringList unused;
+    for (const QString& path : paths)
+        if (!unused.contains(path) && !references.contains(path)) unused.push_back(path);
+    if (unused.isEmpty()) return;
+    // The settings that no longer name a file reach the disk before the file goes: killed in
+    // between, the program would otherwise start with a profile naming a missing icon. Kept when
+    // they cannot be saved; a later start removes what the saved settings no longer use.
+    if (std::any_of(unused.cbegin(), unused.cend(), &CustomIconManager::isInsideCustomIconsDirectory) &&
+        !defaults_.domain().synchronize()) {
+        debugLog(u"[ProfileManager] icon kept", u"the settings could not be saved before deleting an unused icon");
+        return;
     }
+    for (const QString& path : unused) CustomIconManager::deleteIcon(path);
 }
 
 }  // namespace varomint

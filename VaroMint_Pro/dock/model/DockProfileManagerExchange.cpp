@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -133,29 +134,53 @@ std::expected<DockProfileManager::ImportResult, JsonDecodingError> DockProfileMa
     return result;
 }
 
-void DockProfileManager::importSystemDock(const QString& profileId) {
+void DockProfileManager::importSystemDock(const QString& profileId,
+                                          std::function<void(const SystemDockImportResult&)> completion) {
     platform::Executor& executor = platform::Platform::current().executor();
     // The work holds the manager weakly: a manager gone meanwhile is left alone.
     std::weak_ptr<bool> alive = lifetime_;
-    std::function<QList<DockItem>()> read = deps_.readSystemDockItems;
-    executor.global(platform::QoS::userInitiated).post([this, alive, read, profileId, &executor] {
+    std::function<platform::Result<QList<DockItem>>()> read = deps_.readSystemDockItems;
+    executor.global(platform::QoS::userInitiated).post([this, alive, read, profileId, completion, &executor] {
         if (alive.expired()) return;
-        QList<DockItem> dockItems = read();
-        executor.main().post([this, alive, dockItems = std::move(dockItems), profileId] {
+        platform::Result<QList<DockItem>> dockItems = read();
+        executor.main().post([this, alive, dockItems = std::move(dockItems), profileId, completion] {
             if (alive.expired()) return;
-            editConfiguration(profileId, [&dockItems](QList<DockItem>& items) {
-                QList<DockItem> stacks;
-                for (const DockItem& item : items)
-                    if (item.is<DockItem::WidgetStackReference>()) stacks.push_back(item);
-                QList<DockItem> replaced = stacks;
-                if (!stacks.isEmpty()) replaced.push_back(DockItem::ZoneBoundary{DockZoneEdge::leading});
-                replaced.append(dockItems);
-                items = std::move(replaced);
-            });
+            const SystemDockImportResult result = takeSystemDockItems(profileId, dockItems);
             debugLog(u"[ProfileManager] importSystemDock",
-                     QStringLiteral("imported %1 items to profile %2").arg(dockItems.size()).arg(profileId));
+                     result ? QStringLiteral("imported %1 items to profile %2").arg(*result).arg(profileId)
+                            : QStringLiteral("profile %1 left as it was: %2").arg(profileId, result.error().text));
+            if (completion) completion(result);
         });
     });
+}
+
+DockProfileManager::SystemDockImportResult DockProfileManager::takeSystemDockItems(
+    const QString& profileId, const platform::Result<QList<DockItem>>& dockItems) {
+    using Kind = SystemDockImportError::Kind;
+    // Replacing the pinned items with nothing would empty the profile: only a read that gave
+    // items replaces them.
+    if (!dockItems)
+        return std::unexpected(SystemDockImportError{
+            Kind::unreadable, localizedText(u"The Dock\u2019s items could not be read: %1", u"System Dock import error")
+                                  .arg(dockItems.error().text)});
+    if (dockItems->isEmpty())
+        return std::unexpected(SystemDockImportError{
+            Kind::empty, localizedText(u"The Dock gave no items to import, so the profile was left as it was.",
+                                       u"System Dock import error")});
+    const bool edited = editConfiguration(profileId, [&dockItems](QList<DockItem>& items) {
+        QList<DockItem> stacks;
+        for (const DockItem& item : items)
+            if (item.is<DockItem::WidgetStackReference>()) stacks.push_back(item);
+        QList<DockItem> replaced = stacks;
+        if (!stacks.isEmpty()) replaced.push_back(DockItem::ZoneBoundary{DockZoneEdge::leading});
+        replaced.append(*dockItems);
+        items = std::move(replaced);
+    });
+    if (!edited)
+        return std::unexpected(SystemDockImportError{
+            Kind::noSuchProfile,
+            localizedText(u"The profile to import the Dock into no longer exists.", u"System Dock import error")});
+    return dockItems->size();
 }
 
 }  // namespace varomint

@@ -92,11 +92,11 @@ void DockProfileManager::setProfileCustomIcon(const QString& profileId, const st
     const std::optional<QString> old = profiles_[index].customIconPath;
     profiles_[index].customIconPath = path;
     emit profilesChanged();
-    // Deleted only when no profile icon and no item icon uses it any more.
-    if (old) deleteUnreferencedCustomIcons({*old});
     saveProfiles();
     refreshCustomIconVersion();
     bumpCustomIconVersion();
+    // Deleted only when no profile icon and no item icon uses it any more.
+    if (old) deleteUnreferencedCustomIcons({*old});
 }
 
 void DockProfileManager::setBackgroundImagePath(const QString& profileId, const std::optional<QString>& path) {
@@ -116,13 +116,13 @@ void DockProfileManager::deleteProfile(const QString& profileId) {
     const qsizetype index = indexOf(profileId);
     const std::optional<QString> icon = index >= 0 ? profiles_[index].customIconPath : std::nullopt;
     if (profiles_.removeIf([&profileId](const DockProfile& p) { return p.id == profileId; }) > 0) emit profilesChanged();
-    if (icon) deleteUnreferencedCustomIcons({*icon});
 
     QSet<QString> excluded = defaults_.get(SettingsKeys::runningAppsExcludedProfileIds());
     if (excluded.remove(profileId)) defaults_.set(SettingsKeys::runningAppsExcludedProfileIds(), excluded);
     stopShowingProfile(profileId);
     saveProfiles();
     refreshCustomIconVersion();
+    if (icon) deleteUnreferencedCustomIcons({*icon});
 }
 
 void DockProfileManager::toggleProfileEnabled(const QString& profileId) {

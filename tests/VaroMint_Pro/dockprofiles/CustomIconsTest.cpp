@@ -1,5 +1,7 @@
 #include "ProfileStoreTestSupport.h"
 
+#include "Platform/sim/FaultPoints.h"
+#include "Platform/sim/Faults.h"
 #include "Platform/sim/SimModalUI.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -65,6 +67,16 @@ TEST_F(CustomIconsTest, AFileThatIsNotAnImageIsRefusedWithAClearErrorAndNothingS
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, std::nullopt);
     EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(CustomIconsTest, AnIconIsStoredWholeOrNotAtAll) {
+    const QString source = writeFile(sim.sandbox() + "/Users/me/Pictures/Logo.png", png(16, 16));
+    // The write into the folder is cut short (a full disk, or a kill).
+    sim.faults().on(platform::sim::kFsWriteAtomically).fail();
+    const auto imported = CustomIconManager::importIcon(source);
+    ASSERT_FALSE(imported.has_value());
+    EXPECT_EQ(imported.error().kind, CustomIconError::Kind::cannotStore);
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(CustomIconsTest, OnlyDirectChildrenOfTheIconFolderCountAsOurs) {

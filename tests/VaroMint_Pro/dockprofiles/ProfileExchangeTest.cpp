@@ -153,4 +153,48 @@ TEST_F(ProfileExchangeTest, TheSystemDockImportKeepsTheProfilesWidgetStacksInThe
     EXPECT_EQ(manager->profiles().size(), 2);
 }
 
+TEST_F(ProfileExchangeTest, AnEmptyOrFailedSystemDockReadChangesNothingAndSaysWhy) {
+    using Kind = varomint::SystemDockImportError::Kind;
+    using Read = platform::Result<QList<DockItem>>;
+    const struct {
+        const char* name;
+        Read read;
+        const char* profileId;
+        std::optional<Kind> refusal;
+    } cases[] = {
+        {"unreadable", std::unexpected(platform::Error{"dock", 3, "no access to the Dock's settings"}), "default", Kind::unreadable},
+        {"empty", Read(QList<DockItem>{}), "default", Kind::empty},
+        {"no such profile", Read(QList<DockItem>{app("com.apple.mail")}), "missing", Kind::noSuchProfile},
+        {"taken", Read(QList<DockItem>{app("com.apple.mail"), app("com.apple.finder")}), "default", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeProfiles({profile("default", "D", {stack("s1"), leading(), app("com.old"), trailing()})});
+        DockProfileManager::Dependencies deps = dependencies();
+        deps.readSystemDockItems = [read = c.read] { return read; };
+        const auto manager = makeManager(deps);
+        const platform::ValueList before = storedList();
+        std::optional<DockProfileManager::SystemDockImportResult> told;
+        manager->importSystemDock(c.profileId, [&told](const DockProfileManager::SystemDockImportResult& result) { told = result; });
+        sim.exec().runUntilIdle();
+
+        ASSERT_TRUE(told.has_value());
+        if (c.refusal) {
+            ASSERT_FALSE(told->has_value());
+            EXPECT_EQ(told->error().kind, *c.refusal);
+            EXPECT_FALSE(told->error().text.isEmpty());
+            if (!c.read) {
+                EXPECT_TRUE(told->error().text.contains(c.read.error().text)) << told->error().text.toStdString();
+            }
+            EXPECT_EQ(ids(manager->profiles()[0].configuration.pinnedItems),
+                      QStringList({"widgetStack:s1", "zoneBoundary:leading", "app:com.old", "zoneBoundary:trailing"}));
+            EXPECT_EQ(storedList(), before);
+        } else {
+            EXPECT_EQ(*told, 2);
+            EXPECT_EQ(ids(manager->profiles()[0].configuration.pinnedItems),
+                      QStringList({"widgetStack:s1", "zoneBoundary:leading", "app:com.apple.mail", "app:com.apple.finder"}));
+        }
+    }
+}
+
 }  // namespace
