@@ -137,7 +137,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.modalUI = std::make_unique<QtModalUI>();
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
     // The channel lives in the private runtime folder; without one the program runs unguarded.
-    areas.singleInstance = std::make_unique<LocalSocketSingleInstance>(areas.locations->temporary().value_or(QString()));
+    areas.singleInstance = std::make_unique<LocalSocketSingleInstance>(areas.locations->temporary().value_or(QString()),
+                                                                      areas.executor->main());
     areas.haptics = std::make_unique<NoHaptics>();
     areas.softwareUpdate = std::make_unique<PackageManagedSoftwareUpdate>();
 
