@@ -1,5 +1,7 @@
 #include "Platform/app/LocalSocketSingleInstance.h"
 
+#include "Platform/exec/Queue.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +13,10 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <expected>
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -18,7 +24,9 @@ namespace {
 constexpr QByteArrayView kReopen{"reopen"};
 constexpr QByteArrayView kReplace{"replace"};
 constexpr QByteArrayView kOk{"ok\n"};
+constexpr QByteArrayView kErrorPrefix{"error: "};
 constexpr qsizetype kMaximumLine = 256;
+constexpr qsizetype kMaximumPidDigits = 18;  // stays within qint64
 
 bool peerIsSameUser(const QLocalSocket& socket) {
     ucred credentials{};
@@ -31,13 +39,53 @@ QByteArray requestLine(QByteArrayView verb) {
     return verb.toByteArray() + ' ' + QByteArray::number(QCoreApplication::applicationPid()) + '\n';
 }
 
+struct Request {
+    bool replace = false;
+    std::optional<qint64> senderPid;
+};
+
+// A process id as the sender writes it: decimal digits only, not zero.
+std::optional<qint64> parsePid(QByteArrayView text) {
+    if (text.isEmpty() || text.size() > kMaximumPidDigits) return std::nullopt;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    const qint64 pid = text.toLongLong();
+    return pid > 0 ? std::optional(pid) : std::nullopt;
+}
+
+// One request line without its line feed, matched exactly: a verb, or a verb, one space and a
+// process id. Anything else is refused with the reason the peer is told.
+std::expected<Request, QByteArrayView> parseRequest(QByteArrayView line) {
+    if (line.isEmpty()) return std::unexpected(QByteArrayView("empty message"));
+    for (const QByteArrayView verb : {kReopen, kReplace}) {
+        if (!line.startsWith(verb)) continue;
+        const QByteArrayView rest = line.sliced(verb.size());
+        Request request{verb == kReplace, std::nullopt};
+        if (rest.isEmpty()) return request;
+        if (rest.front() != ' ') break;
+        request.senderPid = parsePid(rest.sliced(1));
+        if (!request.senderPid) break;
+        return request;
+    }
+    return std::unexpected(QByteArrayView("unknown message"));
+}
+
+void answer(QLocalSocket& socket, QByteArrayView text) {
+    socket.write(text.data(), text.size());
+    socket.flush();
+}
+
+void refuse(QLocalSocket& socket, QByteArrayView reason) {
+    answer(socket, kErrorPrefix.toByteArray() + reason.toByteArray() + '\n');
+    socket.disconnectFromServer();
+}
+
 }  // namespace
 
-LocalSocketSingleInstance::LocalSocketSingleInstance(QString folder)
-    : LocalSocketSingleInstance(std::move(folder), Timeouts{}) {}
+LocalSocketSingleInstance::LocalSocketSingleInstance(QString folder, Queue& queue)
+    : LocalSocketSingleInstance(std::move(folder), queue, Timeouts{}) {}
 
-LocalSocketSingleInstance::LocalSocketSingleInstance(QString folder, Timeouts timeouts)
-    : folder_(std::move(folder)), timeouts_(timeouts) {}
+LocalSocketSingleInstance::LocalSocketSingleInstance(QString folder, Queue& queue, Timeouts timeouts)
+    : folder_(std::move(folder)), queue_(queue), timeouts_(timeouts) {}
 
 LocalSocketSingleInstance::~LocalSocketSingleInstance() { release(); }
 
@@ -109,37 +157,59 @@ void LocalSocketSingleInstance::acceptConnections() {
             socket->deleteLater();
             continue;
         }
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kMaximumLine) socket->abort();
-                return;
-            }
-            const QByteArray line = socket->readLine(kMaximumLine).trimmed();
-            const bool replacing = line.startsWith(kReplace.toByteArray());
-            socket->write(kOk.toByteArray());
-            socket->flush();
-            if (replacing) {
-                // Free the channel before quitting, so the new instance can listen on it; the
-                // open connection tells it when we have let go.
-                release();
-                socket->disconnectFromServer();
-            }
-            handle(line);
-        });
+        wait(socket);
     }
 }
 
-void LocalSocketSingleInstance::handle(const QByteArray& line) {
-    const QList<QByteArray> parts = line.split(' ');
-    std::optional<qint64> pid;
-    if (parts.size() == 2) {
-        bool ok = false;
-        const qint64 value = parts[1].toLongLong(&ok);
-        if (ok && value > 0) pid = value;
+void LocalSocketSingleInstance::wait(QLocalSocket* socket) {
+    if (waiting_.size() >= std::size_t(kMaximumWaiting)) {
+        const QPointer<QLocalSocket> oldest = waiting_.front().socket;
+        stopWaiting(oldest);
+        if (oldest) oldest->abort();
     }
-    if (parts.value(0) == kReopen) reopen_.notify(pid);
-    else if (parts.value(0) == kReplace) replace_.notify();
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, [this, socket] {
+        stopWaiting(socket);
+        socket->deleteLater();
+    });
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { readRequest(socket); });
+    WorkItem deadline = queue_.postAfter(timeouts_.request, [this, weak = QPointer(socket)] {
+        stopWaiting(weak);
+        if (weak) weak->abort();
+    });
+    waiting_.push_back({socket, std::move(deadline)});
+    // Bytes may have come with the connection, before readyRead was connected.
+    if (socket->bytesAvailable() > 0) readRequest(socket);
+}
+
+void LocalSocketSingleInstance::stopWaiting(const QLocalSocket* socket) {
+    const auto it = std::find_if(waiting_.begin(), waiting_.end(),
+                                 [socket](const Waiting& w) { return w.socket == socket; });
+    if (it == waiting_.end()) return;
+    it->deadline.cancel();
+    waiting_.erase(it);
+}
+
+void LocalSocketSingleInstance::readRequest(QLocalSocket* socket) {
+    if (!std::any_of(waiting_.begin(), waiting_.end(), [socket](const Waiting& w) { return w.socket == socket; }))
+        return;  // answered already
+    if (!socket->canReadLine() && socket->bytesAvailable() <= kMaximumLine) return;
+    stopWaiting(socket);
+    QByteArray line = socket->readLine(kMaximumLine + 1);
+    if (!line.endsWith('\n')) return refuse(*socket, "message too long");
+    line.chop(1);
+    const std::expected<Request, QByteArrayView> request = parseRequest(line);
+    if (!request) return refuse(*socket, request.error());
+    answer(*socket, kOk);
+    if (request->replace) {
+        // Free the channel before quitting, so the new instance can listen on it; the closed
+        // connection tells it when we have let go.
+        release();
+        socket->disconnectFromServer();
+        replace_.notify();
+        return;
+    }
+    socket->disconnectFromServer();
+    reopen_.notify(request->senderPid);
 }
 
 Subscription LocalSocketSingleInstance::onReopen(Cb<std::optional<qint64>> handler) {
@@ -150,6 +220,14 @@ Subscription LocalSocketSingleInstance::onReplaceRequest(Cb<> handler) { return 
 
 void LocalSocketSingleInstance::release() {
     if (!server_) return;
+    // Connections still waiting get no answer from an instance that lets go.
+    for (const Waiting& waiting : std::exchange(waiting_, {})) {
+        waiting.deadline.cancel();
+        if (waiting.socket) waiting.socket->abort();
+    }
+    // The accepted sockets go with the server, later; none may reach us after this.
+    for (QLocalSocket* socket : server_->findChildren<QLocalSocket*>())
+        QObject::disconnect(socket, nullptr, nullptr, nullptr);
     server_->close();  // removes the socket file
     server_.release()->deleteLater();
 }

@@ -124,20 +124,22 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
 
     areas.fileSystem = std::make_unique<RealFileSystem>();
     auto locations = std::make_unique<RealLocations>();
+    areas.systemLog = std::make_unique<QtSystemLog>();
     areas.defaults = std::make_unique<FileUserDefaults>(locations->preferences(), bundleIdentifier, *areas.fileSystem,
-                                                        areas.executor->serial(kDefaultsQueueLabel, QoS::utility));
+                                                        areas.executor->serial(kDefaultsQueueLabel, QoS::utility),
+                                                        areas.systemLog.get());
     areas.locations = std::move(locations);
     areas.bundles = std::move(bundles);
     areas.localizer = QtLocalizer::load(QLocale::system().uiLanguages(), kTranslationsFolder, kTranslationsPrefix);
     areas.processInfo = std::move(processInfo);
     areas.processes = std::make_unique<RealProcesses>();
     registerRelaunch(*areas.processes, areas.bundles->mainBundle().bundlePath());
-    areas.systemLog = std::make_unique<QtSystemLog>();
     areas.application = std::make_unique<QtApplication>();
     areas.modalUI = std::make_unique<QtModalUI>();
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());
     // The channel lives in the private runtime folder; without one the program runs unguarded.
-    areas.singleInstance = std::make_unique<LocalSocketSingleInstance>(areas.locations->temporary().value_or(QString()));
+    areas.singleInstance = std::make_unique<LocalSocketSingleInstance>(areas.locations->temporary().value_or(QString()),
+                                                                      areas.executor->main());
     areas.haptics = std::make_unique<NoHaptics>();
     areas.softwareUpdate = std::make_unique<PackageManagedSoftwareUpdate>();
 

@@ -69,11 +69,11 @@ Platform::~Platform() {
     areas_.shortcuts.reset();
     areas_.modalUI.reset();
     areas_.application.reset();
-    areas_.systemLog.reset();
     areas_.processes.reset();
     areas_.processInfo.reset();
     areas_.localizer.reset();
     areas_.defaults.reset();
+    areas_.systemLog.reset();  // after the defaults, whose last write may report a failure there
     areas_.bundles.reset();
     areas_.locations.reset();
     areas_.fileSystem.reset();

@@ -2,11 +2,17 @@
 
 #include "Platform/codec/Plist.h"
 #include "Platform/defaults/Constants.h"
+#include "Platform/exec/Clock.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/files/AtomicWriteTemporaries.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/log/SystemLog.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -15,8 +21,8 @@ namespace platform {
 // holds it weakly, so it may outlive the domain only while such work runs.
 class FileDefaultsDomain::Writer : public std::enable_shared_from_this<Writer> {
 public:
-    Writer(QString path, FileSystem& fileSystem, Queue& queue)
-        : path_(std::move(path)), fileSystem_(fileSystem), queue_(queue) {}
+    Writer(QString path, FileSystem& fileSystem, Queue& queue, SystemLog* log)
+        : path_(std::move(path)), fileSystem_(fileSystem), queue_(queue), log_(log) {}
 
     const QString& path() const { return path_; }
 
@@ -38,17 +44,34 @@ public:
         return loadFailure_;
     }
 
+    // Writes cut short by a crash leave their temporary files beside ours; old ones go.
+    void removeStaleTemporaries() {
+        const QFileInfo file(path_);
+        const QString name = file.fileName();
+        const qint64 staleAge = std::chrono::seconds(kAtomicWriteTemporaryStaleAge).count();
+        removeStaleAtomicWriteTemporaries(
+            fileSystem_, file.path(), [&name](const QString& target) { return target == name; },
+            queue_.clock().now().addSecs(-staleAge));
+    }
+
     void changed(std::uint64_t generation, const ValueMap& persistent) {
+        Duration delay{};
         {
             std::lock_guard lock(stateMutex_);
             // Writers on several threads may report out of order; the latest state wins.
             if (generation <= pendingGeneration_) return;
             pendingGeneration_ = generation;
             pending_ = persistent;
+            // Each change pushes the write back, but never past the longest delay after the
+            // first change that is not on disk, so changes that never pause are saved too.
+            const Duration now = queue_.clock().uptime();
+            if (!firstUnsaved_) firstUnsaved_ = now;
+            delay = std::clamp<Duration>(*firstUnsaved_ + kDefaultsLongestWriteDelay - now, Duration::zero(),
+                                         kDefaultsWriteDelay);
         }
         // Posted outside the lock: a queue may run or drop work while we would hold it.
         std::weak_ptr<Writer> weak = weak_from_this();
-        WorkItem item = queue_.postAfter(kDefaultsWriteDelay, [weak] {
+        WorkItem item = queue_.postAfter(delay, [weak] {
             if (auto writer = weak.lock()) writer->flush();
         });
         WorkItem superseded;
@@ -76,23 +99,54 @@ public:
             state = pending_;
             setAside = mustSetAside_;
         }
-        if (setAside && !moveAside()) return false;
-        if (!write(state)) return false;
+        Result<void> written = setAside ? moveAside() : Result<void>();
+        if (written) written = write(state);
+        if (!written) {
+            bool firstFailure = false;
+            {
+                std::lock_guard lock(stateMutex_);
+                firstFailure = !std::exchange(failing_, true);
+                // Later changes wait for a new window rather than each retrying at once.
+                firstUnsaved_ = queue_.clock().uptime();
+            }
+            if (firstFailure) reportFailure(written.error());
+            return false;
+        }
         std::lock_guard lock(stateMutex_);
+        failing_ = false;
         mustSetAside_ = false;
         writtenGeneration_ = generation;
-        if (writtenGeneration_ == pendingGeneration_) pending_ = {};  // nothing left to hold on to
+        if (writtenGeneration_ == pendingGeneration_) {
+            pending_ = {};  // nothing left to hold on to
+            firstUnsaved_.reset();
+        }
         return true;
     }
 
 private:
-    bool write(const ValueMap& state) {
-        const auto bytes = plist::writeBinary(Value(state));
-        if (!bytes) return false;
+    Result<void> write(const ValueMap& state) {
+        const Result<QByteArray> bytes = plist::writeBinary(Value(state));
+        if (!bytes) return std::unexpected(Error{bytes.error().domain, bytes.error().code, describe(bytes.error().text)});
         const QString folder = QFileInfo(path_).path();
-        if (!fileSystem_.isDirectory(folder).value_or(false) && !fileSystem_.createDirectory(folder)) return false;
-        return fileSystem_.writeAtomically(path_, *bytes).has_value();
+        if (!fileSystem_.isDirectory(folder).value_or(false))
+            if (Result<void> created = fileSystem_.createDirectory(folder); !created) return created;
+        return fileSystem_.writeAtomically(path_, *bytes);
     }
+
+    // Once per streak of failed writes: the settings live on in memory, the file keeps the
+    // last ones that were saved, and a crash now would lose what changed since.
+    void reportFailure(const Error& error) const {
+        // File errors name the file already.
+        const QString text = QStringLiteral("The settings could not be saved (%1); they stay in memory, and the file "
+                                            "keeps the last settings saved")
+                                 .arg(error.text);
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+        std::fflush(stderr);
+        if (log_) log_->log(QString(kDefaultsLogSubsystem), QString(kDefaultsLogCategory), SystemLog::Type::error, text);
+    }
+
+    // A reason in the form the file system gives its own: "“<path>”: <why>".
+    QString describe(const QString& why) const { return QStringLiteral("“%1”: %2").arg(path_, why); }
 
     // The first free name beside the file for keeping an unreadable copy.
     std::optional<QString> asidePath() const {
@@ -105,30 +159,38 @@ private:
     }
 
     // Keeps an unreadable file under a free name beside it, never replacing an earlier one.
-    bool moveAside() {
-        if (!fileSystem_.exists(path_)) return true;
-        const auto target = asidePath();
-        return target && fileSystem_.move(path_, *target).has_value();
+    Result<void> moveAside() {
+        if (!fileSystem_.exists(path_)) return {};
+        const std::optional<QString> target = asidePath();
+        if (!target)
+            return std::unexpected(Error{QString(kCocoaErrorDomain), kFileWriteFileExists,
+                                         describe(QStringLiteral("unreadable, and no free name to set it aside"))});
+        return fileSystem_.move(path_, *target);
     }
 
     const QString path_;
     FileSystem& fileSystem_;
     Queue& queue_;
+    SystemLog* const log_;
 
     std::mutex writeMutex_;  // one write at a time, each of the newest state
     mutable std::mutex stateMutex_;
     ValueMap pending_;
     std::uint64_t pendingGeneration_ = 0;
     std::uint64_t writtenGeneration_ = 0;
+    std::optional<Duration> firstUnsaved_;  // uptime of the first change not on disk
+    bool failing_ = false;                 // the last write failed
     bool mustSetAside_ = false;
     std::optional<DefaultsLoadFailure> loadFailure_;
     WorkItem delayed_;
 };
 
-FileDefaultsDomain::FileDefaultsDomain(QString name, QString filePath, FileSystem& fileSystem, Queue& queue)
+FileDefaultsDomain::FileDefaultsDomain(QString name, QString filePath, FileSystem& fileSystem, Queue& queue,
+                                       SystemLog* log)
     : InMemoryDefaultsDomain(std::move(name)),
-      writer_(std::make_shared<Writer>(std::move(filePath), fileSystem, queue)) {
+      writer_(std::make_shared<Writer>(std::move(filePath), fileSystem, queue, log)) {
     loadPersistent(writer_->load());
+    writer_->removeStaleTemporaries();
 }
 
 FileDefaultsDomain::~FileDefaultsDomain() { writer_->flush(); }

@@ -8,18 +8,22 @@ namespace platform {
 
 class FileSystem;
 class Queue;
+class SystemLog;
 
 // A domain kept in a binary property-list file. The file is read when the domain is built and
 // written atomically kDefaultsWriteDelay after the last change (each change pushes the write
-// back), at once by synchronize(), and on destruction when changes are pending.
+// back, but not past kDefaultsLongestWriteDelay after the first unsaved one), at once by
+// synchronize(), and on destruction when changes are pending. The first failed write of a
+// streak is told on standard error and in the system log. Temporary files that interrupted
+// writes left beside the file are removed when the domain is built.
 //
 // A file that cannot be read as a dictionary leaves the domain empty; it is kept as it is until
 // the first write, which first moves it aside to "<file>.corrupt" (or a numbered variant). If
 // that move fails, nothing is written over it.
 class FileDefaultsDomain final : public InMemoryDefaultsDomain {
 public:
-    // `queue` runs the delayed write; `fileSystem` and `queue` outlive the domain.
-    FileDefaultsDomain(QString name, QString filePath, FileSystem& fileSystem, Queue& queue);
+    // `queue` runs the delayed write; `fileSystem`, `queue` and `log` (optional) outlive the domain.
+    FileDefaultsDomain(QString name, QString filePath, FileSystem& fileSystem, Queue& queue, SystemLog* log = nullptr);
     ~FileDefaultsDomain() override;
 
     QString filePath() const;

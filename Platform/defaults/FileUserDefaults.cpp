@@ -7,8 +7,13 @@
 
 namespace platform {
 
-FileUserDefaults::FileUserDefaults(QString folder, QString standardName, FileSystem& fileSystem, Queue& queue)
-    : folder_(std::move(folder)), standardName_(std::move(standardName)), fileSystem_(fileSystem), queue_(queue) {}
+FileUserDefaults::FileUserDefaults(QString folder, QString standardName, FileSystem& fileSystem, Queue& queue,
+                                   SystemLog* log)
+    : folder_(std::move(folder)),
+      standardName_(std::move(standardName)),
+      fileSystem_(fileSystem),
+      queue_(queue),
+      log_(log) {}
 
 FileUserDefaults::~FileUserDefaults() = default;
 
@@ -22,7 +27,7 @@ DefaultsDomain& FileUserDefaults::standard() { return domain(standardName_); }
 DefaultsDomain& FileUserDefaults::domain(const QString& name) {
     std::lock_guard lock(mutex_);
     auto& slot = domains_[name];
-    if (!slot) slot = std::make_unique<FileDefaultsDomain>(name, filePath(name), fileSystem_, queue_);
+    if (!slot) slot = std::make_unique<FileDefaultsDomain>(name, filePath(name), fileSystem_, queue_, log_);
     return *slot;
 }
 

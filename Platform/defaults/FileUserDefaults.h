@@ -11,13 +11,16 @@ namespace platform {
 class FileDefaultsDomain;
 class FileSystem;
 class Queue;
+class SystemLog;
 
 // Domains kept as binary property lists in one folder, "<folder>/<domain name>.plist"; the
 // standard domain is the one named `standardName`.
 class FileUserDefaults final : public UserDefaults {
 public:
-    // `queue` runs the delayed writes; `fileSystem` and `queue` outlive this object.
-    FileUserDefaults(QString folder, QString standardName, FileSystem& fileSystem, Queue& queue);
+    // `queue` runs the delayed writes; failed writes are told in `log` (optional). All three
+    // outlive this object.
+    FileUserDefaults(QString folder, QString standardName, FileSystem& fileSystem, Queue& queue,
+                     SystemLog* log = nullptr);
     ~FileUserDefaults() override;
 
     DefaultsDomain& standard() override;
@@ -33,6 +36,7 @@ private:
     const QString standardName_;
     FileSystem& fileSystem_;
     Queue& queue_;
+    SystemLog* const log_;
     std::mutex mutex_;
     std::map<QString, std::unique_ptr<FileDefaultsDomain>> domains_;
 };

@@ -1,5 +1,6 @@
 #include "Platform/files/RealFileSystem.h"
 
+#include "Platform/files/AtomicWriteTemporaries.h"
 #include "Platform/files/FileErrors.h"
 
 #include <QFile>
@@ -407,8 +408,7 @@ Result<void> RealFileSystem::writeAtomically(const QString& path, const QByteArr
     FileDescriptor fd;
     QString temporary;
     for (int attempt = 0; attempt < kTemporaryNameAttempts && !fd.valid(); ++attempt) {
-        temporary = QStringLiteral("%1/.%2.%3.tmp")
-                        .arg(folder, name, QString::number(QRandomGenerator::global()->generate64(), 16));
+        temporary = folder + u'/' + atomicWriteTemporaryName(name, QRandomGenerator::global()->generate64());
         fd = FileDescriptor(openRetrying(native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL, kDefaultFileMode));
         if (!fd.valid() && errno != EEXIST) return writeFailure(path);
     }

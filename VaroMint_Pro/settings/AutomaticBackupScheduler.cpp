@@ -1,12 +1,14 @@
 #include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
 
 #include "Platform/codec/Plist.h"
+#include "Platform/core/Subscribers.h"
 #include "Platform/exec/AsyncStream.h"
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/exec/Timer.h"
+#include "Platform/files/AtomicWriteTemporaries.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
 #include "VaroMint_Pro/core/DebugLog.h"
@@ -114,13 +116,13 @@ public:
 
         const QDateTime now = platform.clock().now();
         if (!backups->isEmpty() && isUnchanged(folder + u'/' + backups->back(), *bytes)) {
-            defaults.set(SettingsKeys::lastAutomaticBackupDate(), now);
+            succeeded(now);
             return;
         }
         if (const platform::Result<void> written = files.writeAtomically(folder + u'/' + fileName(now), *bytes);
             !written)
             return fail(written.error().text);
-        defaults.set(SettingsKeys::lastAutomaticBackupDate(), now);
+        succeeded(now);
 
         const qsizetype surplus = backups->size() - kOlderBackupsKept;
         for (qsizetype i = 0; i < surplus; ++i) (void)files.remove(folder + u'/' + backups->at(i));
@@ -153,7 +155,27 @@ public:
                SettingsBackupManager::kFileExtension;
     }
 
-    void fail(const QString& description) const { debugLog(kBackupFailedTag, description); }
+    void succeeded(const QDateTime& now) {
+        defaults.set(SettingsKeys::lastAutomaticBackupDate(), now);
+        if (!failure) return;
+        failure.reset();
+        failureChanged.notify();
+    }
+
+    void fail(const QString& description) {
+        debugLog(kBackupFailedTag, description);
+        failure = AutomaticBackupFailure{platform.clock().now(), description};
+        failureChanged.notify();
+    }
+
+    // Backups cut short by a crash leave their temporary files in the folder; old ones go.
+    void removeStaleTemporaries() const {
+        const QDateTime staleBefore = platform.clock().now().addSecs(
+            -std::chrono::seconds(platform::kAtomicWriteTemporaryStaleAge).count());
+        platform::removeStaleAtomicWriteTemporaries(
+            platform.fileSystem(), backupsFolder(),
+            [](const QString& target) { return ownBackupName().match(target).hasMatch(); }, staleBefore);
+    }
 
     static platform::Task<void> followEnabledSetting(std::weak_ptr<Core> weak, platform::AsyncStream<bool> values) {
         while (true) {
@@ -170,6 +192,8 @@ public:
     const std::function<void(const QString&)> reveal;
     platform::Timer timer;
     platform::TaskHandle<void> observation;
+    std::optional<AutomaticBackupFailure> failure;
+    platform::Subscribers<> failureChanged;
 };
 
 AutomaticBackupScheduler::AutomaticBackupScheduler(platform::Platform& platform,
@@ -180,10 +204,17 @@ AutomaticBackupScheduler::~AutomaticBackupScheduler() = default;
 
 void AutomaticBackupScheduler::start() {
     if (core_->observation.isValid()) return;
+    core_->removeStaleTemporaries();
     platform::AsyncStream<bool> values =
         core_->defaults.values(SettingsKeys::automaticBackupsEnabled(), {.initial = true});
     core_->observation = platform::spawn(core_->platform.executor().main(),
                                          Core::followEnabledSetting(core_, std::move(values)));
+}
+
+std::optional<AutomaticBackupFailure> AutomaticBackupScheduler::lastFailure() const { return core_->failure; }
+
+platform::Subscription AutomaticBackupScheduler::onLastFailureChanged(platform::Cb<> handler) {
+    return core_->failureChanged.add(std::move(handler));
 }
 
 QString AutomaticBackupScheduler::backupsFolderURL() const { return core_->backupsFolder(); }

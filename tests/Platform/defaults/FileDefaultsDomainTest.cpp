@@ -1,17 +1,24 @@
 #include "Platform/codec/Plist.h"
+#include "Platform/core/Platform.h"
 #include "Platform/defaults/FileDefaultsDomain.h"
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/files/RealFileSystem.h"
+#include "Platform/sim/Faults.h"
+#include "Platform/sim/SimSystemLog.h"
+#include "Platform/test/SimScope.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +110,24 @@ TEST_F(FileDomain, WritesHalfASecondAfterTheLastChange) {
     EXPECT_EQ(fileContents(file), Value(ValueMap{{"a", 1}, {"b", 2}}));
     exec.advance(1ms);
     EXPECT_EQ(fileContents(file), Value(ValueMap{{"b", 2}}));
+}
+
+TEST_F(FileDomain, ChangesThatNeverPauseAreSavedAtMostTwoSecondsLate) {
+    const QString file = path();
+    auto domain = open(file);
+    // A value written every 10 ms never leaves the half-second pause; the file still follows.
+    for (qint64 ms = 0; ms < 5000; ms += 10) {
+        domain->set("counter", ms);
+        exec.advance(10ms);
+        const qint64 now = ms + 10;
+        const std::optional<qint64> saved = fileContents(file)["counter"].toInteger();
+        if (now < 2000) {
+            EXPECT_FALSE(saved) << "at " << now << " ms";
+            continue;
+        }
+        ASSERT_TRUE(saved) << "nothing saved after " << now << " ms";
+        EXPECT_GE(*saved, now - 2000) << "at " << now << " ms";
+    }
 }
 
 TEST_F(FileDomain, SynchronizeWritesAtOnceAndOnlyWhatChanged) {
@@ -235,6 +260,119 @@ TEST_F(FileDomain, FailedWritesAreRetriedBySynchronize) {
     ASSERT_TRUE(QFile::remove(QFileInfo(file).path()));
     EXPECT_TRUE(domain->synchronize());
     EXPECT_EQ(fileContents(file), Value(ValueMap{{"a", 1}}));
+}
+
+// Sets a file's (or folder's) modification time.
+void setModified(const QString& path, const QDateTime& when) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(when.toSecsSinceEpoch()), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0) << path.toStdString();
+}
+
+TEST_F(FileDomain, OldTemporariesOfInterruptedWritesGoWhenTheDomainOpens) {
+    const QString file = path();
+    const QString folder = QFileInfo(file).path();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(file, *platform::plist::writeBinary(Value(ValueMap{{"a", 1}})));
+    const QDateTime old = clock.now().addSecs(-120);
+    struct Entry {
+        const char* name;
+        QDateTime modified;
+        bool removed;
+        bool folder = false;
+    };
+    const Entry entries[] = {
+        {".com.example.app.plist.1f3a9c0d2b4e6f80.tmp", old, true},
+        {".com.example.app.plist.7.tmp", old, true},
+        {".com.example.app.plist.2b4e.tmp", clock.now(), false},  // may be a write in progress
+        {".com.example.other.plist.1f3a.tmp", old, false},        // another domain's
+        {".com.example.app.plist.tmp", old, false},
+        {".com.example.app.plist.XYZ.tmp", old, false},
+        {"com.example.app.plist.1f3a.tmp", old, false},
+        {".com.example.app.plist.1f3a.tmp.bak", old, false},
+        {".com.example.app.plist.9a.tmp", old, false, true},
+    };
+    for (const Entry& e : entries) {
+        const QString entry = folder + u'/' + QLatin1String(e.name);
+        if (e.folder) ASSERT_TRUE(QDir().mkpath(entry));
+        else writeFile(entry, "partial");
+        setModified(entry, e.modified);
+    }
+
+    auto domain = open(file);
+    EXPECT_EQ(domain->object("a"), Value(1));
+    for (const Entry& e : entries)
+        EXPECT_NE(QFileInfo::exists(folder + u'/' + QLatin1String(e.name)), e.removed) << e.name;
+    EXPECT_EQ(fileContents(file), Value(ValueMap{{"a", 1}}));
+}
+
+// Lines written to standard error while it lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : saved_(::dup(STDERR_FILENO)) {
+        EXPECT_TRUE(file_.open());
+        std::fflush(stderr);
+        ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    QByteArray take() {
+        restore();
+        file_.seek(0);
+        return file_.readAll();
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_;
+};
+
+TEST(FileDomainFailure, AFailedSaveIsToldOncePerStreak) {
+    platform::test::SimScope sim;
+    const QString file = sim.sandbox() + QStringLiteral("/prefs/com.example.app.plist");
+    FileDefaultsDomain domain("com.example.app", file, sim.platform().fileSystem(), sim.exec().main(), &sim.systemLog());
+    auto told = [&] {
+        int lines = 0;
+        for (const auto& line : sim.systemLog().lines()) {
+            if (!line.text.contains(file)) continue;
+            EXPECT_EQ(line.type, platform::SystemLog::Type::error);
+            ++lines;
+        }
+        return lines;
+    };
+    domain.set("a", 1);
+    ASSERT_TRUE(domain.synchronize());
+
+    StandardErrorCapture standardError;
+    sim.faults().on("fs.writeAtomically").fail(640);  // the disk is full
+    domain.set("a", 2);
+    EXPECT_FALSE(domain.synchronize());
+    domain.set("a", 3);
+    sim.exec().advance(3s);  // the delayed write fails as well
+    domain.set("a", 4);
+    EXPECT_FALSE(domain.synchronize());
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(fileContents(file), Value(ValueMap{{"a", 1}}));  // the last saved settings stay
+
+    sim.faults().clear();
+    EXPECT_TRUE(domain.synchronize());
+    EXPECT_EQ(fileContents(file), Value(ValueMap{{"a", 4}}));
+    EXPECT_EQ(told(), 1);
+
+    // A new streak after a success is told again.
+    sim.faults().on("fs.writeAtomically").fail(640);
+    domain.set("a", 5);
+    EXPECT_FALSE(domain.synchronize());
+    EXPECT_EQ(told(), 2);
+    const QByteArray written = standardError.take();
+    EXPECT_EQ(written.count('\n'), 2) << written.toStdString();
+    EXPECT_EQ(written.count(file.toUtf8()), 2) << written.toStdString();
+    sim.faults().clear();
 }
 
 // --- A writer killed at any moment leaves the old file or the new one, whole.

@@ -15,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <chrono>
+#include <vector>
 
 using namespace std::chrono_literals;
 using platform::Value;
@@ -138,6 +142,58 @@ TEST_F(AutomaticBackupSchedulerTest, AFailedBackupIsLoggedAndRetriedAboutAMinute
     EXPECT_TRUE(files().isEmpty());
     sim.exec().advance(1s + 900s);
     EXPECT_EQ(files().size(), 1);
+}
+
+TEST_F(AutomaticBackupSchedulerTest, AFailedBackupIsTheStatusUntilOneSucceeds) {
+    setting("lastAutomaticBackupDate", start().addDays(-3));
+    std::vector<bool> failedAtEachChange;
+    const platform::Subscription followed =
+        scheduler.onLastFailureChanged([&] { failedAtEachChange.push_back(scheduler.lastFailure().has_value()); });
+    sim.faults().on("fs.writeAtomically").fail(platform::Error{"NSCocoaErrorDomain", 640, "The disk is full."}).times(1);
+
+    startScheduler();
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_EQ(scheduler.lastFailure(), (varomint::AutomaticBackupFailure{start(), "The disk is full."}));
+    ASSERT_TRUE(scheduler.lastFailure());
+    EXPECT_EQ(scheduler.lastFailure()->statusText(), "Last backup failed: The disk is full.");
+    EXPECT_EQ(failedAtEachChange, std::vector<bool>{true});
+
+    sim.exec().advance(60s + 900s);
+    EXPECT_EQ(files().size(), 1);
+    EXPECT_FALSE(scheduler.lastFailure());
+    EXPECT_EQ(failedAtEachChange, (std::vector<bool>{true, false}));
+
+    // The next day's attempt fails at listing the folder; the retry finds the settings unchanged,
+    // which is a success too.
+    sim.faults().on("fs.list").where({{"path", folder()}}).fail().times(1);
+    sim.exec().advance(86400s + 900s + 60s + 900s);
+    EXPECT_EQ(files().size(), 1);
+    EXPECT_FALSE(scheduler.lastFailure());
+    EXPECT_EQ(failedAtEachChange, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(AutomaticBackupSchedulerTest, OldTemporariesOfInterruptedBackupsGoAtStart) {
+    setting("automaticBackupsEnabled", false);
+    const QDateTime old = start().addSecs(-120);
+    const struct {
+        const char* name;
+        QDateTime modified;
+        bool removed;
+    } entries[] = {
+        {".VaroMintPro-2024-12-30-120000.varomintbackup.9f04c2e1.tmp", old, true},
+        {".VaroMintPro-2024-12-31-235959.varomintbackup.3.tmp", start(), false},  // may be in progress
+        {".A Backup.varomintbackup.9f04c2e1.tmp", old, false},                      // not one of ours
+        {".VaroMintPro-2024-12-30-120000.varomintbackup.tmp", old, false},
+        {"VaroMintPro-2024-12-30-120000.varomintbackup", old, false},
+    };
+    for (const auto& e : entries) {
+        writeFile(e.name, "partial");
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(e.modified.toSecsSinceEpoch()), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder() + u'/' + e.name).constData(), times, 0), 0);
+    }
+
+    startScheduler();
+    for (const auto& e : entries) EXPECT_NE(QFile::exists(folder() + u'/' + e.name), e.removed) << e.name;
 }
 
 TEST_F(AutomaticBackupSchedulerTest, UnchangedSettingsWriteNoFileButMoveTheLastBackupDate) {
