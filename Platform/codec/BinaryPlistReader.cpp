@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -68,7 +69,9 @@ Result<Value> BinaryPlistReader::read() {
         objectCount_ > (trailer - tableOffset_) / quint64(offsetSize_))
         return fail(notAPropertyList());
     objectsEnd_ = tableOffset_;
-    return object(top_, 0);
+    auto top = object(top_, 0);
+    if (!top) return fail(top.error());
+    return std::move(top->value);
 }
 
 Result<quint64> BinaryPlistReader::offsetOf(quint64 index) const {
@@ -119,15 +122,13 @@ Result<QString> BinaryPlistReader::text(uchar marker, quint64 at) const {
     return out;
 }
 
-Result<QString> BinaryPlistReader::key(quint64 index) {
-    if (!budget_.take()) return fail(tooManyValues(budget_.limit()));
+Result<BinaryPlistReader::Built> BinaryPlistReader::key(quint64 index, int depth) {
     auto offset = offsetOf(index);
     if (!offset) return fail(offset.error());
-    const uchar marker = uchar(data_[qsizetype(*offset)]);
-    const int kind = marker >> 4;
+    const int kind = uchar(data_[qsizetype(*offset)]) >> 4;
     if (kind != kAsciiString && kind != kUtf16String)
         return fail(readError(QStringLiteral("The property list holds a dictionary key that is not a string.")));
-    return text(marker, *offset);
+    return object(index, depth);
 }
 
 Result<Value> BinaryPlistReader::scalar(uchar marker, quint64 at) {
@@ -176,38 +177,77 @@ Result<Value> BinaryPlistReader::scalar(uchar marker, quint64 at) {
     return fail(notAPropertyList());
 }
 
-Result<Value> BinaryPlistReader::object(quint64 index, int depth) {
-    if (!budget_.take()) return fail(tooManyValues(budget_.limit()));
+Result<void> BinaryPlistReader::charge(qint64 values, qint64 bytes) {
+    if (!budget_.take(values)) return fail(tooManyValues(budget_.limit()));
+    if (!budget_.takeBytes(bytes)) return fail(tooManyBytes(budget_.byteLimit()));
+    return {};
+}
+
+// Later references share what the first one decoded; an object still being decoded is not
+// there yet, so a cycle goes on until the depth limit refuses it.
+Result<BinaryPlistReader::Built> BinaryPlistReader::object(quint64 index, int depth) {
+    if (const auto it = built_.constFind(index); it != built_.cend()) {
+        if (depth + it->height > kMaxDepth) return fail(tooDeep());
+        if (auto charged = charge(it->values, it->bytes); !charged) return fail(charged.error());
+        return *it;
+    }
+    auto built = decode(index, depth);
+    if (built) built_.insert(index, *built);
+    return built;
+}
+
+Result<BinaryPlistReader::Built> BinaryPlistReader::decode(quint64 index, int depth) {
+    if (auto charged = charge(1, 0); !charged) return fail(charged.error());
     auto offset = offsetOf(index);
     if (!offset) return fail(offset.error());
     const uchar marker = uchar(data_[qsizetype(*offset)]);
     const int kind = marker >> 4;
-    if (kind != kArray && kind != kSet && kind != kDict) return scalar(marker, *offset);
+    if (kind != kArray && kind != kSet && kind != kDict) {
+        auto value = scalar(marker, *offset);
+        if (!value) return fail(value.error());
+        qint64 bytes = 0;
+        if (value->isString()) bytes = value->toString()->size() * qint64(sizeof(char16_t));
+        else if (value->isData()) bytes = value->toData()->size();
+        if (auto charged = charge(0, bytes); !charged) return fail(charged.error());
+        return Built{std::move(*value), 1, bytes, 0};
+    }
 
     if (depth >= kMaxDepth) return fail(tooDeep());
     const bool isDict = kind == kDict;
     auto span = countedSpan(marker, *offset, quint64(refSize_) * (isDict ? 2 : 1));
     if (!span) return fail(span.error());
+    Built built{Value(), 1, 0, 0};
+    const auto hold = [&built](const Built& part) {
+        built.values += part.values;
+        built.bytes += part.bytes;
+        built.height = std::max(built.height, part.height);
+    };
     if (!isDict) {
         // A set has no Value of its own; its members read as a list.
         ValueList list;
         for (quint64 i = 0; i < span->count; ++i) {
             auto item = object(reference(span->start + i * quint64(refSize_)), depth + 1);
             if (!item) return item;
-            list.append(std::move(*item));
+            hold(*item);
+            list.append(item->value);
         }
-        return Value(std::move(list));
+        built.value = Value(std::move(list));
+    } else {
+        ValueMap map;
+        const quint64 valuesStart = span->start + span->count * quint64(refSize_);
+        for (quint64 i = 0; i < span->count; ++i) {
+            auto name = key(reference(span->start + i * quint64(refSize_)), depth + 1);
+            if (!name) return name;
+            auto item = object(reference(valuesStart + i * quint64(refSize_)), depth + 1);
+            if (!item) return item;
+            hold(*name);
+            hold(*item);
+            map.insert(*name->value.toString(), item->value);
+        }
+        built.value = Value(std::move(map));
     }
-    ValueMap map;
-    const quint64 valuesStart = span->start + span->count * quint64(refSize_);
-    for (quint64 i = 0; i < span->count; ++i) {
-        auto name = key(reference(span->start + i * quint64(refSize_)));
-        if (!name) return fail(name.error());
-        auto item = object(reference(valuesStart + i * quint64(refSize_)), depth + 1);
-        if (!item) return item;
-        map.insert(std::move(*name), std::move(*item));
-    }
-    return Value(std::move(map));
+    built.height += 1;
+    return built;
 }
 
 }  // namespace platform::plist

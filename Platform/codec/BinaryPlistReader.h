@@ -5,12 +5,14 @@
 #include "Platform/core/Value.h"
 
 #include <QByteArrayView>
+#include <QHash>
 
 namespace platform::plist {
 
-// Reads a binary property list ("bplist00") straight into Values. Objects that several
-// containers share are built once per reference, within the budget, so small input that
-// expands to a huge tree is refused after bounded work; a cycle is refused by the depth limit.
+// Reads a binary property list ("bplist00") straight into Values. An object that several
+// containers refer to is decoded once and shared (Values, strings and data share their
+// contents), yet each reference is charged to the budget with all it holds, so small input
+// that expands to a huge tree is refused; a cycle is refused by the depth limit.
 class BinaryPlistReader {
 public:
     explicit BinaryPlistReader(QByteArrayView data);
@@ -23,10 +25,20 @@ private:
         quint64 count = 0;
     };
 
-    Result<Value> object(quint64 index, int depth);
+    // A decoded object and what each reference to it charges.
+    struct Built {
+        Value value;
+        qint64 values = 0;  // itself and every value it holds
+        qint64 bytes = 0;   // the text and data among them
+        int height = 0;     // the containers nested in it, itself included
+    };
+
+    Result<Built> object(quint64 index, int depth);
+    Result<Built> decode(quint64 index, int depth);
+    Result<void> charge(qint64 values, qint64 bytes);
     Result<Value> scalar(uchar marker, quint64 at);
     Result<Span> countedSpan(uchar marker, quint64 at, quint64 unitBytes) const;
-    Result<QString> key(quint64 index);
+    Result<Built> key(quint64 index, int depth);
     Result<QString> text(uchar marker, quint64 at) const;
     Result<quint64> offsetOf(quint64 index) const;
     quint64 reference(quint64 at) const { return readBigEndian(at, refSize_); }
@@ -34,6 +46,7 @@ private:
 
     QByteArrayView data_;
     codec::ValueBudget budget_;
+    QHash<quint64, Built> built_;  // by object index, once decoded
     quint64 objectsEnd_ = 0;  // where the offset table begins; no object reaches past it
     int offsetSize_ = 0;
     int refSize_ = 0;

@@ -20,6 +20,7 @@ namespace platform::json {
 namespace {
 
 constexpr char16_t kByteOrderMark = 0xFEFF;
+constexpr QByteArrayView kUtf8ByteOrderMark{"\xEF\xBB\xBF"};
 
 // A Value of a Qt JSON value; `built` counts the values made.
 Value convert(const QJsonValue& value, qint64& built);
@@ -346,15 +347,18 @@ private:
 
 Result<Value> parse(const QByteArray& utf8) {
     // QJsonDocument takes only an object or an array at the top; the brackets let it read
-    // any value, and a second element means something followed the first.
+    // any value, and a second element means something followed the first. A leading
+    // byte-order mark is an encoding signature, skipped as Qt's reader itself skips it.
+    const qsizetype skipped = QByteArrayView(utf8).startsWith(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
+    const QByteArrayView text = QByteArrayView(utf8).sliced(skipped);
     QByteArray wrapped;
-    wrapped.reserve(utf8.size() + 2);
-    wrapped.append('[').append(utf8).append(']');
+    wrapped.reserve(text.size() + 2);
+    wrapped.append('[').append(text).append(']');
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(wrapped, &error);
     if (error.error != QJsonParseError::NoError)
         return std::unexpected(readError(
-            QStringLiteral("The JSON text is malformed near byte %1.").arg(qMax(0, error.offset - 1))));
+            QStringLiteral("The JSON text is malformed near byte %1.").arg(skipped + qMax(0, error.offset - 1))));
     const QJsonArray array = document.array();
     if (array.isEmpty()) return std::unexpected(readError(QStringLiteral("The JSON text holds no value.")));
     if (array.size() > 1)

@@ -13,7 +13,7 @@ namespace platform::json {
 // JSON text to and from Values.
 //
 // parse accepts any value at the top level (a bare "\"bottom\"" included) and nothing after
-// it; the last of duplicate keys wins. A number written without fraction or exponent that fits
+// it, after a byte-order mark if the text starts with one; the last of duplicate keys wins. A number written without fraction or exponent that fits
 // in 64 bits is an integer, as is any whole number (Qt's reader keeps "2.0" as 2). null reads
 // as the absent Value: a null object member is left out, as a missing one would be, and a null
 // array element stays in place as an absent Value.

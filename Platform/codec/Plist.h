@@ -20,7 +20,8 @@ namespace platform::plist {
 inline constexpr qint64 kMaxInputBytes = 64 * 1024 * 1024;
 // Containers nested deeper than this are refused both ways.
 inline constexpr int kMaxDepth = 512;
-// A binary list may share objects; a list that expands to more values than its input allows
+// A binary list may share objects, and what it shares is read once and shared; a list that
+// expands to more values, or more bytes of text and data, than its input allows
 // (codec::ValueBudget) is refused.
 
 // Foundation's numbers for unreadable and unwritable property lists.

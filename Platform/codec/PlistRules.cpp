@@ -34,6 +34,9 @@ Error tooDeep() {
 Error tooManyValues(qint64 limit) {
     return readError(QStringLiteral("The property list expands to more than %1 values.").arg(limit));
 }
+Error tooManyBytes(qint64 limit) {
+    return readError(QStringLiteral("The property list expands to more than %1 bytes of text and data.").arg(limit));
+}
 Error dateOutOfRange() { return readError(QStringLiteral("The property list holds a date outside 1932-2069.")); }
 
 std::optional<QString> textProblem(const QString& text) {

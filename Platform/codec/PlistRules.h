@@ -15,6 +15,7 @@ Error writeError(const QString& text);
 Error notAPropertyList();
 Error tooDeep();
 Error tooManyValues(qint64 limit);
+Error tooManyBytes(qint64 limit);
 Error dateOutOfRange();
 
 // Why a text cannot be a property-list string or key (a NUL, or UTF-16 that is no Unicode

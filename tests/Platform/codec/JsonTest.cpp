@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,23 @@ TEST(Json, QtBridgeKeepsKinds) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->toObject().value("i").toInteger(), 5);
     EXPECT_EQ(back->toObject().value("d").toDouble(), 0.25);
+}
+
+TEST(Json, ALeadingByteOrderMarkIsSkipped) {
+    const QByteArray bom("\xEF\xBB\xBF");
+    EXPECT_EQ(json::parse(bom + R"({"desktop": "x11"})").value_or(Value()), Value(ValueMap{{"desktop", "x11"}}));
+    EXPECT_EQ(json::parse(QStringLiteral("\uFEFF[1]")).value_or(Value()), Value(ValueList{1}));
+    // Only as a signature: a second one, or one after blanks, is no JSON.
+    for (const QByteArray& text : {bom + bom + "[]", " " + bom + "[]", bom})
+        EXPECT_FALSE(json::parse(text)) << text.toHex().toStdString();
+    // A fault's place counts the mark's bytes, as an editor would.
+    const auto plain = json::parse(QByteArray("[1,"));
+    const auto marked = json::parse(bom + "[1,");
+    ASSERT_FALSE(plain);
+    ASSERT_FALSE(marked);
+    const QRegularExpression place(QStringLiteral("byte (\\d+)"));
+    EXPECT_EQ(place.match(marked.error().text).captured(1).toInt(), place.match(plain.error().text).captured(1).toInt() + 3)
+        << marked.error().text.toStdString();
 }
 
 TEST(Json, KeysAndStringsStartingWithAByteOrderMarkRoundTrip) {

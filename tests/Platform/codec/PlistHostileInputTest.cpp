@@ -24,12 +24,39 @@ QByteArray fixture(const char* name) {
 }
 
 qint64 workBound(const QByteArray& input) { return std::min<qint64>(1'000'000, 64 * std::max<qint64>(1, input.size())); }
+qint64 byteBound(const QByteArray& input) { return std::max<qint64>(16 * 1024 * 1024, 8 * input.size()); }
+
+// The bytes of text and data a caller meets walking `value`, a shared object once per reference.
+qint64 bytesHeld(const Value& value) {
+    switch (value.type()) {
+    case Value::Type::string: return value.toString()->size() * 2;
+    case Value::Type::data: return value.toData()->size();
+    case Value::Type::list: {
+        qint64 bytes = 0;
+        for (const Value& item : value.list()) bytes += bytesHeld(item);
+        return bytes;
+    }
+    case Value::Type::map: {
+        qint64 bytes = 0;
+        for (auto it = value.map().cbegin(); it != value.map().cend(); ++it)
+            bytes += it.key().size() * 2 + bytesHeld(it.value());
+        return bytes;
+    }
+    default: return 0;
+    }
+}
 
 // The rules every input obeys; returns whether it was read.
 bool expectReadOrRefused(const QByteArray& input, const std::string& what) {
     platform::codec::ValuesBuiltMeter meter;
     const auto read = plist::parse(input);
     EXPECT_LE(meter.count(), workBound(input) + 1) << what;
+    if (read) {
+        // Writing back copies every reference; past the bound that alone would take gigabytes.
+        const qint64 bytes = bytesHeld(*read);
+        EXPECT_LE(bytes, byteBound(input)) << what;
+        if (bytes > byteBound(input)) return true;
+    }
     if (!read) {
         EXPECT_EQ(read.error().domain, QStringLiteral("NSCocoaErrorDomain")) << what;
         EXPECT_EQ(read.error().code, 3840) << what;
@@ -57,6 +84,10 @@ TEST(PlistHostileInput, FoundFaultsAreRefusedOrRoundTrip) {
         // 124 and 198 bytes that expanded to millions of values, read twice over.
         {"plist-shared-refs-expansion-slow-33s.bplist", true},
         {"plist-shared-refs-expansion-dos.bplist", true},
+        // 1,698 and 5,188 bytes referring 102,400 and 319,225 times to one string of 1,000 and
+        // 4,000 characters: 205 MB and 2.6 GB of text once each reference holds its copy.
+        {"plist-shared-string-refs-1698-bytes-202mb.bplist", true},
+        {"plist-shared-string-refs-5188-bytes-2.4gb.bplist", true},
         // Once read, then refused by the writer: a NUL in a string, a date of 1932 just before
         // the first one the writer can hold.
         {"plist-utf16-string-with-nul-not-rewritable.bplist", true},
@@ -110,10 +141,15 @@ TEST(PlistHostileInput, MutatedInputIsReadOrRefusedWithinItsWorkBound) {
         {"nested", ValueMap{{"caf\u00e9 \U0001F600", ValueList{-1, 2.5, false, ValueMap{}}}}},
         {"count", qint64(1) << 40},
     };
+    // Many references to one large string and one large data object (the writer stores each once).
+    const ValueList sharing{QString(1000, u's'), QByteArray(1000, 'd'), QString(1000, u's'), QByteArray(1000, 'd')};
+    ValueList shared;
+    for (int i = 0; i < 16; ++i) shared.append(sharing);
     QList<QByteArray> corpus{*plist::writeBinary(Value(settings)), *plist::writeXml(Value(settings)),
-                             *plist::writeBinary(Value(ValueList{Value(settings), Value(settings)}))};
+                             *plist::writeBinary(Value(ValueList{Value(settings), Value(settings)})),
+                             *plist::writeBinary(Value(shared))};
     for (const char* name : {"plist-shared-refs-expansion-slow-33s.bplist", "plist-utf16-dict-key-with-nul-abort.bplist",
-                             "plist-date-1932-not-rewritable.bplist"})
+                             "plist-date-1932-not-rewritable.bplist", "plist-shared-string-refs-1698-bytes-202mb.bplist"})
         corpus.append(fixture(name));
 
     platform::test::Mutator mutator(corpus);

@@ -85,6 +85,25 @@ QByteArray arrayOf(std::initializer_list<quint32> refs) {
     return o;
 }
 
+// A marker of `kind` (0x4 data, 0x5 ASCII string, 0xA array) with its element count.
+QByteArray counted(int kind, quint32 count) {
+    if (count < 15) return QByteArray(1, char(kind << 4 | int(count)));
+    QByteArray o(6, 0);
+    o[0] = char(kind << 4 | 0x0F);
+    o[1] = char(0x12);  // a 4-byte integer follows
+    qToBigEndian(count, o.data() + 2);
+    return o;
+}
+
+QByteArray arrayOfCopies(quint32 count, quint32 ref) {
+    QByteArray o = counted(0xA, count);
+    for (quint32 i = 0; i < count; ++i) {
+        o += QByteArray(4, 0);
+        qToBigEndian(ref, o.data() + o.size() - 4);
+    }
+    return o;
+}
+
 void expectReadError(const platform::Result<Value>& r, const char* what) {
     ASSERT_FALSE(r) << what << " parsed as " << r->debugText().toStdString();
     EXPECT_EQ(r.error().domain, QStringLiteral("NSCocoaErrorDomain")) << what;
@@ -282,6 +301,68 @@ TEST(Plist, SharedObjectsWithinTheInputsBoundAreRead) {
     ASSERT_TRUE(r) << r.error().text.toStdString();
     EXPECT_EQ(r->list().size(), 2000);
     EXPECT_EQ(r->list().last(), Value("abc"));
+}
+
+TEST(Plist, ASharedObjectIsDecodedOnceAndSharedByEveryReference) {
+    // [s, s, d, d, [s, d], [s, d], {s: d}, {s: d}]: one string, data, list and dictionary object each.
+    const QString text(40, u't');
+    const QByteArray data(40, 'd');
+    const QByteArray dict = QByteArray("\xD1\0\0\0\x01\0\0\0\x02", 9);
+    const auto r = plist::parse(binaryList({arrayOf({1, 1, 2, 2, 3, 3, 4, 4}), counted(0x5, 40) + text.toLatin1(),
+                                            counted(0x4, 40) + data, arrayOf({1, 2}), dict}));
+    ASSERT_TRUE(r) << r.error().text.toStdString();
+    const Value pair(ValueList{text, data});
+    const Value map(ValueMap{{text, data}});
+    EXPECT_EQ(*r, Value(ValueList{text, text, data, data, pair, pair, map, map}));
+    const ValueList& list = r->list();
+    ASSERT_EQ(list.size(), 8);
+    const QChar* chars = list[0].toString()->constData();
+    EXPECT_EQ(list[1].toString()->constData(), chars);
+    EXPECT_EQ(list[4].list()[0].toString()->constData(), chars);
+    EXPECT_EQ(list[6].map().firstKey().constData(), chars);
+    EXPECT_EQ(list[3].toData()->constData(), list[2].toData()->constData());
+    EXPECT_EQ(&list[5].list(), &list[4].list());
+    EXPECT_EQ(&list[7].map(), &list[6].map());
+}
+
+TEST(Plist, ASharedContainerReachedDeeperStillKeepsTheDepthLimit) {
+    // Object 1 nests 500 lists; the top refers to it directly and again through a chain of
+    // lists, so its deepest list lies at 500, then at 500 + the chain's length.
+    for (const quint32 chain : {11u, 12u}) {
+        std::vector<QByteArray> objects{arrayOf({1, 501})};
+        for (quint32 i = 1; i < 500; ++i) objects.push_back(arrayOf({i + 1}));
+        objects.push_back(arrayOf({}));
+        for (quint32 i = 0; i + 1 < chain; ++i) objects.push_back(arrayOf({502 + i}));
+        objects.push_back(arrayOf({1}));
+        const auto r = plist::parse(binaryList(objects));
+        if (chain == 11) {
+            ASSERT_TRUE(r) << r.error().text.toStdString();
+            Value viaChain = nestedLists(500);
+            for (quint32 i = 0; i < chain; ++i) viaChain = ValueList{viaChain};
+            EXPECT_EQ(*r, Value(ValueList{nestedLists(500), viaChain}));
+        } else {
+            expectReadError(r, "beyond 512 levels through the chain");
+        }
+    }
+}
+
+TEST(Plist, TextAndDataCountedPerReferenceAreBoundedToo) {
+    // One object of 8 KiB in memory (4,096 ASCII characters or 8,192 bytes) referred to 2,048
+    // times: 16 MiB, the most a small input may expand to; once more is refused.
+    const QByteArray objects[] = {counted(0x5, 4096) + QByteArray(4096, 'a'), counted(0x4, 8192) + QByteArray(8192, 'd')};
+    for (const QByteArray& object : objects) {
+        for (const quint32 references : {2048u, 2049u}) {
+            const auto r = plist::parse(binaryList({arrayOfCopies(references, 1), object}));
+            if (references == 2048) {
+                ASSERT_TRUE(r) << r.error().text.toStdString();
+                EXPECT_EQ(r->list().size(), 2048);
+                EXPECT_EQ(r->list().last(), r->list().first());
+            } else {
+                expectReadError(r, "past the bytes");
+                EXPECT_TRUE(r.error().text.contains(QStringLiteral("bytes"))) << r.error().text.toStdString();
+            }
+        }
+    }
 }
 
 TEST(Plist, ALargeSettingsFileIsNeverRefused) {

@@ -37,7 +37,10 @@ TEST(DefaultsFileHostileInput, MutatedFilesAreReadAndWrittenBackOrKeptAside) {
     ASSERT_TRUE(nulKey.open(QIODevice::ReadOnly));
     // Mostly text: far more of its mutants still parse, and test the way back.
     const QByteArray xml = *platform::plist::writeXml(Value(settings));
-    const QList<QByteArray> corpus{*platform::plist::writeBinary(Value(settings)), xml, xml, nulKey.readAll()};
+    // Many references to one long string: the writer keeps the string once.
+    const ValueMap sharing{{"hiddenRunningApps", ValueList(64, QString(1000, u'x'))}};
+    const QList<QByteArray> corpus{*platform::plist::writeBinary(Value(settings)), xml, xml, nulKey.readAll(),
+                                   *platform::plist::writeBinary(Value(sharing))};
 
     QTemporaryDir dir;
     platform::RealFileSystem fs;
@@ -74,6 +77,27 @@ TEST(DefaultsFileHostileInput, MutatedFilesAreReadAndWrittenBackOrKeptAside) {
         }
     }
     EXPECT_GT(read, 10);
+}
+
+TEST(DefaultsFileHostileInput, AFileThatExpandsPastItsBytesIsKeptAside) {
+    // 9 KB referring 2,100 times to one string of 4,000 characters: 16.8 MB of text once read.
+    const QByteArray input =
+        *platform::plist::writeBinary(Value(ValueMap{{"hiddenRunningApps", ValueList(2100, QString(4000, u'x'))}}));
+    ASSERT_LT(input.size(), 10'000);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/com.example.app.plist");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(input);
+    }
+    platform::RealFileSystem fs;
+    platform::VirtualClock clock;
+    platform::VirtualExecutor exec{clock};
+    platform::FileDefaultsDomain domain(QStringLiteral("com.example.app"), file, fs, exec.main());
+    ASSERT_TRUE(domain.loadFailed());
+    EXPECT_TRUE(domain.loadFailure()->reason.contains(QStringLiteral("bytes"))) << domain.loadFailure()->reason.toStdString();
+    EXPECT_TRUE(domain.persistentDomain().isEmpty());
 }
 
 }  // namespace

@@ -94,6 +94,12 @@ TEST_F(X11SessionTest, ALostServerIsReportedAndEveryCallFailsAtOnce) {
 }
 
 // The choice file, and the default platform following it.
+QByteArray fixture(const char* name) {
+    QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
 class DesktopChoiceTest : public ::testing::Test {
 protected:
     QString write(const QByteArray& text) {
@@ -114,6 +120,7 @@ TEST_F(DesktopChoiceTest, ReadsTheChoiceAndNamesTheFileOfABadOne) {
     };
     const QList<Case> cases{
         {R"({"desktop": "x11"})", DesktopChoice::x11},
+        {fixture("platform-choice-with-bom.json"), DesktopChoice::x11},  // written with a byte-order mark
         {R"({"desktop": "simulated"})", DesktopChoice::simulated},
         {R"({"desktop": "automatic"})", DesktopChoice::automatic},
         {R"({})", DesktopChoice::automatic},

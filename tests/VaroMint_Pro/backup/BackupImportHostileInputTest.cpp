@@ -41,8 +41,12 @@ TEST(BackupImportHostileInput, MutatedBackupsAreRefusedOrImportedAndExportStillW
                         {"hiddenRunningApps", ValueList{"com.apple.mail"}},
                         {"fileTrayShelfSymbol", "tray"}};
     for (auto it = good.cbegin(); it != good.cend(); ++it) domain.set(it.key(), it.value());
-    const QList<QByteArray> corpus{*SettingsBackupManager::exportSettings(), fixture("backup-dict-key-with-nul-abort.bplist"),
-                                   fixture("backup-string-with-nul-export-fails.bplist")};
+    QList<QByteArray> corpus{*SettingsBackupManager::exportSettings(), fixture("backup-dict-key-with-nul-abort.bplist"),
+                             fixture("backup-string-with-nul-export-fails.bplist")};
+    // Many references to one long string: the writer keeps the string once.
+    domain.set("hiddenRunningApps", ValueList(64, QString(1000, u'x')));
+    corpus.append(*SettingsBackupManager::exportSettings());
+    domain.set("hiddenRunningApps", good.value("hiddenRunningApps"));
 
     platform::test::Mutator mutator(corpus);
     int imported = 0;
@@ -64,6 +68,27 @@ TEST(BackupImportHostileInput, MutatedBackupsAreRefusedOrImportedAndExportStillW
         ASSERT_TRUE(SettingsBackupManager::exportSettings().has_value());
     }
     EXPECT_GT(imported, 20);
+}
+
+TEST(BackupImportHostileInput, ABackupThatExpandsPastItsBytesIsRefusedWhole) {
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    sim.bundles().setMainBundle(platform::Bundle(QStringLiteral("/Applications/VaroMint Pro.app"),
+                                                 {{"CFBundleIdentifier", "com.varomintpro.VaroMintPro"}}));
+    platform::DefaultsDomain& domain = sim.platform().defaults().standard();
+    // 9 KB referring 2,100 times to one string of 4,000 characters: 16.8 MB of text once read.
+    domain.set("hiddenRunningApps", ValueList(2100, QString(4000, u'x')));
+    const auto backup = SettingsBackupManager::exportSettings();
+    ASSERT_TRUE(backup);
+    ASSERT_LT(backup->size(), 10'000);
+    domain.set("hiddenRunningApps", ValueList{"com.apple.mail"});
+    const ValueMap before = domain.persistentDomain();
+
+    const auto result = SettingsBackupManager::importSettings(*backup, {});
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind(), varomint::SettingsBackupError::Kind::propertyList);
+    EXPECT_TRUE(result.error().propertyListError().text.contains(QStringLiteral("bytes")));
+    EXPECT_EQ(domain.persistentDomain(), before);
+    EXPECT_FALSE(SettingsBackupManager::backedUpDefaults(*backup));
 }
 
 }  // namespace
