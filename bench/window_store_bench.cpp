@@ -1,5 +1,5 @@
 // Merging one discovery pass of every application into the window store
-// (goal: 1,000 windows across 100 applications < 1 ms).
+// (goal: 1,000 windows across 100 applications < 100 µs).
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"

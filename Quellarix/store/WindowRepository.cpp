@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <utility>
+#include <vector>
 
 namespace quellarix {
 
@@ -25,6 +27,78 @@ bool sameRect(const QRectF& a, const QRectF& b) {
 bool differs(const CapturedWindow& a, const CapturedWindow& b) {
     return a.title != b.title || a.isMinimized != b.isMinimized || a.isFullscreen != b.isFullscreen ||
            a.isOwnerHidden != b.isOwnerHidden || a.isVisible != b.isVisible || !sameRect(a.bounds, b.bounds);
+}
+
+// Takes a value over unless it is equal already: copying a shared Qt value changes its
+// reference count twice, atomically.
+template <typename T>
+void takeOver(T& to, const T& from) {
+    if (to != from) to = from;
+}
+
+bool sameImage(const std::optional<QImage>& a, const std::optional<QImage>& b) {
+    return a.has_value() == b.has_value() && (!a || a->cacheKey() == b->cacheKey());
+}
+
+// Brings `window` (a stored window, or a copy of one) up to a pass that found `found` with
+// its id: the creation time kept while the element stays, the later interaction time kept,
+// and the capture stored last. Names every field.
+void rediscover(CapturedWindow& window, const CapturedWindow& found) {
+    const bool sameElement = window.axElement == found.axElement;
+    const bool touchedLater = window.lastInteractionTime > found.lastInteractionTime;
+    // Captures finish in any order: the one stored last wins, not the one a discovery pass
+    // copied when it started (a pass older than the last interaction carries none).
+    const bool passCaptureIsNewer = !touchedLater && found.cachedPreview && found.previewTimestamp &&
+                                    !(window.previewTimestamp && *window.previewTimestamp > *found.previewTimestamp);
+    const bool keepsCapture = window.cachedPreview && !passCaptureIsNewer;
+    window.id = found.id;
+    takeOver(window.title, found.title);
+    takeOver(window.ownerBundleID, found.ownerBundleID);
+    window.ownerPID = found.ownerPID;
+    window.bounds = found.bounds;
+    window.isMinimized = found.isMinimized;
+    window.isFullscreen = found.isFullscreen;
+    window.isOwnerHidden = found.isOwnerHidden;
+    window.isVisible = found.isVisible;
+    window.owningDisplayID = found.owningDisplayID;
+    window.desktopSpace = found.desktopSpace;
+    if (!touchedLater) window.lastInteractionTime = found.lastInteractionTime;
+    if (!sameElement) window.creationTime = found.creationTime;
+    if (!keepsCapture) {
+        if (touchedLater) {
+            window.cachedPreview.reset();
+            window.previewTimestamp.reset();
+        } else {
+            if (!sameImage(window.cachedPreview, found.cachedPreview)) window.cachedPreview = found.cachedPreview;
+            window.previewTimestamp = found.previewTimestamp;
+        }
+    }
+    window.axElement = found.axElement;
+    window.appAxElement = found.appAxElement;
+    window.closeButton = found.closeButton;
+    takeOver(window.subrole, found.subrole);
+}
+
+// Whether two windows of the set share an id (the set tells apart windows with one id but
+// another process or element). The few windows of one application are compared pairwise
+// without allocating; more are sorted.
+bool repeatsAnID(const WindowSet& set) {
+    constexpr std::size_t kPairwise = 16;
+    if (set.size() <= kPairwise) {
+        std::array<quint32, kPairwise> ids{};
+        const auto seen = ids.begin();
+        auto end = ids.begin();
+        for (const CapturedWindow& w : set) {
+            if (std::find(seen, end, w.id) != end) return true;
+            *end++ = w.id;
+        }
+        return false;
+    }
+    std::vector<quint32> ids;
+    ids.reserve(set.size());
+    for (const CapturedWindow& w : set) ids.push_back(w.id);
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
 }
 
 // Replaces the stored value by its successor (same id, pid and element).
@@ -157,46 +231,18 @@ ChangeReport WindowRepository::merge(qint32 pid, const WindowSet& discovered) {
 
     std::lock_guard lock(cacheLock_);
     const QDateTime now = this->now();
-    auto& entry = entries_[pid];
-    const WindowSet old = std::move(entry);
-    WindowSet merged = old;
-
-    for (const CapturedWindow& w : discovered) {
-        if (stillSuppressed(pid, w.id, now)) continue;
-        CapturedWindow c = w;
-        if (const CapturedWindow* e = findWindow(merged, w.id)) {
-            const bool sameElement = e->axElement == w.axElement;
-            if (sameElement) c.creationTime = e->creationTime;
-            if (e->lastInteractionTime > w.lastInteractionTime) {
-                c.lastInteractionTime = e->lastInteractionTime;
-                c.creationTime = sameElement ? e->creationTime : w.creationTime;
-                c.cachedPreview.reset();
-                c.previewTimestamp.reset();
-            }
-            // Captures finish in any order: the one stored last wins, not the one a discovery
-            // pass copied when it started.
-            const bool storedIsNewer = e->cachedPreview && (!c.cachedPreview || !c.previewTimestamp ||
-                                                            (e->previewTimestamp && *e->previewTimestamp > *c.previewTimestamp));
-            if (storedIsNewer) {
-                c.cachedPreview = e->cachedPreview;
-                c.previewTimestamp = e->previewTimestamp;
-            }
-            eraseWindows(merged, w.id);
-        }
-        merged.insert(std::move(c));
-    }
-
-    entry = std::move(merged);
-    const WindowSet& stored = entry;
-    ChangeReport report = diff(old, stored);
+    WindowSet& entry = entries_[pid];
+    const std::size_t oldSize = entry.size();
+    ChangeReport report = repeatsAnID(discovered) || repeatsAnID(entry) ? mergeByCopy(pid, entry, discovered, now)
+                                                                       : mergeInPlace(pid, entry, discovered, now);
     runDuePurge(now);
 
     if (Logger::isEnabled()) {
         Logger::debug(QStringLiteral("Store merge result"), QStringLiteral("pid=%1, old=%2, discovered=%3, merged=%4")
                                                                 .arg(pid)
-                                                                .arg(old.size())
+                                                                .arg(oldSize)
                                                                 .arg(discovered.size())
-                                                                .arg(entries_[pid].size()));
+                                                                .arg(entry.size()));
         if (report.hasChanges())
             Logger::debug(QStringLiteral("Repository updated"), QStringLiteral("pid=%1, added=%2, removed=%3, modified=%4")
                                                                     .arg(pid)
@@ -205,6 +251,53 @@ ChangeReport WindowRepository::merge(qint32 pid, const WindowSet& discovered) {
                                                                     .arg(report.modified.size()));
     }
     return report;
+}
+
+ChangeReport WindowRepository::mergeInPlace(qint32 pid, WindowSet& entry, const WindowSet& discovered,
+                                            const QDateTime& now) {
+    // Every id is met once on either side, so each window's change is known where it is made.
+    const bool suppresses = suppressedWindowIDs_.contains(pid);
+    ChangeReport report;
+    for (const CapturedWindow& w : discovered) {
+        if (suppresses && stillSuppressed(pid, w.id, now)) continue;
+        const auto stored = entry.find(w.id);
+        if (stored == entry.end()) {
+            report.added.insert(*entry.insert(w).first);
+            continue;
+        }
+        const bool modified = differs(*stored, w);
+        const CapturedWindow* merged = &*stored;
+        if (*stored == w) {
+            changeInPlace(entry, *stored, [&w](CapturedWindow& window) { rediscover(window, w); });
+        } else {
+            // Another process or element: the identity changes, so the window moves.
+            CapturedWindow successor = *stored;
+            rediscover(successor, w);
+            entry.erase(stored);
+            merged = &*entry.insert(std::move(successor)).first;
+        }
+        if (modified) report.modified.insert(*merged);
+    }
+    return report;
+}
+
+ChangeReport WindowRepository::mergeByCopy(qint32 pid, WindowSet& entry, const WindowSet& discovered,
+                                           const QDateTime& now) {
+    // An id held twice makes a window's change depend on the others with its id: compare the
+    // whole set before and after instead.
+    const WindowSet old = entry;
+    for (const CapturedWindow& w : discovered) {
+        if (stillSuppressed(pid, w.id, now)) continue;
+        if (const CapturedWindow* e = findWindow(entry, w.id)) {
+            CapturedWindow successor = *e;
+            rediscover(successor, w);
+            eraseWindows(entry, w.id);
+            entry.insert(std::move(successor));
+        } else {
+            entry.insert(w);
+        }
+    }
+    return diff(old, entry);
 }
 
 ChangeReport WindowRepository::updateWindows(qint32 pid, const Transform& transform) {

@@ -125,6 +125,10 @@ private:
     bool isFresh(const CapturedWindow& window, const QDateTime& now) const;
     // Lock held: whether to keep w out of this merge, recovering it once its time is up.
     bool stillSuppressed(qint32 pid, quint32 windowID, const QDateTime& now);
+    // Lock held: merge's two ways, in place when no id is held twice on either side, else on a
+    // copy compared with the set before.
+    ChangeReport mergeInPlace(qint32 pid, WindowSet& entry, const WindowSet& discovered, const QDateTime& now);
+    ChangeReport mergeByCopy(qint32 pid, WindowSet& entry, const WindowSet& discovered, const QDateTime& now);
     void runDuePurge(const QDateTime& now);
 
     platform::Platform& platform_;

@@ -2,8 +2,12 @@
 
 #include "Quellarix/model/CapturedWindow.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
+#include <tuple>
 #include <unordered_set>
+#include <utility>
 
 namespace quellarix {
 
@@ -30,6 +34,18 @@ using WindowSet = std::unordered_set<CapturedWindow, WindowIdHash, WindowIdentit
 inline const CapturedWindow* findWindow(const WindowSet& set, quint32 id) {
     const auto it = set.find(id);
     return it == set.end() ? nullptr : &*it;
+}
+
+// Runs `change` on a member where it stands. It must keep the member's identity (id, pid,
+// element), which is all hash and equality read, so the set stays valid without taking the
+// member out and back in.
+template <typename Change>
+void changeInPlace(WindowSet& /*owner*/, const CapturedWindow& member, Change&& change) {
+    auto& window = const_cast<CapturedWindow&>(member);
+    const auto identity = [](const CapturedWindow& w) { return std::tuple(w.id, w.ownerPID, w.axElement); };
+    const auto before = identity(window);
+    std::forward<Change>(change)(window);
+    Q_ASSERT(identity(window) == before);
 }
 
 // Removes every window with `id`; true when one was there.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -140,6 +141,41 @@ TEST_F(WindowRepositoryTest, CreationTimeSurvivesWhileTheElementStays) {
     EXPECT_EQ(stored(1)->lastInteractionTime, now());
 }
 
+TEST_F(WindowRepositoryTest, ARediscoveredWindowTakesOverEverythingThePassRead) {
+    CapturedWindow first = window(1);
+    first.ownerBundleID = QStringLiteral("com.example.old");
+    first.subrole = QStringLiteral("AXStandardWindow");
+    repo.merge(kPID, {first});
+    sim.exec().advance(5s);
+
+    CapturedWindow pass = window(1);
+    pass.title = QStringLiteral("Renamed");
+    pass.ownerBundleID = QStringLiteral("com.example.new");
+    pass.bounds = QRectF(1, 2, 3, 4);
+    pass.isMinimized = pass.isFullscreen = pass.isOwnerHidden = true;
+    pass.isVisible = false;
+    pass.owningDisplayID = 7;
+    pass.desktopSpace = 3;
+    pass.appAxElement = platform::AXElement(kPID, 2);
+    pass.closeButton = platform::AXElement(kPID, 3);
+    pass.subrole = QStringLiteral("AXDialog");
+    repo.merge(kPID, {pass});
+
+    const CapturedWindow w = *stored(1);
+    EXPECT_EQ(w.title, pass.title);
+    EXPECT_EQ(w.ownerBundleID, pass.ownerBundleID);
+    EXPECT_EQ(w.bounds, pass.bounds);
+    EXPECT_EQ(std::tuple(w.isMinimized, w.isFullscreen, w.isOwnerHidden, w.isVisible),
+              std::tuple(true, true, true, false));
+    EXPECT_EQ(w.owningDisplayID, pass.owningDisplayID);
+    EXPECT_EQ(w.desktopSpace, pass.desktopSpace);
+    EXPECT_EQ(w.lastInteractionTime, pass.lastInteractionTime);
+    EXPECT_EQ(w.creationTime, first.creationTime);
+    EXPECT_EQ(w.appAxElement, pass.appAxElement);
+    EXPECT_EQ(w.closeButton, pass.closeButton);
+    EXPECT_EQ(w.subrole, pass.subrole);
+}
+
 TEST_F(WindowRepositoryTest, NewElementKeepsLaterInteractionButTakesDiscoveredCreation) {
     CapturedWindow first = window(1, 10);
     first.lastInteractionTime = now().addSecs(60);  // touched later than the next pass saw
@@ -176,6 +212,70 @@ TEST_F(WindowRepositoryTest, StoredPreviewSurvivesAPassWithoutOne) {
         ASSERT_TRUE(w && w->cachedPreview) << c.name;
         EXPECT_EQ(w->cachedPreview->cacheKey(), image.cacheKey()) << c.name;
         EXPECT_EQ(w->previewTimestamp, storedAt) << c.name;
+    }
+}
+
+TEST_F(WindowRepositoryTest, APassReportsExactlyTheWindowsItAddsOrChanges) {
+    repo.merge(kPID, {window(1), window(2), window(3), window(5, 50)});
+    const QDateTime firstSeen = now();
+    sim.exec().advance(5s);
+
+    CapturedWindow renamed = window(1);
+    renamed.title = QStringLiteral("Renamed");
+    CapturedWindow recreated = window(5, 51);  // a new element, moved
+    recreated.bounds.translate(40, 0);
+    // 2 comes back unchanged but for its interaction time, 3 is missing, 4 is new.
+    const ChangeReport report = repo.merge(kPID, {renamed, window(2), window(4), recreated});
+
+    EXPECT_EQ(ids(report.added), std::vector<quint32>{4});
+    EXPECT_EQ(ids(report.modified), (std::vector<quint32>{1, 5}));
+    EXPECT_TRUE(report.removed.empty());
+    for (const CapturedWindow& w : report.modified) {
+        const auto current = stored(w.id);
+        ASSERT_TRUE(current) << w.id;
+        // The report holds the stored result, not the pass's copy.
+        EXPECT_EQ(w.axElement, current->axElement) << w.id;
+        EXPECT_EQ(w.creationTime, current->creationTime) << w.id;
+        EXPECT_EQ(w.title, current->title) << w.id;
+    }
+    EXPECT_EQ(stored(1)->title, QStringLiteral("Renamed"));
+    EXPECT_EQ(stored(1)->creationTime, firstSeen);
+    EXPECT_EQ(stored(5)->axElement, recreated.axElement);
+    EXPECT_EQ(stored(5)->creationTime, recreated.creationTime);
+    EXPECT_EQ(stored(2)->lastInteractionTime, now());
+    EXPECT_TRUE(stored(3));
+    EXPECT_EQ(repo.windows(kPID).size(), 5u);
+}
+
+TEST_F(WindowRepositoryTest, AnIDHeldTwiceOnEitherSideEndsAsOneReportedWindow) {
+    CapturedWindow renamed = window(1, 10);
+    renamed.title = QStringLiteral("Renamed");
+    struct Case {
+        const char* name;
+        std::vector<CapturedWindow> before;  // written as they are, a set may hold one id twice
+        WindowSet pass;
+    };
+    const Case cases[] = {
+        {"twice in a pass, new", {}, {window(1, 10), window(1, 11)}},
+        {"twice in a pass, stored", {window(1, 10)}, {renamed, window(1, 11)}},
+        {"twice in the store", {window(1, 10), window(1, 11)}, {renamed}},
+    };
+    for (const Case& c : cases) {
+        WindowRepository store(sim.platform());
+        store.updateWindows(kPID, [&c](WindowSet& set) { set.insert(c.before.begin(), c.before.end()); });
+        const ChangeReport report = store.merge(kPID, c.pass);
+
+        const auto after = store.windows(kPID);
+        ASSERT_EQ(after.size(), 1u) << c.name;
+        const CapturedWindow& kept = after.front();
+        const WindowSet& reported = c.before.empty() ? report.added : report.modified;
+        const bool changed = c.before.empty() || kept.title != c.before.front().title;
+        ASSERT_EQ(reported.size(), changed ? 1u : 0u) << c.name;
+        if (changed) {
+            EXPECT_EQ(reported.begin()->axElement, kept.axElement) << c.name;
+        }
+        EXPECT_EQ(report.added.size() + report.modified.size(), reported.size()) << c.name;
+        EXPECT_TRUE(report.removed.empty()) << c.name;
     }
 }
 
@@ -328,6 +428,55 @@ TEST_F(WindowRepositoryTest, TheCaptureStoredLastWinsOverOneAPassCopiedEarlier) 
     w = stored(1);
     ASSERT_TRUE(w && w->cachedPreview);
     EXPECT_EQ(w->cachedPreview->cacheKey(), newest.cacheKey());
+}
+
+TEST_F(WindowRepositoryTest, APassBringsItsCaptureOnlyWhenNewerAndNotOutdatedByAnInteraction) {
+    const QImage storedImage(4, 4, QImage::Format_ARGB32);
+    const QImage passImage(4, 4, QImage::Format_ARGB32);
+    const QDateTime earlier = now().addSecs(-10);
+    const QDateTime later = now().addSecs(10);
+    enum class Kept { stored, pass, none };
+    struct Case {
+        const char* name;
+        bool storedCapture;
+        std::optional<QDateTime> storedTime;
+        bool passCapture;
+        std::optional<QDateTime> passTime;
+        bool touchedAfterThePass;
+        Kept kept;
+    };
+    const Case cases[] = {
+        {"pass newer", true, earlier, true, later, false, Kept::pass},
+        {"stored newer", true, later, true, earlier, false, Kept::stored},
+        {"same time", true, earlier, true, earlier, false, Kept::pass},
+        {"pass without a time", true, earlier, true, std::nullopt, false, Kept::stored},
+        {"stored without a time", true, std::nullopt, true, earlier, false, Kept::pass},
+        {"pass with a time only", true, earlier, false, later, false, Kept::stored},
+        {"no capture either side", false, std::nullopt, false, later, false, Kept::pass},
+        {"interaction after the pass", true, earlier, true, later, true, Kept::stored},
+        {"interaction after the pass, nothing stored", false, std::nullopt, true, later, true, Kept::none},
+    };
+    for (const Case& c : cases) {
+        WindowRepository store(sim.platform());
+        CapturedWindow before = window(1);
+        before.lastInteractionTime = now().addSecs(c.touchedAfterThePass ? 60 : -60);
+        if (c.storedCapture) before.cachedPreview = storedImage;
+        before.previewTimestamp = c.storedTime;
+        store.updateWindows(kPID, [&before](WindowSet& set) { set.insert(before); });
+        CapturedWindow pass = window(1);
+        if (c.passCapture) pass.cachedPreview = passImage;
+        pass.previewTimestamp = c.passTime;
+        store.merge(kPID, {pass});
+
+        const CapturedWindow after = store.windows(kPID).at(0);
+        const CapturedWindow* source = c.kept == Kept::stored ? &before : c.kept == Kept::pass ? &pass : nullptr;
+        const std::optional<QImage> image = source ? source->cachedPreview : std::nullopt;
+        ASSERT_EQ(after.cachedPreview.has_value(), image.has_value()) << c.name;
+        if (image) {
+            EXPECT_EQ(after.cachedPreview->cacheKey(), image->cacheKey()) << c.name;
+        }
+        EXPECT_EQ(after.previewTimestamp, source ? source->previewTimestamp : std::nullopt) << c.name;
+    }
 }
 
 TEST_F(WindowRepositoryTest, PreviewFreshnessAndExpiryMeetAtTheCacheDuration) {
