@@ -49,8 +49,7 @@ std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, 
     auto screens = std::make_unique<X11Screens>(out.session);
     X11Screens* screensView = screens.get();
     out.skyLight = std::make_unique<X11SkyLight>(out.session, executor, [screensView] {
-        const QList<X11Screens::Display> displays = screensView->displays();
-        return displays.isEmpty() ? QString() : X11Screens::displayUUIDFor(displays.first().edid, displays.first().name);
+        return screensView->displayUUID(screensView->mainDisplayID()).value_or(QString());
     });
     out.keyboard = std::make_unique<X11Keyboard>(out.session, executor, log);
     out.input = std::make_unique<X11Input>(out.session, *screensView, executor, std::make_unique<QtInput>(*screensView));
