@@ -4,7 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace platform::x11 {
@@ -26,26 +26,101 @@ QString processCommand(qint32 pid) {
     return QString::fromLocal8Bit(file.readAll()).trimmed();
 }
 
+// A desktop entry's field codes; none stands for anything passed on a launch without files.
+constexpr QStringView kFieldCodes{u"fFuUdDnNickvm"};
+
+// Surrounding whitespace of a line, key or value: ASCII only, so U+00A0 stays part of a key.
+QString trimmedAscii(const QString& s) {
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r'; };
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && blank(s[begin])) ++begin;
+    while (end > begin && blank(s[end - 1])) --end;
+    return s.mid(begin, end - begin);
+}
+
+// The string escapes of a value (\s \n \t \r \\); any other backslash stays for the quoting.
+QString unescapedValue(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        QChar c = value[i];
+        if (c == u'\\' && i + 1 < value.size()) {
+            switch (value[i + 1].unicode()) {
+            case u's': c = u' '; break;
+            case u'n': c = u'\n'; break;
+            case u't': c = u'\t'; break;
+            case u'r': c = u'\r'; break;
+            case u'\\': c = u'\\'; break;
+            default: out += c; continue;
+            }
+            ++i;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// The characters an argument must quote (the space separates arguments).
+bool isReserved(QChar c) { return QStringView(u"\t\n\"'\\><~|&;$*?#()`").contains(c); }
+
+// The characters a backslash escapes inside quotes; before any other it is itself.
+bool isQuotedEscape(QChar c) { return QStringView(u"\"`$\\").contains(c); }
+
+QString describe(QChar c) {
+    if (c.isPrint()) return QStringLiteral("\"%1\"").arg(c);
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
+}
+
+// The argument with its field codes expanded; nothing when only codes made it up.
+std::expected<std::optional<QString>, QString> withFieldCodesExpanded(const QString& argument) {
+    QString out;
+    bool coded = false;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        if (argument[i] != u'%') {
+            out += argument[i];
+            continue;
+        }
+        if (++i == argument.size())
+            return std::unexpected(QStringLiteral("the Exec line has a \"%\" at the end of an argument"));
+        const QChar code = argument[i];
+        if (code == u'%') out += code;
+        else if (kFieldCodes.contains(code)) coded = true;
+        else return std::unexpected(QStringLiteral("the Exec line has the unknown field code %%1").arg(code));
+    }
+    if (coded && out.isEmpty()) return std::nullopt;
+    return out;
+}
+
 }  // namespace
 
 DesktopEntries::DesktopEntries(QStringList folders) : folders_(std::move(folders)) {}
 
 std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, const QString& path, const QByteArray& text) {
+    // A NUL would end an argument early when the program starts.
+    if (text.contains('\0')) return std::nullopt;
     Entry entry{id, path, {}, {}, {}, {}, false};
     bool inEntry = false;
+    bool entryRead = false;
+    QSet<QString> keys;
     QString type;
+    // Lines end at line feeds only; a carriage return inside a line is part of its value.
     for (const QByteArray& raw : text.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
+        const QString line = trimmedAscii(QString::fromUtf8(raw));
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[')) {
-            inEntry = line == kDesktopEntryGroup;
+            // Only the first entry group counts: a later one overrides nothing.
+            if (inEntry) entryRead = true;
+            inEntry = !entryRead && line == kDesktopEntryGroup;
             continue;
         }
         if (!inEntry) continue;
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0) continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
+        const QString key = trimmedAscii(line.left(eq));
+        if (keys.contains(key)) continue;  // the first of a key holds
+        keys.insert(key);
+        const QString value = trimmedAscii(line.mid(eq + 1));
         if (key == u"Type") type = value;
         else if (key == u"Name") entry.name = value;
         else if (key == u"Icon") entry.icon = value;
@@ -57,16 +132,63 @@ std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, co
     return entry;
 }
 
-QStringList DesktopEntries::commandOf(const QString& exec) {
+std::optional<DesktopEntries::Entry> DesktopEntries::read(const QString& id, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray text = file.read(kMaxFileSize + 1);
+    if (text.size() > kMaxFileSize) return std::nullopt;
+    return parse(id, path, text);
+}
+
+std::expected<QStringList, QString> DesktopEntries::commandOf(const QString& exec) {
+    // The value's string escapes come first, then the command line's quoting.
+    const QString line = unescapedValue(exec);
     QStringList out;
-    for (const QString& argument : QProcess::splitCommand(exec)) {
-        // %f %F %u %U %i %c %k and the deprecated codes stand for nothing we pass.
-        if (argument.size() == 2 && argument.startsWith(u'%') && argument != u"%%") continue;
-        QString a = argument;
-        a.replace(QStringLiteral("%%"), QStringLiteral("%"));
-        out.append(a);
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (true) {
+        while (i < n && line[i] == u' ') ++i;
+        if (i == n) break;
+        QString argument;
+        if (line[i] == u'"') {
+            bool closed = false;
+            for (++i; i < n; ++i) {
+                if (line[i] == u'"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                if (line[i] == u'\\' && i + 1 < n && isQuotedEscape(line[i + 1])) ++i;
+                argument += line[i];
+            }
+            if (!closed) return std::unexpected(QStringLiteral("a quote in the Exec line is not closed"));
+            if (i < n && line[i] != u' ')
+                return std::unexpected(QStringLiteral("an argument of the Exec line goes on after its closing quote"));
+        } else {
+            for (; i < n && line[i] != u' '; ++i) {
+                if (isReserved(line[i]))
+                    return std::unexpected(QStringLiteral("the Exec line has %1 outside quotes").arg(describe(line[i])));
+                argument += line[i];
+            }
+        }
+        auto expanded = withFieldCodesExpanded(argument);
+        if (!expanded) return std::unexpected(expanded.error());
+        if (*expanded) out.append(**expanded);
     }
+    if (out.isEmpty()) return std::unexpected(QStringLiteral("the Exec line names no program"));
     return out;
+}
+
+std::expected<DesktopEntries::Launch, QString> DesktopEntries::launchOf(const QString& exec) {
+    auto command = commandOf(exec);
+    if (!command) return std::unexpected(command.error());
+    const QString named = command->takeFirst();
+    // Only a bare name is looked up in PATH: a relative path would be taken from each PATH folder.
+    if (named.contains(u'/') && !QFileInfo(named).isAbsolute())
+        return std::unexpected(QStringLiteral("the program \"%1\" is neither a full path nor a bare name").arg(named));
+    const QString program = QStandardPaths::findExecutable(named);
+    if (program.isEmpty()) return std::unexpected(QStringLiteral("the program \"%1\" is not found").arg(named));
+    return Launch{program, *command};
 }
 
 void DesktopEntries::load() {
@@ -83,9 +205,7 @@ void DesktopEntries::load() {
             id.chop(kDesktopSuffix.size());
             id.replace(u'/', u'-');
             if (byId_.contains(id)) continue;  // the earlier folder wins
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) continue;
-            if (auto entry = parse(id, path, file.read(1 << 20))) {
+            if (auto entry = read(id, path)) {
                 byId_.insert(id, entries_.size());
                 entries_.append(std::move(*entry));
             }
@@ -128,8 +248,8 @@ ApplicationIdentity DesktopEntries::identify(qint32 pid, const QString& wmClass,
     }
     for (qsizetype i = 0; !found && !program.isEmpty() && i < entries_.size(); ++i) {
         const Entry& e = entries_.at(i);
-        const QStringList command = commandOf(e.exec);
-        if (!command.isEmpty() && QFileInfo(command.first()).fileName() == program && !e.noDisplay) found = &e;
+        const auto command = commandOf(e.exec);
+        if (command && QFileInfo(command->first()).fileName() == program && !e.noDisplay) found = &e;
     }
     if (found) {
         out.bundleIdentifier = found->id;

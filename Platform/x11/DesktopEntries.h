@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <expected>
 #include <mutex>
 #include <optional>
 
@@ -22,18 +23,35 @@ public:
         QString path;
         QString name;
         QString icon;
-        QString exec;
+        QString exec;  // as written in the file, escapes and quotes still in it
         QString startupWMClass;
         bool noDisplay = false;
     };
 
+    // What starting an entry runs: the program found, and its arguments.
+    struct Launch {
+        QString program;
+        QStringList arguments;
+    };
+
+    // The most of one file that is read; a longer file is refused, as its cut line could lose an
+    // argument.
+    static constexpr qint64 kMaxFileSize = 1 << 20;
+
     // `folders` replaces the XDG search path (tests); empty: the standard folders.
     explicit DesktopEntries(QStringList folders = {});
 
-    // The entry's fields from a .desktop file's text; nothing when it is no application entry.
+    // The entry's fields from a .desktop file's text; nothing when it is no application entry or
+    // the text holds a NUL. The first "[Desktop Entry]" group and the first of each key count.
     static std::optional<Entry> parse(const QString& id, const QString& path, const QByteArray& text);
-    // The program an Exec line runs and its arguments, the field codes removed.
-    static QStringList commandOf(const QString& exec);
+    // parse() on the file at `path`; nothing when it cannot be read or is too long.
+    static std::optional<Entry> read(const QString& id, const QString& path);
+    // The program an Exec value runs and its arguments, unescaped and unquoted, the field codes
+    // expanded to nothing (no files are passed); why not, when the value is no valid command line.
+    static std::expected<QStringList, QString> commandOf(const QString& exec);
+    // commandOf() with its program found: a bare name in PATH, a full path as it is; a relative
+    // path is refused.
+    static std::expected<Launch, QString> launchOf(const QString& exec);
 
     QList<Entry> entries();
     std::optional<Entry> entry(const QString& id);

@@ -7,6 +7,7 @@
 #include "Platform/x11/X11Connection.h"
 #include "Platform/x11/X11Input.h"
 #include "Platform/x11/X11Keyboard.h"
+#include "Platform/x11/X11Log.h"
 #include "Platform/x11/X11Screens.h"
 #include "Platform/x11/X11Session.h"
 #include "Platform/x11/X11ShareableContent.h"
@@ -15,11 +16,6 @@
 #include "Platform/x11/X11Workspace.h"
 
 namespace platform::x11 {
-
-namespace {
-constexpr QLatin1StringView kLogSubsystem{"com.varomintpro.platform"};
-constexpr QLatin1StringView kLogCategory{"x11"};
-}  // namespace
 
 X11DesktopAreas::X11DesktopAreas() = default;
 X11DesktopAreas::X11DesktopAreas(X11DesktopAreas&&) noexcept = default;
@@ -46,20 +42,19 @@ std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, 
     if (log) {
         // Kept by the session: it says once, when the server goes, that windows are no longer seen.
         out.session->keepUntilClosed(out.session->connection().onLost([log] {
-            log->log(QString(kLogSubsystem), QString(kLogCategory), SystemLog::Type::error,
+            log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), SystemLog::Type::error,
                      QStringLiteral("The X server connection was lost; windows are no longer tracked."));
         }));
     }
     auto screens = std::make_unique<X11Screens>(out.session);
     X11Screens* screensView = screens.get();
     out.skyLight = std::make_unique<X11SkyLight>(out.session, executor, [screensView] {
-        const QList<X11Screens::Display> displays = screensView->displays();
-        return displays.isEmpty() ? QString() : X11Screens::displayUUIDFor(displays.first().edid, displays.first().name);
+        return screensView->displayUUID(screensView->mainDisplayID()).value_or(QString());
     });
     out.keyboard = std::make_unique<X11Keyboard>(out.session, executor, log);
     out.input = std::make_unique<X11Input>(out.session, *screensView, executor, std::make_unique<QtInput>(*screensView));
     out.screens = std::move(screens);
-    out.workspace = std::make_unique<X11Workspace>(out.session);
+    out.workspace = std::make_unique<X11Workspace>(out.session, log);
     out.ax = std::make_unique<X11AX>(out.session, executor);
     out.windowServer = std::make_unique<X11WindowServer>(out.session);
     out.shareableContent = std::make_unique<X11ShareableContent>(out.session, executor);

@@ -15,9 +15,10 @@ namespace platform::x11 {
 
 namespace {
 
-// The namespace of display UUIDs made from EDIDs.
+// The namespace of display UUIDs made from output names and EDIDs.
 const QUuid kDisplayNamespace{0x5b1e6c2a, 0x8f0d, 0x4c5e, 0x9a, 0x61, 0x3e, 0x7d, 0x02, 0x44, 0xb9, 0x1f};
 constexpr int kEdidMinimum = 16;
+constexpr int kEdidBlock = 128;
 
 QRectF flipped(const QRectF& r, double h) { return {r.x(), h - r.y() - r.height(), r.width(), r.height()}; }
 
@@ -28,6 +29,14 @@ QByteArray edidOf(xcb_connection_t* c, xcb_randr_output_t output, xcb_atom_t edi
     if (!reply || reply->format != 8) return {};
     return QByteArray(reinterpret_cast<const char*>(xcb_randr_get_output_property_data(reply.get())),
                       xcb_randr_get_output_property_data_length(reply.get()));
+}
+
+QString outputName(xcb_connection_t* c, xcb_randr_output_t output) {
+    const auto reply =
+        xcbReply(xcb_randr_get_output_info_reply(c, xcb_randr_get_output_info(c, output, XCB_CURRENT_TIME), nullptr));
+    if (!reply) return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(reply.get())),
+                             xcb_randr_get_output_info_name_length(reply.get()));
 }
 
 QString atomName(xcb_connection_t* c, xcb_atom_t atom) {
@@ -88,8 +97,9 @@ quint32 X11Screens::edidSerial(const QByteArray& edid) {
            (quint32(quint8(edid[15])) << 24);
 }
 
-QString X11Screens::displayUUIDFor(const QByteArray& edid, const QString& name) {
-    const QByteArray basis = edid.size() >= kEdidMinimum ? edid.left(128) : name.toUtf8();
+QString X11Screens::displayUUIDFor(const QString& output, const QByteArray& edid) {
+    QByteArray basis = output.toUtf8();
+    if (edid.size() >= kEdidMinimum) basis += '\0' + edid.left(kEdidBlock);
     return QUuid::createUuidV5(kDisplayNamespace, basis).toString(QUuid::WithoutBraces).toUpper();
 }
 
@@ -115,17 +125,20 @@ QList<X11Screens::Display> X11Screens::displays() {
                 if (xcb_randr_monitor_info_outputs_length(m) > 0) {
                     const xcb_randr_output_t output = xcb_randr_monitor_info_outputs(m)[0];
                     d.id = output;
+                    d.output = outputName(c, output);
                     d.edid = edidOf(c, output, edidAtom);
                 } else {
                     d.id = quint32(out.size() + 1);
                 }
+                if (d.output.isEmpty()) d.output = d.name;
                 out.append(d);
             }
         }
     }
     if (out.isEmpty()) {
         const xcb_screen_t& s = connection.screen();
-        out.append(Display{1, QStringLiteral("X11"), QRect(0, 0, s.width_in_pixels, s.height_in_pixels), true, {}});
+        const QString name = QStringLiteral("X11");
+        out.append(Display{1, name, name, QRect(0, 0, s.width_in_pixels, s.height_in_pixels), true, {}});
     }
     // The primary one first (the one at the origin when none is marked).
     auto primary = std::ranges::find_if(out, [](const Display& d) { return d.primary; });
@@ -208,7 +221,7 @@ quint32 X11Screens::serialNumber(quint32 id) {
 std::optional<QString> X11Screens::displayUUID(quint32 id) {
     const auto d = display(id);
     if (!d) return std::nullopt;
-    return displayUUIDFor(d->edid, d->name);
+    return displayUUIDFor(d->output, d->edid);
 }
 
 std::pair<CGError, QList<quint32>> X11Screens::displaysWithRect(const QRectF& rect, quint32 maxDisplays) {

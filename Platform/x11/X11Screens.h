@@ -13,13 +13,15 @@ namespace platform::x11 {
 class X11Session;
 
 // The displays of the X screen from RandR's monitors, each with the identity its output's EDID
-// gives (vendor, model, serial and a UUID made from them); the work area of the window manager
-// is the visible frame. RandR's change events re-create the screen objects. Thread-safe.
+// gives (vendor, model and serial) and a UUID made from the output's name and that EDID; the
+// work area of the window manager is the visible frame. RandR's change events re-create the
+// screen objects. Thread-safe.
 class X11Screens final : public Screens {
 public:
     struct Display {
         quint32 id = 0;  // the monitor's first RandR output
         QString name;
+        QString output;  // that output's name ("DP-1"), else the monitor's
         QRect bounds;    // window-server coordinates
         bool primary = false;
         QByteArray edid;
@@ -33,8 +35,9 @@ public:
     static quint32 edidVendor(const QByteArray& edid);
     static quint32 edidModel(const QByteArray& edid);
     static quint32 edidSerial(const QByteArray& edid);
-    // A UUID made from the EDID (else the output's name), stable across sessions.
-    static QString displayUUIDFor(const QByteArray& edid, const QString& name);
+    // A UUID made from the output's name joined to its EDID, stable across sessions: two monitors
+    // alike differ by their connectors. Without an EDID, from the name alone.
+    static QString displayUUIDFor(const QString& output, const QByteArray& edid);
 
     QList<Display> displays();
 

@@ -1,15 +1,16 @@
 #include "Platform/x11/X11Workspace.h"
 
 #include "Platform/core/Subscribers.h"
+#include "Platform/log/SystemLog.h"
 #include "Platform/workspace/Constants.h"
 #include "Platform/x11/DesktopEntries.h"
 #include "Platform/x11/ProcessExitWatcher.h"
 #include "Platform/x11/X11Clients.h"
+#include "Platform/x11/X11Log.h"
 #include "Platform/x11/X11RunningApplication.h"
 #include "Platform/x11/X11Session.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMimeDatabase>
@@ -37,9 +38,10 @@ QImage themeIcon(const QString& name, const QString& fallback = QStringLiteral("
 }  // namespace
 
 struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared> {
-    explicit Shared(std::shared_ptr<X11Session> s) : session(std::move(s)) {}
+    Shared(std::shared_ptr<X11Session> s, SystemLog* l) : session(std::move(s)), log(l) {}
 
     std::shared_ptr<X11Session> session;
+    SystemLog* const log;
     mutable std::mutex mutex;
     QList<AppRef> running;
     qint32 frontmost = 0;
@@ -144,7 +146,8 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
     }
 };
 
-X11Workspace::X11Workspace(std::shared_ptr<X11Session> session) : shared_(std::make_shared<Shared>(std::move(session))) {
+X11Workspace::X11Workspace(std::shared_ptr<X11Session> session, SystemLog* log)
+    : shared_(std::make_shared<Shared>(std::move(session), log)) {
     std::weak_ptr<Shared> weak = shared_;
     shared_->exits = std::make_unique<ProcessExitWatcher>([weak](qint32 pid) {
         if (const auto shared = weak.lock()) shared->exited(pid);
@@ -191,14 +194,17 @@ Subscription X11Workspace::observe(const QString& notification, Queue& queue, Cb
 bool X11Workspace::openURL(const QUrl& url) {
     if (!url.isValid()) return false;
     if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1StringView(".desktop"))) {
-        QFile file(url.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly)) return false;
-        const auto entry = DesktopEntries::parse(QFileInfo(file).baseName(), file.fileName(), file.read(1 << 20));
+        const QString path = url.toLocalFile();
+        const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path);
         if (!entry) return false;
-        QStringList command = DesktopEntries::commandOf(entry->exec);
-        if (command.isEmpty()) return false;
-        const QString program = QStandardPaths::findExecutable(command.takeFirst());
-        return !program.isEmpty() && QProcess::startDetached(program, command, QDir::homePath());
+        const auto launch = DesktopEntries::launchOf(entry->exec);
+        if (!launch) {
+            if (shared_->log)
+                shared_->log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), SystemLog::Type::debug,
+                                  QStringLiteral("Not starting %1: %2").arg(path, launch.error()));
+            return false;
+        }
+        return QProcess::startDetached(launch->program, launch->arguments, QDir::homePath());
     }
     const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
     return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
@@ -221,10 +227,8 @@ void X11Workspace::openApplication(const QUrl& url) {
 
 QImage X11Workspace::iconForFile(const QString& path) {
     if (path.endsWith(QLatin1StringView(".desktop"))) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            if (const auto entry = DesktopEntries::parse(QFileInfo(path).baseName(), path, file.read(1 << 20)); entry && !entry->icon.isEmpty())
-                return themeIcon(entry->icon, QStringLiteral("application-x-executable"));
+        if (const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path); entry && !entry->icon.isEmpty())
+            return themeIcon(entry->icon, QStringLiteral("application-x-executable"));
     }
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
     return themeIcon(type.iconName(), type.genericIconName());

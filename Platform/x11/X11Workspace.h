@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace platform {
+class SystemLog;
+}  // namespace platform
+
 namespace platform::x11 {
 
 class X11Session;
@@ -14,7 +18,8 @@ class X11Session;
 // and the processes' exits. Thread-safe.
 class X11Workspace final : public Workspace {
 public:
-    explicit X11Workspace(std::shared_ptr<X11Session> session);
+    // `log`, when given, hears why a desktop entry was not started.
+    explicit X11Workspace(std::shared_ptr<X11Session> session, SystemLog* log);
     ~X11Workspace() override;
 
     QList<RunningApplicationRef> runningApplications() override;
@@ -22,8 +27,8 @@ public:
     RunningApplicationRef runningApplication(qint32 pid) override;
     Subscription onRunningApplicationsChanged(Queue& queue, Cb<> callback) override;
     Subscription observe(const QString& notification, Queue& queue, Cb<WorkspaceNotification> callback) override;
-    // A desktop entry's file starts its program (field codes dropped, no shell); any other
-    // address opens with xdg-open.
+    // A desktop entry's file starts its program (field codes dropped, no shell), unless its
+    // command line is invalid; any other address opens with xdg-open.
     bool openURL(const QUrl& url) override;
     // The desktop entry of that id.
     std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;

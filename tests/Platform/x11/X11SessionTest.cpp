@@ -19,6 +19,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <xcb/randr.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+
 namespace varomint::test {
 namespace {
 
@@ -63,10 +69,110 @@ TEST(X11ScreensEdid, IdentityFieldsComeFromTheirBytes) {
     }
     QByteArray other = edid;
     other[15] = 0x31;
-    const QString a = platform::x11::X11Screens::displayUUIDFor(edid, "DP-1");
-    EXPECT_EQ(a, platform::x11::X11Screens::displayUUIDFor(edid, "HDMI-1")) << "the monitor, not the port";
-    EXPECT_NE(a, platform::x11::X11Screens::displayUUIDFor(other, "DP-1"));
-    EXPECT_NE(platform::x11::X11Screens::displayUUIDFor({}, "DP-1"), platform::x11::X11Screens::displayUUIDFor({}, "DP-2"));
+    const QString a = platform::x11::X11Screens::displayUUIDFor("DP-1", edid);
+    EXPECT_EQ(a, platform::x11::X11Screens::displayUUIDFor("DP-1", edid));
+    EXPECT_NE(a, platform::x11::X11Screens::displayUUIDFor("HDMI-1", edid)) << "the monitor on its port";
+    EXPECT_NE(a, platform::x11::X11Screens::displayUUIDFor("DP-1", other));
+    EXPECT_NE(platform::x11::X11Screens::displayUUIDFor("DP-1", {}), platform::x11::X11Screens::displayUUIDFor("DP-2", {}));
+}
+
+// Each connector's name, then the EDID block of the monitor on it.
+QList<std::pair<QString, QByteArray>> connectorsIn(const QByteArray& data) {
+    const QByteArray header("\x00\xFF\xFF\xFF\xFF\xFF\xFF\x00", 8);
+    const auto inName = [](char c) { return std::isalnum(uchar(c)) || c == '-'; };
+    QList<std::pair<QString, QByteArray>> out;
+    qsizetype from = 0;
+    for (qsizetype at = data.indexOf(header); at >= 0; at = data.indexOf(header, from)) {
+        qsizetype start = at;
+        while (start > from && inName(data[start - 1])) --start;
+        out.append({QString::fromLatin1(data.mid(start, at - start)), data.mid(at, 128)});
+        from = at + 128;
+    }
+    return out;
+}
+
+TEST(X11ScreensEdid, TwoMonitorsAlikeOnTwoConnectorsHaveTheirOwnStableUuids) {
+    QFile file(VAROMINT_FIXTURES_DIR "/outside-input/edid-identical-monitor.bin");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto connectors = connectorsIn(file.readAll());
+    ASSERT_EQ(connectors.size(), 2);
+    const auto& [left, edid] = connectors[0];
+    const auto& [right, sameEdid] = connectors[1];
+    ASSERT_EQ(left, "DP-1");
+    ASSERT_EQ(right, "DP-2");
+    ASSERT_EQ(edid, sameEdid);
+    // What the monitor says of itself stays the same on either connector.
+    EXPECT_EQ(platform::x11::X11Screens::edidVendor(edid), 0x0443u);
+    EXPECT_EQ(platform::x11::X11Screens::edidModel(edid), 0x1234u);
+    EXPECT_EQ(platform::x11::X11Screens::edidSerial(edid), 0u);
+    // Settings kept per display key on these, so they hold from run to run; a display without an
+    // EDID keeps the identifier its name always gave.
+    struct Case {
+        QString output;
+        QByteArray edid;
+        QString uuid;
+    };
+    const QList<Case> cases{
+        {left, edid, "C5E1F1DB-B944-55F6-AF2A-18E568D47321"},
+        {right, sameEdid, "61FF8C2B-62BE-5A74-BEC7-CB344EE3420E"},
+        {"DP-1", {}, "F1ED6CA1-A87F-5760-9395-979E314B4DA0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::x11::X11Screens::displayUUIDFor(c.output, c.edid), c.uuid) << qPrintable(c.output);
+}
+
+// The server's output carries the fixture's EDID before the areas first read the screens.
+class X11ScreensEdidTest : public X11Fixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+        QFile file(VAROMINT_FIXTURES_DIR "/outside-input/edid-identical-monitor.bin");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        edid = connectorsIn(file.readAll()).value(0).second;
+        ASSERT_EQ(edid.size(), 128);
+        const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+            xcb_connect(x.display().toUtf8().constData(), nullptr), &xcb_disconnect);
+        xcb_connection_t* c = connection.get();
+        ASSERT_FALSE(xcb_connection_has_error(c));
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const std::unique_ptr<xcb_randr_get_screen_resources_current_reply_t, decltype(&std::free)> resources(
+            xcb_randr_get_screen_resources_current_reply(c, xcb_randr_get_screen_resources_current(c, root), nullptr),
+            &std::free);
+        ASSERT_TRUE(resources && xcb_randr_get_screen_resources_current_outputs_length(resources.get()) > 0);
+        output = xcb_randr_get_screen_resources_current_outputs(resources.get())[0];
+        const std::unique_ptr<xcb_randr_get_output_info_reply_t, decltype(&std::free)> info(
+            xcb_randr_get_output_info_reply(c, xcb_randr_get_output_info(c, output, XCB_CURRENT_TIME), nullptr),
+            &std::free);
+        ASSERT_TRUE(info);
+        outputName = QString::fromLatin1(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
+                                         xcb_randr_get_output_info_name_length(info.get()));
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 4, "EDID"), nullptr), &std::free);
+        ASSERT_TRUE(atom);
+        const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+            xcb_request_check(c, xcb_randr_change_output_property_checked(c, output, atom->atom, XCB_ATOM_INTEGER, 8,
+                                                                           XCB_PROP_MODE_REPLACE, 128, edid.constData())),
+            &std::free);
+        ASSERT_FALSE(error) << "the server refused the EDID property";
+        X11Fixture::SetUp();
+    }
+
+    QByteArray edid;
+    xcb_randr_output_t output = 0;
+    QString outputName;
+};
+
+TEST_F(X11ScreensEdidTest, TheDisplaysUuidJoinsItsOutputsNameToItsEdid) {
+    const auto screen = areas.screens->mainScreen();
+    ASSERT_TRUE(screen && screen->displayNumber);
+    const quint32 id = *screen->displayNumber;
+    EXPECT_EQ(id, output);
+    EXPECT_EQ(areas.screens->vendorNumber(id), 0x0443u);
+    EXPECT_EQ(areas.screens->modelNumber(id), 0x1234u);
+    EXPECT_EQ(areas.screens->serialNumber(id), 0u);
+    // Xvfb's one output is "screen".
+    ASSERT_EQ(outputName, "screen");
+    EXPECT_EQ(areas.screens->displayUUID(id), "3D364653-4179-52FA-9AA4-C1823F554283");
 }
 
 TEST_F(X11SessionTest, ALostServerIsReportedAndEveryCallFailsAtOnce) {

@@ -1,8 +1,10 @@
+#include "PathPrefix.h"
 #include "X11Fixture.h"
 
 #include "Platform/exec/Executor.h"
 #include "Platform/workspace/Constants.h"
 #include "Platform/workspace/Workspace.h"
+#include "Platform/x11/DesktopEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +111,53 @@ TEST_F(X11WorkspaceTest, OpeningADesktopEntryStartsItsProgramWithoutAShell) {
     EXPECT_TRUE(workspace().openURL(QUrl::fromLocalFile(entry.fileName())));
     EXPECT_TRUE(pumpUntil([&] { return QFile::exists(marker + ";rm -rf x"); }));
     EXPECT_FALSE(workspace().openURL(QUrl::fromLocalFile(data_.path() + "/missing.desktop")));
+}
+
+TEST_F(X11WorkspaceTest, AnEntryWhoseCommandLineIsInvalidIsNotStartedAndTheLogSaysWhy) {
+    // Each would run "tool" with the marker today: it touches its first argument.
+    const QString folder = data_.path();
+    QDir().mkpath(folder + "/bin");
+    QFile tool(folder + "/tool");
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\ntouch \"$1\"\n");
+    tool.close();
+    ASSERT_TRUE(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const PathPrefix path(folder + "/bin");
+    struct Case {
+        QString name;
+        QString exec;
+        QString why;  // empty: refused before its command line is read
+    };
+    const QString marker = folder + "/launched";
+    const QList<Case> cases{
+        {"relative", "../tool " + marker, "neither a full path nor a bare name"},
+        {"reserved", folder + "/tool " + marker + " a;b", R"(";" outside quotes)"},
+        {"field-code", folder + "/tool " + marker + " %z", "unknown field code %z"},
+        {"cut", folder + "/tool " + marker + " --and-this-too", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.name));
+        QFile entry(folder + "/applications/" + c.name + ".desktop");
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        QByteArray text = "[Desktop Entry]\nType=Application\nName=Refused\n";
+        if (c.why.isEmpty()) {
+            // The size limit falls in the last argument, after its first two characters.
+            const QByteArray kept = "\nExec=" + (folder + "/tool " + marker).toUtf8() + " --";
+            text += '#' + QByteArray(platform::x11::DesktopEntries::kMaxFileSize - text.size() - 1 - kept.size(), 'x');
+        }
+        text += "\nExec=" + c.exec.toUtf8() + "\n";
+        entry.write(text);
+        entry.close();
+        const qsizetype before = log.lines().size();
+        EXPECT_FALSE(workspace().openURL(QUrl::fromLocalFile(entry.fileName())));
+        const QStringList added = log.lines().mid(before);
+        EXPECT_EQ(added.size(), c.why.isEmpty() ? 0 : 1);
+        for (const QString& line : added) {
+            EXPECT_TRUE(line.contains(entry.fileName())) << qPrintable(line);
+            EXPECT_TRUE(line.contains(c.why)) << qPrintable(line);
+        }
+    }
+    EXPECT_FALSE(QFile::exists(marker));
 }
 
 }  // namespace

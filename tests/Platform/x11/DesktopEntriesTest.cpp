@@ -1,0 +1,186 @@
+#include "PathPrefix.h"
+
+#include "Platform/x11/DesktopEntries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+namespace varomint::test {
+namespace {
+
+using platform::x11::DesktopEntries;
+
+// What a command line gives: its arguments, or a refusal whose reason holds this text.
+struct Refused {
+    QString why;
+};
+using Outcome = std::variant<QStringList, Refused>;
+
+void expectCommand(const QString& exec, const Outcome& expected) {
+    const auto command = DesktopEntries::commandOf(exec);
+    if (const auto* arguments = std::get_if<QStringList>(&expected)) {
+        ASSERT_TRUE(command) << qPrintable(command.error());
+        EXPECT_EQ(*command, *arguments) << qPrintable(command->join(" | "));
+    } else {
+        ASSERT_FALSE(command) << qPrintable(command->join(u'|'));
+        EXPECT_TRUE(command.error().contains(std::get<Refused>(expected).why)) << qPrintable(command.error());
+    }
+}
+
+TEST(DesktopEntriesExec, ArgumentsFollowTheQuotingAndEscapeRules) {
+    struct Case {
+        QString exec;  // as written in the file
+        Outcome outcome;
+    };
+    const QList<Case> cases{
+        {"app  --a b ", QStringList{"app", "--a", "b"}},
+        // Only the ASCII space separates arguments.
+        {QStringLiteral("app a\u00A0b"), QStringList{"app", QStringLiteral("a\u00A0b")}},
+        {QStringLiteral("app a\u3000b"), QStringList{"app", QStringLiteral("a\u3000b")}},
+        {"app a\vb", QStringList{"app", "a\vb"}},
+        {"app a\rb", QStringList{"app", "a\rb"}},
+        // Inside quotes a backslash escapes " ` $ and itself, and is itself before anything else.
+        {R"(sh -c "echo \"a b\"")", QStringList{"sh", "-c", R"(echo "a b")"}},
+        {R"(app "\$HOME \`x\`" "a\qb")", QStringList{"app", "$HOME `x`", R"(a\qb)"}},
+        {R"(app "a;b|c" "")", QStringList{"app", "a;b|c", ""}},
+        // The value's string escapes come first: four backslashes quote one.
+        {R"(app "a\\\\b")", QStringList{"app", R"(a\b)"}},
+        {R"(app a\sb "c\sd")", QStringList{"app", "a", "b", "c d"}},
+        {R"(app a\rb)", QStringList{"app", "a\rb"}},
+        {R"(app a\tb)", Refused{"U+0009 outside quotes"}},
+        {R"(app a\nb)", Refused{"U+000A outside quotes"}},
+        {R"(app a\\b)", Refused{R"("\" outside quotes)"}},
+        // Reserved characters must be quoted.
+        {"app a\tb", Refused{"U+0009 outside quotes"}},
+        {"app $HOME", Refused{R"("$" outside quotes)"}},
+        {"app ~/x", Refused{R"("~" outside quotes)"}},
+        {"app a;b", Refused{R"(";" outside quotes)"}},
+        {"app 'a b'", Refused{R"("'" outside quotes)"}},
+        {"app a>b", Refused{R"(">" outside quotes)"}},
+        {"app *", Refused{R"("*" outside quotes)"}},
+        {"app (x)", Refused{R"("(" outside quotes)"}},
+        {"app `x`", Refused{R"("`" outside quotes)"}},
+        {R"(app --x="a b")", Refused{R"(""" outside quotes)"}},
+        {R"(app """x""")", Refused{"after its closing quote"}},
+        {R"(app "a b)", Refused{"not closed"}},
+        {R"(app "a b\")", Refused{"not closed"}},
+        // Field codes stand for no files here; an unknown one makes the line invalid.
+        {"app --file=%f %U 100%% %i%c%k", QStringList{"app", "--file=", "100%"}},
+        {"app %z", Refused{"unknown field code %z"}},
+        {"app 50%", Refused{R"("%" at the end of an argument)"}},
+        {"%f", Refused{"no program"}},
+        {"", Refused{"no program"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.exec));
+        expectCommand(c.exec, c.outcome);
+    }
+}
+
+// Entries from outside, read as the catalogue reads its folders.
+TEST(DesktopEntriesExec, FixtureEntriesKeepTheirFirstExecAndArguments) {
+    DesktopEntries entries({QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/desktop-entries")});
+    struct Case {
+        QString id;
+        Outcome outcome;
+    };
+    const QList<Case> cases{
+        {"backslash-quote", QStringList{"sh", "-c", R"(echo "a b")"}},
+        {"cr-midline", QStringList{"good\rExec=evil"}},
+        // A key spelled "Exec\u00A0", a later entry group: neither overrides the first Exec.
+        {"desktop-exec-key-with-nbsp-overrides-exec", QStringList{"/usr/bin/good"}},
+        {"desktop-second-entry-group-overrides-exec", QStringList{"/usr/bin/good"}},
+        {"ideographic-space-split", QStringList{QStringLiteral("/usr/bin/foo\u3000--evil")}},
+        {"nbsp-split", QStringList{QStringLiteral("/usr/bin/foo\u00A0--evil")}},
+        {"vt-split", QStringList{"/usr/bin/foo\v--evil"}},
+        {"percent-code", Refused{"unknown field code %z"}},
+        {"triple-quote", Refused{"after its closing quote"}},
+        {"relative-program", QStringList{"../../tmp/x", "--y"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.id));
+        const auto entry = entries.entry(c.id);
+        ASSERT_TRUE(entry);
+        expectCommand(entry->exec, c.outcome);
+    }
+    // A NUL would cut an argument short when the program starts: the entry is refused.
+    EXPECT_FALSE(entries.entry("nul-arg"));
+    EXPECT_EQ(entries.entries().size(), cases.size());
+}
+
+TEST(DesktopEntriesExec, OnlyABareProgramNameIsLookedUpInPath) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("bin"));
+    QFile tool(dir.path() + "/tool");
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\n");
+    tool.close();
+    ASSERT_TRUE(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::copy(tool.fileName(), dir.path() + "/bin/tool"));
+    const PathPrefix path(dir.path() + "/bin");
+
+    const auto named = DesktopEntries::launchOf("tool --x");
+    const auto full = DesktopEntries::launchOf(dir.path() + "/tool");
+    // From each PATH folder "../tool" would reach the file above it.
+    const auto relative = DesktopEntries::launchOf("../tool --x");
+    const auto missing = DesktopEntries::launchOf("no-such-tool-anywhere");
+    const auto invalid = DesktopEntries::launchOf("tool $x");
+
+    ASSERT_TRUE(named) << qPrintable(named.error());
+    EXPECT_EQ(named->program, dir.path() + "/bin/tool");
+    EXPECT_EQ(named->arguments, QStringList{"--x"});
+    ASSERT_TRUE(full) << qPrintable(full.error());
+    EXPECT_EQ(full->program, dir.path() + "/tool");
+    EXPECT_TRUE(full->arguments.isEmpty());
+    ASSERT_FALSE(relative);
+    EXPECT_TRUE(relative.error().contains("neither a full path nor a bare name")) << qPrintable(relative.error());
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.error().contains("not found"));
+    ASSERT_FALSE(invalid);
+    EXPECT_TRUE(invalid.error().contains("outside quotes"));
+}
+
+TEST(DesktopEntriesFile, AFileLongerThanTheLimitIsRefusedRatherThanCut) {
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, qint64 size) {
+        // The limit falls inside the Exec line, after its first argument.
+        const QByteArray head = "[Desktop Entry]\nType=Application\nName=Cut\n#";
+        const QByteArray exec = "\nExec=app --keep --safe\n";
+        const qint64 padding = size - head.size() - exec.size();
+        QFile file(dir.path() + u'/' + name + ".desktop");
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(head + QByteArray(padding, 'x') + exec);
+        return file.fileName();
+    };
+    const QString atLimit = write("at-limit", DesktopEntries::kMaxFileSize);
+    const QString beyond = write("beyond", DesktopEntries::kMaxFileSize + 8);
+    const auto kept = DesktopEntries::read("at-limit", atLimit);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->exec, "app --keep --safe");
+    EXPECT_FALSE(DesktopEntries::read("beyond", beyond));
+    DesktopEntries entries({dir.path()});
+    EXPECT_TRUE(entries.entry("at-limit"));
+    EXPECT_FALSE(entries.entry("beyond"));
+}
+
+TEST(DesktopEntriesFile, KeysAreSeparatedFromValuesByAsciiSpacesOnly) {
+    const auto parsed = DesktopEntries::parse(
+        "x", "/x.desktop",
+        "# comment\n[Desktop Entry]\r\nType = Application\r\nName=Tool\u00A0Box\nName=Other\n"
+        "Icon\u00A0=evil\nIcon=tool\nExec = tool\n[Desktop Action new]\nIcon=action\n");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->name, QStringLiteral("Tool\u00A0Box"));
+    EXPECT_EQ(parsed->icon, "tool");
+    EXPECT_EQ(parsed->exec, "tool");
+    EXPECT_FALSE(DesktopEntries::parse("x", "/x.desktop", "[Desktop Action a]\nType=Application\nName=A\n"));
+    const QByteArray withNul = QByteArray("[Desktop Entry]\nType=Application\nName=A\n#") + '\0' + "x\n";
+    EXPECT_FALSE(DesktopEntries::parse("x", "/x.desktop", withNul));
+}
+
+}  // namespace
+}  // namespace varomint::test
