@@ -10,6 +10,7 @@
 #include "Platform/statusbar/TrayStatusBar.h"
 #include "Platform/update/PackageManagedSoftwareUpdate.h"
 #include "Platform/bundle/RealBundles.h"
+#include "Platform/compositing/FixedCompositing.h"
 #include "Platform/core/DesktopChoice.h"
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/FileUserDefaults.h"
@@ -40,6 +41,7 @@
 #include "Platform/sim/SimWindowServer.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/ui/QtModalUI.h"
+#include "Platform/x11/X11OwnWindows.h"
 #include "Platform/x11/X11Platform.h"
 
 #include <QCoreApplication>
@@ -155,8 +157,17 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     if (TrayStatusBar::isAvailable()) areas.statusBar = std::make_unique<TrayStatusBar>();
     else if (areas.simulator) areas.statusBar = std::make_unique<sim::SimStatusBar>(areas.simulator->journal());
     else areas.statusBar = std::make_unique<HiddenStatusBar>();
-    // Our own windows and the pointer are real (the X11 desktop brings its own pointer).
-    areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens);
+    // Our own windows and the pointer are real (the X11 desktop brings its own pointer). Shown
+    // on an X server, they are stacked there, and translucent only while the desktop's screen
+    // has a compositing manager; an X server we know nothing of gets opaque windows, which are
+    // readable either way. Other window systems compose.
+    if (x11::X11OwnWindows::isAvailable()) {
+        areas.ownWindows = std::make_unique<x11::X11OwnWindows>(*areas.screens);
+        if (!areas.compositing) areas.compositing = std::make_unique<FixedCompositing>(false);
+    } else {
+        areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens);
+        areas.compositing = std::make_unique<FixedCompositing>(true);
+    }
     if (!areas.input) areas.input = std::make_unique<QtInput>(*areas.screens);
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();

@@ -7,6 +7,7 @@
 
 #include "Platform/ax/AX.h"
 #include "Platform/capture/ShareableContent.h"
+#include "Platform/compositing/Compositing.h"
 #include "Platform/input/Input.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/symbols/Symbols.h"
@@ -65,6 +66,7 @@ Platform::~Platform() {
     areas_.symbols.reset();
     areas_.pasteboard.reset();
     areas_.input.reset();
+    areas_.compositing.reset();
     areas_.ownWindows.reset();
     areas_.shortcuts.reset();
     areas_.modalUI.reset();

@@ -9,6 +9,7 @@ class AX;
 class Application;
 class Bundles;
 class Clock;
+class Compositing;
 class DistributedNotifications;
 class Executor;
 class KeyboardInput;
@@ -70,8 +71,10 @@ public:
         std::unique_ptr<Haptics> haptics;
         std::unique_ptr<SoftwareUpdate> softwareUpdate;
         std::unique_ptr<KeyboardInput> keyboard;
-        // Our own windows, input and pasteboards, and the symbol set; built after the screens.
+        // Our own windows and how they show, input and pasteboards, and the symbol set; built after
+        // the screens.
         std::unique_ptr<OwnWindows> ownWindows;
+        std::unique_ptr<Compositing> compositing;
         std::unique_ptr<Input> input;
         std::unique_ptr<Pasteboard> pasteboard;
         std::unique_ptr<Symbols> symbols;
@@ -118,6 +121,7 @@ public:
     SoftwareUpdate& softwareUpdate() { return *areas_.softwareUpdate; }
     KeyboardInput& keyboard() { return *areas_.keyboard; }
     OwnWindows& ownWindows() { return *areas_.ownWindows; }
+    Compositing& compositing() { return *areas_.compositing; }
     Input& input() { return *areas_.input; }
     Pasteboard& pasteboard() { return *areas_.pasteboard; }
     Symbols& symbols() { return *areas_.symbols; }

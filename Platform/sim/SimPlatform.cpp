@@ -23,6 +23,7 @@
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/windows/QtOwnWindows.h"
+#include "Platform/sim/SimCompositing.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/sim/SimLocations.h"
@@ -303,6 +304,9 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
         *areas.screens, [journal = &desktop->journal()](const QString& kind, const ValueMap& fields) {
             journal->record(kind, fields);
         });
+    auto compositing = std::make_unique<SimCompositing>();
+    out.compositing = compositing.get();
+    areas.compositing = std::move(compositing);
     auto input = std::make_unique<SimInput>(areas.executor->main(), desktop->journal());
     out.input = input.get();
     areas.input = std::move(input);

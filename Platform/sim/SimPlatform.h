@@ -22,6 +22,7 @@ class Desktop;
 class SimAX;
 class SimApplication;
 class SimBundles;
+class SimCompositing;
 class SimDistributedNotifications;
 class SimKeyboard;
 class SimInput;
@@ -76,6 +77,7 @@ struct SimPlatform {
     SimSoftwareUpdate* softwareUpdate = nullptr;
     SimKeyboard* keyboard = nullptr;
     SimInput* input = nullptr;
+    SimCompositing* compositing = nullptr;
     QString sandbox;
 };
 

@@ -6,6 +6,7 @@
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimKeyboard.h"
+#include "Platform/sim/SimCompositing.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimPlatform.h"
 
@@ -91,6 +92,7 @@ sim::SimSystemLog& SimScope::systemLog() { return *parts_->systemLog; }
 
 sim::SimScreens& SimScope::screens() { return *parts_->screens; }
 sim::SimInput& SimScope::input() { return *parts_->input; }
+sim::SimCompositing& SimScope::compositing() { return *parts_->compositing; }
 
 sim::SimWorkspace& SimScope::workspace() { return *parts_->workspace; }
 

@@ -18,6 +18,7 @@ class SimBundles;
 class SimDistributedNotifications;
 class SimKeyboard;
 class SimInput;
+class SimCompositing;
 class SimLocalizer;
 class SimModalUI;
 class SimProcessInfo;
@@ -87,6 +88,7 @@ public:
     sim::SimSoftwareUpdate& softwareUpdate();
     sim::SimKeyboard& keyboard();
     sim::SimInput& input();
+    sim::SimCompositing& compositing();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
     void processQtEvents();

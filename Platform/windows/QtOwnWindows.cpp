@@ -122,12 +122,18 @@ void QtOwnWindows::orderOut(QWidget* window) {
 void QtOwnWindows::orderBelow(QWidget* window, QWidget* relativeTo) {
     if (!window || !relativeTo || window == relativeTo) return;
     forgetGone();
-    if (!window->isVisible()) window->show();
-    window->stackUnder(relativeTo);
+    const bool wasVisible = window->isVisible();
+    placeBelow(window, relativeTo);
     order_.removeIf([window](const QPointer<QWidget>& w) { return w == window; });
     const qsizetype at = order_.indexOf(relativeTo);
     if (at < 0) order_.append(window);
     else order_.insert(at + 1, window);
+    if (!wasVisible) record(QStringLiteral("ownWindows.orderBelow"), window, {{QStringLiteral("relativeTo"), relativeTo->objectName()}});
+}
+
+void QtOwnWindows::placeBelow(QWidget* window, QWidget* relativeTo) {
+    if (!window->isVisible()) window->show();
+    window->stackUnder(relativeTo);
 }
 
 void QtOwnWindows::makeKey(QWidget* window) {

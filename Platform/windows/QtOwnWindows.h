@@ -40,6 +40,11 @@ public:
     quint32 windowNumber(QWidget* window) override;
     QList<QWidget*> orderedWindows() const override;
 
+protected:
+    // Stacks `window` directly below `relativeTo` and shows it. Qt restacks only child widgets,
+    // so here the order is only kept in the list; a window-system form stacks for real.
+    virtual void placeBelow(QWidget* window, QWidget* relativeTo);
+
 private:
     double primaryHeight() const;
     void forgetGone();

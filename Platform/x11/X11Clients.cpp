@@ -13,6 +13,35 @@ namespace platform::x11 {
 
 namespace {
 
+// An ICCCM text property as its type says: UTF-8, compound text, or (STRING) the locale's
+// encoding, which clients put there. In compound text the UTF-8 runs (ESC % G … ESC % @, as
+// xterm writes them outside a UTF-8 locale) are decoded, other bytes are Latin-1, and other
+// character-set switches are left out.
+QString textProperty(const QByteArray& bytes, xcb_atom_t encoding, xcb_atom_t compoundText, xcb_atom_t utf8) {
+    if (encoding == utf8) return QString::fromUtf8(bytes);
+    if (encoding != compoundText) return QString::fromLocal8Bit(bytes);
+    QString out;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        if (bytes.sliced(i).startsWith("\x1b%G")) {
+            const qsizetype start = i + 3;
+            qsizetype end = bytes.indexOf("\x1b%@", start);
+            if (end < 0) end = bytes.size();
+            out += QString::fromUtf8(bytes.sliced(start, end - start));
+            i = std::min(bytes.size(), end + 3);
+        } else if (bytes[i] == '\x1b') {
+            // A designation of another set: ESC, intermediates (0x20-0x2f), a final byte.
+            ++i;
+            while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2f) ++i;
+            ++i;
+        } else {
+            out += QChar(uchar(bytes[i]));
+            ++i;
+        }
+    }
+    return out;
+}
+
 QString utf8Property(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
     const auto reply = xcbReply(xcb_get_property_reply(c, cookie, nullptr));
     if (!reply || reply->format != 8) return {};
@@ -155,7 +184,9 @@ std::optional<ClientWindow> X11Clients::query(xcb_window_t id) const {
     w.title = utf8Property(c, nameCookie);
     xcb_icccm_get_text_property_reply_t legacy{};
     if (xcb_icccm_get_wm_name_reply(c, legacyNameCookie, &legacy, nullptr)) {
-        if (w.title.isEmpty()) w.title = QString::fromLocal8Bit(legacy.name, int(legacy.name_len));
+        if (w.title.isEmpty())
+            w.title = textProperty(QByteArray(legacy.name, int(legacy.name_len)), legacy.encoding,
+                                   connection_.atom("COMPOUND_TEXT"), e->UTF8_STRING);
         xcb_icccm_get_text_property_reply_wipe(&legacy);
     }
     xcb_ewmh_get_atoms_reply_t state{};

@@ -91,8 +91,9 @@ std::expected<std::unique_ptr<X11Connection>, QString> X11Connection::open(const
             v && (v->major_version > 0 || v->minor_version >= 2))
             self->compositeEvent_ = eventBaseOf(c, &xcb_composite_id);
     }
-    if (eventBaseOf(c, &xcb_xfixes_id) >= 0)
-        own(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+    if (eventBaseOf(c, &xcb_xfixes_id) >= 0 &&
+        own(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr)))
+        self->xfixesEvent_ = eventBaseOf(c, &xcb_xfixes_id);
     if (eventBaseOf(c, &xcb_damage_id) >= 0 &&
         own(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr)))
         self->damageEvent_ = eventBaseOf(c, &xcb_damage_id);

@@ -56,6 +56,8 @@ public:
     bool hasShm() const { return hasShm_; }
     bool hasRandr() const { return randrEvent_ >= 0; }
     bool hasRes() const { return hasRes_; }
+    bool hasXFixes() const { return xfixesEvent_ >= 0; }
+    int xfixesEventBase() const { return xfixesEvent_; }
     // XInput 2.2 or later: raw device events reach us even while another client grabs the device.
     bool hasXInput2() const { return xinputOpcode_ >= 0; }
     int xinputOpcode() const { return xinputOpcode_; }
@@ -96,6 +98,7 @@ private:
     int compositeEvent_ = -1;
     int damageEvent_ = -1;
     int randrEvent_ = -1;
+    int xfixesEvent_ = -1;
     int xinputOpcode_ = -1;
     bool hasShm_ = false;
     bool hasRes_ = false;

@@ -1,9 +1,11 @@
 #include "Platform/x11/X11Platform.h"
 
+#include "Platform/compositing/Compositing.h"
 #include "Platform/input/QtInput.h"
 #include "Platform/log/SystemLog.h"
 #include "Platform/notifications/SilentDistributedNotifications.h"
 #include "Platform/x11/X11AX.h"
+#include "Platform/x11/X11Compositing.h"
 #include "Platform/x11/X11Connection.h"
 #include "Platform/x11/X11Input.h"
 #include "Platform/x11/X11Keyboard.h"
@@ -32,6 +34,7 @@ void X11DesktopAreas::moveInto(Platform::Areas& areas) {
     areas.distributedNotifications = std::move(distributedNotifications);
     areas.keyboard = std::move(keyboard);
     areas.input = std::move(input);
+    areas.compositing = std::move(compositing);
 }
 
 std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, SystemLog* log, const QString& displayName) {
@@ -59,6 +62,7 @@ std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, 
     out.windowServer = std::make_unique<X11WindowServer>(out.session);
     out.shareableContent = std::make_unique<X11ShareableContent>(out.session, executor);
     out.distributedNotifications = std::make_unique<SilentDistributedNotifications>();
+    out.compositing = std::make_unique<X11Compositing>(out.session);
     return out;
 }
 

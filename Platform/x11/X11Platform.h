@@ -9,6 +9,7 @@
 
 namespace platform {
 class AX;
+class Compositing;
 class DistributedNotifications;
 class Executor;
 class Input;
@@ -37,6 +38,8 @@ struct X11DesktopAreas {
     std::unique_ptr<DistributedNotifications> distributedNotifications;
     std::unique_ptr<KeyboardInput> keyboard;
     std::unique_ptr<Input> input;
+    // Whether our windows can be translucent on this X screen.
+    std::unique_ptr<Compositing> compositing;
     X11DesktopAreas();
     X11DesktopAreas(X11DesktopAreas&&) noexcept;
     X11DesktopAreas& operator=(X11DesktopAreas&&) noexcept;

@@ -2,6 +2,10 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/windows/OwnWindows.h"
+#include "VaroMint_Pro/panels/PanelBackgroundView.h"
+#include "VaroMint_Pro/panels/PanelColorScheme.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 namespace varomint {
 
@@ -15,6 +19,10 @@ void PanelWindow::setContentView(QWidget* view) {
     if (content_ == view) return;
     content_ = view;
     if (!view) return;
+    // A panel shown without a background window still needs one while nothing composes; the
+    // background attachment, when there is one, sets the same.
+    setOpaqueSurface(PanelBackgroundView::opaqueSurface(DockBackgroundConfiguration::current(), panelColorScheme(),
+                                                        Defaults::standard().get(SettingsKeys::panelCornerRadius())));
     view->setParent(this);
     view->setGeometry(rect());
     view->show();

@@ -23,16 +23,26 @@ PanelBackgroundView* PanelBackgroundAttachment::hosting() const { return hosting
 
 bool PanelBackgroundAttachment::isHostingInstalled() const { return !pendingHosting_ && hosting_; }
 
-void PanelBackgroundAttachment::orderBelowPanel(QWidget* panelWindow, const QRectF& panelFrame) {
+void PanelBackgroundAttachment::orderBelowPanel(FloatingWindow* panelWindow, const QRectF& panelFrame) {
     if (panelFrame.width() < 1 || panelFrame.height() < 1) return;
+    panel_ = panelWindow;
+    applyOpaqueSurface();
     const QRectF own = window_->frame();
     if ((!ordered_ || !window_->isOrderedIn()) && own.width() >= 1 && own.height() >= 1) {
         installHostingIfNeeded();
-        window_->orderFront();
         window_->update();
         ordered_ = true;
     }
+    // Stacked below the panel before it is shown: ordered front first, the window would cover
+    // the panel until the window system restacked it.
     window_->orderBelow(panelWindow);
+}
+
+void PanelBackgroundAttachment::applyOpaqueSurface() {
+    if (!hosting_) return;
+    const FloatingWindow::OpaqueSurface surface = hosting_->opaqueSurface();
+    window_->setOpaqueSurface(surface);
+    if (panel_) panel_->setOpaqueSurface(surface);
 }
 
 void PanelBackgroundAttachment::installHostingIfNeeded() {
@@ -47,6 +57,7 @@ void PanelBackgroundAttachment::installHostingIfNeeded() {
 
 void PanelBackgroundAttachment::setColorScheme(ColorScheme scheme) {
     if (hosting_) hosting_->setColorScheme(scheme);
+    applyOpaqueSurface();
 }
 
 void PanelBackgroundAttachment::detachAndOrderOut() {

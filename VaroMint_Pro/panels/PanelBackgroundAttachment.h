@@ -9,16 +9,17 @@
 
 #include <memory>
 
-class QWidget;
-
 namespace varomint {
 
+class FloatingWindow;
 class PanelBackgroundView;
 class PanelBackgroundWindow;
 
 // A panel's background window, kept directly below the panel window with the same frame. It is
 // made without its view installed and not shown; the first ordering below a usable panel frame
-// installs the view and brings the window on screen.
+// installs the view and brings the window on screen, never above the panel. While nothing
+// behind can show through, both windows are filled with the background's colour and cut to
+// its outline.
 class PanelBackgroundAttachment {
 public:
     PanelBackgroundAttachment(DockBackgroundConfiguration configuration, PanelBackgroundPresentation presentation,
@@ -33,14 +34,17 @@ public:
     bool isHostingInstalled() const;
     const PanelBackgroundPresentation& presentation() const { return presentation_; }
 
-    void orderBelowPanel(QWidget* panelWindow, const QRectF& panelFrame);
+    void orderBelowPanel(FloatingWindow* panelWindow, const QRectF& panelFrame);
     void installHostingIfNeeded();
     void setColorScheme(ColorScheme scheme);
     // Detaches the view and orders the window out.
     void detachAndOrderOut();
 
 private:
+    void applyOpaqueSurface();
+
     std::unique_ptr<PanelBackgroundWindow> window_;
+    QPointer<FloatingWindow> panel_;
     QPointer<PanelBackgroundView> hosting_;  // owned here until installed, then by the window
     std::unique_ptr<PanelBackgroundView> pendingHosting_;
     PanelBackgroundPresentation presentation_;

@@ -37,6 +37,16 @@ void PanelBackgroundView::setColorScheme(ColorScheme scheme) {
     update();
 }
 
+FloatingWindow::OpaqueSurface PanelBackgroundView::opaqueSurface() const {
+    return opaqueSurface(configuration_, scheme_, cornerRadius_);
+}
+
+FloatingWindow::OpaqueSurface PanelBackgroundView::opaqueSurface(const DockBackgroundConfiguration& configuration,
+                                                                 ColorScheme scheme, double cornerRadius) {
+    return {.cornerRadius = cornerRadius,
+            .color = opaqueDockBackgroundColor(configuration, DockBackgroundSurface::panel, scheme)};
+}
+
 void PanelBackgroundView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (appeared_) return;

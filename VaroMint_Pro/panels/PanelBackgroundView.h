@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/panels/PanelBackgroundPresentation.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/FloatingWindow.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -25,6 +26,10 @@ public:
     ColorScheme colorScheme() const { return scheme_; }
     double cornerRadius() const { return cornerRadius_; }
     PanelPresentationEffect* presentationEffect() const { return effect_; }
+    // The background as the panel's windows show it while nothing behind them can show through.
+    FloatingWindow::OpaqueSurface opaqueSurface() const;
+    static FloatingWindow::OpaqueSurface opaqueSurface(const DockBackgroundConfiguration& configuration,
+                                                       ColorScheme scheme, double cornerRadius);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelHost.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchFieldChrome.h"
+#include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QLineEdit>
@@ -74,6 +75,8 @@ WindowSwitcherSearchPanel::WindowSwitcherSearchPanel(QueryChange onQueryChange)
 
     chrome_->setColorScheme(panelColorScheme());
     chrome_->setGeometry(rect());
+    setOpaqueSurface({.cornerRadius = WindowSwitcherSearchFieldChrome::kCornerRadius,
+                      .color = opaqueMaterialFill(DockBackgroundMaterial::regular, panelColorScheme())});
 }
 
 WindowSwitcherSearchPanel::~WindowSwitcherSearchPanel() = default;

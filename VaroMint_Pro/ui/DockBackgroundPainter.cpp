@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/Material.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -52,6 +53,19 @@ void paintDockBackground(QPainter& p, const QRectF& rect, double radius, const D
         p.drawPath(geometry::continuousRoundedRect(inner, std::max(0.0, radius - w / 2)));
     }
     p.restore();
+}
+
+QColor opaqueDockBackgroundColor(const DockBackgroundConfiguration& configuration, DockBackgroundSurface surface,
+                                 ColorScheme scheme) {
+    // The layers are the painter's own: drawn once on a small opaque tile, read in its middle.
+    constexpr int kTile = 32;
+    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(opaqueMaterialFill(configuration.surfaceModel(surface).material, scheme));
+    {
+        QPainter p(&tile);
+        paintDockBackground(p, QRectF(0, 0, kTile, kTile), 0, configuration, surface, scheme);
+    }
+    return tile.pixelColor(kTile / 2, kTile / 2);
 }
 
 }  // namespace varomint

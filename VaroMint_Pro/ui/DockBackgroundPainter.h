@@ -15,5 +15,9 @@ namespace varomint {
 void paintDockBackground(QPainter& painter, const QRectF& rect, double cornerRadius,
                          const DockBackgroundConfiguration& configuration, DockBackgroundSurface surface,
                          ColorScheme scheme);
+// The colour inside the border of that background drawn over its material at full opacity: the
+// background of a window that nothing behind can show through.
+QColor opaqueDockBackgroundColor(const DockBackgroundConfiguration& configuration, DockBackgroundSurface surface,
+                                 ColorScheme scheme);
 
 }  // namespace varomint

@@ -1,8 +1,15 @@
 #include "VaroMint_Pro/ui/FloatingWindow.h"
 
+#include "Platform/compositing/Compositing.h"
 #include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
 #include "Platform/windows/OwnWindows.h"
 #include "Quellarix/spaces/WindowOverlaySpace.h"
+#include "VaroMint_Pro/ui/Geometry.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 
 #include <limits>
 
@@ -12,9 +19,57 @@ namespace {
 platform::OwnWindows& own() { return platform::Platform::current().ownWindows(); }
 }  // namespace
 
-FloatingWindow::FloatingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
+FloatingWindow::FloatingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    platform::Platform& platform = platform::Platform::current();
+    platform::Compositing& compositing = platform.compositing();
+    translucent_ = compositing.isTranslucencyAvailable();
+    translucencyChanges_ = compositing.onTranslucencyChanged(platform.executor().main(),
+                                                             [self = QPointer<FloatingWindow>(this)](bool translucent) {
+                                                                 if (self) self->setTranslucent(translucent);
+                                                             });
+}
 
 FloatingWindow::~FloatingWindow() = default;
+
+void FloatingWindow::setOpaqueSurface(const OpaqueSurface& surface) {
+    if (surface_ == surface) return;
+    surface_ = surface;
+    updateShape();
+    if (!translucent_) update();
+}
+
+void FloatingWindow::setTranslucent(bool translucent) {
+    if (translucent_ == translucent) return;
+    translucent_ = translucent;
+    updateShape();
+    update();
+    emit translucencyChanged(translucent);
+}
+
+// One bit of shape per pixel: the rounded corners are cut without smoothing, which the opaque
+// fill inside them hides best.
+void FloatingWindow::updateShape() {
+    QRegion shape;
+    if (!translucent_ && surface_.cornerRadius > 0 && width() > 0 && height() > 0)
+        shape = QRegion(geometry::continuousRoundedRect(QRectF(rect()), surface_.cornerRadius).toFillPolygon().toPolygon(),
+                        Qt::WindingFill);
+    platform::Platform::current().compositing().setShape(this, shape);
+}
+
+void FloatingWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (translucent_ || !surface_.color.isValid()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = surface_.color;
+    fill.setAlphaF(1);
+    p.fillPath(geometry::continuousRoundedRect(QRectF(rect()), surface_.cornerRadius), fill);
+}
+
+void FloatingWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateShape();
+}
 
 void FloatingWindow::setOverlaySpace(std::shared_ptr<quellarix::WindowOverlaySpace> space) {
     overlaySpace_ = std::move(space);

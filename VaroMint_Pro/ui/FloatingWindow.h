@@ -3,6 +3,9 @@
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/TimingCurve.h"
 
+#include "Platform/core/Subscription.h"
+
+#include <QColor>
 #include <QRectF>
 #include <QWidget>
 
@@ -14,15 +17,33 @@ class WindowOverlaySpace;
 
 namespace varomint {
 
-// The base of the dock windows and the panel windows: a borderless floating window of ours
-// that joins the raised overlay space each time it is ordered front. It never becomes key or
-// main unless a subclass says so. Frames are in screen coordinates. Main thread.
+// The base of our own windows (the dock's, the panels', the previews'): a borderless floating
+// window that joins the raised overlay space each time it is ordered front. It never becomes
+// key or main unless a subclass says so. Frames are in screen coordinates.
+//
+// Its content may be translucent only while the window system shows translucency (a
+// compositing manager runs); otherwise the window fills its rounded outline with the opaque
+// surface colour under its content and is cut to that outline, followed as a compositing
+// manager comes and goes. Main thread.
 class FloatingWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // What the window is filled with, and cut to, while nothing behind it can show through:
+    // its frame as a continuous rounded rectangle, in one opaque colour.
+    struct OpaqueSurface {
+        double cornerRadius = 0;
+        QColor color;
+        bool operator==(const OpaqueSurface&) const = default;
+    };
+
     explicit FloatingWindow(QWidget* parent = nullptr);
     ~FloatingWindow() override;
+
+    // Whether the window shows translucency now; false: it is drawn opaque and cut to shape.
+    bool isTranslucent() const { return translucent_; }
+    const OpaqueSurface& opaqueSurface() const { return surface_; }
+    void setOpaqueSurface(const OpaqueSurface& surface);
 
     virtual bool canBecomeKeyWindow() const { return false; }
     virtual bool canBecomeMainWindow() const { return false; }
@@ -55,8 +76,21 @@ public:
     void animateAlpha(double alpha, platform::Duration duration);
     double alphaValue() const { return windowOpacity(); }
 
+signals:
+    void translucencyChanged(bool translucent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void setTranslucent(bool translucent);
+    void updateShape();
+
     std::shared_ptr<quellarix::WindowOverlaySpace> overlaySpace_;
+    bool translucent_ = true;
+    OpaqueSurface surface_;
+    platform::Subscription translucencyChanges_;
     Animation frameAnimation_;
     Animation alphaAnimation_;
 };

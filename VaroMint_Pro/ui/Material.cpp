@@ -16,6 +16,12 @@ QColor materialFill(DockBackgroundMaterial material, ColorScheme scheme) {
     return c;
 }
 
+QColor opaqueMaterialFill(DockBackgroundMaterial material, ColorScheme scheme) {
+    QColor c = materialFill(material, scheme);
+    c.setAlphaF(1);
+    return c;
+}
+
 QColor windowBackgroundColor(ColorScheme scheme) {
     return scheme == ColorScheme::light ? QColor(236, 236, 236) : QColor(50, 50, 50);
 }

@@ -11,6 +11,9 @@ namespace varomint {
 // behind a window here, so a material is a translucent fill whose opacity grows with its
 // thickness, light or dark with the scheme.
 QColor materialFill(DockBackgroundMaterial material, ColorScheme scheme);
+// The material's colour at full opacity: what a window shows when nothing behind it can show
+// through.
+QColor opaqueMaterialFill(DockBackgroundMaterial material, ColorScheme scheme);
 // The system window background colour.
 QColor windowBackgroundColor(ColorScheme scheme);
 // The system gray of borders.

@@ -4,6 +4,7 @@
 #include "Platform/windows/Constants.h"
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/previews/drag/WindowDragPreviewView.h"
+#include "VaroMint_Pro/ui/Material.h"
 
 #include <algorithm>
 
@@ -21,9 +22,7 @@ constexpr quint64 kDragPanelCollectionBehavior =
 
 WindowDragPreviewPanel::WindowDragPreviewPanel(platform::Platform& platform, std::optional<QImage> image, QSizeF size,
                                                double cornerRadius)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint | Qt::WindowStaysOnTopHint),
-      platform_(platform),
+    : platform_(platform),
       size_(std::max(size.width(), 1.0), std::max(size.height(), 1.0)),
       view_(new WindowDragPreviewView(std::move(image), cornerRadius, this)) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -35,6 +34,8 @@ WindowDragPreviewPanel::WindowDragPreviewPanel(platform::Platform& platform, std
     attributes.canBecomeKey = false;
     attributes.ignoresMouseEvents = true;
     platform_.ownWindows().apply(this, attributes);
+    setOpaqueSurface({.cornerRadius = cornerRadius,
+                      .color = opaqueMaterialFill(DockBackgroundMaterial::ultraThin, systemColorScheme())});
     resize(size_.toSize());
     view_->setGeometry(rect());
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/FloatingWindow.h"
+
 #include <QImage>
 #include <QSizeF>
-#include <QWidget>
 
 #include <optional>
 
@@ -16,7 +17,7 @@ class WindowDragPreviewView;
 
 // The small borderless window that carries a dragged card's snapshot: above everything, on
 // every space, click-through, never key.
-class WindowDragPreviewPanel : public QWidget {
+class WindowDragPreviewPanel : public FloatingWindow {
     Q_OBJECT
 
 public:

@@ -3,13 +3,12 @@
 #include "Platform/core/Platform.h"
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewContent.h"
+#include "VaroMint_Pro/ui/Material.h"
 
 namespace varomint {
 
 WindowFullSizePreviewPanel::WindowFullSizePreviewPanel(platform::Platform& platform)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint),
-      platform_(platform) {
+    : platform_(platform) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -18,6 +17,7 @@ WindowFullSizePreviewPanel::WindowFullSizePreviewPanel(platform::Platform& platf
     attributes.canBecomeKey = false;
     attributes.ignoresMouseEvents = true;
     platform_.ownWindows().apply(this, attributes);
+    setOpaqueSurface({.color = opaqueMaterialFill(DockBackgroundMaterial::ultraThin, systemColorScheme())});
 }
 
 WindowFullSizePreviewPanel::~WindowFullSizePreviewPanel() { orderOut(); }
@@ -37,7 +37,8 @@ void WindowFullSizePreviewPanel::orderOut() {
     if (platform_.ownWindows().isVisible(this)) platform_.ownWindows().orderOut(this);
 }
 
-void WindowFullSizePreviewPanel::resizeEvent(QResizeEvent*) {
+void WindowFullSizePreviewPanel::resizeEvent(QResizeEvent* event) {
+    FloatingWindow::resizeEvent(event);
     if (content_) content_->setGeometry(rect());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/FloatingWindow.h"
+
 #include <QRectF>
-#include <QWidget>
 
 #include <memory>
 
@@ -14,8 +15,8 @@ namespace varomint {
 class WindowFullSizePreviewContent;
 
 // The click-through, non-activating, borderless window just above normal windows, on every
-// space, that carries the full-size image.
-class WindowFullSizePreviewPanel : public QWidget {
+// space, that carries the full-size image. Without translucency its margins show the material.
+class WindowFullSizePreviewPanel : public FloatingWindow {
     Q_OBJECT
 
 public:

@@ -175,6 +175,35 @@ TEST_F(X11ScreensEdidTest, TheDisplaysUuidJoinsItsOutputsNameToItsEdid) {
     EXPECT_EQ(areas.screens->displayUUID(id), "3D364653-4179-52FA-9AA4-C1823F554283");
 }
 
+// A window named only through WM_NAME is titled as the property's type says: xterm outside a
+// UTF-8 locale writes compound text, with the title's UTF-8 between ESC % G and ESC % @.
+TEST_F(X11SessionTest, ALegacyTitleIsDecodedAsItsTypeSays) {
+    const auto window = windowOf(x.startTestWindow(QStringLiteral("Plain"), QStringLiteral("#305070"), {50, 50, 200, 120}));
+    ASSERT_TRUE(window);
+    xcb_connection_t* c = areas.session->connection().xcb();
+    xcb_delete_property(c, window->id, areas.session->connection().atom("_NET_WM_NAME"));
+    const struct {
+        const char* type;
+        QByteArray bytes;
+        QString title;
+    } cases[] = {
+        {"COMPOUND_TEXT", QByteArray("Mail \x1b%G\xe2\x80\x94\x1b%@ Inbox"), QStringLiteral("Mail \u2014 Inbox")},
+        {"COMPOUND_TEXT", QByteArray("Caf\xe9"), QStringLiteral("Caf\u00e9")},
+        {"UTF8_STRING", QByteArray("Caf\xc3\xa9"), QStringLiteral("Caf\u00e9")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.type);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window->id, XCB_ATOM_WM_NAME,
+                            areas.session->connection().atom(k.type), 8, quint32(k.bytes.size()), k.bytes.constData());
+        xcb_flush(c);
+        EXPECT_TRUE(waitFor([&] {
+            for (const auto& w : clients().windows())
+                if (w.id == window->id) return w.title == k.title;
+            return false;
+        })) << qPrintable(k.title);
+    }
+}
+
 TEST_F(X11SessionTest, ALostServerIsReportedAndEveryCallFailsAtOnce) {
     ChildProcess* process = x.startTestWindow("Doomed", "#808080", {100, 100, 300, 200});
     const auto window = windowOf(process);

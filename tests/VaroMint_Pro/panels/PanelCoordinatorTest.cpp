@@ -277,14 +277,15 @@ TEST_F(PanelCoordinatorTest, PresentHideAndMorphOrderOnVirtualTime) {
                        .arg(e.fields.value(QStringLiteral("window")).toString().value_or(QString())));
     }
     EXPECT_EQ(got, (QStringList{
-                       // the panel comes on screen, its background once the content has a size
+                       // the panel comes on screen, its background below it once the content
+                       // has a size: never ordered front, where it would cover the panel
                        QStringLiteral("0 orderFront PanelCoordinator"),
-                       QStringLiteral("0 orderFront PanelBackgroundWindow"),
+                       QStringLiteral("0 orderBelow PanelBackgroundWindow"),
                        // the morph: the old panel goes and the new one comes at 80 ms
                        QStringLiteral("80 orderOut PanelBackgroundWindow"),
                        QStringLiteral("80 orderOut PanelCoordinator"),
                        QStringLiteral("80 orderFront PanelCoordinator"),
-                       QStringLiteral("80 orderFront PanelBackgroundWindow"),
+                       QStringLiteral("80 orderBelow PanelBackgroundWindow"),
                        // the animated hide at 100 ms resets 240 ms later
                        QStringLiteral("340 orderOut PanelBackgroundWindow"),
                        QStringLiteral("340 orderOut PanelCoordinator"),
