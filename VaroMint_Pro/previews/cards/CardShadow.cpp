@@ -115,8 +115,9 @@ private:
     Plane plane_;
 };
 
-QString cacheKey(QSize card, double radius, int farHalf, int nearHalf, int dy, int farOpacity, int nearOpacity) {
-    return QStringLiteral("varomint.cardShadow:%1x%2:%3:%4:%5:%6:%7:%8")
+QString cacheKey(QSize card, double scale, double radius, int farHalf, int nearHalf, int dy, int farOpacity,
+                 int nearOpacity) {
+    return QStringLiteral("varomint.cardShadow:%1x%2@%9:%3:%4:%5:%6:%7:%8")
         .arg(card.width())
         .arg(card.height())
         .arg(radius)
@@ -124,7 +125,8 @@ QString cacheKey(QSize card, double radius, int farHalf, int nearHalf, int dy, i
         .arg(nearHalf)
         .arg(dy)
         .arg(farOpacity)
-        .arg(nearOpacity);
+        .arg(nearOpacity)
+        .arg(scale);
 }
 
 }  // namespace
@@ -143,12 +145,8 @@ CardShadow::Image CardShadow::image() const {
     const QPointF origin(-margin / scale, -margin / scale);
     if (cardSize.isEmpty()) return {};
 
-    const QString key = cacheKey(cardSize, deviceRadius, farHalf, nearHalf, dy, farOpacity, nearOpacity);
-    QPixmap found;
-    if (QPixmapCache::find(key, &found)) {
-        found.setDevicePixelRatio(scale);
-        return {found, origin};
-    }
+    const QString key = cacheKey(cardSize, scale, deviceRadius, farHalf, nearHalf, dy, farOpacity, nearOpacity);
+    if (QPixmap found; QPixmapCache::find(key, &found)) return {found, origin};
 
     const StretchedCard far(cardSize, deviceRadius, farHalf);
     const StretchedCard near(cardSize, deviceRadius, nearHalf);
@@ -176,9 +174,9 @@ CardShadow::Image CardShadow::image() const {
             target[x] = qRgba(0, 0, 0, alpha);
         }
     }
-    QPixmap pixmap = QPixmap::fromImage(std::move(out));
+    out.setDevicePixelRatio(scale);
+    const QPixmap pixmap = QPixmap::fromImage(std::move(out));
     QPixmapCache::insert(key, pixmap);
-    pixmap.setDevicePixelRatio(scale);
     return {pixmap, origin};
 }
 
