@@ -1,5 +1,7 @@
-// Painting a preview panel of 12 windows in software: the whole panel view rendered into an
-// image, as a frame of the panel costs when nothing is cached (goal < 8 ms).
+// Painting a preview panel in software, the whole panel view rendered into an image: a frame of
+// a panel already on screen (goal < 8 ms at 12 windows), and the first frame of a new panel with
+// nothing drawn before, its view built and every cache empty (goal < 50 ms at 12 windows). Both
+// at 4, 12 and 48 windows to show how they grow.
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
@@ -17,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <benchmark/benchmark.h>
 
@@ -43,10 +46,10 @@ void capturePreviews(varomint::VaroMintService& service, QList<varomint::WindowP
         if (captured.contains(quint32(preview.windowId))) preview.image = captured.value(quint32(preview.windowId));
 }
 
-QByteArray twelveWindows() {
+QByteArray scenarioWith(int count) {
     QJsonArray windows;
     QJsonArray order;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int id = 5000 + i;
         windows.append(QJsonObject{{"id", id}, {"title", QStringLiteral("Document %1 — a long enough title").arg(i + 1)},
                                    {"frame", QJsonArray{60 + 20 * i, 40 + 10 * i, 1000, 640}},
@@ -68,54 +71,117 @@ QByteArray twelveWindows() {
     }).toJson();
 }
 
-void BM_PaintTwelveWindowPanel(benchmark::State& state, varomint::WindowPreviewPanelLayout layout) {
-    auto scenario = platform::sim::Scenario::parse(twelveWindows());
-    if (!scenario) qFatal("scenario: %s", qPrintable(scenario.error()));
-    auto sim = platform::sim::makeSimPlatform(*scenario);
-    if (!sim) qFatal("no simulated desktop: %s", qPrintable(sim.error()));
-    platform::VirtualExecutor* executor = sim->virtualExecutor;
-    std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(sim->platform));
-    {
-        varomint::VaroMintService service;
-        service.startTracking();
-        executor->advance(3s);
-        executor->runUntilIdle();
+// One application's windows on the simulated desktop, tracked and captured, and the panel model
+// showing them in `layout`.
+class Desk {
+public:
+    Desk(int windows, varomint::WindowPreviewPanelLayout layout) {
+        auto scenario = platform::sim::Scenario::parse(scenarioWith(windows));
+        if (!scenario) qFatal("scenario: %s", qPrintable(scenario.error()));
+        auto sim = platform::sim::makeSimPlatform(*scenario);
+        if (!sim) qFatal("no simulated desktop: %s", qPrintable(sim.error()));
+        executor_ = sim->virtualExecutor;
+        previous_ = platform::Platform::install(std::move(sim->platform));
+        service_ = std::make_unique<varomint::VaroMintService>();
+        service_->startTracking();
+        settle(3s);
         varomint::WindowPreviewPanelInputs inputs;
-        inputs.varoMintService = &service;
+        inputs.varoMintService = service_.get();
         inputs.appName = QStringLiteral("Notes");
         inputs.layout = layout;
         inputs.configuration = varomint::PreviewConfiguration::resolve(varomint::PreviewContext::dockPreview);
         inputs.configuration.showsAppHeader = true;
         inputs.configuration.compactThreshold = 0;
         QList<varomint::WindowPreview> previews =
-            service.buildPreviews(platform::Platform::current().workspace().runningApplication(kPid));
-        capturePreviews(service, previews, *executor);
+            service_->buildPreviews(platform::Platform::current().workspace().runningApplication(kPid));
+        capturePreviews(*service_, previews, *executor_);
         inputs.sourcePreviews = previews;
-        varomint::WindowPreviewPanelContent panel(inputs, {});
-        varomint::WindowPreviewPanelContentView view(panel);
-        view.setAttribute(Qt::WA_DontShowOnScreen);
-        view.show();
-        executor->advance(1s);
-        executor->runUntilIdle();
-        view.adjustSize();
-        QImage image(view.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        for (auto _ : state) {
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-            painter.end();
-            benchmark::DoNotOptimize(image.constBits());
-        }
-        state.counters["previews"] = double(inputs.sourcePreviews->size());
-        state.counters["width"] = view.width();
-        state.counters["height"] = view.height();
-        view.hide();
+        panel_ = std::make_unique<varomint::WindowPreviewPanelContent>(inputs, varomint::WindowPreviewPanelCallbacks{});
     }
-    quellarix::Quellarix::resetSharedForTesting();
-    platform::Platform::install(std::move(previous));
+    ~Desk() {
+        panel_.reset();
+        service_.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+        platform::Platform::install(std::move(previous_));
+    }
+
+    varomint::WindowPreviewPanelContent& panel() { return *panel_; }
+    void settle(std::chrono::milliseconds time) {
+        executor_->advance(time);
+        executor_->runUntilIdle();
+    }
+
+private:
+    platform::VirtualExecutor* executor_ = nullptr;
+    std::unique_ptr<platform::Platform> previous_;
+    std::unique_ptr<varomint::VaroMintService> service_;
+    std::unique_ptr<varomint::WindowPreviewPanelContent> panel_;
+};
+
+// The view of the panel as it comes on screen.
+std::unique_ptr<varomint::WindowPreviewPanelContentView> showView(Desk& desk) {
+    auto view = std::make_unique<varomint::WindowPreviewPanelContentView>(desk.panel());
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->show();
+    view->adjustSize();
+    return view;
 }
-BENCHMARK_CAPTURE(BM_PaintTwelveWindowPanel, flow, varomint::WindowPreviewPanelLayout::strip)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PaintTwelveWindowPanel, grid, varomint::WindowPreviewPanelLayout::grid)->Unit(benchmark::kMillisecond);
+
+void paint(QWidget& view, QImage& image) {
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void count(benchmark::State& state, Desk& desk, const QWidget& view) {
+    state.counters["previews"] = double(desk.panel().visiblePreviews().size());
+    state.counters["width"] = view.width();
+    state.counters["height"] = view.height();
+}
+
+void BM_PaintPanel(benchmark::State& state, varomint::WindowPreviewPanelLayout layout) {
+    {
+        Desk desk(int(state.range(0)), layout);
+        std::unique_ptr<varomint::WindowPreviewPanelContentView> view = showView(desk);
+        desk.settle(1s);
+        QImage image(view->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        paint(*view, image);  // what a panel on screen has drawn before
+        for (auto _ : state) paint(*view, image);
+        count(state, desk, *view);
+    }
+    QPixmapCache::clear();
+}
+BENCHMARK_CAPTURE(BM_PaintPanel, flow, varomint::WindowPreviewPanelLayout::strip)
+    ->Arg(4)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintPanel, grid, varomint::WindowPreviewPanelLayout::grid)
+    ->Arg(4)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+
+void BM_FirstPaintOfNewPanel(benchmark::State& state, varomint::WindowPreviewPanelLayout layout) {
+    {
+        Desk desk(int(state.range(0)), layout);
+        QImage image;
+        for (auto _ : state) {
+            state.PauseTiming();
+            QPixmapCache::clear();
+            state.ResumeTiming();
+            std::unique_ptr<varomint::WindowPreviewPanelContentView> view = showView(desk);
+            if (image.size() != view->size())
+                image = QImage(view->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+            paint(*view, image);
+            state.PauseTiming();
+            count(state, desk, *view);
+            view.reset();
+            state.ResumeTiming();
+        }
+    }
+    QPixmapCache::clear();
+}
+BENCHMARK_CAPTURE(BM_FirstPaintOfNewPanel, flow, varomint::WindowPreviewPanelLayout::strip)
+    ->Arg(4)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstPaintOfNewPanel, grid, varomint::WindowPreviewPanelLayout::grid)
+    ->Arg(4)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The keyboard window switcher: from the trigger key to the panel being shown with its list
-// (goal: < 16.7 ms for 500 windows; 2,000 measured), one cycle step through the taps and the
+// (goal: < 16.7 ms for 500 windows; 2,000 measured), from the trigger key to the first frame of
+// its cards painted (goal: < 16.7 ms for 500 windows), one cycle step through the taps and the
 // router (goal: < 1 ms), one search keystroke over 500 windows (goal: < 2 ms).
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -15,8 +16,12 @@
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelHost.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherSessionPreviewPanelContent.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
 
 #include <benchmark/benchmark.h>
 
@@ -39,10 +44,12 @@ public:
     void show(varomint::SwitcherPanelRequest request) override {
         displayed = request.id;
         dismissed = request.onDismissed;
+        shown = std::move(request);
     }
     void hide(bool, bool skipDismissal) override {
         if (!displayed) return;
         displayed.reset();
+        shown.reset();
         if (!skipDismissal && dismissed) dismissed();
     }
     std::optional<QRectF> panelFrame() const override { return std::nullopt; }
@@ -51,6 +58,7 @@ public:
 
     std::optional<QString> displayed;
     std::function<void()> dismissed;
+    std::optional<varomint::SwitcherPanelRequest> shown;
 };
 
 // A simulated desktop whose windows are spread over 50 applications, tracked by the preview
@@ -125,6 +133,54 @@ void BM_TriggerKeyToShownPanel(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerKeyToShownPanel)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+// The content built as the shared panel builds it for the request, and its first frame painted
+// in software with nothing drawn before; "paint" is the painting's share.
+void BM_TriggerKeyToFirstFrame(benchmark::State& state) {
+    Desk desk(int(state.range(0)));
+    auto& keyboard = *desk.parts.keyboard;
+    QImage frame;
+    double painting = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();
+        keyboard.pressModifier(kLeftOption);
+        state.ResumeTiming();
+        keyboard.keyDown(kTab);
+        desk.settle();
+        if (!desk.panel.shown || !desk.panel.shown->state) {
+            state.SkipWithError("the panel was not shown");
+            break;
+        }
+        {
+            varomint::WindowSwitcherSessionPreviewPanelContent content(
+                *desk.panel.shown->state, *desk.service,
+                varomint::PreviewConfiguration::resolve(varomint::PreviewContext::altTabWindowSwitcher),
+                desk.panel.shown->callbacks);
+            content.setAttribute(Qt::WA_DontShowOnScreen);
+            content.show();
+            content.adjustSize();
+            const auto paintStart = std::chrono::steady_clock::now();
+            if (frame.size() != content.size())
+                frame = QImage(content.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::transparent);
+            QPainter painter(&frame);
+            content.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+            painter.end();
+            benchmark::DoNotOptimize(frame.constBits());
+            painting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - paintStart).count();
+            state.PauseTiming();
+        }
+        keyboard.keyUp(kTab);
+        keyboard.releaseModifier(kLeftOption);
+        desk.settle();
+        state.ResumeTiming();
+    }
+    state.counters["paint_ms"] = benchmark::Counter(painting, benchmark::Counter::kAvgIterations);
+    state.counters["width"] = frame.width();
+    state.counters["height"] = frame.height();
+}
+BENCHMARK(BM_TriggerKeyToFirstFrame)->Arg(500)->Unit(benchmark::kMillisecond);
+
 // Synthetic previews for the steps that do not need the desktop.
 QList<varomint::WindowPreview> previews(int count) {
     QList<varomint::WindowPreview> list;
@@ -165,7 +221,7 @@ BENCHMARK(BM_SearchKeystroke)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

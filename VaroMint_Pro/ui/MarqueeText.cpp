@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
@@ -20,18 +21,31 @@ MarqueeText::MarqueeText(QString text, double startDelay, std::optional<double> 
     repaint_->setInterval(kFrameInterval);
     connect(repaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    measure();
     refresh();
 }
 
 MarqueeText::~MarqueeText() = default;
 
-double MarqueeText::textWidth() const { return fontMetrics().horizontalAdvance(text_); }
+void MarqueeText::measure() {
+    textWidth_ = fontMetrics().horizontalAdvance(text_);
+    lineHeight_ = QFontMetricsF(font()).height();
+    layout_ = QStaticText(text_);
+    layout_.setTextFormat(Qt::PlainText);
+    layout_.prepare(QTransform(), font());
+}
+
+void MarqueeText::drawLine(QPainter& painter, double x) const {
+    // Where a one-line text centred in the height has its top.
+    painter.drawStaticText(QPointF(x, (height() - lineHeight_) / 2), layout_);
+}
 
 bool MarqueeText::isMarquee() const { return maxWidth_ && textWidth() > *maxWidth_; }
 
 void MarqueeText::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    measure();
     refresh();
     updateGeometry();
     update();
@@ -72,7 +86,10 @@ void MarqueeText::hideEvent(QHideEvent* event) {
 void MarqueeText::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ParentChange && !parentWidget()) scroller_.leaveWindow();
-    if (event->type() == QEvent::FontChange) refresh();
+    if (event->type() == QEvent::FontChange) {
+        measure();
+        refresh();
+    }
 }
 
 void MarqueeText::paintEvent(QPaintEvent*) {
@@ -80,7 +97,7 @@ void MarqueeText::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(foregroundRole()));
     const QRectF area = rect();
     if (!isMarquee()) {
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+        drawLine(painter, 0);
         return;
     }
     // Both copies on a layer, then the soft edges cut into it.
@@ -93,9 +110,8 @@ void MarqueeText::paintEvent(QPaintEvent*) {
         text.setPen(painter.pen());
         const double x = kFadeLength + scroller_.offset();
         const double repeat = textWidth() + kSpacing;
-        const int align = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-        text.drawText(QRectF(x, 0, textWidth() + 100, area.height()), align, text_);
-        text.drawText(QRectF(x + repeat, 0, textWidth() + 100, area.height()), align, text_);
+        drawLine(text, x);
+        drawLine(text, x + repeat);
         text.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         QLinearGradient mask(0, 0, area.width(), 0);
         const auto [from, to] = MarqueeScroller::maskStops(*scroller_.config());

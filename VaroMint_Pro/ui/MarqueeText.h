@@ -2,11 +2,13 @@
 
 #include "VaroMint_Pro/ui/MarqueeScroller.h"
 
+#include <QStaticText>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
+class QPainter;
 class QTimer;
 
 namespace varomint {
@@ -43,9 +45,16 @@ protected:
 
 private:
     void refresh();
-    double textWidth() const;
+    void measure();
+    double textWidth() const { return textWidth_; }
+    // Draws the text with its box's left edge at `x`, centred in the height.
+    void drawLine(QPainter& painter, double x) const;
 
     QString text_;
+    // Laid out once per text and font: shaping it again on every frame is most of a title's cost.
+    QStaticText layout_;
+    double textWidth_ = 0;
+    double lineHeight_ = 0;
     const double startDelay_;
     const std::optional<double> maxWidth_;
     MarqueeScroller scroller_;

@@ -69,21 +69,25 @@ void CardTitleLabel::resizeEvent(QResizeEvent*) {
 }
 
 void CardTitleLabel::paintEvent(QPaintEvent*) {
+    if (!pill_.isEnabled && !icon_) return;
+    const FadedDrawingKey key{opacity_, systemColorScheme()};
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setOpacity(opacity_);
-    pill_.paint(painter, QRectF(rect()));
-    if (!icon_) return;
-    const QRectF square(pill_.horizontalPadding(), (height() - kIconSide) / 2, kIconSide, kIconSide);
-    QPainterPath circle;
-    circle.addEllipse(square);
-    painter.setClipPath(circle);
-    // Scaled to fill the square, cut to the circle.
-    const QSizeF filled = QSizeF(icon_->size()).scaled(square.size(), Qt::KeepAspectRatioByExpanding);
-    painter.drawImage(QRectF(square.center().x() - filled.width() / 2, square.center().y() - filled.height() / 2,
-                             filled.width(), filled.height()),
-                      *icon_);
+    drawing_.paint(painter, size(), key, [this](QPainter& p, const QRectF&) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setOpacity(opacity_);
+        pill_.paint(p, QRectF(rect()));
+        if (!icon_) return;
+        const QRectF square(pill_.horizontalPadding(), (height() - kIconSide) / 2, kIconSide, kIconSide);
+        QPainterPath circle;
+        circle.addEllipse(square);
+        p.setClipPath(circle);
+        // Scaled to fill the square, cut to the circle.
+        const QSizeF filled = QSizeF(icon_->size()).scaled(square.size(), Qt::KeepAspectRatioByExpanding);
+        p.drawImage(QRectF(square.center().x() - filled.width() / 2, square.center().y() - filled.height() / 2,
+                           filled.width(), filled.height()),
+                    *icon_);
+    });
 }
 
 }  // namespace varomint

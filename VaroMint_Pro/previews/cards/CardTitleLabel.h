@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/previews/cards/CachedDrawing.h"
+#include "VaroMint_Pro/previews/cards/FadedDrawingKey.h"
 #include "VaroMint_Pro/previews/cards/TitlePillBackground.h"
 
 #include <QImage>
@@ -46,6 +48,7 @@ private:
     TitlePillBackground pill_;
     MarqueeText* text_ = nullptr;
     double opacity_ = 1;
+    CachedDrawing<FadedDrawingKey> drawing_;
 };
 
 }  // namespace varomint

@@ -75,6 +75,8 @@ void PreviewCardBar::setContent(const WindowPreview& preview, bool isHighlighted
         slots_ = cardBarSlots(configuration.buttonPosition, layout);
         rebuild(preview, title, layout, isHighlighted);
         resize(int(std::ceil(width_)), int(std::ceil(height_)));
+        // New elements of a bar that kept its size get no resize to place them.
+        arrange();
     }
 
     if (controls_) {

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <QGraphicsEffect>
-#include <QImage>
+#include <QWidget>
 
 namespace varomint {
 
-// Draws a card as one layer: its two shadows under it, a slight enlargement while highlighted
-// and the fade while it is dragged. `highlight` runs from 0 (resting) to 1 (highlighted).
+// Draws a card with its two shadows under it, a slight enlargement while highlighted and the
+// fade while it is dragged. `highlight` runs from 0 (resting) to 1 (highlighted). A card at rest
+// is drawn straight onto the panel; only an enlarged or fading card is drawn as one layer first.
 class PreviewCardEffect : public QGraphicsEffect {
     Q_OBJECT
 
 public:
     static constexpr double kHighlightScale = 1.015;
 
-    explicit PreviewCardEffect(QObject* parent = nullptr);
+    // Set on `card`, which owns it.
+    explicit PreviewCardEffect(QWidget* card);
     ~PreviewCardEffect() override;
 
     void setCornerRadius(double radius);
@@ -29,20 +31,10 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
-    struct Shadow {
-        QImage image;
-        QSizeF size;
-        double blur = -1;
-        double radius = -1;
-    };
-    // Blurred card shapes, one per shadow, rebuilt when the card, its radius or the blur changes.
-    const QImage& shadowFor(Shadow& cache, QSizeF size, double blur) const;
-
+    QWidget* card_;
     double radius_ = 0;
     double highlight_ = 0;
     double opacity_ = 1;
-    mutable Shadow near_;
-    mutable Shadow far_;
 };
 
 }  // namespace varomint

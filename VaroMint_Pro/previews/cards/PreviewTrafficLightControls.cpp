@@ -76,27 +76,29 @@ std::optional<PreviewAction> PreviewTrafficLightControls::actionAt(const QPointF
 QSize PreviewTrafficLightControls::sizeHint() const { return size(); }
 
 void PreviewTrafficLightControls::paintEvent(QPaintEvent*) {
+    const FadedDrawingKey key{drawnOpacity(), systemColorScheme()};
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(drawnOpacity());
-    const ColorScheme scheme = systemColorScheme();
-    if (usePill_) {
-        const QRectF pill = QRectF(rect());
-        QPainterPath capsule;
-        capsule.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-        painter.fillPath(capsule, materialFill(DockBackgroundMaterial::ultraThin, scheme));
-        QColor border = primaryColor(scheme);
-        border.setAlphaF(kPillBorderOpacity);
-        painter.setPen(QPen(border, 1));
-        const QRectF inner = pill.adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
-    }
-    for (qsizetype i = 0; i < actions_.size(); ++i) {
-        const PreviewActionTrafficLightGlyph glyph{
-            .colorScheme = scheme, .action = actions_[i], .useMonochrome = useMonochrome_, .scale = 1.0,
-            .size = buttonSize_};
-        glyph.paint(painter, buttonRect(i, buttonSize_, usePill_));
-    }
+    drawing_.paint(painter, size(), key, [this, &key](QPainter& p, const QRectF&) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(key.opacity);
+        if (usePill_) {
+            const QRectF pill = QRectF(rect());
+            QPainterPath capsule;
+            capsule.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+            p.fillPath(capsule, materialFill(DockBackgroundMaterial::ultraThin, key.scheme));
+            QColor border = primaryColor(key.scheme);
+            border.setAlphaF(kPillBorderOpacity);
+            p.setPen(QPen(border, 1));
+            const QRectF inner = pill.adjusted(0.5, 0.5, -0.5, -0.5);
+            p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+        }
+        for (qsizetype i = 0; i < actions_.size(); ++i) {
+            const PreviewActionTrafficLightGlyph glyph{
+                .colorScheme = key.scheme, .action = actions_[i], .useMonochrome = useMonochrome_, .scale = 1.0,
+                .size = buttonSize_};
+            glyph.paint(p, buttonRect(i, buttonSize_, usePill_));
+        }
+    });
 }
 
 void PreviewTrafficLightControls::mousePressEvent(QMouseEvent* event) {

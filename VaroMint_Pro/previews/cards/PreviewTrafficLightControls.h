@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/previews/cards/CachedDrawing.h"
+#include "VaroMint_Pro/previews/cards/FadedDrawingKey.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
 #include <QList>
@@ -65,6 +67,7 @@ private:
     Perform perform_;
     std::optional<PreviewAction> pressed_;
     Animation fade_;
+    CachedDrawing<FadedDrawingKey> drawing_;
 };
 
 }  // namespace varomint

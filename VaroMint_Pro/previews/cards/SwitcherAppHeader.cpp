@@ -140,24 +140,26 @@ void SwitcherAppHeader::resizeEvent(QResizeEvent*) {
 }
 
 void SwitcherAppHeader::paintEvent(QPaintEvent*) {
+    const FadedDrawingKey key{opacity_, systemColorScheme()};
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(opacity_);
-    const ColorScheme scheme = systemColorScheme();
-    if (options_.iconSize) {
-        const double side = *options_.iconSize;
-        painter.save();
-        painter.translate(0, (height() - side) / 2);
-        DockItemIcon::paint(painter, *preview_.appIconPresentation, side, DockItemIcon::CustomIconRenderMode::dockSlot,
-                            secondaryColor(scheme));
-        painter.restore();
-    }
-    const QRectF name = nameLine().name;
-    const QFont font = nameFont();
-    painter.setFont(font);
-    painter.setPen(primaryColor(scheme));
-    const QString shown = QFontMetricsF(font).elidedText(name_, Qt::ElideRight, name.width());
-    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    drawing_.paint(painter, size(), key, [this, &key](QPainter& p, const QRectF&) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(opacity_);
+        if (options_.iconSize) {
+            const double side = *options_.iconSize;
+            p.save();
+            p.translate(0, (height() - side) / 2);
+            DockItemIcon::paint(p, *preview_.appIconPresentation, side, DockItemIcon::CustomIconRenderMode::dockSlot,
+                                secondaryColor(key.scheme));
+            p.restore();
+        }
+        const QRectF name = nameLine().name;
+        const QFont font = nameFont();
+        p.setFont(font);
+        p.setPen(primaryColor(key.scheme));
+        const QString shown = QFontMetricsF(font).elidedText(name_, Qt::ElideRight, name.width());
+        p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    });
 }
 
 }  // namespace varomint

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/previews/WindowPreview.h"
+#include "VaroMint_Pro/previews/cards/CachedDrawing.h"
+#include "VaroMint_Pro/previews/cards/FadedDrawingKey.h"
 #include "VaroMint_Pro/previews/stats/ProcessStats.h"
 
 #include <QPointer>
@@ -76,6 +78,7 @@ private:
     QPointer<QWidget> lastFocused_;
     MarqueeText* titleLine_ = nullptr;
     double opacity_ = 1;
+    CachedDrawing<FadedDrawingKey> drawing_;
 };
 
 }  // namespace varomint

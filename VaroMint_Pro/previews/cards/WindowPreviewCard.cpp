@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
 
+#include "VaroMint_Pro/previews/cards/CachedDrawing.h"
 #include "VaroMint_Pro/previews/cards/CardAnimation.h"
 #include "VaroMint_Pro/previews/cards/CardColors.h"
 #include "VaroMint_Pro/previews/cards/DragSnapshot.h"
@@ -38,10 +39,23 @@ void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QC
     painter.drawRoundedRect(inner, r, r);
 }
 
+// What the card's own drawing (its background, highlight and rings) shows.
+struct BackgroundKey {
+    double radius = 0;
+    double highlight = 0;
+    double selectionOpacity = 0;
+    bool focusRing = false;
+    ColorScheme scheme = ColorScheme::light;
+    QRgb accent = 0;
+
+    bool operator==(const BackgroundKey&) const = default;
+};
+
 }  // namespace
 
 class WindowPreviewCard::Impl {
 public:
+    CachedDrawing<BackgroundKey> background;
     PreviewCardEffect* effect = nullptr;
     WindowThumbnailView* thumbnail = nullptr;
     QPointer<PreviewCardBar> top;
@@ -208,21 +222,28 @@ void WindowPreviewCard::refresh() {
 void WindowPreviewCard::resizeEvent(QResizeEvent*) { impl_->snapshot->fitToCard(); }
 
 void WindowPreviewCard::paintEvent(QPaintEvent*) {
-    const Impl& d = *impl_;
+    Impl& d = *impl_;
+    const BackgroundKey key{d.radius,
+                            d.highlightDrawn,
+                            panel_.configuration().selectionOpacity,
+                            d.focusRing,
+                            systemColorScheme(),
+                            card_colors::highlight().rgba()};
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const ColorScheme scheme = systemColorScheme();
-    const QRectF shape = QRectF(rect());
-    QPainterPath rounded;
-    rounded.addRoundedRect(shape, d.radius, d.radius);
-    painter.fillPath(rounded, materialFill(DockBackgroundMaterial::ultraThin, scheme));
-    const QColor accent = card_colors::highlight();
-    if (d.highlightDrawn > 0)
-        painter.fillPath(rounded,
-                         card_colors::withOpacity(accent, panel_.configuration().selectionOpacity * d.highlightDrawn));
-    strokeInside(painter, shape, d.radius, card_colors::withOpacity(primaryColor(scheme), kBorderOpacity),
-                 kBorderWidth);
-    if (d.focusRing) strokeInside(painter, shape, d.radius, accent, kFocusRingWidth);
+    // Rounded corners, a fill and rings along the edges: alike everywhere past the corners.
+    const int reach = int(std::ceil(d.radius + kFocusRingWidth)) + 1;
+    d.background.paintStretched(painter, size(), reach, key, [&key](QPainter& p, const QRectF& shape) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath rounded;
+        rounded.addRoundedRect(shape, key.radius, key.radius);
+        p.fillPath(rounded, materialFill(DockBackgroundMaterial::ultraThin, key.scheme));
+        const QColor accent = QColor::fromRgba(key.accent);
+        if (key.highlight > 0)
+            p.fillPath(rounded, card_colors::withOpacity(accent, key.selectionOpacity * key.highlight));
+        strokeInside(p, shape, key.radius, card_colors::withOpacity(primaryColor(key.scheme), kBorderOpacity),
+                     kBorderWidth);
+        if (key.focusRing) strokeInside(p, shape, key.radius, accent, kFocusRingWidth);
+    });
 }
 
 bool WindowPreviewCard::hitsCard(const QPointF& point) const {

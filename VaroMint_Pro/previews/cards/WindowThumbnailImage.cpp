@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace varomint {
 
@@ -81,7 +82,8 @@ void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area, Thumbnai
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath rounded;
     rounded.addRoundedRect(box, imageRadius, imageRadius);
-    painter.setClipPath(rounded, Qt::IntersectClip);
+    // A prepared capture has its corners already, and a clip path would take it off the plain copy.
+    if (!cache || content() != Content::image) painter.setClipPath(rounded, Qt::IntersectClip);
 
     switch (content()) {
     case Content::appIconTile: {
@@ -111,8 +113,11 @@ void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area, Thumbnai
                             fitted.width(), fitted.height());
         painter.setOpacity(painter.opacity() * imageOpacity());
         if (cache) {
-            painter.setClipping(false);  // the prepared image has the corners already
-            painter.drawImage(target.topLeft(), preparedImage(*cache, image, target, box, imageRadius, scale));
+            // A plain copy on whole pixels: at a fraction of one the engine resamples the image,
+            // spread over its worker threads.
+            const QPointF at(std::round(target.left() * scale) / scale, std::round(target.top() * scale) / scale);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(at, preparedImage(*cache, image, target, box, imageRadius, scale));
         } else {
             painter.drawImage(target, image);
         }

@@ -21,7 +21,12 @@ bool WindowThumbnailView::setThumbnail(const WindowThumbnailImage& thumbnail) {
 
 void WindowThumbnailView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    thumbnail_.paint(painter, QRectF(rect()), &imageCache_);
+    if (thumbnail_.content() == WindowThumbnailImage::Content::image) {
+        thumbnail_.paint(painter, QRectF(rect()), &imageCache_);
+        return;
+    }
+    drawing_.paint(painter, size(), DrawingKey{thumbnail_, systemColorScheme()},
+                   [this](QPainter& p, const QRectF&) { thumbnail_.paint(p, QRectF(rect())); });
 }
 
 }  // namespace varomint

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "VaroMint_Pro/previews/cards/CachedDrawing.h"
 #include "VaroMint_Pro/previews/cards/WindowThumbnailImage.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
 
 #include <QWidget>
 
 namespace varomint {
 
-// Shows one WindowThumbnailImage and redraws only when a new one differs from it. [main]
+// Shows one WindowThumbnailImage and redraws only when a new one differs from it: a capture from
+// its scaled copy, a placeholder or icon tile from a drawing kept until it changes. [main]
 class WindowThumbnailView : public QWidget {
     Q_OBJECT
 
@@ -22,8 +25,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct DrawingKey {
+        WindowThumbnailImage thumbnail;
+        ColorScheme scheme = ColorScheme::light;
+        bool operator==(const DrawingKey&) const = default;
+    };
+
     WindowThumbnailImage thumbnail_;
     ThumbnailImageCache imageCache_;
+    CachedDrawing<DrawingKey> drawing_;
 };
 
 }  // namespace varomint
