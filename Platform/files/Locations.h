@@ -20,6 +20,9 @@ public:
     virtual QString caches() const = 0;
     // The folder holding the application's own defaults domain file.
     virtual QString preferences() const = 0;
+    // The user's configuration folder, where applications keep their settings and state
+    // ($XDG_CONFIG_HOME).
+    virtual QString configuration() const = 0;
     virtual QString trash() const = 0;
     // The folders applications are installed in: the user's first, then the computer's.
     virtual QStringList applicationDirectories() const = 0;

@@ -60,6 +60,8 @@ QString RealLocations::caches() const { return below(inputs_.genericCache, kProg
 
 QString RealLocations::preferences() const { return below(inputs_.genericConfig, kProgramFolderName); }
 
+QString RealLocations::configuration() const { return clean(inputs_.genericConfig); }
+
 QString RealLocations::trash() const { return below(inputs_.genericData, kXdgTrashFolderName); }
 
 QStringList RealLocations::applicationDirectories() const { return {home() + QStringLiteral("/Applications"), QStringLiteral("/Applications")}; }

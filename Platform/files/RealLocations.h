@@ -30,6 +30,7 @@ public:
     QString applicationSupport() const override;
     QString caches() const override;
     QString preferences() const override;
+    QString configuration() const override;
     QString trash() const override;
     QStringList applicationDirectories() const override;
 

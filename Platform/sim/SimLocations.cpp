@@ -17,6 +17,7 @@ constexpr QLatin1StringView kHome{"Users/me"};
 constexpr QLatin1StringView kApplicationSupport{"Library/Application Support"};
 constexpr QLatin1StringView kCaches{"Library/Caches"};
 constexpr QLatin1StringView kPreferences{"Library/Preferences"};
+constexpr QLatin1StringView kConfiguration{".config"};
 constexpr QLatin1StringView kTrash{".Trash"};
 constexpr QLatin1StringView kApplications{"Applications"};
 constexpr QLatin1StringView kTemporary{"private/var/folders/T"};
@@ -47,6 +48,8 @@ QString SimLocations::caches() const { return home() + u'/' + kCaches + u'/' + k
 
 QString SimLocations::preferences() const { return home() + u'/' + kPreferences; }
 
+QString SimLocations::configuration() const { return home() + u'/' + kConfiguration; }
+
 QString SimLocations::trash() const { return home() + u'/' + kTrash; }
 
 QStringList SimLocations::applicationDirectories() const { return {home() + u'/' + kApplications, applicationsFolder()}; }
@@ -54,8 +57,8 @@ QStringList SimLocations::applicationDirectories() const { return {home() + u'/'
 QString SimLocations::applicationsFolder() const { return root_ + u'/' + kApplications; }
 
 Result<void> SimLocations::createStandardFolders() const {
-    for (const QString& folder : {home() + u'/' + kApplicationSupport, home() + u'/' + kCaches, preferences(), trash(),
-                                  applicationsFolder()}) {
+    for (const QString& folder : {home() + u'/' + kApplicationSupport, home() + u'/' + kCaches, preferences(), configuration(),
+                                  trash(), applicationsFolder()}) {
         if (!QDir().mkpath(folder)) return std::unexpected(cocoaFileError(kFileWriteUnknown, folder));
     }
     return {};

@@ -5,7 +5,8 @@
 namespace platform::sim {
 
 // The simulated desktop's folders, laid out as on a Mac under a sandbox folder:
-// Users/me (home), its Library/Application Support, Caches and Preferences, its .Trash, and a
+// Users/me (home), its Library/Application Support, Caches and Preferences, its .config and
+// .Trash, and a
 // private temporary folder. The files themselves are real.
 class SimLocations final : public Locations {
 public:
@@ -20,6 +21,7 @@ public:
     QString applicationSupport() const override;
     QString caches() const override;
     QString preferences() const override;
+    QString configuration() const override;
     QString trash() const override;
     QStringList applicationDirectories() const override;
 

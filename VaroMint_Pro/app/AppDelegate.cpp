@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"
 #include "VaroMint_Pro/app/MenuHandler.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
@@ -240,6 +241,8 @@ void AppDelegate::applicationWillTerminate() {
     container_->windowSwitcherController->stop();
     container_->glanceController->stop();
     stopDock();
+    // An open shared panel goes at once, its dismissal told, before the process ends.
+    PanelCoordinator::shared().hide(false);
     removeStatusItem();
     // Let a new instance take the channel at once.
     platform_.singleInstance().release();

@@ -12,11 +12,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace varomint {
 
@@ -31,6 +33,46 @@ UpdateServiceProtocol& serviceOr(UpdateServiceProtocol* service, std::shared_ptr
     return *fallback;
 }
 
+// A description line under a control's title: smaller, in the secondary text colour, wrapped.
+QLabel* descriptionLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPointSizeF(std::max(font.pointSizeF() - 1.5, 8.0));
+    label->setFont(font);
+    QPalette palette = label->palette();
+    QColor secondary = palette.color(QPalette::WindowText);
+    secondary.setAlphaF(0.6f);
+    palette.setColor(QPalette::WindowText, secondary);
+    label->setPalette(palette);
+    return label;
+}
+
+// One row of the section: its title with the description beneath on the left, its control on
+// the right.
+QWidget* settingsRow(const QString& title, QLabel* description, QWidget* control, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(16);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleLabel = new QLabel(title, row);
+    titleLabel->setTextFormat(Qt::PlainText);
+    texts->addWidget(titleLabel);
+    if (description) {
+        description->setParent(row);
+        texts->addWidget(description);
+    }
+    layout->addLayout(texts, 1);
+    if (control) {
+        control->setParent(row);
+        layout->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return row;
+}
+
 }  // namespace
 
 UpdateSection::UpdateSection(UpdateServiceProtocol* service, QWidget* parent, platform::Platform* platform)
@@ -38,18 +80,22 @@ UpdateSection::UpdateSection(UpdateServiceProtocol* service, QWidget* parent, pl
       service_(serviceOr(service, fallback_)) {
     const auto& l = platform_.localizer();
     setTitle(l.localized(QStringLiteral("Updates"), QStringLiteral("Settings section title")));
-    auto* form = new QFormLayout(this);
+    auto* rows = new QVBoxLayout(this);
+    rows->setSpacing(6);
 
     status_ = new QLabel(this);
-    form->addRow(l.localized(QStringLiteral("Status"), kTitleComment), status_);
+    status_->setTextFormat(Qt::PlainText);
+    rows->addWidget(settingsRow(l.localized(QStringLiteral("Status"), kTitleComment), nullptr, status_, this));
 
-    unavailable_ = new QLabel(this);
-    unavailable_->setWordWrap(true);
-    form->addRow(unavailable_);
+    unavailable_ = descriptionLabel(QString(), this);
+    rows->addWidget(unavailable_);
 
-    automatic_ = new QCheckBox(l.localized(QStringLiteral("Automatic Updates"), kTitleComment), this);
-    automatic_->setToolTip(l.localized(QStringLiteral("Check for updates in the background"), kDescriptionComment));
-    form->addRow(automatic_);
+    automatic_ = new QCheckBox(this);
+    automatic_->setAccessibleName(l.localized(QStringLiteral("Automatic Updates"), kTitleComment));
+    rows->addWidget(settingsRow(
+        l.localized(QStringLiteral("Automatic Updates"), kTitleComment),
+        descriptionLabel(l.localized(QStringLiteral("Check for updates in the background"), kDescriptionComment), this),
+        automatic_, this));
     connect(automatic_, &QCheckBox::toggled, this, [this](bool on) {
         if (on != service_.automaticChecksEnabled()) service_.setAutomaticChecksEnabled(on);
     });
@@ -57,26 +103,26 @@ UpdateSection::UpdateSection(UpdateServiceProtocol* service, QWidget* parent, pl
     channel_ = new QComboBox(this);
     channel_->setObjectName(QStringLiteral("about.updateChannel"));
     for (const UpdateChannel c : {UpdateChannel::stable, UpdateChannel::beta}) channel_->addItem(displayName(c), int(c));
-    channel_->setToolTip(l.localized(
-        QStringLiteral("Beta builds arrive before stable releases and may be less reliable. Switching back to Stable "
-                       "keeps the current build until the next stable release."),
-        kDescriptionComment));
-    form->addRow(l.localized(QStringLiteral("Update Channel"), kTitleComment), channel_);
+    rows->addWidget(settingsRow(
+        l.localized(QStringLiteral("Update Channel"), kTitleComment),
+        descriptionLabel(l.localized(QStringLiteral("Beta builds arrive before stable releases and may be less "
+                                                    "reliable. Switching back to Stable keeps the current build "
+                                                    "until the next stable release."),
+                                     kDescriptionComment),
+                         this),
+        channel_, this));
     connect(channel_, &QComboBox::activated, this, [this](int index) {
         const auto chosen = UpdateChannel(channel_->itemData(index).toInt());
         if (chosen != service_.updateChannel()) service_.setUpdateChannel(chosen);
     });
 
-    auto* checkRow = new QWidget(this);
-    auto* checkLayout = new QVBoxLayout(checkRow);
-    checkLayout->setContentsMargins(0, 0, 0, 0);
     checkNow_ = new QPushButton(QIcon::fromTheme(QStringLiteral("view-refresh")),
-                                l.localized(QStringLiteral("Check Now"), kTitleComment), checkRow);
+                                l.localized(QStringLiteral("Check Now"), kTitleComment), this);
     checkNow_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    lastCheck_ = new QLabel(checkRow);
-    checkLayout->addWidget(checkNow_);
-    checkLayout->addWidget(lastCheck_);
-    form->addRow(l.localized(QStringLiteral("Check for Updates"), kTitleComment), checkRow);
+    checkNow_->setDefault(true);
+    lastCheck_ = descriptionLabel(QString(), this);
+    rows->addWidget(settingsRow(l.localized(QStringLiteral("Check for Updates"), kTitleComment), lastCheck_,
+                                checkNow_, this));
     connect(checkNow_, &QPushButton::clicked, this, &UpdateSection::pressCheckNow);
 
     for (const auto signal : {&UpdateServiceProtocol::canCheckForUpdatesChanged, &UpdateServiceProtocol::lastUpdateCheckDateChanged,

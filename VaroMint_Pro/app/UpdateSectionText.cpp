@@ -4,6 +4,8 @@
 
 #include "Platform/locale/Localizer.h"
 
+#include <QLocale>
+
 #include <array>
 #include <cstdlib>
 
@@ -38,34 +40,40 @@ QString updateStatusText(const UpdateStatus& status, const platform::Localizer& 
     return {};
 }
 
-QString relativeDateText(const QDateTime& date, const QDateTime& now) {
+QString relativeDateText(const QDateTime& date, const QDateTime& now, const platform::Localizer& l) {
     const qint64 seconds = now.secsTo(date);
     const qint64 magnitude = std::abs(seconds);
+    // The English texts are the keys of their translations: one and many, past and future.
     struct Unit {
         qint64 seconds;
-        const char* one;
-        const char* many;
+        const char* pastOne;
+        const char* pastMany;
+        const char* futureOne;
+        const char* futureMany;
     };
-    static constexpr std::array<Unit, 7> units{{{31536000, "year", "years"},
-                                                {2592000, "month", "months"},
-                                                {604800, "week", "weeks"},
-                                                {86400, "day", "days"},
-                                                {3600, "hour", "hours"},
-                                                {60, "minute", "minutes"},
-                                                {1, "second", "seconds"}}};
-    if (magnitude == 0) return QStringLiteral("now");
+    static constexpr std::array<Unit, 7> units{{
+        {31536000, "%@ year ago", "%@ years ago", "in %@ year", "in %@ years"},
+        {2592000, "%@ month ago", "%@ months ago", "in %@ month", "in %@ months"},
+        {604800, "%@ week ago", "%@ weeks ago", "in %@ week", "in %@ weeks"},
+        {86400, "%@ day ago", "%@ days ago", "in %@ day", "in %@ days"},
+        {3600, "%@ hour ago", "%@ hours ago", "in %@ hour", "in %@ hours"},
+        {60, "%@ minute ago", "%@ minutes ago", "in %@ minute", "in %@ minutes"},
+        {1, "%@ second ago", "%@ seconds ago", "in %@ second", "in %@ seconds"},
+    }};
     for (const Unit& unit : units) {
-        if (magnitude < unit.seconds) continue;
+        if (magnitude == 0 || magnitude < unit.seconds) continue;
         const qint64 count = magnitude / unit.seconds;
-        const QString amount = QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? unit.one : unit.many));
-        return seconds < 0 ? amount + QStringLiteral(" ago") : QStringLiteral("in ") + amount;
+        const char* format = seconds < 0 ? (count == 1 ? unit.pastOne : unit.pastMany)
+                                         : (count == 1 ? unit.futureOne : unit.futureMany);
+        const QLocale locale(l.preferredLanguages().value(0, QStringLiteral("en")));
+        return safeLocalizedFormat(QString::fromLatin1(format), {FormatArgument(locale.toString(count))});
     }
-    return QStringLiteral("now");
+    return l.localized(QStringLiteral("now"), QStringLiteral("Relative date of the present moment"));
 }
 
 QString lastUpdateCheckText(const std::optional<QDateTime>& lastCheck, const QDateTime& now, const platform::Localizer& l) {
     if (!lastCheck) return l.localized(QStringLiteral("Never checked"), QStringLiteral("Last update check fallback"));
-    return safeLocalizedFormat(QStringLiteral("Last checked %@"), {FormatArgument(relativeDateText(*lastCheck, now))});
+    return safeLocalizedFormat(QStringLiteral("Last checked %@"), {FormatArgument(relativeDateText(*lastCheck, now, l))});
 }
 
 std::optional<double> dockUpdateFillProgress(const UpdateStatus& status) {

@@ -18,8 +18,9 @@ QString updateStatusText(const UpdateStatus& status, const platform::Localizer& 
 // "Never checked", or "Last checked" with the date told relative to `now` in whole words.
 QString lastUpdateCheckText(const std::optional<QDateTime>& lastCheck, const QDateTime& now,
                             const platform::Localizer& localizer);
-// A date relative to now in full units: "5 minutes ago", "in 2 days", "now".
-QString relativeDateText(const QDateTime& date, const QDateTime& now);
+// A date relative to now in full units, in the user's language and with the number written as
+// their first language writes it: "5 minutes ago", "in 2 days", "now".
+QString relativeDateText(const QDateTime& date, const QDateTime& now, const platform::Localizer& localizer);
 
 // How much of the dock the update fill covers in a status: downloading p gives p × 0.5,
 // extracting p gives 0.5 + p × 0.5, ready to install and installing the whole dock; none in

@@ -99,7 +99,21 @@ void AnchorProbeView::setAnchorId(const QString& id, DockFrameRegistry* registry
 FrameCapture::FrameCapture(QWidget* widget, const QString& id, DockFrameRegistry* registry)
     : QObject(widget), widget_(widget), id_(id), registry_(registry) {
     widget->installEventFilter(this);
+    watchAncestors();
     report();
+}
+
+void FrameCapture::watchAncestors() {
+    for (const QPointer<QWidget>& ancestor : std::as_const(ancestors_))
+        if (ancestor) ancestor->removeEventFilter(this);
+    ancestors_.clear();
+    if (!widget_) return;
+    // The window's own moves leave every frame inside it where it is.
+    for (QWidget* ancestor = widget_->parentWidget(); ancestor && !ancestor->isWindow();
+         ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        ancestors_.append(ancestor);
+    }
 }
 
 void FrameCapture::report() {
@@ -109,8 +123,17 @@ void FrameCapture::report() {
 }
 
 bool FrameCapture::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    const QEvent::Type type = event->type();
+    if (watched == widget_) {
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) report();
+    } else if (type == QEvent::Move) {
         report();
+    }
+    // A new parent anywhere in the chain makes a new chain to follow.
+    if (type == QEvent::ParentChange) {
+        watchAncestors();
+        report();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/screens/Screen.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <QSet>
@@ -68,8 +69,9 @@ private:
     DockFrameRegistry* registry_ = nullptr;
 };
 
-// Reports one widget's frame in its window's coordinates to a registry whenever it moves,
-// resizes or is shown. Owned by the widget.
+// Reports one widget's frame in its window's coordinates to a registry whenever it or one of
+// its ancestors inside the window moves, it resizes or is shown, or it is moved to another
+// parent. Owned by the widget.
 class FrameCapture : public QObject {
     Q_OBJECT
 
@@ -81,9 +83,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Watches the widget's ancestors below its window, which a reparenting changes.
+    void watchAncestors();
+
     QPointer<QWidget> widget_;
     QString id_;
     DockFrameRegistry* registry_;
+    QList<QPointer<QWidget>> ancestors_;
 };
 
 }  // namespace varomint

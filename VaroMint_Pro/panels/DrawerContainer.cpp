@@ -8,11 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace varomint {
-
-double drawerCornerRadius(double panelCornerRadius) { return std::max(panelCornerRadius - 4, 8.0); }
 
 DrawerContainer::DrawerContainer(bool isHovered, bool darkened, std::unique_ptr<QWidget> content, QMargins insets,
                                  QWidget* parent)
@@ -57,13 +53,7 @@ void DrawerContainer::paintEvent(QPaintEvent*) {
     const double radius = cornerRadius();
     const QColor primary = primaryColor(scheme_);
     if (darkened_) {
-        QColor fill = primary;
-        fill.setAlphaF(hovered_ ? 0.22f : 0.16f);
-        p.fillPath(geometry::continuousRoundedRect(r, radius), fill);
-        QColor line = primary;
-        line.setAlphaF(0.22f);
-        p.setPen(QPen(line, 1));
-        p.drawPath(geometry::continuousRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5));
+        paintDarkenedDrawerTile(p, r, radius, primary, hovered_ ? 1 : 0);
         return;
     }
     // The dock's card in its idle state: a faint tint of the label colour, stronger on hover.

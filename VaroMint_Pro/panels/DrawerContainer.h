@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DrawerTile.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -8,9 +9,6 @@
 #include <memory>
 
 namespace varomint {
-
-// The drawer radius for a panel corner radius: 4 less, at least 8.
-double drawerCornerRadius(double panelCornerRadius);
 
 // The rounded frame a section (or any group) sits in: the dock's idle card look, or a darkened
 // look (the primary colour at 0.16, 0.22 while hovered, with a 1-point inner outline). Follows

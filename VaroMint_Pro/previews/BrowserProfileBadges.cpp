@@ -40,9 +40,7 @@ bool BrowserProfileBadges::isSafeProfileFolderName(const QString& name) {
     return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
-QString BrowserProfileBadges::applicationSupportDirectory() const {
-    return QFileInfo(platform_.locations().applicationSupport()).path();
-}
+QString BrowserProfileBadges::browserDataRoot() const { return platform_.locations().configuration(); }
 
 std::optional<QString> BrowserProfileBadges::avatarButtonDescription(const platform::AXElement& windowElement) const {
     if (!Defaults::standard().get(SettingsKeys::showBrowserProfileBadge())) {
@@ -100,7 +98,7 @@ std::optional<QString> BrowserProfileBadges::validatedDataDirectory(const QStrin
 
 QList<BrowserProfileBadges::DataDirectory> BrowserProfileBadges::loadChromiumProfiles() const {
     platform::FileSystem& files = platform_.fileSystem();
-    const QString base = applicationSupportDirectory();
+    const QString base = browserDataRoot();
     const auto entries = files.list(base);
     if (!entries) return {};
     QList<DataDirectory> found;
@@ -140,7 +138,7 @@ std::optional<QString> BrowserProfileBadges::detectChromiumDataPath(const QStrin
         if (app->bundleIdentifier() == bundleIdentifier) pids.insert(app->processIdentifier());
     if (pids.isEmpty()) return std::nullopt;
     platform::FileSystem& files = platform_.fileSystem();
-    const QString base = applicationSupportDirectory();
+    const QString base = browserDataRoot();
     const auto entries = files.list(base);
     if (!entries) return std::nullopt;
     const auto remember = [&](const QString& directory) {

@@ -25,7 +25,7 @@ namespace varomint {
 // account names never reach the debug log. Main thread.
 class BrowserProfileBadges {
 public:
-    // A data directory found under Application Support: its name there and its path.
+    // A data directory found under the configuration folder: its name there and its path.
     struct DataDirectory {
         QString name;
         QString path;
@@ -50,7 +50,7 @@ public:
     QHash<QString, QImage> loadProfileIcons();
     // The text before and inside the last parentheses, and what follows a leading "Hi, ".
     static QStringList parseProfileNameCandidates(const QString& description);
-    // Data directories one and two levels below Application Support, sorted by name.
+    // Data directories one and two levels below the configuration folder, sorted by name.
     QList<DataDirectory> loadChromiumProfiles() const;
     // The data directory a running instance of the browser holds locked; remembered per bundle
     // identifier once found.
@@ -63,8 +63,9 @@ public:
     // "." or "..".
     static bool isSafeProfileFolderName(const QString& name);
 
-    // The user's Application Support folder.
-    QString applicationSupportDirectory() const;
+    // Where the browsers keep their data directories: the user's configuration folder
+    // ("google-chrome", "chromium", "BraveSoftware/Brave-Browser", ...).
+    QString browserDataRoot() const;
 
 private:
     // "info_cache" of a valid state file; none when the file is missing, too large or malformed.

@@ -59,6 +59,10 @@ Characters graphemes(const QString& text) {
     return out;
 }
 
+// Lower-cased and composed, so that a precomposed letter and its decomposed spelling compare
+// equal. Composing after lowering also composes what lowering may have decomposed.
+QString comparable(const QString& text) { return text.toLower().normalized(QString::NormalizationForm_C); }
+
 // Most characters are one code unit: those compare without a call into the string library.
 inline bool same(QStringView a, QStringView b) {
     if (a.size() != b.size()) return false;
@@ -99,10 +103,10 @@ bool walkMatches(const Characters& text, const Characters& query, qsizetype star
 }  // namespace
 
 bool searchTextMatches(const QString& query, const QString& text, qint64 level) {
-    const QString loweredQuery = query.toLower();
+    const QString loweredQuery = comparable(query);
     const Characters q = graphemes(loweredQuery);
     if (q.empty()) return true;
-    const QString loweredText = text.toLower();
+    const QString loweredText = comparable(text);
     const Characters t = graphemes(loweredText);
     if (t.empty()) return false;
     if (level <= kExactLevel) return containsRun(t, q);

@@ -1,11 +1,19 @@
 #include "VaroMint_Pro/ui/CapsuleButton.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DrawerTile.h"
+#include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/NamePill.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QEnterEvent>
 #include <QIcon>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,7 +23,7 @@ namespace varomint {
 
 namespace {
 
-constexpr int kSymbolSize = 16;
+constexpr double kSymbolSize = 16;
 constexpr int kDangerPaddingX = 8;
 constexpr int kDangerPaddingY = 3;
 
@@ -26,50 +34,104 @@ QFont captionFont(const QFont& base, QFont::Weight weight) {
     return font;
 }
 
+QColor mixed(const QColor& from, const QColor& to, double t) {
+    const auto lerp = [t](float a, float b) { return a + (b - a) * float(t); };
+    return QColor::fromRgbF(lerp(from.redF(), to.redF()), lerp(from.greenF(), to.greenF()),
+                            lerp(from.blueF(), to.blueF()), lerp(from.alphaF(), to.alphaF()));
+}
+
+// Moves `value` to `target` on a spring at the global animation speed; at once where the
+// speed allows no animation.
+void springTo(Animation& animation, SpringCurve spring, double& value, double target, const std::function<void()>& changed,
+              std::function<void()> done = {}) {
+    const double from = value;
+    const auto apply = [&value, from, target, changed](double p) {
+        value = from + (target - from) * p;
+        changed();
+    };
+    const double speed = currentAnimationSpeed();
+    if (from == target || !scaledAnimationDuration(seconds(spring.response()), speed)) {
+        animation.stop();
+        apply(1);
+        if (done) done();
+        return;
+    }
+    animation.start(SpringCurve(spring.response() / speed, spring.dampingFraction()), apply, std::move(done));
+}
+
 }  // namespace
 
-double capsuleCornerRadius(double panelCornerRadius) { return std::max(panelCornerRadius - 4, 8.0); }
+double capsuleCornerRadius(double panelCornerRadius) { return drawerCornerRadius(panelCornerRadius); }
 
-CapsuleButton::CapsuleButton(QIcon symbol, QString tooltip, QWidget* parent)
-    : QAbstractButton(parent), tooltip_(std::move(tooltip)) {
-    setIcon(symbol);
+CapsuleButton::CapsuleButton(QString systemName, QString tooltip, QWidget* parent)
+    : QAbstractButton(parent), systemName_(std::move(systemName)), tooltip_(std::move(tooltip)) {
     setToolTip(tooltip_);
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::pressed, this, &CapsuleButton::followPress);
+    connect(this, &QAbstractButton::released, this, &CapsuleButton::followPress);
 }
 
-CapsuleButton::~CapsuleButton() { delete pill_; }
+CapsuleButton::~CapsuleButton() { delete namePill_; }
 
-QWidget* CapsuleButton::namePill() const { return pill_.data(); }
+NamePill* CapsuleButton::namePill() const { return namePill_.data(); }
 
 QSize CapsuleButton::sizeHint() const { return {kHeight, kHeight}; }
+
+double CapsuleButton::cornerRadius() const {
+    return capsuleCornerRadius(Defaults::standard().get(SettingsKeys::panelCornerRadius()));
+}
+
+bool CapsuleButton::hitButton(const QPoint& pos) const {
+    return geometry::continuousRoundedRect(QRectF(rect()), cornerRadius()).contains(QPointF(pos) + QPointF(0.5, 0.5));
+}
+
+void CapsuleButton::followPress() {
+    springTo(pressAnimation_, kPressSpring, scale_, isDown() ? kPressScale : 1.0, [this] { update(); });
+}
 
 void CapsuleButton::setHovered(bool hovered) {
     if (hovered_ == hovered) return;
     hovered_ = hovered;
+    springTo(hoverAnimation_, kHoverSpring, hover_, hovered ? 1.0 : 0.0, [this] { update(); });
     if (hovered) {
-        if (!pill_ && parentWidget()) {
-            pill_ = new QLabel(tooltip_, parentWidget());
-            pill_->setAttribute(Qt::WA_TransparentForMouseEvents);
-            pill_->setMargin(6);
-            pill_->setStyleSheet(QStringLiteral("QLabel { background: rgba(30,30,30,220); color: white; border-radius: 9px; }"));
-            QFont font = pill_->font();
-            font.setPointSizeF(11);
-            pill_->setFont(font);
-        }
-        if (pill_) {
-            pill_->adjustSize();  // its natural size, wider than the button when it needs to be
-            const QPoint centre = geometry().center();
-            pill_->move(centre.x() - pill_->width() / 2, geometry().top() - kPillLift);
-            pill_->show();
-            pill_->raise();
-        }
+        showPill();
+        // The hovered button stands above its neighbours, so its pill does too.
         raise();
-    } else if (pill_) {
-        pill_->hide();
+        if (namePill_) namePill_->raise();
     }
-    update();
+    const QPointer<CapsuleButton> self(this);
+    springTo(pillAnimation_, kPillSpring, pill_, hovered ? 1.0 : 0.0, [this] { presentPill(pill_); },
+             [self] {
+                 if (self && !self->hovered_ && self->namePill_) self->namePill_->hide();
+             });
+}
+
+void CapsuleButton::showPill() {
+    if (!parentWidget()) return;
+    // The look is taken each time the pill shows.
+    if (!namePill_) {
+        namePill_ = new NamePill(tooltip_, kPillTextSize, DockBackgroundConfiguration::current(), parentWidget());
+    } else {
+        namePill_->setConfiguration(DockBackgroundConfiguration::current());
+    }
+    namePill_->resize(namePill_->sizeHint());  // its natural size, wider than the button when it needs to be
+    placePill();
+    presentPill(pill_);
+    namePill_->show();
+}
+
+void CapsuleButton::placePill() {
+    if (!namePill_) return;
+    const QRect g = geometry();
+    namePill_->move(g.center().x() + 1 - namePill_->width() / 2, g.top() - kPillLift);
+}
+
+void CapsuleButton::presentPill(double progress) {
+    if (!namePill_) return;
+    const double shown = std::clamp(progress, 0.0, 1.0);
+    namePill_->setPresentation(shown, kPillEntryScale + (1 - kPillEntryScale) * progress);
 }
 
 void CapsuleButton::enterEvent(QEnterEvent* event) {
@@ -82,38 +144,32 @@ void CapsuleButton::leaveEvent(QEvent* event) {
     setHovered(false);
 }
 
+void CapsuleButton::moveEvent(QMoveEvent* event) {
+    QAbstractButton::moveEvent(event);
+    placePill();
+}
+
+void CapsuleButton::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    placePill();
+}
+
 void CapsuleButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double radius = capsuleCornerRadius(Defaults::standard().get(SettingsKeys::panelCornerRadius()));
-    const double scale = isDown() ? kPressScale : 1.0;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPointF centre = QRectF(rect()).center();
     p.translate(centre);
-    p.scale(scale, scale);
+    p.scale(scale_, scale_);
     p.translate(-centre);
 
-    const QRectF tile = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor primary = palette().color(QPalette::WindowText);
-    QColor fill = primary;
-    fill.setAlphaF(hovered_ ? 0.22 : 0.16);
-    QColor border = primary;
-    border.setAlphaF(0.22);
-    QPainterPath path;
-    path.addRoundedRect(tile, radius, radius);
-    p.fillPath(path, fill);
-    p.setPen(QPen(border, 1));
-    p.drawPath(path);
-
-    QColor symbolColour = primary;
-    if (!hovered_) symbolColour.setAlphaF(0.6);
-    const QRect symbolRect(int(centre.x()) - kSymbolSize / 2, int(centre.y()) - kSymbolSize / 2, kSymbolSize, kSymbolSize);
-    QPixmap symbol = icon().pixmap(kSymbolSize, kSymbolSize);
-    if (!symbol.isNull()) {
-        QPainter tint(&symbol);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(symbol.rect(), symbolColour);
-    }
-    p.drawPixmap(symbolRect, symbol);
+    const ColorScheme scheme = systemColorScheme();
+    const double hover = std::clamp(hover_, 0.0, 1.0);
+    paintDarkenedDrawerTile(p, QRectF(rect()), cornerRadius(), primaryColor(scheme), hover);
+    const QColor symbolColour = mixed(secondaryColor(scheme), primaryColor(scheme), hover);
+    const QImage symbol = platform::Platform::current().symbols().image(
+        systemName_, {.pointSize = kSymbolSize, .color = symbolColour, .scale = devicePixelRatioF()});
+    p.drawImage(QRectF(centre.x() - kSymbolSize / 2, centre.y() - kSymbolSize / 2, kSymbolSize, kSymbolSize), symbol);
 }
 
 DangerCapsuleButton::DangerCapsuleButton(std::optional<QString> label, std::optional<QIcon> symbol, QWidget* parent)
@@ -135,16 +191,32 @@ QSize DangerCapsuleButton::sizeHint() const {
     return contentSize() + QSize(2 * kDangerPaddingX, 2 * kDangerPaddingY);
 }
 
+void DangerCapsuleButton::setHovered(bool hovered) {
+    if (hovered_ == hovered) return;
+    hovered_ = hovered;
+    const double from = hover_;
+    const double target = hovered ? 1.0 : 0.0;
+    const auto apply = [this, from, target](double p) {
+        hover_ = from + (target - from) * p;
+        update();
+    };
+    const auto duration = scaledAnimationDuration(seconds(kHoverSeconds), currentAnimationSpeed());
+    if (!duration) {
+        hoverAnimation_.stop();
+        apply(1);
+        return;
+    }
+    hoverAnimation_.start(*duration, TimingCurve::easeOut(), apply);
+}
+
 void DangerCapsuleButton::enterEvent(QEnterEvent* event) {
     QAbstractButton::enterEvent(event);
-    hovered_ = true;
-    update();
+    setHovered(true);
 }
 
 void DangerCapsuleButton::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
-    hovered_ = false;
-    update();
+    setHovered(false);
 }
 
 void DangerCapsuleButton::paintEvent(QPaintEvent*) {
@@ -152,9 +224,10 @@ void DangerCapsuleButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF capsule = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
     const double radius = capsule.height() / 2;
+    const double hover = std::clamp(hover_, 0.0, 1.0);
     QColor red(Qt::red);
     QColor fill = red;
-    fill.setAlphaF(hovered_ ? 1.0 : 0.15);
+    fill.setAlphaF(float(0.15 + 0.85 * hover));
     QPainterPath path;
     path.addRoundedRect(capsule, radius, radius);
     p.fillPath(path, fill);
@@ -163,7 +236,7 @@ void DangerCapsuleButton::paintEvent(QPaintEvent*) {
     p.setPen(QPen(border, 0.5));
     p.drawPath(path);
 
-    const QColor content = hovered_ ? QColor(Qt::white) : red;
+    const QColor content = mixed(red, QColor(Qt::white), hover);
     if (label_) {
         p.setFont(captionFont(font(), QFont::DemiBold));
         p.setPen(content);

@@ -47,29 +47,65 @@ platform::Task<void> focusAndClose(QPointer<VaroMintService> service, qint64 win
 SystemDockPreviewHover::SystemDockPreviewHover(VaroMintService& service, platform::Platform& platform,
                                                PanelCoordinator* panel, QObject* parent)
     : QObject(parent), platform_(platform), service_(&service), panel_(panel),
-      captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()), registry_(panel) {}
+      captures_(&service.captureScheduler()), viewFactory_(standardPreviewPanelView()), registry_(panel),
+      previewsSetting_(new SettingBinding<bool>(this, SettingsKeys::enableWindowPreviews(), [this](bool on) {
+          if (!running_ || previewsEnabled_ == on) return;
+          previewsEnabled_ = on;
+          follow();
+      })) {}
 
-SystemDockPreviewHover::~SystemDockPreviewHover() { pollItem_.cancel(); }
+SystemDockPreviewHover::~SystemDockPreviewHover() {
+    pollItem_.cancel();
+    runningApplications_.cancel();
+}
 
 void SystemDockPreviewHover::start() {
     if (running_) return;
     running_ = true;
-    schedulePoll();
+    // The setting and the Dock's presence are heard, not polled: the applications list changes
+    // when the Dock starts or quits.
+    previewsEnabled_ = previewsSetting_->value();
+    runningApplications_ = platform_.workspace().onRunningApplicationsChanged(
+        platform_.executor().main(), [self = QPointer(this)] {
+            if (!self || !self->running_) return;
+            const bool running = self->isDockRunning();
+            if (running == self->dockRunning_) return;
+            self->dockRunning_ = running;
+            self->follow();
+        });
+    dockRunning_ = isDockRunning();
+    follow();
 }
 
 void SystemDockPreviewHover::stop() {
     running_ = false;
+    runningApplications_.cancel();
+    follow();
+}
+
+bool SystemDockPreviewHover::isDockRunning() const { return quellarix::dock::dockProcessID(platform_) != 0; }
+
+void SystemDockPreviewHover::follow() {
+    if (running_ && previewsEnabled_ && dockRunning_) {
+        if (!polling_) schedulePoll(kWatchSeconds);
+        return;
+    }
+    polling_ = false;
     pollItem_.cancel();
     restingItemId_.reset();
     restPolls_ = 0;
+    // Previews switched off, or the Dock gone, take the panel this hover showed with them.
+    if (running_ && shownItemId_) {
+        PanelCoordinator& panel = panel_ ? *panel_ : PanelCoordinator::shared();
+        if (panel.currentlyDisplayedID() == kPanelIDPrefix + *shownItemId_) panel.hide(true);
+    }
 }
 
-void SystemDockPreviewHover::schedulePoll() {
-    if (!running_) return;
-    pollItem_ = platform_.executor().main().postAfter(seconds(kPollSeconds), [self = QPointer(this)] {
-        if (!self || !self->running_) return;
-        self->poll();
-        self->schedulePoll();
+void SystemDockPreviewHover::schedulePoll(double delay) {
+    polling_ = true;
+    pollItem_ = platform_.executor().main().postAfter(seconds(delay), [self = QPointer(this)] {
+        if (!self || !self->polling_) return;
+        self->schedulePoll(self->poll() ? kPollSeconds : kWatchSeconds);
     });
 }
 
@@ -128,7 +164,7 @@ std::optional<SystemDockPreviewHover::Item> SystemDockPreviewHover::itemAt(QPoin
     return std::nullopt;
 }
 
-void SystemDockPreviewHover::poll() {
+bool SystemDockPreviewHover::poll() {
     const QPointF location = platform_.input().mouseLocation();
     const std::optional<platform::Screen> main = ScreenFunctions(platform_.screens()).mainDisplayScreen();
     // Away from the row the Dock is not asked anything.
@@ -140,14 +176,15 @@ void SystemDockPreviewHover::poll() {
     if (!item) {
         restingItemId_.reset();
         restPolls_ = 0;
-        return;
+        return nearRow;
     }
     if (restingItemId_ != item->id) {
         restingItemId_ = item->id;
         restPolls_ = 0;
     }
-    if (++restPolls_ < kRestPolls || shownItemId_ == item->id) return;
+    if (++restPolls_ < kRestPolls || shownItemId_ == item->id) return true;
     prepareAndShow(*item);
+    return true;
 }
 
 void SystemDockPreviewHover::prepareAndShow(const Item& item) {

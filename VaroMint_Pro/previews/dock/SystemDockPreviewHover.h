@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
 #include "Platform/exec/Task.h"
 #include "Platform/exec/WorkItem.h"
 #include "Platform/screens/Screen.h"
@@ -7,6 +8,7 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"
 #include "VaroMint_Pro/previews/stats/ProcessStats.h"
+#include "VaroMint_Pro/ui/SettingBinding.h"
 
 #include <QList>
 #include <QObject>
@@ -33,7 +35,10 @@ class VaroMintService;
 // rests on the item of a running application, the shared panel shows that application's live
 // previews, anchored at the item. The system Dock reports no item frames, so the items are laid
 // out as a row of tiles centred along the bottom of the main display and registered in a frame
-// registry, measured in an invisible strip window. Main thread.
+// registry, measured in an invisible strip window. It looks at the pointer only while the window
+// previews are on and a system Dock runs: every kPollSeconds while the pointer is within the
+// Dock's band at the bottom of the main display, every kWatchSeconds elsewhere; without a Dock
+// (as on X11) it does no work at all until one starts. Main thread.
 class SystemDockPreviewHover : public QObject {
     Q_OBJECT
 
@@ -48,6 +53,8 @@ public:
     static constexpr double kTileGap = 4;
     static constexpr double kBottomInset = 4;
     static constexpr double kPollSeconds = 0.05;
+    // How often the pointer is looked for while it is away from the Dock.
+    static constexpr double kWatchSeconds = 0.25;
     // Polls the pointer must stay on one item before its previews show.
     static constexpr int kRestPolls = 2;
 
@@ -60,10 +67,12 @@ public:
     // The program's panel view unless set.
     void setPanelViewFactory(PreviewPanelViewFactory factory) { viewFactory_ = std::move(factory); }
 
-    // Follows the pointer until stop().
+    // Follows the pointer until stop(), while "enableWindowPreviews" is on and a system Dock runs.
     void start();
     void stop();
     bool isRunning() const { return running_; }
+    // Whether the pointer is being looked at now.
+    bool isPolling() const { return polling_; }
 
     // The Dock's application items whose application runs, in the Dock's order.
     QList<Item> readItems() const;
@@ -74,14 +83,18 @@ public:
     // The item under a point in screen coordinates.
     std::optional<Item> itemAt(QPointF location) const;
     // One look at the pointer: the rest counts up, and on the last count the previews show.
-    void poll();
+    // Whether the pointer is within the Dock's band.
+    bool poll();
     // With the process statistics option on, the figures are sampled first and shown with it.
     void prepareAndShow(const Item& item);
     void showPreview(const Item& item, std::optional<ProcessStats> stats = std::nullopt);
     const std::optional<QString>& shownItemId() const { return shownItemId_; }
 
 private:
-    void schedulePoll();
+    // Polls when everything asks for it, else stops and hides a panel this hover showed.
+    void follow();
+    void schedulePoll(double seconds);
+    bool isDockRunning() const;
     static platform::Task<void> sampleThenShow(QPointer<SystemDockPreviewHover> self, Item item, qint32 pid);
     void handlePreviewDismissed(const QString& id);
 
@@ -92,10 +105,16 @@ private:
     PreviewPanelViewFactory viewFactory_;
     std::unique_ptr<QWidget> strip_;
     DockFrameRegistry registry_;
+    // Owned as a child.
+    SettingBinding<bool>* previewsSetting_;
     QList<Item> items_;
     std::optional<platform::Screen> screen_;
     platform::WorkItem pollItem_;
+    platform::Subscription runningApplications_;
     bool running_ = false;
+    bool previewsEnabled_ = false;
+    bool dockRunning_ = false;
+    bool polling_ = false;
     std::optional<QString> restingItemId_;
     int restPolls_ = 0;
     std::optional<QString> shownItemId_;

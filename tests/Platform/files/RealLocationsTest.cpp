@@ -41,6 +41,7 @@ TEST_F(RealLocationsTest, FoldersFollowTheFreedesktopLayout) {
     EXPECT_EQ(locations.home(), root.path() + "/home");
     EXPECT_EQ(locations.applicationSupport(), root.path() + "/data/VaroMintPro");
     EXPECT_EQ(locations.preferences(), root.path() + "/config/VaroMintPro");
+    EXPECT_EQ(locations.configuration(), root.path() + "/config");
     EXPECT_EQ(locations.caches(), root.path() + "/cache/VaroMintPro");
     EXPECT_EQ(locations.trash(), root.path() + "/data/Trash");
 }

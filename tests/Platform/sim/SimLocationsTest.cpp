@@ -15,11 +15,13 @@ TEST(SimLocations, MirrorAMacUnderTheSandbox) {
     EXPECT_EQ(locations.applicationSupport(), root + "/Users/me/Library/Application Support/VaroMintPro");
     EXPECT_EQ(locations.caches(), root + "/Users/me/Library/Caches/VaroMintPro");
     EXPECT_EQ(locations.preferences(), root + "/Users/me/Library/Preferences");
+    EXPECT_EQ(locations.configuration(), root + "/Users/me/.config");
     EXPECT_EQ(locations.trash(), root + "/Users/me/.Trash");
 
     auto& fs = sim.platform().fileSystem();
     EXPECT_EQ(fs.isDirectory(root + "/Users/me/Library/Application Support"), true);
     EXPECT_EQ(fs.isDirectory(root + "/Applications"), true);
+    EXPECT_EQ(fs.isDirectory(root + "/Users/me/.config"), true);
 
     const auto temporary = locations.temporary();
     ASSERT_TRUE(temporary) << temporary.error().text.toStdString();

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/app/MenuHandler.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -15,6 +16,8 @@
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimSingleInstance.h"
 #include "Platform/sim/SimStatusBar.h"
+
+#include <QWidget>
 
 namespace K = varomint::SettingsKeys;
 using platform::sim::SimSingleInstance;
@@ -225,6 +228,29 @@ TEST_F(AppShellTest, WithNoSettingsWindowToOnboardInTheServicesStartAtOnce) {
     EXPECT_TRUE(delegate->didInitializeApp());
     EXPECT_FALSE(get(K::hasCompletedOnboarding()));
     EXPECT_EQ(sim.statusBar().itemCount(), 1);
+}
+
+TEST_F(AppShellTest, QuittingHidesAnOpenSharedPanelFirst) {
+    set(K::hasCompletedOnboarding(), true);
+    launch();
+    varomint::PanelCoordinator& panel = varomint::PanelCoordinator::shared();
+    varomint::PanelCoordinator::Show request;
+    request.id = QStringLiteral("open-at-quit");
+    request.anchorRect = QRectF(700, 10, 40, 40);
+    request.screen.frame = request.screen.visibleFrame = QRectF(0, 0, 1440, 900);
+    request.playsHaptic = false;
+    int dismissed = 0;
+    request.onDismiss = [&dismissed] { ++dismissed; };
+    auto content = std::make_unique<QWidget>();
+    content->resize(200, 120);
+    panel.show(request, std::move(content));
+    sim.exec().advance(std::chrono::seconds(1));
+    ASSERT_EQ(panel.currentlyDisplayedID(), QStringLiteral("open-at-quit"));
+
+    sim.platform().application().terminate();
+    EXPECT_FALSE(panel.currentlyDisplayedID().has_value());
+    EXPECT_FALSE(panel.isUp());
+    EXPECT_EQ(dismissed, 1);
 }
 
 TEST_F(AppShellTest, TheSwitcherRunsFromInitializationToQuitAndABareKeyShortcutKeepsTheKeyTapOn) {

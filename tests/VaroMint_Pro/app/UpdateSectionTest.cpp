@@ -6,9 +6,14 @@
 #include "Platform/core/Platform.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using varomint::UpdateStatus;
 using Kind = UpdateStatus::Kind;
@@ -32,8 +37,24 @@ TEST(UpdateSectionText, StatusAndLastCheckTexts) {
     const QDateTime now(QDate(2026, 12, 27), QTime(10, 0), Qt::UTC);
     EXPECT_EQ(varomint::lastUpdateCheckText(std::nullopt, now, l), QStringLiteral("Never checked"));
     EXPECT_EQ(varomint::lastUpdateCheckText(now.addSecs(-300), now, l), QStringLiteral("Last checked 5 minutes ago"));
-    EXPECT_EQ(varomint::relativeDateText(now.addSecs(-3600), now), QStringLiteral("1 hour ago"));
-    EXPECT_EQ(varomint::relativeDateText(now.addDays(2), now), QStringLiteral("in 2 days"));
+    EXPECT_EQ(varomint::relativeDateText(now.addSecs(-3600), now, l), QStringLiteral("1 hour ago"));
+    EXPECT_EQ(varomint::relativeDateText(now.addDays(2), now, l), QStringLiteral("in 2 days"));
+    EXPECT_EQ(varomint::relativeDateText(now, now, l), QStringLiteral("now"));
+}
+
+TEST(UpdateSectionText, TheLastCheckIsToldInTheUsersLanguage) {
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    sim.localizer().setPreferredLanguages({QStringLiteral("de-DE")});
+    sim.localizer().setTranslation(QStringLiteral("Last checked %@"), QStringLiteral("Zuletzt gesucht: %@"));
+    sim.localizer().setTranslation(QStringLiteral("%@ minutes ago"), QStringLiteral("vor %@ Minuten"));
+    sim.localizer().setTranslation(QStringLiteral("%@ day ago"), QStringLiteral("vor %@ Tag"));
+    sim.localizer().setTranslation(QStringLiteral("in %@ years"), QStringLiteral("in %@ Jahren"));
+    const auto& l = sim.platform().localizer();
+    const QDateTime now(QDate(2026, 12, 27), QTime(10, 0), Qt::UTC);
+    EXPECT_EQ(varomint::lastUpdateCheckText(now.addSecs(-300), now, l), QStringLiteral("Zuletzt gesucht: vor 5 Minuten"));
+    EXPECT_EQ(varomint::relativeDateText(now.addDays(-1), now, l), QStringLiteral("vor 1 Tag"));
+    // The number as the user's language writes it.
+    EXPECT_EQ(varomint::relativeDateText(now.addSecs(qint64(1234) * 31536000), now, l), QStringLiteral("in 1.234 Jahren"));
 }
 
 TEST(DockUpdateFill, CoversTheDockByStatusAndGrowsFromItsLeadingOrBottomEdge) {
@@ -56,6 +77,14 @@ TEST(UpdateSection, CheckNowShowsItsLoadingStateForTwoSecondsAndNeedsAnUpdater) 
     auto state = std::make_shared<varomint::UpdaterState>(sim.platform());
     varomint::UpdateSection section(state.get(), nullptr, &sim.platform());
     EXPECT_FALSE(section.isCheckNowEnabled());  // no updater started
+    // Each control's description is shown under its title, not only as a tooltip.
+    QStringList shown;
+    for (const QLabel* label : section.findChildren<QLabel*>())
+        if (label->isVisibleTo(&section)) shown.append(label->text());
+    for (const char* text : {"Status", "Up to date", "Automatic Updates", "Check for updates in the background",
+                             "Update Channel", "Check for Updates", "Never checked"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+    EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [](const QString& t) { return t.startsWith("Beta builds arrive"); }));
     EXPECT_EQ(section.statusText(), QStringLiteral("Up to date"));
     EXPECT_EQ(section.lastCheckText(), QStringLiteral("Never checked"));
 

@@ -155,6 +155,22 @@ TEST(SwitcherSearchMatch, CharactersAreWhatTheUserSees) {
     EXPECT_TRUE(varomint::searchTextMatches(QStringLiteral("ab"), QStringLiteral("a\U0001F1EB\U0001F1F7b"), 2));
 }
 
+TEST(SwitcherSearchMatch, CanonicallyEquivalentSpellingsMatchEachOther) {
+    const QString precomposed = QStringLiteral("Caf\u00E9");
+    const QString decomposed = QStringLiteral("Cafe\u0301");
+    for (const qint64 level : {1, 3, 5}) {
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(varomint::searchTextMatches(precomposed, decomposed + QStringLiteral(" Noir"), level));
+        EXPECT_TRUE(varomint::searchTextMatches(decomposed, QStringLiteral("Le ") + precomposed, level));
+        // Upper case decomposed against lower case precomposed, and a Hangul syllable against its jamo.
+        EXPECT_TRUE(varomint::searchTextMatches(QStringLiteral("\u00E9t\u00E9"), QStringLiteral("E\u0301TE\u0301"), level));
+        EXPECT_TRUE(varomint::searchTextMatches(QStringLiteral("\uD55C"), QStringLiteral("\u1112\u1161\u11AB\uAE00"), level));
+        EXPECT_FALSE(varomint::searchTextMatches(precomposed, QStringLiteral("Cafe"), level));
+    }
+    // The switcher keeps a window whose decomposed title the precomposed query spells.
+    EXPECT_TRUE(varomint::searchWindowMatches(precomposed, "Safari", decomposed + QStringLiteral(" Noir"), 1));
+}
+
 TEST(SwitcherSearchMatch, AWindowMatchesByApplicationNameOrElseTitle) {
     EXPECT_TRUE(varomint::searchWindowMatches("saf", "Safari", QStringLiteral("Apple"), 1));
     EXPECT_TRUE(varomint::searchWindowMatches("app", "Safari", QStringLiteral("Apple"), 1));

@@ -10,6 +10,8 @@
 namespace glance_test {
 namespace {
 
+constexpr qint64 kDock = 290;  // the scenario's system Dock
+
 using varomint::DockLiveWindowPreviewSource;
 using varomint::DockLiveWindowPreviewView;
 using varomint::SystemDockPreviewHover;
@@ -112,6 +114,7 @@ TEST_F(DockPreviewTest, ABoundTileClosesWithItsWindowUnlessTheIconTakesOver) {
 
 // The pointer resting on a system Dock item shows that application's previews, images included.
 TEST_F(DockPreviewTest, HoveringADockItemShowsItsApplicationsPreviews) {
+    set(K::enableWindowPreviews(), true);
     SystemDockPreviewHover hover(*service, sim.platform(), panel.get());  // the service's capture queue
     hover.layoutItems(hover.readItems());
     QStringList keys;
@@ -125,9 +128,9 @@ TEST_F(DockPreviewTest, HoveringADockItemShowsItsApplicationsPreviews) {
 
     hover.start();
     sim.input().moveTo(safari->center());
-    advance(50ms);
+    advance(250ms);  // away from the Dock the pointer is looked for less often
     EXPECT_FALSE(panel->currentlyDisplayedID().has_value());  // not rested yet
-    advance(100ms);
+    advance(50ms);
     ASSERT_EQ(panel->currentlyDisplayedID(), QStringLiteral("dock-preview-com.apple.Safari"));
     EXPECT_EQ(hover.shownItemId(), QStringLiteral("com.apple.Safari"));
     EXPECT_EQ(panel->currentAnchorFrameKey(), QStringLiteral("com.apple.Safari"));
@@ -150,7 +153,51 @@ TEST_F(DockPreviewTest, HoveringADockItemShowsItsApplicationsPreviews) {
     hover.stop();
 }
 
+// The pointer is looked at only while the previews are on and a system Dock runs; both are
+// followed as they change, and switching the previews off takes their panel away.
+TEST_F(DockPreviewTest, TheHoverFollowsThePreviewSettingAndTheDocksPresence) {
+    SystemDockPreviewHover hover(*service, sim.platform(), panel.get());
+    hover.layoutItems(hover.readItems());
+    const std::optional<QRectF> safari = hover.registry().screenFrame(QStringLiteral("com.apple.Safari"));
+    ASSERT_TRUE(safari.has_value());
+    const QString shown = QStringLiteral("dock-preview-com.apple.Safari");
+
+    hover.start();  // "enableWindowPreviews" is off by default
+    EXPECT_FALSE(hover.isPolling());
+    sim.input().moveTo(safari->center());
+    advance(1s);
+    EXPECT_FALSE(panel->currentlyDisplayedID().has_value());
+
+    set(K::enableWindowPreviews(), true);
+    settle();
+    EXPECT_TRUE(hover.isPolling());
+    advance(400ms);
+    EXPECT_EQ(panel->currentlyDisplayedID(), shown);
+
+    set(K::enableWindowPreviews(), false);
+    settle();
+    EXPECT_FALSE(hover.isPolling());
+    advance(1s);
+    EXPECT_FALSE(panel->currentlyDisplayedID().has_value()) << "the panel goes with the previews";
+
+    // Without a system Dock (as on X11) nothing is polled until one starts.
+    set(K::enableWindowPreviews(), true);
+    settle();
+    const std::optional<platform::sim::ApplicationState> dock = sim.desktop().application(kDock);
+    ASSERT_TRUE(dock.has_value());
+    ASSERT_TRUE(sim.desktop().terminateApplication(kDock));
+    advance(1s);
+    EXPECT_FALSE(hover.isPolling());
+    EXPECT_FALSE(panel->currentlyDisplayedID().has_value());
+    ASSERT_TRUE(sim.desktop().launchApplication(*dock));
+    settle();
+    EXPECT_TRUE(hover.isPolling());
+    hover.stop();
+    EXPECT_FALSE(hover.isPolling());
+}
+
 TEST_F(DockPreviewTest, WithProcessStatisticsOnThePanelShowsTheFiguresTakenBeforeIt) {
+    set(K::enableWindowPreviews(), true);
     set(K::previewShowProcessStats(), true);
     const auto counters = [](quint64 cpuMs, quint64 resident) {
         return platform::TaskInfo{.totalUserNanoseconds = cpuMs * 1'000'000, .residentBytes = resident, .startTime = 1};
@@ -162,7 +209,7 @@ TEST_F(DockPreviewTest, WithProcessStatisticsOnThePanelShowsTheFiguresTakenBefor
     ASSERT_TRUE(safari.has_value());
     hover.start();
     sim.input().moveTo(safari->center());
-    advance(150ms);
+    advance(300ms);
     EXPECT_FALSE(panel->currentlyDisplayedID().has_value()) << "shown only once the figures are in";
     sim.processInfo().setTaskInfo(kSafari, counters(1050, 320 << 20));
     advance(250ms);

@@ -103,4 +103,36 @@ TEST_F(DockFrameRegistryTest, FrameCaptureReportsAViewsFrameInItsWindow) {
     EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(40, 320, 48, 48));
 }
 
+TEST_F(DockFrameRegistryTest, FrameCaptureFollowsTheMovesOfItsAncestorsInTheWindow) {
+    auto* row = new QWidget(&dock);
+    row->setGeometry(100, 300, 600, 80);
+    auto* group = new QWidget(row);
+    group->setGeometry(20, 10, 200, 60);
+    auto* tile = new QWidget(group);
+    tile->setGeometry(5, 6, 48, 48);
+    row->show();
+    new FrameCapture(tile, QStringLiteral("tile"), &registry);
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(125, 316, 48, 48));
+    row->move(150, 300);
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(175, 316, 48, 48));
+    group->move(40, 12);
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(195, 318, 48, 48));
+
+    // Moved to another parent, the tile follows the new chain and no longer the old one.
+    auto* other = new QWidget(&dock);
+    other->setGeometry(0, 200, 300, 80);
+    other->show();
+    tile->setParent(other);
+    tile->show();
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(5, 206, 48, 48));
+    row->move(0, 0);
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(5, 206, 48, 48));
+    other->move(10, 200);
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(15, 206, 48, 48));
+    // An ancestor that goes first is simply no longer followed.
+    delete row;
+    other->move(20, 200);
+    EXPECT_EQ(registry.frame(QStringLiteral("tile")), QRectF(25, 206, 48, 48));
+}
+
 }  // namespace

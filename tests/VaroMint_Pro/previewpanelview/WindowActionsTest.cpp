@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "Platform/sim/SimLocalizer.h"
 #include "VaroMint_Pro/previews/panel/PreviewPanelWindowActions.h"
 
 namespace previewpanelview_test {
@@ -268,6 +269,52 @@ TEST_F(PanelTest, AFailedActionIsShownToTheUser) {
     advance(2s);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].reason, varomint::VaroMintService::windowNotFoundReason());
+}
+
+// The alert tells the user in their words, never the library's; a window that closed meanwhile
+// says nothing, its card goes on its own.
+TEST_F(PanelTest, AFailureAlertSpeaksTheUsersWordsAndNothingForAWindowThatWentAway) {
+    const struct {
+        const char* reason;
+        quint32 window;
+        const char* shown;  // null: no alert
+    } cases[] = {
+        {"operationFailed", kInbox, "The window did not respond in time."},
+        {"timeout", kInbox, "The window did not respond in time."},
+        {"windowNotFound", kInbox, "The window could not be found."},
+        {"windowNotFound", 9999, nullptr},
+        {"invalidElement", 9999, nullptr},
+        {"closeButtonUnavailable", kInbox, "The window could not be closed."},
+        {"terminateRefused", kInbox, "The application could not be asked to quit."},
+        {"The window's close button could not be found", kInbox, "The window could not be changed."},
+    };
+    const varomint::PreviewPanelActionEnvironment environment = varomint::PreviewPanelActionEnvironment::standard();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reason << " on " << c.window);
+        sim.journal().clear();
+        sim.modal().answer(1000);
+        environment.reportFailure({PreviewAction::minimize, qint64(c.window), QString::fromUtf8(c.reason)});
+        advance(100ms);
+        const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+        if (!c.shown) {
+            EXPECT_TRUE(alerts.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_EQ(alerts[0].fields.value(QStringLiteral("informative")).toString().value_or(QString()), QString::fromUtf8(c.shown));
+    }
+
+    // Through the platform's translations.
+    sim.localizer().setTranslation(QStringLiteral("The window did not respond in time."),
+                                   QStringLiteral("Das Fenster hat nicht rechtzeitig geantwortet."));
+    sim.journal().clear();
+    sim.modal().answer(1000);
+    environment.reportFailure({PreviewAction::minimize, qint64(kInbox), QStringLiteral("timeout")});
+    advance(100ms);
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0].fields.value(QStringLiteral("informative")).toString().value_or(QString()),
+              QStringLiteral("Das Fenster hat nicht rechtzeitig geantwortet."));
 }
 
 }  // namespace

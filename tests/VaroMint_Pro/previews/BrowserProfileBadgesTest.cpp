@@ -16,8 +16,9 @@ class BrowserProfileBadgesTest : public PreviewServiceTest {
 protected:
     BrowserProfileBadgesTest() : badges(sim.platform()) {}
 
-    QString support() { return badges.applicationSupportDirectory(); }
-    // A data directory at `relative` under Application Support, with the fixture "Local State"
+    // Linux browsers keep "Local State" in the configuration folder ($XDG_CONFIG_HOME/google-chrome).
+    QString support() { return sim.platform().locations().configuration(); }
+    // A data directory at `relative` under the configuration folder, with the fixture "Local State"
     // (or `state`) and a picture of `size` pixels in each folder named.
     QString dataDirectory(const QString& relative, const QStringList& pictures, const QByteArray& state = {}) {
         const QString dir = support() + QLatin1Char('/') + relative;
@@ -159,14 +160,20 @@ TEST_F(BrowserProfileBadgesTest, TheRunningBrowsersLockedDirectoryIsFoundAndReme
     EXPECT_EQ(badges.detectChromiumDataPath(QStringLiteral("com.example.Other")), std::nullopt);
 }
 
-TEST_F(BrowserProfileBadgesTest, DataDirectoriesAtTwoLevelsSortedWithoutRegardToCase) {
+TEST_F(BrowserProfileBadgesTest, DataDirectoriesAtTwoLevelsOfTheConfigurationFolderSortedWithoutRegardToCase) {
     dataDirectory(QStringLiteral("zeta"), {});
-    dataDirectory(QStringLiteral("Google/Chrome"), {});
-    dataDirectory(QStringLiteral("alpha"), {});
-    dataDirectory(QStringLiteral("alpha/Inner"), {});
+    dataDirectory(QStringLiteral("google-chrome"), {});
+    dataDirectory(QStringLiteral("BraveSoftware/Brave-Browser"), {});
+    dataDirectory(QStringLiteral("chromium"), {});
+    dataDirectory(QStringLiteral("chromium/Inner"), {});
+    // The data folder is not where a browser keeps its state.
+    const QString data = QFileInfo(sim.platform().locations().applicationSupport()).path() + QStringLiteral("/other");
+    ASSERT_TRUE(QDir().mkpath(data));
+    QFile::copy(support() + QStringLiteral("/zeta/Local State"), data + QStringLiteral("/Local State"));
     QStringList names;
     for (const auto& d : badges.loadChromiumProfiles()) names.append(d.name);
-    EXPECT_EQ(names, (QStringList{"alpha", "alpha/Inner", "Google/Chrome", "zeta"}));
+    EXPECT_EQ(names, (QStringList{"BraveSoftware/Brave-Browser", "chromium", "chromium/Inner", "google-chrome", "zeta"}));
+    EXPECT_EQ(badges.loadChromiumProfiles().value(3).path, support() + QStringLiteral("/google-chrome"));
 }
 
 TEST_F(BrowserProfileBadgesTest, TheSettingOffReadsNothing) {

@@ -1,6 +1,8 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
+#include "VaroMint_Pro/ui/NamePill.h"
 #include "VaroMint_Pro/ui/Crossfade.h"
 #include "VaroMint_Pro/ui/LoopedScene.h"
 #include "VaroMint_Pro/ui/MarqueeScroller.h"
@@ -11,6 +13,9 @@
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/test/SimScope.h"
 
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -255,4 +260,110 @@ TEST(DangerCapsuleButton, ALabelWinsOverASymbolAndAnEmptyOneStillClicks) {
     QObject::connect(&empty, &QAbstractButton::clicked, [&clicks] { ++clicks; });
     empty.click();
     EXPECT_EQ(clicks, 1);
+}
+
+namespace {
+
+void sendMouse(QWidget& widget, QEvent::Type type, QPointF at) {
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+void sendHover(QWidget& widget, bool entering) {
+    if (entering) {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget.mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(&widget, &event);
+    } else {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+}
+
+}  // namespace
+
+class CapsuleButtonTest : public ::testing::Test {
+protected:
+    CapsuleButtonTest() {
+        varomint::Defaults::standard().set(varomint::SettingsKeys::panelCornerRadius(), 20.0);
+        host.resize(400, 200);
+        button.setGeometry(100, 100, 60, varomint::CapsuleButton::kHeight);
+        host.show();
+        QObject::connect(&button, &QAbstractButton::clicked, [this] { ++clicks; });
+    }
+    void advance(platform::Duration d) { sim.exec().advance(d); }
+
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    QWidget host;
+    varomint::CapsuleButton button{QStringLiteral("power"), QStringLiteral("Shut Down the Computer"), &host};
+    int clicks = 0;
+};
+
+TEST_F(CapsuleButtonTest, OnlyTheRoundedTileTakesClicks) {
+    EXPECT_EQ(button.cornerRadius(), 16);
+    for (const QPointF corner : {QPointF(1, 1), QPointF(58.5, 1), QPointF(1, 34.5), QPointF(58.5, 34.5)}) {
+        sendMouse(button, QEvent::MouseButtonPress, corner);
+        sendMouse(button, QEvent::MouseButtonRelease, corner);
+    }
+    EXPECT_EQ(clicks, 0) << "a click outside the rounded corners";
+    sendMouse(button, QEvent::MouseButtonPress, {30, 18});
+    sendMouse(button, QEvent::MouseButtonRelease, {30, 18});
+    sendMouse(button, QEvent::MouseButtonPress, {16, 2});  // on the straight top edge
+    sendMouse(button, QEvent::MouseButtonRelease, {16, 2});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(CapsuleButtonTest, APressShrinksTheTileOnASpringUntilReleased) {
+    sendMouse(button, QEvent::MouseButtonPress, {30, 18});
+    EXPECT_EQ(button.tileScale(), 1.0);  // not at once
+    advance(40ms);
+    EXPECT_LT(button.tileScale(), 1.0);
+    EXPECT_GT(button.tileScale(), varomint::CapsuleButton::kPressScale - 0.02);
+    advance(1s);
+    EXPECT_NEAR(button.tileScale(), varomint::CapsuleButton::kPressScale, 1e-3);
+    sendMouse(button, QEvent::MouseButtonRelease, {30, 18});
+    advance(1s);
+    EXPECT_NEAR(button.tileScale(), 1.0, 1e-3);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CapsuleButtonTest, HoverLiftsTheNamePillAboveAndItFadesInAndOut) {
+    EXPECT_EQ(button.namePill(), nullptr);
+    sendHover(button, true);
+    ASSERT_NE(button.namePill(), nullptr);
+    varomint::NamePill* pill = button.namePill();
+    EXPECT_TRUE(pill->isVisible());
+    EXPECT_LT(pill->opacity(), 0.5);  // it fades in
+    EXPECT_LT(button.hoverProgress(), 0.5);
+    advance(1s);
+    EXPECT_NEAR(pill->opacity(), 1.0, 1e-3);
+    EXPECT_NEAR(pill->scale(), 1.0, 1e-3);
+    EXPECT_NEAR(button.hoverProgress(), 1.0, 1e-3);
+    EXPECT_EQ(pill->name(), QStringLiteral("Shut Down the Computer"));
+    // Its natural size, centred 34 points up, wider than the button; clicks pass through.
+    EXPECT_EQ(pill->geometry().top(), 100 - varomint::CapsuleButton::kPillLift);
+    EXPECT_GT(pill->width(), button.width());
+    EXPECT_NEAR(pill->geometry().center().x(), button.geometry().center().x(), 1);
+    EXPECT_TRUE(pill->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    sendHover(button, false);
+    advance(20ms);
+    EXPECT_TRUE(pill->isVisible()) << "it fades out first";
+    EXPECT_LT(pill->opacity(), 1.0);
+    advance(1s);
+    EXPECT_FALSE(pill->isVisible());
+    EXPECT_NEAR(button.hoverProgress(), 0.0, 1e-3);
+}
+
+TEST(DangerCapsuleButton, ItsHoverEasesOutOverFifteenHundredthsOfASecond) {
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    varomint::DangerCapsuleButton button(QStringLiteral("Quit"), std::nullopt);
+    sendHover(button, true);
+    EXPECT_TRUE(button.isHovered());
+    EXPECT_LT(button.hoverProgress(), 1.0);
+    sim.exec().advance(200ms);
+    EXPECT_EQ(button.hoverProgress(), 1.0);
+    sendHover(button, false);
+    sim.exec().advance(200ms);
+    EXPECT_EQ(button.hoverProgress(), 0.0);
 }
