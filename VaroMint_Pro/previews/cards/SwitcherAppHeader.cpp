@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
 #include "VaroMint_Pro/previews/cards/PreviewCardFonts.h"
 #include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
@@ -73,9 +74,7 @@ void SwitcherAppHeader::setOpacity(double opacity) {
         if (extra) extra->setVisible(opacity > 0);
     if (titleLine_) {
         QPalette palette = titleLine_->palette();
-        QColor color = secondaryColor(systemColorScheme());
-        color.setAlphaF(float(color.alphaF() * opacity));
-        palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::WindowText, withOpacity(secondaryColor(systemColorScheme()), opacity));
         titleLine_->setPalette(palette);
     }
     setTitleLineVisible(options_.titleLineVisible);

@@ -4,6 +4,7 @@
 #include "Platform/locale/Localizer.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/Material.h"
 
 #include <QFontMetricsF>
@@ -34,11 +35,6 @@ QFont textFont(double pointSize, QFont::Weight weight = QFont::Normal) {
     return font;
 }
 
-QColor styled(QColor base, double alpha) {
-    base.setAlphaF(float(alpha));
-    return base;
-}
-
 // A still frame of the small indeterminate spinner: spokes fading round the circle.
 void paintSpinner(QPainter& painter, const QRectF& box, const QColor& color) {
     const QPointF centre = box.center();
@@ -47,7 +43,7 @@ void paintSpinner(QPainter& painter, const QRectF& box, const QColor& color) {
     QPen pen(color, box.width() / 9, Qt::SolidLine, Qt::RoundCap);
     for (int i = 0; i < kSpinnerSpokes; ++i) {
         const double angle = 2 * std::numbers::pi * i / kSpinnerSpokes;
-        pen.setColor(styled(color, 0.2 + 0.8 * double(i) / kSpinnerSpokes));
+        pen.setColor(withAlpha(color, 0.2 + 0.8 * double(i) / kSpinnerSpokes));
         painter.setPen(pen);
         const QPointF direction(std::sin(angle), -std::cos(angle));
         painter.drawLine(centre + direction * inner, centre + direction * outer);
@@ -101,7 +97,7 @@ void PreviewPanelPlaceholder::paintEvent(QPaintEvent*) {
     }
     y += markHeight + kSpacing;
     painter.setFont(font);
-    painter.setPen(loading ? styled(primaryColor(scheme), kTertiaryAlpha) : secondary);
+    painter.setPen(loading ? withAlpha(primaryColor(scheme), kTertiaryAlpha) : secondary);
     painter.drawText(QRectF(0, y, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignVCenter, shown);
 }
 
