@@ -4,7 +4,6 @@
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
-#include "VaroMint_Pro/previews/cards/PreviewCardFonts.h"
 #include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
 #include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
@@ -21,13 +20,11 @@ namespace varomint {
 
 namespace {
 
-namespace fonts = preview_card_fonts;
-
 constexpr double kStartDelay = 1;
 
 QFont nameFont() { return systemFont(SystemTextStyle::subheadline, QFont::DemiBold); }
 QFont titleFont() { return systemFont(SystemTextStyle::caption1); }
-double lineHeight(const QFont& font) { return fonts::lineMetrics(font).lineHeight(); }
+double lineHeight(const QFont& font) { return fontLineMetrics(font).lineHeight(); }
 
 }  // namespace
 
