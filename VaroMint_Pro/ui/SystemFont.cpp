@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/ui/SystemFont.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -34,6 +35,11 @@ QFont systemFontOfSize(double pointSize, QFont::Weight weight) {
 QFont systemFont(SystemTextStyle style, std::optional<QFont::Weight> weight) {
     return systemFontOfSize(systemFontSize(style),
                             weight.value_or(style == SystemTextStyle::headline ? QFont::Bold : QFont::Normal));
+}
+
+FontLineMetrics fontLineMetrics(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    return FontLineMetrics{.ascender = metrics.ascent(), .descender = -metrics.descent(), .leading = metrics.leading()};
 }
 
 }  // namespace varomint

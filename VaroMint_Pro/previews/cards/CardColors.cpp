@@ -16,11 +16,6 @@ QColor quaternary(ColorScheme scheme) {
     return scheme == ColorScheme::light ? QColor(0, 0, 0, 26) : QColor(255, 255, 255, 26);
 }
 
-QColor withOpacity(QColor color, double opacity) {
-    color.setAlphaF(float(color.alphaF() * opacity));
-    return color;
-}
-
 QColor highlight() {
     if (const auto custom = Defaults::standard().get(SettingsKeys::customAccentColor()))
         return QColor::fromRgbF(float(custom->red), float(custom->green), float(custom->blue));

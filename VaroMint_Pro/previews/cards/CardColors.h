@@ -11,8 +11,6 @@ namespace card_colors {
 
 QColor tertiary(ColorScheme scheme);
 QColor quaternary(ColorScheme scheme);
-// A colour at `opacity` of its own alpha.
-QColor withOpacity(QColor color, double opacity);
 // "customAccentColor" as an opaque sRGB colour when set, else the system accent colour.
 QColor highlight();
 

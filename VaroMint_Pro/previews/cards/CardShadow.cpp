@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/previews/cards/CardShadow.h"
 
+#include "VaroMint_Pro/ui/ColorMixing.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,8 +23,6 @@ constexpr double kFarRestingBlur = 6;
 constexpr double kFarHighlightBlur = 12;
 constexpr double kFarRestingOffset = 3;
 constexpr double kFarHighlightOffset = 6;
-
-double mix(double a, double b, double t) { return a + (b - a) * t; }
 
 // The alpha of an image, one byte a pixel, row after row.
 struct Plane {

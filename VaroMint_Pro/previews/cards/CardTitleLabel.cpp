@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/previews/cards/CardTitleLabel.h"
 
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
@@ -44,9 +45,7 @@ double CardTitleLabel::preferredWidth(const QString& title, bool hasIcon, bool p
 void CardTitleLabel::setOpacity(double opacity) {
     opacity_ = opacity;
     QPalette palette = text_->palette();
-    QColor color = primaryColor(systemColorScheme());
-    color.setAlphaF(float(color.alphaF() * opacity));
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::WindowText, withOpacity(primaryColor(systemColorScheme()), opacity));
     text_->setPalette(palette);
     text_->setVisible(opacity > 0);
     update();

@@ -1,6 +1,5 @@
 #include "VaroMint_Pro/previews/cards/PreviewCardBarMetrics.h"
 
-#include "VaroMint_Pro/previews/cards/PreviewCardFonts.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <algorithm>
@@ -9,8 +8,6 @@
 namespace varomint {
 
 namespace {
-
-namespace fonts = preview_card_fonts;
 
 constexpr double kHeaderMinIconSize = 16;
 constexpr double kHeaderMaxIconSize = 64;
@@ -64,14 +61,14 @@ double switcherAppHeaderHeight(const PreviewConfiguration& configuration, const 
     if (!showsSwitcherAppHeader(configuration)) return 0;
     const bool twoLines = switcherHeaderHasTitleLine(configuration, title);
     const double icon = switcherHeaderIconSize(configuration, twoLines);
-    double text = fonts::lineMetrics(systemFontOfSize(fonts::kSystemFontSize, QFont::DemiBold)).lineHeight();
+    double text = fontLineMetrics(systemFontOfSize(kSystemFontSize, QFont::DemiBold)).lineHeight();
     if (twoLines)
-        text += kHeaderLineSpacing + fonts::lineMetrics(systemFontOfSize(fonts::kSmallSystemFontSize)).lineHeight();
+        text += kHeaderLineSpacing + fontLineMetrics(systemFontOfSize(kSmallSystemFontSize)).lineHeight();
     return std::max(icon, text);
 }
 
 double cardTitleRowHeight() {
-    return fonts::lineMetrics(systemFontOfSize(fonts::kSystemFontSize)).lineHeight() + kCardBarElementPadding;
+    return fontLineMetrics(systemFontOfSize(kSystemFontSize)).lineHeight() + kCardBarElementPadding;
 }
 
 double previewCardBarHeight(const PreviewConfiguration& configuration, const std::optional<QString>& title,

@@ -4,8 +4,8 @@
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
-#include "VaroMint_Pro/previews/cards/PreviewCardFonts.h"
 #include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
@@ -20,13 +20,11 @@ namespace varomint {
 
 namespace {
 
-namespace fonts = preview_card_fonts;
-
 constexpr double kStartDelay = 1;
 
 QFont nameFont() { return systemFont(SystemTextStyle::subheadline, QFont::DemiBold); }
 QFont titleFont() { return systemFont(SystemTextStyle::caption1); }
-double lineHeight(const QFont& font) { return fonts::lineMetrics(font).lineHeight(); }
+double lineHeight(const QFont& font) { return fontLineMetrics(font).lineHeight(); }
 
 }  // namespace
 
@@ -73,9 +71,7 @@ void SwitcherAppHeader::setOpacity(double opacity) {
         if (extra) extra->setVisible(opacity > 0);
     if (titleLine_) {
         QPalette palette = titleLine_->palette();
-        QColor color = secondaryColor(systemColorScheme());
-        color.setAlphaF(float(color.alphaF() * opacity));
-        palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::WindowText, withOpacity(secondaryColor(systemColorScheme()), opacity));
         titleLine_->setPalette(palette);
     }
     setTitleLineVisible(options_.titleLineVisible);

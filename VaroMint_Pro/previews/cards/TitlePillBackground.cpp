@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/previews/cards/TitlePillBackground.h"
 
-#include "VaroMint_Pro/previews/cards/CardColors.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/Material.h"
 
 #include <QPainter>
@@ -23,7 +23,7 @@ void TitlePillBackground::paint(QPainter& painter, const QRectF& rect) const {
     capsule.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
     painter.fillPath(capsule, materialFill(DockBackgroundMaterial::ultraThin, scheme));
     const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(card_colors::withOpacity(primaryColor(scheme), kBorderOpacity), 1));
+    painter.setPen(QPen(withOpacity(primaryColor(scheme), kBorderOpacity), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
     painter.restore();

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/previews/cards/WindowDragSnapshotSource.h"
 #include "VaroMint_Pro/previews/cards/WindowThumbnailView.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/Material.h"
 
 #include <QMouseEvent>
@@ -239,8 +240,8 @@ void WindowPreviewCard::paintEvent(QPaintEvent*) {
         p.fillPath(rounded, materialFill(DockBackgroundMaterial::ultraThin, key.scheme));
         const QColor accent = QColor::fromRgba(key.accent);
         if (key.highlight > 0)
-            p.fillPath(rounded, card_colors::withOpacity(accent, key.selectionOpacity * key.highlight));
-        strokeInside(p, shape, key.radius, card_colors::withOpacity(primaryColor(key.scheme), kBorderOpacity),
+            p.fillPath(rounded, withOpacity(accent, key.selectionOpacity * key.highlight));
+        strokeInside(p, shape, key.radius, withOpacity(primaryColor(key.scheme), kBorderOpacity),
                      kBorderWidth);
         if (key.focusRing) strokeInside(p, shape, key.radius, accent, kFocusRingWidth);
     });

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/previews/cards/CardColors.h"
 #include "VaroMint_Pro/previews/cards/InactiveWindowBadge.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/Material.h"
 
 #include <QPainter>
@@ -87,8 +88,8 @@ void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area, Thumbnai
 
     switch (content()) {
     case Content::appIconTile: {
-        painter.fillPath(rounded, card_colors::withOpacity(card_colors::quaternary(scheme), kTileFillOpacity));
-        painter.setPen(QPen(card_colors::withOpacity(primaryColor(scheme), kTileStrokeOpacity), 1));
+        painter.fillPath(rounded, withOpacity(card_colors::quaternary(scheme), kTileFillOpacity));
+        painter.setPen(QPen(withOpacity(primaryColor(scheme), kTileStrokeOpacity), 1));
         const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
         painter.drawRoundedRect(inner, std::max(0.0, imageRadius - 0.5), std::max(0.0, imageRadius - 0.5));
         const double side = placeholderIconSide();

@@ -88,10 +88,8 @@ void CompactPreviewList::rebuild() {
     const std::optional<int> selected = panel_.selectedIndex();
     QList<QPointer<CompactPreviewRow>> rows;
     rows.reserve(previews.size());
-    QList<qint64> windowIds;
     for (int offset = 0; offset < previews.size(); ++offset) {
         const WindowPreview& preview = previews[offset];
-        windowIds.append(preview.windowId);
         CompactPreviewRow* row = existing.take(preview.windowId);
         if (!row) {
             row = new CompactPreviewRow(panel_, preview, this);
@@ -108,14 +106,9 @@ void CompactPreviewList::rebuild() {
 
     layoutRows();
 
-    // Neither hook runs when the list is first shown.
-    const bool idsChanged = built_ && windowIds != lastWindowIds_;
-    const bool selectionMoved = built_ && selected && selected != lastSelectedIndex_;
-    built_ = true;
-    lastWindowIds_ = windowIds;
-    lastSelectedIndex_ = selected;
-    if (idsChanged) scrollToSelection(false);
-    else if (selectionMoved) scrollToSelection(true);
+    const auto scroll = scrollTracker_.update(previews, selected);
+    if (scroll != PreviewSelectionScrollTracker::Scroll::none)
+        scrollToSelection(scroll == PreviewSelectionScrollTracker::Scroll::animated);
 }
 
 void CompactPreviewList::layoutRows() {

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/previews/PreviewAction.h"
 #include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
+#include "VaroMint_Pro/previews/layout/PreviewSelectionScrollTracker.h"
 
 #include <QHash>
 #include <QList>
@@ -64,10 +65,8 @@ private:
     CompactRowControlsFactory controlsFactory_;
     PreviewCardHooks hooks_;
     QList<QPointer<CompactPreviewRow>> rows_;
-    QList<qint64> lastWindowIds_;
-    std::optional<int> lastSelectedIndex_;
+    PreviewSelectionScrollTracker scrollTracker_;
     int contentBuilds_ = 0;
-    bool built_ = false;
     int height_ = 0;
 };
 

@@ -6,8 +6,6 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 #include <array>
 
@@ -160,10 +158,7 @@ FontLineMetrics compactPreviewFontMetrics(SystemTextStyle style) {
     // Measured once per style: the list's height is asked for on every rebuild.
     static const std::array<FontLineMetrics, 11> metrics = [] {
         std::array<FontLineMetrics, 11> all{};
-        for (int i = 0; i < 11; ++i) {
-            const QFontMetricsF font(systemFont(SystemTextStyle(i)));
-            all[i] = FontLineMetrics{.ascender = font.ascent(), .descender = -font.descent(), .leading = font.leading()};
-        }
+        for (int i = 0; i < 11; ++i) all[i] = fontLineMetrics(systemFont(SystemTextStyle(i)));
         return all;
     }();
     return metrics[std::size_t(style)];

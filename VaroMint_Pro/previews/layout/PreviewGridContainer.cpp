@@ -114,22 +114,9 @@ void PreviewGridContainer::rebuild() {
     setFixedSize(frame);
     updateGeometry();
 
-    QList<qint64> windowIds;
-    for (const WindowPreview& preview : previews) windowIds.append(preview.windowId);
-    const std::optional<int> selected = panel_.selectedIndex();
-    const bool selectionMoved = selected && selected != lastSelectedIndex_;
-    const bool idsChanged = windowIds != lastWindowIds_;
-    lastSelectedIndex_ = selected;
-    lastWindowIds_ = windowIds;
-    if (!isVisible()) return;
-    if (idsChanged) {
-        scrollToSelection(false);
-    } else if (selectionMoved) {
-        // The pointer made this selection: the card is already where the user looks.
-        const std::optional<QString>& hovered = panel_.state().hoveredPreviewId;
-        if (*selected >= 0 && *selected < previews.size() && hovered == previews[*selected].id) return;
-        scrollToSelection(true);
-    }
+    const auto scroll = scrollTracker_.update(previews, panel_.selectedIndex(), panel_.state().hoveredPreviewId);
+    if (scroll != PreviewSelectionScrollTracker::Scroll::none && isVisible())
+        scrollToSelection(scroll == PreviewSelectionScrollTracker::Scroll::animated);
 }
 
 void PreviewGridContainer::scrollToSelection(bool animated) {

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
 #include "VaroMint_Pro/previews/layout/PreviewCardFactory.h"
 #include "VaroMint_Pro/previews/layout/PreviewFlowLayout.h"
+#include "VaroMint_Pro/previews/layout/PreviewSelectionScrollTracker.h"
 
 #include <QString>
 #include <QWidget>
@@ -64,8 +65,7 @@ private:
     QList<QList<int>> rows_;
     std::optional<double> frameWidth_;
     std::optional<double> frameHeight_;
-    QList<qint64> lastWindowIds_;
-    std::optional<int> lastSelectedIndex_;
+    PreviewSelectionScrollTracker scrollTracker_;
     std::unique_ptr<PreviewSelectionScroller> scroller_;
 };
 

@@ -36,16 +36,9 @@ void PreviewStripArrangement::rebuild() {
     setFixedSize(frame);
     updateGeometry();
 
-    QList<qint64> windowIds;
-    for (const WindowPreview& preview : previews) windowIds.append(preview.windowId);
-    const std::optional<int> selected = panel_.selectedIndex();
-    const bool selectionMoved = selected && selected != lastSelectedIndex_;
-    const bool idsChanged = windowIds != lastWindowIds_;
-    lastSelectedIndex_ = selected;
-    lastWindowIds_ = windowIds;
-    if (!isVisible()) return;
-    if (idsChanged) scrollToSelection(false);
-    else if (selectionMoved) scrollToSelection(true);
+    const auto scroll = scrollTracker_.update(previews, panel_.selectedIndex());
+    if (scroll != PreviewSelectionScrollTracker::Scroll::none && isVisible())
+        scrollToSelection(scroll == PreviewSelectionScrollTracker::Scroll::animated);
 }
 
 void PreviewStripArrangement::scrollToSelection(bool animated) {

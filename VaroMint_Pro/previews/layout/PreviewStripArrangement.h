@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/previews/layout/PreviewCardFactory.h"
 #include "VaroMint_Pro/previews/layout/PreviewFlowLayout.h"
+#include "VaroMint_Pro/previews/layout/PreviewSelectionScrollTracker.h"
 
 #include <QWidget>
 
@@ -49,8 +50,7 @@ private:
     PreviewScrollView* scroll_ = nullptr;
     PreviewFlowRows* rows_ = nullptr;
     PreviewFlowLayout layout_;
-    QList<qint64> lastWindowIds_;
-    std::optional<int> lastSelectedIndex_;
+    PreviewSelectionScrollTracker scrollTracker_;
     std::unique_ptr<PreviewSelectionScroller> scroller_;
 };
 

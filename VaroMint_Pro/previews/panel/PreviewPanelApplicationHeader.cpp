@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kSpacing = 6;
 constexpr int kBottomPadding = 4;
-constexpr double kSubheadlineSize = 11;
 constexpr double kHoveredOpacity = 0.7;
 constexpr double kNoAnimationSpeed = 3.99;
 constexpr SpringCurve kHoverSpring{0.15, 1};
@@ -47,10 +47,7 @@ private:
 PreviewPanelApplicationHeader::PreviewPanelApplicationHeader(WindowPreviewPanelContent& panel,
                                                              const WindowPreviewPanelViewParts& parts, QWidget* parent)
     : QWidget(parent), panel_(panel) {
-    QFont font = this->font();
-    font.setPointSizeF(kSubheadlineSize);
-    font.setWeight(QFont::DemiBold);
-    setFont(font);
+    setFont(systemFont(SystemTextStyle::subheadline, QFont::DemiBold));
     setCursor(Qt::PointingHandCursor);
 
     auto* row = new QHBoxLayout(this);

@@ -4,7 +4,9 @@
 #include "Platform/locale/Localizer.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,26 +20,10 @@ namespace {
 
 constexpr double kSpacing = 8;
 constexpr double kImageAspect = 0.625;
-// Text styles as the system draws them: caption, subheadline, large title.
-constexpr double kCaptionSize = 10;
-constexpr double kSubheadlineSize = 11;
-constexpr double kLargeTitleSize = 26;
 constexpr double kSpinnerSide = 16;
 constexpr int kSpinnerSpokes = 12;
 // The tertiary label style: the primary colour at about a quarter.
 constexpr double kTertiaryAlpha = 0.3;
-
-QFont textFont(double pointSize, QFont::Weight weight = QFont::Normal) {
-    QFont font;
-    font.setPointSizeF(pointSize);
-    font.setWeight(weight);
-    return font;
-}
-
-QColor styled(QColor base, double alpha) {
-    base.setAlphaF(float(alpha));
-    return base;
-}
 
 // A still frame of the small indeterminate spinner: spokes fading round the circle.
 void paintSpinner(QPainter& painter, const QRectF& box, const QColor& color) {
@@ -47,7 +33,7 @@ void paintSpinner(QPainter& painter, const QRectF& box, const QColor& color) {
     QPen pen(color, box.width() / 9, Qt::SolidLine, Qt::RoundCap);
     for (int i = 0; i < kSpinnerSpokes; ++i) {
         const double angle = 2 * std::numbers::pi * i / kSpinnerSpokes;
-        pen.setColor(styled(color, 0.2 + 0.8 * double(i) / kSpinnerSpokes));
+        pen.setColor(withAlpha(color, 0.2 + 0.8 * double(i) / kSpinnerSpokes));
         painter.setPen(pen);
         const QPointF direction(std::sin(angle), -std::cos(angle));
         painter.drawLine(centre + direction * inner, centre + direction * outer);
@@ -64,6 +50,7 @@ PreviewPanelPlaceholder::PreviewPanelPlaceholder(Kind kind, double cardWidth, QW
     case Kind::empty: text_ = localizer.localized(QStringLiteral("No windows")); break;
     case Kind::noMatches: text_ = localizer.localized(QStringLiteral("No matches")); break;
     }
+    setFont(systemFont(kind == Kind::loading ? SystemTextStyle::caption1 : SystemTextStyle::subheadline));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(sizeHint());
 }
@@ -78,14 +65,13 @@ void PreviewPanelPlaceholder::paintEvent(QPaintEvent*) {
     const ColorScheme scheme = systemColorScheme();
     const QColor secondary = secondaryColor(scheme);
     const bool loading = kind_ == Kind::loading;
-    const QFont font = textFont(loading ? kCaptionSize : kSubheadlineSize);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(font());
     const QString shown = metrics.elidedText(text_, Qt::ElideRight, width());
 
     QImage symbol;
     double markHeight = kSpinnerSide;
     if (!loading) {
-        const QFontMetricsF large(textFont(kLargeTitleSize, QFont::Light));
+        const QFontMetricsF large(systemFont(SystemTextStyle::largeTitle, QFont::Light));
         markHeight = std::round(large.height());
         symbol = platform::Platform::current().symbols().image(
             kind_ == Kind::noMatches ? QStringLiteral("magnifyingglass") : QStringLiteral("macwindow.on.rectangle"),
@@ -100,8 +86,8 @@ void PreviewPanelPlaceholder::paintEvent(QPaintEvent*) {
         painter.drawImage(mark, symbol);
     }
     y += markHeight + kSpacing;
-    painter.setFont(font);
-    painter.setPen(loading ? styled(primaryColor(scheme), kTertiaryAlpha) : secondary);
+    painter.setFont(font());
+    painter.setPen(loading ? withAlpha(primaryColor(scheme), kTertiaryAlpha) : secondary);
     painter.drawText(QRectF(0, y, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignVCenter, shown);
 }
 

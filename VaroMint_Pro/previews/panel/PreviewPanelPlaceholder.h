@@ -7,7 +7,7 @@ namespace varomint {
 // What stands in the place of one card while the panel has nothing to draw: the loading
 // indicator with "Loading...", the window symbol with "No windows", or the magnifying glass with
 // "No matches" for a search that found nothing. Centred in a frame as large as a card's image
-// (cardWidth × 0.625 cardWidth).
+// (cardWidth × 0.625 cardWidth). Its font is the text's: caption 1 while loading, else subheadline.
 class PreviewPanelPlaceholder : public QWidget {
     Q_OBJECT
 

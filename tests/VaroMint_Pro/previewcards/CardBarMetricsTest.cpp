@@ -2,7 +2,6 @@
 
 #include "VaroMint_Pro/previews/cards/CardBarSlots.h"
 #include "VaroMint_Pro/previews/cards/PreviewCardBarMetrics.h"
-#include "VaroMint_Pro/previews/cards/PreviewCardFonts.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 namespace previewcards_test {
@@ -13,8 +12,7 @@ using E = CardBarElement;
 using P = PreviewElementPosition;
 
 double systemLine() {
-    return preview_card_fonts::lineMetrics(systemFontOfSize(preview_card_fonts::kSystemFontSize))
-        .lineHeight();
+    return fontLineMetrics(systemFontOfSize(kSystemFontSize)).lineHeight();
 }
 
 TEST(CardBarSlotsTest, ElementsGoToTheirPlacesInTheirOrder) {

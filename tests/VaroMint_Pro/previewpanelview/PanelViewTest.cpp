@@ -10,8 +10,10 @@
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
 #include "VaroMint_Pro/previews/stats/FluidGradientText.h"
 #include "VaroMint_Pro/previews/stats/ProcessStatsInlineText.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -146,6 +148,35 @@ TEST_F(PanelViewTest, TheHeaderShowsWhenBothAllowItAndItsClickActivates) {
     advance(1s);
     EXPECT_EQ(desk().frontmostPid(), kSafari);
     EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(PanelViewTest, TheHeaderAndThePlaceholdersWriteInTheSystemTextStyles) {
+    // Sized as the cards' text is, in points of one device-independent pixel each.
+    const auto same = [](const QFont& font, const QFont& style) {
+        EXPECT_EQ(QFontInfo(font).pixelSize(), QFontInfo(style).pixelSize());
+        EXPECT_EQ(font.weight(), style.weight());
+    };
+    const struct {
+        PreviewPanelPlaceholder::Kind kind;
+        varomint::SystemTextStyle style;
+    } placeholders[] = {
+        {PreviewPanelPlaceholder::Kind::loading, varomint::SystemTextStyle::caption1},
+        {PreviewPanelPlaceholder::Kind::empty, varomint::SystemTextStyle::subheadline},
+        {PreviewPanelPlaceholder::Kind::noMatches, varomint::SystemTextStyle::subheadline},
+    };
+    for (const auto& c : placeholders) {
+        SCOPED_TRACE(int(c.kind));
+        same(PreviewPanelPlaceholder(c.kind, 200).font(), varomint::systemFont(c.style));
+    }
+
+    WindowPreviewPanelInputs inputs = inputsFor(safariPreviews());
+    inputs.appName = QStringLiteral("Safari");
+    inputs.configuration.showsAppHeader = true;
+    viewOf(inputs);
+    auto* header = view->findChild<PreviewPanelApplicationHeader*>();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->nameLabel(), nullptr);
+    same(header->nameLabel()->font(), varomint::systemFont(varomint::SystemTextStyle::subheadline, QFont::DemiBold));
 }
 
 TEST_F(PanelViewTest, TheHeaderDrawsTheHighlightedNameAndTheFiguresWithTheProgramsParts) {

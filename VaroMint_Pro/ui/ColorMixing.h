@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+
+namespace varomint {
+
+// The value the fraction `t` of the way from `from` to `to` (an opacity, a blur, an offset).
+constexpr double mix(double from, double to, double t) { return from + (to - from) * t; }
+
+// The colour at `opacity` of its own alpha.
+QColor withOpacity(QColor color, double opacity);
+
+// The colour with its alpha replaced by `alpha` (0...1).
+QColor withAlpha(QColor color, double alpha);
+
+}  // namespace varomint
