@@ -9,6 +9,8 @@
 
 namespace varomint {
 
+class RoundedClipEffect;
+
 // The drawer radius for a panel corner radius: 4 less, at least 8.
 double drawerCornerRadius(double panelCornerRadius);
 
@@ -29,13 +31,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool hovered_;
     bool darkened_;
     double panelCornerRadius_ = 22;
     ColorScheme scheme_;
+    RoundedClipEffect* clip_ = nullptr;
 };
 
 }  // namespace varomint
