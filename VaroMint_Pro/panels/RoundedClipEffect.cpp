@@ -2,7 +2,6 @@
 
 #include "VaroMint_Pro/ui/Geometry.h"
 
-#include <QImage>
 #include <QPainter>
 
 namespace varomint {
@@ -20,20 +19,22 @@ void RoundedClipEffect::draw(QPainter* painter) {
     QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
     if (source.isNull()) return;
     const QRectF bounds(QPointF(0, 0), source.deviceIndependentSize());
-    // The shape's coverage, antialiased; composed over the whole drawing so what lies outside
-    // goes and the edge keeps its share.
-    QImage shape(source.size(), QImage::Format_ARGB32_Premultiplied);
-    shape.setDevicePixelRatio(source.devicePixelRatio());
-    shape.fill(Qt::transparent);
-    {
-        QPainter p(&shape);
+    // The shape's coverage, antialiased, drawn again only when the size or radius change;
+    // composed over the whole drawing so what lies outside goes and the edge keeps its share.
+    if (shape_.size() != source.size() || shape_.devicePixelRatio() != source.devicePixelRatio() ||
+        shapeRadius_ != radius_) {
+        shape_ = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
+        shape_.setDevicePixelRatio(source.devicePixelRatio());
+        shape_.fill(Qt::transparent);
+        QPainter p(&shape_);
         p.setRenderHint(QPainter::Antialiasing);
         p.fillPath(geometry::continuousRoundedRect(bounds, radius_), Qt::black);
+        shapeRadius_ = radius_;
     }
     {
         QPainter p(&source);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(bounds, shape);
+        p.drawImage(bounds, shape_);
     }
     painter->drawPixmap(offset, source);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QImage>
 
 namespace varomint {
 
@@ -20,6 +21,8 @@ protected:
 
 private:
     double radius_;
+    QImage shape_;  // the coverage last drawn
+    double shapeRadius_ = 0;
 };
 
 }  // namespace varomint
