@@ -11,8 +11,9 @@
 
 namespace platform {
 
-// Symbols by the names the Parts use, drawn from the bundled SVG set. An unknown name draws the
-// placeholder "questionmark.square.dashed". Thread-safe.
+// Symbols by the names the program's views use ("chevron.right", "pin.slash"), drawn from the
+// bundled SVG set. An unknown name draws the placeholder "questionmark.square.dashed".
+// Thread-safe.
 class Symbols {
 public:
     static constexpr QLatin1StringView kPlaceholderName{"questionmark.square.dashed"};

@@ -76,17 +76,16 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
         const auto active = session->clients().window(session->clients().activeWindow());
         auto app = std::make_shared<X11RunningApplication>(session, pid, session->identity(pid), active && active->pid == pid);
         {
+            // The watcher is used under the lock the destructor takes it away with: a change may
+            // still be delivered while the workspace goes. An exit it reports waits for this lock,
+            // so it comes after the append.
             std::lock_guard lock(mutex);
             for (const AppRef& a : running)
                 if (a->processIdentifier() == pid) return a;
+            // Gone already (a window left behind by a process that exited), or closing down.
+            if (!exits || !exits->watch(pid)) return nullptr;
             running.append(app);
             if (active && active->pid == pid) frontmost = pid;
-        }
-        if (!exits->watch(pid)) {
-            // Gone already: a window left behind by a process that exited.
-            std::lock_guard lock(mutex);
-            running.removeOne(app);
-            return nullptr;
         }
         if (announce) {
             notify(NSWorkspaceWillLaunchApplicationNotification, app);
@@ -162,9 +161,16 @@ X11Workspace::X11Workspace(std::shared_ptr<X11Session> session, SystemLog* log)
 }
 
 X11Workspace::~X11Workspace() {
+    // Cancelling does not wait for a delivery already running on the event thread; it may be in
+    // launched(), which uses the watcher under the mutex. The watcher's own thread takes the
+    // mutex to report an exit, so it is stopped only after the lock is released.
     shared_->changes.cancel();
     shared_->hidden.cancel();
-    shared_->exits.reset();
+    std::unique_ptr<ProcessExitWatcher> exits;
+    {
+        std::lock_guard lock(shared_->mutex);
+        exits = std::move(shared_->exits);
+    }
 }
 
 QList<RunningApplicationRef> X11Workspace::runningApplications() {

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/panels/DrawerContainer.h"
 
+#include "VaroMint_Pro/panels/RoundedClipEffect.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/Material.h"
@@ -14,12 +15,16 @@ DrawerContainer::DrawerContainer(bool isHovered, bool darkened, std::unique_ptr<
                                  QWidget* parent)
     : QWidget(parent), hovered_(isHovered), darkened_(darkened), scheme_(systemColorScheme()) {
     setAttribute(Qt::WA_TranslucentBackground);
+    // Children are clipped to the rounded shape, with a smooth edge.
+    clip_ = new RoundedClipEffect(cornerRadius(), this);
+    setGraphicsEffect(clip_);
     auto* radius = new SettingBinding<double>(this, SettingsKeys::panelCornerRadius(), [this](double r) {
         panelCornerRadius_ = r;
-        resizeEvent(nullptr);
+        clip_->setRadius(cornerRadius());
         update();
     });
     panelCornerRadius_ = radius->value();
+    clip_->setRadius(cornerRadius());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(insets);
     layout->setSpacing(0);
@@ -37,13 +42,6 @@ void DrawerContainer::setHovered(bool hovered) {
 void DrawerContainer::setColorScheme(ColorScheme scheme) {
     scheme_ = scheme;
     update();
-}
-
-void DrawerContainer::resizeEvent(QResizeEvent* event) {
-    if (event) QWidget::resizeEvent(event);
-    // Children are clipped to the rounded shape.
-    const QPainterPath path = geometry::continuousRoundedRect(QRectF(rect()), cornerRadius());
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
 void DrawerContainer::paintEvent(QPaintEvent*) {

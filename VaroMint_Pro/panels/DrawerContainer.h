@@ -10,6 +10,8 @@
 
 namespace varomint {
 
+class RoundedClipEffect;
+
 // The rounded frame a section (or any group) sits in: the dock's idle card look, or a darkened
 // look (the primary colour at 0.16, 0.22 while hovered, with a 1-point inner outline). Follows
 // "panelCornerRadius" live and clips its content to the drawer radius.
@@ -27,13 +29,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool hovered_;
     bool darkened_;
     double panelCornerRadius_ = 22;
     ColorScheme scheme_;
+    RoundedClipEffect* clip_ = nullptr;
 };
 
 }  // namespace varomint

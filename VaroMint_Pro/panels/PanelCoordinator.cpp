@@ -29,6 +29,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <utility>
 
 namespace varomint {
 
@@ -68,6 +69,9 @@ PanelCoordinator::~PanelCoordinator() {
     dismissalWorkItem_.cancel();
     morphWorkItem_.cancel();
     if (magnificationCoordinator_) magnificationCoordinator_->setOnTransformsAdvanced({});
+    // The child panels leave the list and the screen while this coordinator is whole: a window
+    // that hides tells its watchers, and they ask here about the child panels.
+    closeChildPanelRecords(std::exchange(childPanels_, {}));
 }
 
 PanelCoordinator& PanelCoordinator::shared() {

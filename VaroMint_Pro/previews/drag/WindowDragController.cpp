@@ -73,15 +73,19 @@ void WindowDragController::endDrag() {
     const double from = fading->panel->windowOpacity();
     platform::Platform& platform = platform_;
     WindowDragPreviewPanel* panel = fading->panel.get();
+    const platform::Duration duration = fadeDuration(kFadeOutSeconds);
+    // The animation lives in the panel it fades, so it holds the panel only weakly; the main queue
+    // holds it until the fade's last frame has passed. A fade that never ends (the queue stops
+    // first) then leaves nothing behind.
+    const std::weak_ptr<FadingPanel> weak = fading;
     fading->animation.start(
-        fadeDuration(kFadeOutSeconds), TimingCurve::easeInOut(),
-        [panel, from](double progress) { panel->setWindowOpacity(from * (1 - progress)); },
-        [fading, &platform]() mutable {
-            platform.ownWindows().orderOut(fading->panel.get());
-            // Released once this callback has returned: the animation is not destroyed inside it.
-            platform.executor().main().post([fading]() mutable { fading.reset(); });
-            fading.reset();
+        duration, TimingCurve::easeInOut(), [panel, from](double progress) { panel->setWindowOpacity(from * (1 - progress)); },
+        [weak, &platform] {
+            if (const auto held = weak.lock()) platform.ownWindows().orderOut(held->panel.get());
         });
+    const platform::Duration lastFrame = duration > platform::Duration::zero() ? duration + Animation::kFrameInterval
+                                                                               : platform::Duration::zero();
+    platform.executor().main().postAfter(lastFrame, [fading]() mutable { fading.reset(); });
 }
 
 platform::Task<void> WindowDragController::moveDraggedWindow(QPointer<VaroMintService> service, qint64 windowId,

@@ -90,43 +90,48 @@ TEST_F(AppShellTest, ATestHostStartsNothing) {
     EXPECT_TRUE(settingsRequests.isEmpty());
 }
 
-TEST_F(AppShellTest, ASecondStartHandsOverAndANewInstanceReplaces) {
-    struct Case {
-        const char* name;
-        SimSingleInstance::Other other;
-        bool newInstance;
-        bool handsOver;
-    };
-    const Case cases[] = {
-        {"first start", SimSingleInstance::Other::none, false, false},
-        {"second start", SimSingleInstance::Other::answering, false, true},
-        {"restarted instance", SimSingleInstance::Other::answering, true, false},
-        {"stale channel", SimSingleInstance::Other::stale, false, false},
-        {"stale channel, new instance", SimSingleInstance::Other::stale, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        delegate.reset();
-        sim.journal().clear();
-        set(K::hasCompletedOnboarding(), true);
-        sim.singleInstance().release();
-        sim.singleInstance().setOtherInstance(c.other);
+namespace {
 
-        varomint::AppDelegate& app = launch({c.newInstance});
+struct SecondStart {
+    const char* name;
+    SimSingleInstance::Other other;
+    bool newInstance;
+    bool handsOver;
+};
 
-        EXPECT_EQ(app.handedOver(), c.handsOver);
-        EXPECT_EQ(sim.singleInstance().isListening(), !c.handsOver);
-        const auto claims = sim.journal().entries(QStringLiteral("instance.claim"));
-        ASSERT_EQ(claims.size(), 1);
-        EXPECT_EQ(claims[0].fields.value(QStringLiteral("identifier")), platform::Value(ownIdentifier(sim.platform())));
-        EXPECT_EQ(claims[0].fields.value(QStringLiteral("mode")),
-                  platform::Value(c.newInstance ? QStringLiteral("replace") : QStringLiteral("handOver")));
-        // Handing over ends this start before anything is shown.
-        EXPECT_EQ(sim.journal().count(QStringLiteral("statusBar.createItem")), c.handsOver ? 0 : 1);
-        EXPECT_EQ(sim.platform().application().isTerminating(), c.handsOver);
-        if (c.handsOver) break;  // the application has terminated; later cases need a fresh one
-    }
+void PrintTo(const SecondStart& c, std::ostream* os) { *os << c.name; }
+
+// Each start on a desk of its own: a start that hands over terminates its application.
+class SecondStartTest : public AppShellTest, public ::testing::WithParamInterface<SecondStart> {};
+
+TEST_P(SecondStartTest, ASecondStartHandsOverAndANewInstanceReplaces) {
+    const SecondStart& c = GetParam();
+    set(K::hasCompletedOnboarding(), true);
+    sim.singleInstance().setOtherInstance(c.other);
+
+    varomint::AppDelegate& app = launch({c.newInstance});
+
+    EXPECT_EQ(app.handedOver(), c.handsOver);
+    EXPECT_EQ(sim.singleInstance().isListening(), !c.handsOver);
+    const auto claims = sim.journal().entries(QStringLiteral("instance.claim"));
+    ASSERT_EQ(claims.size(), 1);
+    EXPECT_EQ(claims[0].fields.value(QStringLiteral("identifier")), platform::Value(ownIdentifier(sim.platform())));
+    EXPECT_EQ(claims[0].fields.value(QStringLiteral("mode")),
+              platform::Value(c.newInstance ? QStringLiteral("replace") : QStringLiteral("handOver")));
+    // Handing over ends this start before anything is shown.
+    EXPECT_EQ(sim.journal().count(QStringLiteral("statusBar.createItem")), c.handsOver ? 0 : 1);
+    EXPECT_EQ(sim.platform().application().isTerminating(), c.handsOver);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, SecondStartTest,
+    ::testing::Values(SecondStart{"first start", SimSingleInstance::Other::none, false, false},
+                      SecondStart{"second start", SimSingleInstance::Other::answering, false, true},
+                      SecondStart{"restarted instance", SimSingleInstance::Other::answering, true, false},
+                      SecondStart{"stale channel", SimSingleInstance::Other::stale, false, false},
+                      SecondStart{"stale channel, new instance", SimSingleInstance::Other::stale, true, false}));
+
+}  // namespace
 
 TEST_F(AppShellTest, RequestsThroughTheChannelReopenOrReplace) {
     set(K::hasCompletedOnboarding(), true);

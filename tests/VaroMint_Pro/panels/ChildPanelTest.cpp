@@ -7,6 +7,9 @@
 #include "VaroMint_Pro/panels/PanelFootprintRetainer.h"
 #include "VaroMint_Pro/panels/PanelPresentationState.h"
 
+#include <QEvent>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 using namespace paneltest;
@@ -69,7 +72,8 @@ TEST_F(ChildPanelTest, ClosingFromADepthKeepsTheParents) {
 
 TEST_F(ChildPanelTest, AnAnimatedCloseLeavesTheListAtOnceAndTheScreenLater) {
     openChain(3);
-    const QList<PanelWindow*> windows = childWindows();
+    QList<QPointer<PanelWindow>> windows;
+    for (PanelWindow* w : childWindows()) windows.append(w);
     std::vector<PanelPresentationState*> states;
     for (int i = 1; i < 3; ++i) states.push_back(coordinator.childPanel(i).presentationState.get());
     coordinator.dismissChildPanels(true, 1);
@@ -79,9 +83,42 @@ TEST_F(ChildPanelTest, AnAnimatedCloseLeavesTheListAtOnceAndTheScreenLater) {
     sim.exec().advance(239ms);
     EXPECT_TRUE(windows[2]->isOrderedIn());
     sim.exec().advance(2ms);
-    EXPECT_FALSE(windows[1]->isOrderedIn());
-    EXPECT_FALSE(windows[2]->isOrderedIn());
+    // Ordered out, and released with their records on the turn after.
+    EXPECT_FALSE(windows[1]);
+    EXPECT_FALSE(windows[2]);
     EXPECT_TRUE(windows[0]->isOrderedIn());
+}
+
+// Calls back when the watched widget hides, as a row that follows its child panel does.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* watched, std::function<void()> onHide) : onHide_(std::move(onHide)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) onHide_();
+        return false;
+    }
+
+private:
+    std::function<void()> onHide_;
+};
+
+TEST_F(ChildPanelTest, AChildPanelOpenAsItsCoordinatorGoesHidesOffTheListWhileTheCoordinatorIsWhole) {
+    auto owned = std::make_unique<PanelCoordinator>();
+    PanelCoordinator* own = owned.get();
+    own->show(showAt(QStringLiteral("own")), content(300, 300));
+    settle();
+    own->showChildPanel(0, false, std::nullopt, content(200, 150));
+    settle();
+    ASSERT_TRUE(own->isChildPanelVisible(0));
+    std::optional<int> listedWhenHidden;
+    HideWatcher watcher(own->childPanel(0).window.get(), [&] { listedWhenHidden = own->childPanelCount(); });
+    owned.reset();
+    ASSERT_TRUE(listedWhenHidden) << "the window hid";
+    EXPECT_EQ(*listedWhenHidden, 0);
 }
 
 TEST_F(ChildPanelTest, TheInstantStyleClosesAtOnce) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,35 @@ TEST_F(PanelSectionTest, DrawersFollowTheCornerRadiusSetting) {
     Defaults::standard().set(SettingsKeys::panelCornerRadius(), 30.0);
     settle();
     EXPECT_EQ(drawer.cornerRadius(), 26);
+}
+
+// A content that covers every pixel it has.
+class OpaqueContent : public FixedContent {
+public:
+    using FixedContent::FixedContent;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
+};
+
+TEST_F(PanelSectionTest, DrawersClipTheirContentWithASmoothEdge) {
+    // In a window of its own, as in a panel.
+    QWidget window;
+    window.setAttribute(Qt::WA_TranslucentBackground);
+    auto* drawer = new DrawerContainer(false, false, std::make_unique<OpaqueContent>(QSize(100, 40)), {}, &window);
+    drawer->setGeometry(0, 0, 100, 40);
+    window.resize(100, 40);
+    window.show();
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(100, 40));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "outside the corner";
+    EXPECT_EQ(image.pixelColor(50, 20), QColor(Qt::red));
+    // Along the corner's curve the content is partly covered, not cut in whole pixels.
+    int partial = 0;
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x)
+            if (const int a = qAlpha(image.pixel(x, y)); a > 0 && a < 255) ++partial;
+    EXPECT_GE(partial, 10);
 }
 
 }  // namespace

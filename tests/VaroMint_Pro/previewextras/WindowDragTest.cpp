@@ -153,6 +153,19 @@ TEST_F(WindowDragTest, TheSnapshotFadesInAndOutAtTheGlobalSpeed) {
     EXPECT_FALSE(watched && sim.platform().ownWindows().isVisible(watched));
 }
 
+TEST_F(WindowDragTest, ASnapshotWhoseFadeNeverEndsIsReleasedWithTheQueue) {
+    pointerTo({400, 500});
+    varomint::handleCardDragChanged(*panel, previewOf(kInbox), 18, environment);
+    advance(200ms);
+    QPointer<WindowDragPreviewPanel> watched(controller()->dragPanel());
+    varomint::handleCardDragEnded(*panel, previewOf(kInbox).id, environment);
+    advance(30ms);
+    ASSERT_TRUE(watched) << "still fading";
+    // The main queue stops before the fade's last frame, as at quit.
+    sim.exec().shutdown();
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(WindowDragTest, AtTopSpeedTheSnapshotAppearsAtOnce) {
     set(K::globalAnimationSpeed(), 4.0);
     pointerTo({400, 500});
