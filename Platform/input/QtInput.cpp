@@ -1,6 +1,7 @@
 #include "Platform/input/QtInput.h"
 
 #include "Platform/input/Constants.h"
+#include "Platform/input/LocalMonitors.h"
 #include "Platform/screens/Screens.h"
 
 #include <QCoreApplication>
@@ -54,13 +55,8 @@ struct QtInput::State : QObject {
         GlobalHandler handler;
         std::shared_ptr<Subscription::Token> token;
     };
-    struct Local {
-        quint64 mask;
-        LocalHandler handler;
-        std::shared_ptr<Subscription::Token> token;
-    };
     std::vector<Global> globals;
-    std::vector<Local> locals;
+    LocalMonitors locals;
     QTimer poll;
     quint32 polledButtons = 0;
     bool filtering = false;
@@ -124,7 +120,6 @@ struct QtInput::State : QObject {
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return false;
         if (!watched->isWindowType()) return false;  // each press is seen once, at its window
-        std::erase_if(locals, [](const Local& l) { return !l.token->isActive(); });
         auto* mouse = static_cast<QMouseEvent*>(e);
         const bool down = e->type() == QEvent::MouseButtonPress;
         NSEventData event;
@@ -144,12 +139,7 @@ struct QtInput::State : QObject {
         }
         event.locationInScreen = toScreen(mouse->globalPosition());
         event.windowNumber = quint32(static_cast<QWindow*>(watched)->winId());
-        const std::vector<Local> snapshot = locals;
-        for (const Local& l : snapshot) {
-            if (!l.token->isActive() || !(l.mask & eventMaskFor(event.type))) continue;
-            if (!l.handler(event)) return true;
-        }
-        return false;
+        return locals.dispatch(event);
     }
 };
 
@@ -189,13 +179,12 @@ std::optional<Subscription> QtInput::addGlobalMonitor(quint64 mask, GlobalHandle
 }
 
 Subscription QtInput::addLocalMonitor(quint64 mask, LocalHandler handler) {
-    auto token = std::make_shared<Subscription::Token>();
-    state_->locals.push_back({mask, std::move(handler), token});
+    Subscription subscription = state_->locals.add(mask, std::move(handler));
     if (!state_->filtering && QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(state_.get());
         state_->filtering = true;
     }
-    return Subscription(token);
+    return subscription;
 }
 
 }  // namespace platform

@@ -35,10 +35,7 @@ std::optional<Subscription> SimInput::addGlobalMonitor(quint64 mask, GlobalHandl
 }
 
 Subscription SimInput::addLocalMonitor(quint64 mask, LocalHandler handler) {
-    std::lock_guard lock(mutex_);
-    auto token = std::make_shared<Subscription::Token>();
-    locals_.push_back({mask, std::move(handler), token});
-    return Subscription(token);
+    return locals_.add(mask, std::move(handler));
 }
 
 void SimInput::moveTo(QPointF location) {
@@ -114,16 +111,7 @@ void SimInput::send(const NSEventData& original, Target target) {
                     {{QStringLiteral("type"), qint64(event.type)},
                      {QStringLiteral("target"), target == Target::ownWindow ? QStringLiteral("own") : QStringLiteral("other")}});
     if (target == Target::ownWindow) {
-        std::vector<Local> snapshot;
-        {
-            std::lock_guard lock(mutex_);
-            std::erase_if(locals_, [](const Local& l) { return !l.token->isActive(); });
-            snapshot = locals_;
-        }
-        for (const Local& l : snapshot) {
-            if (!l.token->isActive() || !(l.mask & eventMaskFor(event.type))) continue;
-            if (!l.handler(event)) return;
-        }
+        (void)locals_.dispatch(event);
         return;
     }
     std::vector<Monitor> snapshot;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/core/Subscribers.h"
 #include "Platform/input/Input.h"
+#include "Platform/input/LocalMonitors.h"
 
 #include <mutex>
 #include <vector>
@@ -53,13 +53,8 @@ private:
         GlobalHandler handler;
         std::shared_ptr<Subscription::Token> token;
     };
-    struct Local {
-        quint64 mask;
-        LocalHandler handler;
-        std::shared_ptr<Subscription::Token> token;
-    };
     std::shared_ptr<std::vector<Monitor>> globals_ = std::make_shared<std::vector<Monitor>>();
-    std::vector<Local> locals_;
+    LocalMonitors locals_;
 };
 
 }  // namespace platform::sim
