@@ -18,7 +18,6 @@
 #include "Platform/exec/RealExecutor.h"
 #include "Platform/files/RealFileSystem.h"
 #include "Platform/files/RealLocations.h"
-#include "Platform/input/QtInput.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/windows/QtOwnWindows.h"
@@ -32,7 +31,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimAX.h"
 #include "Platform/sim/SimDistributedNotifications.h"
-#include "Platform/sim/SimKeyboard.h"
+#include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/sim/SimScreens.h"
 #include "Platform/sim/SimShareableContent.h"
@@ -149,15 +148,14 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
         x11->moveInto(areas);
         areas.simulator.reset();
     } else {
-        sim::makeDesktopAreas(areas.simulator, *areas.executor, {}).moveInto(areas);
+        sim::makeDesktopAreas(areas.simulator, *areas.executor, {}, sim::SimPointer::realPointer).moveInto(areas);
     }
     // A desktop without a tray keeps the item on the simulated desktop, when that is shown.
     if (TrayStatusBar::isAvailable()) areas.statusBar = std::make_unique<TrayStatusBar>();
     else if (areas.simulator) areas.statusBar = std::make_unique<sim::SimStatusBar>(areas.simulator->journal());
     else areas.statusBar = std::make_unique<HiddenStatusBar>();
-    // Our own windows and the pointer are real (the X11 desktop brings its own pointer).
+    // Our own windows are real, and so is the pointer on either desktop.
     areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens);
-    if (!areas.input) areas.input = std::make_unique<QtInput>(*areas.screens);
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
     return std::make_unique<Platform>(std::move(areas));

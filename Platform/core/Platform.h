@@ -11,7 +11,6 @@ class Bundles;
 class Clock;
 class DistributedNotifications;
 class Executor;
-class KeyboardInput;
 class FileSystem;
 class Haptics;
 class Input;
@@ -69,10 +68,9 @@ public:
         std::unique_ptr<StatusBar> statusBar;
         std::unique_ptr<Haptics> haptics;
         std::unique_ptr<SoftwareUpdate> softwareUpdate;
-        std::unique_ptr<KeyboardInput> keyboard;
-        // Our own windows, input and pasteboards, and the symbol set; built after the screens.
+        std::unique_ptr<Input> input;  // keyboard and pointer, after the screens
+        // Our own windows and pasteboards, and the symbol set; built after the screens.
         std::unique_ptr<OwnWindows> ownWindows;
-        std::unique_ptr<Input> input;
         std::unique_ptr<Pasteboard> pasteboard;
         std::unique_ptr<Symbols> symbols;
         Areas();
@@ -116,7 +114,6 @@ public:
     StatusBar& statusBar() { return *areas_.statusBar; }
     Haptics& haptics() { return *areas_.haptics; }
     SoftwareUpdate& softwareUpdate() { return *areas_.softwareUpdate; }
-    KeyboardInput& keyboard() { return *areas_.keyboard; }
     OwnWindows& ownWindows() { return *areas_.ownWindows; }
     Input& input() { return *areas_.input; }
     Pasteboard& pasteboard() { return *areas_.pasteboard; }

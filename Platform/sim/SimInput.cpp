@@ -3,27 +3,33 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/input/Constants.h"
+#include "Platform/input/QtPointer.h"
+#include "Platform/sim/Desktop.h"
 #include "Platform/sim/Journal.h"
 
 #include <chrono>
 
 namespace platform::sim {
 
-SimInput::SimInput(Queue& main, Journal& journal) : main_(main), journal_(journal) {}
+SimInput::SimInput(Desktop& desktop, Queue& main, std::unique_ptr<QtPointer> realPointer)
+    : InputWithKeyboard(desktop), main_(main), journal_(desktop.journal()), realPointer_(std::move(realPointer)) {}
 
 SimInput::~SimInput() = default;
 
 QPointF SimInput::mouseLocation() {
+    if (realPointer_) return realPointer_->mouseLocation();
     std::lock_guard lock(mutex_);
     return location_;
 }
 
 quint32 SimInput::pressedMouseButtons() {
+    if (realPointer_) return realPointer_->pressedMouseButtons();
     std::lock_guard lock(mutex_);
     return buttons_;
 }
 
 std::optional<Subscription> SimInput::addGlobalMonitor(quint64 mask, GlobalHandler handler) {
+    if (realPointer_) return realPointer_->addGlobalMonitor(mask, std::move(handler));
     std::lock_guard lock(mutex_);
     if (refuses_) {
         journal_.record(QStringLiteral("input.globalMonitorRefused"), {{QStringLiteral("mask"), qint64(mask)}});
@@ -35,6 +41,7 @@ std::optional<Subscription> SimInput::addGlobalMonitor(quint64 mask, GlobalHandl
 }
 
 Subscription SimInput::addLocalMonitor(quint64 mask, LocalHandler handler) {
+    if (realPointer_) return realPointer_->addLocalMonitor(mask, std::move(handler));
     return locals_.add(mask, std::move(handler));
 }
 

@@ -12,7 +12,6 @@ class AX;
 class DistributedNotifications;
 class Executor;
 class Input;
-class KeyboardInput;
 class Screens;
 class ShareableContent;
 class SkyLight;
@@ -35,7 +34,6 @@ struct X11DesktopAreas {
     std::unique_ptr<SkyLight> skyLight;
     std::unique_ptr<ShareableContent> shareableContent;
     std::unique_ptr<DistributedNotifications> distributedNotifications;
-    std::unique_ptr<KeyboardInput> keyboard;
     std::unique_ptr<Input> input;
     X11DesktopAreas();
     X11DesktopAreas(X11DesktopAreas&&) noexcept;

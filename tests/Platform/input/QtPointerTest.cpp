@@ -1,6 +1,6 @@
 #include "Platform/core/Platform.h"
 #include "Platform/input/Constants.h"
-#include "Platform/input/QtInput.h"
+#include "Platform/input/QtPointer.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/test/SimScope.h"
 
@@ -32,9 +32,9 @@ bool sendPress(QObject* target, QPointF global, Qt::MouseButton button = Qt::Lef
 }
 
 // The real pointer's local monitors: the program's own windows' presses as Qt delivers them.
-TEST(QtInputTest, LocalMonitorsSeeOurWindowsPressesInOrderAndMaySwallowThem) {
+TEST(QtPointerTest, LocalMonitorsSeeOurWindowsPressesInOrderAndMaySwallowThem) {
     platform::test::SimScope sim;
-    platform::QtInput pointer(sim.platform().screens());
+    platform::QtPointer pointer(sim.platform().screens());
     CountingWindow window;
     window.create();
 

@@ -1,4 +1,4 @@
-#include "Platform/input/QtInput.h"
+#include "Platform/input/QtPointer.h"
 
 #include "Platform/input/Constants.h"
 #include "Platform/input/LocalMonitors.h"
@@ -45,14 +45,14 @@ Display* x11Display() {
 
 }  // namespace
 
-struct QtInput::State : QObject {
+struct QtPointer::State : QObject {
     explicit State(Screens& s) : screens(s) {}
 
     Screens& screens;
     std::atomic<quint32> lastButtons{0};
     struct Global {
         quint64 mask;
-        GlobalHandler handler;
+        Input::GlobalHandler handler;
         std::shared_ptr<Subscription::Token> token;
     };
     std::vector<Global> globals;
@@ -143,18 +143,18 @@ struct QtInput::State : QObject {
     }
 };
 
-QtInput::QtInput(Screens& screens) : state_(std::make_shared<State>(screens)) {
+QtPointer::QtPointer(Screens& screens) : state_(std::make_shared<State>(screens)) {
     state_->poll.setInterval(kGlobalPollMs);
     QObject::connect(&state_->poll, &QTimer::timeout, state_.get(), [s = state_.get()] { s->pollGlobal(); });
 }
 
-QtInput::~QtInput() {
+QtPointer::~QtPointer() {
     if (state_->filtering && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(state_.get());
 }
 
-QPointF QtInput::mouseLocation() { return state_->toScreen(QCursor::pos()); }
+QPointF QtPointer::mouseLocation() { return state_->toScreen(QCursor::pos()); }
 
-quint32 QtInput::pressedMouseButtons() {
+quint32 QtPointer::pressedMouseButtons() {
     if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
         const quint32 now = state_->queryButtons();
         state_->lastButtons.store(now, std::memory_order_relaxed);
@@ -163,7 +163,7 @@ quint32 QtInput::pressedMouseButtons() {
     return state_->lastButtons.load(std::memory_order_relaxed);
 }
 
-std::optional<Subscription> QtInput::addGlobalMonitor(quint64 mask, GlobalHandler handler) {
+std::optional<Subscription> QtPointer::addGlobalMonitor(quint64 mask, Input::GlobalHandler handler) {
 #ifdef VAROMINT_HAVE_X11
     if (!x11Display()) return std::nullopt;
 #else
@@ -178,7 +178,7 @@ std::optional<Subscription> QtInput::addGlobalMonitor(quint64 mask, GlobalHandle
     return Subscription(token);
 }
 
-Subscription QtInput::addLocalMonitor(quint64 mask, LocalHandler handler) {
+Subscription QtPointer::addLocalMonitor(quint64 mask, Input::LocalHandler handler) {
     Subscription subscription = state_->locals.add(mask, std::move(handler));
     if (!state_->filtering && QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(state_.get());
