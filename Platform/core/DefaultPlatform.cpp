@@ -19,7 +19,6 @@
 #include "Platform/exec/RealExecutor.h"
 #include "Platform/files/RealFileSystem.h"
 #include "Platform/files/RealLocations.h"
-#include "Platform/input/QtInput.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/windows/QtOwnWindows.h"
@@ -33,7 +32,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimAX.h"
 #include "Platform/sim/SimDistributedNotifications.h"
-#include "Platform/sim/SimKeyboard.h"
+#include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/sim/SimScreens.h"
 #include "Platform/sim/SimShareableContent.h"
@@ -151,13 +150,13 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
         x11->moveInto(areas);
         areas.simulator.reset();
     } else {
-        sim::makeDesktopAreas(areas.simulator, *areas.executor, {}).moveInto(areas);
+        sim::makeDesktopAreas(areas.simulator, *areas.executor, {}, sim::SimPointer::realPointer).moveInto(areas);
     }
     // A desktop without a tray keeps the item on the simulated desktop, when that is shown.
     if (TrayStatusBar::isAvailable()) areas.statusBar = std::make_unique<TrayStatusBar>();
     else if (areas.simulator) areas.statusBar = std::make_unique<sim::SimStatusBar>(areas.simulator->journal());
     else areas.statusBar = std::make_unique<HiddenStatusBar>();
-    // Our own windows and the pointer are real (the X11 desktop brings its own pointer). Shown
+    // Our own windows are real, and so is the pointer on either desktop. Shown
     // on an X server, they are stacked there, and translucent only while the desktop's screen
     // has a compositing manager; an X server we know nothing of gets opaque windows, which are
     // readable either way. Other window systems compose.
@@ -168,7 +167,6 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
         areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens);
         areas.compositing = std::make_unique<FixedCompositing>(true);
     }
-    if (!areas.input) areas.input = std::make_unique<QtInput>(*areas.screens);
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
     return std::make_unique<Platform>(std::move(areas));

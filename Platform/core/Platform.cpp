@@ -29,7 +29,6 @@
 #include "Platform/log/SystemLog.h"
 #include "Platform/process/ProcessInfo.h"
 #include "Platform/process/Processes.h"
-#include "Platform/input/KeyboardInput.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/ui/ModalUI.h"

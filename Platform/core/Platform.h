@@ -12,7 +12,6 @@ class Clock;
 class Compositing;
 class DistributedNotifications;
 class Executor;
-class KeyboardInput;
 class FileSystem;
 class Haptics;
 class Input;
@@ -70,12 +69,11 @@ public:
         std::unique_ptr<StatusBar> statusBar;
         std::unique_ptr<Haptics> haptics;
         std::unique_ptr<SoftwareUpdate> softwareUpdate;
-        std::unique_ptr<KeyboardInput> keyboard;
-        // Our own windows and how they show, input and pasteboards, and the symbol set; built after
-        // the screens.
+        std::unique_ptr<Input> input;  // keyboard and pointer, after the screens
+        // Our own windows and how they show, pasteboards, and the symbol set; built after the
+        // screens.
         std::unique_ptr<OwnWindows> ownWindows;
         std::unique_ptr<Compositing> compositing;
-        std::unique_ptr<Input> input;
         std::unique_ptr<Pasteboard> pasteboard;
         std::unique_ptr<Symbols> symbols;
         Areas();
@@ -119,7 +117,6 @@ public:
     StatusBar& statusBar() { return *areas_.statusBar; }
     Haptics& haptics() { return *areas_.haptics; }
     SoftwareUpdate& softwareUpdate() { return *areas_.softwareUpdate; }
-    KeyboardInput& keyboard() { return *areas_.keyboard; }
     OwnWindows& ownWindows() { return *areas_.ownWindows; }
     Compositing& compositing() { return *areas_.compositing; }
     Input& input() { return *areas_.input; }

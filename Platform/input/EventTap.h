@@ -18,7 +18,7 @@ enum class TapOptions { defaultTap = 0, listenOnly = 1 };
 // main thread.
 using TapCallback = std::function<std::optional<CGEventData>(const CGEventData&)>;
 
-// An event tap made by KeyboardInput::createTap. The system may switch it off (the callback then
+// An event tap made by Input::createTap. The system may switch it off (the callback then
 // receives a tap-disabled notice); it stays off until enabled again. [main]
 class EventTap {
 public:

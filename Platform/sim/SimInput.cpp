@@ -3,27 +3,33 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/input/Constants.h"
+#include "Platform/input/QtPointer.h"
+#include "Platform/sim/Desktop.h"
 #include "Platform/sim/Journal.h"
 
 #include <chrono>
 
 namespace platform::sim {
 
-SimInput::SimInput(Queue& main, Journal& journal) : main_(main), journal_(journal) {}
+SimInput::SimInput(Desktop& desktop, Queue& main, std::unique_ptr<QtPointer> realPointer)
+    : InputWithKeyboard(desktop), main_(main), journal_(desktop.journal()), realPointer_(std::move(realPointer)) {}
 
 SimInput::~SimInput() = default;
 
 QPointF SimInput::mouseLocation() {
+    if (realPointer_) return realPointer_->mouseLocation();
     std::lock_guard lock(mutex_);
     return location_;
 }
 
 quint32 SimInput::pressedMouseButtons() {
+    if (realPointer_) return realPointer_->pressedMouseButtons();
     std::lock_guard lock(mutex_);
     return buttons_;
 }
 
 std::optional<Subscription> SimInput::addGlobalMonitor(quint64 mask, GlobalHandler handler) {
+    if (realPointer_) return realPointer_->addGlobalMonitor(mask, std::move(handler));
     std::lock_guard lock(mutex_);
     if (refuses_) {
         journal_.record(QStringLiteral("input.globalMonitorRefused"), {{QStringLiteral("mask"), qint64(mask)}});
@@ -35,10 +41,8 @@ std::optional<Subscription> SimInput::addGlobalMonitor(quint64 mask, GlobalHandl
 }
 
 Subscription SimInput::addLocalMonitor(quint64 mask, LocalHandler handler) {
-    std::lock_guard lock(mutex_);
-    auto token = std::make_shared<Subscription::Token>();
-    locals_.push_back({mask, std::move(handler), token});
-    return Subscription(token);
+    if (realPointer_) return realPointer_->addLocalMonitor(mask, std::move(handler));
+    return locals_.add(mask, std::move(handler));
 }
 
 void SimInput::moveTo(QPointF location) {
@@ -114,16 +118,7 @@ void SimInput::send(const NSEventData& original, Target target) {
                     {{QStringLiteral("type"), qint64(event.type)},
                      {QStringLiteral("target"), target == Target::ownWindow ? QStringLiteral("own") : QStringLiteral("other")}});
     if (target == Target::ownWindow) {
-        std::vector<Local> snapshot;
-        {
-            std::lock_guard lock(mutex_);
-            std::erase_if(locals_, [](const Local& l) { return !l.token->isActive(); });
-            snapshot = locals_;
-        }
-        for (const Local& l : snapshot) {
-            if (!l.token->isActive() || !(l.mask & eventMaskFor(event.type))) continue;
-            if (!l.handler(event)) return;
-        }
+        (void)locals_.dispatch(event);
         return;
     }
     std::vector<Monitor> snapshot;

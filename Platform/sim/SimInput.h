@@ -1,27 +1,33 @@
 #pragma once
 
-#include "Platform/core/Subscribers.h"
-#include "Platform/input/Input.h"
+#include "Platform/input/InputWithKeyboard.h"
+#include "Platform/input/LocalMonitors.h"
+#include "Platform/sim/SimKeyboard.h"
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace platform {
+class QtPointer;
 class Queue;
-}
+}  // namespace platform
 
 namespace platform::sim {
 
+class Desktop;
 class Journal;
 
-// The simulated pointer, driven by the test: a virtual location and buttons. Events the driver
-// sends to another application reach the global monitors (on the main queue); those sent to one
-// of our windows reach the local monitors at once, in the order they were added.
-class SimInput final : public Input {
+// The simulated desktop's input. Keys come from its keyboard (keyboard()). The pointer is
+// virtual, driven by the test: a location and buttons; events the driver sends to another
+// application reach the global monitors (on the main queue), those sent to one of our windows
+// reach the local monitors at once, in the order they were added. Given a real pointer (the
+// program shown on the simulated desktop), that one answers every pointer call instead.
+class SimInput final : public InputWithKeyboard<SimKeyboard> {
 public:
     enum class Target { otherApplication, ownWindow };
 
-    SimInput(Queue& main, Journal& journal);
+    SimInput(Desktop& desktop, Queue& main, std::unique_ptr<QtPointer> realPointer = nullptr);
     ~SimInput() override;
 
     QPointF mouseLocation() override;
@@ -29,7 +35,9 @@ public:
     std::optional<Subscription> addGlobalMonitor(quint64 mask, GlobalHandler handler) override;
     Subscription addLocalMonitor(quint64 mask, LocalHandler handler) override;
 
-    // Driver. Screen coordinates.
+    // --- Driver ---
+    SimKeyboard& keyboard() { return keyboardPart(); }
+    // Screen coordinates.
     void moveTo(QPointF location);
     // Button 0 primary, 1 secondary, 2 other.
     void press(int button = 0, Target target = Target::otherApplication);
@@ -44,6 +52,7 @@ private:
 
     Queue& main_;
     Journal& journal_;
+    std::unique_ptr<QtPointer> realPointer_;
     mutable std::mutex mutex_;
     QPointF location_;
     quint32 buttons_ = 0;
@@ -53,13 +62,8 @@ private:
         GlobalHandler handler;
         std::shared_ptr<Subscription::Token> token;
     };
-    struct Local {
-        quint64 mask;
-        LocalHandler handler;
-        std::shared_ptr<Subscription::Token> token;
-    };
     std::shared_ptr<std::vector<Monitor>> globals_ = std::make_shared<std::vector<Monitor>>();
-    std::vector<Local> locals_;
+    LocalMonitors locals_;
 };
 
 }  // namespace platform::sim

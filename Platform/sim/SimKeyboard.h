@@ -1,33 +1,40 @@
 #pragma once
 
-#include "Platform/input/KeyboardInput.h"
+#include "Platform/core/Subscription.h"
+#include "Platform/core/Types.h"
+#include "Platform/input/EventTap.h"
+#include "Platform/input/KeyEvent.h"
 
 #include <QList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::sim {
 
 class Desktop;
 
-// The simulated keyboard. Tests type on it: each event runs through the hot keys, then the
-// enabled taps whose mask holds its type, newest head-inserted tap first; a tap that drops the
-// event ends its way. An event no one consumed is journalled as "input.keyDelivered" with its
-// type and key code, which stands for the frontmost application receiving it. Taps are refused
-// without the input-monitoring permission and at the fault point "input.createTap". Main thread.
-class SimKeyboard final : public KeyboardInput {
+// The simulated keyboard, the keyboard half of SimInput. Tests type on it: each event runs
+// through the hot keys, then the enabled taps whose mask holds its type, newest head-inserted
+// tap first; a tap that drops the event ends its way. An event no one consumed is journalled as
+// "input.keyDelivered" with its type and key code, which stands for the frontmost application
+// receiving it. Taps are refused without the input-monitoring permission and at the fault point
+// "input.createTap". Main thread.
+class SimKeyboard final {
 public:
     explicit SimKeyboard(Desktop& desktop);
-    ~SimKeyboard() override;
+    ~SimKeyboard();
+    SimKeyboard(const SimKeyboard&) = delete;
+    SimKeyboard& operator=(const SimKeyboard&) = delete;
 
     std::shared_ptr<EventTap> createTap(TapLocation location, TapPlacement placement, TapOptions options,
-                                        std::uint64_t mask, TapCallback callback) override;
-    std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event) override;
-    std::uint64_t currentModifierFlags() override;
+                                        std::uint64_t mask, TapCallback callback);
+    std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event);
+    std::uint64_t currentModifierFlags();
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
-                                               Cb<> pressed) override;
+                                               Cb<> pressed);
 
     // --- Driver ---
     // A key press and release with the modifiers held now.

@@ -18,7 +18,7 @@
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimDistributedNotifications.h"
-#include "Platform/sim/SimKeyboard.h"
+#include "Platform/input/QtPointer.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/symbols/Symbols.h"
@@ -141,10 +141,11 @@ void SimDesktopAreas::moveInto(Platform::Areas& areas) {
     areas.skyLight = std::move(skyLight);
     areas.shareableContent = std::move(shareableContent);
     areas.distributedNotifications = std::move(distributedNotifications);
-    areas.keyboard = std::move(keyboard);
+    areas.input = std::move(input);
 }
 
-SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime) {
+SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime,
+                                 SimPointer pointer) {
     SimDesktopAreas out;
     out.screens = std::make_unique<SimScreens>(*desktop);
     out.workspace = std::make_unique<SimWorkspace>(desktop);
@@ -153,7 +154,9 @@ SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Execut
     out.skyLight = std::make_unique<SimSkyLight>(*desktop, executor);
     out.shareableContent = std::make_unique<SimShareableContent>(*desktop, executor);
     out.distributedNotifications = std::make_unique<SimDistributedNotifications>(*desktop);
-    out.keyboard = std::make_unique<SimKeyboard>(*desktop);
+    out.input = std::make_unique<SimInput>(
+        *desktop, executor.main(),
+        pointer == SimPointer::realPointer ? std::make_unique<QtPointer>(*out.screens) : nullptr);
     return out;
 }
 
@@ -296,7 +299,8 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     out.skyLight = desktopAreas.skyLight.get();
     out.shareableContent = desktopAreas.shareableContent.get();
     out.distributedNotifications = desktopAreas.distributedNotifications.get();
-    out.keyboard = desktopAreas.keyboard.get();
+    out.input = desktopAreas.input.get();
+    out.keyboard = &desktopAreas.input->keyboard();
     desktopAreas.moveInto(areas);
 
     // Our own windows are real Qt windows (offscreen in tests); their outward effects are journalled.
@@ -307,9 +311,6 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     auto compositing = std::make_unique<SimCompositing>();
     out.compositing = compositing.get();
     areas.compositing = std::move(compositing);
-    auto input = std::make_unique<SimInput>(areas.executor->main(), desktop->journal());
-    out.input = input.get();
-    areas.input = std::move(input);
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
 

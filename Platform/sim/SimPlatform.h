@@ -75,9 +75,9 @@ struct SimPlatform {
     SimStatusBar* statusBar = nullptr;
     SimHaptics* haptics = nullptr;
     SimSoftwareUpdate* softwareUpdate = nullptr;
-    SimKeyboard* keyboard = nullptr;
     SimInput* input = nullptr;
     SimCompositing* compositing = nullptr;
+    SimKeyboard* keyboard = nullptr;  // the input's keyboard half
     QString sandbox;
 };
 
@@ -90,7 +90,7 @@ struct SimDesktopAreas {
     std::unique_ptr<SimSkyLight> skyLight;
     std::unique_ptr<SimShareableContent> shareableContent;
     std::unique_ptr<SimDistributedNotifications> distributedNotifications;
-    std::unique_ptr<SimKeyboard> keyboard;
+    std::unique_ptr<SimInput> input;
     SimDesktopAreas();
     SimDesktopAreas(SimDesktopAreas&&) noexcept;
     ~SimDesktopAreas();
@@ -99,8 +99,13 @@ struct SimDesktopAreas {
     void moveInto(Platform::Areas& areas);
 };
 
+// The pointer the input answers with: the test's virtual one, or the real one (the program shown
+// on the simulated desktop).
+enum class SimPointer { virtualPointer, realPointer };
+
 // Builds them over `desktop`; `passTime` moves the clock inside calls that take time.
-SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime);
+SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Executor& executor, Cb<Duration> passTime,
+                                 SimPointer pointer = SimPointer::virtualPointer);
 
 // The programs the simulated desktop runs for the shell: "/usr/bin/open" and
 // "/usr/bin/osascript" start (and are journalled by the processes area); neither has effects yet.

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "Platform/input/KeyboardInput.h"
+#include "Platform/core/Subscription.h"
+#include "Platform/core/Types.h"
+#include "Platform/input/EventTap.h"
+#include "Platform/input/KeyEvent.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Executor;
@@ -13,30 +18,33 @@ namespace platform::x11 {
 
 class X11Session;
 
-// The keyboard of an X11 desktop. Taps see every key of every client through XInput 2's raw
-// events on the root window (delivered even while another client grabs the keyboard), turned
-// into the application's key codes with the modifiers held at that moment; the flags follow
-// the modifier keys themselves, so left and right are told apart. X has no way to take an event
-// away from the client it goes to, so a tap here only observes: an event a filtering tap drops
-// goes no further through our taps but still reaches the focused client. A key that must not
-// reach other clients is a hot key: a passive grab of the key on the root window, made for
-// every Caps Lock and Num Lock state so that it fires whatever locks are on. A combination
-// another client holds (X's BadAccess) is refused and written to the system log; a hot key
-// press reaches no tap. Cancelling a hot key returns once the server has let the key go. Option is the key that Alt sets (normally Mod1), Command the one Super
-// sets (normally Mod4). Taps and hot key callbacks run on the main queue. No key data is logged.
-class X11Keyboard final : public KeyboardInput {
+// The keyboard of an X11 desktop, the keyboard half of X11Input. Taps see every key of every
+// client through XInput 2's raw events on the root window (delivered even while another client
+// grabs the keyboard), turned into the application's key codes with the modifiers held at that
+// moment; the flags follow the modifier keys themselves, so left and right are told apart. X has
+// no way to take an event away from the client it goes to, so a tap here only observes: an event
+// a filtering tap drops goes no further through our taps but still reaches the focused client. A
+// key that must not reach other clients is a hot key: a passive grab of the key on the root
+// window, made for every Caps Lock and Num Lock state so that it fires whatever locks are on. A
+// combination another client holds (X's BadAccess) is refused and written to the system log; a
+// hot key press reaches no tap. Cancelling a hot key returns once the server has let the key go.
+// Option is the key that Alt sets (normally Mod1), Command the one Super sets (normally Mod4).
+// Taps and hot key callbacks run on the main queue. No key data is logged.
+class X11Keyboard final {
 public:
     X11Keyboard(std::shared_ptr<X11Session> session, Executor& executor, SystemLog* log);
-    ~X11Keyboard() override;
+    ~X11Keyboard();
+    X11Keyboard(const X11Keyboard&) = delete;
+    X11Keyboard& operator=(const X11Keyboard&) = delete;
 
     // Null without XInput 2.2 (raw events cannot be had) or once the server is gone.
     std::shared_ptr<EventTap> createTap(TapLocation location, TapPlacement placement, TapOptions options,
-                                        std::uint64_t mask, TapCallback callback) override;
-    std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event) override;
+                                        std::uint64_t mask, TapCallback callback);
+    std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event);
     // Asked of the server: the modifier keys down now, and Caps Lock's state.
-    std::uint64_t currentModifierFlags() override;
+    std::uint64_t currentModifierFlags();
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
-                                               Cb<> pressed) override;
+                                               Cb<> pressed);
 
     struct State;
 

@@ -1,14 +1,12 @@
 #include "Platform/x11/X11Platform.h"
 
 #include "Platform/compositing/Compositing.h"
-#include "Platform/input/QtInput.h"
 #include "Platform/log/SystemLog.h"
 #include "Platform/notifications/SilentDistributedNotifications.h"
 #include "Platform/x11/X11AX.h"
 #include "Platform/x11/X11Compositing.h"
 #include "Platform/x11/X11Connection.h"
 #include "Platform/x11/X11Input.h"
-#include "Platform/x11/X11Keyboard.h"
 #include "Platform/x11/X11Log.h"
 #include "Platform/x11/X11Screens.h"
 #include "Platform/x11/X11Session.h"
@@ -32,7 +30,6 @@ void X11DesktopAreas::moveInto(Platform::Areas& areas) {
     areas.skyLight = std::move(skyLight);
     areas.shareableContent = std::move(shareableContent);
     areas.distributedNotifications = std::move(distributedNotifications);
-    areas.keyboard = std::move(keyboard);
     areas.input = std::move(input);
     areas.compositing = std::move(compositing);
 }
@@ -54,8 +51,7 @@ std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, 
     out.skyLight = std::make_unique<X11SkyLight>(out.session, executor, [screensView] {
         return screensView->displayUUID(screensView->mainDisplayID()).value_or(QString());
     });
-    out.keyboard = std::make_unique<X11Keyboard>(out.session, executor, log);
-    out.input = std::make_unique<X11Input>(out.session, *screensView, executor, std::make_unique<QtInput>(*screensView));
+    out.input = std::make_unique<X11Input>(out.session, *screensView, executor, log);
     out.screens = std::move(screens);
     out.workspace = std::make_unique<X11Workspace>(out.session, log);
     out.ax = std::make_unique<X11AX>(out.session, executor);

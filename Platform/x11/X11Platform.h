@@ -13,7 +13,6 @@ class Compositing;
 class DistributedNotifications;
 class Executor;
 class Input;
-class KeyboardInput;
 class Screens;
 class ShareableContent;
 class SkyLight;
@@ -36,7 +35,6 @@ struct X11DesktopAreas {
     std::unique_ptr<SkyLight> skyLight;
     std::unique_ptr<ShareableContent> shareableContent;
     std::unique_ptr<DistributedNotifications> distributedNotifications;
-    std::unique_ptr<KeyboardInput> keyboard;
     std::unique_ptr<Input> input;
     // Whether our windows can be translucent on this X screen.
     std::unique_ptr<Compositing> compositing;

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/keyboard/KeyMonitorHolder.h"
 
 #include "Platform/input/Constants.h"
-#include "Platform/input/KeyboardInput.h"
+#include "Platform/input/Input.h"
 
 namespace varomint {
 

@@ -10,7 +10,7 @@
 
 namespace platform {
 class EventTap;
-class KeyboardInput;
+class Input;
 }  // namespace platform
 
 namespace varomint {
@@ -22,7 +22,7 @@ class KeyMonitorHolder {
 public:
     using Handler = std::function<bool(const platform::KeyEvent&)>;  // true drops the event
 
-    explicit KeyMonitorHolder(platform::KeyboardInput& input) : input_(input) {}
+    explicit KeyMonitorHolder(platform::Input& input) : input_(input) {}
     ~KeyMonitorHolder() { stop(); }
     KeyMonitorHolder(const KeyMonitorHolder&) = delete;
     KeyMonitorHolder& operator=(const KeyMonitorHolder&) = delete;
@@ -37,7 +37,7 @@ public:
     void setEnabled(bool enabled);
 
 private:
-    platform::KeyboardInput& input_;
+    platform::Input& input_;
     std::shared_ptr<platform::EventTap> eventTap_;
     std::shared_ptr<Handler> handler_;
     std::shared_ptr<bool> wantedOn_;  // what the tap callback reads of isEnabled_

@@ -2,7 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/input/Constants.h"
-#include "Platform/input/KeyboardInput.h"
+#include "Platform/input/Input.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ void KeyboardInputRouter::Registration::cancel() {
 }
 
 KeyboardInputRouter::KeyboardInputRouter(platform::Platform& platform, QObject* parent)
-    : QObject(parent), platform_(platform), flagsMonitor_(platform.keyboard()), keyMonitor_(platform.keyboard()) {}
+    : QObject(parent), platform_(platform), flagsMonitor_(platform.input()), keyMonitor_(platform.input()) {}
 
 KeyboardInputRouter::KeyboardInputRouter(QObject* parent) : KeyboardInputRouter(platform::Platform::current(), parent) {}
 
@@ -87,7 +87,7 @@ void KeyboardInputRouter::installMonitors() {
         });
         if (!started) debugLog(u"[KeyboardInputRouter] keyDown tap install failed");
     }
-    gatingModifierHeld_ = (platform_.keyboard().currentModifierFlags() & kGatingMask) != 0;
+    gatingModifierHeld_ = (platform_.input().currentModifierFlags() & kGatingMask) != 0;
     updateTapEnabled();
 }
 

@@ -10,25 +10,15 @@
 namespace varomint {
 
 QList<WindowPreview> DockLiveWindowPreviewSource::readPreviews() const {
-    if (!varoMintService || !runningApp) return {};
-    QList<WindowPreview> previews = varoMintService->buildPreviews(runningApp);
+    if (!panel.varoMintService || !panel.runningApp) return {};
+    QList<WindowPreview> previews = panel.varoMintService->buildPreviews(panel.runningApp);
     if (boundWindowID)
         previews.removeIf([bound = qint64(*boundWindowID)](const WindowPreview& p) { return p.windowId != bound; });
     return previews;
 }
 
 WindowPreviewPanelInputs DockLiveWindowPreviewSource::panelInputs(QList<WindowPreview> previews) const {
-    WindowPreviewPanelInputs in;
-    in.navController = navController;
-    in.keyboardIndex = keyboardIndex;
-    in.keyboardInputRouter = keyboardInputRouter;
-    in.varoMintService = varoMintService;
-    in.appIcon = appIcon;
-    in.appName = appName;
-    in.highlightColors = highlightColors;
-    in.screen = screen;
-    in.runningApp = runningApp;
-    in.prefetchedProcessStats = prefetchedProcessStats;
+    WindowPreviewPanelInputs in = panel;
     in.selectedWindowId = std::nullopt;
     in.showsHeader = true;
     in.compactWidth = kCompactWidth;

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "Platform/screens/Screen.h"
-#include "Platform/workspace/RunningApplication.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
-#include "VaroMint_Pro/previews/stats/ProcessStats.h"
 
-#include <QColor>
-#include <QImage>
 #include <QList>
-#include <QString>
 
 #include <functional>
 #include <optional>
 
 namespace varomint {
 
-class KeyboardInputRouter;
-class PreviewNavigationSource;
 class SwitcherCaptureRequests;
-class VaroMintService;
 
 // What the shared panel shows while the pointer rests on an application's dock icon: the live
 // windows of that application as a preview panel in the dock-preview context. The icon builds
@@ -28,19 +19,11 @@ class VaroMintService;
 struct DockLiveWindowPreviewSource {
     static constexpr double kCompactWidth = 240;
 
-    // Passed on to the panel; none of them owned.
-    PreviewNavigationSource* navController = nullptr;
-    std::optional<int> keyboardIndex;
-    KeyboardInputRouter* keyboardInputRouter = nullptr;
-    VaroMintService* varoMintService = nullptr;
-    std::optional<QImage> appIcon;
-    QString appName;
-    QList<QColor> highlightColors;
-    std::optional<platform::Screen> screen;
-    platform::RunningApplicationRef runningApp;
+    // Passed on to the panel (owner references, application, screen, header); panelInputs()
+    // sets the dock preview's layout, configuration and previews over them.
+    WindowPreviewPanelInputs panel;
     // Set for a tile bound to one window: only that window is shown.
     std::optional<quint32> boundWindowID;
-    std::optional<ProcessStats> prefetchedProcessStats;
     // The current previews; true when the icon took care of the change itself.
     std::function<bool(const QList<WindowPreview>&)> onPreviewsChanged;
     std::function<void(qint64 windowId)> onWindowSelected;

@@ -44,15 +44,15 @@ DockLiveWindowPreviewView::~DockLiveWindowPreviewView() {
 }
 
 void DockLiveWindowPreviewView::observeSources() {
-    if (VaroMintService* service = source_.varoMintService) {
+    if (VaroMintService* service = source_.panel.varoMintService) {
         connect(service, &VaroMintService::windowEventStateChanged, this, &DockLiveWindowPreviewView::reload);
         connect(service, &VaroMintService::isTrackingActiveChanged, this, &DockLiveWindowPreviewView::reload);
     }
     quellarix::Quellarix& facade = quellarix::Quellarix::shared();
     connect(&facade, &quellarix::Quellarix::windowedApplicationPIDsChanged, this, &DockLiveWindowPreviewView::reload);
     connect(&facade, &quellarix::Quellarix::frontmostApplicationChanged, this, &DockLiveWindowPreviewView::reload);
-    if (source_.runningApp)
-        if (const std::shared_ptr<quellarix::AppWindowState> state = facade.appWindowState(*source_.runningApp))
+    if (source_.panel.runningApp)
+        if (const std::shared_ptr<quellarix::AppWindowState> state = facade.appWindowState(*source_.panel.runningApp))
             connect(state.get(), &quellarix::AppWindowState::windowVersionChanged, this, &DockLiveWindowPreviewView::reload);
 }
 

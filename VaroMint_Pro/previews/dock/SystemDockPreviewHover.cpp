@@ -216,13 +216,13 @@ void SystemDockPreviewHover::showPreview(const Item& item, std::optional<Process
     const QString id = item.id;
 
     DockLiveWindowPreviewSource source;
-    source.varoMintService = service_;
+    source.panel.varoMintService = service_;
     const QImage icon = item.application->icon();
-    if (!icon.isNull()) source.appIcon = icon;
-    source.appName = AppRuntimeIdentity::runningAppDisplayName(item.application);
-    source.screen = screen_;
-    source.runningApp = item.application;
-    source.prefetchedProcessStats = stats;
+    if (!icon.isNull()) source.panel.appIcon = icon;
+    source.panel.appName = AppRuntimeIdentity::runningAppDisplayName(item.application);
+    source.panel.screen = screen_;
+    source.panel.runningApp = item.application;
+    source.panel.prefetchedProcessStats = stats;
     source.captures = captures_;
     source.onPreviewsChanged = [](const QList<WindowPreview>&) { return false; };
     QPointer<PanelCoordinator> coordinator(&panel);

@@ -1,6 +1,6 @@
 #include "Platform/core/Platform.h"
 #include "Platform/input/Constants.h"
-#include "Platform/input/KeyboardInput.h"
+#include "Platform/input/Input.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
@@ -25,7 +25,7 @@ const std::uint64_t kKeyMask = platform::eventMaskFor(platform::kCGEventKeyDown)
 
 class SimKeyboardTest : public ::testing::Test {
 protected:
-    platform::KeyboardInput& input() { return sim.platform().keyboard(); }
+    platform::Input& input() { return sim.platform().input(); }
     int delivered() { return sim.journal().count(QStringLiteral("input.keyDelivered")); }
 
     // A tap that records which tap saw what and drops the key codes in `drop`.

@@ -2,7 +2,6 @@
 
 #include "Platform/input/Constants.h"
 #include "Platform/input/Input.h"
-#include "Platform/input/KeyboardInput.h"
 #include "Platform/shortcuts/Constants.h"
 #include "Platform/x11/X11Keyboard.h"
 #include "Platform/x11/XcbReply.h"
@@ -65,7 +64,7 @@ protected:
     void SetUp() override {
         X11Fixture::SetUp();
         if (HasFatalFailure()) return;
-        tap = areas.keyboard->createTap(platform::TapLocation::session, platform::TapPlacement::headInsert,
+        tap = areas.input->createTap(platform::TapLocation::session, platform::TapPlacement::headInsert,
                                         platform::TapOptions::defaultTap,
                                         platform::eventMaskFor(kCGEventKeyDown) | platform::eventMaskFor(kCGEventKeyUp) |
                                             platform::eventMaskFor(kCGEventFlagsChanged),
@@ -115,17 +114,17 @@ TEST_F(X11KeyboardTest, TapsSeeKeysAndModifierChangesWithTheirSideEvenWhileAnoth
     };
     EXPECT_EQ(std::vector(seen.begin(), seen.begin() + qsizetype(std::min(seen.size(), expected.size()))), expected)
         << "xdotool's extra release of Alt is no second change";
-    const auto converted = areas.keyboard->eventFromCGEvent(seen[1]);
+    const auto converted = areas.input->eventFromCGEvent(seen[1]);
     ASSERT_TRUE(converted);
     EXPECT_EQ(*converted, (platform::KeyEvent{kCGEventKeyDown, kGrave, kLeftOptionFlags, false}));
 
     // The flags held now come from the server, left and right apart.
     ASSERT_TRUE(type({"keydown", "Super_L"}));
-    EXPECT_EQ(areas.keyboard->currentModifierFlags(), platform::kCGEventFlagMaskCommand | platform::kNXDeviceLCmdKeyMask);
+    EXPECT_EQ(areas.input->currentModifierFlags(), platform::kCGEventFlagMaskCommand | platform::kNXDeviceLCmdKeyMask);
     ASSERT_TRUE(type({"keydown", "Alt_R"}));
-    EXPECT_TRUE(areas.keyboard->currentModifierFlags() & platform::kNXDeviceRAltKeyMask);
+    EXPECT_TRUE(areas.input->currentModifierFlags() & platform::kNXDeviceRAltKeyMask);
     ASSERT_TRUE(type({"keyup", "Alt_R", "keyup", "Super_L"}));
-    EXPECT_EQ(areas.keyboard->currentModifierFlags(), 0u);
+    EXPECT_EQ(areas.input->currentModifierFlags(), 0u);
     ASSERT_TRUE(pumpUntil([&] { return seen.back().type == kCGEventFlagsChanged && seen.back().flags == 0; }));
     EXPECT_TRUE(std::ranges::any_of(seen, [](const CGEventData& e) {
         return e.type == kCGEventFlagsChanged && e.keyCode == 55 && e.flags == (platform::kCGEventFlagMaskCommand | platform::kNXDeviceLCmdKeyMask);
@@ -136,7 +135,7 @@ TEST_F(X11KeyboardTest, TapsSeeKeysAndModifierChangesWithTheirSideEvenWhileAnoth
     tap->setEnabled(false);
     ASSERT_TRUE(type({"key", "a"}));
     std::vector<CGEventData> second;
-    auto later = areas.keyboard->createTap(platform::TapLocation::session, platform::TapPlacement::tailAppend,
+    auto later = areas.input->createTap(platform::TapLocation::session, platform::TapPlacement::tailAppend,
                                            platform::TapOptions::listenOnly, platform::eventMaskFor(kCGEventKeyDown),
                                            [&](const CGEventData& e) -> std::optional<CGEventData> {
                                                second.push_back(e);
@@ -152,10 +151,10 @@ TEST_F(X11KeyboardTest, TapsSeeKeysAndModifierChangesWithTheirSideEvenWhileAnoth
 
 TEST_F(X11KeyboardTest, AHotKeyFiresWhateverTheLocksReachesNoTapAndIsReleasedOnCancel) {
     int pressed = 0;
-    auto hotKey = areas.keyboard->registerHotKey(kK, platform::kCarbonControlKey | platform::kCarbonOptionKey,
+    auto hotKey = areas.input->registerHotKey(kK, platform::kCarbonControlKey | platform::kCarbonOptionKey,
                                                  [&] { ++pressed; });
     ASSERT_TRUE(hotKey);
-    EXPECT_FALSE(areas.keyboard->registerHotKey(kK, platform::kCarbonControlKey | platform::kCarbonOptionKey, [] {}))
+    EXPECT_FALSE(areas.input->registerHotKey(kK, platform::kCarbonControlKey | platform::kCarbonOptionKey, [] {}))
         << "the combination is ours already";
 
     const QList<QStringList> withLocks{{}, {"Num_Lock"}, {"Caps_Lock"}, {"Num_Lock", "Caps_Lock"}};
@@ -176,7 +175,7 @@ TEST_F(X11KeyboardTest, AHotKeyFiresWhateverTheLocksReachesNoTapAndIsReleasedOnC
     ASSERT_TRUE(type({"key", "ctrl+alt+k"}));
     ASSERT_TRUE(pumpUntil([&] { return keyDowns(kK) == 2; })) << "ungrabbed: the press is an ordinary key again";
     EXPECT_EQ(pressed, 4);
-    EXPECT_TRUE(areas.keyboard->registerHotKey(kK, platform::kCarbonControlKey | platform::kCarbonOptionKey, [] {}))
+    EXPECT_TRUE(areas.input->registerHotKey(kK, platform::kCarbonControlKey | platform::kCarbonOptionKey, [] {}))
         << "free to register again";
 }
 
@@ -185,10 +184,10 @@ TEST_F(X11KeyboardTest, AComboAnotherClientHoldsIsRefusedAndReported) {
     X11OtherClient other(x.display(), *executor);
     auto held = other.keyboard->registerHotKey(kK, kControlOption, [] {});
     ASSERT_TRUE(held);
-    EXPECT_FALSE(areas.keyboard->registerHotKey(kK, kControlOption, [] {}));
+    EXPECT_FALSE(areas.input->registerHotKey(kK, kControlOption, [] {}));
     ASSERT_TRUE(pumpUntil([&] { return !log.lines().isEmpty(); }));
     EXPECT_TRUE(log.lines().last().contains("another program holds")) << qPrintable(log.lines().last());
-    EXPECT_FALSE(areas.keyboard->registerHotKey(110, 0, [] {})) << "no X key for that code";
+    EXPECT_FALSE(areas.input->registerHotKey(110, 0, [] {})) << "no X key for that code";
     EXPECT_TRUE(log.lines().last().contains("no equivalent on X11")) << qPrintable(log.lines().last());
 
     // Cancelling returns only once the server has let the key go: while a third client holds
@@ -204,7 +203,7 @@ TEST_F(X11KeyboardTest, AComboAnotherClientHoldsIsRefusedAndReported) {
 
     // Nothing half-grabbed is left behind: once the other client lets go, the combination is ours.
     int pressed = 0;
-    auto ours = areas.keyboard->registerHotKey(kK, kControlOption, [&] { ++pressed; });
+    auto ours = areas.input->registerHotKey(kK, kControlOption, [&] { ++pressed; });
     ASSERT_TRUE(ours);
     ASSERT_TRUE(type({"key", "ctrl+alt+k"}));
     EXPECT_TRUE(pumpUntil([&] { return pressed == 1; }));

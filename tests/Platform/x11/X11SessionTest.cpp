@@ -9,10 +9,8 @@
 #include "Platform/workspace/Workspace.h"
 #include "Platform/input/Constants.h"
 #include "Platform/input/Input.h"
-#include "Platform/input/KeyboardInput.h"
 #include "Platform/shortcuts/Constants.h"
 #include "Platform/x11/X11Input.h"
-#include "Platform/x11/X11Keyboard.h"
 #include "Platform/x11/X11Screens.h"
 
 #include <QDir>
@@ -219,10 +217,10 @@ TEST_F(X11SessionTest, ALostServerIsReportedAndEveryCallFailsAtOnce) {
     EXPECT_EQ(read.error(), platform::AXError::cannotComplete);
     EXPECT_FALSE(areas.windowServer->hwCaptureWindowList(1, {window->id}, 0));
     EXPECT_TRUE(areas.screens->screens().isEmpty());
-    EXPECT_FALSE(areas.keyboard->registerHotKey(40, platform::kCarbonControlKey, [] {}));
-    EXPECT_FALSE(areas.keyboard->createTap(platform::TapLocation::session, platform::TapPlacement::headInsert,
+    EXPECT_FALSE(areas.input->registerHotKey(40, platform::kCarbonControlKey, [] {}));
+    EXPECT_FALSE(areas.input->createTap(platform::TapLocation::session, platform::TapPlacement::headInsert,
                                            platform::TapOptions::defaultTap, ~0ull, [](const auto& e) { return e; }));
-    EXPECT_EQ(areas.keyboard->currentModifierFlags(), 0u);
+    EXPECT_EQ(areas.input->currentModifierFlags(), 0u);
     EXPECT_EQ(areas.input->pressedMouseButtons(), 0u);
     EXPECT_FALSE(areas.input->addGlobalMonitor(platform::kMouseButtonEventMask, [](const auto&) {}));
     // TearDown then takes the areas down, as quitting does.
@@ -308,7 +306,6 @@ TEST(DefaultPlatformDesktop, FollowsTheChoiceFileOntoTheX11Desktop) {
         const auto platform = platform::makeDefaultPlatform();
         EXPECT_EQ(platform->simulator(), nullptr);
         EXPECT_TRUE(platform->workspace().runningApplication(qint32(process->processId())));
-        EXPECT_TRUE(dynamic_cast<platform::x11::X11Keyboard*>(&platform->keyboard()));
         EXPECT_TRUE(dynamic_cast<platform::x11::X11Input*>(&platform->input()));
         platform->executor().shutdown();
     }

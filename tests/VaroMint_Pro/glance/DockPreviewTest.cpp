@@ -27,9 +27,9 @@ class DockPreviewTest : public GlanceDesk {
 protected:
     DockLiveWindowPreviewSource sourceFor(qint64 pid) {
         DockLiveWindowPreviewSource source;
-        source.varoMintService = service.get();
-        source.runningApp = sim.platform().workspace().runningApplication(qint32(pid));
-        source.appName = QStringLiteral("Safari");
+        source.panel.varoMintService = service.get();
+        source.panel.runningApp = sim.platform().workspace().runningApplication(qint32(pid));
+        source.panel.appName = QStringLiteral("Safari");
         source.captures = &captures;
         source.onPreviewsChanged = [this](const QList<WindowPreview>& previews) {
             reported.push_back(previews);
@@ -50,12 +50,12 @@ TEST_F(DockPreviewTest, TheSourceReadsTheApplicationsLiveWindows) {
     EXPECT_EQ(idSet(source.readPreviews()), (QSet<qint64>{kStartPage, kDocumentation, kDownloads}));
     source.boundWindowID = kDocumentation;  // a tile bound to one window
     EXPECT_EQ(idSet(source.readPreviews()), QSet<qint64>{kDocumentation});
-    source.runningApp = nullptr;
+    source.panel.runningApp = nullptr;
     EXPECT_TRUE(source.readPreviews().isEmpty());
 
     varomint::VaroMintService idle;  // not tracking
     DockLiveWindowPreviewSource untracked = sourceFor(kSafari);
-    untracked.varoMintService = &idle;
+    untracked.panel.varoMintService = &idle;
     EXPECT_TRUE(untracked.readPreviews().isEmpty());
 
     const varomint::WindowPreviewPanelInputs in = sourceFor(kSafari).panelInputs({});

@@ -1,6 +1,7 @@
-#include "Platform/input/QtInput.h"
+#include "Platform/input/QtPointer.h"
 
 #include "Platform/input/Constants.h"
+#include "Platform/input/LocalMonitors.h"
 #include "Platform/screens/Screens.h"
 
 #include <QCoreApplication>
@@ -44,23 +45,18 @@ Display* x11Display() {
 
 }  // namespace
 
-struct QtInput::State : QObject {
+struct QtPointer::State : QObject {
     explicit State(Screens& s) : screens(s) {}
 
     Screens& screens;
     std::atomic<quint32> lastButtons{0};
     struct Global {
         quint64 mask;
-        GlobalHandler handler;
-        std::shared_ptr<Subscription::Token> token;
-    };
-    struct Local {
-        quint64 mask;
-        LocalHandler handler;
+        Input::GlobalHandler handler;
         std::shared_ptr<Subscription::Token> token;
     };
     std::vector<Global> globals;
-    std::vector<Local> locals;
+    LocalMonitors locals;
     QTimer poll;
     quint32 polledButtons = 0;
     bool filtering = false;
@@ -124,7 +120,6 @@ struct QtInput::State : QObject {
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return false;
         if (!watched->isWindowType()) return false;  // each press is seen once, at its window
-        std::erase_if(locals, [](const Local& l) { return !l.token->isActive(); });
         auto* mouse = static_cast<QMouseEvent*>(e);
         const bool down = e->type() == QEvent::MouseButtonPress;
         NSEventData event;
@@ -144,27 +139,22 @@ struct QtInput::State : QObject {
         }
         event.locationInScreen = toScreen(mouse->globalPosition());
         event.windowNumber = quint32(static_cast<QWindow*>(watched)->winId());
-        const std::vector<Local> snapshot = locals;
-        for (const Local& l : snapshot) {
-            if (!l.token->isActive() || !(l.mask & eventMaskFor(event.type))) continue;
-            if (!l.handler(event)) return true;
-        }
-        return false;
+        return locals.dispatch(event);
     }
 };
 
-QtInput::QtInput(Screens& screens) : state_(std::make_shared<State>(screens)) {
+QtPointer::QtPointer(Screens& screens) : state_(std::make_shared<State>(screens)) {
     state_->poll.setInterval(kGlobalPollMs);
     QObject::connect(&state_->poll, &QTimer::timeout, state_.get(), [s = state_.get()] { s->pollGlobal(); });
 }
 
-QtInput::~QtInput() {
+QtPointer::~QtPointer() {
     if (state_->filtering && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(state_.get());
 }
 
-QPointF QtInput::mouseLocation() { return state_->toScreen(QCursor::pos()); }
+QPointF QtPointer::mouseLocation() { return state_->toScreen(QCursor::pos()); }
 
-quint32 QtInput::pressedMouseButtons() {
+quint32 QtPointer::pressedMouseButtons() {
     if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
         const quint32 now = state_->queryButtons();
         state_->lastButtons.store(now, std::memory_order_relaxed);
@@ -173,7 +163,7 @@ quint32 QtInput::pressedMouseButtons() {
     return state_->lastButtons.load(std::memory_order_relaxed);
 }
 
-std::optional<Subscription> QtInput::addGlobalMonitor(quint64 mask, GlobalHandler handler) {
+std::optional<Subscription> QtPointer::addGlobalMonitor(quint64 mask, Input::GlobalHandler handler) {
 #ifdef VAROMINT_HAVE_X11
     if (!x11Display()) return std::nullopt;
 #else
@@ -188,14 +178,13 @@ std::optional<Subscription> QtInput::addGlobalMonitor(quint64 mask, GlobalHandle
     return Subscription(token);
 }
 
-Subscription QtInput::addLocalMonitor(quint64 mask, LocalHandler handler) {
-    auto token = std::make_shared<Subscription::Token>();
-    state_->locals.push_back({mask, std::move(handler), token});
+Subscription QtPointer::addLocalMonitor(quint64 mask, Input::LocalHandler handler) {
+    Subscription subscription = state_->locals.add(mask, std::move(handler));
     if (!state_->filtering && QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(state_.get());
         state_->filtering = true;
     }
-    return Subscription(token);
+    return subscription;
 }
 
 }  // namespace platform

@@ -1,0 +1,28 @@
+#include "Platform/input/LocalMonitors.h"
+
+#include "Platform/input/Constants.h"
+
+namespace platform {
+
+Subscription LocalMonitors::add(quint64 mask, Input::LocalHandler handler) {
+    auto token = std::make_shared<Subscription::Token>();
+    std::lock_guard lock(mutex_);
+    monitors_.push_back({mask, std::move(handler), token});
+    return Subscription(token);
+}
+
+bool LocalMonitors::dispatch(const NSEventData& event) {
+    std::vector<Monitor> snapshot;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(monitors_, [](const Monitor& m) { return !m.token->isActive(); });
+        snapshot = monitors_;
+    }
+    for (const Monitor& m : snapshot) {
+        if (!m.token->isActive() || !(m.mask & eventMaskFor(event.type))) continue;
+        if (!m.handler(event)) return true;
+    }
+    return false;
+}
+
+}  // namespace platform
