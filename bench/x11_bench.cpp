@@ -86,7 +86,7 @@ void BM_X11FullDiscovery(benchmark::State& state) {
     X11Desktop desktop;
     if (!desktop.session) return state.SkipWithError("no X server");
     const int count = int(state.range(0));
-    QProcess* process = desktop.x.startTestWindow("Document", "#808080", {20, 20, 400, 300}, count);
+    varomint::test::ChildProcess* process = desktop.x.startTestWindow("Document", "#808080", {20, 20, 400, 300}, count);
     if (!desktop.waitForWindows(process->processId(), count)) return state.SkipWithError("the windows did not appear");
     const auto app = platform::Platform::current().workspace().runningApplication(qint32(process->processId()));
     if (!app) return state.SkipWithError("no running application");
@@ -142,7 +142,7 @@ void BM_X11CallsOfOnePass(benchmark::State& state) {
     X11Desktop desktop;
     if (!desktop.session) return state.SkipWithError("no X server");
     const int count = int(state.range(0));
-    QProcess* process = desktop.x.startTestWindow("Document", "#808080", {20, 20, 400, 300}, count);
+    varomint::test::ChildProcess* process = desktop.x.startTestWindow("Document", "#808080", {20, 20, 400, 300}, count);
     if (!desktop.waitForWindows(process->processId(), count)) return state.SkipWithError("the windows did not appear");
     for (auto _ : state) callsOfOnePass(platform::Platform::current(), qint32(process->processId()));
 }
@@ -150,7 +150,7 @@ void BM_X11CallsOfOnePass(benchmark::State& state) {
 void BM_X11Capture(benchmark::State& state) {
     X11Desktop desktop;
     if (!desktop.session) return state.SkipWithError("no X server");
-    QProcess* process = desktop.x.startTestWindow("Large", "#3060c0", {0, 0, 1280, 800});
+    varomint::test::ChildProcess* process = desktop.x.startTestWindow("Large", "#3060c0", {0, 0, 1280, 800});
     if (!desktop.waitForWindows(process->processId(), 1)) return state.SkipWithError("the window did not appear");
     xcb_window_t id = 0;
     for (const auto& w : desktop.session->clients().windows())
