@@ -19,7 +19,8 @@ class WindowPreviewPanelContent;
 // onRowLayoutChange. Only the cards that can be seen are made: those within the part of this
 // widget its parent shows (all of them without a parent), the others as they scroll into view;
 // until then a card is only its place. Cards are made by the factory and kept while their window
-// id and index stay; each card is named by its window id, and rowRect gives where a flow row
+// stays in the list, also when it moves to another index (a widget that cannot be told its new
+// index is made anew); each card is named by its window id, and rowRect gives where a flow row
 // lies. [main]
 class PreviewFlowRows : public QWidget {
     Q_OBJECT
@@ -48,15 +49,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A window's card; the count tells apart entries that share a window id.
     struct CardKey {
         qint64 windowId = 0;
-        int index = 0;
+        int occurrence = 0;
         bool operator==(const CardKey&) const = default;
     };
-    friend size_t qHash(const CardKey& key, size_t seed) { return qHashMulti(seed, key.windowId, key.index); }
+    friend size_t qHash(const CardKey& key, size_t seed) { return qHashMulti(seed, key.windowId, key.occurrence); }
+    struct Card {
+        QPointer<QWidget> widget;
+        int index = 0;
+    };
     // Where a card goes, whether it is made yet or not.
     struct Place {
         CardKey key;
+        int index = 0;
         QRect frame;
     };
 
@@ -66,7 +73,7 @@ private:
 
     WindowPreviewPanelContent& panel_;
     PreviewCardFactory factory_;
-    QHash<CardKey, QPointer<QWidget>> cards_;
+    QHash<CardKey, Card> cards_;
     QList<Place> places_;
     QPointer<QWidget> watchedParent_;
     QList<QRect> rowRects_;

@@ -1,5 +1,6 @@
 #include "LayoutTestSupport.h"
 
+#include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
@@ -254,6 +255,34 @@ TEST(PreviewArrangements, AGridMakesTheCardsItShowsAndTheOthersAsTheyScrollIntoV
     EXPECT_NE(rows.cardFor(101), nullptr);
     EXPECT_EQ(rows.cardFor(115), nullptr) << "a row scrolled past is never made";
     EXPECT_EQ(made.size(), QSet<int>(made.cbegin(), made.cend()).size()) << "no card is made twice";
+}
+
+TEST(PreviewArrangements, ACardFollowsItsWindowToAnotherPlaceInTheList) {
+    platform::test::SimScope sim;
+    WindowPreviewPanelInputs inputs = cardInputs(4);
+    WindowPreviewPanelContent panel(inputs, {});
+    PreviewGridContainer grid(panel);
+    grid.show();
+    const varomint::PreviewFlowRows& rows = *grid.flowRows();
+    QHash<qint64, QPointer<QWidget>> before;
+    for (const qint64 id : {101, 102, 103, 104}) before.insert(id, rows.cardFor(id));
+    ASSERT_TRUE(before.value(101) && before.value(104));
+
+    // The most recently used window moves to the front; one window goes, another comes.
+    inputs.sourcePreviews = QList<WindowPreview>{preview(103), preview(101), preview(105), preview(102)};
+    panel.setInputs(inputs);
+    sim.processQtEvents();
+    for (const qint64 id : {101, 102, 103}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(rows.cardFor(id), before.value(id).data()) << "the same card";
+        EXPECT_EQ(rows.cardFor(id)->geometry(), *rows.cardRect(id));
+        const auto* card = qobject_cast<const varomint::WindowPreviewCard*>(rows.cardFor(id));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->preview().windowId, id) << "drawing its own window from its new index";
+    }
+    EXPECT_FALSE(before.value(104)) << "the card of a window that went is gone";
+    ASSERT_NE(rows.cardFor(105), nullptr);
+    EXPECT_EQ(qobject_cast<const varomint::WindowPreviewCard*>(rows.cardFor(105))->preview().windowId, 105);
 }
 
 TEST(PreviewArrangements, GridHoldsTheCompactListFromTheThresholdOn) {
