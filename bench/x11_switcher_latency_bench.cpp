@@ -4,7 +4,8 @@
 // "mapped_ms") and until its cards are drawn (the time reported): the panel's own pixels, read
 // through the X server, show every card of its first row with its thumbnail and title.
 //   BM_X11SwitcherKeyToCards/8, /60   goal: under 50 ms at 60 windows (median of 9 sessions)
-// With VAROMINT_BENCH_FRAMES=<folder> the frame that counted as drawn is saved there.
+// With VAROMINT_BENCH_FRAMES=<folder> the frame that counted as drawn is saved there; with
+// VAROMINT_BENCH_PROGRAM=<path> another build of the program is measured (to compare two).
 // The X server redirects every window into its own pixmap (automatic compositing, as a
 // compositing manager would ask), so a window's pixels can be read whatever lies above it.
 #include "Platform/bundle/RealBundles.h"
@@ -319,8 +320,9 @@ private:
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.remove(QStringLiteral("XAUTHORITY"));
-        program_ = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, env.toStringList(),
-                                       ChildProcess::StandardError::kept);
+        const QString other = qEnvironmentVariable("VAROMINT_BENCH_PROGRAM");
+        program_ = ChildProcess::start(other.isEmpty() ? QStringLiteral(VAROMINT_PROGRAM) : other, {},
+                                       env.toStringList(), ChildProcess::StandardError::discarded);
         if (!program_) return fail(QStringLiteral("cannot start the program"));
         return true;
     }
