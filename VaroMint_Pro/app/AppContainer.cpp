@@ -31,15 +31,15 @@ std::shared_ptr<KeyboardInputRouter> makeKeyboardInputRouter(platform::Platform&
     return router;
 }
 
-// The switcher draws its sessions in the shared panel, with the preview options of its context
-// read afresh for each session.
+// The switcher draws its sessions in the shared panel, with the preview options each session
+// brings.
 std::shared_ptr<SwitcherPanelHost> makeSwitcherPanel(VaroMintService& service) {
     return std::make_shared<SharedPanelSwitcherHost>(
-        PanelCoordinator::shared(), [&service](const SwitcherPanelRequest& request) -> std::unique_ptr<QWidget> {
+        PanelCoordinator::shared(),
+        [&service](const SwitcherPanelRequest& request) -> std::unique_ptr<SwitcherSessionContent> {
             if (!request.state) return nullptr;
-            return std::make_unique<WindowSwitcherSessionPreviewPanelContent>(
-                *request.state, service, PreviewConfiguration::resolve(PreviewContext::altTabWindowSwitcher),
-                request.callbacks);
+            return std::make_unique<WindowSwitcherSessionPreviewPanelContent>(*request.state, service,
+                                                                              request.configuration, request.callbacks);
         });
 }
 

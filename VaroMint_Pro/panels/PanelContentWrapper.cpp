@@ -67,7 +67,6 @@ PanelContentWrapper::PanelContentWrapper(Options options, std::unique_ptr<QWidge
     scroll_->setWidgetResizable(false);
     scroll_->setAttribute(Qt::WA_TranslucentBackground);
     scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll_->viewport()->installEventFilter(this);
     if (content) {
         content_ = content.release();

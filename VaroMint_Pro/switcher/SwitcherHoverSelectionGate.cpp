@@ -8,8 +8,12 @@ namespace {
 constexpr double kHoverMovementThreshold = 1.0;  // points, straight-line distance
 }  // namespace
 
+void SwitcherHoverSelectionGate::reset(std::optional<QPointF> origin) {
+    origin_ = origin;
+    moved_ = false;
+}
+
 bool SwitcherHoverSelectionGate::hover(QPointF pointer) {
-    if (!enabled_) return false;
     if (moved_) return true;
     if (!origin_) {
         origin_ = pointer;

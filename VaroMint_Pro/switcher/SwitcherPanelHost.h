@@ -2,6 +2,7 @@
 
 #include "Platform/core/Subscription.h"
 #include "Platform/screens/Screen.h"
+#include "VaroMint_Pro/previews/PreviewConfiguration.h"
 #include "VaroMint_Pro/previews/PreviewPanelRowLayoutItem.h"
 
 #include <QPointF>
@@ -26,10 +27,12 @@ struct SwitcherPanelCallbacks {
     std::function<void(qint64 windowID)> onCardAppeared;
 };
 
-// One presentation of the switcher in the shared panel. The content draws `state`.
+// One presentation of the switcher in the shared panel. The content draws `state` with the
+// session's preview options.
 struct SwitcherPanelRequest {
     QString id;
     WindowSwitcherPanelState* state = nullptr;
+    PreviewConfiguration configuration;
     SwitcherPanelCallbacks callbacks;
     platform::Screen screen;
     bool showsBackground = true;

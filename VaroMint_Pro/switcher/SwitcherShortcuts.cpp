@@ -1,12 +1,11 @@
 #include "VaroMint_Pro/switcher/SwitcherShortcuts.h"
 
-#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
-
 namespace varomint {
 
-QList<QLatin1StringView> switcherInitializerShortcuts(bool limitToFrontmostApp) {
-    if (limitToFrontmostApp) return {ShortcutNames::altTabWindowSwitcher};
-    return {ShortcutNames::altTabWindowSwitcher, ShortcutNames::currentAppAltTabWindowSwitcher};
+QList<InitializerShortcutDefinition> switcherInitializerShortcuts(bool limitToFrontmostApp) {
+    if (limitToFrontmostApp) return {InitializerShortcutDefinition::altTabWindowSwitcher};
+    return {InitializerShortcutDefinition::altTabWindowSwitcher,
+            InitializerShortcutDefinition::currentAppAltTabWindowSwitcher};
 }
 
 bool switcherHandlesKeyEvents(bool enableKeyboardShortcuts, bool enableAltTabWindowSwitcher) {

@@ -20,6 +20,7 @@
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelHost.h"
+#include "VaroMint_Pro/switcher/SwitcherShortcuts.h"
 
 namespace varomint {
 
@@ -93,10 +94,7 @@ void WindowSwitcherController::hapticIfFull() {
         environment_.playHaptic();
 }
 
-void WindowSwitcherController::resetMouseSelection(std::optional<QPointF> location) {
-    mouseSelectionHasMoved_ = false;
-    mouseSelectionInitialLocation_ = location;
-}
+void WindowSwitcherController::resetMouseSelection(std::optional<QPointF> location) { hoverGate_.reset(location); }
 
 // --- Start and stop ---
 
@@ -127,7 +125,8 @@ void WindowSwitcherController::stop() {
 
 bool WindowSwitcherController::handleKeyEvent(const platform::KeyEvent& event) {
     if (platform_.shortcuts().isPaused()) return false;
-    if (!settings().get(K::enableKeyboardShortcuts()) || !settings().get(K::enableAltTabWindowSwitcher())) {
+    if (!switcherHandlesKeyEvents(settings().get(K::enableKeyboardShortcuts()),
+                                  settings().get(K::enableAltTabWindowSwitcher()))) {
         if (isActive_) finish(false);
         return false;
     }
@@ -282,8 +281,7 @@ void WindowSwitcherController::finish(bool teardown) {
     suppressedWindowlessBundleIds_.clear();
     setSelectedIndex(0);
     focusedWindowID_.reset();
-    mouseSelectionHasMoved_ = false;
-    mouseSelectionInitialLocation_.reset();
+    hoverGate_.reset(std::nullopt);
     pendingActivationMode_.reset();
     pendingShortcutDefinition_.reset();
     sessionActivationMode_ = WindowCycleActivationMode::onKeyRelease;

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settings/WindowCycleActivationMode.h"
 #include "VaroMint_Pro/keyboard/InitializerShortcutDefinition.h"
 #include "VaroMint_Pro/switcher/SwitcherEnvironment.h"
+#include "VaroMint_Pro/switcher/SwitcherHoverSelectionGate.h"
 #include "VaroMint_Pro/switcher/SwitcherSearchPanel.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherLifecycle.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherPanelState.h"
@@ -64,7 +65,7 @@ public:
     bool isActive() const { return isActive_; }
     std::optional<qint64> focusedWindowID() const { return focusedWindowID_; }
     std::optional<qint64> selectedWindowID() const;
-    bool mouseSelectionHasMoved() const { return mouseSelectionHasMoved_; }
+    bool mouseSelectionHasMoved() const { return hoverGate_.hasMoved(); }
     std::optional<WindowCycleActivationMode> pendingActivationMode() const { return pendingActivationMode_; }
     WindowCycleActivationMode sessionActivationMode() const { return sessionActivationMode_; }
     std::optional<InitializerShortcutDefinition> pendingShortcutDefinition() const { return pendingShortcutDefinition_; }
@@ -197,8 +198,7 @@ private:
     qsizetype selectedIndex_ = 0;
     bool isActive_ = false;
     std::optional<qint64> focusedWindowID_;
-    bool mouseSelectionHasMoved_ = false;
-    std::optional<QPointF> mouseSelectionInitialLocation_;
+    SwitcherHoverSelectionGate hoverGate_;
     WindowSwitcherPanelState panelState_;
     WindowSwitcherLifecycle lifecycle_;
     std::optional<WindowCycleActivationMode> pendingActivationMode_;

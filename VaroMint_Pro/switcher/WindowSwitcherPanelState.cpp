@@ -32,10 +32,11 @@ void WindowSwitcherPanelState::setSearchQuery(const QString& query) {
 }
 
 void WindowSwitcherPanelState::reset() {
+    // The screen first: a drawing without one shows nothing and need not follow the rest.
+    setScreen(std::nullopt);
     setSearchQuery(QString());
     setSelectedWindowId(std::nullopt);
     setPreviews({});
-    setScreen(std::nullopt);
     setRemovingPreviewIds({});
 }
 

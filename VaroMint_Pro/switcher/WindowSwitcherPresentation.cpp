@@ -72,6 +72,7 @@ void WindowSwitcherController::showPanel(const QList<WindowPreview>& previews, c
     SwitcherPanelRequest request;
     request.id = kPanelID;
     request.state = &panelState_;
+    request.configuration = PreviewConfiguration::resolve(PreviewContext::altTabWindowSwitcher);
     request.callbacks.onWindowSelected = [self](qint64 id) {
         if (self) self->selectAndActivate(id);
     };

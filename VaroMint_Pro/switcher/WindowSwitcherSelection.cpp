@@ -14,8 +14,7 @@
 #include "VaroMint_Pro/switcher/SwitcherInitialSelection.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelHost.h"
 #include "VaroMint_Pro/switcher/SwitcherPanelOrigin.h"
-
-#include <QLineF>
+#include "VaroMint_Pro/switcher/SwitcherShortcuts.h"
 
 #include <chrono>
 #include <cmath>
@@ -35,9 +34,7 @@ constexpr std::chrono::milliseconds kCaptureFlushDelay{50};
 }  // namespace
 
 QList<InitializerShortcutDefinition> WindowSwitcherController::initializerCandidates() const {
-    if (settings().get(K::windowSwitcherLimitToFrontmostApp())) return {InitializerShortcutDefinition::altTabWindowSwitcher};
-    return {InitializerShortcutDefinition::altTabWindowSwitcher,
-            InitializerShortcutDefinition::currentAppAltTabWindowSwitcher};
+    return switcherInitializerShortcuts(settings().get(K::windowSwitcherLimitToFrontmostApp()));
 }
 
 std::optional<InitializerShortcutDefinition> WindowSwitcherController::matchInitializerShortcut(
@@ -177,17 +174,7 @@ void WindowSwitcherController::selectAdjacentRow(int direction) {
 }
 
 bool WindowSwitcherController::mouseSelectionAllowed() {
-    if (mouseSelectionHasMoved_) return true;
-    const QPointF location = environment_.pointer.mouseLocation();
-    if (!mouseSelectionInitialLocation_) {
-        mouseSelectionInitialLocation_ = location;
-        return false;
-    }
-    if (QLineF(*mouseSelectionInitialLocation_, location).length() > 1.0) {
-        mouseSelectionHasMoved_ = true;
-        return true;
-    }
-    return false;
+    return hoverGate_.hasMoved() || hoverGate_.hover(environment_.pointer.mouseLocation());
 }
 
 void WindowSwitcherController::receiveCapturedImage(quint32 windowID, const QImage& capture) {

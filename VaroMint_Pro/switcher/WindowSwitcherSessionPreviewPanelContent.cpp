@@ -11,10 +11,26 @@
 
 namespace varomint {
 
+namespace {
+
+// What one session of the preview panel leaves behind that the next must not inherit.
+void clearSessionState(WindowPreviewPanelState& state) {
+    state.hoveredPreviewId.reset();
+    *state.keyHoveredPreviewId = std::nullopt;
+    state.locallyRemovedPreviewIds.clear();
+    state.draggingPreviewId.reset();
+    state.activeWindowDragController.reset();
+    state.dragSnapshotViews->clear();
+    *state.scrollGestureState = PreviewScrollGestureState{};
+    state.isHeaderHovered = false;
+}
+
+}  // namespace
+
 WindowSwitcherSessionPreviewPanelContent::WindowSwitcherSessionPreviewPanelContent(
     WindowSwitcherPanelState& state, VaroMintService& varoMintService, PreviewConfiguration configuration,
     SwitcherPanelCallbacks callbacks, QWidget* parent)
-    : QWidget(parent),
+    : SwitcherSessionContent(parent),
       state_(state),
       service_(varoMintService),
       configuration_(std::move(configuration)),
@@ -36,8 +52,19 @@ WindowSwitcherSessionPreviewPanelContent::~WindowSwitcherSessionPreviewPanelCont
     delete view_.data();
 }
 
+void WindowSwitcherSessionPreviewPanelContent::beginSession(const SwitcherPanelRequest& request) {
+    callbacks_ = request.callbacks;
+    if (request.configuration == configuration_) return;
+    configuration_ = request.configuration;
+    update();
+}
+
 double WindowSwitcherSessionPreviewPanelContent::compactWidth(double visibleWidth) {
     return std::min(kCompactWidthShare * visibleWidth, kMaxCompactWidth);
+}
+
+WindowPreviewPanelContent* WindowSwitcherSessionPreviewPanelContent::previewPanel() const {
+    return shown_ == Shown::previews ? panel_.get() : nullptr;
 }
 
 QSize WindowSwitcherSessionPreviewPanelContent::sizeHint() const {
@@ -68,42 +95,55 @@ WindowPreviewPanelInputs WindowSwitcherSessionPreviewPanelContent::inputs() cons
 
 void WindowSwitcherSessionPreviewPanelContent::update() {
     const Shown next = wanted();
-    if (next == Shown::previews && panel_) {
+    // Between sessions the last drawing stays as it is, hidden, for the next session to change.
+    if (next == Shown::previews)
+        showPreviews(shown_ == Shown::nothing);
+    else if (next == Shown::noMatches)
+        showNoMatches();
+    if (view_) view_->setVisible(next == Shown::previews);
+    if (noMatches_) noMatches_->setVisible(next == Shown::noMatches);
+    if (next == shown_) return;
+    shown_ = next;
+    updateGeometry();
+}
+
+void WindowSwitcherSessionPreviewPanelContent::showPreviews(bool newSession) {
+    if (panel_) {
+        if (newSession) clearSessionState(panel_->state());
         panel_->setInputs(inputs());
         return;
     }
-    if (next == shown_) return;
+    // The panel reports to whichever session's handlers are current.
+    WindowPreviewPanelCallbacks callbacks;
+    callbacks.onWindowSelected = [this](qint64 id) {
+        if (callbacks_.onWindowSelected) callbacks_.onWindowSelected(id);
+    };
+    callbacks.onWindowHovered = [this](qint64 id) {
+        if (callbacks_.onWindowHovered) callbacks_.onWindowHovered(id);
+    };
+    callbacks.onDismiss = [this] {
+        if (callbacks_.onDismiss) callbacks_.onDismiss();
+    };
+    callbacks.onRowLayoutChange = [this](const PreviewPanelRowLayout& rows) {
+        if (callbacks_.onRowLayoutChange) callbacks_.onRowLayoutChange(rows);
+    };
+    callbacks.onCardAppeared = [this](qint64 id) {
+        if (callbacks_.onCardAppeared) callbacks_.onCardAppeared(id);
+    };
+    panel_ = std::make_unique<WindowPreviewPanelContent>(inputs(), std::move(callbacks));
+    view_ = new WindowPreviewPanelContentView(*panel_, this);
+    layout()->addWidget(view_);
+}
 
-    // The change may come from inside the view (a click that ends the session): the old view
-    // goes on the next turn of the loop and takes its panel model with it.
-    if (view_) {
-        if (panel_) panel_.release()->setParent(view_);
-        view_->hide();
-        view_->deleteLater();
-        view_ = nullptr;
-    }
-    panel_.reset();
+void WindowSwitcherSessionPreviewPanelContent::showNoMatches() {
+    if (noMatches_ && noMatchesCardWidth_ == configuration_.cardWidth) return;
     if (noMatches_) {
         noMatches_->hide();
         noMatches_->deleteLater();
-        noMatches_ = nullptr;
     }
-    shown_ = next;
-    if (next == Shown::noMatches) {
-        noMatches_ = new PreviewPanelPlaceholder(PreviewPanelPlaceholder::Kind::noMatches, configuration_.cardWidth, this);
-        layout()->addWidget(noMatches_);
-    } else if (next == Shown::previews) {
-        WindowPreviewPanelCallbacks callbacks;
-        callbacks.onWindowSelected = callbacks_.onWindowSelected;
-        callbacks.onWindowHovered = callbacks_.onWindowHovered;
-        callbacks.onDismiss = callbacks_.onDismiss;
-        callbacks.onRowLayoutChange = callbacks_.onRowLayoutChange;
-        callbacks.onCardAppeared = callbacks_.onCardAppeared;
-        panel_ = std::make_unique<WindowPreviewPanelContent>(inputs(), std::move(callbacks));
-        view_ = new WindowPreviewPanelContentView(*panel_, this);
-        layout()->addWidget(view_);
-    }
-    updateGeometry();
+    noMatchesCardWidth_ = configuration_.cardWidth;
+    noMatches_ = new PreviewPanelPlaceholder(PreviewPanelPlaceholder::Kind::noMatches, noMatchesCardWidth_, this);
+    layout()->addWidget(noMatches_);
 }
 
 }  // namespace varomint

@@ -157,7 +157,8 @@ void WindowPreviewCard::refresh() {
     const bool highlighted = preview_card::isHighlighted(panel_, index_, d.preview);
     if (highlighted != d.highlighted) {
         d.highlighted = highlighted;
-        runCardSpring(d.highlightAnimation, kHighlightSpring, true, configuration.animationsEnabled,
+        // Off screen the card takes its state at once: a kept card shown again starts from it.
+        runCardSpring(d.highlightAnimation, kHighlightSpring, true, configuration.animationsEnabled && isVisible(),
                       d.highlightDrawn, highlighted ? 1 : 0, [this](double value) {
                           impl_->highlightDrawn = value;
                           impl_->effect->setHighlight(value);

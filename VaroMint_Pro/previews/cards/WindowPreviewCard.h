@@ -30,6 +30,9 @@ public:
     ~WindowPreviewCard() override;
 
     int index() const { return index_; }
+    // The same window moved to another index of visiblePreviews: the card draws it from there
+    // on the panel's change that moved it.
+    void setIndex(int index) { index_ = index; }
     // The preview drawn; a default preview when the index lies outside the list.
     WindowPreview preview() const;
     bool isHighlighted() const;
@@ -65,7 +68,7 @@ private:
     std::function<void(const QString& id, QWidget* view)> snapshotReporter();
 
     WindowPreviewPanelContent& panel_;
-    const int index_;
+    int index_;
     PreviewCardHooks hooks_;
     std::unique_ptr<Impl> impl_;
 };

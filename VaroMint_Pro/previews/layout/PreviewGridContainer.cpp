@@ -129,7 +129,7 @@ void PreviewGridContainer::scrollToSelection(bool animated) {
     } else if (compact_) {
         if (const QWidget* row = compact_->rowFor(target->toLongLong())) rect = row->geometry();
     } else if (flowRows_) {
-        if (const QWidget* card = flowRows_->cardFor(target->toLongLong())) rect = card->geometry();
+        rect = flowRows_->cardRect(target->toLongLong());
     }
     if (rect) scroller_->centreOn(*rect, animated && panel_.configuration().animationsEnabled);
 }

@@ -14,7 +14,6 @@ PreviewScrollView::PreviewScrollView(Qt::Orientation axis, QWidget* parent) : QS
     setWidgetResizable(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     viewport()->setAutoFillBackground(false);
 }
 

@@ -45,9 +45,9 @@ void PreviewStripArrangement::scrollToSelection(bool animated) {
     const std::optional<int> selected = panel_.selectedIndex();
     const QList<WindowPreview> previews = panel_.visiblePreviews();
     if (!selected || *selected < 0 || *selected >= previews.size()) return;
-    const QWidget* card = rows_->cardFor(previews[*selected].windowId);
+    const std::optional<QRect> card = rows_->cardRect(previews[*selected].windowId);
     if (!card) return;
-    scroller_->centreOn(card->geometry(), animated && panel_.configuration().animationsEnabled);
+    scroller_->centreOn(*card, animated && panel_.configuration().animationsEnabled);
 }
 
 QSize PreviewStripArrangement::sizeHint() const {

@@ -180,26 +180,37 @@ TEST(SwitcherSearchMatch, AWindowMatchesByApplicationNameOrElseTitle) {
 }
 
 TEST(SwitcherHoverSelectionGate, HoverSelectsOnlyAfterThePointerHasMoved) {
-    varomint::SwitcherHoverSelectionGate gate(true);
+    varomint::SwitcherHoverSelectionGate gate;
     EXPECT_FALSE(gate.hover({100, 100}));    // records where the pointer stands
     EXPECT_FALSE(gate.hover({100, 100}));    // a card under a still pointer
     EXPECT_FALSE(gate.hover({100, 101}));    // exactly 1 point away is not more than 1
+    EXPECT_FALSE(gate.hasMoved());
     EXPECT_TRUE(gate.hover({101, 101}));
+    EXPECT_TRUE(gate.hasMoved());
     EXPECT_TRUE(gate.hover({100, 100}));     // from then on every hover selects
 }
 
-TEST(SwitcherHoverSelectionGate, OffMeansOnlyTheKeyboardSelects) {
-    varomint::SwitcherHoverSelectionGate gate(false);
-    EXPECT_FALSE(gate.hover({0, 0}));
-    EXPECT_FALSE(gate.hover({300, 300}));
+TEST(SwitcherHoverSelectionGate, AResetStartsOverFromTheGivenPointOrTheNextHover) {
+    varomint::SwitcherHoverSelectionGate gate;
+    gate.reset(QPointF(0, 0));
+    EXPECT_TRUE(gate.hover({2, 0})) << "measured from where the session found the pointer";
+    gate.reset(std::nullopt);
+    EXPECT_FALSE(gate.hasMoved());
+    EXPECT_FALSE(gate.hover({2, 0}));
+    EXPECT_FALSE(gate.hover({2.5, 0.5}));
+    EXPECT_TRUE(gate.hover({4, 0}));
 }
 
 TEST(SwitcherShortcuts, CurrentAppShortcutIsOfferedUnlessLimitedToTheFrontmostApp) {
-    EXPECT_EQ(varomint::switcherInitializerShortcuts(false),
-              (QList<QLatin1StringView>{QLatin1StringView("altTabWindowSwitcher"),
-                                        QLatin1StringView("currentAppAltTabWindowSwitcher")}));
-    EXPECT_EQ(varomint::switcherInitializerShortcuts(true),
-              (QList<QLatin1StringView>{QLatin1StringView("altTabWindowSwitcher")}));
+    const auto names = [](bool limited) {
+        QList<QLatin1StringView> out;
+        for (const auto definition : varomint::switcherInitializerShortcuts(limited))
+            out.append(varomint::shortcutName(definition));
+        return out;
+    };
+    EXPECT_EQ(names(false), (QList<QLatin1StringView>{QLatin1StringView("altTabWindowSwitcher"),
+                                                      QLatin1StringView("currentAppAltTabWindowSwitcher")}));
+    EXPECT_EQ(names(true), (QList<QLatin1StringView>{QLatin1StringView("altTabWindowSwitcher")}));
 }
 
 TEST(SwitcherShortcuts, KeyEventsNeedBothSwitches) {

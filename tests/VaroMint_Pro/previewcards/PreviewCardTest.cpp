@@ -252,6 +252,7 @@ TEST_F(PreviewCardTest, HighlightAnimatesOnlyWhenAnimationsAreEnabled) {
         configuration.animationsEnabled = animated;
         auto panel = makePanel(threeWindows(), configuration);
         WindowPreviewCard card(*panel, 0);
+        card.show();  // a card off screen takes its state at once
         auto* effect = qobject_cast<PreviewCardEffect*>(card.graphicsEffect());
         ASSERT_TRUE(effect);
         EXPECT_EQ(effect->highlight(), 0);

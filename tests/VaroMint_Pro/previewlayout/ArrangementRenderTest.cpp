@@ -55,15 +55,19 @@ QImage render(QWidget& content, const QString& name) {
     return image;
 }
 
-// No two cards overlap, and every card lies within the rows.
+// No two cards overlap, and every card lies within the rows (those not in view yet, where they
+// will be made).
 void expectCardsApart(const varomint::PreviewFlowRows& rows, const QList<WindowPreview>& shown) {
     QList<QRect> cards;
     for (const WindowPreview& p : shown) {
-        const QWidget* card = rows.cardFor(p.windowId);
-        ASSERT_NE(card, nullptr) << p.windowId;
-        EXPECT_TRUE(rows.rect().contains(card->geometry())) << p.windowId;
-        for (const QRect& other : cards) EXPECT_FALSE(other.intersects(card->geometry())) << p.windowId;
-        cards.append(card->geometry());
+        const std::optional<QRect> card = rows.cardRect(p.windowId);
+        ASSERT_TRUE(card.has_value()) << p.windowId;
+        if (const QWidget* made = rows.cardFor(p.windowId)) {
+            EXPECT_EQ(made->geometry(), *card) << p.windowId;
+        }
+        EXPECT_TRUE(rows.rect().contains(*card)) << p.windowId;
+        for (const QRect& other : cards) EXPECT_FALSE(other.intersects(*card)) << p.windowId;
+        cards.append(*card);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "LayoutTestSupport.h"
 
+#include "VaroMint_Pro/previews/cards/WindowPreviewCard.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewList.h"
 #include "VaroMint_Pro/previews/layout/CompactPreviewRow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
@@ -115,7 +116,7 @@ TEST(PreviewArrangements, StripHasTheFlowSizeReportsRowsAndCentresTheSelection) 
         EXPECT_EQ(strip.scrollArea()->horizontalScrollBar()->maximum(), 0);
         ASSERT_EQ(reported.size(), 1);
         EXPECT_EQ(reported[0].size(), 3);
-        EXPECT_EQ(strip.rows()->cardFor(102)->geometry(), QRect(2 + 224, 2, 212, 137));
+        EXPECT_EQ(*strip.rows()->cardRect(102), QRect(2 + 224, 2, 212, 137));
     }
 
     // Ten cards in a 700-point viewport: the row scrolls sideways.
@@ -130,7 +131,7 @@ TEST(PreviewArrangements, StripHasTheFlowSizeReportsRowsAndCentresTheSelection) 
 
     inputs.selectedWindowId = 109;
     panel.setInputs(inputs);
-    const QPoint target = centredOn(view, strip.rows()->cardFor(109)->geometry());
+    const QPoint target = centredOn(view, *strip.rows()->cardRect(109));
     ASSERT_GT(target.x(), 0);
     EXPECT_EQ(offset(view), QPoint(0, 0));  // the spring has only begun
     sim.exec().advance(1s);
@@ -145,14 +146,14 @@ TEST(PreviewArrangements, StripHasTheFlowSizeReportsRowsAndCentresTheSelection) 
     inputs.configuration.animationsEnabled = false;
     inputs.selectedWindowId = 103;
     panel.setInputs(inputs);
-    EXPECT_EQ(offset(view), centredOn(view, strip.rows()->cardFor(103)->geometry()));
+    EXPECT_EQ(offset(view), centredOn(view, *strip.rows()->cardRect(103)));
 
     // At the "no animation" speed too.
     varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), 3.99);
     inputs.configuration.animationsEnabled = true;
     inputs.selectedWindowId = 110;
     panel.setInputs(inputs);
-    EXPECT_EQ(offset(view), centredOn(view, strip.rows()->cardFor(110)->geometry()));
+    EXPECT_EQ(offset(view), centredOn(view, *strip.rows()->cardRect(110)));
     varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), 1.0);
 
     // A window closed: the view jumps to keep the selected card centred.
@@ -160,7 +161,7 @@ TEST(PreviewArrangements, StripHasTheFlowSizeReportsRowsAndCentresTheSelection) 
     panel.setInputs(inputs);
     sim.exec().advance(1s);
     panel.removeLocally(panel.visiblePreviews().first().id);
-    EXPECT_EQ(offset(view), centredOn(view, strip.rows()->cardFor(106)->geometry()));
+    EXPECT_EQ(offset(view), centredOn(view, *strip.rows()->cardRect(106)));
 }
 
 TEST(PreviewArrangements, TheWheelMovesAStripSidewaysOnly) {
@@ -218,6 +219,70 @@ TEST(PreviewArrangements, GridScrollsToTheRowOfAKeyboardSelectionButNotOfAHovere
     EXPECT_NE(offset(view), target);
     sim.exec().advance(1s);
     EXPECT_EQ(offset(view), target);
+}
+
+TEST(PreviewArrangements, AGridMakesTheCardsItShowsAndTheOthersAsTheyScrollIntoView) {
+    platform::test::SimScope sim;
+    // Three cards a row, thirty cards, room for two rows.
+    WindowPreviewPanelInputs inputs = cardInputs(30);
+    inputs.screen = screen(1440, 400);
+    WindowPreviewPanelContent panel(inputs, {});
+    PreviewGridContainer grid(panel);
+    QList<int> made;
+    grid.setCardFactory([&made](int index, QWidget* parent) {
+        made.append(index);
+        return new QWidget(parent);
+    });
+    grid.show();
+    const varomint::PreviewFlowRows& rows = *grid.flowRows();
+    const varomint::PreviewScrollView& view = *grid.scrollArea();
+    const auto shownNow = [&](qint64 windowId) {
+        const QRect place = rows.cardRect(windowId)->translated(rows.pos());
+        return place.intersects(QRect(QPoint(0, 0), view.viewport()->size()));
+    };
+    EXPECT_EQ(made, (QList<int>{0, 1, 2, 3, 4, 5})) << "the rows in view, once each";
+    for (const WindowPreview& p : panel.visiblePreviews()) {
+        SCOPED_TRACE(p.windowId);
+        ASSERT_TRUE(rows.cardRect(p.windowId).has_value()) << "every card has its place";
+        EXPECT_EQ(rows.cardFor(p.windowId) != nullptr, shownNow(p.windowId));
+    }
+    EXPECT_EQ(rows.size(), QSize(3 * 212 + 24 + 4, 10 * 137 + 9 * 12 + 4)) << "the places of all cards";
+
+    // Scrolled to the end, the last rows are made where their places are; the first stay.
+    const_cast<varomint::PreviewScrollView&>(view).verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    EXPECT_NE(rows.cardFor(130), nullptr);
+    EXPECT_EQ(rows.cardFor(130)->geometry(), *rows.cardRect(130));
+    EXPECT_NE(rows.cardFor(101), nullptr);
+    EXPECT_EQ(rows.cardFor(115), nullptr) << "a row scrolled past is never made";
+    EXPECT_EQ(made.size(), QSet<int>(made.cbegin(), made.cend()).size()) << "no card is made twice";
+}
+
+TEST(PreviewArrangements, ACardFollowsItsWindowToAnotherPlaceInTheList) {
+    platform::test::SimScope sim;
+    WindowPreviewPanelInputs inputs = cardInputs(4);
+    WindowPreviewPanelContent panel(inputs, {});
+    PreviewGridContainer grid(panel);
+    grid.show();
+    const varomint::PreviewFlowRows& rows = *grid.flowRows();
+    QHash<qint64, QPointer<QWidget>> before;
+    for (const qint64 id : {101, 102, 103, 104}) before.insert(id, rows.cardFor(id));
+    ASSERT_TRUE(before.value(101) && before.value(104));
+
+    // The most recently used window moves to the front; one window goes, another comes.
+    inputs.sourcePreviews = QList<WindowPreview>{preview(103), preview(101), preview(105), preview(102)};
+    panel.setInputs(inputs);
+    sim.processQtEvents();
+    for (const qint64 id : {101, 102, 103}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(rows.cardFor(id), before.value(id).data()) << "the same card";
+        EXPECT_EQ(rows.cardFor(id)->geometry(), *rows.cardRect(id));
+        const auto* card = qobject_cast<const varomint::WindowPreviewCard*>(rows.cardFor(id));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->preview().windowId, id) << "drawing its own window from its new index";
+    }
+    EXPECT_FALSE(before.value(104)) << "the card of a window that went is gone";
+    ASSERT_NE(rows.cardFor(105), nullptr);
+    EXPECT_EQ(qobject_cast<const varomint::WindowPreviewCard*>(rows.cardFor(105))->preview().windowId, 105);
 }
 
 TEST(PreviewArrangements, GridHoldsTheCompactListFromTheThresholdOn) {

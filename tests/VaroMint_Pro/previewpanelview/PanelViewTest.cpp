@@ -205,11 +205,13 @@ TEST_F(PanelViewTest, TheProgramsArrangementsDrawImageCardsWhoseButtonsReachTheD
     WindowPreviewPanelInputs inputs = inputsFor(mailPreviews());
     makePanel(inputs);
     view = std::make_unique<WindowPreviewPanelContentView>(*panel);
+    view->grab();  // cards are made once they can be seen, here drawn
     sim.processQtEvents();  // replaced cards go on the next turn
     EXPECT_EQ(view->findChildren<varomint::WindowPreviewCard*>().size(), 2);
 
     inputs.layout = WindowPreviewPanelLayout::grid;
     panel->setInputs(inputs);
+    view->grab();
     sim.processQtEvents();
     EXPECT_NE(view->findChild<varomint::PreviewGridContainer*>(), nullptr);
     EXPECT_EQ(view->findChildren<varomint::WindowPreviewCard*>().size(), 2);

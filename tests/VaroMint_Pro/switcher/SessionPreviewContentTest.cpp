@@ -3,6 +3,8 @@
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
+#include "VaroMint_Pro/previews/cards/PreviewCardEffect.h"
+#include "VaroMint_Pro/previews/layout/PreviewScrollIdentity.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
 #include "VaroMint_Pro/switcher/SharedPanelSwitcherHost.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherPanelState.h"
@@ -88,6 +90,73 @@ TEST_F(SessionPreviewContentTest, ThePanelFollowsTheStateWithoutBeingRebuilt) {
     state.setScreen(screen(500));
     EXPECT_EQ(panel->inputs().compactWidth, 460);
     EXPECT_EQ(content->previewPanel(), panel);
+}
+
+TEST_F(SessionPreviewContentTest, BetweenSessionsThePanelAndItsCardsStayAndTheNextSessionStartsClean) {
+    state.setPreviews({entry(1), entry(2), entry(3)});
+    state.setScreen(screen(1440));
+    content->show();
+    sim.processQtEvents();
+    WindowPreviewPanelContent* panel = content->previewPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto card = [this](qint64 windowId) {
+        return content->findChild<QWidget*>(varomint::preview_scroll_identity::forWindow(windowId));
+    };
+    const QPointer<QWidget> first = card(1);
+    ASSERT_TRUE(first);
+    panel->setHoveredPreviewId(entry(2).id);
+    panel->removeLocally(entry(3).id);
+    ASSERT_EQ(panel->visibleWindowIds(), (QList<qint64>{1, 2}));
+
+    // The session ends: nothing is shown, and nothing is taken down.
+    state.reset();
+    sim.processQtEvents();
+    EXPECT_EQ(content->previewPanel(), nullptr);
+    EXPECT_EQ(content->sizeHint(), QSize(0, 0));
+    EXPECT_TRUE(first);
+    EXPECT_EQ(panel->visibleWindowIds(), (QList<qint64>{1, 2})) << "the last drawing is left as it was";
+
+    // The next session draws into the same panel, from a clean state; a card in the same place stays.
+    state.setPreviews({entry(1), entry(3), entry(4)});
+    state.setScreen(screen(1440));
+    sim.processQtEvents();
+    EXPECT_EQ(content->previewPanel(), panel);
+    EXPECT_EQ(panel->visibleWindowIds(), (QList<qint64>{1, 3, 4})) << "what the last session removed is back";
+    EXPECT_EQ(panel->state().hoveredPreviewId, std::nullopt);
+    EXPECT_EQ(card(1), first.data());
+    EXPECT_NE(card(4), nullptr);
+}
+
+TEST_F(SessionPreviewContentTest, AKeptCardShowsTheNewSessionsSelectionAtOnce) {
+    configuration.animationsEnabled = true;
+    content = std::make_unique<WindowSwitcherSessionPreviewPanelContent>(state, svc(), configuration,
+                                                                         varomint::SwitcherPanelCallbacks{});
+    state.setPreviews({entry(1), entry(2), entry(3)});
+    state.setSelectedWindowId(2);
+    state.setScreen(screen(1440));
+    content->show();
+    sim.processQtEvents();
+    const auto highlight = [this](qint64 windowId) {
+        const auto* card = content->findChild<QWidget*>(varomint::preview_scroll_identity::forWindow(windowId));
+        return card ? static_cast<const varomint::PreviewCardEffect*>(card->graphicsEffect())->highlight() : -1.0;
+    };
+    EXPECT_EQ(highlight(2), 1);
+
+    // While the session is on screen the selection moves with an animation...
+    state.setSelectedWindowId(3);
+    EXPECT_GT(highlight(2), 0.5);
+    advance(2s);
+    EXPECT_EQ(highlight(3), 1);
+
+    // ...but a new session, drawn while the panel is away, shows its selection from the first frame.
+    state.reset();
+    content->hide();
+    state.setPreviews({entry(2), entry(1), entry(3)});
+    state.setSelectedWindowId(1);
+    state.setScreen(screen(1440));
+    EXPECT_EQ(highlight(3), 0);
+    EXPECT_EQ(highlight(1), 1);
+    EXPECT_EQ(highlight(2), 0);
 }
 
 TEST(SessionPreviewContentWidth, CompactWidthIsCappedAndFollowsTheScreen) {

@@ -3,6 +3,7 @@
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/switcher/SharedPanelSwitcherHost.h"
+#include "VaroMint_Pro/switcher/SwitcherSessionContent.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ using varomint::SwitcherPanelRequest;
 using varomint::WindowSwitcherSearchPanel;
 
 // Stands in for the session's preview content: a fixed size, and the state it was given.
-class TestContent : public QWidget {
+class TestContent : public varomint::SwitcherSessionContent {
 public:
     QSize sizeHint() const override { return {640, 240}; }
 };

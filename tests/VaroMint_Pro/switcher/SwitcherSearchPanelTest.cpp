@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/panels/PanelBackgroundWindow.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/switcher/SharedPanelSwitcherHost.h"
+#include "VaroMint_Pro/switcher/SwitcherSessionContent.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherPanelState.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchFieldChrome.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
@@ -63,13 +64,27 @@ void type(QLineEdit* field, const QString& text) {
     }
 }
 
+// A session's content of a fixed size that counts the sessions it was handed.
+class FixedSessionContent : public SwitcherSessionContent {
+public:
+    QSize sizeHint() const override { return {600, 200}; }
+    void beginSession(const SwitcherPanelRequest& request) override {
+        ++sessions;
+        lastCardWidth = request.configuration.cardWidth;
+    }
+    int sessions = 0;
+    double lastCardWidth = 0;
+};
+
 class SearchPanelTest : public ::testing::Test, public PanelFixture {
 protected:
     SearchPanelTest()
         : host(coordinator, [this](const SwitcherPanelRequest& request) {
               ++built;
               lastState = request.state;
-              return content(600, 200);
+              auto made = std::make_unique<FixedSessionContent>();
+              lastBuilt = made.get();
+              return made;
           }),
           panel([this](const QString& text) { queries.append(text); }) {}
 
@@ -91,6 +106,7 @@ protected:
     WindowSwitcherSearchPanel panel;
     QStringList queries;
     WindowSwitcherPanelState* lastState = nullptr;
+    QPointer<FixedSessionContent> lastBuilt;
     int built = 0, dismissals = 0;
 };
 
@@ -239,7 +255,55 @@ TEST_F(SearchPanelTest, AHideRunsTheDismissalUnlessToldToSkipIt) {
     settle();
     host.hide(false, false);
     EXPECT_EQ(dismissals, 1);
+}
+
+TEST_F(SearchPanelTest, TheContentIsKeptFromOneSessionToTheNextAndHandedEachNewSession) {
+    showSwitcher();
+    settle();
+    ASSERT_EQ(built, 1);
+    const QPointer<FixedSessionContent> first = lastBuilt;
+    EXPECT_TRUE(first->isVisible());
+    host.hide(false, false);
+    settle();  // the panel lets its presentation go on a later turn
+    ASSERT_TRUE(first) << "the content outlives the presentation";
+    EXPECT_FALSE(first->isVisible());
+
+    showSwitcher();
+    settle();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(first->sessions, 1);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(host.panelFrame(), QRectF(400, 300, 600, 200)) << "measured in its new presentation";
+
+    // Hidden and shown again within one turn: the content moves before the old presentation goes.
+    host.hide(false, true);
+    SwitcherPanelRequest request;
+    request.id = QStringLiteral("window-switcher");
+    request.state = &state;
+    request.configuration.cardWidth = 321;
+    request.screen = screen;
+    request.freePositioner = [](const platform::Screen&, QSizeF) { return QPointF(400, 300); };
+    host.show(std::move(request));
+    settle();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(first->sessions, 2);
+    EXPECT_EQ(first->lastCardWidth, 321) << "the new session's options";
+    EXPECT_TRUE(first->isVisible());
+
+    // Another state needs a content of its own.
+    host.hide(false, true);
+    WindowSwitcherPanelState other;
+    SwitcherPanelRequest second;
+    second.id = QStringLiteral("window-switcher");
+    second.state = &other;
+    second.screen = screen;
+    second.freePositioner = [](const platform::Screen&, QSizeF) { return QPointF(400, 300); };
+    host.show(std::move(second));
+    settle();
     EXPECT_EQ(built, 2);
+    EXPECT_EQ(lastState, &other);
+    EXPECT_FALSE(first) << "the content of the old state is let go";
 }
 
 TEST_F(SearchPanelTest, FrameObserversHearMovesAndResizesUntilCancelled) {
