@@ -66,7 +66,19 @@ QImage averaged(const QImage& source, int box, QSize size) {
     int rowHeld = -1;
     const auto shrinkRow = [&](int row) {
         const quint32* in = reinterpret_cast<const quint32*>(source.constScanLine(row * box));
-        if (box > 1) {
+        if (box == 2) {
+            // The common case, each block summed at once.
+            const auto* upper = in;
+            const auto* lower = reinterpret_cast<const quint32*>(source.constScanLine(row * box + 1));
+            for (std::size_t x = 0; x < reduced.size(); ++x) {
+                const quint32 a = upper[2 * x], b = upper[2 * x + 1], c = lower[2 * x], d = lower[2 * x + 1];
+                const quint32 evens = (a & kEvenChannels) + (b & kEvenChannels) + (c & kEvenChannels) + (d & kEvenChannels);
+                const quint32 odds = ((a >> 8) & kEvenChannels) + ((b >> 8) & kEvenChannels) + ((c >> 8) & kEvenChannels) +
+                                     ((d >> 8) & kEvenChannels);
+                reduced[x] = (((evens + half) >> 2) & kEvenChannels) | ((((odds + half) >> 2) & kEvenChannels) << 8);
+            }
+            in = reduced.data();
+        } else if (box > 1) {
             // Up to 16 × 16 channels of 255 fit the 16 bits each has.
             std::fill(evenSums.begin(), evenSums.end(), 0);
             std::fill(oddSums.begin(), oddSums.end(), 0);
