@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/previews/cards/BandedPainting.h"
 #include "VaroMint_Pro/previews/cards/StretchedImage.h"
 
 #include <QImage>
@@ -16,7 +17,8 @@ namespace varomint {
 
 // A widget's drawing kept as an image and copied onto the screen until what it shows changes:
 // antialiased shapes, gradients, scaled icons and shaped text cost far more to draw than to copy,
-// and a copy keeps Qt's raster engine from splitting each fill over its worker threads. `Key`
+// and a copy keeps Qt's raster engine from splitting each fill over its worker threads (as does
+// drawing the image in bands). `Key`
 // holds everything the drawing depends on besides its size and the screen's pixel ratio; the
 // image is drawn again when any of them changes. Main thread.
 template <typename Key>
@@ -64,8 +66,7 @@ private:
         QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(scale);
         image.fill(Qt::transparent);
-        QPainter target(&image);
-        draw(target, QRectF(QPointF(0, 0), QSizeF(size)));
+        paintInBands(image, [&](QPainter& target) { draw(target, QRectF(QPointF(0, 0), QSizeF(size))); });
         return image;
     }
 

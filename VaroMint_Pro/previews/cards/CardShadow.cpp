@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/previews/cards/CardShadow.h"
 
+#include "VaroMint_Pro/previews/cards/BandedPainting.h"
 #include "VaroMint_Pro/ui/ColorMixing.h"
 
 #include <QImage>
@@ -59,13 +60,12 @@ void blur(Plane& plane, int half) {
 Plane blurredCard(QSize card, double radius, int half, int pad) {
     QImage shape(card + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
     shape.fill(Qt::transparent);
-    {
-        QPainter painter(&shape);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(pad, pad, card.width(), card.height()), radius, radius);
+    paintInBands(shape, [&rounded](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath rounded;
-        rounded.addRoundedRect(QRectF(pad, pad, card.width(), card.height()), radius, radius);
         painter.fillPath(rounded, Qt::black);
-    }
+    });
     Plane plane{shape.width(), shape.height(), std::vector<quint8>(std::size_t(shape.width()) * std::size_t(shape.height()))};
     const uchar* bits = shape.constBits();
     const qsizetype stride = shape.bytesPerLine();

@@ -80,7 +80,7 @@ void CardTitleLabel::paintEvent(QPaintEvent*) {
         const QRectF square(pill_.horizontalPadding(), (height() - kIconSide) / 2, kIconSide, kIconSide);
         QPainterPath circle;
         circle.addEllipse(square);
-        p.setClipPath(circle);
+        p.setClipPath(circle, Qt::IntersectClip);
         // Scaled to fill the square, cut to the circle.
         const QSizeF filled = QSizeF(icon_->size()).scaled(square.size(), Qt::KeepAspectRatioByExpanding);
         p.drawImage(QRectF(square.center().x() - filled.width() / 2, square.center().y() - filled.height() / 2,

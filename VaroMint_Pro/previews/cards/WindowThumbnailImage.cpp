@@ -3,6 +3,8 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/previews/cards/AreaScaledImage.h"
+#include "VaroMint_Pro/previews/cards/BandedPainting.h"
 #include "VaroMint_Pro/previews/cards/CardColors.h"
 #include "VaroMint_Pro/previews/cards/InactiveWindowBadge.h"
 #include "VaroMint_Pro/ui/ColorMixing.h"
@@ -38,17 +40,20 @@ const QImage& preparedImage(ThumbnailImageCache& cache, const QImage& source, co
     if (cache.sourceKey == source.cacheKey() && cache.pixelSize == pixels && cache.radius == radius) return cache.image;
     QImage prepared(pixels, QImage::Format_ARGB32_Premultiplied);
     prepared.fill(Qt::transparent);
-    {
-        QPainter p(&prepared);
+    // Scaled on this thread, and drawn a few rows at a time: Qt's scaler and the clipped drawing
+    // would each wake the raster engine's worker threads, which costs more than the work.
+    const QImage scaled = areaScaledImage(source, pixels);
+    QPainterPath rounded;
+    rounded.addRoundedRect(box, radius, radius);
+    // An image's rows hold few spans, so its bands may be taller.
+    paintInBands(prepared, [&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(scale, scale);
         p.translate(-target.topLeft());
-        QPainterPath rounded;
-        rounded.addRoundedRect(box, radius, radius);
-        p.setClipPath(rounded);
-        p.drawImage(target, source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+        p.setClipPath(rounded, Qt::IntersectClip);
+        p.drawImage(target, scaled);
+    }, 2 * kPaintingBandRows);
     prepared.setDevicePixelRatio(scale);
     cache = ThumbnailImageCache{source.cacheKey(), pixels, radius, std::move(prepared)};
     return cache.image;
