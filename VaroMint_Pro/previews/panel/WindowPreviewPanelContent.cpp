@@ -43,6 +43,9 @@ void WindowPreviewPanelContent::setInputs(WindowPreviewPanelInputs inputs) {
 QList<WindowPreview> WindowPreviewPanelContent::visiblePreviews() const {
     QList<WindowPreview> visible;
     if (!inputs_.sourcePreviews) return visible;
+    // Every card asks for this: with nothing removed the source list is shared, not copied.
+    if (state_.locallyRemovedPreviewIds.isEmpty() && inputs_.externallyRemovedPreviewIds.isEmpty())
+        return *inputs_.sourcePreviews;
     visible.reserve(inputs_.sourcePreviews->size());
     for (const WindowPreview& preview : *inputs_.sourcePreviews) {
         if (state_.locallyRemovedPreviewIds.contains(preview.id)) continue;
@@ -60,9 +63,10 @@ QList<qint64> WindowPreviewPanelContent::visibleWindowIds() const {
 
 std::optional<int> WindowPreviewPanelContent::selectedIndex() const {
     if (inputs_.selectedWindowId) {
-        const qsizetype index = visibleWindowIds().indexOf(*inputs_.selectedWindowId);
-        if (index < 0) return std::nullopt;
-        return int(index);
+        const QList<WindowPreview> visible = visiblePreviews();
+        for (qsizetype index = 0; index < visible.size(); ++index)
+            if (visible[index].windowId == *inputs_.selectedWindowId) return int(index);
+        return std::nullopt;
     }
     if (inputs_.navController && inputs_.keyboardIndex) {
         const std::optional<int> requested = inputs_.navController->popoverRequestIndex();
