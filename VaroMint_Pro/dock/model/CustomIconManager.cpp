@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/AtomicWriteTemporaries.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
 #include "Platform/locale/Localizer.h"
@@ -87,12 +88,10 @@ bool isImportedIconName(const QString& name) {
     return pattern.match(name).hasMatch();
 }
 
-// What FileSystem::writeAtomically leaves beside an icon when its write is cut short:
-// ".<name>.<hex>.tmp".
+// What FileSystem::writeAtomically leaves beside an icon when its write is cut short.
 bool isInterruptedIconWrite(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[0-9a-f]+\\.tmp$"));
-    const QRegularExpressionMatch match = pattern.match(name);
-    return match.hasMatch() && isImportedIconName(match.captured(1));
+    const std::optional<QString> target = platform::atomicWriteTarget(name);
+    return target && isImportedIconName(*target);
 }
 
 qint64 costOf(const QImage& image) { return qint64(image.width()) * image.height() * 4; }
