@@ -2,11 +2,19 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
 
 namespace varomint {
+
+namespace {
+
+// More than the program's text styles and weights together.
+constexpr qsizetype kMeasuredFontsKept = 64;
+
+}  // namespace
 
 double systemFontSize(SystemTextStyle style) {
     switch (style) {
@@ -38,8 +46,16 @@ QFont systemFont(SystemTextStyle style, std::optional<QFont::Weight> weight) {
 }
 
 FontLineMetrics fontLineMetrics(const QFont& font) {
+    // Measuring looks up the font's engine, which costs far more than this look-up, and a panel
+    // of hundreds of cards measures the same few fonts for every card. Fonts compare by what they
+    // resolve to, so a changed application font is measured afresh.
+    thread_local QHash<QFont, FontLineMetrics> measured;
+    if (const auto found = measured.constFind(font); found != measured.constEnd()) return *found;
     const QFontMetricsF metrics(font);
-    return FontLineMetrics{.ascender = metrics.ascent(), .descender = -metrics.descent(), .leading = metrics.leading()};
+    const FontLineMetrics result{.ascender = metrics.ascent(), .descender = -metrics.descent(), .leading = metrics.leading()};
+    if (measured.size() >= kMeasuredFontsKept) measured.clear();
+    measured.insert(font, result);
+    return result;
 }
 
 }  // namespace varomint

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace varomint {
@@ -157,18 +158,36 @@ CardShadow::Image CardShadow::image() const {
     const int fullHeight = cardSize.height() + 2 * far.pad();
     const int nearWidth = cardSize.width() + 2 * near.pad();
     const int nearHeight = cardSize.height() + 2 * near.pad();
+    // Where each column reads each shadow's template, -1 outside it; the same for every row.
+    std::vector<int> farColumns(std::size_t(out.width()));
+    std::vector<int> nearColumns(std::size_t(out.width()));
+    for (int x = 0; x < out.width(); ++x) {
+        const int farU = x - margin + far.pad();
+        const int nearU = x - margin + near.pad();
+        farColumns[std::size_t(x)] = farU >= 0 && farU < fullWidth ? far.mapX(farU) : -1;
+        nearColumns[std::size_t(x)] = nearU >= 0 && nearU < nearWidth ? near.mapX(nearU) : -1;
+    }
+    std::pair<int, int> previous{-2, -2};
     for (int y = 0; y < out.height(); ++y) {
         auto* target = reinterpret_cast<QRgb*>(bits + y * stride);
         // The row's place in each shadow's own image; the far one hangs `dy` lower.
         const int farV = y - margin - dy + far.pad();
         const int nearV = y - margin + near.pad();
-        const quint8* farRow = farV >= 0 && farV < fullHeight ? far.row(far.mapY(farV)) : nullptr;
-        const quint8* nearRow = nearV >= 0 && nearV < nearHeight ? near.row(near.mapY(nearV)) : nullptr;
+        const std::pair<int, int> rows{farV >= 0 && farV < fullHeight ? far.mapY(farV) : -1,
+                                       nearV >= 0 && nearV < nearHeight ? near.mapY(nearV) : -1};
+        // Across the card's middle every row reads the same template rows: copy the one above.
+        if (rows == previous) {
+            std::copy_n(reinterpret_cast<const QRgb*>(bits + (y - 1) * stride), out.width(), target);
+            continue;
+        }
+        previous = rows;
+        const quint8* farRow = rows.first >= 0 ? far.row(rows.first) : nullptr;
+        const quint8* nearRow = rows.second >= 0 ? near.row(rows.second) : nullptr;
         for (int x = 0; x < out.width(); ++x) {
-            const int farU = x - margin + far.pad();
-            const int nearU = x - margin + near.pad();
-            const int a = farRow && farU >= 0 && farU < fullWidth ? farRow[far.mapX(farU)] * farOpacity >> 8 : 0;
-            const int b = nearRow && nearU >= 0 && nearU < nearWidth ? nearRow[near.mapX(nearU)] * nearOpacity >> 8 : 0;
+            const int farColumn = farColumns[std::size_t(x)];
+            const int nearColumn = nearColumns[std::size_t(x)];
+            const int a = farRow && farColumn >= 0 ? farRow[farColumn] * farOpacity >> 8 : 0;
+            const int b = nearRow && nearColumn >= 0 ? nearRow[nearColumn] * nearOpacity >> 8 : 0;
             // The near shadow drawn over the far one.
             const int alpha = a + (b * (255 - a) + 127) / 255;
             target[x] = qRgba(0, 0, 0, alpha);

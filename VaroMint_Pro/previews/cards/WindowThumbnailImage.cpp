@@ -88,8 +88,10 @@ void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area, Thumbnai
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath rounded;
     rounded.addRoundedRect(box, imageRadius, imageRadius);
-    // A prepared capture has its corners already, and a clip path would take it off the plain copy.
-    if (!cache || content() != Content::image) painter.setClipPath(rounded, Qt::IntersectClip);
+    // Only a capture drawn as it is reaches past the rounded corners: a prepared one has its corners
+    // already, and the placeholders are drawn inside the shape. A clip path is most of a
+    // placeholder's drawing.
+    if (!cache && content() == Content::image) painter.setClipPath(rounded, Qt::IntersectClip);
 
     switch (content()) {
     case Content::appIconTile: {
@@ -131,7 +133,7 @@ void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area, Thumbnai
         break;
     }
     case Content::waitingForImage:
-        painter.fillRect(box, card_colors::quaternary(scheme));
+        painter.fillPath(rounded, card_colors::quaternary(scheme));
         if (showsWaitingSymbol())
             painter.drawImage(QRectF(box.center().x() - kWaitingSymbolSize / 2,
                                      box.center().y() - kWaitingSymbolSize / 2, kWaitingSymbolSize,

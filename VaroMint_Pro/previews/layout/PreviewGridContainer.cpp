@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace varomint {
 
@@ -51,7 +52,10 @@ std::optional<QString> gridScrollTarget(const WindowPreviewPanelContent& panel, 
 }
 
 PreviewGridContainer::PreviewGridContainer(WindowPreviewPanelContent& panel, QWidget* parent)
-    : QWidget(parent), panel_(panel), factory_(defaultPreviewCardFactory(panel)) {
+    : PreviewGridContainer(panel, defaultPreviewCardFactory(panel), parent) {}
+
+PreviewGridContainer::PreviewGridContainer(WindowPreviewPanelContent& panel, PreviewCardFactory factory, QWidget* parent)
+    : QWidget(parent), panel_(panel), factory_(std::move(factory)) {
     scroll_ = new PreviewScrollView(Qt::Vertical, this);
     scroller_ = std::make_unique<PreviewSelectionScroller>(scroll_);
     connect(&panel_, &WindowPreviewPanelContent::changed, this, &PreviewGridContainer::rebuild);

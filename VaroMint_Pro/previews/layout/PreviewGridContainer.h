@@ -30,6 +30,8 @@ class PreviewGridContainer : public QWidget {
 
 public:
     PreviewGridContainer(WindowPreviewPanelContent& panel, QWidget* parent = nullptr);
+    // With the cards made by `factory` from the start: a panel of many cards is laid out once.
+    PreviewGridContainer(WindowPreviewPanelContent& panel, PreviewCardFactory factory, QWidget* parent = nullptr);
     ~PreviewGridContainer() override;
 
     void setCardFactory(PreviewCardFactory factory);

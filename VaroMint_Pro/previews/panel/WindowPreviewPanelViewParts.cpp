@@ -19,8 +19,7 @@ namespace varomint {
 WindowPreviewPanelViewParts WindowPreviewPanelViewParts::standard() {
     WindowPreviewPanelViewParts parts;
     parts.gridContainer = [](WindowPreviewPanelContent& panel, QWidget* parent) -> QWidget* {
-        auto* grid = new PreviewGridContainer(panel, parent);
-        grid->setCardFactory(previewPanelCardFactory(panel));
+        auto* grid = new PreviewGridContainer(panel, previewPanelCardFactory(panel), parent);
         if (CompactPreviewList* list = grid->compactList()) list->setHooks(previewPanelCardHooks());
         return grid;
     };
