@@ -77,28 +77,70 @@ double WindowThumbnailImage::placeholderIconSide() const {
     return std::min(kIconShare * std::min(imageSize.width(), imageSize.height()), kMaxPlaceholderIconSide);
 }
 
+QRectF WindowThumbnailImage::imageBox(const QRectF& area) const {
+    return {area.left() + (area.width() - imageSize.width()) / 2, area.top(), imageSize.width(), imageSize.height()};
+}
+
 void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area, ThumbnailImageCache* cache) const {
-    const QRectF box(area.left() + (area.width() - imageSize.width()) / 2, area.top(), imageSize.width(),
-                     imageSize.height());
+    const QRectF box = imageBox(area);
     if (box.isEmpty()) return;
-    const ColorScheme scheme = systemColorScheme();
-    const double scale = painter.device() ? std::max(1.0, painter.device()->devicePixelRatioF()) : 1.0;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (content() != Content::image) {
+        paintPlaceholderShape(painter, box);
+    } else {
+        const double scale = painter.device() ? std::max(1.0, painter.device()->devicePixelRatioF()) : 1.0;
+        const QImage& image = *preview.image;
+        const QSizeF fitted = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        const QRectF target(box.center().x() - fitted.width() / 2, box.center().y() - fitted.height() / 2,
+                            fitted.width(), fitted.height());
+        painter.save();
+        painter.setOpacity(painter.opacity() * imageOpacity());
+        if (cache) {
+            // A plain copy on whole pixels, its corners rounded already: at a fraction of a pixel
+            // the engine resamples the image, spread over its worker threads.
+            const QPointF at(std::round(target.left() * scale) / scale, std::round(target.top() * scale) / scale);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(at, preparedImage(*cache, image, target, box, imageRadius, scale));
+        } else {
+            QPainterPath rounded;
+            rounded.addRoundedRect(box, imageRadius, imageRadius);
+            painter.setClipPath(rounded, Qt::IntersectClip);
+            painter.drawImage(target, image);
+        }
+        painter.restore();
+    }
+    paintMarks(painter, box);
+    painter.restore();
+}
+
+void WindowThumbnailImage::paintPlaceholderShape(QPainter& painter, const QRectF& box) const {
+    const ColorScheme scheme = systemColorScheme();
     QPainterPath rounded;
     rounded.addRoundedRect(box, imageRadius, imageRadius);
-    // Only a capture drawn as it is reaches past the rounded corners: a prepared one has its corners
-    // already, and the placeholders are drawn inside the shape. A clip path is most of a
-    // placeholder's drawing.
-    if (!cache && content() == Content::image) painter.setClipPath(rounded, Qt::IntersectClip);
-
     switch (content()) {
     case Content::appIconTile: {
         painter.fillPath(rounded, withOpacity(card_colors::quaternary(scheme), kTileFillOpacity));
         painter.setPen(QPen(withOpacity(primaryColor(scheme), kTileStrokeOpacity), 1));
+        painter.setBrush(Qt::NoBrush);
         const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
         painter.drawRoundedRect(inner, std::max(0.0, imageRadius - 0.5), std::max(0.0, imageRadius - 0.5));
+        break;
+    }
+    case Content::waitingForImage:
+        painter.fillPath(rounded, card_colors::quaternary(scheme));
+        break;
+    case Content::image:
+        break;
+    }
+}
+
+void WindowThumbnailImage::paintMarks(QPainter& painter, const QRectF& box) const {
+    const ColorScheme scheme = systemColorScheme();
+    const double scale = painter.device() ? std::max(1.0, painter.device()->devicePixelRatioF()) : 1.0;
+    switch (content()) {
+    case Content::appIconTile: {
         const double side = placeholderIconSide();
         const QPointF origin(box.center().x() - side / 2, box.center().y() - side / 2);
         if (preview.appIconPresentation) {
@@ -114,26 +156,7 @@ void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area, Thumbnai
         }
         break;
     }
-    case Content::image: {
-        const QImage& image = *preview.image;
-        const QSizeF fitted = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
-        const QRectF target(box.center().x() - fitted.width() / 2, box.center().y() - fitted.height() / 2,
-                            fitted.width(), fitted.height());
-        painter.setOpacity(painter.opacity() * imageOpacity());
-        if (cache) {
-            // A plain copy on whole pixels: at a fraction of one the engine resamples the image,
-            // spread over its worker threads.
-            const QPointF at(std::round(target.left() * scale) / scale, std::round(target.top() * scale) / scale);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter.drawImage(at, preparedImage(*cache, image, target, box, imageRadius, scale));
-        } else {
-            painter.drawImage(target, image);
-        }
-        painter.setOpacity(painter.opacity() / imageOpacity());
-        break;
-    }
     case Content::waitingForImage:
-        painter.fillPath(rounded, card_colors::quaternary(scheme));
         if (showsWaitingSymbol())
             painter.drawImage(QRectF(box.center().x() - kWaitingSymbolSize / 2,
                                      box.center().y() - kWaitingSymbolSize / 2, kWaitingSymbolSize,
@@ -141,9 +164,10 @@ void WindowThumbnailImage::paint(QPainter& painter, const QRectF& area, Thumbnai
                               symbolImage(QStringLiteral("macwindow"), kWaitingSymbolSize,
                                           card_colors::tertiary(scheme), scale));
         break;
+    case Content::image:
+        break;
     }
     if (showsBadge()) InactiveWindowBadge{*inactiveState}.paint(painter, box.center());
-    painter.restore();
 }
 
 }  // namespace varomint

@@ -49,9 +49,16 @@ struct WindowThumbnailImage {
     bool showsWaitingSymbol() const { return content() == Content::waitingForImage && !inactiveState; }
     double imageOpacity() const { return inactiveState ? kInactiveImageOpacity : 1.0; }
 
-    // Draws the thumbnail with its box centred horizontally in `area` (and at its top); with a
-    // cache the capture is scaled only when it or the box changed.
+    // The box of `imageSize`, centred horizontally in `area` and at its top.
+    QRectF imageBox(const QRectF& area) const;
+
+    // Draws the thumbnail in its box in `area`; with a cache the capture is scaled only when it
+    // or the box changed.
     void paint(QPainter& painter, const QRectF& area, ThumbnailImageCache* cache = nullptr) const;
+    // A placeholder in two layers, so that its rounded shape can be drawn small and stretched:
+    // the shape filling `box`, then what lies on it (the icon or symbol and the inactive badge).
+    void paintPlaceholderShape(QPainter& painter, const QRectF& box) const;
+    void paintMarks(QPainter& painter, const QRectF& box) const;
 };
 
 }  // namespace varomint

@@ -25,15 +25,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct DrawingKey {
+    struct ShapeKey {
+        WindowThumbnailImage::Content content = WindowThumbnailImage::Content::waitingForImage;
+        double radius = 0;
+        ColorScheme scheme = ColorScheme::light;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct MarksKey {
         WindowThumbnailImage thumbnail;
         ColorScheme scheme = ColorScheme::light;
-        bool operator==(const DrawingKey&) const = default;
+        bool operator==(const MarksKey&) const = default;
     };
 
     WindowThumbnailImage thumbnail_;
     ThumbnailImageCache imageCache_;
-    CachedDrawing<DrawingKey> drawing_;
+    CachedDrawing<ShapeKey> shape_;
+    CachedDrawing<MarksKey> marks_;
 };
 
 }  // namespace varomint
