@@ -300,6 +300,23 @@ TEST_F(PresenceMonitorTest, FollowsEventsOnlyWhileSomethingNeedsThem) {
     expectIdle("with nothing asking");
 }
 
+TEST_F(PresenceMonitorTest, TheLibrarysWindowEventsBringARecompute) {
+    makeMonitors();
+    appearReaders();
+    quellarix::Quellarix::shared().startTracking();
+    advance(3s);
+    ASSERT_TRUE(reasons().isEmpty());
+
+    // A window that fills the display is worth a look, 0.25 s after the library reports it.
+    const quint32 window = openMailWindow(kMainDisplay);
+    advance(1s);
+    EXPECT_EQ(reasons(), (QMap<QString, Reason>{{key(0), Reason::coveringWindow}}));
+    sim.desktop().closeWindow(window);
+    advance(1s);
+    EXPECT_TRUE(reasons().isEmpty());
+    quellarix::Quellarix::shared().stopTracking();
+}
+
 TEST_F(PresenceMonitorTest, NothingIsScannedWhenNothingAsks) {
     makeMonitors();
     appearReaders(false);

@@ -55,6 +55,7 @@ public:
     static constexpr double kIntellihideMinimumAlpha = 0.1;
     static constexpr double kCoveringAreaFraction = 0.85;
 
+    // `intellihide` must outlive the monitor; this takes over its onStateInvalidated.
     DockPresenceMonitor(platform::Platform& platform, DockIntellihideMonitor& intellihide, QObject* parent = nullptr);
     ~DockPresenceMonitor() override;
 
