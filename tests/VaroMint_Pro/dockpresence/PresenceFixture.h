@@ -26,6 +26,13 @@
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
+namespace varomint {
+inline void PrintTo(DockPresenceMonitor::Reason reason, std::ostream* out) {
+    constexpr const char* names[] = {"fullscreenSpace", "coveringWindow", "showDesktop"};
+    *out << names[int(reason)];
+}
+}  // namespace varomint
+
 namespace presence_test {
 
 using namespace std::chrono_literals;
