@@ -404,5 +404,26 @@ TEST_F(AutoHideFixture, HideCleansUpAndPausesMagnification) {
     EXPECT_EQ(host.pauseDepth, 1);
 }
 
+// Work items hold their owner weakly: a container gone with a show, hide, settle or dwell pending
+// leaves nothing behind that runs.
+TEST_F(AutoHideFixture, PendingWorkDiesWithItsOwner) {
+    build();
+    controller->handleProximityChange(true);
+    host.fullscreen = true;
+    controller->refresh();
+    host.pointer = QPointF(500, 0);
+    host.sensor()->onEdgeEntered();
+    ASSERT_TRUE(controller->hasPendingShow());
+    ASSERT_TRUE(fullscreen->hasPendingEdgeDwell());
+    const int sensors = host.liveSensors;
+    fullscreen.reset();
+    controller.reset();
+    EXPECT_EQ(host.liveSensors, sensors - 1);
+    const int haptics = host.haptics;
+    advance(2);
+    EXPECT_TRUE(sim.exec().isIdle());
+    EXPECT_EQ(host.haptics, haptics);
+}
+
 }  // namespace
 }  // namespace varomint::test

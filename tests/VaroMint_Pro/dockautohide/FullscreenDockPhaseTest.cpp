@@ -273,6 +273,25 @@ TEST_P(FullscreenPhaseTransitionTest, Row) {
 INSTANTIATE_TEST_SUITE_P(Rows, FullscreenPhaseTransitionTest, ::testing::ValuesIn(kPhaseRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Dismiss, reveal and dismiss again within one slide: the first dismissal's completion comes
+// while a dismissal runs, but not its own.
+TEST_F(AutoHideFixture, AStaleDismissCompletionLeavesANewerDismissalRunning) {
+    host.settings.autoHideShowDelay = 0.02;
+    dismissing(*this);
+    advance(0.01);
+    host.pointer = kOnEdge;
+    touchEdge(*this);
+    advance(0.03);
+    ASSERT_EQ(fullscreen->phase(), FullscreenDockPhase::revealed);
+    controller->hideDock(true);
+    ASSERT_EQ(fullscreen->phase(), FullscreenDockPhase::dismissing);
+    advance(0.22);  // past the first dismissal's end
+    EXPECT_EQ(fullscreen->phase(), FullscreenDockPhase::dismissing);
+    EXPECT_EQ(host.contentAlpha, 1);
+    advance(0.04);
+    EXPECT_EQ(fullscreen->phase(), FullscreenDockPhase::hidden);
+}
+
 TEST_F(AutoHideFixture, EdgeSensorCoversTheDockEdgeOfTheFullFrame) {
     build();
     presenceGained(*this);
