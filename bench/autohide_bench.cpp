@@ -1,8 +1,10 @@
-// One frame of the auto-hide slide of a 1,920-point dock window (goal < 4 ms): the spring's
-// progress, the slide offset from the frame store, and the window redrawn in software with the
-// dock content at that offset.
+// One frame of the auto-hide slide of a 1,920-point dock window (goal < 4 ms): the slide's frame
+// on the platform's main queue (spring progress, offset from the frame store, the content moved)
+// and the window redrawn in software.
 #include "Platform/core/Platform.h"
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/SimPlatform.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimator.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideModifier.h"
 #include "VaroMint_Pro/dock/window/autohide/DockFrameStore.h"
 #include "VaroMint_Pro/ui/Animation.h"
@@ -26,8 +28,10 @@ struct SimDesktop {
     SimDesktop() {
         auto built = platform::sim::makeSimPlatform(platform::sim::SimPlatform::Options{});
         if (!built) qFatal("no simulated desktop: %s", qPrintable(built.error()));
+        executor = built->virtualExecutor;
         previous = platform::Platform::install(std::move(built->platform));
     }
+    platform::VirtualExecutor* executor = nullptr;
     ~SimDesktop() { platform::Platform::install(std::move(previous)); }
     std::unique_ptr<platform::Platform> previous;
 };
@@ -74,20 +78,24 @@ void BM_AutoHideSlideFrame1920(benchmark::State& state) {
         state.SkipWithError("the slide does not animate");
         return;
     }
+    varomint::AutoHideSlideAnimator animator(platform::Platform::current(),
+                                             [&](QPointF offset) { content->move(home.topLeft() + offset.toPoint()); });
     QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
-    int step = 0;
+    bool hidden = false;
     for (auto _ : state) {
-        // One 60 Hz frame of the hide slide.
-        const double progress = animation->progress(varomint::Animation::kFrameInterval * (step % 20));
-        in.dockFrame = store.latest();
-        const QPointF offset = modifier.offset(in) * progress;
-        content->move(home.topLeft() + offset.toPoint());
+        if (!animator.isRunning()) {
+            // The slide ended: run the other way, as a hide followed by a show.
+            hidden = !hidden;
+            in.isVisible = !hidden;
+            in.dockFrame = store.latest();
+            animator.moveTo(modifier.offset(in), animation);
+        }
+        desktop.executor->advance(varomint::Animation::kFrameInterval);
         frame.fill(Qt::transparent);
         QPainter p(&frame);
         window.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
         p.end();
         benchmark::DoNotOptimize(frame.constBits());
-        ++step;
     }
 }
 BENCHMARK(BM_AutoHideSlideFrame1920)->Unit(benchmark::kMicrosecond);
