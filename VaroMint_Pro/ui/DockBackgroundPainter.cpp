@@ -9,6 +9,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <optional>
 
 namespace varomint {
 
@@ -19,26 +20,41 @@ QColor withOpacity(QColor color, double opacity) {
     return color;
 }
 
-// The fill of the style, over the backing and under the wash.
-void paintFill(QPainter& p, const QPainterPath& shape, const DockBackgroundLook& look) {
+// The colour of the style's fill, over the backing and under the wash.
+std::optional<QColor> fillColor(const DockBackgroundLook& look) {
     const DockBackgroundSurfaceModel& m = look.model;
     switch (m.style) {
     case DockBackgroundStyle::liquidGlass:
         // Nothing here blurs what lies behind a window, so a system glass or legacy glass
         // material is drawn in the tint of the chosen material, as the frosted fallback is.
-    case DockBackgroundStyle::frostedMaterial: p.fillPath(shape, materialFill(m.material, look.scheme)); break;
-    case DockBackgroundStyle::solidColor: p.fillPath(shape, withOpacity(m.solidColor.color(), 1)); break;
-    case DockBackgroundStyle::clear: break;
+    case DockBackgroundStyle::frostedMaterial: return materialFill(m.material, look.scheme);
+    case DockBackgroundStyle::solidColor: return withOpacity(m.solidColor.color(), 1);
+    case DockBackgroundStyle::clear: return std::nullopt;
     }
+    return std::nullopt;
 }
 
-// The layers under the border, each within `shape`.
-void paintLayers(QPainter& p, const QPainterPath& shape, const DockBackgroundLook& look) {
+// Backing, fill and wash fill the same shape in flat colours, so they are laid over each other
+// once, on a small tile over `base`, and the shape is filled once with the result.
+QColor layeredColor(const DockBackgroundLook& look, const QColor& base) {
     const DockBackgroundSurfaceModel& m = look.model;
-    if (m.backingOpacity > 0) p.fillPath(shape, withOpacity(windowBackgroundColor(look.scheme), m.backingOpacity));
-    paintFill(p, shape, look);
-    if (look.scheme == ColorScheme::light && m.lightOverlayOpacity > 0)
-        p.fillPath(shape, withOpacity(Qt::white, m.lightOverlayOpacity));
+    constexpr int kTile = 2;
+    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(base);
+    {
+        QPainter p(&tile);
+        const QRect all(0, 0, kTile, kTile);
+        if (m.backingOpacity > 0) p.fillRect(all, withOpacity(windowBackgroundColor(look.scheme), m.backingOpacity));
+        if (const std::optional<QColor> fill = fillColor(look)) p.fillRect(all, *fill);
+        if (look.scheme == ColorScheme::light && m.lightOverlayOpacity > 0)
+            p.fillRect(all, withOpacity(Qt::white, m.lightOverlayOpacity));
+    }
+    return tile.pixelColor(0, 0);
+}
+
+// The layers as they show over their material at full opacity.
+QColor opaqueFill(const DockBackgroundLook& look) {
+    return layeredColor(look, opaqueMaterialFill(look.model.material, look.scheme));
 }
 
 // The border lies inside the edge: the outline of a shape inset by half the line width.
@@ -49,21 +65,6 @@ void paintInnerStroke(QPainter& p, const QRectF& rect, double radius, double wid
     p.setBrush(Qt::NoBrush);
     const double h = width / 2;
     p.drawPath(geometry::continuousRoundedRect(rect.adjusted(h, h, -h, -h), std::max(0.0, radius - h)));
-}
-
-// The layers as they show over their material at full opacity, read from a small tile.
-QColor opaqueFill(const DockBackgroundLook& look) {
-    constexpr int kTile = 4;
-    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(opaqueMaterialFill(look.model.material, look.scheme));
-    {
-        QPainter p(&tile);
-        p.setPen(Qt::NoPen);
-        QPainterPath all;
-        all.addRect(0, 0, kTile, kTile);
-        paintLayers(p, all, look);
-    }
-    return tile.pixelColor(kTile / 2, kTile / 2);
 }
 
 void paintBorder(QPainter& p, const QRectF& rect, const DockBackgroundLook& look) {
@@ -90,14 +91,10 @@ DockBackgroundGlass DockBackgroundGlass::lookUp(LiquidGlass& lookups, const Dock
 
 void paintDockBackground(QPainter& p, const QRectF& rect, const DockBackgroundLook& look) {
     if (rect.width() <= 0 || rect.height() <= 0) return;
-    const QPainterPath shape = geometry::continuousRoundedRect(rect, look.cornerRadius);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    if (look.translucent)
-        paintLayers(p, shape, look);
-    else
-        p.fillPath(shape, opaqueFill(look));
+    const QColor fill = look.translucent ? layeredColor(look, Qt::transparent) : opaqueFill(look);
+    if (fill.alpha() > 0) p.fillPath(geometry::continuousRoundedRect(rect, look.cornerRadius), fill);
     paintBorder(p, rect, look);
     p.restore();
 }
