@@ -88,7 +88,7 @@ void setInputShape(xcb_connection_t* c, xcb_window_t window, const QRegion& regi
 
 // A window manager reads a client's input shape only when it changes after the window is
 // managed (openbox takes the bounding shape at once, the input shape from its change notice), so
-// the shape is told again when the mapped window is first exposed.
+// the shape is told again whenever the mapped window is exposed.
 class X11OwnWindows::ExposeWatcher final : public QObject {
 public:
     explicit ExposeWatcher(X11OwnWindows& owner) : owner_(owner) {}
