@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/window/DockBackgroundChoice.h"
 #include "VaroMint_Pro/dock/window/DockFramePublication.h"
+#include "VaroMint_Pro/dock/window/ExpansionStateObserver.h"
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockBackground.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
@@ -59,15 +60,15 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
         tooltip_ = tooltip;
         refreshTooltip();
     });
-    if (services_.fileTrayState) {
-        // A drag out of the tray ending is an interaction ending; the auto-hide handling owns it.
-        connect(dockView_, &DockView::fileTrayDragEnded, this, [] {});
-    }
+    connect(dockView_, &DockView::fileTrayDragEnded, this, [this] { handleInteractionEnded(); });
     if (DockExpansionController* expansion = services_.expansionController) {
-        connect(expansion, &DockExpansionController::stateChanged, this, [this] { updateHitRect(); refreshTooltip(); });
-        connect(expansion, &DockExpansionController::isTransitioningChanged, this, [this](bool transitioning) {
-            if (!transitioning) reloadDockFrame();
-        });
+        PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
+        new ExpansionStateObserver(*expansion, magnification_, panel,
+                                   {.onPopoverDismissed = [this] { handleInteractionEnded(); },
+                                    .onExpansionChanged = [this] { updateHitRect(); },
+                                    .onTransitionEnded = [this] { reloadDockFrame(); }},
+                                   this);
+        connect(expansion, &DockExpansionController::stateChanged, this, [this] { refreshTooltip(); });
         connect(expansion, &DockExpansionController::hasOpenPopoversChanged, this, [this] { refreshTooltip(); });
     }
     if (DockNavController* nav = services_.dockNavController) {
@@ -282,6 +283,10 @@ void DockContainerView::attachMouseTracker() {
         self->hoverState_ = hovering;
         if (self->services_.dockNavController) self->services_.dockNavController->setDockHovered(hovering);
     };
+}
+
+void DockContainerView::handleInteractionEnded() {
+    // Seam: the auto-hide handling schedules the hide of a dock the pointer has left here.
 }
 
 bool DockContainerView::autoHideApplies() const {

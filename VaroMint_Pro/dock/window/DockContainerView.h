@@ -118,6 +118,8 @@ protected:
 private:
     WindowMouseTracker* tracker() const;
     void handleHostWindowChange(QWidget* previous);
+    // A popover, a drag out of the file tray or another interaction ended.
+    void handleInteractionEnded();
     void attachMouseTracker();
     void detachMouseTracker(QWidget* window);
     void installDragMonitor();
