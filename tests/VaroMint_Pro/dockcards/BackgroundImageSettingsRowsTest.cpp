@@ -25,7 +25,7 @@ protected:
     std::optional<QString> path;
     double opacity = 0.5;
     double scale = 1;
-    std::unique_ptr<Rows> rows = make({QStringLiteral("opacityRow"), std::nullopt, QStringLiteral("scaleRow")});
+    std::unique_ptr<Rows> rows = make({std::nullopt, QStringLiteral("opacityRow"), QStringLiteral("scaleRow")});
 
     std::unique_ptr<Rows> make(Rows::RowIds ids) {
         auto made = std::make_unique<Rows>(

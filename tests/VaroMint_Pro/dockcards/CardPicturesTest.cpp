@@ -39,7 +39,12 @@ TEST(CardPicturesTest, EveryStateDrawsItsOwnLook) {
     // A footer zone outline, dashed, below the sheet's last tile.
     p.end();
     if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
+    {
         sheet.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-cards.png"));
+        // The gapped running card of the dark rows, enlarged.
+        const QRect tile(kGap + 3 * (kTile + kGap) - 4, kGap + 2 * (kTile + kGap) - 4, kTile + 8, 2 * kTile + kGap + 8);
+        sheet.copy(tile).scaled(tile.size() * 4).save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-card-gap.png"));
+    }
 
     // The centre of each tile at rest in the light scheme differs from the next state's
     // unless both share a row of the table (launching and focused do).
@@ -47,7 +52,7 @@ TEST(CardPicturesTest, EveryStateDrawsItsOwnLook) {
         return sheet.pixel(kGap + column * (kTile + kGap) + kTile / 2, kGap + row * (kTile + kGap) + kTile / 2);
     };
     EXPECT_EQ(centre(1, 0), centre(4, 0));
-    for (const auto [a, b] : {std::pair{0, 2}, {0, 3}, {0, 6}, {4, 5}, {2, 3}})
+    for (const auto& [a, b] : {std::pair{0, 2}, {0, 3}, {0, 6}, {4, 5}, {2, 3}})
         EXPECT_NE(centre(a, 0), centre(b, 0)) << a << " " << b;
     // Hover changes idle but not openMinimized's fill.
     EXPECT_NE(centre(0, 0), centre(0, 1));

@@ -226,7 +226,7 @@ TEST_F(DockCardPulseTest, StopEasesBackToFullOpacity) {
     advance(100ms);
     EXPECT_GT(pulse.opacity(), 0.25);
     EXPECT_LT(pulse.opacity(), 1);
-    advance(100ms);
+    advance(120ms);  // 0.2 s, and the frame that ends it
     EXPECT_NEAR(pulse.opacity(), 1, 1e-9);
     advance(2s);
     EXPECT_NEAR(pulse.opacity(), 1, 1e-9);
