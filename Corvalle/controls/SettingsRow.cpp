@@ -1,9 +1,10 @@
 #include "Corvalle/controls/SettingsRow.h"
 
+#include "Corvalle/controls/SettingsTextStyle.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace corvalle {
 
@@ -17,14 +18,7 @@ SettingsRow::SettingsRow(const QString& title, std::optional<QString> descriptio
     title_->setTextFormat(Qt::PlainText);
     description_->setTextFormat(Qt::PlainText);
     description_->setWordWrap(true);
-    QFont font = description_->font();
-    font.setPointSizeF(std::max(font.pointSizeF() - 1.5, 8.0));
-    description_->setFont(font);
-    QPalette palette = description_->palette();
-    QColor secondary = palette.color(QPalette::WindowText);
-    secondary.setAlphaF(0.6f);
-    palette.setColor(QPalette::WindowText, secondary);
-    description_->setPalette(palette);
+    applySecondaryTextStyle(*description_, 1.5, 0.6);
     texts->addWidget(title_);
     texts->addWidget(description_);
     layout->addLayout(texts, 1);

@@ -2,6 +2,7 @@
 
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "Corvalle/controls/SettingsTextStyle.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
@@ -100,14 +101,7 @@ corvalle::SettingsRow* BackgroundImageSettingsRows::sliderRow(const QString& tit
     label = new QLabel;
     label->setFixedWidth(36);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont font = label->font();
-    font.setPointSizeF(std::max(font.pointSizeF() - 2, 8.0));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    QColor text = palette.color(QPalette::WindowText);
-    text.setAlphaF(0.76f);
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
+    corvalle::applySecondaryTextStyle(*label, 2, 0.76);  // the caption font
     return new corvalle::SettingsRow(title, std::nullopt, hStack(8, {slider, label}), this);
 }
 

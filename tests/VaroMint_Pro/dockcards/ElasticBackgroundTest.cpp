@@ -74,6 +74,14 @@ TEST(ElasticContentMaskFollowTest, FeathersTheFreeEndsOnly) {
     p.translate(0, 100);  // room for the growth above the row
     mask.paint(p, {300, 60});
     p.end();
+    if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty()) {
+        QImage shown(image.size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(QColor(40, 40, 44));
+        QPainter s(&shown);
+        s.drawImage(0, 0, image);
+        s.end();
+        shown.save(QString::fromLocal8Bit(dir) + QStringLiteral("/elastic-content-mask.png"));
+    }
     const int y = 130;
     EXPECT_EQ(qAlpha(image.pixel(1, y)), 255);    // leading end beside fixed content: no fade
     EXPECT_LT(qAlpha(image.pixel(298, y)), 128);  // trailing end fades out
