@@ -53,8 +53,9 @@ DockCardBackground::DockCardBackground(DockCardState state, bool isHovered, doub
 void DockCardBackground::setState(DockCardState state) {
     if (state == state_) return;
     state_ = state;
-    if (state_ == DockCardState::launching) pulse_.start();
-    else pulse_.stop();
+    // A hidden card starts its pulse when it is shown.
+    if (state_ != DockCardState::launching) pulse_.stop();
+    else if (isVisible()) pulse_.start();
     update();
 }
 

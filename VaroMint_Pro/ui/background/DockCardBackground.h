@@ -42,6 +42,8 @@ public:
     // The whole card's opacity: the pulse while launching, else 1.
     double cardOpacity() const;
     const DockCardPulse& pulse() const { return pulse_; }
+    // 0 at rest, 1 hovered; between the two while the hover spring runs.
+    double hoverProgress() const { return hover_.value(); }
 
     // The layers' colours for `hover` (0 at rest, 1 hovered; in between while the spring runs)
     // and the opacity scale `s`.

@@ -250,6 +250,26 @@ TEST(DockCardLifecycleTest, PulsesWhileShownAndLaunching) {
     EXPECT_EQ(card.cardOpacity(), 1);
     card.setState(State::launching);
     EXPECT_EQ(card.pulse().phase(), DockCardPulse::Phase::pulsing);
+
+    DockCardBackground hidden(State::idle, false, 8);
+    hidden.setState(State::launching);
+    EXPECT_EQ(hidden.pulse().phase(), DockCardPulse::Phase::idle);  // until it is shown
+    hidden.show();
+    EXPECT_EQ(hidden.pulse().phase(), DockCardPulse::Phase::pulsing);
+}
+
+TEST(DockCardLifecycleTest, HoverEasesOnASpringAtTheGlobalSpeed) {
+    platform::test::SimScope sim;
+    DockCardBackground card(State::idle, false, 8);
+    card.setHovered(true);
+    sim.exec().advance(30ms);
+    EXPECT_GT(card.hoverProgress(), 0);
+    EXPECT_LT(card.hoverProgress(), 1);
+    sim.exec().advance(1s);
+    EXPECT_EQ(card.hoverProgress(), 1);
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    card.setHovered(false);
+    EXPECT_EQ(card.hoverProgress(), 0);
 }
 
 }  // namespace
