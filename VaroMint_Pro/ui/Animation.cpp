@@ -102,6 +102,12 @@ std::optional<platform::Duration> scaledAnimationDuration(platform::Duration bas
     return platform::Duration(std::int64_t(*scaled));
 }
 
+std::optional<SpringCurve> scaledSpring(SpringCurve spring, double speed) {
+    const auto response = scaledAnimationDuration(seconds(spring.response()), speed);
+    if (!response) return std::nullopt;
+    return SpringCurve(double(response->count()) / 1e9, spring.dampingFraction());
+}
+
 double currentAnimationSpeed() { return Defaults::standard().get(SettingsKeys::globalAnimationSpeed()); }
 
 }  // namespace varomint

@@ -51,6 +51,10 @@ private:
 // when it must not animate (3.99 or more), base at exactly 1, else base / speed.
 std::optional<platform::Duration> scaledAnimationDuration(platform::Duration base, double speed);
 
+// A spring at the global animation speed `speed`: its response scaled as a duration is; empty
+// when it must not animate.
+std::optional<SpringCurve> scaledSpring(SpringCurve spring, double speed);
+
 // The current "globalAnimationSpeed", read each time.
 double currentAnimationSpeed();
 
