@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconKeyboardRaised.h"
 
 #include "VaroMint_Pro/dock/icons/DockTileKeyboardFocus.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 
 namespace varomint {
@@ -22,6 +23,20 @@ DockIconKeyboardRaised::DockIconKeyboardRaised(DockNavController* navController,
 void DockIconKeyboardRaised::setPanelScreen(std::optional<QString> stableDisplayIdentifier) {
     panelScreen_ = std::move(stableDisplayIdentifier);
     raise_.setRaised(isFocused());
+}
+
+void DockIconKeyboardRaised::applyTo(QWidget& tile) {
+    const auto apply = [this, target = QPointer<QWidget>(&tile)] {
+        if (!target) return;
+        const RaisedIconModifier::Look look = raise_.look();
+        DockTileLookEffect::of(*target).setLayer(DockTileLookEffect::Layer::raise,
+                                                 {.scale = look.scale,
+                                                  .shadowOpacity = look.shadowOpacity,
+                                                  .shadowRadius = look.shadowRadius,
+                                                  .shadowOffsetY = look.shadowOffsetY});
+    };
+    connect(this, &DockIconKeyboardRaised::lookChanged, &tile, apply);
+    apply();
 }
 
 bool DockIconKeyboardRaised::isFocused() const {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
                            std::optional<QString> panelScreen, QObject* parent = nullptr);
 
     void setPanelScreen(std::optional<QString> stableDisplayIdentifier);
+    // Draws `tile` in the raise from now on.
+    void applyTo(QWidget& tile);
     const RaisedIconModifier& raise() const { return raise_; }
 
 signals:

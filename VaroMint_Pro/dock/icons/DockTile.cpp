@@ -26,18 +26,17 @@ DockTile::DockTile(Fields fields, QWidget* parent)
     : QWidget(parent),
       fields_(std::move(fields)),
       hoverState_(new DockIconHoverState(this)),
-      press_(new DockPressEffect(this)),
-      look_(new DockTileLookEffect(this)) {
+      press_(new DockPressEffect(this)) {
     setMouseTracking(false);
     setAttribute(Qt::WA_Hover);
     const int side = int(std::ceil(fields_.iconSize));
     setFixedSize(side, side);
-    setGraphicsEffect(look_);
     // The tooltip follows the hover flag directly.
     connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, &DockTile::tooltipChanged);
     connect(press_, &DockPressEffect::lookChanged, this, [this] {
         const DockPressEffect::Look press = press_->look();
-        look_->setLook({.scale = press.scale, .brightness = press.brightness});
+        DockTileLookEffect::of(*this).setLayer(DockTileLookEffect::Layer::press,
+                                                {.scale = press.scale, .brightness = press.brightness});
     });
     // No long-press action: the tap runs on release unless the press became a drag.
     pressTracker_ = std::make_unique<DockLongPressModifier>(

@@ -16,7 +16,6 @@ class DockFrameRegistry;
 class DockIconHoverState;
 class DockLongPressModifier;
 class DockPressEffect;
-class DockTileLookEffect;
 class FrameCapture;
 
 // The light tile of a dock item that is no application (an orphaned minimized window): a
@@ -79,7 +78,6 @@ private:
     Fields fields_;
     DockIconHoverState* hoverState_;  // child
     DockPressEffect* press_;          // child
-    DockTileLookEffect* look_;        // owned by the widget
     std::unique_ptr<DockLongPressModifier> pressTracker_;
     FrameCapture* frameCapture_ = nullptr;  // child
 };

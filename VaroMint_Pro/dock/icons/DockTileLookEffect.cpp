@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -37,11 +38,32 @@ void blurAlpha(QImage& image, int radius) {
 
 }  // namespace
 
-void DockTileLookEffect::setLook(const DockTileLook& look) {
-    if (look == look_) return;
-    const bool grows = look.scale > look_.scale || look.shadowRadius > look_.shadowRadius ||
-                       look.shadowOffsetY > look_.shadowOffsetY;
-    look_ = look;
+DockTileLookEffect& DockTileLookEffect::of(QWidget& tile) {
+    if (auto* effect = qobject_cast<DockTileLookEffect*>(tile.graphicsEffect())) return *effect;
+    auto* effect = new DockTileLookEffect(&tile);
+    tile.setGraphicsEffect(effect);  // the widget owns it
+    return *effect;
+}
+
+DockTileLook DockTileLookEffect::combined(const DockTileLook& a, const DockTileLook& b) {
+    return {.scale = a.scale * b.scale,
+            .brightness = a.brightness + b.brightness,
+            .saturation = a.saturation * b.saturation,
+            .opacity = a.opacity * b.opacity,
+            .shadowOpacity = std::max(a.shadowOpacity, b.shadowOpacity),
+            .shadowRadius = std::max(a.shadowRadius, b.shadowRadius),
+            .shadowOffsetY = std::max(a.shadowOffsetY, b.shadowOffsetY)};
+}
+
+void DockTileLookEffect::setLayer(Layer layer, const DockTileLook& look) {
+    DockTileLook& slot = layers_[std::size_t(layer)];
+    if (slot == look) return;
+    slot = look;
+    DockTileLook all;
+    for (const DockTileLook& each : layers_) all = combined(all, each);
+    const bool grows = all.scale > look_.scale || all.shadowRadius > look_.shadowRadius ||
+                       all.shadowOffsetY > look_.shadowOffsetY;
+    look_ = all;
     if (grows) updateBoundingRect();
     update();
 }

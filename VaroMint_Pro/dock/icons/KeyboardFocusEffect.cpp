@@ -18,6 +18,12 @@ KeyboardFocusEffect::KeyboardFocusEffect(QString iconId, int index, bool isPrevi
     });
 }
 
+void KeyboardFocusEffect::setPanelScreen(std::optional<QString> stableDisplayIdentifier) {
+    if (stableDisplayIdentifier == panelScreen_) return;
+    panelScreen_ = std::move(stableDisplayIdentifier);
+    emit lookChanged();
+}
+
 KeyboardFocusLook KeyboardFocusEffect::look() const {
     if (!controller_) return {};
     const bool active = controller_->isActive() && controller_->isActiveScreen(panelScreen_);

@@ -28,7 +28,7 @@ public:
 
     // Read from where the tile stands: its scroll row (none outside one) and its display.
     void setScrollProxy(KeyboardNavScrollProxy* proxy) { scrollProxy_ = proxy; }
-    void setPanelScreen(std::optional<QString> stableDisplayIdentifier) { panelScreen_ = std::move(stableDisplayIdentifier); }
+    void setPanelScreen(std::optional<QString> stableDisplayIdentifier);
 
     KeyboardFocusLook look() const;
     // Whether a new focus index is this tile's to scroll to.

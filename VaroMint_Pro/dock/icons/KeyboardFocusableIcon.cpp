@@ -4,32 +4,20 @@
 
 namespace varomint {
 
-KeyboardFocusableIcon::KeyboardFocusableIcon(QString iconId, int index, bool isPreviewable,
-                                             DockNavController* controller, double iconSize,
-                                             const std::function<QWidget*(QWidget* parent)>& content, QWidget* parent)
-    : QWidget(parent),
-      iconId_(iconId),
-      iconSize_(iconSize),
-      effect_(std::move(iconId), index, isPreviewable, controller),
-      content_(content(this)),
-      look_(new DockTileLookEffect(this)) {
-    // The scroll row finds the tile to centre by this name.
-    setObjectName(iconId_);
-    setGraphicsEffect(look_);
+KeyboardFocusableIcon::KeyboardFocusableIcon(const QString& iconId, int index, bool isPreviewable,
+                                             DockNavController* controller, double iconSize, QWidget* tile)
+    : QObject(tile), iconId_(iconId), iconSize_(iconSize), tile_(tile), effect_(iconId, index, isPreviewable, controller) {
+    if (tile_) tile_->setObjectName(iconId_);
     connect(&effect_, &KeyboardFocusEffect::lookChanged, this, &KeyboardFocusableIcon::applyLook);
     applyLook();
 }
 
-QSize KeyboardFocusableIcon::sizeHint() const { return content_ ? content_->sizeHint() : QSize(); }
-
-void KeyboardFocusableIcon::resizeEvent(QResizeEvent*) {
-    if (content_) content_->setGeometry(rect());
-}
-
 void KeyboardFocusableIcon::applyLook() {
+    if (!tile_) return;
     const KeyboardFocusLook look = effect_.look();
-    look_->setLook({.saturation = look.saturation, .opacity = look.opacity});
-    if (look.zIndex > 0) raise();
+    DockTileLookEffect::of(*tile_).setLayer(DockTileLookEffect::Layer::keyboardFocus,
+                                            {.saturation = look.saturation, .opacity = look.opacity});
+    if (look.zIndex > 0) tile_->raise();
 }
 
 }  // namespace varomint

@@ -2,42 +2,38 @@
 
 #include "VaroMint_Pro/dock/icons/KeyboardFocusEffect.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QWidget>
-
-#include <functional>
 
 namespace varomint {
 
 class DockNavController;
-class DockTileLookEffect;
 
-// A tile of the dock view's pinned or running section, drawn in the keyboard navigation's look:
-// the wrapped tile fills it, the focused one is stacked above its neighbours. [main]
-class KeyboardFocusableIcon : public QWidget {
+// Puts a tile of the dock view's pinned or running section in the keyboard navigation's look:
+// names the tile by its icon id (what the scroll row centres), draws it dimmed or grey as the
+// navigation asks and stacks the focused one above its neighbours. It decorates the tile
+// rather than wrapping it, so a raised tile is not cut off at a wrapper's edge. Owned by the
+// tile. [main]
+class KeyboardFocusableIcon : public QObject {
     Q_OBJECT
 
 public:
-    KeyboardFocusableIcon(QString iconId, int index, bool isPreviewable, DockNavController* controller, double iconSize,
-                          const std::function<QWidget*(QWidget* parent)>& content, QWidget* parent = nullptr);
+    KeyboardFocusableIcon(const QString& iconId, int index, bool isPreviewable, DockNavController* controller,
+                          double iconSize, QWidget* tile);
 
     const QString& iconId() const { return iconId_; }
     double iconSize() const { return iconSize_; }
-    QWidget* content() const { return content_; }
+    QWidget* tile() const { return tile_; }
     KeyboardFocusEffect& effect() { return effect_; }
-
-    QSize sizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyLook();
 
     QString iconId_;
     double iconSize_;
+    QPointer<QWidget> tile_;
     KeyboardFocusEffect effect_;
-    QWidget* content_;          // child
-    DockTileLookEffect* look_;  // owned by the widget
 };
 
 }  // namespace varomint

@@ -1,12 +1,14 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/icons/KeyboardFocusEffect.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
 #include "VaroMint_Pro/dock/icons/KeyboardNavScrollProxy.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -126,27 +128,51 @@ TEST_F(KeyboardFocusEffectTest, ScrollSpringFollowsTheAnimationSpeed) {
     EXPECT_FALSE(proxy.calls[1].animation);  // centred at once
 }
 
-TEST(KeyboardFocusableIconTest, WrapsItsTileUnderTheIconId) {
+TEST(KeyboardFocusableIconTest, NamesDimsAndStacksItsTile) {
     platform::test::SimScope sim;
     DockNavController nav{nullptr};
     QWidget row;
-    QWidget* made = nullptr;
-    auto* first = new KeyboardFocusableIcon("pinned-a", 0, true, &nav, 48, [&](QWidget* parent) {
-        return made = new QWidget(parent);
-    }, &row);
-    auto* second = new KeyboardFocusableIcon("pinned-b", 1, true, &nav, 48, [](QWidget* parent) {
-        return new QWidget(parent);
-    }, &row);
-    EXPECT_EQ(first->content(), made);
-    EXPECT_EQ(made->parentWidget(), first);
+    auto* first = new QWidget(&row);
+    auto* second = new QWidget(&row);
+    auto* focusable = new KeyboardFocusableIcon("pinned-a", 0, false, &nav, 48, first);
+    new KeyboardFocusableIcon("pinned-b", 1, true, &nav, 48, second);
+    EXPECT_EQ(focusable->parent(), first);
     EXPECT_EQ(first->objectName(), "pinned-a");
-    first->effect().setPanelScreen(QStringLiteral("A"));
+    const auto look = [](QWidget* tile) { return DockTileLookEffect::of(*tile).look(); };
+    EXPECT_EQ(look(first), DockTileLook{});
     nav.setActive(true);
     nav.setActiveScreen("A");
     nav.setFocusIndex(0);
+    EXPECT_EQ(look(first), DockTileLook{});  // no screen yet: navigation runs elsewhere
+    focusable->effect().setPanelScreen(QStringLiteral("A"));
+    EXPECT_EQ(look(first), (DockTileLook{.saturation = 0, .opacity = 1}));
     // Drawn above its neighbour.
     EXPECT_EQ(row.children().indexOf(first), row.children().size() - 1);
-    EXPECT_NE(row.children().indexOf(second), row.children().size() - 1);
+}
+
+TEST(DockTileLookEffectTest, LayersCombine) {
+    const DockTileLook press{.scale = 0.92, .brightness = -0.03};
+    const DockTileLook raise{.scale = 1.15, .shadowOpacity = 0.3, .shadowRadius = 12, .shadowOffsetY = 8};
+    const DockTileLook focus{.saturation = 0, .opacity = 0.3};
+    const DockTileLook all = DockTileLookEffect::combined(DockTileLookEffect::combined(press, raise), focus);
+    EXPECT_DOUBLE_EQ(all.scale, 0.92 * 1.15);
+    EXPECT_EQ(all.brightness, -0.03);
+    EXPECT_EQ(all.saturation, 0);
+    EXPECT_EQ(all.opacity, 0.3);
+    EXPECT_EQ(all.shadowRadius, 12);
+    EXPECT_EQ(DockTileLookEffect::combined(DockTileLook{}, press), press);
+}
+
+TEST(DockTileLookEffectTest, ColoursGreyAndDarken) {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.setPixel(0, 0, qRgba(10, 132, 255, 255));
+    DockTileLookEffect::adjustColours(image, 0, 0);
+    const QRgb grey = image.pixel(0, 0);
+    EXPECT_EQ(qRed(grey), qGreen(grey));
+    EXPECT_EQ(qGreen(grey), qBlue(grey));
+    image.setPixel(0, 0, qRgba(200, 200, 200, 255));
+    DockTileLookEffect::adjustColours(image, -0.03, 1);
+    EXPECT_EQ(qRed(image.pixel(0, 0)), 192);  // 0.03 of the full range lower
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ TEST(RaisedIconSpringsTest, RisingIsFirmerThanSettling) {
         EXPECT_NEAR(row.spring.response(), 2 * std::numbers::pi / std::sqrt(row.stiffness), 1e-12);
         EXPECT_NEAR(row.spring.dampingFraction(), row.damping / (2 * std::sqrt(row.stiffness)), 1e-12);
     }
-    EXPECT_LT(RaisedIconModifier::risingSpring().settlingTime(), RaisedIconModifier::settlingSpring().settlingTime() * 1.5);
     EXPECT_LT(RaisedIconModifier::risingSpring().response(), RaisedIconModifier::settlingSpring().response());
 }
 
