@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/DockAdornmentFontCache.h"
 #include "VaroMint_Pro/dock/icons/DockAdornmentText.h"
+#include "VaroMint_Pro/dock/icons/SoftShadow.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,7 +17,6 @@ namespace {
 constexpr double kDotFactor = 0.6;
 constexpr double kMarginFactor = 2.5;
 constexpr double kCharacterWidthFactor = 0.72;
-constexpr double kShadowPasses = 4;
 
 }  // namespace
 
@@ -61,12 +61,12 @@ void DockIconBadge::paint(QPainter& p, const QPointF& topTrailing, ColorScheme s
     shape.addRoundedRect(frame, radius, radius);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // The shadow: the shape, offset and widened in a few faint passes.
-    QColor shade = QColor::fromRgbF(0, 0, 0, float(kShadowOpacity / kShadowPasses));
-    const QPainterPath shadow = shape.translated(m.shadowOffset);
-    for (int pass = int(kShadowPasses); pass >= 1; --pass)
-        p.strokePath(shadow, QPen(shade, 2 * m.shadowRadius * pass / kShadowPasses));
-    p.fillPath(shadow, shade);
+    SoftShadow{QColor::fromRgbF(0, 0, 0, float(kShadowOpacity)), m.shadowRadius, m.shadowOffset}.paint(
+        p, frame, QStringLiteral("capsule:%1:%2").arg(frame.width()).arg(frame.height()), [&](double by) {
+            QPainterPath grown;
+            grown.addRoundedRect(frame.adjusted(-by, -by, by, by), radius + by, radius + by);
+            return grown;
+        });
     p.fillPath(shape, systemRed(scheme));
     if (m.label) {
         const DockAdornmentText text{*m.label, m.fontSize, DockAdornmentFontWeight::medium, m.scale, m.fitWidth};

@@ -1,5 +1,8 @@
 #include "VaroMint_Pro/dock/icons/DockIndicator.h"
 
+#include "VaroMint_Pro/previews/cards/CardColors.h"
+#include "VaroMint_Pro/ui/Material.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -32,6 +35,10 @@ QPointF towardsEdge(DockPosition position, double amount) {
 }
 
 }  // namespace
+
+DockIndicatorColors DockIndicatorColors::current(ColorScheme scheme) {
+    return {.secondary = secondaryColor(scheme), .accent = card_colors::highlight(), .gray = systemGrayColor(scheme)};
+}
 
 DockIndicator DockIndicator::forTile(bool pinned, bool isHovered, DockIconState state, qint64 windowCount,
                                      bool enhancedRunningIndicators, double iconSize, DockPosition position,

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
 #include "VaroMint_Pro/dock/icons/WindowCountDots.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
 
 #include <QColor>
 #include <QPointF>
@@ -19,6 +20,10 @@ namespace varomint {
 struct DockIndicatorColors {
     QColor secondary;
     QColor accent;  // the dock accent colour
+    QColor gray;    // the window dots of a card that is not accented
+
+    // Read each time a tile draws: a change of the accent setting shows at the next redraw.
+    static DockIndicatorColors current(ColorScheme scheme);
 };
 
 // The running indicator beside a tile of the dot style: window dots, or a bar while hovered or

@@ -1,8 +1,7 @@
 #include "VaroMint_Pro/dock/icons/WindowCountDots.h"
 
-#include "Platform/core/Platform.h"
-#include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/icons/PlusShape.h"
+#include "VaroMint_Pro/dock/icons/SoftShadow.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -68,19 +67,13 @@ void paintMark(QPainter& p, const WindowCountDots& dots, const WindowCountDots::
         p.drawEllipse(mark.rect.adjusted(w / 2, w / 2, -w / 2, -w / 2));
         break;
     }
-    case Kind::plus:
-        if (dots.onCardBackground) {
-            const QPainterPath plus = PlusShape{WindowCountDots::kCardPlusThickness}.path(mark.rect);
-            p.setPen(Qt::NoPen);
-            p.fillPath(plus, dots.color);
-            p.strokePath(plus, QPen(outline, WindowCountDots::kCardOutlineWidth));
-        } else {
-            const double scale = p.device() ? p.device()->devicePixelRatioF() : 1;
-            const QImage symbol = platform::Platform::current().symbols().image(
-                QStringLiteral("plus"), {.pointSize = mark.rect.width(), .color = dots.color, .scale = scale});
-            p.drawImage(mark.rect, symbol);
-        }
+    case Kind::plus: {
+        const QPainterPath plus = PlusShape{WindowCountDots::kCardPlusThickness}.path(mark.rect);
+        p.setPen(Qt::NoPen);
+        p.fillPath(plus, dots.color);
+        if (dots.onCardBackground) p.strokePath(plus, QPen(outline, WindowCountDots::kCardOutlineWidth));
         break;
+    }
     }
 }
 
@@ -93,21 +86,27 @@ void WindowCountDots::paint(QPainter& p, const QPointF& center) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (onCardBackground) {
-        // A soft shadow: the marks' silhouette, blurred by a few widening passes.
-        QPainterPath silhouette;
-        for (const Mark& mark : all) {
-            const QRectF r = mark.rect.translated(origin);
-            if (mark.kind == Kind::plus) silhouette.addPath(PlusShape{kCardPlusThickness}.path(r));
-            else silhouette.addEllipse(r);
-        }
-        silhouette.translate(0, kShadowOffsetY);
-        QColor shade = cardShadowColor();
-        constexpr int kPasses = 3;
-        shade.setAlphaF(shade.alphaF() / kPasses);
-        for (int pass = kPasses; pass >= 1; --pass)
-            p.strokePath(silhouette, QPen(shade, 2 * kShadowRadius * pass / kPasses, Qt::SolidLine, Qt::RoundCap,
-                                          Qt::RoundJoin));
-        p.fillPath(silhouette, shade);
+        const QRectF bounds(origin, extent);
+        const QString shape = QStringLiteral("dots:%1:%2:%3:%4")
+                                  .arg(all.size())
+                                  .arg(all.back().kind == Kind::plus)
+                                  .arg(isHorizontal(position))
+                                  .arg(dotSize)
+                                  + QStringLiteral(":%1").arg(dotSpacing);
+        SoftShadow{cardShadowColor(), kShadowRadius, {0, kShadowOffsetY}}.paint(p, bounds, shape, [&](double by) {
+            QPainterPath silhouette;
+            for (const Mark& mark : all) {
+                const QRectF r = mark.rect.translated(origin).adjusted(-by, -by, by, by);
+                if (mark.kind != Kind::plus) {
+                    silhouette.addEllipse(r);
+                    continue;
+                }
+                // The arms grow by the same amount as the outline.
+                const double arm = kCardPlusThickness * mark.rect.width() / 2 + by;
+                silhouette.addPath(PlusShape{2 * arm / r.width()}.path(r));
+            }
+            return silhouette;
+        });
     }
     p.translate(origin);
     for (const Mark& mark : all) paintMark(p, *this, mark);

@@ -15,6 +15,8 @@ namespace varomint {
 // The short row of marks that says how many windows an application has: a dot per window up to
 // three, three dots and a plus sign from four on. Along the dock for a bottom or top dock,
 // across it for a left or right one. On a card the marks get a thin dark outline and a shadow.
+// The plus sign is the filled plus shape everywhere: the symbol set's plus has a single thin
+// stroke, which beside the dots reads as a faint mark.
 struct WindowCountDots {
     static constexpr int kMostDots = 3;
     static constexpr double kRingWidth = 0.75;
