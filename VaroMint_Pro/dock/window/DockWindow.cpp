@@ -14,12 +14,9 @@ DockWindow::DockWindow(const QRectF& frame) {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    platform::WindowAttributes attributes = platform::WindowAttributes::panel();
-    attributes.level = dockWindowLevel();
-    attributes.collectionBehavior = kCollectionBehavior;
-    attributes.canBecomeKey = false;
-    platform::Platform::current().ownWindows().apply(this, attributes);
+    platform::Platform::current().ownWindows().apply(this, platform::WindowAttributes::dockWindow(dockWindowLevel()));
     setFrame(frame);
+    enablePointerFilter();
 }
 
 DockWindow::~DockWindow() = default;
@@ -28,6 +25,12 @@ int DockWindow::dockWindowLevel() {
     static const int level =
         platform::Platform::current().windowServer().windowLevelForKey(platform::kCGUtilityWindowLevelKey) - 1;
     return level;
+}
+
+void DockWindow::setPointerViews(std::shared_ptr<FloatingWindowEventFilter::Tracker> tracker,
+                                 FloatingWindowEventFilter::ClickViews clickViews) {
+    tracker_ = std::move(tracker);
+    clickViews_ = std::move(clickViews);
 }
 
 void DockWindow::setContent(std::unique_ptr<QWidget> content) {

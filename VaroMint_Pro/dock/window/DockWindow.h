@@ -15,9 +15,6 @@ class DockWindow : public FloatingWindow {
     Q_OBJECT
 
 public:
-    // 273: on every space, stationary, beside full-screen windows.
-    static constexpr quint64 kCollectionBehavior = 273;
-
     explicit DockWindow(const QRectF& frame);
     ~DockWindow() override;
 
@@ -27,9 +24,18 @@ public:
     // The hosted content fills the window and follows its size; it never sizes the window.
     void setContent(std::unique_ptr<QWidget> content);
     QWidget* content() const { return content_; }
+    // What the pointer filter reads of the content.
+    void setPointerViews(std::shared_ptr<FloatingWindowEventFilter::Tracker> tracker,
+                         FloatingWindowEventFilter::ClickViews clickViews);
+
+protected:
+    FloatingWindowEventFilter::Tracker* eventTracker() override { return tracker_.get(); }
+    FloatingWindowEventFilter::ClickViews clickViews() override { return clickViews_; }
 
 private:
     QWidget* content_ = nullptr;  // child
+    std::shared_ptr<FloatingWindowEventFilter::Tracker> tracker_;
+    FloatingWindowEventFilter::ClickViews clickViews_;
 };
 
 }  // namespace varomint

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/screens/Screen.h"
+#include "VaroMint_Pro/ui/FloatingWindowEventFilter.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,11 @@ struct DockWindowContent {
     std::function<bool()> hasOpenPopovers;
     // Returns the display's expansion to rest (before an update installs).
     std::function<void()> resetExpansion;
+    // The dock's pointer view inside `view`, read by the window's event filter; none: pointer
+    // events pass unfiltered.
+    std::shared_ptr<FloatingWindowEventFilter::Tracker> tracker;
+    // The views of `view` that take middle and secondary clicks.
+    FloatingWindowEventFilter::ClickViews clickViews;
 };
 
 // Builds the content of one dock window; called once per window, on the main thread.

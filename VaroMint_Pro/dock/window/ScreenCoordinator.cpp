@@ -135,6 +135,7 @@ void ScreenCoordinator::createWindow(const platform::Screen& screen) {
     // The dock is never mirrored for right-to-left languages.
     if (record.content.view) record.content.view->setLayoutDirection(Qt::LeftToRight);
     record.window->setContent(std::move(record.content.view));
+    record.window->setPointerViews(record.content.tracker, record.content.clickViews);
     record.window->setFrame(frame);
     record.window->storeOverlaySpace(ensureOverlaySpace());
     record.window->orderFront();
