@@ -180,11 +180,14 @@ bool WindowEventRouter::eventFilter(QObject* watched, QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     // Outside the input region the window is not there for the pointer; a press inside keeps
     // its drags and its release, as the window system's grab does.
-    const bool buttonsHeld = event->type() != QEvent::MouseButtonPress && mouse->buttons() != Qt::NoButton;
-    const bool released = event->type() == QEvent::MouseButtonRelease;
-    if (!entry->inputRegion.isEmpty() && !buttonsHeld && !released &&
-        !entry->inputRegion.contains(mouse->position().toPoint()))
-        return true;
+    if (!entry->inputRegion.isEmpty()) {
+        const bool inside = entry->inputRegion.contains(mouse->position().toPoint());
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        const bool grabbed = entry->grabbed;
+        if (press && (inside || grabbed)) entry->grabbed = true;
+        else if (event->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton) entry->grabbed = false;
+        if (!inside && !grabbed) return true;
+    }
     if (!entry->filter) return false;
     if (event->type() == QEvent::MouseButtonDblClick) {
         const EventDisposition d = entry->lastPress;

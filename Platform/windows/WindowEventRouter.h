@@ -39,6 +39,8 @@ private:
         QPointer<QWidget> window;
         OwnWindows::EventFilter filter;
         QRegion inputRegion;
+        // A press inside the region holds the pointer until its last button is released.
+        bool grabbed = false;
         // The last press's answer, for the double-click event Qt adds after a second press.
         EventDisposition lastPress = EventDisposition::forward();
     };
