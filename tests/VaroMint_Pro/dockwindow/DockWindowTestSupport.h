@@ -78,6 +78,7 @@ public:
                                                       [this](const varomint::DockWindowContext& context) {
                                                           ++contentsBuilt;
                                                           builtFor.append(context.screenIdentifier);
+                                                          if (makeContent) return makeContent(context);
                                                           varomint::DockWindowContent content;
                                                           content.view = std::make_unique<QWidget>();
                                                           content.hasOpenPopovers = [this] { return popoverOpen; };
@@ -137,6 +138,8 @@ public:
     varomint::VaroMintService previews;
     varomint::PanelCoordinator panel;
     std::unique_ptr<varomint::ScreenCoordinator> coordinator;
+    // Replaces the plain content when set.
+    std::function<varomint::DockWindowContent(const varomint::DockWindowContext&)> makeContent;
     int contentsBuilt = 0;
     QStringList builtFor;
     bool popoverOpen = false;
