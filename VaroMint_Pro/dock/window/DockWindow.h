@@ -8,9 +8,12 @@
 
 namespace varomint {
 
+class WindowMouseTracker;
+
 // The dock window of one display: a clear, shadowless, non-activating panel on every space and
-// beside full-screen windows, just below the utility-window level, hosting the display's dock
-// content over its whole area. It never takes keyboard focus. Main thread.
+// beside full-screen windows, just below the utility-window level. Its content view is the
+// dock's pointer view, which hosts the display's dock content over the whole window; the window
+// takes pointer input only where that view says. It never takes keyboard focus. Main thread.
 class DockWindow : public FloatingWindow {
     Q_OBJECT
 
@@ -21,20 +24,23 @@ public:
     // Just below the utility-window level, read once per process.
     static int dockWindowLevel();
 
-    // The hosted content fills the window and follows its size; it never sizes the window.
-    void setContent(std::unique_ptr<QWidget> content);
+    WindowMouseTracker& mouseTracker() const { return *mouseTracker_; }
+    // The hosted content fills the pointer view and follows its size; it never sizes the window.
+    void setContent(std::unique_ptr<QWidget> content, FloatingWindowEventFilter::ClickViews clickViews);
     QWidget* content() const { return content_; }
-    // What the pointer filter reads of the content.
-    void setPointerViews(std::shared_ptr<FloatingWindowEventFilter::Tracker> tracker,
-                         FloatingWindowEventFilter::ClickViews clickViews);
 
 protected:
-    FloatingWindowEventFilter::Tracker* eventTracker() override { return tracker_.get(); }
+    FloatingWindowEventFilter::Tracker* eventTracker() override;
     FloatingWindowEventFilter::ClickViews clickViews() override { return clickViews_; }
 
 private:
-    QWidget* content_ = nullptr;  // child
-    std::shared_ptr<FloatingWindowEventFilter::Tracker> tracker_;
+    class TrackerReadings;
+
+    void applyInputRegion();
+
+    WindowMouseTracker* mouseTracker_ = nullptr;  // child
+    QWidget* content_ = nullptr;                  // child of the pointer view
+    std::unique_ptr<TrackerReadings> readings_;
     FloatingWindowEventFilter::ClickViews clickViews_;
 };
 

@@ -11,26 +11,26 @@
 
 namespace varomint {
 
-// What a dock window is built for: its display, keyed by stable identifier for settings and
-// records and by display number for the coordinator's own maps.
+class DockExpansionController;
+class FileTrayState;
+class WindowMouseTracker;
+
+// What a dock window's content is built with: its display, keyed by stable identifier for
+// settings and records and by display number for the coordinator's own maps; the display's new
+// expansion and file tray states; and the window's pointer view, which hosts the content and
+// whose rectangles the content keeps up to date.
 struct DockWindowContext {
     platform::Screen screen;
     QString screenIdentifier;
     quint32 displayID = 0;
+    std::shared_ptr<DockExpansionController> expansionController;
+    std::shared_ptr<FileTrayState> fileTrayState;
+    WindowMouseTracker* mouseTracker = nullptr;  // lives as long as the window
 };
 
-// The root view a dock window hosts, with the display's expansion state that the window's
-// frame follows.
+// The root view a dock window hosts.
 struct DockWindowContent {
     std::unique_ptr<QWidget> view;
-    // True while the display's dock holds an open popover: the window then covers the whole
-    // visible frame. Absent: never.
-    std::function<bool()> hasOpenPopovers;
-    // Returns the display's expansion to rest (before an update installs).
-    std::function<void()> resetExpansion;
-    // The dock's pointer view inside `view`, read by the window's event filter; none: pointer
-    // events pass unfiltered.
-    std::shared_ptr<FloatingWindowEventFilter::Tracker> tracker;
     // The views of `view` that take middle and secondary clicks.
     FloatingWindowEventFilter::ClickViews clickViews;
 };

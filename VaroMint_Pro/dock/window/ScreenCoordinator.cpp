@@ -10,6 +10,8 @@
 #include "VaroMint_Pro/dock/window/DockWindowFrame.h"
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
 #include "VaroMint_Pro/dock/window/ScreenLayoutSignature.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/FileTrayState.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
@@ -68,6 +70,16 @@ DockWindow* ScreenCoordinator::window(quint32 displayID) const {
     return it == windows_.end() ? nullptr : it->second.window.get();
 }
 
+DockExpansionController* ScreenCoordinator::expansionController(quint32 displayID) const {
+    const auto it = windows_.find(displayID);
+    return it == windows_.end() ? nullptr : it->second.expansionController.get();
+}
+
+FileTrayState* ScreenCoordinator::fileTrayState(quint32 displayID) const {
+    const auto it = windows_.find(displayID);
+    return it == windows_.end() ? nullptr : it->second.fileTrayState.get();
+}
+
 DockScreenMode ScreenCoordinator::screenMode() const { return store_.get(keys::dockScreenMode()); }
 
 void ScreenCoordinator::setupWindows() {
@@ -116,8 +128,7 @@ QString ScreenCoordinator::layoutSignature(DockScreenMode mode, const QList<plat
 
 QRectF ScreenCoordinator::windowFrame(const platform::Screen& screen) const {
     const auto it = windows_.find(ScreenFunctions::displayID(screen));
-    if (it != windows_.end() && it->second.content.hasOpenPopovers && it->second.content.hasOpenPopovers())
-        return screen.visibleFrame;
+    if (it != windows_.end() && it->second.expansionController->hasOpenPopovers()) return screen.visibleFrame;
     const DockSettings settings = DockSettings::current(store_);
     const DockPosition edge = settings.dockPositionForDisplay(screenFunctions_.stableIdentifier(screen));
     return dockWindowStrip(panelGeometry::panelScreenFrame(screen, settings.dockStyle), edge,
@@ -130,12 +141,15 @@ void ScreenCoordinator::createWindow(const platform::Screen& screen) {
     windows_.erase(displayID);
     const QRectF frame = windowFrame(screen);
     WindowRecord record;
-    record.content = services_.contentFactory({screen, screenFunctions_.stableIdentifier(screen), displayID});
+    record.expansionController = std::make_shared<DockExpansionController>();
+    record.fileTrayState = std::make_shared<FileTrayState>();
     record.window = std::make_unique<DockWindow>(frame);
+    DockWindowContent content =
+        services_.contentFactory({screen, screenFunctions_.stableIdentifier(screen), displayID,
+                                  record.expansionController, record.fileTrayState, &record.window->mouseTracker()});
     // The dock is never mirrored for right-to-left languages.
-    if (record.content.view) record.content.view->setLayoutDirection(Qt::LeftToRight);
-    record.window->setContent(std::move(record.content.view));
-    record.window->setPointerViews(record.content.tracker, record.content.clickViews);
+    if (content.view) content.view->setLayoutDirection(Qt::LeftToRight);
+    record.window->setContent(std::move(content.view), std::move(content.clickViews));
     record.window->setFrame(frame);
     record.window->storeOverlaySpace(ensureOverlaySpace());
     record.window->orderFront();
@@ -176,8 +190,7 @@ std::shared_ptr<quellarix::WindowOverlaySpace> ScreenCoordinator::ensureOverlayS
 }
 
 void ScreenCoordinator::resetExpansionControllers() {
-    for (const auto& [id, record] : windows_)
-        if (record.content.resetExpansion) record.content.resetExpansion();
+    for (const auto& [id, record] : windows_) record.expansionController->reset();
 }
 
 void ScreenCoordinator::observeScreenChanges() {

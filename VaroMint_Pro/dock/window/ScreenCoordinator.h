@@ -32,7 +32,9 @@ class WindowOverlaySpace;
 namespace varomint {
 
 class Defaults;
+class DockExpansionController;
 class DockWindow;
+class FileTrayState;
 class PanelCoordinator;
 class VaroMintService;
 
@@ -74,6 +76,8 @@ public:
     // The dock windows by display number.
     QList<quint32> displayIDs() const;
     DockWindow* window(quint32 displayID) const;
+    DockExpansionController* expansionController(quint32 displayID) const;
+    FileTrayState* fileTrayState(quint32 displayID) const;
     const std::optional<QString>& lastAppliedLayoutSignature() const { return lastAppliedLayoutSignature_; }
     std::shared_ptr<quellarix::WindowOverlaySpace> overlaySpace() const { return overlaySpace_; }
 
@@ -89,9 +93,11 @@ signals:
     void windowsChanged();
 
 private:
+    // The window and what was made with it; all dropped together.
     struct WindowRecord {
         std::unique_ptr<DockWindow> window;
-        DockWindowContent content;
+        std::shared_ptr<DockExpansionController> expansionController;
+        std::shared_ptr<FileTrayState> fileTrayState;
     };
     struct StaleFrame {
         quint32 displayID = 0;

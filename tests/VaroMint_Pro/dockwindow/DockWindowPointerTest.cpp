@@ -1,6 +1,8 @@
 #include "DockWindowTestSupport.h"
 
 #include "Platform/exec/VirtualClock.h"
+#include "Platform/windows/OwnWindows.h"
+#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -28,32 +30,24 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override { seen.push_back({e->type(), e->position().toPoint()}); }
 };
 
-// The dock's pointer view over the whole window (1440 x 204): the hit rectangle is the lowest
-// 100 points, the icons x 200...1240 and y 130...194 (top-left origin).
-class StripTracker : public FloatingWindowEventFilter::Tracker {
-public:
-    QRectF hitRect() const override { return {0, 104, 1440, 100}; }
-    double boundsHeight() const override { return 204; }
-    QRectF dockContentRect() const override { return {200, 130, 1040, 64}; }
-    bool isHorizontalDock() const override { return true; }
-    bool remapEdgeClicks() const override { return true; }
-    std::optional<QPointF> remappedPressLocation(QPointF) const override { return std::nullopt; }
-    void updatePointer(QPointF) override {}
-    void schedulePointerExit() override { ++exits; }
-    int exits = 0;
-};
-
 class DockWindowPointerTest : public CoordinatorDesk {
 public:
     DockWindowPointerTest() {
         sim.desktop().setDisplays({mainDisplay()});
         settle();
-        makeContent = [this](const DockWindowContext&) {
+        // The dock's pointer view over the whole window (1440 x 204): the hit rectangle is the
+        // lowest 100 points, the icons x 200...1240 and y 130...194 (top-left origin).
+        makeContent = [this](const DockWindowContext& context) {
+            WindowMouseTracker& t = *context.mouseTracker;
+            t.baseHitRect = {0, 104, 1440, 100};
+            t.dockContentRect = {200, 130, 1040, 64};
+            t.dockPosition = DockPosition::bottom;
+            t.remapEdgeClicks = true;
+            t.refreshHitRect();
             auto view = std::make_unique<Recorder>();
             view->setMouseTracking(true);
             recorder = view.get();
-            tracker = std::make_shared<StripTracker>();
-            return DockWindowContent{std::move(view), {}, {}, tracker, {}};
+            return DockWindowContent{std::move(view), {}};
         };
         start();
     }
@@ -67,7 +61,6 @@ public:
     std::vector<Recorder::Seen> takeSeen() { return std::exchange(recorder->seen, {}); }
 
     Recorder* recorder = nullptr;
-    std::shared_ptr<StripTracker> tracker;
 };
 
 TEST_F(DockWindowPointerTest, MovesOutsideTheDockNeverReachItsViewsAndMovesInsideAreThrottled) {
@@ -88,13 +81,29 @@ TEST_F(DockWindowPointerTest, MovesOutsideTheDockNeverReachItsViewsAndMovesInsid
     EXPECT_EQ(seen[0].at, QPoint(500, 150));
     EXPECT_EQ(seen[1].at, QPoint(510, 150));
     advance(5ms);
-    send(QEvent::MouseMove, {510, 20});  // leaving: passed on, with the exit notice
+    send(QEvent::MouseMove, {510, 20});  // leaving: passed on
     advance(5ms);
     send(QEvent::MouseMove, {510, 10});
     seen = takeSeen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].at, QPoint(510, 20));
-    EXPECT_EQ(tracker->exits, 1);
+}
+
+TEST_F(DockWindowPointerTest, TheWindowTakesPointerInputOnlyInTheHitRectangle) {
+    const platform::OwnWindows& own = sim.platform().ownWindows();
+    EXPECT_EQ(own.inputRegion(coordinator->window(1)), QRegion());
+    WindowMouseTracker& t = coordinator->window(1)->mouseTracker();
+    t.restrictsHitTestToRect = true;
+    t.baseHitRect = {0, 54, 1440, 150};
+    t.refreshHitRect();
+    EXPECT_EQ(own.inputRegion(coordinator->window(1)), QRegion(0, 54, 1440, 150));
+    // Outside it the press goes to whatever lies below.
+    send(QEvent::MouseButtonPress, {600, 20}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(takeSeen().empty());
+    t.restrictsHitTestToRect = false;
+    t.baseHitRect = {0, 104, 1440, 100};
+    t.refreshHitRect();
+    EXPECT_EQ(own.inputRegion(coordinator->window(1)), QRegion());
 }
 
 TEST_F(DockWindowPointerTest, APressBelowTheIconsLandsOnThem) {

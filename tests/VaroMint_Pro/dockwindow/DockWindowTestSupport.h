@@ -79,11 +79,8 @@ public:
                                                           ++contentsBuilt;
                                                           builtFor.append(context.screenIdentifier);
                                                           if (makeContent) return makeContent(context);
-                                                          varomint::DockWindowContent content;
-                                                          content.view = std::make_unique<QWidget>();
-                                                          content.hasOpenPopovers = [this] { return popoverOpen; };
-                                                          content.resetExpansion = [this] { ++expansionResets; };
-                                                          return content;
+                                                          return varomint::DockWindowContent{
+                                                              std::make_unique<QWidget>(), {}};
                                                       },
                                                   .makeOverlaySpace = {}});
         settle();
@@ -142,8 +139,6 @@ public:
     std::function<varomint::DockWindowContent(const varomint::DockWindowContext&)> makeContent;
     int contentsBuilt = 0;
     QStringList builtFor;
-    bool popoverOpen = false;
-    int expansionResets = 0;
 };
 
 }  // namespace dockwindowtest

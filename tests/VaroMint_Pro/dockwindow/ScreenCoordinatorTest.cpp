@@ -4,6 +4,8 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "Quellarix/spaces/WindowOverlaySpace.h"
 #include "VaroMint_Pro/dock/window/DockWindowFrame.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/FileTrayState.h"
 #include "VaroMint_Pro/dock/window/ScreenLayoutSignature.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
@@ -124,7 +126,7 @@ TEST_F(ScreenCoordinatorTest, WindowsAppearOnTheNextTurnAsNeverKeyDockPanels) {
     coordinator = std::make_unique<ScreenCoordinator>(
         sim.platform(), Defaults::standard(),
         ScreenCoordinator::Services{.previews = previews, .panel = panel, .contentFactory = [](const DockWindowContext&) {
-                                        return DockWindowContent{std::make_unique<QWidget>(), {}, {}};
+                                        return DockWindowContent{std::make_unique<QWidget>(), {}};
                                     }});
     EXPECT_TRUE(coordinator->displayIDs().isEmpty());
     settle();
@@ -259,12 +261,21 @@ TEST_F(ScreenCoordinatorTest, TeardownClearsTheDockFramesOthersRead) {
 TEST_F(ScreenCoordinatorTest, PopoversWidenTheFrameAndExpansionResetsReachEveryDisplay) {
     start();
     const platform::Screen main = sim.platform().screens().screens()[0];
-    popoverOpen = true;
+    DockExpansionController* expansion = coordinator->expansionController(1);
+    ASSERT_NE(expansion, nullptr);
+    const QUuid popover = expansion->beginPopover();
     EXPECT_EQ(coordinator->windowFrame(main), main.visibleFrame);
-    popoverOpen = false;
+    expansion->endPopover(popover);
     EXPECT_EQ(coordinator->windowFrame(main), QRectF(0, 0, 1440, 204));
+    for (quint32 id : {1u, 2u}) coordinator->expansionController(id)->setState(DockExpansionState::superExpanded);
     coordinator->resetExpansionControllers();
-    EXPECT_EQ(expansionResets, 2);
+    for (quint32 id : {1u, 2u}) EXPECT_EQ(coordinator->expansionController(id)->state(), DockExpansionState::expanded);
+    // A rebuild gives every display fresh states.
+    FileTrayState* tray = coordinator->fileTrayState(1);
+    coordinator->setupWindows();
+    EXPECT_NE(coordinator->expansionController(1), expansion);
+    EXPECT_NE(coordinator->fileTrayState(1), tray);
+    settle();
 }
 
 TEST_F(ScreenCoordinatorTest, AnOverlaySpaceThatCannotBeMadeIsTriedAgainOnEveryWindow) {
@@ -275,7 +286,7 @@ TEST_F(ScreenCoordinatorTest, AnOverlaySpaceThatCannotBeMadeIsTriedAgainOnEveryW
             .previews = previews,
             .panel = panel,
             .contentFactory =
-                [](const DockWindowContext&) { return DockWindowContent{std::make_unique<QWidget>(), {}, {}}; },
+                [](const DockWindowContext&) { return DockWindowContent{std::make_unique<QWidget>(), {}}; },
             .makeOverlaySpace =
                 [&attempts]()
                 -> std::expected<std::shared_ptr<quellarix::WindowOverlaySpace>, quellarix::WindowSpaceError> {
