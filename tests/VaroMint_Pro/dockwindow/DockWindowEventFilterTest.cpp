@@ -1,6 +1,7 @@
 #include "Platform/input/Constants.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/ui/ArrowCursorThrottle.h"
+#include "VaroMint_Pro/ui/ClickViewSearch.h"
 #include "VaroMint_Pro/ui/EdgePressRemap.h"
 #include "VaroMint_Pro/ui/FloatingWindow.h"
 #include "VaroMint_Pro/ui/FloatingWindowEventFilter.h"
@@ -220,6 +221,35 @@ TEST(DockWindowPoliciesTest, RepeatedArrowsAreSetOncePerHalfSecond) {
         for (const auto& [arrow, at] : c.sets) got.push_back(throttle.shouldSet(arrow, at));
         EXPECT_EQ(got, c.expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ClickView : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+TEST(DockWindowPoliciesTest, ClickViewsAreFoundFrontMostFirst) {
+    QWidget window;
+    window.resize(400, 100);
+    auto* back = new ClickView(&window);
+    back->setGeometry(0, 0, 300, 100);
+    auto* plain = new QWidget(back);
+    plain->setGeometry(0, 0, 300, 100);
+    auto* nested = new ClickView(plain);
+    nested->setGeometry(10, 10, 50, 50);
+    auto* front = new ClickView(&window);
+    front->setGeometry(200, 0, 200, 100);
+    // Window points: y up from the window's bottom, 100 high.
+    EXPECT_EQ(findClickView<ClickView>(&window, {20, 80}), nested);   // deepest in the back view's tree
+    EXPECT_EQ(findClickView<ClickView>(&window, {100, 20}), back);    // the view itself after its children
+    EXPECT_EQ(findClickView<ClickView>(&window, {250, 50}), front);   // the later sibling is in front
+    EXPECT_EQ(findClickView<ClickView>(&window, {60, 80}), back);     // the nested view's far edge is outside
+    EXPECT_EQ(findClickView<ClickView>(&window, {400, 50}), nullptr);
+    EXPECT_EQ(findClickView<ClickView>(nullptr, {1, 1}), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/ui/ClickViewSearch.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@ namespace {
 // A view that keeps the pointer events it receives, in its own coordinates.
 class Recorder : public QWidget {
 public:
+    using QWidget::QWidget;
     struct Seen {
         QEvent::Type type;
         QPoint at;
@@ -28,6 +30,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { seen.push_back({e->type(), e->position().toPoint()}); }
     void mouseReleaseEvent(QMouseEvent* e) override { seen.push_back({e->type(), e->position().toPoint()}); }
     void mouseMoveEvent(QMouseEvent* e) override { seen.push_back({e->type(), e->position().toPoint()}); }
+};
+
+class MiddleView : public Recorder {
+public:
+    using Recorder::Recorder;
 };
 
 class DockWindowPointerTest : public CoordinatorDesk {
@@ -47,7 +54,17 @@ public:
             auto view = std::make_unique<Recorder>();
             view->setMouseTracking(true);
             recorder = view.get();
-            return DockWindowContent{std::move(view), {}};
+            // A middle-click view over the first 100 points of the icons.
+            auto* middle = new MiddleView(view.get());
+            middle->setGeometry(200, 130, 100, 64);
+            QWidget* window = context.mouseTracker->window();
+            FloatingWindowEventFilter::ClickViews views;
+            views.middleClick = [this, window](QPointF p) {
+                if (!findClickView<MiddleView>(window, p)) return false;
+                ++middleActions;
+                return true;
+            };
+            return DockWindowContent{std::move(view), views};
         };
         start();
     }
@@ -61,6 +78,7 @@ public:
     std::vector<Recorder::Seen> takeSeen() { return std::exchange(recorder->seen, {}); }
 
     Recorder* recorder = nullptr;
+    int middleActions = 0;
 };
 
 TEST_F(DockWindowPointerTest, MovesOutsideTheDockNeverReachItsViewsAndMovesInsideAreThrottled) {
@@ -104,6 +122,16 @@ TEST_F(DockWindowPointerTest, TheWindowTakesPointerInputOnlyInTheHitRectangle) {
     t.baseHitRect = {0, 104, 1440, 100};
     t.refreshHitRect();
     EXPECT_EQ(own.inputRegion(coordinator->window(1)), QRegion());
+}
+
+TEST_F(DockWindowPointerTest, AMiddleClickOverItsViewRunsItAndGoesNoFurther) {
+    send(QEvent::MouseButtonPress, {250, 150}, Qt::MiddleButton, Qt::MiddleButton);
+    EXPECT_EQ(middleActions, 1);
+    send(QEvent::MouseButtonPress, {800, 150}, Qt::MiddleButton, Qt::MiddleButton);
+    EXPECT_EQ(middleActions, 1);
+    const std::vector<Recorder::Seen> seen = takeSeen();
+    ASSERT_EQ(seen.size(), 1u);  // the one elsewhere
+    EXPECT_EQ(seen[0].at, QPoint(800, 150));
 }
 
 TEST_F(DockWindowPointerTest, APressBelowTheIconsLandsOnThem) {
