@@ -57,6 +57,8 @@ ScreenCoordinator::ScreenCoordinator(platform::Platform& platform, Defaults& sto
 ScreenCoordinator::~ScreenCoordinator() {
     *alive_ = false;
     screenChangeWorkItem_.cancel();
+    // The dock may be stopped from inside one of its own views.
+    closeWindows(std::exchange(windows_, {}));
 }
 
 QList<quint32> ScreenCoordinator::displayIDs() const {

@@ -10,6 +10,8 @@
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 
+#include <QPointer>
+
 #include <cmath>
 #include <limits>
 #include <map>
@@ -249,13 +251,18 @@ TEST_F(ScreenCoordinatorTest, TeardownClearsTheDockFramesOthersRead) {
     start();
     previews.setDockScreenFrame(identifier(1), {0, 0, 100, 50});
     panel.dockBackgroundFrames.insert(identifier(1), {0, 0, 100, 50});
+    const QPointer<DockWindow> window = coordinator->window(1);
     coordinator->teardownWindows();
+    // Closed at once, destroyed a turn later: the call may come from inside one of its views.
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isOrderedIn());
     EXPECT_TRUE(coordinator->displayIDs().isEmpty());
     EXPECT_TRUE(previews.dockScreenFrames().isEmpty());
     EXPECT_TRUE(panel.dockBackgroundFrames.isEmpty());
     EXPECT_TRUE(coordinator->lastAppliedLayoutSignature().has_value());
     EXPECT_TRUE(coordinator->overlaySpace());
     settle();
+    EXPECT_FALSE(window);
 }
 
 TEST_F(ScreenCoordinatorTest, PopoversWidenTheFrameAndExpansionResetsReachEveryDisplay) {
