@@ -161,10 +161,10 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     // has a compositing manager; an X server we know nothing of gets opaque windows, which are
     // readable either way. Other window systems compose.
     if (x11::X11OwnWindows::isAvailable()) {
-        areas.ownWindows = std::make_unique<x11::X11OwnWindows>(*areas.screens);
+        areas.ownWindows = std::make_unique<x11::X11OwnWindows>(*areas.screens, *areas.clock);
         if (!areas.compositing) areas.compositing = std::make_unique<FixedCompositing>(false);
     } else {
-        areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens);
+        areas.ownWindows = std::make_unique<QtOwnWindows>(*areas.screens, *areas.clock);
         areas.compositing = std::make_unique<FixedCompositing>(true);
     }
     areas.pasteboard = std::make_unique<Pasteboard>();

@@ -30,16 +30,24 @@ inline constexpr quint32 kNSEventTypeRightMouseDown = 3;
 inline constexpr quint32 kNSEventTypeRightMouseUp = 4;
 inline constexpr quint32 kNSEventTypeMouseMoved = 5;
 inline constexpr quint32 kNSEventTypeLeftMouseDragged = 6;
+inline constexpr quint32 kNSEventTypeRightMouseDragged = 7;
+inline constexpr quint32 kNSEventTypeMouseEntered = 8;
+inline constexpr quint32 kNSEventTypeMouseExited = 9;
 inline constexpr quint32 kNSEventTypeKeyDown = 10;
 inline constexpr quint32 kNSEventTypeKeyUp = 11;
 inline constexpr quint32 kNSEventTypeFlagsChanged = 12;
 inline constexpr quint32 kNSEventTypeScrollWheel = 22;
 inline constexpr quint32 kNSEventTypeOtherMouseDown = 25;
 inline constexpr quint32 kNSEventTypeOtherMouseUp = 26;
+inline constexpr quint32 kNSEventTypeOtherMouseDragged = 27;
 inline constexpr quint32 kNSEventTypeGesture = 29;
 
 // An event mask has bit (1 << type) for every type it matches; types of 64 and above have none.
 constexpr quint64 eventMaskFor(quint32 type) { return type < 64 ? quint64(1) << type : 0; }
+
+// Masks of single types (NSEventMask...).
+inline constexpr quint64 kNSEventMaskLeftMouseUp = eventMaskFor(kNSEventTypeLeftMouseUp);
+inline constexpr quint64 kNSEventMaskLeftMouseDragged = eventMaskFor(kNSEventTypeLeftMouseDragged);
 
 // Left, right and other mouse button down and up.
 inline constexpr quint64 kMouseButtonEventMask = 0x600001e;

@@ -94,6 +94,27 @@ void SimInput::release(int button, Target target) {
     send(event, target);
 }
 
+void SimInput::dragTo(QPointF location, Target target) {
+    NSEventData event;
+    {
+        std::lock_guard lock(mutex_);
+        location_ = location;
+        event.locationInScreen = location;
+        if (buttons_ & kPrimaryMouseButton) {
+            event.type = kNSEventTypeLeftMouseDragged;
+        } else if (buttons_ & kSecondaryMouseButton) {
+            event.type = kNSEventTypeRightMouseDragged;
+            event.buttonNumber = 1;
+        } else if (buttons_ & kOtherMouseButton) {
+            event.type = kNSEventTypeOtherMouseDragged;
+            event.buttonNumber = 2;
+        } else {
+            event.type = kNSEventTypeMouseMoved;
+        }
+    }
+    send(event, target);
+}
+
 void SimInput::click(int button, Target target) {
     press(button, target);
     release(button, target);

@@ -43,6 +43,9 @@ public:
     void press(int button = 0, Target target = Target::otherApplication);
     void release(int button = 0, Target target = Target::otherApplication);
     void click(int button = 0, Target target = Target::otherApplication);
+    // Moves the pointer with the buttons held now: a drag of the first held button (left, then
+    // right, then other), a plain move when none is held.
+    void dragTo(QPointF location, Target target = Target::otherApplication);
     // From now on new global monitors are refused (no input-monitoring permission).
     void setRefusesGlobalMonitors(bool refuses);
     qsizetype activeGlobalMonitorCount() const;

@@ -305,7 +305,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
 
     // Our own windows are real Qt windows (offscreen in tests); their outward effects are journalled.
     areas.ownWindows = std::make_unique<QtOwnWindows>(
-        *areas.screens, [journal = &desktop->journal()](const QString& kind, const ValueMap& fields) {
+        *areas.screens, *areas.clock, [journal = &desktop->journal()](const QString& kind, const ValueMap& fields) {
             journal->record(kind, fields);
         });
     auto compositing = std::make_unique<SimCompositing>();

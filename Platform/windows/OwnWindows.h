@@ -1,10 +1,17 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
+#include "Platform/core/Types.h"
+#include "Platform/windows/EventDisposition.h"
 #include "Platform/windows/WindowAttributes.h"
+#include "Platform/windows/WindowEvent.h"
 
 #include <QList>
 #include <QRectF>
+#include <QRegion>
 #include <QtGlobal>
+
+#include <functional>
 
 class QWidget;
 
@@ -15,6 +22,8 @@ namespace platform {
 // the primary display, y up) and ordering. Main thread only.
 class OwnWindows {
 public:
+    using EventFilter = std::function<EventDisposition(const WindowEvent&)>;
+
     virtual ~OwnWindows() = default;
 
     // Before the window is first shown; a shown window is re-shown with its new attributes.
@@ -39,6 +48,27 @@ public:
 
     // Our visible windows as ordered here, front to back.
     virtual QList<QWidget*> orderedWindows() const = 0;
+
+    // Every pointer event bound for `window` (moved, left/right/other down, up and dragged)
+    // passes `filter` before any view of the window sees it; a relocated copy is delivered
+    // instead of the event and does not pass the filter again. One filter per window: a new
+    // one replaces the old, an empty one removes it.
+    virtual void setEventFilter(QWidget* window, EventFilter filter) = 0;
+
+    // The part of `window` that takes pointer input, in the window's own coordinates (origin
+    // at the top left, y down); pointer events elsewhere go to whatever lies below. An empty
+    // region makes the whole window take input again. Kept when the native window is made
+    // again.
+    virtual void setInputRegion(QWidget* window, const QRegion& region) = 0;
+    // The region last set; empty when the whole window takes input.
+    virtual QRegion inputRegion(const QWidget* window) const = 0;
+
+    // Calls `entered` when the pointer comes into `rect` of `view` (the view's coordinates,
+    // origin at the top left) and `exited` when it leaves, whether or not the application is
+    // active (kNSTrackingActiveAlways). The area lasts until the subscription is cancelled or
+    // the view is destroyed; to follow a new rect, cancel it and add another.
+    virtual Subscription addTrackingArea(QWidget* view, const QRectF& rect, quint64 options, Cb<> entered,
+                                         Cb<> exited) = 0;
 };
 
 }  // namespace platform

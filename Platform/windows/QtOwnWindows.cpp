@@ -1,7 +1,10 @@
 #include "Platform/windows/QtOwnWindows.h"
 
 #include "Platform/screens/Screens.h"
+#include "Platform/windows/TrackingArea.h"
+#include "Platform/windows/WindowEventRouter.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -12,7 +15,25 @@ namespace {
 
 constexpr const char* kTrackedProperty = "_varomint_ownWindow";
 
-Qt::WindowFlags flagsFor(const WindowAttributes& a) {
+}  // namespace
+
+// Tells its owner when one of our windows is about to be mapped: Qt sends the show event after
+// making the native window and before mapping it.
+class QtOwnWindows::MapWatcher final : public QObject {
+public:
+    explicit MapWatcher(QtOwnWindows& owner) : owner_(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) owner_.aboutToMap(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    QtOwnWindows& owner_;
+};
+
+Qt::WindowFlags QtOwnWindows::windowFlags(const WindowAttributes& a) const {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
     if (a.level > kNSNormalWindowLevel) flags |= Qt::Tool | Qt::WindowStaysOnTopHint;
     if (a.collectionBehavior & kNSWindowCollectionBehaviorCanJoinAllSpaces) flags |= Qt::X11BypassWindowManagerHint;
@@ -22,9 +43,13 @@ Qt::WindowFlags flagsFor(const WindowAttributes& a) {
     return flags;
 }
 
-}  // namespace
+void QtOwnWindows::aboutToMap(QWidget*) {}
 
-QtOwnWindows::QtOwnWindows(Screens& screens, Note note) : screens_(screens), note_(std::move(note)) {}
+QtOwnWindows::QtOwnWindows(Screens& screens, const Clock& clock, Note note)
+    : screens_(screens),
+      note_(std::move(note)),
+      router_(std::make_unique<WindowEventRouter>(clock)),
+      mapWatcher_(std::make_unique<MapWatcher>(*this)) {}
 
 QtOwnWindows::~QtOwnWindows() = default;
 
@@ -45,24 +70,28 @@ void QtOwnWindows::record(const QString& kind, QWidget* window, ValueMap fields)
     note_(kind, fields);
 }
 
+void QtOwnWindows::watch(QWidget* window) {
+    const auto self = quintptr(this);
+    if (window->property(kTrackedProperty).value<quintptr>() == self) return;
+    window->setProperty(kTrackedProperty, QVariant::fromValue(self));
+    window->installEventFilter(mapWatcher_.get());
+    QObject::connect(window, &QObject::destroyed, &context_, [this, window] {
+        attributes_.remove(window);
+        emptyFrames_.remove(window);
+    });
+}
+
 void QtOwnWindows::apply(QWidget* window, const WindowAttributes& a) {
     if (!window) return;
     const bool shown = window->isVisible();
-    window->setWindowFlags(flagsFor(a));
+    window->setWindowFlags(windowFlags(a));
     window->setAttribute(Qt::WA_ShowWithoutActivating, a.nonActivating || !a.canBecomeKey);
     window->setAttribute(Qt::WA_TranslucentBackground, !a.opaque);
     window->setAttribute(Qt::WA_NoSystemBackground, !a.opaque);
     window->setAttribute(Qt::WA_TransparentForMouseEvents, a.ignoresMouseEvents);
     if (!a.opaque) window->setAutoFillBackground(false);
     attributes_.insert(window, a);
-    const auto self = quintptr(this);
-    if (window->property(kTrackedProperty).value<quintptr>() != self) {
-        window->setProperty(kTrackedProperty, QVariant::fromValue(self));
-        QObject::connect(window, &QObject::destroyed, &context_, [this, window] {
-            attributes_.remove(window);
-            emptyFrames_.remove(window);
-        });
-    }
+    watch(window);
     if (shown) window->show();
     record(QStringLiteral("ownWindows.apply"), window,
            {{QStringLiteral("level"), qint64(a.level)},
@@ -157,6 +186,31 @@ QList<QWidget*> QtOwnWindows::orderedWindows() const {
     for (const QPointer<QWidget>& w : order_)
         if (w && w->isVisible()) out.append(w.data());
     return out;
+}
+
+void QtOwnWindows::setEventFilter(QWidget* window, EventFilter filter) { router_->setFilter(window, std::move(filter)); }
+
+void QtOwnWindows::setInputRegion(QWidget* window, const QRegion& region) {
+    if (!window || router_->inputRegion(window) == region) return;
+    watch(window);
+    router_->setInputRegion(window, region);
+    const QRect bounds = region.boundingRect();
+    record(QStringLiteral("ownWindows.setInputRegion"), window,
+           {{QStringLiteral("rects"), qint64(region.rectCount())},
+            {QStringLiteral("bounds"), ValueList{qint64(bounds.x()), qint64(bounds.y()), qint64(bounds.width()),
+                                                 qint64(bounds.height())}}});
+}
+
+QRegion QtOwnWindows::inputRegion(const QWidget* window) const { return router_->inputRegion(window); }
+
+Subscription QtOwnWindows::addTrackingArea(QWidget* view, const QRectF& rect, quint64 options, Cb<> entered,
+                                           Cb<> exited) {
+    if (!view) return {};
+    auto* area = new TrackingArea(view, rect, std::move(entered), std::move(exited));  // owned by the view
+    record(QStringLiteral("ownWindows.addTrackingArea"), view,
+           {{QStringLiteral("rect"), ValueList{rect.x(), rect.y(), rect.width(), rect.height()}},
+            {QStringLiteral("options"), qint64(options)}});
+    return Subscription(std::make_shared<Subscription::Token>(), [area = QPointer<TrackingArea>(area)] { delete area.data(); });
 }
 
 }  // namespace platform

@@ -22,6 +22,13 @@ struct WindowAttributes {
 
     bool operator==(const WindowAttributes&) const = default;
 
+    // A window that stands on every desktop and stays put there, as a dock does: the window
+    // system treats it as a dock window (on X11 _NET_WM_WINDOW_TYPE_DOCK).
+    bool isDockWindow() const {
+        constexpr quint64 both = kNSWindowCollectionBehaviorCanJoinAllSpaces | kNSWindowCollectionBehaviorStationary;
+        return (collectionBehavior & both) == both;
+    }
+
     // The borderless, clear, non-activating floating panel every panel window is.
     static WindowAttributes panel() {
         return {.level = kNSStatusWindowLevel,
@@ -33,6 +40,25 @@ struct WindowAttributes {
                 .opaque = false,
                 .hasShadow = false,
                 .animationBehavior = kNSWindowAnimationBehaviorNone};
+    }
+
+    // A dock window: a clear panel that never takes focus, at `level` (the utility level less
+    // one), stationary on every desktop.
+    static WindowAttributes dockWindow(int level) {
+        WindowAttributes a = panel();
+        a.level = level;
+        a.collectionBehavior = kDockWindowCollectionBehavior;
+        a.canBecomeKey = false;
+        return a;
+    }
+
+    // The invisible strip over a screen edge that notices the pointer: a clear, non-activating
+    // panel without a title bar that never takes focus.
+    static WindowAttributes edgeSensor() {
+        WindowAttributes a = panel();
+        a.styleMask = kNSWindowStyleMaskNonactivatingPanel;
+        a.canBecomeKey = false;
+        return a;
     }
 };
 

@@ -2,10 +2,16 @@
 
 #include "Platform/x11/XcbReply.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QWidget>
+#include <QtMath>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
+
+#include <vector>
 
 namespace platform::x11 {
 
@@ -26,9 +32,122 @@ xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window) {
     }
 }
 
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const auto reply = xcbReply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_NONE;
+}
+
+void setAtoms(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, const std::vector<xcb_atom_t>& values) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32, quint32(values.size()),
+                        values.data());
+}
+
+// The atoms already in an ATOM list property.
+std::vector<xcb_atom_t> atoms(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+    const auto reply = xcbReply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return {};
+    const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<xcb_atom_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// Told before the window is mapped, when the window manager reads them: Qt has written its own
+// window type by then, and keeps state atoms it finds.
+void makeDock(xcb_connection_t* c, xcb_window_t window) {
+    setAtoms(c, window, atom(c, "_NET_WM_WINDOW_TYPE"), {atom(c, "_NET_WM_WINDOW_TYPE_DOCK")});
+    const xcb_atom_t stateProperty = atom(c, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> state = atoms(c, window, stateProperty);
+    for (const char* name : {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
+                             "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t a = atom(c, name);
+        if (std::find(state.begin(), state.end(), a) == state.end()) state.push_back(a);
+    }
+    setAtoms(c, window, stateProperty, state);
+    const quint32 allDesktops = 0xFFFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
+                        &allDesktops);
+}
+
+// The input shape in the window's pixels; an empty region gives the whole window back.
+void setInputShape(xcb_connection_t* c, xcb_window_t window, const QRegion& region, qreal scale) {
+    if (region.isEmpty()) {
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window, 0, 0, XCB_NONE);
+        return;
+    }
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : region) {
+        const QRect px(QPoint(qFloor(r.left() * scale), qFloor(r.top() * scale)),
+                       QPoint(qCeil((r.right() + 1) * scale) - 1, qCeil((r.bottom() + 1) * scale) - 1));
+        rects.push_back({qint16(px.x()), qint16(px.y()), quint16(px.width()), quint16(px.height())});
+    }
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+                         quint32(rects.size()), rects.data());
+}
+
 }  // namespace
 
+// A window manager reads a client's input shape only when it changes after the window is
+// managed (openbox takes the bounding shape at once, the input shape from its change notice), so
+// the shape is told again whenever the mapped window is exposed.
+class X11OwnWindows::ExposeWatcher final : public QObject {
+public:
+    explicit ExposeWatcher(X11OwnWindows& owner) : owner_(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            auto* handle = static_cast<QWindow*>(watched);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == handle && handle->isExposed()) owner_.shapeInput(w);
+        }
+        return false;
+    }
+
+private:
+    X11OwnWindows& owner_;
+};
+
+X11OwnWindows::X11OwnWindows(Screens& screens, const Clock& clock, Note note)
+    : QtOwnWindows(screens, clock, std::move(note)), exposeWatcher_(std::make_unique<ExposeWatcher>(*this)) {}
+
+X11OwnWindows::~X11OwnWindows() = default;
+
 bool X11OwnWindows::isAvailable() { return QGuiApplication::platformName() == QLatin1StringView("xcb") && qtConnection(); }
+
+Qt::WindowFlags X11OwnWindows::windowFlags(const WindowAttributes& a) const {
+    if (!a.isDockWindow()) return QtOwnWindows::windowFlags(a);
+    // Managed, not bypassing the manager: it is the manager that keeps a dock on every desktop
+    // and above normal windows. A plain window type, so that Qt adds no type of its own.
+    Qt::WindowFlags flags = QtOwnWindows::windowFlags(a) & ~(Qt::X11BypassWindowManagerHint | Qt::WindowType_Mask);
+    return flags | Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+}
+
+void X11OwnWindows::aboutToMap(QWidget* window) {
+    xcb_connection_t* c = qtConnection();
+    if (!c || !window->internalWinId()) return;
+    const auto w = xcb_window_t(window->internalWinId());
+    if (attributes(window).isDockWindow()) makeDock(c, w);
+    if (!inputRegion(window).isEmpty()) {
+        shapeInput(window);
+        if (QWindow* handle = window->windowHandle()) handle->installEventFilter(exposeWatcher_.get());
+    }
+    xcb_flush(c);
+}
+
+void X11OwnWindows::setInputRegion(QWidget* window, const QRegion& region) {
+    QtOwnWindows::setInputRegion(window, region);
+    if (!window) return;
+    shapeInput(window);
+    if (QWindow* handle = window->windowHandle(); handle && !region.isEmpty())
+        handle->installEventFilter(exposeWatcher_.get());
+}
+
+void X11OwnWindows::shapeInput(QWidget* window) {
+    xcb_connection_t* c = qtConnection();
+    if (!c || !window->internalWinId()) return;
+    setInputShape(c, xcb_window_t(window->internalWinId()), inputRegion(window), window->devicePixelRatioF());
+    xcb_flush(c);
+}
 
 void X11OwnWindows::placeBelow(QWidget* window, QWidget* relativeTo) {
     xcb_connection_t* c = qtConnection();

@@ -2,20 +2,38 @@
 
 #include "Platform/windows/QtOwnWindows.h"
 
+#include <memory>
+
 namespace platform::x11 {
 
-// Our windows when Qt shows them on an X server: as QtOwnWindows, and ordering below another
-// window restacks the X windows, before the window is mapped, so it never shows above the
-// window it belongs under. Main thread.
+// Our windows when Qt shows them on an X server: as QtOwnWindows, and
+// - ordering below another window restacks the X windows, before the window is mapped, so it
+//   never shows above the window it belongs under;
+// - a dock window is the window manager's: _NET_WM_WINDOW_TYPE_DOCK, on every desktop, above
+//   normal windows, kept out of task bars and pagers, never focused, without a frame;
+// - the input region is the window's input shape (the X shape extension), so the pointer
+//   beside it reaches the window below.
+// Main thread.
 class X11OwnWindows final : public QtOwnWindows {
 public:
-    using QtOwnWindows::QtOwnWindows;
+    X11OwnWindows(Screens& screens, const Clock& clock, Note note = {});
+    ~X11OwnWindows() override;
 
     // Whether Qt shows its windows on an X server.
     static bool isAvailable();
 
+    void setInputRegion(QWidget* window, const QRegion& region) override;
+
 protected:
+    Qt::WindowFlags windowFlags(const WindowAttributes& attributes) const override;
+    void aboutToMap(QWidget* window) override;
     void placeBelow(QWidget* window, QWidget* relativeTo) override;
+
+private:
+    void shapeInput(QWidget* window);
+
+    class ExposeWatcher;
+    std::unique_ptr<ExposeWatcher> exposeWatcher_;
 };
 
 }  // namespace platform::x11

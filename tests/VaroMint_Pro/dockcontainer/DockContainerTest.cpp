@@ -19,6 +19,9 @@
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -328,6 +331,32 @@ TEST_F(DockContainerTest, ProfileChangeWithTheSecondTierOpenKeepsMagnificationPa
     EXPECT_EQ(m.scrollOffset, 0);
     EXPECT_GT(m.deadZoneSuppressedUntil, 0);
     expansion.setState(DockExpansionState::expanded);
+}
+
+// The container drawn over a desktop-like backdrop: the placeholder row sits on its background,
+// centred on the bottom edge, clear of the window elsewhere.
+TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
+    for (const DockPosition edge : {DockPosition::bottom, DockPosition::left}) {
+        DockSettings s = defaults();
+        s.dockPosition = edge;
+        s.solidBackgroundColor = {0.12, 0.12, 0.13};
+        const QRectF frame = edge == DockPosition::bottom ? QRectF(0, 0, 1000, 140) : QRectF(0, 0, 140, 700);
+        auto host = make(mainScreen(), kMain, s, frame);
+        host->window->setAttribute(Qt::WA_TranslucentBackground);
+        QImage image(host->window->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(70, 110, 160));
+        QPainter painter(&image);
+        painter.drawPixmap(0, 0, host->window->grab());
+        painter.end();
+        if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
+            image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-container-%1.png").arg(static_cast<int>(edge)));
+        const QRectF dock = *host->container->frameRegistry().frame(QStringLiteral("dockFrame"));
+        // Between two tiles the background shows, darker than the backdrop.
+        const QPoint between = edge == DockPosition::bottom ? QPoint(qRound(dock.center().x()), qRound(dock.top() + 3))
+                                                            : QPoint(qRound(dock.left() + 3), qRound(dock.center().y()));
+        EXPECT_LT(qGray(image.pixel(between)), 80);
+        EXPECT_EQ(image.pixel(5, 5), QColor(70, 110, 160).rgb());
+    }
 }
 
 }  // namespace
