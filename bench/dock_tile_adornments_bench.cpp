@@ -29,8 +29,8 @@ void paintTileAdornments(benchmark::State& state) {
         const DockIndicator indicator{.isHovered = hovered, .state = DockIconState::running, .windowCount = 5,
                                       .iconSize = kIcon};
         indicator.paint(p, QRectF(8, 56, kIcon, DockIndicator::kThickness), colors);
-        if (const auto dots = cardWindowCountDots(true, false, 5, DockIconState::running, DockPosition::bottom, false,
-                                                  colors.accent, colors.gray))
+        if (const auto dots = cardWindowCountDots(true, false, 5, DockIconState::running, DockPosition::bottom,
+                                                  DockCardState::running, colors))
             dots->paint(p, QPointF(32, 50));
         DockIconBadge{badgeCount, kIcon, 11, 1}.paint(p, QPointF(60, 2), ColorScheme::dark);
         p.end();

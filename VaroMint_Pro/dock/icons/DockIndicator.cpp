@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DockIndicator.h"
 
-#include "VaroMint_Pro/previews/cards/CardColors.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -23,6 +23,19 @@ bool isLive(DockIconState state) {
     return state == DockIconState::launching || state == DockIconState::running || state == DockIconState::focused;
 }
 
+bool isAccented(DockCardState state) {
+    switch (state) {
+    case DockCardState::launching:
+    case DockCardState::focused:
+    case DockCardState::pendingSelection:
+    case DockCardState::auxiliary: return true;
+    case DockCardState::idle:
+    case DockCardState::openMinimized:
+    case DockCardState::running: return false;
+    }
+    return false;
+}
+
 // A shift towards the screen edge (positive) or away from it (negative), as a vector.
 QPointF towardsEdge(DockPosition position, double amount) {
     switch (position) {
@@ -37,7 +50,7 @@ QPointF towardsEdge(DockPosition position, double amount) {
 }  // namespace
 
 DockIndicatorColors DockIndicatorColors::current(ColorScheme scheme) {
-    return {.secondary = secondaryColor(scheme), .accent = card_colors::highlight(), .gray = systemGrayColor(scheme)};
+    return {.secondary = secondaryColor(scheme), .accent = resolvedAccentColor(), .gray = systemGrayColor(scheme)};
 }
 
 DockIndicator DockIndicator::forTile(bool pinned, bool isHovered, DockIconState state, qint64 windowCount,
@@ -147,11 +160,11 @@ void DockIndicator::paint(QPainter& p, const QRectF& strip, const DockIndicatorC
 
 std::optional<WindowCountDots> cardWindowCountDots(bool enhancedRunningIndicators, bool showSingleWindowDot,
                                                    qint64 windowCount, DockIconState state, DockPosition position,
-                                                   bool accentCard, const QColor& accent, const QColor& gray) {
+                                                   DockCardState cardState, const DockIndicatorColors& colors) {
     const bool running = state == DockIconState::running || state == DockIconState::focused;
     if (!enhancedRunningIndicators || !running || windowCount <= (showSingleWindowDot ? 0 : 1)) return std::nullopt;
     return WindowCountDots{.count = windowCount,
-                           .color = accentCard ? accent : gray,
+                           .color = isAccented(cardState) ? colors.accent : colors.gray,
                            .position = position,
                            .dotSize = kDotSize,
                            .dotSpacing = kDotSpacing,

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/icons/WindowCountDots.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/background/DockCardState.h"
 
 #include <QColor>
 #include <QPointF>
@@ -85,10 +86,10 @@ struct DockIndicator {
     bool operator==(const DockIndicator&) const = default;
 };
 
-// The window dots a card carries with enhanced indicators, or none. `accentCard`: the card's
-// state is launching, focused, pending selection or auxiliary.
+// The window dots a card carries with enhanced indicators, or none: in the accent colour on an
+// accented card (launching, focused, pending selection, auxiliary), else gray.
 std::optional<WindowCountDots> cardWindowCountDots(bool enhancedRunningIndicators, bool showSingleWindowDot,
                                                    qint64 windowCount, DockIconState state, DockPosition position,
-                                                   bool accentCard, const QColor& accent, const QColor& gray);
+                                                   DockCardState cardState, const DockIndicatorColors& colors);
 
 }  // namespace varomint

@@ -9,7 +9,7 @@ using State = DockIconState;
 using Style = DockIndicator::Style;
 using Kind = WindowCountDots::Mark::Kind;
 
-const DockIndicatorColors kColors{.secondary = QColor(100, 100, 100), .accent = QColor(0, 120, 255)};
+const DockIndicatorColors kColors{.secondary = QColor(100, 100, 100), .accent = QColor(0, 120, 255), .gray = QColor(142, 142, 147)};
 
 DockIndicator indicator(Style style, State state, qint64 windows, bool hovered, bool handleBar = true,
                         DockPosition position = DockPosition::bottom) {
@@ -173,32 +173,36 @@ TEST(DockIndicator, TheDotStyleTileFeedsItsSettings) {
 }
 
 TEST(DockIndicator, CardsCarryWindowDotsOnlyWhenTheyCount) {
-    const QColor accent(0, 120, 255), gray(142, 142, 147);
+    const QColor accent = kColors.accent, gray = kColors.gray;
+    using Card = DockCardState;
     struct Case {
         const char* name;
         bool enhanced;
         bool single;
         qint64 windows;
         State state;
-        bool accentCard;
+        Card card;
         bool shown;
         QColor color;
     };
     const Case cases[] = {
-        {"running with 2", true, false, 2, State::running, false, true, gray},
-        {"focused with 2", true, false, 2, State::focused, true, true, accent},
-        {"one window", true, false, 1, State::running, false, false, {}},
-        {"one window, single dot on", true, true, 1, State::running, false, true, gray},
-        {"no window, single dot on", true, true, 0, State::running, false, false, {}},
-        {"not enhanced", false, true, 3, State::running, false, false, {}},
-        {"idle", true, false, 3, State::idle, false, false, {}},
-        {"launching", true, false, 3, State::launching, true, false, {}},
-        {"selected", true, false, 3, State::selected, true, false, {}},
+        {"running with 2", true, false, 2, State::running, Card::running, true, gray},
+        {"running, all minimized", true, false, 2, State::running, Card::openMinimized, true, gray},
+        {"focused with 2", true, false, 2, State::focused, Card::focused, true, accent},
+        {"running on an auxiliary card", true, false, 4, State::running, Card::auxiliary, true, accent},
+        {"running, pending selection", true, false, 4, State::running, Card::pendingSelection, true, accent},
+        {"one window", true, false, 1, State::running, Card::running, false, {}},
+        {"one window, single dot on", true, true, 1, State::running, Card::running, true, gray},
+        {"no window, single dot on", true, true, 0, State::running, Card::running, false, {}},
+        {"not enhanced", false, true, 3, State::running, Card::running, false, {}},
+        {"idle", true, false, 3, State::idle, Card::idle, false, {}},
+        {"launching", true, false, 3, State::launching, Card::launching, false, {}},
+        {"selected", true, false, 3, State::selected, Card::pendingSelection, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto dots =
-            cardWindowCountDots(c.enhanced, c.single, c.windows, c.state, DockPosition::bottom, c.accentCard, accent, gray);
+            cardWindowCountDots(c.enhanced, c.single, c.windows, c.state, DockPosition::bottom, c.card, kColors);
         ASSERT_EQ(dots.has_value(), c.shown);
         if (!dots) continue;
         EXPECT_EQ(dots->count, c.windows);

@@ -2,6 +2,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconBadge.h"
 #include "VaroMint_Pro/dock/icons/DockIndicator.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/background/DockCardBackground.h"
 
 #include <QDir>
 #include <QImage>
@@ -120,16 +121,16 @@ TEST_F(IndicatorRenderTest, CardDotsAndBadges) {
         for (int col = 0; col < 6; ++col) {
             const QRectF cell(col * kCell, 0, kCell, kCell);
             const QRectF card = cell.adjusted(6, 4, -6, -4);
-            QPainterPath shape;
-            shape.addRoundedRect(card, 0.18 * card.width(), 0.18 * card.width());
-            QColor fill = primaryColor(scheme);
-            fill.setAlphaF(col % 2 ? 0.25f : 0.17f);
-            p.fillPath(shape, fill);
-            icon(p, QRectF(card.center() - QPointF(20, 24), QSizeF(40, 40)));
             const qint64 counts[] = {2, 3, 7};
             const bool focused = col % 2 == 1;
-            const auto dots = cardWindowCountDots(true, false, counts[col / 2], focused ? DockIconState::focused : DockIconState::running,
-                                                  DockPosition::bottom, focused, colors.accent, colors.gray);
+            const DockCardState cardState = focused ? DockCardState::focused : DockCardState::running;
+            const auto dots = cardWindowCountDots(true, false, counts[col / 2],
+                                                  focused ? DockIconState::focused : DockIconState::running,
+                                                  DockPosition::bottom, cardState, colors);
+            const double gap = dots ? dots->size().width() + 6 : 0;
+            DockCardBackground::paint(p, card, cardState, 0, 0.18 * card.width(), gap, Qt::BottomEdge, 1, {}, false,
+                                      scheme);
+            icon(p, QRectF(card.center() - QPointF(20, 24), QSizeF(40, 40)));
             ASSERT_TRUE(dots);
             dots->paint(p, QPointF(card.center().x(), card.bottom() - 5));
         }
