@@ -36,7 +36,6 @@ TEST(CardPicturesTest, EveryStateDrawsItsOwnLook) {
                                       true, scheme);
         }
     }
-    // A footer zone outline, dashed, below the sheet's last tile.
     p.end();
     if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
     {
