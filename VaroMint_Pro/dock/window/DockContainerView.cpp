@@ -1,0 +1,574 @@
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
+
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/window/DockBackgroundChoice.h"
+#include "VaroMint_Pro/dock/window/DockFramePublication.h"
+#include "VaroMint_Pro/dock/window/ExpansionStateObserver.h"
+#include "VaroMint_Pro/dock/window/DockPlacement.h"
+#include "VaroMint_Pro/dock/window/PlaceholderDockBackground.h"
+#include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/DockView.h"
+#include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
+#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/ui/Animation.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Clock.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/TaskHandle.h"
+#include "Platform/input/Constants.h"
+#include "Platform/input/Input.h"
+#include "Platform/windows/OwnWindows.h"
+
+#include <QEvent>
+
+namespace varomint {
+
+namespace {
+
+// Left-mouse-dragged and left-mouse-up.
+constexpr quint64 kDragMonitorMask = (1ull << platform::kNSEventTypeLeftMouseDragged) |
+                                     (1ull << platform::kNSEventTypeLeftMouseUp);
+constexpr double kStructuralSlideSeconds = 0.45;
+
+double nowSeconds() {
+    return std::chrono::duration<double>(platform::Platform::current().clock().uptime()).count();
+}
+
+bool isZero(const QRectF& rect) { return rect == QRectF(); }
+
+}  // namespace
+
+DockContainerView::DockContainerView(DockContainerServices services, DockSettings initialSettings,
+                                     DockViewFactory dockView, BackgroundFactory background, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)), dockSettings_(std::move(initialSettings)),
+      backgroundFactory_(std::move(background)),
+      frameRegistry_(services_.panelCoordinator ? services_.panelCoordinator : &PanelCoordinator::shared()) {
+    setLayoutDirection(Qt::LeftToRight);
+    autoHideVisible_ = !dockSettings_.enableAutoHide || dockSettings_.autoHideMode == DockAutoHideMode::windowOverlap;
+    rebuildBackground();
+    dockView_ = dockView ? dockView(this) : new PlaceholderDockView(8, this);
+    dockView_->installEventFilter(this);
+    tooltipOverlay_ = new TooltipOverlay(this);
+    tooltipOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(dockView_, &DockView::tooltipChanged, this, [this](const std::optional<TooltipData>& tooltip) {
+        tooltip_ = tooltip;
+        refreshTooltip();
+    });
+    connect(dockView_, &DockView::fileTrayDragEnded, this, [this] { handleInteractionEnded(); });
+    if (DockExpansionController* expansion = services_.expansionController) {
+        PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
+        new ExpansionStateObserver(*expansion, magnification_, panel,
+                                   {.onPopoverDismissed = [this] { handleInteractionEnded(); },
+                                    .onExpansionChanged = [this] { updateHitRect(); },
+                                    .onTransitionEnded = [this] { reloadDockFrame(); }},
+                                   this);
+        connect(expansion, &DockExpansionController::stateChanged, this, [this] { refreshTooltip(); });
+        connect(expansion, &DockExpansionController::hasOpenPopoversChanged, this, [this] { refreshTooltip(); });
+    }
+    if (DockNavController* nav = services_.dockNavController) {
+        connect(nav, &DockNavController::popoverRequestIndexChanged, this, [this] { refreshTooltip(); });
+        connect(nav, &DockNavController::isDockManuallyHiddenChanged, this, [this] {
+            refreshDragMonitor();
+            publishDockFrames();
+            updateHitRect();
+            refreshTooltip();
+        });
+    }
+    refreshDockView();
+}
+
+DockContainerView::~DockContainerView() { tearDownContainer(); }
+
+DockPosition DockContainerView::dockEdge() const { return dockSettings_.dockPositionForDisplay(services_.screenIdentifier); }
+
+DockMagnificationConfig DockContainerView::magnificationConfig() const {
+    return {effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.iconSize, dockSettings_.magnificationScale,
+            dockSettings_.enableMagnification, dockSettings_.magnificationStyle};
+}
+
+bool DockContainerView::showsFileTrayDropActivation() const {
+    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
+    const bool superExpanded = services_.expansionController &&
+                               services_.expansionController->state() == DockExpansionState::superExpanded;
+    return dockSettings_.externalDropBehavior == DockExternalDropBehavior::fileTray && dockSettings_.enableFileTray &&
+           !autoHideApplies() && !manuallyHidden && !superExpanded;
+}
+
+void DockContainerView::setEffectiveIconSize(double size) {
+    if (size == effectiveIconSize_) return;
+    effectiveIconSize_ = size;
+    applyMagnificationSettings();
+    publishDockFrames();
+}
+
+double DockContainerView::availableRowLength() const {
+    return placement::availableRowLength(dockSettings_, services_.screenIdentifier, services_.screen);
+}
+
+double DockContainerView::effectivePinOffset() const {
+    return placement::effectivePinOffset(dockSettings_, services_.screenIdentifier, services_.screen);
+}
+
+Qt::Alignment DockContainerView::contentAlignment() const {
+    return placement::contentAlignment(dockEdge(), dockSettings_.dockStyle, dockSettings_.pinEnabled,
+                                       dockSettings_.pinEnd);
+}
+
+QRectF DockContainerView::dockStripFrame() const {
+    return placement::dockStripFrame(dockEdge(), services_.screen.frame, dockSettings_.edgePadding,
+                                     placement::stripThickness(effectiveIconSize_, dockSettings_.iconSize));
+}
+
+void DockContainerView::liveIconsFrameChanged(const QRectF& rect) {
+    if (rect == liveIconsFrame_) return;
+    liveIconsFrame_ = rect;
+    publishDockFrames();
+    updateHitRect();
+}
+
+void DockContainerView::handleDockGeometry(const QRectF& rect) {
+    const bool transitioning = services_.expansionController && services_.expansionController->isTransitioning();
+    if (transitioning || magnification_.isStructuralSlideActive() || autoHideSlideGate_) return;
+    storedDockFrame_ = rect;
+    latestDockFrame_ = rect;
+    publishDockFrames();
+    updateHitRect();
+}
+
+void DockContainerView::reloadDockFrame() {
+    if (const std::optional<QRectF> frame = frameRegistry_.frame(QStringLiteral("dockFrame"))) {
+        storedDockFrame_ = *frame;
+        latestDockFrame_ = *frame;
+    }
+    publishDockFrames();
+    updateHitRect();
+}
+
+bool DockContainerView::fullscreenHidesDock() const { return isFullscreenOnThisDisplay_ && !fullscreenRevealed_; }
+
+void DockContainerView::publishDockFrames() {
+    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
+    std::optional<QRectF> windowFrame;
+    if (hostWindow_) windowFrame = platform::Platform::current().ownWindows().frame(hostWindow_);
+    const DockFramePublication out = DockFramePublication::compute({
+        .strip = dockStripFrame(),
+        .hidden = suppressesHover() || fullscreenHidesDock(),
+        .superExpanded = services_.expansionController &&
+                         services_.expansionController->state() == DockExpansionState::superExpanded,
+        .screenFrameWithheld = autoHideApplies() || manuallyHidden || isFullscreenOnThisDisplay_,
+        .liveIconsFrame = liveIconsFrame_,
+        .windowFrame = windowFrame,
+    });
+    if (services_.intellihide.updateDockFrame) services_.intellihide.updateDockFrame(services_.screenIdentifier, out.intellihideStrip);
+    if (out.dockScreenFrame && services_.varoMintService) {
+        services_.varoMintService->setDockScreenFrame(services_.screenIdentifier, *out.dockScreenFrame);
+    }
+    if (out.dockBackgroundFrame) {
+        PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
+        panel.dockBackgroundFrames[services_.screenIdentifier] = *out.dockBackgroundFrame;
+    }
+}
+
+WindowMouseTracker* DockContainerView::tracker() const {
+    if (!hostWindow_) return nullptr;
+    if (auto* direct = qobject_cast<WindowMouseTracker*>(hostWindow_.data())) return direct;
+    return hostWindow_->findChild<WindowMouseTracker*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void DockContainerView::updateHitRect() {
+    WindowMouseTracker* t = tracker();
+    if (!t) return;
+    const DockHitRegion region = DockHitRegion::compute({
+        .edge = dockEdge(),
+        .hidden = suppressesHover() || fullscreenHidesDock(),
+        .dockFrame = frameRegistry_.frame(QStringLiteral("dockFrame")),
+        .liveIconsFrame = liveIconsFrame_,
+        .trackerBounds = QRectF(t->rect()),
+        .superExpanded = services_.expansionController &&
+                         services_.expansionController->state() == DockExpansionState::superExpanded,
+        .hasOpenPopovers = services_.expansionController && services_.expansionController->hasOpenPopovers(),
+        .backingScaleFactor = services_.screen.backingScaleFactor,
+        .iconSize = dockSettings_.iconSize,
+        .enableMagnification = dockSettings_.enableMagnification,
+        .magnification = magnificationConfig(),
+    });
+    if (region.isEmpty) {
+        if (!isZero(t->baseHitRect)) {
+            t->baseHitRect = QRectF();
+            t->hoverLatched = false;
+            t->refreshHitRect();
+        }
+        if (!isZero(t->edgeGuardRect)) {
+            t->edgeGuardRect = QRectF();
+            t->refreshEdgeGuard();
+        }
+        return;
+    }
+    if (t->edgeGuardRect != region.edgeGuardRect) {
+        t->edgeGuardRect = region.edgeGuardRect;
+        t->refreshEdgeGuard();
+    }
+    t->dockContentRect = region.dockContentRect;
+    t->dockPosition = dockEdge();
+    t->remapEdgeClicks = region.remapEdgeClicks;
+    if (t->restrictsHitTestToRect != region.restrictsHitTestToRect) {
+        t->restrictsHitTestToRect = region.restrictsHitTestToRect;
+        emit t->inputRegionChanged();
+    }
+    if (t->magnificationOverflow != region.magnificationOverflow) {
+        t->magnificationOverflow = region.magnificationOverflow;
+        t->refreshHitRect();
+    }
+    if (t->baseHitRect != region.hitRect) {
+        t->baseHitRect = region.hitRect;
+        if (region.hitRect.isEmpty()) t->hoverLatched = false;
+        t->refreshHitRect();
+    }
+}
+
+bool DockContainerView::isPointerOverDock() const {
+    WindowMouseTracker* t = tracker();
+    if (isZero(latestDockFrame_) || !t) return hoverState_;
+    const QRectF windowFrame = platform::Platform::current().ownWindows().frame(hostWindow_);
+    const QPointF mouse = platform::Platform::current().input().mouseLocation();
+    // Screen space (y up) into the window's top-left space.
+    const QPointF inWindow(mouse.x() - windowFrame.x(), windowFrame.y() + windowFrame.height() - mouse.y());
+    const QPointF inTracker = inWindow - QPointF(t->mapTo(hostWindow_, QPoint(0, 0)));
+    return placement::pointerHoverRect(latestDockFrame_, dockSettings_.edgePadding, dockSettings_.iconSize)
+        .contains(inTracker);
+}
+
+void DockContainerView::bindHostWindow(QWidget* window) {
+    if (window == hostWindow_) return;
+    QWidget* previous = hostWindow_;
+    hostWindow_ = window;
+    frameRegistry_.setWindow(window, services_.screen);
+    handleHostWindowChange(previous);
+}
+
+void DockContainerView::detachMouseTracker(QWidget* window) {
+    if (!window) return;
+    auto* t = qobject_cast<WindowMouseTracker*>(window);
+    if (!t) t = window->findChild<WindowMouseTracker*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!t) return;
+    t->onHoverChange = nullptr;
+    if (t->coordinator() == &magnification_) {
+        if (magnification_.mouseTracker() == t) magnification_.setMouseTracker(nullptr);
+        t->setCoordinator(nullptr);
+    }
+}
+
+void DockContainerView::handleHostWindowChange(QWidget* previous) {
+    detachMouseTracker(previous);
+    frameRegistry_.setWindow(hostWindow_, services_.screen);
+    attachMouseTracker();
+    publishDockFrames();
+    updateHitRect();
+}
+
+void DockContainerView::attachMouseTracker() {
+    WindowMouseTracker* t = tracker();
+    if (!t) return;
+    t->bindCoordinator(&magnification_);
+    QPointer<DockContainerView> self(this);
+    t->onHoverChange = [self](bool hovering) {
+        if (!self || self->suppressesHover()) return;
+        // The auto-hide handling reacts to hover; until it is wired in the flag is kept.
+        self->hoverState_ = hovering;
+        if (self->services_.dockNavController) self->services_.dockNavController->setDockHovered(hovering);
+    };
+}
+
+void DockContainerView::handleInteractionEnded() {
+    // Seam: the auto-hide handling schedules the hide of a dock the pointer has left here.
+}
+
+bool DockContainerView::autoHideApplies() const {
+    if (!dockSettings_.enableAutoHide) return false;
+    if (dockSettings_.autoHideMode == DockAutoHideMode::always) return true;
+    return services_.intellihide.overlaps && services_.intellihide.overlaps(services_.screenIdentifier);
+}
+
+bool DockContainerView::suppressesHover() const {
+    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
+    return (autoHideApplies() || manuallyHidden) && !autoHideVisible_;
+}
+
+void DockContainerView::setAutoHideVisible(bool visible) {
+    if (visible == autoHideVisible_) return;
+    autoHideVisible_ = visible;
+    publishDockFrames();
+    updateHitRect();
+    refreshTooltip();
+}
+
+void DockContainerView::setFullscreenState(bool onThisDisplay, bool revealed, bool contentHidden) {
+    isFullscreenOnThisDisplay_ = onThisDisplay;
+    fullscreenRevealed_ = revealed;
+    fullscreenContentHidden_ = contentHidden;
+    publishDockFrames();
+    updateHitRect();
+    refreshTooltip();
+}
+
+TooltipGate DockContainerView::makeTooltipGate(const std::optional<TooltipData>& tooltip) const {
+    const DockSettings& s = dockSettings_;
+    TooltipOverlayInputs overlay;
+    overlay.dockPosition = dockEdge();
+    overlay.dockStyle = s.dockStyle;
+    overlay.screen = services_.screen;
+    overlay.textSize = s.adornmentTextSize;
+    overlay.dockEdgePadding = s.edgePadding;
+    overlay.backgroundConfiguration = dockBackgroundConfiguration(s);
+    overlay.magnificationState = &magnification_.state();
+    overlay.magnificationCoordinator = &magnification_;
+    return TooltipGate{
+        .tooltip = tooltip,
+        .overlay = overlay,
+        .enableTooltips = s.enableTooltips,
+        .expansionController = services_.expansionController,
+        .dockNavController = services_.dockNavController,
+        .shouldSlideOffscreen = suppressesHover(),
+        .isContentFaded = fullscreenContentHidden_ || fullscreenHidesDock(),
+    };
+}
+
+void DockContainerView::refreshTooltip() {
+    if (tooltipOverlay_) tooltipOverlay_->setInputs(makeTooltipGate(tooltip_).overlayInputs());
+}
+
+// Lifecycle and settings.
+
+void DockContainerView::appear() {
+    magnification_.configureScreen(services_.screenIdentifier);
+    QPointer<DockContainerView> self(this);
+    magnification_.onStructuralSlideEnded = [self] {
+        if (self) self->reloadDockFrame();
+    };
+    applyMagnificationSettings();
+    refreshDragMonitor();
+    if (!settingsObservation_.isValid()) {
+        settingsObservation_ = platform::spawn(platform::Platform::current().executor().main(), observeDockSettings(self));
+    }
+}
+
+platform::Task<void> DockContainerView::observeDockSettings(QPointer<DockContainerView> self) {
+    platform::AsyncStream<Defaults::Changed> changes =
+        Defaults::standard().changes(DockSettings::observedKeys(), {.initial = false});
+    while (true) {
+        const std::optional<Defaults::Changed> changed = co_await changes.next();
+        if (!changed || !self) co_return;
+        self->receiveSettings(DockSettings::current());
+    }
+}
+
+void DockContainerView::receiveSettings(const DockSettings& next) {
+    const DockSettingsChange change = classifyDockSettingsChange(dockSettings_, next);
+    if (change == DockSettingsChange::none) return;
+    const bool thickness = changesDockThickness(dockSettings_, next);
+    if (change == DockSettingsChange::structural) {
+        // The row's structure changes under a slide; magnification waits until it settles.
+        magnification_.beginStructuralSlide(kStructuralSlideSeconds);
+    }
+    dockSettings_ = next;
+    rebuildBackground();
+    applyMagnificationSettings();
+    refreshDragMonitor();
+    refreshDockView();
+    if (thickness) emit thicknessSettingsChanged();
+    emit dockSettingsChanged(change);
+}
+
+void DockContainerView::applyMagnificationSettings() {
+    MagnificationCoordinator& m = magnification_;
+    m.iconSize = effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.iconSize;
+    m.enabled = dockSettings_.enableMagnification;
+    m.maxScale = dockSettings_.magnificationScale;
+    m.effectDistance = dockSettings_.magnificationDistance;
+    m.dockPosition = dockEdge();
+    m.style = dockSettings_.magnificationStyle;
+    m.mergedHoverSpansDirty = true;
+    m.hasBounceActivity = false;
+    m.state().reset();
+    if (m.isPaused()) m.state().markPaused();
+    m.recomputeSlotPositions();
+    m.refreshMagnification();
+    updateHitRect();
+}
+
+bool DockContainerView::needsDragMonitor() const {
+    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
+    return autoHideApplies() || manuallyHidden ||
+           (dockSettings_.externalDropBehavior == DockExternalDropBehavior::fileTray && dockSettings_.enableFileTray);
+}
+
+void DockContainerView::refreshDragMonitor() {
+    if (needsDragMonitor()) {
+        if (!dragMonitor_) installDragMonitor();
+    } else {
+        removeDragMonitor();
+    }
+}
+
+void DockContainerView::installDragMonitor() {
+    QPointer<DockContainerView> self(this);
+    dragMonitor_ = platform::Platform::current().input().addGlobalMonitor(
+        kDragMonitorMask, [self](const platform::NSEventData& event) {
+            if (self) self->handleDragMonitorEvent(event);
+        });
+}
+
+void DockContainerView::removeDragMonitor() {
+    dragMonitor_.reset();
+    isDragActive_ = false;
+}
+
+void DockContainerView::handleDragMonitorEvent(const platform::NSEventData& event) {
+    if (event.type == platform::kNSEventTypeLeftMouseDragged) {
+        isDragActive_ = true;
+    } else if (event.type == platform::kNSEventTypeLeftMouseUp && isDragActive_) {
+        isDragActive_ = false;
+        isDropTargeted_ = false;
+    }
+}
+
+void DockContainerView::handleShortcutsEnabledChange(bool enabled) {
+    DockNavController* nav = services_.dockNavController;
+    if (!enabled || !nav || nav->keyboardRegistration() || !nav->keyboardInputRouter()) return;
+    QPointer<DockNavController> weak(nav);
+    nav->keyboardRegistration() = nav->keyboardInputRouter()->registerHandler(
+        KeyboardInputRouter::Priority::navigation, false,
+        [weak](const platform::KeyEvent& event) { return weak && weak->handleKeyEvent(event); });
+}
+
+void DockContainerView::handleProfileChanged() {
+    magnification_.resetForProfileChange();
+    magnification_.scrollOffset = 0;
+    magnification_.deadZoneSuppressedUntil = nowSeconds() + 1;
+    if (services_.expansionController && services_.expansionController->state() == DockExpansionState::superExpanded) {
+        magnification_.pause(MagnificationPauseReason::of(MagnificationPauseReason::Kind::fileTrayOpen));
+    }
+    refreshDockView();
+}
+
+void DockContainerView::tearDownContainer() {
+    settingsObservation_.cancel();
+    settingsObservation_ = {};
+    removeDragMonitor();
+    if (services_.intellihide.removeScreen) services_.intellihide.removeScreen(services_.screenIdentifier);
+    detachMouseTracker(hostWindow_);
+    magnification_.tearDown();
+    hostWindow_ = nullptr;
+}
+
+// Layout.
+
+bool DockContainerView::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
+        QWidget* top = window();
+        bindHostWindow(top == this ? nullptr : top);
+    }
+    return QWidget::event(event);
+}
+
+bool DockContainerView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dockView_ && event->type() == QEvent::LayoutRequest) relayout();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DockContainerView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void DockContainerView::refreshDockView() {
+    if (!dockView_) return;
+    const DockProfile profile = DockProfileManager::shared().profileForDisplay(services_.screenIdentifier,
+                                                                             dockSettings_.displayProfileMapping);
+    QPointer<DockContainerView> self(this);
+    dockView_->setInputs(DockViewInputs{
+        .screen = services_.screen,
+        .screenIdentifier = services_.screenIdentifier,
+        .mediaService = services_.mediaService,
+        .presenceMonitor = services_.presenceMonitor,
+        .trashMonitor = services_.trashMonitor,
+        .expansionController = services_.expansionController,
+        .fileTrayState = services_.fileTrayState,
+        .audioService = services_.audioService,
+        .varoMintService = services_.varoMintService,
+        .keyboardNavController = services_.dockNavController,
+        .magnificationCoordinator = &magnification_,
+        .scrollRouter = &scrollRouter_,
+        .dockConfig = profile.configuration,
+        .dockSelectionState = &selection_,
+        .settings = dockSettings_,
+        .dockFrameStore = nullptr,
+        .availableRowLength = availableRowLength(),
+        .onIconsFrameChange = [self](const QRectF& rect) { if (self) self->liveIconsFrameChanged(rect); },
+        .onEffectiveIconSizeChange = [self](double size) { if (self) self->setEffectiveIconSize(size); },
+        .isDockHovered = [self] { return self && self->isPointerOverDock(); },
+        .setDockDropActive = [](bool) {},
+    });
+    relayout();
+    refreshTooltip();
+}
+
+void DockContainerView::rebuildBackground() {
+    delete background_;
+    background_ = backgroundFactory_ ? backgroundFactory_(dockSettings_, this) : new PlaceholderDockBackground(dockSettings_, this);
+    background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    background_->lower();
+    relayout();
+}
+
+void DockContainerView::relayout() {
+    if (!dockView_) return;
+    const DockPosition edge = dockEdge();
+    const DockSettings& s = dockSettings_;
+    const bool taskbar = s.dockStyle == DockStyle::taskbar;
+    const QRectF area = QRectF(rect())
+                            .marginsRemoved(placement::lateralPadding(edge, taskbar, s.pinEnabled, s.pinEnd,
+                                                                      effectivePinOffset(), s.screenMargin,
+                                                                      s.edgePadding))
+                            .marginsRemoved(placement::edgeSideMargins(edge, s.edgePadding));
+    const QSizeF ideal = dockView_->sizeHint();
+    QSizeF content = ideal;
+    const double limit = std::max(0.0, availableRowLength());
+    if (isHorizontal(edge)) {
+        content.setWidth(taskbar ? area.width() : std::min(ideal.width(), limit));
+    } else {
+        content.setHeight(taskbar ? area.height() : std::min(ideal.height(), limit));
+    }
+    const QMarginsF inner = placement::interiorSideMargins(edge, s.iconSize / 3);
+    const QSizeF box(content.width() + inner.left() + inner.right(), content.height() + inner.top() + inner.bottom());
+    const Qt::Alignment align = contentAlignment();
+    double x = area.left() + (area.width() - box.width()) / 2;
+    double y = area.top() + (area.height() - box.height()) / 2;
+    if (align & Qt::AlignLeft) x = area.left();
+    if (align & Qt::AlignRight) x = area.right() - box.width();
+    if (align & Qt::AlignTop) y = area.top();
+    if (align & Qt::AlignBottom) y = area.bottom() - box.height();
+    const QRectF dockFrame(x + inner.left(), y + inner.top(), content.width(), content.height());
+    const QRect aligned = dockFrame.toRect();
+    dockView_->setGeometry(aligned);
+    if (background_) background_->setGeometry(aligned);
+    if (tooltipOverlay_) {
+        tooltipOverlay_->setGeometry(rect());
+        tooltipOverlay_->raise();
+    }
+    // The frame in window space: the registry entry and the geometry report.
+    const QRectF inWindow(QPointF(mapTo(window(), aligned.topLeft())), QSizeF(aligned.size()));
+    frameRegistry_.setFrame(QStringLiteral("dockFrame"), inWindow);
+    if (inWindow != lastGeometryReport_) {
+        lastGeometryReport_ = inWindow;
+        handleDockGeometry(inWindow);
+    }
+}
+
+}  // namespace varomint
