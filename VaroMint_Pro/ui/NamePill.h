@@ -48,6 +48,7 @@ public:
     double opacity() const { return opacity_; }
     double scale() const { return scale_; }
     bool isFocused() const { return focused_; }
+    std::optional<double> maxContentWidth() const { return maxContentWidth_; }
     // The accent's share of the focus treatment, 0 to 1; it follows focus over 0.15 s.
     double focusProgress() const { return focusProgress_; }
 

@@ -63,7 +63,7 @@ std::optional<TooltipPresentation> TooltipOverlayModel::presentation() const {
     return TooltipPresentation::of(*inputs_.tooltip);
 }
 
-QPointF TooltipOverlayModel::pillOffset() {
+QPointF TooltipOverlayModel::pillOffset() const {
     if (!inputs_.tooltip || !active_) return frozenOffset_;
     const QRectF area = inputs_.screen ? panelGeometry::panelScreenFrame(*inputs_.screen, inputs_.dockStyle) : QRectF();
     const TooltipPillPlacement placement{

@@ -60,7 +60,7 @@ public:
 
     // The pill's place for this drawing pass: follows the tile while a tooltip is published,
     // else stays where it was left.
-    QPointF pillOffset();
+    QPointF pillOffset() const;
     // Opacity and scale the pill is drawn at.
     double targetOpacity() const { return visible_ ? 1 : 0; }
     double targetScale() const { return visible_ || fadesInPlace_ ? 1 : kHiddenScale; }
@@ -96,7 +96,7 @@ private:
     platform::WorkItem cleanupWork_;
     QSizeF pillSize_{0, 0};
     QPointF containerOrigin_;
-    QPointF frozenOffset_;
+    mutable QPointF frozenOffset_;  // written while drawing, redraws nothing
     bool offsetSettled_ = false;
 };
 
