@@ -138,15 +138,19 @@ void NamePill::remeasure() {
     emit sizeReported(QSizeF(size));
 }
 
-std::optional<double> NamePill::measuredWidth() const {
-    if (measured_.width() <= 0) return std::nullopt;
-    const double whole = std::ceil(measured_.width());
-    return maxContentWidth_ ? std::min(whole, *maxContentWidth_) : whole;
+std::optional<double> NamePill::measuredWidthFor(QSizeF measured, std::optional<double> maxContentWidth) {
+    if (measured.width() <= 0) return std::nullopt;
+    const double whole = std::ceil(measured.width());
+    return maxContentWidth ? std::min(whole, *maxContentWidth) : whole;
 }
 
-bool NamePill::overflows() const {
-    return maxContentWidth_ && measured_.width() > 0 && std::ceil(measured_.width()) > *maxContentWidth_;
+bool NamePill::overflowsFor(QSizeF measured, std::optional<double> maxContentWidth) {
+    return maxContentWidth && measured.width() > 0 && std::ceil(measured.width()) > *maxContentWidth;
 }
+
+std::optional<double> NamePill::measuredWidth() const { return measuredWidthFor(measured_, maxContentWidth_); }
+
+bool NamePill::overflows() const { return overflowsFor(measured_, maxContentWidth_); }
 
 QStringList NamePill::shownLines() const {
     QStringList result;

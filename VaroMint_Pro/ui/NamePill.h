@@ -63,6 +63,9 @@ public:
     double effectiveOpacity() const { return measuredWidth() ? opacity_ : 0; }
     QSize sizeHint() const override;
 
+    // The rules above for a measured text size and a width limit.
+    static std::optional<double> measuredWidthFor(QSizeF measured, std::optional<double> maxContentWidth);
+    static bool overflowsFor(QSizeF measured, std::optional<double> maxContentWidth);
     // One line of the pill's text.
     static double lineHeight(double textSize);
     // A media pill's detail: duration and app name, those present, joined by " · ".
