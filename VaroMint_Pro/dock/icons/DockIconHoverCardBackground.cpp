@@ -19,7 +19,7 @@ Qt::Edge screenEdge(DockPosition position) {
 
 bool DockIconHoverCardBackground::isShown(const Inputs& inputs, bool isHovered) {
     if (!inputs.useCardStyle) return false;
-    if (!inputs.iconIsIdle) return true;
+    if (inputs.iconState != DockIconState::idle) return true;
     return inputs.isNonAppIcon ? isHovered : isHovered && inputs.isRunningIdle;
 }
 

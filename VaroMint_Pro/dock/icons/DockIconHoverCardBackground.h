@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/icons/DockIconState.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
@@ -24,7 +25,7 @@ class DockIconHoverCardBackground : public DockCardBackground {
 public:
     struct Inputs {
         bool useCardStyle = false;
-        bool iconIsIdle = true;  // the tile's icon state is idle
+        DockIconState iconState = DockIconState::idle;
         DockCardState cardState = DockCardState::idle;
         bool isNonAppIcon = false;   // idle, no running application behind it
         bool isRunningIdle = false;  // idle, a running application behind it

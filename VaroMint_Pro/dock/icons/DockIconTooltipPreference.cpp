@@ -10,7 +10,7 @@ std::optional<TooltipData> DockIconTooltipPreference::tooltip(bool isHovered,
     const bool focused = isTileKeyboardFocused(navController, keyboardIndex, panelScreen);
     if (!isEnabled || !isScrollVisible || !(isHovered || focused)) return std::nullopt;
     return TooltipData{.name = name,
-                       .isFocused = iconIsFocused,
+                       .isFocused = iconState == DockIconState::focused,
                        .isMagnified = isHovered,
                        .isSubdued = isSubdued,
                        .anchor = bounds,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/icons/DockIconState.h"
 #include "VaroMint_Pro/dock/window/services/TooltipData.h"
 
 #include <QRectF>
@@ -21,7 +22,7 @@ struct DockIconTooltipPreference {
     std::optional<int> keyboardIndex;
     QString anchorId;
     QString name;
-    bool iconIsFocused = false;  // the tile's icon state is focused
+    DockIconState iconState = DockIconState::idle;
     bool isSubdued = false;
     double iconSize = 0;
     double maxScale = 1;

@@ -1,6 +1,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
+#include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverLabel.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverOpacity.h"
 #include "VaroMint_Pro/dock/icons/DockIconKeyboardRaised.h"
@@ -22,23 +23,29 @@ namespace {
 using CardInputs = DockIconHoverCardBackground::Inputs;
 
 TEST(DockIconHoverCardRuleTest, ShowsByIconStateAndHover) {
+    using S = DockIconState;
     struct Row {
         const char* what;
-        bool useCardStyle, iconIsIdle, isNonAppIcon, isRunningIdle;
+        bool useCardStyle;
+        S iconState;
+        bool isNonAppIcon, isRunningIdle;
         bool atRest, hovered;
     };
     const Row rows[] = {
-        {"card style off, running", false, false, false, false, false, false},
-        {"card style off, idle app-less", false, true, true, false, false, false},
-        {"not idle (running, launching, focused, selected)", true, false, false, false, true, true},
-        {"idle without an application", true, true, true, false, false, true},
-        {"idle with its application running", true, true, false, true, false, true},
-        {"idle, neither flag", true, true, false, false, false, false},
+        {"card style off, running", false, S::running, false, false, false, false},
+        {"card style off, idle app-less", false, S::idle, true, false, false, false},
+        {"running", true, S::running, false, false, true, true},
+        {"launching", true, S::launching, false, false, true, true},
+        {"focused", true, S::focused, false, false, true, true},
+        {"selected", true, S::selected, false, false, true, true},
+        {"idle without an application", true, S::idle, true, false, false, true},
+        {"idle with its application running", true, S::idle, false, true, false, true},
+        {"idle, neither flag", true, S::idle, false, false, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const CardInputs inputs{.useCardStyle = row.useCardStyle,
-                                .iconIsIdle = row.iconIsIdle,
+                                .iconState = row.iconState,
                                 .isNonAppIcon = row.isNonAppIcon,
                                 .isRunningIdle = row.isRunningIdle};
         EXPECT_EQ(DockIconHoverCardBackground::isShown(inputs, false), row.atRest);
@@ -56,7 +63,7 @@ protected:
 };
 
 TEST_F(HoverDecorationTest, CardOfAnIdleTileEasesInOnHoverAndOutOnLeave) {
-    DockIconHoverCardBackground card(&hover, {.useCardStyle = true, .iconIsIdle = true, .isNonAppIcon = true});
+    DockIconHoverCardBackground card(&hover, {.useCardStyle = true, .isNonAppIcon = true});
     EXPECT_EQ(card.shownOpacity(), 0);
     hover.setHovered(true);
     EXPECT_EQ(card.shownOpacity(), 0);  // eases, not at once
@@ -73,7 +80,7 @@ TEST_F(HoverDecorationTest, CardOfAnIdleTileEasesInOnHoverAndOutOnLeave) {
 
 TEST_F(HoverDecorationTest, RunningTileCardStaysThroughHover) {
     DockIconHoverCardBackground card(
-        &hover, {.useCardStyle = true, .iconIsIdle = false, .cardState = DockCardState::running});
+        &hover, {.useCardStyle = true, .iconState = DockIconState::running, .cardState = DockCardState::running});
     EXPECT_EQ(card.shownOpacity(), 1);
     hover.setHovered(true);
     advance(1s);
@@ -129,13 +136,42 @@ TEST(DockIconHoverLabelTest, LayoutAtItsRenderScale) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.iconSize << " at " << row.renderScale);
-        const DockIconHoverLabel label{.text = "Mail", .iconSize = row.iconSize, .textSize = 11, .renderScale = row.renderScale};
-        EXPECT_DOUBLE_EQ(label.fitWidth(), row.fit);
-        EXPECT_DOUBLE_EQ(label.horizontalPadding(), row.padding);
-        EXPECT_DOUBLE_EQ(label.frameWidth(), row.frame);
+        const DockIconHoverLabel::Layout layout = DockIconHoverLabel::layout(row.iconSize, row.renderScale);
+        EXPECT_DOUBLE_EQ(layout.fitWidth, row.fit);
+        EXPECT_DOUBLE_EQ(layout.horizontalPadding, row.padding);
+        EXPECT_DOUBLE_EQ(layout.frameWidth, row.frame);
     }
-    EXPECT_EQ(DockIconHoverLabel::opacity(true), 0);
-    EXPECT_EQ(DockIconHoverLabel::opacity(false), 1);
+}
+
+TEST_F(HoverDecorationTest, LabelFadesOutWhileHovered) {
+    DockIconHoverLabel label("Mail", 48, 11, 1.6, &hover);
+    const DockAdornmentText text = label.adornmentText();
+    EXPECT_EQ(text.renderScale, 1.6);
+    EXPECT_EQ(text.fitWidth, 48 * 1.6 - 8 * 1.6);
+    EXPECT_EQ(text.weight, DockAdornmentFontWeight::regular);
+    EXPECT_EQ(label.sizeHint().width(), 77);
+    EXPECT_EQ(label.labelOpacity(), 1);
+    hover.setHovered(true);
+    advance(30ms);
+    EXPECT_GT(label.labelOpacity(), 0);
+    EXPECT_LT(label.labelOpacity(), 1);
+    advance(1s);
+    EXPECT_NEAR(label.labelOpacity(), 0, 1e-3);
+}
+
+TEST_F(HoverDecorationTest, IndicatorDrawsWithTheCurrentHover) {
+    const DockIndicator given{.style = DockIndicator::Style::hoverHandle,
+                              .state = DockIconState::running,
+                              .windowCount = 2,
+                              .iconSize = 48,
+                              .position = DockPosition::left};
+    DockIconHoverIndicator indicator(&hover, given);
+    EXPECT_EQ(indicator.indicator(), given);
+    hover.setHovered(true);
+    DockIndicator hovered = given;
+    hovered.isHovered = true;
+    EXPECT_EQ(indicator.indicator(), hovered);
+    EXPECT_EQ(indicator.sizeHint(), QSize(6, 48));
 }
 
 // Keyboard navigation on display "A", with one tile's index and screen.
@@ -155,7 +191,7 @@ protected:
                 .keyboardIndex = index,
                 .anchorId = "pinned-mail",
                 .name = "Mail",
-                .iconIsFocused = true,
+                .iconState = DockIconState::focused,
                 .iconSize = 48,
                 .maxScale = 1.6,
                 .animationStyle = TooltipAnimationStyle::local};
@@ -202,6 +238,12 @@ TEST_F(TileFocusTest, TooltipForHoverOrKeyboardFocus) {
                                          .animationStyle = TooltipAnimationStyle::local,
                                          .anchorId = "pinned-mail"}));
     }
+}
+
+TEST_F(TileFocusTest, EmphasisOnlyForTheFocusedApplication) {
+    DockIconTooltipPreference p = preference(2);
+    p.iconState = DockIconState::running;
+    EXPECT_FALSE(p.tooltip(true, QStringLiteral("A"), bounds)->isFocused);
 }
 
 TEST_F(TileFocusTest, WithoutNavigationOnlyHoverCounts) {
