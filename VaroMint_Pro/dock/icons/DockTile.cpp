@@ -27,8 +27,6 @@ DockTile::DockTile(Fields fields, QWidget* parent)
       fields_(std::move(fields)),
       hoverState_(new DockIconHoverState(this)),
       press_(new DockPressEffect(this)) {
-    setMouseTracking(false);
-    setAttribute(Qt::WA_Hover);
     const int side = int(std::ceil(fields_.iconSize));
     setFixedSize(side, side);
     // The tooltip follows the hover flag directly.
@@ -85,6 +83,7 @@ void DockTile::enterEvent(QEnterEvent*) { hoverState_->setHovered(true); }
 
 void DockTile::leaveEvent(QEvent*) { hoverState_->setHovered(false); }
 
+// A hidden tile gets no leave event; its tooltip must not outlive it.
 void DockTile::hideEvent(QHideEvent*) { hoverState_->setHovered(false); }
 
 void DockTile::mousePressEvent(QMouseEvent* event) {

@@ -124,6 +124,16 @@ TEST_F(DockTileTest, TooltipFollowsHoverWithoutDelay) {
     EXPECT_FALSE(silent.tooltip());
 }
 
+TEST_F(DockTileTest, HidingAHoveredTileDropsItsTooltip) {
+    QWidget window;
+    auto* tile = new DockTile(fields(), &window);
+    window.show();
+    enter(*tile);
+    ASSERT_TRUE(tile->tooltip());
+    tile->hide();  // no leave event comes
+    EXPECT_FALSE(tile->tooltip());
+}
+
 TEST_F(DockTileTest, HoldingLongerThanTheDelayStillTaps) {
     DockTile tile(fields());
     mouse(tile, QEvent::MouseButtonPress, {24, 24});

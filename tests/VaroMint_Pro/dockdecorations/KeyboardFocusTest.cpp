@@ -50,6 +50,16 @@ TEST(KeyboardFocusLookTest, TableOfLooks) {
     }
 }
 
+TEST(DockNavControllerScreenTest, ActiveScreenComparesDisplaysOnly) {
+    DockNavController nav{nullptr};
+    EXPECT_FALSE(nav.isActiveScreen(QStringLiteral("A")));  // no screen yet
+    nav.setActiveScreen("A");
+    EXPECT_TRUE(nav.isActiveScreen(QStringLiteral("A")));  // whether navigation runs is asked apart
+    EXPECT_FALSE(nav.isActiveScreen(QStringLiteral("B")));
+    EXPECT_FALSE(nav.isActiveScreen(std::nullopt));
+    EXPECT_FALSE(nav.isActiveScreen(QString()));
+}
+
 // Tiles 0 to 2 of display "A"; the third cannot show previews.
 class KeyboardFocusEffectTest : public ::testing::Test {
 protected:
