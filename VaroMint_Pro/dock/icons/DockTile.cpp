@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/DockPressEffect.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/icons/TooltipAnchorRegistry.h"
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
@@ -30,7 +31,10 @@ DockTile::DockTile(Fields fields, QWidget* parent)
     const int side = int(std::ceil(fields_.iconSize));
     setFixedSize(side, side);
     // The tooltip follows the hover flag directly.
-    connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, &DockTile::tooltipChanged);
+    connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] {
+        publishTooltip();
+        emit tooltipChanged();
+    });
     connect(press_, &DockPressEffect::lookChanged, this, [this] {
         const DockPressEffect::Look press = press_->look();
         DockTileLookEffect::of(*this).setLayer(DockTileLookEffect::Layer::press,
@@ -42,7 +46,20 @@ DockTile::DockTile(Fields fields, QWidget* parent)
         [this](bool pressed) { press_->setPressed(pressed); });
 }
 
-DockTile::~DockTile() = default;
+DockTile::~DockTile() {
+    if (tooltipRegistry_) tooltipRegistry_->remove(fields_.id);
+}
+
+void DockTile::setTooltipRegistry(TooltipAnchorRegistry* registry, int viewOrder) {
+    if (tooltipRegistry_ && tooltipRegistry_ != registry) tooltipRegistry_->remove(fields_.id);
+    tooltipRegistry_ = registry;
+    viewOrder_ = viewOrder;
+    publishTooltip();
+}
+
+void DockTile::publishTooltip() {
+    if (tooltipRegistry_) tooltipRegistry_->publish(fields_.id, viewOrder_, tooltip());
+}
 
 bool DockTile::isPressed() const { return pressTracker_->isPressed(); }
 
@@ -85,6 +102,11 @@ void DockTile::leaveEvent(QEvent*) { hoverState_->setHovered(false); }
 
 // A hidden tile gets no leave event; its tooltip must not outlive it.
 void DockTile::hideEvent(QHideEvent*) { hoverState_->setHovered(false); }
+
+// A hovered tile that moves carries its tooltip's anchor along.
+void DockTile::moveEvent(QMoveEvent*) {
+    if (hoverState_->isHovered()) publishTooltip();
+}
 
 void DockTile::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {

@@ -17,6 +17,7 @@ class DockIconHoverState;
 class DockLongPressModifier;
 class DockPressEffect;
 class FrameCapture;
+class TooltipAnchorRegistry;
 
 // The light tile of a dock item that is no application (an orphaned minimized window): a
 // square of the dock's icon size showing its content inset by a ratio, its name as a tooltip
@@ -56,6 +57,9 @@ public:
     bool isPressed() const;
     // The tile's frame goes to the dock window's registry under its id.
     void setFrameRegistry(DockFrameRegistry* registry);
+    // The dock window's tooltips: the tile publishes there under its id, at its place in the
+    // dock's view order, until it goes.
+    void setTooltipRegistry(TooltipAnchorRegistry* registry, int viewOrder);
     // What the tile asks the dock's tooltip to show; bounds in the tile's window.
     std::optional<TooltipData> tooltip() const;
     DockIconTooltipPreference tooltipPreference() const;
@@ -70,6 +74,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -80,6 +85,10 @@ private:
     DockPressEffect* press_;          // child
     std::unique_ptr<DockLongPressModifier> pressTracker_;
     FrameCapture* frameCapture_ = nullptr;  // child
+    QPointer<TooltipAnchorRegistry> tooltipRegistry_;
+    int viewOrder_ = 0;
+
+    void publishTooltip();
 };
 
 }  // namespace varomint

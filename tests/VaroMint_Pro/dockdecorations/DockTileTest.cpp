@@ -2,6 +2,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/icons/DockPressEffect.h"
 #include "VaroMint_Pro/dock/icons/DockTile.h"
+#include "VaroMint_Pro/dock/icons/TooltipAnchorRegistry.h"
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
@@ -122,6 +123,32 @@ TEST_F(DockTileTest, TooltipFollowsHoverWithoutDelay) {
     enter(silent);
     EXPECT_TRUE(silent.hoverState().isHovered());
     EXPECT_FALSE(silent.tooltip());
+}
+
+TEST_F(DockTileTest, PublishesIntoTheDockWindowsTooltips) {
+    QWidget window;
+    TooltipAnchorRegistry registry;
+    auto* first = new DockTile(fields(), &window);
+    DockTile::Fields other = fields();
+    other.id = "orphan-43";
+    other.name = "Notes";
+    auto* second = new DockTile(other, &window);
+    second->move(60, 0);
+    first->setTooltipRegistry(&registry, 0);
+    second->setTooltipRegistry(&registry, 1);
+    window.show();
+    EXPECT_FALSE(registry.tooltip());
+    enter(*second);
+    ASSERT_TRUE(registry.tooltip());
+    EXPECT_EQ(registry.tooltip()->anchorId, "orphan-43");
+    second->move(70, 0);  // the anchor follows
+    EXPECT_EQ(registry.tooltip()->anchor.left(), 70);
+    enter(*first);  // earlier in view order
+    EXPECT_EQ(registry.tooltip()->anchorId, "orphan-42");
+    delete first;
+    EXPECT_EQ(registry.tooltip()->anchorId, "orphan-43");
+    leave(*second);
+    EXPECT_FALSE(registry.tooltip());
 }
 
 TEST_F(DockTileTest, HidingAHoveredTileDropsItsTooltip) {
