@@ -24,6 +24,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The widget drawn at one pixel a point, whatever the screen's scale, so that points can be read.
+QImage logicalPixels(QWidget& widget) {
+    QImage image = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (image.size() != widget.size()) image = image.scaled(widget.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return image;
+}
+
 constexpr double kIcon = 64;
 constexpr int kSlot = 84;  // one tile with its gap
 constexpr int kTileTop = 52;
@@ -117,7 +124,7 @@ protected:
         }
         nav.setFocusIndex(1);
         sim.exec().advance(2s);  // springs settle
-        return host.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        return logicalPixels(host);
     }
 
     DockNavController nav{nullptr};

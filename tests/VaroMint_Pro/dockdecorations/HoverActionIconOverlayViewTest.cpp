@@ -69,7 +69,11 @@ TEST_F(OverlayViewTest, ShowingBlursTheContentAndFadesTheGlyphIn) {
     EXPECT_TRUE(view.testAttribute(Qt::WA_TransparentForMouseEvents));  // a hidden glyph takes no click
     click(view);
     EXPECT_EQ(plays, 0);
-    const auto centre = [&] { return host.grab().toImage().pixel(60, 62); };
+    const auto centre = [&] {
+        const QImage image = host.grab().toImage();
+        const double dpr = image.devicePixelRatio();
+        return image.pixel(int(60 * dpr), int(62 * dpr));
+    };
     const QRgb bare = centre();
     view.setOverlay(overlay(true));
     sim.exec().advance(40ms);

@@ -21,6 +21,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The widget drawn at one pixel a point, whatever the screen's scale, so that points can be read.
+QImage logicalPixels(QWidget& widget) {
+    QImage image = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (image.size() != widget.size()) image = image.scaled(widget.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return image;
+}
+
 constexpr int kIcon = 56, kSlot = 76, kTop = 10;
 
 // A plain application glyph standing in for the icon the tile's builder draws.
@@ -99,7 +106,7 @@ TEST(HoverDecorationPicturesTest, CardsLabelsAndIndicatorsAtRestAndHovered) {
             hover->setHovered(i % 2 == 1);
         }
         sim.exec().advance(1s);
-        const QImage image = host.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage image = logicalPixels(host);
         if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty()) {
             const QString name = scheme == ColorScheme::dark ? "dark" : "light";
             image.scaled(image.size() * 2).save(QString::fromLocal8Bit(dir) + "/dock-hover-decorations-" + name + ".png");
