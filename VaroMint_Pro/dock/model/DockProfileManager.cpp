@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/dock/model/CustomIconReferences.h"
 #include "VaroMint_Pro/dock/model/DockItemImage.h"
 #include "VaroMint_Pro/dock/model/IconTintSampler.h"
+#include "VaroMint_Pro/dock/model/SystemDockPinnedItems.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
@@ -39,8 +40,10 @@ QList<DisplayKey> attachedDisplayKeys() {
 DockProfileManager::Dependencies withDefaults(DockProfileManager::Dependencies deps) {
     if (!deps.dominantColors) deps.dominantColors = &sampleDominantColors;
     if (!deps.itemImage) deps.itemImage = &DockItemImage::of;
-    // No reader of the system Dock is given here: it reads no items, and an import changes nothing.
-    if (!deps.readSystemDockItems) deps.readSystemDockItems = [] { return platform::Result<QList<DockItem>>(); };
+    if (!deps.readSystemDockItems)
+        deps.readSystemDockItems = [] {
+            return platform::Result<QList<DockItem>>(SystemDockPinnedItems(platform::Platform::current()).readPinnedItems());
+        };
     if (!deps.attachedDisplays) deps.attachedDisplays = &attachedDisplayKeys;
     if (!deps.displayUnderPointer)
         deps.displayUnderPointer = [] {
