@@ -88,6 +88,8 @@ public:
     bool refreshAppCardTints(qsizetype profileIndex, bool force);
     void refreshAllAppCardTints();
     void refreshCustomIconVersion();
+    // Raises customIconVersion by one, so that every icon view keyed on it resolves its image again.
+    void bumpCustomIconVersion();
     // What a settings import calls to bring this manager in line with the restored settings.
     SettingsImportHooks importHooks();
     // Whether "dockProfiles" held something that could not be read as a list at all.
@@ -187,7 +189,6 @@ private:
     // A profile deleted or disabled leaves the display mappings, the AppSense return and the
     // active profile.
     void stopShowingProfile(const QString& profileId);
-    void bumpCustomIconVersion();
     void loadProfiles();
     CustomIconReferences customIconReferences() const;
     // At start: our icon files no saved setting uses, and our interrupted icon writes, go.
