@@ -114,6 +114,18 @@ TEST_F(NativeDockTest, RestoreWithoutAnEarlierHideChangesNothing) {
     for (const QStringList& call : launches()) EXPECT_EQ(call.mid(0, 2), (QStringList{kDefaults, "read"}));
 }
 
+// A Dock hidden by a version that remembered only whether it auto-hid.
+TEST_F(NativeDockTest, RestoreGivesBackADockHiddenBeforeHidesRememberedTheirValues) {
+    dock().set("autohide", true);
+    dock().set("autohide-delay", 1000.0);
+    dock().set("no-bouncing", true);
+    settings().set(SettingsKeys::nativeDockWasAutohidden(), false);
+    ASSERT_TRUE(*run([&](auto done) { tasks.restore(done); }));
+    EXPECT_EQ(dock().object("autohide"), Value(false));
+    EXPECT_FALSE(dock().object("autohide-delay").isValid());
+    EXPECT_FALSE(dock().object("no-bouncing").isValid());
+}
+
 TEST_F(NativeDockTest, AToolThatCannotStartOrFailsStopsTheSequenceAndIsReported) {
     struct Case {
         const char* name;
