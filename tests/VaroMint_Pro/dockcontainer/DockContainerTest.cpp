@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
+#include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
@@ -134,7 +136,7 @@ TEST_F(DockContainerTest, FramesOnEveryEdgeAndStyleOnTwoDisplays) {
         s.pinEnd = DockPinEnd::footer;
         auto host = make(c.screen, c.id, s, c.window);
         EXPECT_EQ(host->container->frameRegistry().frame(QStringLiteral("dockFrame")), c.dockFrame) << c.name;
-        EXPECT_EQ(host->container->storedDockFrame(), c.dockFrame) << c.name;
+        EXPECT_EQ(host->container->dockFrameStore().frame(), c.dockFrame) << c.name;
         EXPECT_EQ(strips.value(c.id), c.strip) << c.name;
         EXPECT_EQ(previews.dockScreenFrames().value(c.id), c.strip) << c.name;
         EXPECT_EQ(panel.dockBackgroundFrames.value(c.id), c.background) << c.name;
@@ -195,7 +197,7 @@ TEST_F(DockContainerTest, HiddenDockPublishesZeroFramesAndNoHitRegion) {
     s.enableAutoHide = true;
     s.autoHideMode = DockAutoHideMode::always;
     auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
-    EXPECT_FALSE(host->container->isAutoHideVisible());
+    EXPECT_FALSE(host->container->autoHideState().isVisible());
     EXPECT_EQ(strips.value(kMain), QRectF(0, 4, 1512, 58));
     EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
     EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF());
@@ -203,10 +205,42 @@ TEST_F(DockContainerTest, HiddenDockPublishesZeroFramesAndNoHitRegion) {
     EXPECT_EQ(host->tracker->edgeGuardRect, QRectF());
 
     // Shown by auto-hide: the background and hit region come back, the screen frame stays zero.
-    host->container->setAutoHideVisible(true);
+    host->container->autoHideState().setVisible(true, AutoHideState::Change::withoutAnimation);
     EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
     EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF(520, -1, 472, 68));
     EXPECT_EQ(host->tracker->baseHitRect, QRectF(0, 78, 1512, 78.5));
+}
+
+TEST_F(DockContainerTest, AutoHideSlidesTheDrawingButNotTheReportedFrame) {
+    DockSettings s = defaults();
+    s.enableAutoHide = true;
+    s.autoHideMode = DockAutoHideMode::always;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    DockContainerView& c = *host->container;
+    EXPECT_GT(c.slideOffset().y(), 0);  // below the screen's bottom edge
+    EXPECT_EQ(c.frameRegistry().frame(QStringLiteral("dockFrame")), QRectF(525, 78, 462, 58));
+    c.autoHideState().setVisible(true, AutoHideState::Change::withoutAnimation);
+    EXPECT_EQ(c.slideOffset(), QPointF());
+    EXPECT_EQ(c.dockView()->geometry(), QRect(525, 78, 462, 58));
+}
+
+TEST_F(DockContainerTest, FullScreenSpaceParksTheDockAndFadesTooltips) {
+    auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1512, 140});
+    DockContainerView& c = *host->container;
+    ASSERT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
+    c.setFullscreenOnThisDisplay(true);
+    settle();
+    EXPECT_NE(c.fullscreenPhase().phase(), FullscreenDockPhase::revealed);
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF());
+    EXPECT_EQ(host->tracker->baseHitRect, QRectF());
+    EXPECT_TRUE(c.makeTooltipGate(TooltipData{}).isContentFaded);
+    c.setFullscreenOnThisDisplay(false);
+    settle();
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
+    EXPECT_FALSE(c.makeTooltipGate(TooltipData{}).isContentFaded);
 }
 
 TEST_F(DockContainerTest, StartsShownUnlessAutoHideAlwaysApplies) {
@@ -221,7 +255,7 @@ TEST_F(DockContainerTest, StartsShownUnlessAutoHideAlwaysApplies) {
         s.enableAutoHide = c.enabled;
         s.autoHideMode = c.mode;
         auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
-        EXPECT_EQ(host->container->isAutoHideVisible(), c.visible);
+        EXPECT_EQ(host->container->autoHideState().isVisible(), c.visible);
     }
 }
 
@@ -303,8 +337,10 @@ TEST_F(DockContainerTest, DragMonitorFollowsWhetherADragCanMatter) {
     EXPECT_FALSE(c.isDragMonitorInstalled());
     EXPECT_FALSE(c.isDragActive());
 
-    // The hand hide needs it too.
+    // The hand hide needs it too, from the next check on.
     nav.setDockManuallyHidden(true);
+    next.enableTooltips = !next.enableTooltips;
+    c.receiveSettings(next);
     EXPECT_TRUE(c.isDragMonitorInstalled());
 }
 
