@@ -12,7 +12,10 @@
 #include "VaroMint_Pro/settings/HapticIntensity.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
-#include "VaroMint_Pro/dock/window/PlaceholderDockBackground.h"
+#include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
+#include "VaroMint_Pro/dock/window/TaskbarBackground.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
@@ -698,9 +701,27 @@ void DockContainerView::refreshDockView() {
     refreshTooltip();
 }
 
+QWidget* DockContainerView::makeBackground() {
+    if (backgroundFactory_) return backgroundFactory_(dockSettings_, this);
+    const DockSettings& s = dockSettings_;
+    const DockProfile profile =
+        DockProfileManager::shared().profileForDisplay(services_.screenIdentifier, s.displayProfileMapping);
+    const DockBackgroundConfiguration configuration = dockBackgroundConfiguration(s);
+    // The liquid crest is drawn only by a system that has it; here the elastic form stands in.
+    const bool glass = LiquidGlass::shared().glass(s.dockLiquidGlassFlavor).has_value();
+    if (chooseDockBackground(s, false, glass) == DockBackgroundKind::taskbar) {
+        return new TaskbarBackground(s.dockBackgroundRadius, configuration, profile.backgroundImagePath,
+                                     profile.backgroundImageOpacity, profile.backgroundImageScale, this);
+    }
+    return new ElasticDockBackground(dockEdge(), &magnification_,
+                                     {s.dockBackgroundRadius, configuration, systemColorScheme()},
+                                     profile.backgroundImagePath, profile.backgroundImageOpacity,
+                                     profile.backgroundImageScale, this);
+}
+
 void DockContainerView::rebuildBackground() {
     delete background_;
-    background_ = backgroundFactory_ ? backgroundFactory_(dockSettings_, this) : new PlaceholderDockBackground(dockSettings_, this);
+    background_ = makeBackground();
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
     background_->lower();
     relayout();

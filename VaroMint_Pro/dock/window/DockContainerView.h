@@ -48,7 +48,8 @@ public:
     // from the snapshot and the display's profile.
     using BackgroundFactory = std::function<QWidget*(const DockSettings& settings, QWidget* parent)>;
 
-    // Without a factory the container shows a placeholder row.
+    // Without a dock view factory the container shows a placeholder row; without a background
+    // factory it draws the elastic or the taskbar background.
     DockContainerView(DockContainerServices services, DockSettings initialSettings, DockViewFactory dockView = {},
                       BackgroundFactory background = {}, QWidget* parent = nullptr);
     ~DockContainerView() override;
@@ -176,6 +177,7 @@ private:
     void relayout();
     void refreshDockView();
     void refreshTooltip();
+    QWidget* makeBackground();
     void rebuildBackground();
     bool fullscreenHidesDock() const;
     static platform::Task<void> observeDockSettings(QPointer<DockContainerView> self);

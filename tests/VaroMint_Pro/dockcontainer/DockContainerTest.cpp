@@ -375,7 +375,6 @@ TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
     for (const DockPosition edge : {DockPosition::bottom, DockPosition::left}) {
         DockSettings s = defaults();
         s.dockPosition = edge;
-        s.solidBackgroundColor = {0.12, 0.12, 0.13};
         const QRectF frame = edge == DockPosition::bottom ? QRectF(0, 0, 1000, 140) : QRectF(0, 0, 140, 700);
         auto host = make(mainScreen(), kMain, s, frame);
         host->window->setAttribute(Qt::WA_TranslucentBackground);
@@ -387,10 +386,10 @@ TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
         if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
             image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-container-%1.png").arg(static_cast<int>(edge)));
         const QRectF dock = *host->container->frameRegistry().frame(QStringLiteral("dockFrame"));
-        // Between two tiles the background shows, darker than the backdrop.
+        // Between two tiles the dock's background shows over the backdrop.
         const QPoint between = edge == DockPosition::bottom ? QPoint(qRound(dock.center().x()), qRound(dock.top() + 3))
                                                             : QPoint(qRound(dock.left() + 3), qRound(dock.center().y()));
-        EXPECT_LT(qGray(image.pixel(between)), 80);
+        EXPECT_NE(image.pixel(between), QColor(70, 110, 160).rgb());
         EXPECT_EQ(image.pixel(5, 5), QColor(70, 110, 160).rgb());
     }
 }
