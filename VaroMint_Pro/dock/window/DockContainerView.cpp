@@ -108,6 +108,25 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
         });
         connect(nav, &DockNavController::isActiveChanged, this, [this] { autoHide_->refresh(); });
     }
+    DockProfileManager& profiles = DockProfileManager::shared();
+    shownProfileId_ = shownProfile().id;
+    connect(&profiles, &DockProfileManager::profilesChanged, this, [this] { handleProfilesChanged(); });
+    connect(&profiles, &DockProfileManager::activeProfileIdChanged, this, [this] { handleProfilesChanged(); });
+    refreshDockView();
+}
+
+DockProfile DockContainerView::shownProfile() const {
+    return DockProfileManager::shared().profileForDisplay(services_.screenIdentifier, dockSettings_.displayProfileMapping);
+}
+
+void DockContainerView::handleProfilesChanged() {
+    // Any profile edit may change this display's row; only another profile is a profile change.
+    const QString shown = shownProfile().id;
+    if (shown != shownProfileId_) {
+        shownProfileId_ = shown;
+        handleProfileChanged();
+        return;
+    }
     refreshDockView();
 }
 
@@ -543,16 +562,19 @@ void DockContainerView::receiveSettings(const DockSettings& next) {
     const DockSettingsChange change = classifyDockSettingsChange(dockSettings_, next);
     if (change == DockSettingsChange::none) return;
     const bool thickness = changesDockThickness(dockSettings_, next);
+    const bool shortcutsChanged = next.enableKeyboardShortcuts != dockSettings_.enableKeyboardShortcuts;
     if (change == DockSettingsChange::structural) {
         // The row's structure changes under a slide; magnification waits until it settles.
         magnification_.beginStructuralSlide(kStructuralSlideSeconds);
     }
     dockSettings_ = next;
     autoHide_->refresh();
+    if (shortcutsChanged) handleShortcutsEnabledChange(dockSettings_.enableKeyboardShortcuts);
     rebuildBackground();
     applyMagnificationSettings();
     refreshDragMonitor();
-    refreshDockView();
+    // The display's profile may be another one now; either way the dock view reads anew.
+    handleProfilesChanged();
     if (thickness) emit thicknessSettingsChanged();
     emit dockSettingsChanged(change);
 }
@@ -671,8 +693,7 @@ void DockContainerView::resizeEvent(QResizeEvent* event) {
 
 void DockContainerView::refreshDockView() {
     if (!dockView_) return;
-    const DockProfile profile = DockProfileManager::shared().profileForDisplay(services_.screenIdentifier,
-                                                                             dockSettings_.displayProfileMapping);
+    const DockProfile profile = shownProfile();
     QPointer<DockContainerView> self(this);
     dockView_->setInputs(DockViewInputs{
         .screen = services_.screen,
@@ -695,7 +716,7 @@ void DockContainerView::refreshDockView() {
         .onIconsFrameChange = [self](const QRectF& rect) { if (self) self->liveIconsFrameChanged(rect); },
         .onEffectiveIconSizeChange = [self](double size) { if (self) self->setEffectiveIconSize(size); },
         .isDockHovered = [self] { return self && self->isPointerOverDock(); },
-        .setDockDropActive = [](bool) {},
+        .setDockDropActive = [self](bool active) { if (self) self->autoHide_->setDockViewDropActive(active); },
     });
     relayout();
     refreshTooltip();
@@ -704,8 +725,7 @@ void DockContainerView::refreshDockView() {
 QWidget* DockContainerView::makeBackground() {
     if (backgroundFactory_) return backgroundFactory_(dockSettings_, this);
     const DockSettings& s = dockSettings_;
-    const DockProfile profile =
-        DockProfileManager::shared().profileForDisplay(services_.screenIdentifier, s.displayProfileMapping);
+    const DockProfile profile = shownProfile();
     const DockBackgroundConfiguration configuration = dockBackgroundConfiguration(s);
     // The liquid crest is drawn only by a system that has it; here the elastic form stands in.
     const bool glass = LiquidGlass::shared().glass(s.dockLiquidGlassFlavor).has_value();

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/window/DockContainerServices.h"
 #include "VaroMint_Pro/dock/window/DockHitRegion.h"
 #include "VaroMint_Pro/dock/window/DockSettingsChange.h"
+#include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/dock/window/TooltipGate.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideModifier.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideState.h"
@@ -177,6 +178,8 @@ private:
     void relayout();
     void refreshDockView();
     void refreshTooltip();
+    DockProfile shownProfile() const;
+    void handleProfilesChanged();
     QWidget* makeBackground();
     void rebuildBackground();
     bool fullscreenHidesDock() const;
@@ -197,6 +200,7 @@ private:
     std::optional<platform::Subscription> dragMonitor_;
     platform::TaskHandle<void> settingsObservation_;
     std::optional<TooltipData> tooltip_;
+    QString shownProfileId_;
 
     AutoHideState autoHideState_;
     DockFrameStore frameStore_;

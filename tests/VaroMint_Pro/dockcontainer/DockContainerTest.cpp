@@ -355,6 +355,17 @@ TEST_F(DockContainerTest, ShortcutsRegisterNavigationOnce) {
     EXPECT_EQ(nav.keyboardRegistration()->id(), first);
 }
 
+TEST_F(DockContainerTest, SwitchingShortcutsOnInTheSettingsRegistersNavigation) {
+    DockSettings s = defaults();
+    s.enableKeyboardShortcuts = false;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    EXPECT_FALSE(nav.keyboardRegistration());
+    s.enableKeyboardShortcuts = true;
+    host->container->receiveSettings(s);
+    ASSERT_TRUE(nav.keyboardRegistration());
+    EXPECT_FALSE(nav.keyboardRegistration()->isCancelled());
+}
+
 TEST_F(DockContainerTest, ProfileChangeWithTheSecondTierOpenKeepsMagnificationPaused) {
     auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1512, 140});
     MagnificationCoordinator& m = host->container->magnificationCoordinator();
