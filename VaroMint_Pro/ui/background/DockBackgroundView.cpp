@@ -7,6 +7,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -63,6 +64,11 @@ void DockBackgroundView::setTranslucent(bool translucent) {
 void DockBackgroundView::invalidate() {
     cacheValid_ = false;
     update();
+}
+
+void DockBackgroundView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (!colorScheme_ && event->type() == QEvent::PaletteChange) update();
 }
 
 void DockBackgroundView::paintEvent(QPaintEvent*) {

@@ -47,6 +47,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Without a scheme of its own the view follows the system's, read from the palette.
+    void changeEvent(QEvent* event) override;
 
 private:
     void setTranslucent(bool translucent);

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -228,6 +229,18 @@ TEST_F(DockBackgroundViewTest, AGivenSchemeIsDrawnAndNoneFollowsTheSystem) {
     DockBackgroundView given(16, c, Surface::panel, other);
     EXPECT_EQ(given.resolvedColorScheme(), other);
     expectNear(grab(given).pixelColor(120, 32), materialFill(DockBackgroundMaterial::ultraThin, other));
+
+    // The system turns to the other scheme: only the view without its own follows.
+    const QPalette before = QApplication::palette();
+    QPalette turned = before;
+    turned.setColor(QPalette::Window, other == ColorScheme::dark ? QColor(30, 30, 30) : QColor(236, 236, 236));
+    QApplication::setPalette(turned);
+    ASSERT_EQ(systemColorScheme(), other);
+    expectNear(grab(system).pixelColor(120, 32), materialFill(DockBackgroundMaterial::ultraThin, other));
+    given.setColorScheme(systemColorScheme() == ColorScheme::light ? ColorScheme::dark : ColorScheme::light);
+    expectNear(grab(given).pixelColor(120, 32),
+               materialFill(DockBackgroundMaterial::ultraThin, given.colorScheme().value()));
+    QApplication::setPalette(before);
 }
 
 // Every style on the dock and a panel, light and dark, over a wallpaper, and the opaque form.
