@@ -8,6 +8,10 @@
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimator.h"
 #include "VaroMint_Pro/dock/window/autohide/DockEdgeSensorPanel.h"
 #include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
+#include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
+#include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
+#include "VaroMint_Pro/dock/window/presence/FullscreenPresenceReader.h"
+#include "VaroMint_Pro/dock/window/presence/MissionControlPresenceReader.h"
 #include "VaroMint_Pro/dock/window/services/FileTrayState.h"
 #include "VaroMint_Pro/settings/HapticIntensity.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -107,6 +111,18 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
             refreshTooltip();
         });
         connect(nav, &DockNavController::isActiveChanged, this, [this] { autoHide_->refresh(); });
+    }
+    if (DockPresenceMonitor* presence = services_.presenceMonitor) {
+        fullscreenReader_ = new FullscreenPresenceReader(
+            *presence, services_.screenIdentifier, dockSettings_.hideInFullscreen,
+            dockSettings_.hideInFullscreenMaximizedWindows, [this](bool fullscreen) { setFullscreenOnThisDisplay(fullscreen); },
+            this);
+        missionControlReader_ = new MissionControlPresenceReader(
+            *presence, dockSettings_.enableAutoHide && dockSettings_.autoHideRevealInMissionControl,
+            [this](bool active) { setMissionControlActive(active); }, this);
+    }
+    if (DockIntellihideMonitor* intellihide = services_.intellihideMonitor) {
+        connect(intellihide, &DockIntellihideMonitor::overlapByScreenChanged, this, [this] { intellihideOverlapChanged(); });
     }
     DockProfileManager& profiles = DockProfileManager::shared();
     shownProfileId_ = shownProfile().id;
@@ -217,13 +233,21 @@ void DockContainerView::publishDockFrames() {
         .liveIconsFrame = liveIconsFrame_,
         .windowFrame = windowFrame,
     });
-    if (services_.intellihide.updateDockFrame) services_.intellihide.updateDockFrame(services_.screenIdentifier, out.intellihideStrip);
+    updateIntellihideDockFrame(out.intellihideStrip);
     if (out.dockScreenFrame && services_.varoMintService) {
         services_.varoMintService->setDockScreenFrame(services_.screenIdentifier, *out.dockScreenFrame);
     }
     if (out.dockBackgroundFrame) {
         PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
         panel.dockBackgroundFrames[services_.screenIdentifier] = *out.dockBackgroundFrame;
+    }
+}
+
+void DockContainerView::updateIntellihideDockFrame(const QRectF& strip) {
+    if (services_.intellihideMonitor) {
+        services_.intellihideMonitor->updateDockFrame(services_.screenIdentifier, strip);
+    } else if (services_.intellihide.updateDockFrame) {
+        services_.intellihide.updateDockFrame(services_.screenIdentifier, strip);
     }
 }
 
@@ -399,7 +423,19 @@ double DockContainerView::animationSpeed() const { return currentAnimationSpeed(
 QPointF DockContainerView::pointerLocation() const { return platform::Platform::current().input().mouseLocation(); }
 
 bool DockContainerView::intellihideOverlaps() const {
+    if (services_.intellihideMonitor) return services_.intellihideMonitor->overlaps(services_.screenIdentifier);
     return services_.intellihide.overlaps && services_.intellihide.overlaps(services_.screenIdentifier);
+}
+
+void DockContainerView::updatePresenceReaders() {
+    if (fullscreenReader_) {
+        fullscreenReader_->setHideInFullscreen(dockSettings_.hideInFullscreen);
+        fullscreenReader_->setIncludeMaximizedWindows(dockSettings_.hideInFullscreenMaximizedWindows);
+    }
+    if (missionControlReader_) {
+        missionControlReader_->setRevealsHiddenDock(dockSettings_.enableAutoHide &&
+                                                    dockSettings_.autoHideRevealInMissionControl);
+    }
 }
 
 bool DockContainerView::isDockManuallyHidden() const {
@@ -543,6 +579,8 @@ void DockContainerView::appear() {
     };
     applyMagnificationSettings();
     refreshDragMonitor();
+    if (fullscreenReader_) fullscreenReader_->appear();
+    if (missionControlReader_) missionControlReader_->appear();
     if (!settingsObservation_.isValid()) {
         settingsObservation_ = platform::spawn(platform::Platform::current().executor().main(), observeDockSettings(self));
     }
@@ -568,6 +606,7 @@ void DockContainerView::receiveSettings(const DockSettings& next) {
         magnification_.beginStructuralSlide(kStructuralSlideSeconds);
     }
     dockSettings_ = next;
+    updatePresenceReaders();
     autoHide_->refresh();
     if (shortcutsChanged) handleShortcutsEnabledChange(dockSettings_.enableKeyboardShortcuts);
     rebuildBackground();
@@ -665,7 +704,11 @@ void DockContainerView::tearDownContainer() {
     settingsObservation_.cancel();
     settingsObservation_ = {};
     removeDragMonitor();
-    if (services_.intellihide.removeScreen) services_.intellihide.removeScreen(services_.screenIdentifier);
+    if (services_.intellihideMonitor) {
+        services_.intellihideMonitor->removeScreen(services_.screenIdentifier);
+    } else if (services_.intellihide.removeScreen) {
+        services_.intellihide.removeScreen(services_.screenIdentifier);
+    }
     detachMouseTracker(hostWindow_);
     magnification_.tearDown();
     hostWindow_ = nullptr;

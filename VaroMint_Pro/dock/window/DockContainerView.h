@@ -33,6 +33,8 @@ class AutoHideController;
 class AutoHideSlideAnimator;
 class DockView;
 class FullscreenDockPhaseController;
+class FullscreenPresenceReader;
+class MissionControlPresenceReader;
 class TooltipOverlay;
 class WindowMouseTracker;
 
@@ -91,7 +93,7 @@ public:
     DockFrameStore& dockFrameStore() { return frameStore_; }
     bool autoHideApplies() const;
     bool suppressesHover() const;
-    // The presence readers' bindings, until the presence monitor is wired in.
+    // The presence readers' bindings (also for a container without a presence monitor).
     void setFullscreenOnThisDisplay(bool fullscreen);
     void setMissionControlActive(bool active);
     // The intellihide overlap of this display changed.
@@ -137,6 +139,8 @@ private:
     void attachMouseTracker();
     void detachMouseTracker(QWidget* window);
     void refreshDragMonitor();
+    void updatePresenceReaders();
+    void updateIntellihideDockFrame(const QRectF& strip);
     void slideTo(bool animated);
     QPointF slideTarget() const;
     AutoHideSlideModifier::Inputs slideInputs() const;
@@ -213,6 +217,8 @@ private:
     bool isFullscreenOnThisDisplay_ = false;
     bool tornDown_ = false;
 
+    FullscreenPresenceReader* fullscreenReader_ = nullptr;         // child; none without a monitor
+    MissionControlPresenceReader* missionControlReader_ = nullptr;  // child; none without a monitor
     QWidget* background_ = nullptr;    // child
     DockView* dockView_ = nullptr;     // child
     TooltipOverlay* tooltipOverlay_ = nullptr;  // child

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
 #include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
+#include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
@@ -241,6 +242,42 @@ TEST_F(DockContainerTest, FullScreenSpaceParksTheDockAndFadesTooltips) {
     settle();
     EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
     EXPECT_FALSE(c.makeTooltipGate(TooltipData{}).isContentFaded);
+}
+
+TEST_F(DockContainerTest, AWindowOverTheStripHidesAWindowOverlapDock) {
+    set(K::enableAutoHide(), true);
+    set(K::dockAutoHideMode(), DockAutoHideMode::windowOverlap);
+    DockIntellihideMonitor intellihide(sim.platform());
+    settle();
+    ASSERT_TRUE(intellihide.isActive());
+    auto host = std::make_unique<Host>();
+    DockContainerServices services{.screen = mainScreen(), .screenIdentifier = kMain,
+                                   .expansionController = &expansion, .varoMintService = &previews,
+                                   .dockNavController = &nav, .panelCoordinator = &panel,
+                                   .intellihideMonitor = &intellihide};
+    host->container = new DockContainerView(std::move(services), DockSettings::current(), {}, {}, host->tracker);
+    host->place({0, 0, 1512, 140});
+    settle();
+    ASSERT_TRUE(host->container->autoHideState().isVisible());
+    EXPECT_FALSE(host->container->autoHideApplies());
+
+    // A window reaching down into the dock's strip (window-server space: y down from the top).
+    intellihide.recomputeIntellihideOverlap({QRectF(100, 500, 800, 440)});
+    settle();
+    EXPECT_TRUE(host->container->autoHideApplies());
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_FALSE(host->container->autoHideState().isVisible());
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(host->tracker->baseHitRect, QRectF());
+
+    // The window gone, the dock comes back.
+    intellihide.recomputeIntellihideOverlap({});
+    settle();
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_TRUE(host->container->autoHideState().isVisible());
+    EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF(520, -1, 472, 68));
 }
 
 TEST_F(DockContainerTest, StartsShownUnlessAutoHideAlwaysApplies) {
