@@ -417,13 +417,16 @@ TEST_F(DockContainerTest, ProfileChangeWithTheSecondTierOpenKeepsMagnificationPa
     expansion.setState(DockExpansionState::expanded);
 }
 
-// The container drawn over a desktop-like backdrop: the placeholder row sits on its background,
-// centred on the bottom edge, clear of the window elsewhere.
+// The container drawn over a desktop-like backdrop: the placeholder row sits on its background on
+// its edge (a floating dock at the bottom and left, a taskbar on the right), clear elsewhere.
 TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
-    for (const DockPosition edge : {DockPosition::bottom, DockPosition::left}) {
+    for (const auto& [edge, style] : {std::pair{DockPosition::bottom, DockStyle::floating},
+                                      std::pair{DockPosition::left, DockStyle::floating},
+                                      std::pair{DockPosition::right, DockStyle::taskbar}}) {
         DockSettings s = defaults();
         s.dockPosition = edge;
-        const QRectF frame = edge == DockPosition::bottom ? QRectF(0, 0, 1000, 140) : QRectF(0, 0, 140, 700);
+        s.dockStyle = style;
+        const QRectF frame = edge == DockPosition::bottom ? QRectF(0, 0, 1000, 140) : QRectF(1372, 0, 140, 700);
         auto host = make(mainScreen(), kMain, s, frame);
         host->window->setAttribute(Qt::WA_TranslucentBackground);
         QImage image(host->window->size(), QImage::Format_ARGB32_Premultiplied);
@@ -435,8 +438,8 @@ TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
             image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-container-%1.png").arg(static_cast<int>(edge)));
         const QRectF dock = *host->container->frameRegistry().frame(QStringLiteral("dockFrame"));
         // Between two tiles the dock's background shows over the backdrop.
-        const QPoint between = edge == DockPosition::bottom ? QPoint(qRound(dock.center().x()), qRound(dock.top() + 3))
-                                                            : QPoint(qRound(dock.left() + 3), qRound(dock.center().y()));
+        const QPoint between = edge == DockPosition::left ? QPoint(qRound(dock.left() + 3), qRound(dock.center().y()))
+                                                          : QPoint(qRound(dock.center().x()), qRound(dock.top() + 3));
         EXPECT_NE(image.pixel(between), QColor(70, 110, 160).rgb());
         EXPECT_EQ(image.pixel(5, 5), QColor(70, 110, 160).rgb());
     }
