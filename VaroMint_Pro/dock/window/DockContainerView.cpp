@@ -257,9 +257,25 @@ WindowMouseTracker* DockContainerView::tracker() const {
     return hostWindow_->findChild<WindowMouseTracker*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+void DockContainerView::updateRevealZone(WindowMouseTracker& t) {
+    autoHideOverlay_ = autoHide_->makeAutoHideOverlay(services_.screen.backingScaleFactor);
+    QRectF zone;
+    if (autoHideOverlay_) {
+        // The overlay lies over the container's whole area, like the dock's stack.
+        const QRectF bounds(QPointF(mapTo(t.window(), QPoint(0, 0))), QSizeF(size()));
+        if (autoHideOverlay_->proximityZoneTakesHits()) zone = autoHideOverlay_->proximityZone(bounds);
+        if (const std::optional<QRectF> strip = autoHideOverlay_->dragStrip(bounds);
+            strip && autoHideOverlay_->dragStripTakesHits()) {
+            zone = zone.united(*strip);
+        }
+    }
+    t.setRevealZone(zone);
+}
+
 void DockContainerView::updateHitRect() {
     WindowMouseTracker* t = tracker();
     if (!t) return;
+    updateRevealZone(*t);
     const DockHitRegion region = DockHitRegion::compute({
         .edge = dockEdge(),
         .hidden = suppressesHover() || fullscreenHidesDock(),
@@ -336,6 +352,8 @@ void DockContainerView::detachMouseTracker(QWidget* window) {
     if (!t) t = window->findChild<WindowMouseTracker*>(QString(), Qt::FindDirectChildrenOnly);
     if (!t) return;
     t->onHoverChange = nullptr;
+    t->onRevealZoneChange = nullptr;
+    t->setRevealZone(QRectF());
     if (t->coordinator() == &magnification_) {
         if (magnification_.mouseTracker() == t) magnification_.setMouseTracker(nullptr);
         t->setCoordinator(nullptr);
@@ -359,6 +377,9 @@ void DockContainerView::attachMouseTracker() {
     t->onHoverChange = [self](bool hovering) {
         if (!self || self->suppressesHover()) return;
         self->autoHide_->hoverReported(hovering);
+    };
+    t->onRevealZoneChange = [self](bool inZone) {
+        if (self && self->autoHideOverlay_) self->autoHideOverlay_->pointerProximityChanged(inZone);
     };
 }
 

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/window/DockSettingsChange.h"
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/dock/window/TooltipGate.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideOverlay.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideModifier.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideState.h"
 #include "VaroMint_Pro/dock/window/autohide/DockAutoHideHost.h"
@@ -140,6 +141,7 @@ private:
     void detachMouseTracker(QWidget* window);
     void refreshDragMonitor();
     void updatePresenceReaders();
+    void updateRevealZone(WindowMouseTracker& tracker);
     void updateIntellihideDockFrame(const QRectF& strip);
     void slideTo(bool animated);
     QPointF slideTarget() const;
@@ -205,6 +207,7 @@ private:
     platform::TaskHandle<void> settingsObservation_;
     std::optional<TooltipData> tooltip_;
     QString shownProfileId_;
+    std::optional<AutoHideOverlay> autoHideOverlay_;
 
     AutoHideState autoHideState_;
     DockFrameStore frameStore_;

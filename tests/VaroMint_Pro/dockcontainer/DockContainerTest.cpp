@@ -19,10 +19,13 @@
 #include "Platform/input/Constants.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/DisplayState.h"
+#include "Platform/sim/SimInput.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -278,6 +281,28 @@ TEST_F(DockContainerTest, AWindowOverTheStripHidesAWindowOverlapDock) {
     settle();
     EXPECT_TRUE(host->container->autoHideState().isVisible());
     EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF(520, -1, 472, 68));
+}
+
+TEST_F(DockContainerTest, AHiddenDockTakesThePointerOnlyInItsRevealZone) {
+    DockSettings s = defaults();
+    s.enableAutoHide = true;
+    s.autoHideMode = DockAutoHideMode::always;
+    s.autoHideRevealOnlyInDockArea = true;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    WindowMouseTracker& t = *host->tracker;
+    ASSERT_FALSE(host->container->autoHideState().isVisible());
+    // One device pixel along the bottom edge, as long as the dock.
+    EXPECT_EQ(t.inputRegion(), QRect(525, 139, 462, 1));
+
+    // The pointer at the bottom edge of the screen, over where the dock belongs.
+    sim.input().moveTo(QPointF(700, 0.25));
+    QMouseEvent move(QEvent::MouseMove, QPointF(700, 139.75), QPointF(700, 139.75), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&t, &move);
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_TRUE(host->container->autoHideState().isVisible());
+    EXPECT_EQ(t.inputRegion(), QRect(0, 78, 1512, 79));
 }
 
 TEST_F(DockContainerTest, StartsShownUnlessAutoHideAlwaysApplies) {
