@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/icons/DockAdornmentFontKey.h"
 #include "VaroMint_Pro/dock/icons/DockAdornmentFontWeight.h"
 
 #include <QFont>
@@ -16,11 +17,7 @@ public:
     static constexpr double kLargestSize = 18;
     static constexpr qsizetype kMostFonts = 32;
 
-    struct Key {
-        int size = 0;  // twice the clamped point size, rounded half away from zero
-        DockAdornmentFontWeight weight = DockAdornmentFontWeight::regular;
-        bool operator==(const Key&) const = default;
-    };
+    using Key = DockAdornmentFontKey;
 
     static double clampedSize(double size);
     static Key keyFor(DockAdornmentFontWeight weight, double size);
@@ -31,9 +28,5 @@ public:
 private:
     QHash<Key, QFont> fonts_;
 };
-
-inline size_t qHash(const DockAdornmentFontCache::Key& key, size_t seed = 0) {
-    return qHashMulti(seed, key.size, int(key.weight));
-}
 
 }  // namespace varomint
