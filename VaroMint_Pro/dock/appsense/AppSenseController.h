@@ -45,7 +45,7 @@ public:
 
     // The one watch of the facade's frontmost process that every dock window shares, so that a
     // change reaches handleFrontmostApp once however many windows carry the AppSense modifier.
-    // Lives while a window holds it.
+    // Lives while a window holds it; the controller outlives it (it lives as long as the process).
     std::shared_ptr<AppSenseFrontmostWatch> frontmostWatch(quellarix::Quellarix& facade);
 
     // The chosen return profile when it is enabled, else the profile in force before the switch

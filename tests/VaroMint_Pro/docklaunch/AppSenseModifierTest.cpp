@@ -67,7 +67,17 @@ TEST_F(AppSenseModifierTest, AChangeOfTheFrontmostProcessReachesTheControllerOnc
     desk().raiseWindow(kDocumentation);  // a window change inside the frontmost process
     settle();
     activate(kTerminal);
-    EXPECT_EQ(handled, (QList<qint32>{kSafari, kTerminal}));
+
+    // Another process of an application handed over before is a change of its own.
+    platform::sim::ApplicationState secondSafari;
+    secondSafari.pid = 5230;
+    secondSafari.bundleIdentifier = QStringLiteral("com.apple.Safari");
+    secondSafari.name = QStringLiteral("Safari");
+    ASSERT_TRUE(desk().launchApplication(secondSafari));
+    settle();
+    activate(kSafari);
+    activate(5230);
+    EXPECT_EQ(handled, (QList<qint32>{kSafari, kTerminal, kSafari, 5230}));
 }
 
 TEST_F(AppSenseModifierTest, WithAppSenseOffNoChangeReachesTheController) {
