@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Platform/screens/Screen.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace varomint {
+
+class AudioDeviceServiceProtocol;
+class DockExpansionController;
+class DockIntellihideMonitor;
+class DockNavController;
+class DockPresenceMonitor;
+class FileTrayState;
+class MediaServiceProtocol;
+class PanelCoordinator;
+class TrashStatusMonitor;
+class VaroMintService;
+
+// What the screen coordinator gives a dock container when it creates it: the display and the
+// services, fixed for the container's life. The containers never own the shared ones.
+struct DockContainerServices {
+    platform::Screen screen;
+    QString screenIdentifier;  // the stable display identifier
+    std::shared_ptr<MediaServiceProtocol> mediaService;
+    DockExpansionController* expansionController = nullptr;
+    FileTrayState* fileTrayState = nullptr;
+    std::shared_ptr<AudioDeviceServiceProtocol> audioService;
+    VaroMintService* varoMintService = nullptr;
+    DockNavController* dockNavController = nullptr;
+    DockPresenceMonitor* presenceMonitor = nullptr;
+    TrashStatusMonitor* trashMonitor = nullptr;
+    // The shared panel; PanelCoordinator::shared() when none is given.
+    PanelCoordinator* panelCoordinator = nullptr;
+
+    // The shared intellihide monitor; without one, the functions below stand in for it.
+    DockIntellihideMonitor* intellihideMonitor = nullptr;
+    // The strip the dock occupies on a display, the display leaving, and whether a window
+    // overlaps the dock there.
+    struct IntellihideSeam {
+        std::function<void(const QString& screenIdentifier, const QRectF& strip)> updateDockFrame;
+        std::function<void(const QString& screenIdentifier)> removeScreen;
+        std::function<bool(const QString& screenIdentifier)> overlaps;
+    } intellihide;
+};
+
+}  // namespace varomint

@@ -1,0 +1,860 @@
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
+
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/window/DockBackgroundChoice.h"
+#include "VaroMint_Pro/dock/window/DockFramePublication.h"
+#include "VaroMint_Pro/dock/window/ExpansionStateObserver.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimator.h"
+#include "VaroMint_Pro/dock/window/autohide/DockEdgeSensorPanel.h"
+#include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
+#include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
+#include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
+#include "VaroMint_Pro/dock/window/presence/FullscreenPresenceReader.h"
+#include "VaroMint_Pro/dock/window/presence/MissionControlPresenceReader.h"
+#include "VaroMint_Pro/dock/window/services/FileTrayState.h"
+#include "VaroMint_Pro/settings/HapticIntensity.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/dock/window/DockPlacement.h"
+#include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
+#include "VaroMint_Pro/dock/window/TaskbarBackground.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
+#include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/DockView.h"
+#include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
+#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/ui/Animation.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Clock.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/TaskHandle.h"
+#include "Platform/haptics/Haptics.h"
+#include "Platform/input/Constants.h"
+#include "Platform/input/Input.h"
+#include "Platform/windows/OwnWindows.h"
+
+#include <QEvent>
+
+namespace varomint {
+
+namespace {
+
+// Left-mouse-dragged and left-mouse-up.
+constexpr quint64 kDragMonitorMask = (1ull << platform::kNSEventTypeLeftMouseDragged) |
+                                     (1ull << platform::kNSEventTypeLeftMouseUp);
+constexpr double kStructuralSlideSeconds = 0.45;
+
+double nowSeconds() {
+    return std::chrono::duration<double>(platform::Platform::current().clock().uptime()).count();
+}
+
+bool isZero(const QRectF& rect) { return rect == QRectF(); }
+
+}  // namespace
+
+DockContainerView::DockContainerView(DockContainerServices services, DockSettings initialSettings,
+                                     DockViewFactory dockView, BackgroundFactory background, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)), dockSettings_(std::move(initialSettings)),
+      backgroundFactory_(std::move(background)),
+      frameRegistry_(services_.panelCoordinator ? services_.panelCoordinator : &PanelCoordinator::shared()),
+      autoHideState_(AutoHideState::initialVisibility(dockSettings_)) {
+    setLayoutDirection(Qt::LeftToRight);
+    platform::Platform& platform = platform::Platform::current();
+    autoHide_ = std::make_unique<AutoHideController>(*this, autoHideState_, frameStore_, platform);
+    fullscreen_ = std::make_unique<FullscreenDockPhaseController>(*this, autoHideState_, *autoHide_, platform);
+    autoHide_->attachFullscreenPhase(fullscreen_.get());
+    slideAnimator_ = std::make_unique<AutoHideSlideAnimator>(platform, [this](QPointF offset) {
+        slideOffset_ = offset;
+        relayout();
+    });
+    connect(&autoHideState_, &AutoHideState::visibleChanged, this, [this](bool, AutoHideState::Change change) {
+        slideTo(change == AutoHideState::Change::animated);
+    });
+    connect(&frameStore_, &DockFrameStore::frameChanged, this, [this](const QRectF& frame) {
+        slideModifier_.frameChanged(frame);
+        // How far a hidden dock slides depends on its frame; a new frame is not a new slide.
+        if (const QPointF target = slideTarget(); target != slideAnimator_->target() && !slideAnimator_->isRunning())
+            slideAnimator_->moveTo(target, std::nullopt);
+    });
+    rebuildBackground();
+    dockView_ = dockView ? dockView(this) : new PlaceholderDockView(8, this);
+    dockView_->installEventFilter(this);
+    tooltipOverlay_ = new TooltipOverlay(this);
+    tooltipOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(dockView_, &DockView::tooltipChanged, this, [this](const std::optional<TooltipData>& tooltip) {
+        tooltip_ = tooltip;
+        refreshTooltip();
+    });
+    connect(dockView_, &DockView::fileTrayDragEnded, this, [this] { handleInteractionEnded(); });
+    if (DockExpansionController* expansion = services_.expansionController) {
+        PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
+        new ExpansionStateObserver(*expansion, magnification_, panel,
+                                   {.onPopoverDismissed = [this] { handleInteractionEnded(); },
+                                    .onExpansionChanged = [this] { updateHitRect(); },
+                                    .onTransitionEnded = [this] { reloadDockFrame(); }},
+                                   this);
+        connect(expansion, &DockExpansionController::stateChanged, this, [this] { refreshTooltip(); });
+        connect(expansion, &DockExpansionController::hasOpenPopoversChanged, this, [this] { refreshTooltip(); });
+    }
+    if (DockNavController* nav = services_.dockNavController) {
+        connect(nav, &DockNavController::popoverRequestIndexChanged, this, [this] { refreshTooltip(); });
+        connect(nav, &DockNavController::isDockManuallyHiddenChanged, this, [this] {
+            autoHide_->refresh();
+            slideTo(true);
+            refreshTooltip();
+        });
+        connect(nav, &DockNavController::isActiveChanged, this, [this] { autoHide_->refresh(); });
+    }
+    if (DockPresenceMonitor* presence = services_.presenceMonitor) {
+        fullscreenReader_ = new FullscreenPresenceReader(
+            *presence, services_.screenIdentifier, dockSettings_.hideInFullscreen,
+            dockSettings_.hideInFullscreenMaximizedWindows, [this](bool fullscreen) { setFullscreenOnThisDisplay(fullscreen); },
+            this);
+        missionControlReader_ = new MissionControlPresenceReader(
+            *presence, dockSettings_.enableAutoHide && dockSettings_.autoHideRevealInMissionControl,
+            [this](bool active) { setMissionControlActive(active); }, this);
+    }
+    if (DockIntellihideMonitor* intellihide = services_.intellihideMonitor) {
+        connect(intellihide, &DockIntellihideMonitor::overlapByScreenChanged, this, [this] { intellihideOverlapChanged(); });
+    }
+    DockProfileManager& profiles = DockProfileManager::shared();
+    shownProfileId_ = shownProfile().id;
+    connect(&profiles, &DockProfileManager::profilesChanged, this, [this] { handleProfilesChanged(); });
+    connect(&profiles, &DockProfileManager::activeProfileIdChanged, this, [this] { handleProfilesChanged(); });
+    refreshDockView();
+}
+
+DockProfile DockContainerView::shownProfile() const {
+    return DockProfileManager::shared().profileForDisplay(services_.screenIdentifier, dockSettings_.displayProfileMapping);
+}
+
+void DockContainerView::handleProfilesChanged() {
+    // Any profile edit may change this display's row; only another profile is a profile change.
+    const QString shown = shownProfile().id;
+    if (shown != shownProfileId_) {
+        shownProfileId_ = shown;
+        handleProfileChanged();
+        return;
+    }
+    refreshDockView();
+}
+
+DockContainerView::~DockContainerView() {
+    tearDownContainer();
+    // The rules hold the state and the frame store by reference: they go first.
+    fullscreen_.reset();
+    autoHide_.reset();
+}
+
+DockPosition DockContainerView::dockEdge() const { return dockSettings_.dockPositionForDisplay(services_.screenIdentifier); }
+
+DockMagnificationConfig DockContainerView::magnificationConfig() const {
+    return {effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.iconSize, dockSettings_.magnificationScale,
+            dockSettings_.enableMagnification, dockSettings_.magnificationStyle};
+}
+
+bool DockContainerView::showsFileTrayDropActivation() const {
+    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
+    const bool superExpanded = services_.expansionController &&
+                               services_.expansionController->state() == DockExpansionState::superExpanded;
+    return dockSettings_.externalDropBehavior == DockExternalDropBehavior::fileTray && dockSettings_.enableFileTray &&
+           !autoHideApplies() && !manuallyHidden && !superExpanded;
+}
+
+void DockContainerView::setEffectiveIconSize(double size) {
+    if (size == effectiveIconSize_) return;
+    effectiveIconSize_ = size;
+    applyMagnificationSettings();
+    publishDockFrames();
+}
+
+double DockContainerView::availableRowLength() const {
+    return placement::availableRowLength(dockSettings_, services_.screenIdentifier, services_.screen);
+}
+
+double DockContainerView::effectivePinOffset() const {
+    return placement::effectivePinOffset(dockSettings_, services_.screenIdentifier, services_.screen);
+}
+
+Qt::Alignment DockContainerView::contentAlignment() const {
+    return placement::contentAlignment(dockEdge(), dockSettings_.dockStyle, dockSettings_.pinEnabled,
+                                       dockSettings_.pinEnd);
+}
+
+QRectF DockContainerView::dockStripFrame() const {
+    return placement::dockStripFrame(dockEdge(), services_.screen.frame, dockSettings_.edgePadding,
+                                     placement::stripThickness(effectiveIconSize_, dockSettings_.iconSize));
+}
+
+void DockContainerView::liveIconsFrameChanged(const QRectF& rect) {
+    if (rect == liveIconsFrame_) return;
+    liveIconsFrame_ = rect;
+    publishDockFrames();
+    updateHitRect();
+}
+
+void DockContainerView::handleDockGeometry(const QRectF& rect) {
+    const bool transitioning = services_.expansionController && services_.expansionController->isTransitioning();
+    if (transitioning || magnification_.isStructuralSlideActive() || autoHide_->isSlideGateClosed()) return;
+    frameStore_.update(rect);
+    publishDockFrames();
+    updateHitRect();
+}
+
+void DockContainerView::reloadDockFrame() {
+    if (const std::optional<QRectF> frame = frameRegistry_.frame(QStringLiteral("dockFrame"))) {
+        frameStore_.update(*frame);
+    }
+    publishDockFrames();
+    updateHitRect();
+}
+
+bool DockContainerView::fullscreenHidesDock() const {
+    return isFullscreenOnThisDisplay_ && fullscreen_->phase() != FullscreenDockPhase::revealed;
+}
+
+void DockContainerView::publishDockFrames() {
+    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
+    std::optional<QRectF> windowFrame;
+    if (hostWindow_) windowFrame = platform::Platform::current().ownWindows().frame(hostWindow_);
+    const DockFramePublication out = DockFramePublication::compute({
+        .strip = dockStripFrame(),
+        .hidden = suppressesHover() || fullscreenHidesDock(),
+        .superExpanded = services_.expansionController &&
+                         services_.expansionController->state() == DockExpansionState::superExpanded,
+        .screenFrameWithheld = autoHideApplies() || manuallyHidden || isFullscreenOnThisDisplay_,
+        .liveIconsFrame = liveIconsFrame_,
+        .windowFrame = windowFrame,
+    });
+    updateIntellihideDockFrame(out.intellihideStrip);
+    if (out.dockScreenFrame && services_.varoMintService) {
+        services_.varoMintService->setDockScreenFrame(services_.screenIdentifier, *out.dockScreenFrame);
+    }
+    if (out.dockBackgroundFrame) {
+        PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
+        panel.dockBackgroundFrames[services_.screenIdentifier] = *out.dockBackgroundFrame;
+    }
+}
+
+void DockContainerView::updateIntellihideDockFrame(const QRectF& strip) {
+    if (services_.intellihideMonitor) {
+        services_.intellihideMonitor->updateDockFrame(services_.screenIdentifier, strip);
+    } else if (services_.intellihide.updateDockFrame) {
+        services_.intellihide.updateDockFrame(services_.screenIdentifier, strip);
+    }
+}
+
+WindowMouseTracker* DockContainerView::tracker() const {
+    if (!hostWindow_) return nullptr;
+    if (auto* direct = qobject_cast<WindowMouseTracker*>(hostWindow_.data())) return direct;
+    return hostWindow_->findChild<WindowMouseTracker*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void DockContainerView::updateRevealZone(WindowMouseTracker& t) {
+    autoHideOverlay_ = autoHide_->makeAutoHideOverlay(services_.screen.backingScaleFactor);
+    QRectF zone;
+    if (autoHideOverlay_) {
+        // The overlay lies over the container's whole area, like the dock's stack.
+        const QRectF bounds(QPointF(mapTo(t.window(), QPoint(0, 0))), QSizeF(size()));
+        if (autoHideOverlay_->proximityZoneTakesHits()) zone = autoHideOverlay_->proximityZone(bounds);
+        if (const std::optional<QRectF> strip = autoHideOverlay_->dragStrip(bounds);
+            strip && autoHideOverlay_->dragStripTakesHits()) {
+            zone = zone.united(*strip);
+        }
+    }
+    t.setRevealZone(zone);
+}
+
+void DockContainerView::updateHitRect() {
+    WindowMouseTracker* t = tracker();
+    if (!t) return;
+    updateRevealZone(*t);
+    const DockHitRegion region = DockHitRegion::compute({
+        .edge = dockEdge(),
+        .hidden = suppressesHover() || fullscreenHidesDock(),
+        .dockFrame = frameRegistry_.frame(QStringLiteral("dockFrame")),
+        .liveIconsFrame = liveIconsFrame_,
+        .trackerBounds = QRectF(t->rect()),
+        .superExpanded = services_.expansionController &&
+                         services_.expansionController->state() == DockExpansionState::superExpanded,
+        .hasOpenPopovers = services_.expansionController && services_.expansionController->hasOpenPopovers(),
+        .backingScaleFactor = services_.screen.backingScaleFactor,
+        .iconSize = dockSettings_.iconSize,
+        .enableMagnification = dockSettings_.enableMagnification,
+        .magnification = magnificationConfig(),
+    });
+    if (region.isEmpty) {
+        if (!isZero(t->baseHitRect)) {
+            t->baseHitRect = QRectF();
+            t->hoverLatched = false;
+            t->refreshHitRect();
+        }
+        if (!isZero(t->edgeGuardRect)) {
+            t->edgeGuardRect = QRectF();
+            t->refreshEdgeGuard();
+        }
+        return;
+    }
+    if (t->edgeGuardRect != region.edgeGuardRect) {
+        t->edgeGuardRect = region.edgeGuardRect;
+        t->refreshEdgeGuard();
+    }
+    t->dockContentRect = region.dockContentRect;
+    t->dockPosition = dockEdge();
+    t->remapEdgeClicks = region.remapEdgeClicks;
+    if (t->restrictsHitTestToRect != region.restrictsHitTestToRect) {
+        t->restrictsHitTestToRect = region.restrictsHitTestToRect;
+        emit t->inputRegionChanged();
+    }
+    if (t->magnificationOverflow != region.magnificationOverflow) {
+        t->magnificationOverflow = region.magnificationOverflow;
+        t->refreshHitRect();
+    }
+    if (t->baseHitRect != region.hitRect) {
+        t->baseHitRect = region.hitRect;
+        if (region.hitRect.isEmpty()) t->hoverLatched = false;
+        t->refreshHitRect();
+    }
+}
+
+bool DockContainerView::isPointerOverDock() const { return autoHide_->isPointerOverDock(); }
+
+std::optional<bool> DockContainerView::isPointerOverDockFrame() const {
+    WindowMouseTracker* t = tracker();
+    if (isZero(frameStore_.latest()) || !t) return std::nullopt;
+    const QRectF windowFrame = platform::Platform::current().ownWindows().frame(hostWindow_);
+    const QPointF mouse = pointerLocation();
+    // Screen space (y up) into the window's top-left space, then into the tracker's.
+    const QPointF inWindow(mouse.x() - windowFrame.x(), windowFrame.y() + windowFrame.height() - mouse.y());
+    const QPointF inTracker = inWindow - QPointF(t->mapTo(hostWindow_, QPoint(0, 0)));
+    return placement::pointerHoverRect(frameStore_.latest(), dockSettings_.edgePadding, dockSettings_.iconSize)
+        .contains(inTracker);
+}
+
+void DockContainerView::bindHostWindow(QWidget* window) {
+    if (window == hostWindow_) return;
+    QWidget* previous = hostWindow_;
+    hostWindow_ = window;
+    frameRegistry_.setWindow(window, services_.screen);
+    handleHostWindowChange(previous);
+}
+
+void DockContainerView::detachMouseTracker(QWidget* window) {
+    if (!window) return;
+    auto* t = qobject_cast<WindowMouseTracker*>(window);
+    if (!t) t = window->findChild<WindowMouseTracker*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!t) return;
+    t->onHoverChange = nullptr;
+    t->onRevealZoneChange = nullptr;
+    t->setRevealZone(QRectF());
+    if (t->coordinator() == &magnification_) {
+        if (magnification_.mouseTracker() == t) magnification_.setMouseTracker(nullptr);
+        t->setCoordinator(nullptr);
+    }
+}
+
+void DockContainerView::handleHostWindowChange(QWidget* previous) {
+    detachMouseTracker(previous);
+    frameRegistry_.setWindow(hostWindow_, services_.screen);
+    attachMouseTracker();
+    fullscreen_->handleWindowRebind();
+    publishDockFrames();
+    updateHitRect();
+}
+
+void DockContainerView::attachMouseTracker() {
+    WindowMouseTracker* t = tracker();
+    if (!t) return;
+    t->bindCoordinator(&magnification_);
+    QPointer<DockContainerView> self(this);
+    t->onHoverChange = [self](bool hovering) {
+        if (!self || self->suppressesHover()) return;
+        self->autoHide_->hoverReported(hovering);
+    };
+    t->onRevealZoneChange = [self](bool inZone) {
+        if (self && self->autoHideOverlay_) self->autoHideOverlay_->pointerProximityChanged(inZone);
+    };
+}
+
+void DockContainerView::handleInteractionEnded() { autoHide_->handleInteractionEnded(); }
+
+bool DockContainerView::autoHideApplies() const { return autoHide_->autoHideApplies(); }
+
+bool DockContainerView::suppressesHover() const { return autoHide_->suppressesHover(); }
+
+void DockContainerView::setFullscreenOnThisDisplay(bool fullscreen) {
+    if (fullscreen == isFullscreenOnThisDisplay_) return;
+    isFullscreenOnThisDisplay_ = fullscreen;
+    fullscreen_->refresh();
+    autoHide_->refresh();
+    publishDockFrames();
+    updateHitRect();
+    refreshTooltip();
+}
+
+void DockContainerView::setMissionControlActive(bool active) { autoHide_->setMissionControlActive(active); }
+
+void DockContainerView::intellihideOverlapChanged() {
+    autoHide_->refresh();
+    slideTo(true);
+    refreshTooltip();
+}
+
+AutoHideSlideModifier::Inputs DockContainerView::slideInputs() const {
+    return {.isVisible = autoHideState_.isVisible(),
+            .shouldAutoHide = autoHide_->shouldAutoHide(),
+            .autoHideAnimationDuration = dockSettings_.autoHideAnimationDuration,
+            .dockPosition = dockEdge(),
+            .edgePadding = dockSettings_.edgePadding,
+            .iconSize = dockSettings_.iconSize,
+            .dockFrame = frameStore_.frame(),
+            .animationSpeed = animationSpeed()};
+}
+
+QPointF DockContainerView::slideTarget() const {
+    AutoHideSlideModifier::Inputs in = slideInputs();
+    // A dock parked over a full-screen space sits where a hidden auto-hiding dock would.
+    if (revealSlideHidden_) {
+        in.isVisible = false;
+        in.shouldAutoHide = true;
+    }
+    return slideModifier_.offset(in);
+}
+
+void DockContainerView::slideTo(bool animated) {
+    const std::optional<AutoHideSlideAnimation> animation =
+        animated ? slideModifier_.animationForChange(slideInputs()) : std::nullopt;
+    slideAnimator_->moveTo(slideTarget(), animation);
+    publishDockFrames();
+    updateHitRect();
+    refreshTooltip();
+}
+
+// The auto-hide rules' view of the container.
+
+double DockContainerView::animationSpeed() const { return currentAnimationSpeed(); }
+
+QPointF DockContainerView::pointerLocation() const { return platform::Platform::current().input().mouseLocation(); }
+
+bool DockContainerView::intellihideOverlaps() const {
+    if (services_.intellihideMonitor) return services_.intellihideMonitor->overlaps(services_.screenIdentifier);
+    return services_.intellihide.overlaps && services_.intellihide.overlaps(services_.screenIdentifier);
+}
+
+void DockContainerView::updatePresenceReaders() {
+    if (fullscreenReader_) {
+        fullscreenReader_->setHideInFullscreen(dockSettings_.hideInFullscreen);
+        fullscreenReader_->setIncludeMaximizedWindows(dockSettings_.hideInFullscreenMaximizedWindows);
+    }
+    if (missionControlReader_) {
+        missionControlReader_->setRevealsHiddenDock(dockSettings_.enableAutoHide &&
+                                                    dockSettings_.autoHideRevealInMissionControl);
+    }
+}
+
+bool DockContainerView::isDockManuallyHidden() const {
+    return services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
+}
+
+bool DockContainerView::isNavigationActive() const {
+    return services_.dockNavController && services_.dockNavController->isActive();
+}
+
+bool DockContainerView::hasNavigationFocus() const {
+    return services_.dockNavController && services_.dockNavController->focusIndex().has_value();
+}
+
+bool DockContainerView::isActiveNavigationScreen() const {
+    return services_.dockNavController && services_.dockNavController->isActiveScreen(services_.screenIdentifier);
+}
+
+void DockContainerView::deactivateNavigation() {
+    if (services_.dockNavController) services_.dockNavController->deactivate();
+}
+
+void DockContainerView::setDockHovered(bool hovered) {
+    if (services_.dockNavController) services_.dockNavController->setDockHovered(hovered);
+}
+
+bool DockContainerView::hasOpenPopovers() const {
+    return services_.expansionController && services_.expansionController->hasOpenPopovers();
+}
+
+bool DockContainerView::isExpansionGestureActive() const {
+    return services_.expansionController && services_.expansionController->isGestureActive();
+}
+
+std::optional<platform::Duration> DockContainerView::lastExpansionActivation() const {
+    if (!services_.expansionController || services_.expansionController->lastActivationTime() <= 0) return std::nullopt;
+    return seconds(services_.expansionController->lastActivationTime());
+}
+
+void DockContainerView::resetExpansion() {
+    if (services_.expansionController) services_.expansionController->reset();
+}
+
+void DockContainerView::expandFocusingFileTray() {
+    if (services_.expansionController) services_.expansionController->expand(true);
+}
+
+bool DockContainerView::hasScrollOverlayHandler() const {
+    return scrollRouter_.overlayHandler || scrollRouter_.selectiveOverlayHandler;
+}
+
+bool DockContainerView::isDraggingFromFileTray() const {
+    return services_.fileTrayState && services_.fileTrayState->draggingFromTrayId().has_value();
+}
+
+void DockContainerView::resetFileTraySelection() {
+    if (services_.fileTrayState) services_.fileTrayState->resetSelection();
+}
+
+void DockContainerView::clearDockSelection() { selection_.clear(); }
+
+void DockContainerView::hidePanelWithoutAnimation() {
+    (services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared()).hide(false);
+}
+
+void DockContainerView::beginAutoHideSlidePause() { magnification_.beginAutoHideSlide(); }
+
+void DockContainerView::resumeAutoHideSlidePause() {
+    magnification_.resume(MagnificationPauseReason::of(MagnificationPauseReason::Kind::autoHideSlide));
+}
+
+void DockContainerView::scheduleRevealSeed(double seconds) { magnification_.scheduleRevealSeed(seconds); }
+
+bool DockContainerView::isMagnificationActive() const { return magnification_.isMagnificationActive(); }
+
+void DockContainerView::clearPublishedDockFrames() {
+    if (services_.varoMintService) services_.varoMintService->setDockScreenFrame(services_.screenIdentifier, QRectF());
+    PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
+    panel.dockBackgroundFrames[services_.screenIdentifier] = QRectF();
+}
+
+std::optional<QRectF> DockContainerView::registeredDockFrame() const {
+    return frameRegistry_.frame(QStringLiteral("dockFrame"));
+}
+
+void DockContainerView::hapticIfFull() {
+    if (Defaults::standard().get(SettingsKeys::hapticIntensity()) == HapticIntensity::full)
+        platform::Platform::current().haptics().perform(platform::Haptics::Pattern::generic);
+}
+
+bool DockContainerView::setContentViewHidden(bool hidden) {
+    WindowMouseTracker* t = tracker();
+    if (!t) return false;
+    if (background_) background_->setVisible(!hidden);
+    if (dockView_) dockView_->setVisible(!hidden);
+    return true;
+}
+
+void DockContainerView::setRevealSlideHidden(bool hidden, std::optional<AutoHideSlideAnimation> animation) {
+    revealSlideHidden_ = hidden;
+    slideAnimator_->moveTo(slideTarget(), animation);
+}
+
+std::unique_ptr<DockEdgeSensor> DockContainerView::makeEdgeSensor(const QRectF& screenStrip) {
+    return std::make_unique<DockEdgeSensorPanel>(screenStrip, platform::Platform::current().ownWindows());
+}
+
+TooltipGate DockContainerView::makeTooltipGate(const std::optional<TooltipData>& tooltip) const {
+    const DockSettings& s = dockSettings_;
+    TooltipOverlayInputs overlay;
+    overlay.dockPosition = dockEdge();
+    overlay.dockStyle = s.dockStyle;
+    overlay.screen = services_.screen;
+    overlay.textSize = s.adornmentTextSize;
+    overlay.dockEdgePadding = s.edgePadding;
+    overlay.backgroundConfiguration = dockBackgroundConfiguration(s);
+    overlay.magnificationState = &magnification_.state();
+    overlay.magnificationCoordinator = &magnification_;
+    return TooltipGate{
+        .tooltip = tooltip,
+        .overlay = overlay,
+        .enableTooltips = s.enableTooltips,
+        .expansionController = services_.expansionController,
+        .dockNavController = services_.dockNavController,
+        .shouldSlideOffscreen = suppressesHover(),
+        .isContentFaded = fullscreen_->isContentHidden() || fullscreenHidesDock(),
+    };
+}
+
+void DockContainerView::refreshTooltip() {
+    if (tooltipOverlay_) tooltipOverlay_->setInputs(makeTooltipGate(tooltip_).overlayInputs());
+}
+
+// Lifecycle and settings.
+
+void DockContainerView::appear() {
+    magnification_.configureScreen(services_.screenIdentifier);
+    QPointer<DockContainerView> self(this);
+    magnification_.onStructuralSlideEnded = [self] {
+        if (self) self->reloadDockFrame();
+    };
+    applyMagnificationSettings();
+    refreshDragMonitor();
+    if (fullscreenReader_) fullscreenReader_->appear();
+    if (missionControlReader_) missionControlReader_->appear();
+    if (!settingsObservation_.isValid()) {
+        settingsObservation_ = platform::spawn(platform::Platform::current().executor().main(), observeDockSettings(self));
+    }
+}
+
+platform::Task<void> DockContainerView::observeDockSettings(QPointer<DockContainerView> self) {
+    platform::AsyncStream<Defaults::Changed> changes =
+        Defaults::standard().changes(DockSettings::observedKeys(), {.initial = false});
+    while (true) {
+        const std::optional<Defaults::Changed> changed = co_await changes.next();
+        if (!changed || !self) co_return;
+        self->receiveSettings(DockSettings::current());
+    }
+}
+
+void DockContainerView::receiveSettings(const DockSettings& next) {
+    const DockSettingsChange change = classifyDockSettingsChange(dockSettings_, next);
+    if (change == DockSettingsChange::none) return;
+    const bool thickness = changesDockThickness(dockSettings_, next);
+    const bool shortcutsChanged = next.enableKeyboardShortcuts != dockSettings_.enableKeyboardShortcuts;
+    if (change == DockSettingsChange::structural) {
+        // The row's structure changes under a slide; magnification waits until it settles.
+        magnification_.beginStructuralSlide(kStructuralSlideSeconds);
+    }
+    dockSettings_ = next;
+    updatePresenceReaders();
+    autoHide_->refresh();
+    if (shortcutsChanged) handleShortcutsEnabledChange(dockSettings_.enableKeyboardShortcuts);
+    rebuildBackground();
+    applyMagnificationSettings();
+    refreshDragMonitor();
+    // The display's profile may be another one now; either way the dock view reads anew.
+    handleProfilesChanged();
+    if (thickness) emit thicknessSettingsChanged();
+    emit dockSettingsChanged(change);
+}
+
+void DockContainerView::applyMagnificationSettings() {
+    MagnificationCoordinator& m = magnification_;
+    m.iconSize = effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.iconSize;
+    m.enabled = dockSettings_.enableMagnification;
+    m.maxScale = dockSettings_.magnificationScale;
+    m.effectDistance = dockSettings_.magnificationDistance;
+    m.dockPosition = dockEdge();
+    m.style = dockSettings_.magnificationStyle;
+    m.mergedHoverSpansDirty = true;
+    m.hasBounceActivity = false;
+    m.state().reset();
+    if (m.isPaused()) m.state().markPaused();
+    m.recomputeSlotPositions();
+    m.refreshMagnification();
+    updateHitRect();
+}
+
+bool DockContainerView::needsDragMonitor() const {
+    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
+    return autoHideApplies() || manuallyHidden ||
+           (dockSettings_.externalDropBehavior == DockExternalDropBehavior::fileTray && dockSettings_.enableFileTray);
+}
+
+void DockContainerView::refreshDragMonitor() {
+    if (needsDragMonitor()) {
+        if (!dragMonitor_) installDragMonitor();
+    } else {
+        removeDragMonitor();
+    }
+}
+
+void DockContainerView::installDragMonitor() {
+    QPointer<DockContainerView> self(this);
+    dragMonitor_ = platform::Platform::current().input().addGlobalMonitor(
+        kDragMonitorMask, [self](const platform::NSEventData& event) {
+            if (self) self->handleDragMonitorEvent(event);
+        });
+}
+
+void DockContainerView::removeDragMonitor() {
+    dragMonitor_.reset();
+    isDragActive_ = false;
+    if (autoHide_) autoHide_->setDragActive(false);
+}
+
+void DockContainerView::handleDragMonitorEvent(const platform::NSEventData& event) {
+    if (event.type == platform::kNSEventTypeLeftMouseDragged) {
+        isDragActive_ = true;
+        autoHide_->setDragActive(true);
+    } else if (event.type == platform::kNSEventTypeLeftMouseUp && isDragActive_) {
+        isDragActive_ = false;
+        autoHide_->setDragActive(false);
+        if (isDropTargeted_) {
+            isDropTargeted_ = false;
+            autoHide_->setDropTargeted(false);
+        }
+    }
+}
+
+void DockContainerView::handleShortcutsEnabledChange(bool enabled) {
+    DockNavController* nav = services_.dockNavController;
+    if (!enabled || !nav || nav->keyboardRegistration() || !nav->keyboardInputRouter()) return;
+    QPointer<DockNavController> weak(nav);
+    nav->keyboardRegistration() = nav->keyboardInputRouter()->registerHandler(
+        KeyboardInputRouter::Priority::navigation, false,
+        [weak](const platform::KeyEvent& event) { return weak && weak->handleKeyEvent(event); });
+}
+
+void DockContainerView::handleProfileChanged() {
+    magnification_.resetForProfileChange();
+    magnification_.scrollOffset = 0;
+    magnification_.deadZoneSuppressedUntil = nowSeconds() + 1;
+    if (services_.expansionController && services_.expansionController->state() == DockExpansionState::superExpanded) {
+        magnification_.pause(MagnificationPauseReason::of(MagnificationPauseReason::Kind::fileTrayOpen));
+    }
+    refreshDockView();
+}
+
+void DockContainerView::tearDownContainer() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    autoHide_->teardown();
+    fullscreen_->teardown();
+    settingsObservation_.cancel();
+    settingsObservation_ = {};
+    removeDragMonitor();
+    if (services_.intellihideMonitor) {
+        services_.intellihideMonitor->removeScreen(services_.screenIdentifier);
+    } else if (services_.intellihide.removeScreen) {
+        services_.intellihide.removeScreen(services_.screenIdentifier);
+    }
+    detachMouseTracker(hostWindow_);
+    magnification_.tearDown();
+    hostWindow_ = nullptr;
+}
+
+// Layout.
+
+bool DockContainerView::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
+        QWidget* top = window();
+        bindHostWindow(top == this ? nullptr : top);
+    }
+    return QWidget::event(event);
+}
+
+bool DockContainerView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dockView_ && event->type() == QEvent::LayoutRequest) relayout();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DockContainerView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void DockContainerView::refreshDockView() {
+    if (!dockView_) return;
+    const DockProfile profile = shownProfile();
+    QPointer<DockContainerView> self(this);
+    dockView_->setInputs(DockViewInputs{
+        .screen = services_.screen,
+        .screenIdentifier = services_.screenIdentifier,
+        .mediaService = services_.mediaService,
+        .presenceMonitor = services_.presenceMonitor,
+        .trashMonitor = services_.trashMonitor,
+        .expansionController = services_.expansionController,
+        .fileTrayState = services_.fileTrayState,
+        .audioService = services_.audioService,
+        .varoMintService = services_.varoMintService,
+        .keyboardNavController = services_.dockNavController,
+        .magnificationCoordinator = &magnification_,
+        .scrollRouter = &scrollRouter_,
+        .dockConfig = profile.configuration,
+        .dockSelectionState = &selection_,
+        .settings = dockSettings_,
+        .dockFrameStore = &frameStore_,
+        .availableRowLength = availableRowLength(),
+        .onIconsFrameChange = [self](const QRectF& rect) { if (self) self->liveIconsFrameChanged(rect); },
+        .onEffectiveIconSizeChange = [self](double size) { if (self) self->setEffectiveIconSize(size); },
+        .isDockHovered = [self] { return self && self->isPointerOverDock(); },
+        .setDockDropActive = [self](bool active) { if (self) self->autoHide_->setDockViewDropActive(active); },
+    });
+    relayout();
+    refreshTooltip();
+}
+
+QWidget* DockContainerView::makeBackground() {
+    if (backgroundFactory_) return backgroundFactory_(dockSettings_, this);
+    const DockSettings& s = dockSettings_;
+    const DockProfile profile = shownProfile();
+    const DockBackgroundConfiguration configuration = dockBackgroundConfiguration(s);
+    // The liquid crest is drawn only by a system that has it; here the elastic form stands in.
+    const bool glass = LiquidGlass::shared().glass(s.dockLiquidGlassFlavor).has_value();
+    if (chooseDockBackground(s, false, glass) == DockBackgroundKind::taskbar) {
+        return new TaskbarBackground(s.dockBackgroundRadius, configuration, profile.backgroundImagePath,
+                                     profile.backgroundImageOpacity, profile.backgroundImageScale, this);
+    }
+    return new ElasticDockBackground(dockEdge(), &magnification_,
+                                     {s.dockBackgroundRadius, configuration, systemColorScheme()},
+                                     profile.backgroundImagePath, profile.backgroundImageOpacity,
+                                     profile.backgroundImageScale, this);
+}
+
+void DockContainerView::rebuildBackground() {
+    delete background_;
+    background_ = makeBackground();
+    background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    background_->lower();
+    relayout();
+}
+
+void DockContainerView::relayout() {
+    if (!dockView_) return;
+    const DockPosition edge = dockEdge();
+    const DockSettings& s = dockSettings_;
+    const bool taskbar = s.dockStyle == DockStyle::taskbar;
+    const QRectF area = QRectF(rect())
+                            .marginsRemoved(placement::lateralPadding(edge, taskbar, s.pinEnabled, s.pinEnd,
+                                                                      effectivePinOffset(), s.screenMargin,
+                                                                      s.edgePadding))
+                            .marginsRemoved(placement::edgeSideMargins(edge, s.edgePadding));
+    const QSizeF ideal = dockView_->sizeHint();
+    QSizeF content = ideal;
+    const double limit = std::max(0.0, availableRowLength());
+    if (isHorizontal(edge)) {
+        content.setWidth(taskbar ? area.width() : std::min(ideal.width(), limit));
+    } else {
+        content.setHeight(taskbar ? area.height() : std::min(ideal.height(), limit));
+    }
+    const QMarginsF inner = placement::interiorSideMargins(edge, s.iconSize / 3);
+    const QSizeF box(content.width() + inner.left() + inner.right(), content.height() + inner.top() + inner.bottom());
+    const Qt::Alignment align = contentAlignment();
+    double x = area.left() + (area.width() - box.width()) / 2;
+    double y = area.top() + (area.height() - box.height()) / 2;
+    if (align & Qt::AlignLeft) x = area.left();
+    if (align & Qt::AlignRight) x = area.right() - box.width();
+    if (align & Qt::AlignTop) y = area.top();
+    if (align & Qt::AlignBottom) y = area.bottom() - box.height();
+    const QRectF dockFrame(x + inner.left(), y + inner.top(), content.width(), content.height());
+    const QRect aligned = dockFrame.toRect();
+    // The slide moves what is drawn; the frames reported stay where the dock belongs.
+    const QRect slid = aligned.translated(slideOffset_.toPoint());
+    dockView_->setGeometry(slid);
+    if (background_) background_->setGeometry(slid);
+    if (tooltipOverlay_) {
+        tooltipOverlay_->setGeometry(rect());
+        tooltipOverlay_->raise();
+    }
+    // The frame in window space: the registry entry and the geometry report.
+    const QRectF inWindow(QPointF(mapTo(window(), aligned.topLeft())), QSizeF(aligned.size()));
+    frameRegistry_.setFrame(QStringLiteral("dockFrame"), inWindow);
+    if (inWindow != lastGeometryReport_) {
+        lastGeometryReport_ = inWindow;
+        handleDockGeometry(inWindow);
+    }
+}
+
+}  // namespace varomint

@@ -1,0 +1,231 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/window/DockContainerServices.h"
+#include "VaroMint_Pro/dock/window/DockHitRegion.h"
+#include "VaroMint_Pro/dock/window/DockSettingsChange.h"
+#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dock/window/TooltipGate.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideOverlay.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideSlideModifier.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideState.h"
+#include "VaroMint_Pro/dock/window/autohide/DockAutoHideHost.h"
+#include "VaroMint_Pro/dock/window/autohide/DockFrameStore.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
+
+#include "Platform/core/Subscription.h"
+#include "Platform/exec/Task.h"
+#include "Platform/exec/TaskHandle.h"
+#include "Platform/input/NSEventData.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace varomint {
+
+class AutoHideController;
+class AutoHideSlideAnimator;
+class DockView;
+class FullscreenDockPhaseController;
+class FullscreenPresenceReader;
+class MissionControlPresenceReader;
+class TooltipOverlay;
+class WindowMouseTracker;
+
+// The root view of one dock window: it owns the display's dock state (the settings snapshot,
+// the magnification coordinator, scroll router, selection, frame registry), places the dock
+// view on its edge, reports the dock's frames, sets the window's hit region and keeps the
+// snapshot current. Main thread.
+class DockContainerView : public QWidget, public DockAutoHideHost {
+    Q_OBJECT
+
+public:
+    using DockViewFactory = std::function<DockView*(QWidget* parent)>;
+    // Builds the dock's background layer behind the content; the choice and its inputs come
+    // from the snapshot and the display's profile.
+    using BackgroundFactory = std::function<QWidget*(const DockSettings& settings, QWidget* parent)>;
+
+    // Without a dock view factory the container shows a placeholder row; without a background
+    // factory it draws the elastic or the taskbar background.
+    DockContainerView(DockContainerServices services, DockSettings initialSettings, DockViewFactory dockView = {},
+                      BackgroundFactory background = {}, QWidget* parent = nullptr);
+    ~DockContainerView() override;
+
+    const DockContainerServices& services() const { return services_; }
+    const DockSettings& dockSettings() const override { return dockSettings_; }
+    DockPosition dockEdge() const;
+    MagnificationCoordinator& magnificationCoordinator() { return magnification_; }
+    DockScrollRouter& scrollRouter() { return scrollRouter_; }
+    DockSelectionState& dockSelectionState() { return selection_; }
+    DockFrameRegistry& frameRegistry() { return frameRegistry_; }
+    DockView* dockView() const { return dockView_; }
+    TooltipOverlay* tooltipOverlay() const { return tooltipOverlay_; }
+    QWidget* hostWindow() const { return hostWindow_; }
+
+    DockMagnificationConfig magnificationConfig() const;
+    bool showsFileTrayDropActivation() const;
+    double effectiveIconSize() const { return effectiveIconSize_; }
+    void setEffectiveIconSize(double size);
+
+    // Placement and frames.
+    double availableRowLength() const;
+    double effectivePinOffset() const;
+    Qt::Alignment contentAlignment() const;
+    QRectF dockStripFrame() const;
+    void liveIconsFrameChanged(const QRectF& rect);
+    void handleDockGeometry(const QRectF& rect);
+    void reloadDockFrame();
+    void publishDockFrames() override;
+    void updateHitRect() override;
+    bool isPointerOverDock() const;
+    void bindHostWindow(QWidget* window);
+
+    // Auto-hide and the full-screen phase.
+    AutoHideState& autoHideState() { return autoHideState_; }
+    AutoHideController& autoHide() { return *autoHide_; }
+    FullscreenDockPhaseController& fullscreenPhase() { return *fullscreen_; }
+    DockFrameStore& dockFrameStore() { return frameStore_; }
+    bool autoHideApplies() const;
+    bool suppressesHover() const;
+    // The presence readers' bindings (also for a container without a presence monitor).
+    void setFullscreenOnThisDisplay(bool fullscreen);
+    void setMissionControlActive(bool active);
+    // The intellihide overlap of this display changed.
+    void intellihideOverlapChanged();
+    // How far the dock content is slid off its place now (window space).
+    QPointF slideOffset() const { return slideOffset_; }
+
+    TooltipGate makeTooltipGate(const std::optional<TooltipData>& tooltip) const;
+
+    // Lifecycle and settings.
+    void appear();
+    void tearDownContainer();
+    // One element of the settings stream: the snapshot read anew.
+    void receiveSettings(const DockSettings& next);
+    void applyMagnificationSettings();
+    bool needsDragMonitor() const override;
+    void installDragMonitor() override;
+    void removeDragMonitor() override;
+    bool isDragMonitorInstalled() const { return dragMonitor_.has_value(); }
+    bool isDragActive() const { return isDragActive_; }
+    bool isDropTargeted() const { return isDropTargeted_; }
+    void setDropTargeted(bool targeted) { isDropTargeted_ = targeted; }
+    void handleDragMonitorEvent(const platform::NSEventData& event);
+    void handleShortcutsEnabledChange(bool enabled);
+    void handleProfileChanged();
+
+signals:
+    // The snapshot changed in a field the dock window's depth or edge is made of: the window
+    // must be resized now.
+    void thicknessSettingsChanged();
+    void dockSettingsChanged(varomint::DockSettingsChange change);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    WindowMouseTracker* tracker() const;
+    void handleHostWindowChange(QWidget* previous);
+    // A popover, a drag out of the file tray or another interaction ended.
+    void handleInteractionEnded();
+    void attachMouseTracker();
+    void detachMouseTracker(QWidget* window);
+    void refreshDragMonitor();
+    void updatePresenceReaders();
+    void updateRevealZone(WindowMouseTracker& tracker);
+    void updateIntellihideDockFrame(const QRectF& strip);
+    void slideTo(bool animated);
+    QPointF slideTarget() const;
+    AutoHideSlideModifier::Inputs slideInputs() const;
+
+    // The container as the auto-hide rules see it.
+    double animationSpeed() const override;
+    QString screenIdentifier() const override { return services_.screenIdentifier; }
+    QRectF screenFrame() const override { return services_.screen.frame; }
+    QPointF pointerLocation() const override;
+    bool intellihideOverlaps() const override;
+    bool isFullscreenOnThisDisplay() const override { return isFullscreenOnThisDisplay_; }
+    std::optional<bool> isPointerOverDockFrame() const override;
+    bool isDockManuallyHidden() const override;
+    bool isNavigationActive() const override;
+    bool hasNavigationFocus() const override;
+    bool isActiveNavigationScreen() const override;
+    void deactivateNavigation() override;
+    void setDockHovered(bool hovered) override;
+    bool hasOpenPopovers() const override;
+    bool isExpansionGestureActive() const override;
+    std::optional<platform::Duration> lastExpansionActivation() const override;
+    void resetExpansion() override;
+    void expandFocusingFileTray() override;
+    bool hasScrollOverlayHandler() const override;
+    bool isDraggingFromFileTray() const override;
+    void resetFileTraySelection() override;
+    void clearDockSelection() override;
+    void hidePanelWithoutAnimation() override;
+    void beginAutoHideSlidePause() override;
+    void resumeAutoHideSlidePause() override;
+    void scheduleRevealSeed(double seconds) override;
+    bool isMagnificationActive() const override;
+    void clearPublishedDockFrames() override;
+    std::optional<QRectF> registeredDockFrame() const override;
+    void hapticIfFull() override;
+    bool setContentViewHidden(bool hidden) override;
+    void setRevealSlideHidden(bool hidden, std::optional<AutoHideSlideAnimation> animation) override;
+    std::unique_ptr<DockEdgeSensor> makeEdgeSensor(const QRectF& screenStrip) override;
+    void relayout();
+    void refreshDockView();
+    void refreshTooltip();
+    DockProfile shownProfile() const;
+    void handleProfilesChanged();
+    QWidget* makeBackground();
+    void rebuildBackground();
+    bool fullscreenHidesDock() const;
+    static platform::Task<void> observeDockSettings(QPointer<DockContainerView> self);
+
+    const DockContainerServices services_;
+    DockSettings dockSettings_;
+    BackgroundFactory backgroundFactory_;
+    MagnificationCoordinator magnification_;
+    DockScrollRouter scrollRouter_;
+    DockSelectionState selection_;
+    DockFrameRegistry frameRegistry_;
+    QPointer<QWidget> hostWindow_;
+    QRectF liveIconsFrame_;
+    double effectiveIconSize_ = 0;
+    bool isDropTargeted_ = false;
+    bool isDragActive_ = false;
+    std::optional<platform::Subscription> dragMonitor_;
+    platform::TaskHandle<void> settingsObservation_;
+    std::optional<TooltipData> tooltip_;
+    QString shownProfileId_;
+    std::optional<AutoHideOverlay> autoHideOverlay_;
+
+    AutoHideState autoHideState_;
+    DockFrameStore frameStore_;
+    AutoHideSlideModifier slideModifier_;
+    std::unique_ptr<AutoHideController> autoHide_;
+    std::unique_ptr<FullscreenDockPhaseController> fullscreen_;
+    std::unique_ptr<AutoHideSlideAnimator> slideAnimator_;
+    QPointF slideOffset_;
+    bool revealSlideHidden_ = false;
+    bool isFullscreenOnThisDisplay_ = false;
+    bool tornDown_ = false;
+
+    FullscreenPresenceReader* fullscreenReader_ = nullptr;         // child; none without a monitor
+    MissionControlPresenceReader* missionControlReader_ = nullptr;  // child; none without a monitor
+    QWidget* background_ = nullptr;    // child
+    DockView* dockView_ = nullptr;     // child
+    TooltipOverlay* tooltipOverlay_ = nullptr;  // child
+    QRectF lastGeometryReport_;
+};
+
+}  // namespace varomint

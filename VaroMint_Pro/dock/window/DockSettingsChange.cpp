@@ -1,0 +1,37 @@
+#include "VaroMint_Pro/dock/window/DockSettingsChange.h"
+
+#include "VaroMint_Pro/settings/DockSettings.h"
+
+#include <tuple>
+
+namespace varomint {
+
+namespace {
+
+auto structuralFields(const DockSettings& s) {
+    return std::tie(s.iconSize, s.reflectiveShelf, s.forceIdealIconSize, s.iconSpacing, s.iconRowOuterPadding,
+                    s.widgetGap, s.showSettingsIcon, s.showProfileButton, s.compactProfileButton,
+                    s.profileButtonIconStyling, s.showWidgets, s.showDockEndTrash, s.showSeparatorAfterLeadingWidgets,
+                    s.showSeparatorBeforeTrailingWidgets, s.showDockSeparators, s.enableHandoff);
+}
+
+// What the dock window's depth is made of (the window's edge is its own concern).
+auto thicknessFields(const DockSettings& s) {
+    return std::tie(s.iconSize, s.enableMagnification, s.magnificationScale, s.enableBounceAnimation, s.reflectiveShelf,
+                    s.dockStyle);
+}
+
+}  // namespace
+
+DockSettingsChange classifyDockSettingsChange(const DockSettings& current, const DockSettings& next) {
+    if (current == next) return DockSettingsChange::none;
+    return structuralFields(current) == structuralFields(next) ? DockSettingsChange::plain
+                                                               : DockSettingsChange::structural;
+}
+
+bool changesDockThickness(const DockSettings& current, const DockSettings& next) {
+    return thicknessFields(current) != thicknessFields(next) || current.dockPosition != next.dockPosition ||
+           current.displayDockPositionMapping != next.displayDockPositionMapping;
+}
+
+}  // namespace varomint

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+namespace varomint {
+
+// The keyboard navigation of the dock, one for all displays: the state the dock windows read
+// and write. The navigation itself belongs to the dock's keyboard handling. Main thread.
+class DockNavController : public QObject, public PreviewNavigationSource {
+    Q_OBJECT
+
+public:
+    explicit DockNavController(KeyboardInputRouter* router, QObject* parent = nullptr)
+        : QObject(parent), keyboardInputRouter_(router) {}
+
+    bool isDockManuallyHidden() const { return isDockManuallyHidden_; }
+    void setDockManuallyHidden(bool hidden) { write(isDockManuallyHidden_, hidden, &DockNavController::isDockManuallyHiddenChanged); }
+    bool isActive() const override { return isActive_; }
+    void setActive(bool active) { write(isActive_, active, &DockNavController::isActiveChanged); }
+    bool isDockHovered() const { return isDockHovered_; }
+    void setDockHovered(bool hovered) { write(isDockHovered_, hovered, &DockNavController::isDockHoveredChanged); }
+    std::optional<int> popoverRequestIndex() const override { return popoverRequestIndex_; }
+    void setPopoverRequestIndex(std::optional<int> index) {
+        write(popoverRequestIndex_, index, &DockNavController::popoverRequestIndexChanged);
+    }
+    std::optional<int> selectedWindowIndex() const override { return std::nullopt; }
+    std::optional<int> focusIndex() const { return focusIndex_; }
+    void setFocusIndex(std::optional<int> index) { focusIndex_ = index; }
+    // The screen navigation runs on, by stable display identifier.
+    void setActiveScreen(const QString& stableDisplayIdentifier) { activeScreen_ = stableDisplayIdentifier; }
+    bool isActiveScreen(const QString& stableDisplayIdentifier) const {
+        return isActive_ && activeScreen_ == stableDisplayIdentifier;
+    }
+
+    KeyboardInputRouter* keyboardInputRouter() const { return keyboardInputRouter_; }
+    // The registration of the key handler while shortcuts are on; empty when none.
+    std::optional<KeyboardInputRouter::Registration>& keyboardRegistration() { return keyboardRegistration_; }
+
+    // Answers whether it consumed the key.
+    virtual bool handleKeyEvent(const platform::KeyEvent&) { return false; }
+    virtual void deactivate() {
+        focusIndex_.reset();
+        setPopoverRequestIndex(std::nullopt);
+        setActive(false);
+    }
+
+signals:
+    void isDockManuallyHiddenChanged(bool hidden);
+    void isActiveChanged(bool active);
+    void isDockHoveredChanged(bool hovered);
+    void popoverRequestIndexChanged();
+
+private:
+    template <typename T, typename Signal>
+    void write(T& field, const T& value, Signal signal) {
+        if (field == value) return;
+        field = value;
+        if constexpr (std::is_invocable_v<Signal, DockNavController*, T>) {
+            emit(this->*signal)(value);
+        } else {
+            emit(this->*signal)();
+        }
+    }
+
+    QPointer<KeyboardInputRouter> keyboardInputRouter_;
+    bool isDockManuallyHidden_ = false;
+    bool isActive_ = false;
+    bool isDockHovered_ = false;
+    std::optional<int> popoverRequestIndex_;
+    std::optional<int> focusIndex_;
+    QString activeScreen_;
+    std::optional<KeyboardInputRouter::Registration> keyboardRegistration_;
+};
+
+}  // namespace varomint

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+namespace varomint {
+
+// The selected items of one dock window. Main thread.
+class DockSelectionState : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    const QSet<QString>& selectedIds() const { return selectedIds_; }
+    const std::optional<QString>& dragTargetId() const { return dragTargetId_; }
+    void setSelectedIds(QSet<QString> ids) {
+        if (ids == selectedIds_) return;
+        selectedIds_ = std::move(ids);
+        emit selectionChanged();
+    }
+    // Observers hear of it only when something was selected.
+    void clear() {
+        dragTargetId_.reset();
+        if (selectedIds_.isEmpty()) return;
+        selectedIds_.clear();
+        emit selectionChanged();
+    }
+
+signals:
+    void selectionChanged();
+
+private:
+    QSet<QString> selectedIds_;
+    std::optional<QString> dragTargetId_;
+};
+
+}  // namespace varomint

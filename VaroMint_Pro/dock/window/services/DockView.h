@@ -1,0 +1,29 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/window/services/DockViewInputs.h"
+#include "VaroMint_Pro/dock/window/services/TooltipData.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace varomint {
+
+// The dock content of one screen, as the dock window code sees it: it takes the container's
+// inputs, reports the tooltip its icons ask for, and sizes itself to its ideal size.
+class DockView : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    // Called on every evaluation of the container with the values read anew.
+    virtual void setInputs(const DockViewInputs& inputs) = 0;
+
+signals:
+    // The tooltip the icons ask for, the first in view order; none when no icon asks.
+    void tooltipChanged(const std::optional<varomint::TooltipData>& tooltip);
+    // A drag out of the file tray ended.
+    void fileTrayDragEnded();
+};
+
+}  // namespace varomint

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationPauseReason.h"
+#include "VaroMint_Pro/panels/PanelDockHosts.h"
+#include "VaroMint_Pro/settings/MagnificationStyle.h"
+
+#include "Platform/exec/WorkItem.h"
+
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace varomint {
+
+class ElasticStretchLayerHost;
+class WindowMouseTracker;
+
+// The magnification of one dock window: the settings the window code writes, the pause reasons,
+// the timed pauses of slides and expansion, and the links to the window's pointer view and
+// stretch hosts. The springs that move the icons belong to the dock's motion and override the
+// virtual steps. Main thread.
+class MagnificationCoordinator : public PanelMagnificationCoordinator {
+    Q_OBJECT
+
+public:
+    using PauseReason = MagnificationPauseReason;
+
+    explicit MagnificationCoordinator(QObject* parent = nullptr);
+    ~MagnificationCoordinator() override;
+
+    // Written by the window code.
+    double iconSize = 0;
+    bool enabled = false;
+    double maxScale = 1;
+    double effectDistance = 0;
+    DockPosition dockPosition = DockPosition::bottom;
+    MagnificationStyle style = MagnificationStyle::scale;
+    bool mergedHoverSpansDirty = false;
+    bool hasBounceActivity = false;
+    double scrollOffset = 0;
+    double deadZoneSuppressedUntil = 0;  // uptime seconds
+    bool edgeZoneDisabled = false;
+    std::optional<QPointF> expansionPauseMousePos;  // screen coordinates
+    std::function<void()> onStructuralSlideEnded;
+
+    DockMagnificationState& state() { return state_; }
+    const DockMagnificationState& state() const { return state_; }
+    const QSet<PauseReason>& pauseReasons() const { return pauseReasons_; }
+    bool isPaused() const { return !pauseReasons_.isEmpty(); }
+    bool isStructuralSlideActive() const { return structuralSlideActive_; }
+    WindowMouseTracker* mouseTracker() const;
+    void setMouseTracker(WindowMouseTracker* tracker);
+    const QString& screenIdentifier() const { return screenIdentifier_; }
+    std::optional<double> revealSeedDeadline() const { return revealSeedDeadline_; }
+
+    void pause(const PauseReason& reason);
+    void resume(const PauseReason& reason);
+    void pauseForExpansionAnimation(double duration);
+    void beginAutoHideSlide();
+    void scheduleRevealSeed(double delay);
+    void beginStructuralSlide(double duration);
+    // Springs, a bounce, a recent ease to rest, or a slot away from rest.
+    virtual bool isMagnificationActive() const { return magnificationActive_; }
+    // Until the dock's motion drives it.
+    void setMagnificationActive(bool active) { magnificationActive_ = active; }
+    void configureScreen(const QString& stableDisplayIdentifier);
+    void resetForProfileChange();
+    virtual void recomputeSlotPositions();
+    virtual void refreshMagnification();
+    void tearDown();
+    virtual void updatePointer(int flag, const QPointF& trackerPoint);
+    void schedulePointerExit();
+    // Maps a point on the magnified icons to the unmagnified layout (tracker coordinates).
+    virtual QPointF unmagnifiedPoint(const QPointF& trackerPoint) const { return trackerPoint; }
+
+    // Stretch hosts follow the magnification's lateral expansions.
+    void registerStretchHost(ElasticStretchLayerHost* host);
+    void applyStretch();
+
+    QUuid beginPopover(bool keepLive) override;
+    void endPopover(const QUuid& token) override;
+    QRectF magnifiedSlotFrame(const QString& slotKey, const QRectF& baseFrame) const override;
+    bool hasFrozenLivePopovers() const override { return !livePopovers_.isEmpty(); }
+    void setOnTransformsAdvanced(std::function<void()> callback) override;
+
+protected:
+    virtual void handlePointerExit() {}
+    bool recomputeDeferred() const { return recomputeDeferred_; }
+
+private:
+    void endStructuralSlide();
+
+    DockMagnificationState state_;
+    QSet<PauseReason> pauseReasons_;
+    QSet<QUuid> livePopovers_;
+    QPointer<WindowMouseTracker> mouseTracker_;
+    QList<QPointer<ElasticStretchLayerHost>> stretchHosts_;
+    QString screenIdentifier_;
+    std::optional<double> revealSeedDeadline_;
+    std::function<void()> onTransformsAdvanced_;
+    platform::WorkItem expansionPauseEnd_;
+    platform::WorkItem structuralSlideEnd_;
+    platform::WorkItem pointerExit_;
+    bool structuralSlideActive_ = false;
+    bool magnificationActive_ = false;
+    bool recomputeDeferred_ = false;
+    bool hoverEnteredFromContent_ = false;
+    double lastInputPosition_ = 0;
+};
+
+}  // namespace varomint

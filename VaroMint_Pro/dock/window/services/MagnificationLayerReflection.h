@@ -1,0 +1,15 @@
+#pragma once
+
+namespace varomint {
+
+// The mirrored shelf under the dock's icons: its opacity, the gap below the icons and the floor
+// line, in points.
+struct MagnificationLayerReflection {
+    double opacity = 0;
+    double gap = 0;
+    double floor = 0;
+
+    bool operator==(const MagnificationLayerReflection&) const = default;
+};
+
+}  // namespace varomint

@@ -1,0 +1,114 @@
+#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace varomint {
+
+WindowMouseTracker::WindowMouseTracker(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+MagnificationCoordinator* WindowMouseTracker::coordinator() const { return coordinator_; }
+
+void WindowMouseTracker::setCoordinator(MagnificationCoordinator* coordinator) { coordinator_ = coordinator; }
+
+QRect WindowMouseTracker::inputRegion() const {
+    if (hitRect_.isEmpty()) return revealZone.toAlignedRect();
+    if (restrictsHitTestToRect) return hitRect_.toAlignedRect();
+    return rect();
+}
+
+void WindowMouseTracker::setRevealZone(const QRectF& zone) {
+    if (zone == revealZone) return;
+    revealZone = zone;
+    if (zone.isEmpty()) reportRevealZone(false);
+    emit inputRegionChanged();
+}
+
+void WindowMouseTracker::reportRevealZone(bool inside) {
+    if (inside == inRevealZone_) return;
+    inRevealZone_ = inside;
+    if (onRevealZoneChange) onRevealZoneChange(inside);
+}
+
+std::optional<QPointF> WindowMouseTracker::remappedPressLocation(const QPointF& point) const {
+    if (!coordinator_ || dockContentRect.isEmpty() || !coordinator_->isMagnificationActive()) {
+        return std::nullopt;
+    }
+    return coordinator_->unmagnifiedPoint(point);
+}
+
+void WindowMouseTracker::refreshHitRect() {
+    QRectF grown = baseHitRect;
+    const bool active = coordinator_ && coordinator_->isMagnificationActive();
+    if (active && magnificationOverflow > 0 && !baseHitRect.isEmpty()) {
+        const double o = magnificationOverflow;
+        switch (dockPosition) {
+        case DockPosition::bottom: grown.setTop(grown.top() - o); break;
+        case DockPosition::left: grown.setRight(grown.right() + o); break;
+        case DockPosition::right: grown.setLeft(grown.left() - o); break;
+        case DockPosition::top: grown.setBottom(grown.bottom() + o); break;
+        }
+    }
+    if (grown == hitRect_) return;
+    hitRect_ = grown;
+    reportHover(underMouse() && trackingRect().contains(mapFromGlobal(QCursor::pos())));
+    emit inputRegionChanged();
+}
+
+void WindowMouseTracker::refreshEdgeGuard() {
+    if (shownEdgeGuard_ == edgeGuardRect) return;
+    shownEdgeGuard_ = edgeGuardRect;
+    update();
+}
+
+void WindowMouseTracker::bindCoordinator(MagnificationCoordinator* coordinator) {
+    if (coordinator_ && coordinator_ != coordinator && coordinator_->mouseTracker() == this) {
+        coordinator_->setMouseTracker(nullptr);
+    }
+    coordinator_ = coordinator;
+    if (coordinator) coordinator->setMouseTracker(this);
+}
+
+void WindowMouseTracker::reseed() {
+    const QPointF at = mapFromGlobal(QCursor::pos());
+    if (coordinator_ && trackingRect().contains(at)) coordinator_->updatePointer(0, at);
+}
+
+QRectF WindowMouseTracker::trackingRect() const { return hitRect_.isEmpty() ? QRectF(rect()) : hitRect_; }
+
+void WindowMouseTracker::reportHover(bool inside) {
+    if (inside == hovering_) return;
+    hovering_ = inside;
+    if (onHoverChange) onHoverChange(inside);
+}
+
+void WindowMouseTracker::paintEvent(QPaintEvent*) {
+    // Nearly transparent, yet drawn: the strip behind the dock keeps taking the pointer.
+    if (shownEdgeGuard_.isEmpty()) return;
+    QPainter painter(this);
+    painter.fillRect(shownEdgeGuard_, QColor(0, 0, 0, 1));
+}
+
+void WindowMouseTracker::mouseMoveEvent(QMouseEvent* event) {
+    reportRevealZone(revealZone.contains(event->position()));
+    const bool inside = trackingRect().contains(event->position());
+    reportHover(inside);
+    if (inside && coordinator_) coordinator_->updatePointer(0, event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
+void WindowMouseTracker::leaveEvent(QEvent* event) {
+    reportRevealZone(false);
+    reportHover(false);
+    if (coordinator_) coordinator_->schedulePointerExit();
+    QWidget::leaveEvent(event);
+}
+
+void WindowMouseTracker::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit inputRegionChanged();
+}
+
+}  // namespace varomint

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/model/DockPosition.h"
+
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace varomint {
+
+class MagnificationCoordinator;
+
+// The content view of a dock window (top-left origin, y down): the region in which the window
+// takes the pointer, the near-invisible edge guard behind the dock, and the hover reports.
+// The window makes `inputRegion` its input region. Main thread.
+class WindowMouseTracker : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WindowMouseTracker(QWidget* parent = nullptr);
+
+    // Set by the dock container.
+    QRectF edgeGuardRect;
+    QRectF baseHitRect;
+    QRectF dockContentRect;
+    DockPosition dockPosition = DockPosition::bottom;
+    bool remapEdgeClicks = false;
+    bool restrictsHitTestToRect = false;
+    double magnificationOverflow = 0;
+    bool hoverLatched = false;
+    std::function<void(bool)> onHoverChange;
+    // While the dock is hidden: where the pointer still reveals it, and what to tell when the
+    // pointer enters (true) or leaves that zone.
+    QRectF revealZone;
+    std::function<void(bool)> onRevealZoneChange;
+
+    const QRectF& hitRect() const { return hitRect_; }
+    MagnificationCoordinator* coordinator() const;
+    void setCoordinator(MagnificationCoordinator* coordinator);
+    // The pointer-taking part of the window: the hit rectangle while hit testing is restricted
+    // to it, else the whole view; with no hit rectangle (a hidden dock) only the reveal zone, so
+    // that an invisible dock never takes the clicks meant for what lies under it.
+    QRect inputRegion() const;
+
+    // The press location on the unmagnified layout while magnification is active.
+    std::optional<QPointF> remappedPressLocation(const QPointF& point) const;
+    void refreshHitRect();
+    void refreshEdgeGuard();
+    void bindCoordinator(MagnificationCoordinator* coordinator);
+    // Reports the pointer again where it rests, as after a reveal.
+    void reseed();
+    // Sets the reveal zone; the window re-reads its input region when it changed.
+    void setRevealZone(const QRectF& zone);
+
+signals:
+    // The window must re-read `inputRegion`.
+    void inputRegionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRectF trackingRect() const;
+    void reportHover(bool inside);
+    void reportRevealZone(bool inside);
+
+    QRectF hitRect_;
+    QRectF shownEdgeGuard_;
+    QPointer<MagnificationCoordinator> coordinator_;
+    bool hovering_ = false;
+    bool inRevealZone_ = false;
+};
+
+}  // namespace varomint

@@ -1,0 +1,473 @@
+#include "ContainerTestSupport.h"
+
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
+#include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
+#include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/input/Constants.h"
+#include "Platform/sim/Desktop.h"
+#include "Platform/sim/DisplayState.h"
+#include "Platform/sim/SimInput.h"
+#include "Platform/test/SimScope.h"
+#include "Platform/windows/OwnWindows.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+using namespace varomint;
+using namespace dockcontainertest;
+using namespace std::chrono_literals;
+namespace K = varomint::SettingsKeys;
+
+namespace {
+
+const QString kMain = QStringLiteral("main-display");
+const QString kSide = QStringLiteral("side-display");
+
+// One dock window as the screen coordinator builds it: a window whose content view is the
+// pointer tracker, the container filling it.
+struct Host {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    WindowMouseTracker* tracker = new WindowMouseTracker(window.get());
+    DockContainerView* container = nullptr;
+
+    void place(const QRectF& screenFrame) {
+        platform::Platform::current().ownWindows().setFrame(window.get(), screenFrame);
+        tracker->setGeometry(window->rect());
+        container->setGeometry(tracker->rect());
+        window->show();
+    }
+};
+
+class DockContainerTest : public ::testing::Test {
+protected:
+    DockContainerTest() {
+        // Window-server bounds: the main display 1512 x 982, a 1920 x 1080 display to its right.
+        sim.desktop().setDisplays(
+            {{.id = 1, .vendor = 1, .model = 1, .serial = 1, .uuid = QStringLiteral("A"), .bounds = {0, 0, 1512, 982},
+              .scale = 2, .insets = {}, .main = true},
+             {.id = 2, .vendor = 2, .model = 2, .serial = 2, .uuid = QStringLiteral("B"),
+              .bounds = {1512, 0, 1920, 1080}, .scale = 1, .insets = {}, .main = false}});
+        settle();
+    }
+
+    std::unique_ptr<Host> make(const platform::Screen& screen, const QString& id, const DockSettings& settings,
+                               const QRectF& windowFrame) {
+        auto host = std::make_unique<Host>();
+        DockContainerServices services{.screen = screen,
+                                       .screenIdentifier = id,
+                                       .expansionController = &expansion,
+                                       .varoMintService = &previews,
+                                       .dockNavController = &nav,
+                                       .panelCoordinator = &panel};
+        services.intellihide.updateDockFrame = [this](const QString& key, const QRectF& strip) { strips[key] = strip; };
+        services.intellihide.removeScreen = [this](const QString& key) { strips.remove(key); };
+        host->container = new DockContainerView(std::move(services), settings, {}, {}, host->tracker);
+        host->place(windowFrame);
+        settle();
+        return host;
+    }
+
+    template <typename T>
+    void set(const SettingsKey<T>& key, const std::type_identity_t<T>& value) {
+        Defaults::standard().set(key, value);
+        settle();
+    }
+    void settle() {
+        sim.exec().runUntilIdle();
+        sim.processQtEvents();
+    }
+
+    platform::test::SimScope sim;
+    VaroMintService previews;
+    PanelCoordinator panel;
+    DockExpansionController expansion;
+    KeyboardInputRouter router;
+    DockNavController nav{&router};
+    QHash<QString, QRectF> strips;
+};
+
+TEST_F(DockContainerTest, FramesOnEveryEdgeAndStyleOnTwoDisplays) {
+    struct Case {
+        const char* name;
+        platform::Screen screen;
+        QString id;
+        DockPosition edge;
+        DockStyle style;
+        bool pinned;
+        QRectF window;       // screen space
+        QRectF dockFrame;    // window space
+        QRectF strip, background;  // screen space
+    };
+    platform::Screen side = sideScreen();
+    side.visibleFrame = side.frame;
+    const Case cases[] = {
+        {"main, bottom, floating", mainScreen(), kMain, DockPosition::bottom, DockStyle::floating, false,
+         {0, 0, 1512, 140}, {525, 78, 462, 58}, {0, 4, 1512, 58}, {520, -1, 472, 68}},
+        {"main, stored top shows at the bottom", mainScreen(), kMain, DockPosition::top, DockStyle::floating, false,
+         {0, 0, 1512, 140}, {525, 78, 462, 58}, {0, 4, 1512, 58}, {520, -1, 472, 68}},
+        {"main, right, pinned to the footer", mainScreen(), kMain, DockPosition::right, DockStyle::floating, true,
+         {1372, 0, 140, 982}, {78, 420, 58, 462}, {1450, 0, 58, 982}, {1445, 95, 68, 472}},
+        {"side, left, taskbar", side, kSide, DockPosition::left, DockStyle::taskbar, false, {1512, -98, 140, 1080},
+         {4, 4, 58, 1072}, {1516, -98, 58, 1080}, {1511, -99, 68, 1082}},
+        {"side, bottom, floating", side, kSide, DockPosition::bottom, DockStyle::floating, false,
+         {1512, -98, 1920, 140}, {729, 78, 462, 58}, {1512, -94, 1920, 58}, {2236, -99, 472, 68}},
+    };
+    for (const Case& c : cases) {
+        DockSettings s = defaults();
+        s.dockPosition = c.edge;
+        s.dockStyle = c.style;
+        s.pinEnabled = c.pinned;
+        s.pinEnd = DockPinEnd::footer;
+        auto host = make(c.screen, c.id, s, c.window);
+        EXPECT_EQ(host->container->frameRegistry().frame(QStringLiteral("dockFrame")), c.dockFrame) << c.name;
+        EXPECT_EQ(host->container->dockFrameStore().frame(), c.dockFrame) << c.name;
+        EXPECT_EQ(strips.value(c.id), c.strip) << c.name;
+        EXPECT_EQ(previews.dockScreenFrames().value(c.id), c.strip) << c.name;
+        EXPECT_EQ(panel.dockBackgroundFrames.value(c.id), c.background) << c.name;
+    }
+}
+
+TEST_F(DockContainerTest, TwoDisplaysReportUnderTheirOwnKeys) {
+    platform::Screen side = sideScreen();
+    side.visibleFrame = side.frame;
+    auto main = make(mainScreen(), kMain, defaults(), {0, 0, 1512, 140});
+    auto other = make(side, kSide, defaults(), {1512, -98, 1920, 140});
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
+    EXPECT_EQ(previews.dockScreenFrames().value(kSide), QRectF(1512, -94, 1920, 58));
+    EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF(520, -1, 472, 68));
+    EXPECT_EQ(panel.dockBackgroundFrames.value(kSide), QRectF(2236, -99, 472, 68));
+    // A container going away takes its display out of the intellihide monitor only.
+    other.reset();
+    EXPECT_FALSE(strips.contains(kSide));
+    EXPECT_TRUE(strips.contains(kMain));
+    EXPECT_TRUE(previews.dockScreenFrames().contains(kSide));
+}
+
+TEST_F(DockContainerTest, HitRegionOfTheWindow) {
+    DockSettings s = defaults();
+    s.enableMagnification = true;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    WindowMouseTracker& t = *host->tracker;
+    EXPECT_EQ(t.edgeGuardRect, QRectF(504.5, 78, 503, 78.5));
+    EXPECT_EQ(t.baseHitRect, QRectF(0, 78, 1512, 78.5));
+    EXPECT_EQ(t.hitRect(), t.baseHitRect);
+    EXPECT_EQ(t.dockContentRect, QRectF(525, 78, 462, 58));
+    EXPECT_NEAR(t.magnificationOverflow, 28.8, 1e-9);
+    EXPECT_TRUE(t.restrictsHitTestToRect);
+    EXPECT_EQ(t.inputRegion(), QRect(0, 78, 1512, 79));
+    EXPECT_EQ(t.coordinator(), &host->container->magnificationCoordinator());
+
+    // While magnification is active the hit rectangle reaches into the screen by the overflow.
+    host->container->magnificationCoordinator().setMagnificationActive(true);
+    t.refreshHitRect();
+    EXPECT_NEAR(t.hitRect().top(), 78 - 28.8, 1e-9);
+
+    // An open popover lets the whole window take the pointer.
+    const QUuid token = expansion.beginPopover();
+    host->container->updateHitRect();
+    EXPECT_FALSE(t.restrictsHitTestToRect);
+    EXPECT_EQ(t.inputRegion(), t.rect());
+    expansion.endPopover(token);
+
+    // The second tier: exactly the guard, clicks not remapped.
+    expansion.setState(DockExpansionState::superExpanded);
+    EXPECT_EQ(t.baseHitRect, t.edgeGuardRect);
+    EXPECT_FALSE(t.remapEdgeClicks);
+    expansion.setState(DockExpansionState::expanded);
+}
+
+TEST_F(DockContainerTest, HiddenDockPublishesZeroFramesAndNoHitRegion) {
+    DockSettings s = defaults();
+    s.enableAutoHide = true;
+    s.autoHideMode = DockAutoHideMode::always;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    EXPECT_FALSE(host->container->autoHideState().isVisible());
+    EXPECT_EQ(strips.value(kMain), QRectF(0, 4, 1512, 58));
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF());
+    EXPECT_EQ(host->tracker->baseHitRect, QRectF());
+    EXPECT_EQ(host->tracker->edgeGuardRect, QRectF());
+
+    // Shown by auto-hide: the background and hit region come back, the screen frame stays zero.
+    host->container->autoHideState().setVisible(true, AutoHideState::Change::withoutAnimation);
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF(520, -1, 472, 68));
+    EXPECT_EQ(host->tracker->baseHitRect, QRectF(0, 78, 1512, 78.5));
+}
+
+TEST_F(DockContainerTest, AutoHideSlidesTheDrawingButNotTheReportedFrame) {
+    DockSettings s = defaults();
+    s.enableAutoHide = true;
+    s.autoHideMode = DockAutoHideMode::always;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    DockContainerView& c = *host->container;
+    EXPECT_GT(c.slideOffset().y(), 0);  // below the screen's bottom edge
+    EXPECT_EQ(c.frameRegistry().frame(QStringLiteral("dockFrame")), QRectF(525, 78, 462, 58));
+    c.autoHideState().setVisible(true, AutoHideState::Change::withoutAnimation);
+    EXPECT_EQ(c.slideOffset(), QPointF());
+    EXPECT_EQ(c.dockView()->geometry(), QRect(525, 78, 462, 58));
+}
+
+TEST_F(DockContainerTest, FullScreenSpaceParksTheDockAndFadesTooltips) {
+    auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1512, 140});
+    DockContainerView& c = *host->container;
+    ASSERT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
+    c.setFullscreenOnThisDisplay(true);
+    settle();
+    EXPECT_NE(c.fullscreenPhase().phase(), FullscreenDockPhase::revealed);
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF());
+    EXPECT_EQ(host->tracker->baseHitRect, QRectF());
+    EXPECT_TRUE(c.makeTooltipGate(TooltipData{}).isContentFaded);
+    c.setFullscreenOnThisDisplay(false);
+    settle();
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
+    EXPECT_FALSE(c.makeTooltipGate(TooltipData{}).isContentFaded);
+}
+
+TEST_F(DockContainerTest, AWindowOverTheStripHidesAWindowOverlapDock) {
+    set(K::enableAutoHide(), true);
+    set(K::dockAutoHideMode(), DockAutoHideMode::windowOverlap);
+    DockIntellihideMonitor intellihide(sim.platform());
+    settle();
+    ASSERT_TRUE(intellihide.isActive());
+    auto host = std::make_unique<Host>();
+    DockContainerServices services{.screen = mainScreen(), .screenIdentifier = kMain,
+                                   .expansionController = &expansion, .varoMintService = &previews,
+                                   .dockNavController = &nav, .panelCoordinator = &panel,
+                                   .intellihideMonitor = &intellihide};
+    host->container = new DockContainerView(std::move(services), DockSettings::current(), {}, {}, host->tracker);
+    host->place({0, 0, 1512, 140});
+    settle();
+    ASSERT_TRUE(host->container->autoHideState().isVisible());
+    EXPECT_FALSE(host->container->autoHideApplies());
+
+    // A window reaching down into the dock's strip (window-server space: y down from the top).
+    intellihide.recomputeIntellihideOverlap({QRectF(100, 500, 800, 440)});
+    settle();
+    EXPECT_TRUE(host->container->autoHideApplies());
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_FALSE(host->container->autoHideState().isVisible());
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(host->tracker->baseHitRect, QRectF());
+
+    // The window gone, the dock comes back.
+    intellihide.recomputeIntellihideOverlap({});
+    settle();
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_TRUE(host->container->autoHideState().isVisible());
+    EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF(520, -1, 472, 68));
+}
+
+TEST_F(DockContainerTest, AHiddenDockTakesThePointerOnlyInItsRevealZone) {
+    DockSettings s = defaults();
+    s.enableAutoHide = true;
+    s.autoHideMode = DockAutoHideMode::always;
+    s.autoHideRevealOnlyInDockArea = true;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    WindowMouseTracker& t = *host->tracker;
+    ASSERT_FALSE(host->container->autoHideState().isVisible());
+    // One device pixel along the bottom edge, as long as the dock.
+    EXPECT_EQ(t.inputRegion(), QRect(525, 139, 462, 1));
+
+    // The pointer at the bottom edge of the screen, over where the dock belongs.
+    sim.input().moveTo(QPointF(700, 0.25));
+    QMouseEvent move(QEvent::MouseMove, QPointF(700, 139.75), QPointF(700, 139.75), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&t, &move);
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_TRUE(host->container->autoHideState().isVisible());
+    EXPECT_EQ(t.inputRegion(), QRect(0, 78, 1512, 79));
+}
+
+TEST_F(DockContainerTest, StartsShownUnlessAutoHideAlwaysApplies) {
+    struct Case {
+        bool enabled;
+        DockAutoHideMode mode;
+        bool visible;
+    };
+    for (const Case c : {Case{false, DockAutoHideMode::always, true}, Case{true, DockAutoHideMode::windowOverlap, true},
+                         Case{true, DockAutoHideMode::always, false}}) {
+        DockSettings s = defaults();
+        s.enableAutoHide = c.enabled;
+        s.autoHideMode = c.mode;
+        auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+        EXPECT_EQ(host->container->autoHideState().isVisible(), c.visible);
+    }
+}
+
+TEST_F(DockContainerTest, PlainAndStructuralSettingsChanges) {
+    auto host = make(mainScreen(), kMain, DockSettings::current(), {0, 0, 1512, 140});
+    DockContainerView& c = *host->container;
+    c.appear();
+    settle();
+    int thickness = 0;
+    QList<DockSettingsChange> changes;
+    QObject::connect(&c, &DockContainerView::thicknessSettingsChanged, [&] { ++thickness; });
+    QObject::connect(&c, &DockContainerView::dockSettingsChanged, [&](DockSettingsChange change) { changes.append(change); });
+
+    // Writing a value the snapshot already holds changes nothing.
+    set(K::enableTooltips(), c.dockSettings().enableTooltips);
+    EXPECT_EQ(changes.size(), 0);
+
+    // A plain key: in place at once, no slide, the window's depth untouched.
+    set(K::enableTooltips(), !c.dockSettings().enableTooltips);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0), DockSettingsChange::plain);
+    EXPECT_FALSE(c.magnificationCoordinator().isStructuralSlideActive());
+    EXPECT_EQ(thickness, 0);
+
+    // The icon size: a structural change under a 0.45 s slide, and the window must be resized.
+    set(K::dockIconSize(), 64);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes.at(1), DockSettingsChange::structural);
+    EXPECT_EQ(c.dockSettings().iconSize, 64);
+    EXPECT_EQ(thickness, 1);
+    EXPECT_TRUE(c.magnificationCoordinator().isStructuralSlideActive());
+    EXPECT_TRUE(c.magnificationCoordinator().pauseReasons().contains(
+        MagnificationPauseReason::of(MagnificationPauseReason::Kind::structuralSlide)));
+    sim.exec().advance(449ms);
+    EXPECT_TRUE(c.magnificationCoordinator().isStructuralSlideActive());
+    sim.exec().advance(1ms);
+    EXPECT_FALSE(c.magnificationCoordinator().isStructuralSlideActive());
+    EXPECT_TRUE(c.magnificationCoordinator().pauseReasons().isEmpty());
+    // The fitted size the dock view reports reaches the magnification.
+    EXPECT_EQ(c.magnificationCoordinator().iconSize, 64);
+
+    // With animations off the structural pause takes no time at all.
+    set(K::globalAnimationSpeed(), 4.0);
+    EXPECT_EQ(changes.size(), 2);  // not an observed key
+    set(K::dockIconSize(), 56);
+    EXPECT_FALSE(c.magnificationCoordinator().isStructuralSlideActive());
+}
+
+TEST_F(DockContainerTest, DragMonitorFollowsWhetherADragCanMatter) {
+    DockSettings s = defaults();
+    s.externalDropBehavior = DockExternalDropBehavior::dragToApp;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    DockContainerView& c = *host->container;
+    c.appear();
+    EXPECT_FALSE(c.isDragMonitorInstalled());
+
+    DockSettings next = c.dockSettings();
+    next.enableAutoHide = true;
+    next.autoHideMode = DockAutoHideMode::always;
+    next.externalDropBehavior = DockExternalDropBehavior::fileTray;
+    next.enableFileTray = true;
+    c.receiveSettings(next);
+    EXPECT_TRUE(c.isDragMonitorInstalled());
+
+    c.handleDragMonitorEvent({.type = platform::kNSEventTypeLeftMouseDragged});
+    EXPECT_TRUE(c.isDragActive());
+    c.setDropTargeted(true);
+    c.handleDragMonitorEvent({.type = platform::kNSEventTypeLeftMouseUp});
+    EXPECT_FALSE(c.isDragActive());
+    EXPECT_FALSE(c.isDropTargeted());
+
+    // Auto-hide off while drops go to the file tray keeps it; both off removes it.
+    next.enableAutoHide = false;
+    c.receiveSettings(next);
+    EXPECT_TRUE(c.isDragMonitorInstalled());
+    c.handleDragMonitorEvent({.type = platform::kNSEventTypeLeftMouseDragged});
+    next.enableFileTray = false;
+    c.receiveSettings(next);
+    EXPECT_FALSE(c.isDragMonitorInstalled());
+    EXPECT_FALSE(c.isDragActive());
+
+    // The hand hide needs it too, from the next check on.
+    nav.setDockManuallyHidden(true);
+    next.enableTooltips = !next.enableTooltips;
+    c.receiveSettings(next);
+    EXPECT_TRUE(c.isDragMonitorInstalled());
+}
+
+TEST_F(DockContainerTest, ShortcutsRegisterNavigationOnce) {
+    auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1512, 140});
+    DockContainerView& c = *host->container;
+    c.handleShortcutsEnabledChange(true);
+    ASSERT_TRUE(nav.keyboardRegistration());
+    const QUuid first = nav.keyboardRegistration()->id();
+    c.handleShortcutsEnabledChange(false);
+    c.handleShortcutsEnabledChange(true);
+    EXPECT_EQ(nav.keyboardRegistration()->id(), first);
+}
+
+TEST_F(DockContainerTest, SwitchingShortcutsOnInTheSettingsRegistersNavigation) {
+    DockSettings s = defaults();
+    s.enableKeyboardShortcuts = false;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    EXPECT_FALSE(nav.keyboardRegistration());
+    s.enableKeyboardShortcuts = true;
+    host->container->receiveSettings(s);
+    ASSERT_TRUE(nav.keyboardRegistration());
+    EXPECT_FALSE(nav.keyboardRegistration()->isCancelled());
+}
+
+TEST_F(DockContainerTest, ProfileChangeWithTheSecondTierOpenKeepsMagnificationPaused) {
+    auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1512, 140});
+    MagnificationCoordinator& m = host->container->magnificationCoordinator();
+    m.pause(MagnificationPauseReason::of(MagnificationPauseReason::Kind::scroll));
+    m.scrollOffset = 30;
+    expansion.setState(DockExpansionState::superExpanded);
+    host->container->handleProfileChanged();
+    EXPECT_EQ(m.pauseReasons(), QSet<MagnificationPauseReason>{MagnificationPauseReason::of(
+                                    MagnificationPauseReason::Kind::fileTrayOpen)});
+    EXPECT_EQ(m.scrollOffset, 0);
+    EXPECT_GT(m.deadZoneSuppressedUntil, 0);
+    expansion.setState(DockExpansionState::expanded);
+}
+
+// The container drawn over a desktop-like backdrop: the placeholder row sits on its background on
+// its edge (a floating dock at the bottom and left, a taskbar on the right), clear elsewhere.
+TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
+    for (const auto& [edge, style] : {std::pair{DockPosition::bottom, DockStyle::floating},
+                                      std::pair{DockPosition::left, DockStyle::floating},
+                                      std::pair{DockPosition::right, DockStyle::taskbar}}) {
+        DockSettings s = defaults();
+        s.dockPosition = edge;
+        s.dockStyle = style;
+        const QRectF frame = edge == DockPosition::bottom ? QRectF(0, 0, 1000, 140) : QRectF(1372, 0, 140, 700);
+        auto host = make(mainScreen(), kMain, s, frame);
+        host->window->setAttribute(Qt::WA_TranslucentBackground);
+        QImage image(host->window->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(70, 110, 160));
+        QPainter painter(&image);
+        painter.drawPixmap(0, 0, host->window->grab());
+        painter.end();
+        if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
+            image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-container-%1.png").arg(static_cast<int>(edge)));
+        const QRectF dock = *host->container->frameRegistry().frame(QStringLiteral("dockFrame"));
+        // Between two tiles the dock's background shows over the backdrop.
+        const QPoint between = edge == DockPosition::left ? QPoint(qRound(dock.left() + 3), qRound(dock.center().y()))
+                                                          : QPoint(qRound(dock.center().x()), qRound(dock.top() + 3));
+        EXPECT_NE(image.pixel(between), QColor(70, 110, 160).rgb());
+        EXPECT_EQ(image.pixel(5, 5), QColor(70, 110, 160).rgb());
+    }
+}
+
+}  // namespace
