@@ -233,9 +233,11 @@ void NamePill::paintEvent(QPaintEvent*) {
         for (const QString& text : shown) {
             const QRectF box(left, y, *width, h);
             if (mediaInfo_) {
-                // Media lines carry a soft shadow.
-                p.setPen(QColor(0, 0, 0, 115));
-                p.drawText(box.translated(0, 0.5), Qt::AlignCenter, text);
+                // Media lines carry a soft shadow: black at 0.45 spread over a 1 pt blur, here
+                // approximated by a faint copy on either side below.
+                p.setPen(QColor(0, 0, 0, 40));
+                p.drawText(box.translated(-0.5, 0.5), Qt::AlignCenter, text);
+                p.drawText(box.translated(0.5, 0.5), Qt::AlignCenter, text);
             }
             p.setPen(colour);
             p.drawText(box, Qt::AlignCenter, text);
