@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/app/UpdateServiceProtocol.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/Material.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -13,11 +14,7 @@
 
 namespace varomint {
 
-QColor updateAccentColor() {
-    if (const auto custom = Defaults::standard().get(SettingsKeys::customAccentColor()))
-        return QColor::fromRgbF(float(custom->red), float(custom->green), float(custom->blue));
-    return QApplication::palette().color(QPalette::Highlight);
-}
+QColor updateAccentColor() { return dockAccentColor(); }
 
 QRectF dockProgressFillRect(const QRectF& area, double progress, DockPosition position) {
     const bool vertical = position == DockPosition::left || position == DockPosition::right;

@@ -132,10 +132,21 @@ void NamePill::remeasure() {
     }
     if (!all.empty()) height += kMediaLineSpacing * double(all.size() - 1);
     measured_ = QSizeF(width, height);
-    const QSize size = sizeHint();
-    resize(size);
-    update();
-    emit sizeReported(QSizeF(size));
+    const QSize target = sizeHint();
+    const auto apply = [this, h = target.height()] {
+        resize(int(std::round(shownWidth_)), h);
+        update();
+        emit sizeReported(QSizeF(size()));
+    };
+    if (hasMeasuredWidth_ && measuredWidth() && target.width() != int(std::round(shownWidth_))) {
+        resize(QWidget::width(), target.height());  // only the width springs
+        springTo(widthAnimation_, kWidthSpring, shownWidth_, target.width(), apply, {}, 1.0);
+    } else {
+        widthAnimation_.stop();
+        shownWidth_ = target.width();
+        apply();
+    }
+    if (measuredWidth()) hasMeasuredWidth_ = true;
 }
 
 std::optional<double> NamePill::measuredWidthFor(QSizeF measured, std::optional<double> maxContentWidth) {

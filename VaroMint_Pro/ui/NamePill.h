@@ -33,6 +33,8 @@ public:
     static constexpr double kPlaceholderWidth = 1;
     static constexpr int kMaxNameLines = 3;
     static constexpr int kMaxTitleLines = 2;
+    // Once measured, later width changes spring at their own pace.
+    static constexpr SpringCurve kWidthSpring{0.12, 0.85};
 
     NamePill(QString name, double textSize, DockBackgroundConfiguration configuration, QWidget* parent = nullptr);
 
@@ -98,6 +100,9 @@ private:
     std::optional<MediaTooltipInfo> mediaInfo_;
     std::optional<double> maxContentWidth_;
     QSizeF measured_;
+    bool hasMeasuredWidth_ = false;
+    double shownWidth_ = 0;
+    Animation widthAnimation_;
     double opacity_ = 1;
     double scale_ = 1;
     UnitPoint scaleAnchor_;
