@@ -49,6 +49,10 @@ public:
     virtual Result<void> copy(const QString& from, const QString& to) = 0;
     // Refuses files larger than `maxBytes` when it is not negative.
     virtual Result<QByteArray> read(const QString& path, qint64 maxBytes = -1) const = 0;
+    // As read, for paths that come from outside: only a regular file (a symbolic link to one
+    // counts) no larger than `maxBytes`. A FIFO, a device or a socket is refused without waiting
+    // for a writer.
+    virtual Result<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) const = 0;
     // Creates or truncates the file and writes `data` in place.
     virtual Result<void> createFile(const QString& path, const QByteArray& data = {}) = 0;
     // Writes a temporary file beside `path`, then renames it over: readers see the old file or

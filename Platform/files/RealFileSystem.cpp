@@ -361,18 +361,42 @@ Result<void> RealFileSystem::copy(const QString& from, const QString& to) {
     return copied;
 }
 
+namespace {
+Result<QByteArray> readOpened(int descriptor, const struct stat& st, const QString& path, qint64 maxBytes);
+}
+
 Result<QByteArray> RealFileSystem::read(const QString& path, qint64 maxBytes) const {
     FileDescriptor fd(openRetrying(native(path).constData(), O_RDONLY));
     if (!fd.valid()) return readFailure(path);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return readFailure(path);
     if (S_ISDIR(st.st_mode)) return readFailure(path, EISDIR);
+    return readOpened(fd.get(), st, path, maxBytes);
+}
+
+Result<QByteArray> RealFileSystem::readRegularFile(const QString& path, qint64 maxBytes) const {
+    // Non-blocking, so that opening a FIFO does not wait for a writer; the type is then taken
+    // from the open descriptor, never from a second look-up of the path.
+    FileDescriptor fd(openRetrying(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
+    if (!fd.valid()) return readFailure(path);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return readFailure(path);
+    if (S_ISDIR(st.st_mode)) return readFailure(path, EISDIR);
+    if (!S_ISREG(st.st_mode)) return readFailure(path, EINVAL);
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return readFailure(path);
+    return readOpened(fd.get(), st, path, maxBytes);
+}
+
+namespace {
+
+Result<QByteArray> readOpened(int descriptor, const struct stat& st, const QString& path, qint64 maxBytes) {
     if (maxBytes >= 0 && st.st_size > maxBytes) return readFailure(path, EFBIG);
     QByteArray data;
     if (st.st_size > 0) data.reserve(qsizetype(st.st_size));
     QByteArray buffer(qsizetype(kCopyChunk), Qt::Uninitialized);
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer.data(), kCopyChunk);
+        const ssize_t n = ::read(descriptor, buffer.data(), kCopyChunk);
         if (n < 0) {
             if (errno == EINTR) continue;
             return readFailure(path);
@@ -384,6 +408,8 @@ Result<QByteArray> RealFileSystem::read(const QString& path, qint64 maxBytes) co
     }
     return data;
 }
+
+}  // namespace
 
 Result<void> RealFileSystem::createFile(const QString& path, const QByteArray& data) {
     FileDescriptor fd(openRetrying(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, kDefaultFileMode));

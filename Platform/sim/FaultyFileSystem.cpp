@@ -131,6 +131,11 @@ Result<QByteArray> FaultyFileSystem::read(const QString& path, qint64 maxBytes) 
     return inner_->read(path, maxBytes);
 }
 
+Result<QByteArray> FaultyFileSystem::readRegularFile(const QString& path, qint64 maxBytes) const {
+    if (auto e = injector_->failure(kFsRead, path, false)) return std::unexpected(*e);
+    return inner_->readRegularFile(path, maxBytes);
+}
+
 Result<void> FaultyFileSystem::createFile(const QString& path, const QByteArray& data) {
     if (auto e = injector_->failure(kFsCreateFile, path, true)) return std::unexpected(*e);
     return inner_->createFile(path, data);

@@ -33,6 +33,7 @@ public:
     Result<void> move(const QString& from, const QString& to) override;
     Result<void> copy(const QString& from, const QString& to) override;
     Result<QByteArray> read(const QString& path, qint64 maxBytes = -1) const override;
+    Result<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) const override;
     Result<void> createFile(const QString& path, const QByteArray& data = {}) override;
     Result<void> writeAtomically(const QString& path, const QByteArray& data) override;
     Result<std::unique_ptr<AppendFile>> openForAppend(const QString& path) override;

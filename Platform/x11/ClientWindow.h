@@ -33,6 +33,8 @@ struct ClientWindow {
     xcb_atom_t type = XCB_NONE;  // the first _NET_WM_WINDOW_TYPE, none when unset
     xcb_window_t transientFor = XCB_NONE;
     quint8 depth = 24;
+    // _NET_WM_WINDOW_OPACITY as a fraction: how opaque a compositing manager draws it.
+    double alpha = 1.0;
 };
 
 }  // namespace platform::x11

@@ -173,6 +173,7 @@ std::optional<ClientWindow> X11Clients::query(xcb_window_t id) const {
     const auto stateCookie = xcb_ewmh_get_wm_state(e, id);
     const auto desktopCookie = getProperty(c, id, e->_NET_WM_DESKTOP, XCB_ATOM_CARDINAL);
     const auto typeCookie = xcb_ewmh_get_wm_window_type(e, id);
+    const auto opacityCookie = getProperty(c, id, connection_.atom("_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL);
     const auto classCookie = xcb_icccm_get_wm_class(c, id);
     const auto transientCookie = xcb_icccm_get_wm_transient_for(c, id);
     const auto geometryCookie = xcb_get_geometry(c, id);
@@ -203,6 +204,7 @@ std::optional<ClientWindow> X11Clients::query(xcb_window_t id) const {
         xcb_ewmh_get_atoms_reply_wipe(&state);
     }
     w.desktop = cardinal(c, desktopCookie).value_or(0);
+    if (const auto opacity = cardinal(c, opacityCookie)) w.alpha = double(*opacity) / 0xFFFFFFFFu;
     xcb_ewmh_get_atoms_reply_t types{};
     if (xcb_ewmh_get_wm_window_type_reply(e, typeCookie, &types, nullptr)) {
         if (types.atoms_len > 0) w.type = types.atoms[0];
@@ -378,7 +380,8 @@ void X11Clients::onEvent(const xcb_generic_event_t* event) {
             else readRoot(p->atom, changes);
             if (p->atom == e->_NET_CURRENT_DESKTOP) readRoot(e->_NET_WORKAREA, changes);
         } else if (p->atom == e->_NET_WM_NAME || p->atom == XCB_ATOM_WM_NAME || p->atom == e->_NET_WM_STATE ||
-                   p->atom == e->_NET_WM_DESKTOP || p->atom == e->_NET_WM_PID || p->atom == e->_NET_WM_WINDOW_TYPE) {
+                   p->atom == e->_NET_WM_DESKTOP || p->atom == e->_NET_WM_PID || p->atom == e->_NET_WM_WINDOW_TYPE ||
+                   p->atom == connection_.atom("_NET_WM_WINDOW_OPACITY")) {
             if (const xcb_window_t client = clientOf(p->window)) readWindow(client, changes, false);
         }
         break;

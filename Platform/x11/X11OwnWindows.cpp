@@ -2,7 +2,9 @@
 
 #include "Platform/x11/XcbReply.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QWidget>
 #include <QtMath>
 
@@ -67,7 +69,7 @@ void makeDock(xcb_connection_t* c, xcb_window_t window) {
 }
 
 // The input shape in the window's pixels; an empty region gives the whole window back.
-void shapeInput(xcb_connection_t* c, xcb_window_t window, const QRegion& region, qreal scale) {
+void setInputShape(xcb_connection_t* c, xcb_window_t window, const QRegion& region, qreal scale) {
     if (region.isEmpty()) {
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window, 0, 0, XCB_NONE);
         return;
@@ -84,6 +86,32 @@ void shapeInput(xcb_connection_t* c, xcb_window_t window, const QRegion& region,
 
 }  // namespace
 
+// A window manager reads a client's input shape only when it changes after the window is
+// managed (openbox takes the bounding shape at once, the input shape from its change notice), so
+// the shape is told again whenever the mapped window is exposed.
+class X11OwnWindows::ExposeWatcher final : public QObject {
+public:
+    explicit ExposeWatcher(X11OwnWindows& owner) : owner_(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            auto* handle = static_cast<QWindow*>(watched);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == handle && handle->isExposed()) owner_.shapeInput(w);
+        }
+        return false;
+    }
+
+private:
+    X11OwnWindows& owner_;
+};
+
+X11OwnWindows::X11OwnWindows(Screens& screens, const Clock& clock, Note note)
+    : QtOwnWindows(screens, clock, std::move(note)), exposeWatcher_(std::make_unique<ExposeWatcher>(*this)) {}
+
+X11OwnWindows::~X11OwnWindows() = default;
+
 bool X11OwnWindows::isAvailable() { return QGuiApplication::platformName() == QLatin1StringView("xcb") && qtConnection(); }
 
 Qt::WindowFlags X11OwnWindows::windowFlags(const WindowAttributes& a) const {
@@ -99,16 +127,25 @@ void X11OwnWindows::aboutToMap(QWidget* window) {
     if (!c || !window->internalWinId()) return;
     const auto w = xcb_window_t(window->internalWinId());
     if (attributes(window).isDockWindow()) makeDock(c, w);
-    const QRegion region = inputRegion(window);
-    if (!region.isEmpty()) shapeInput(c, w, region, window->devicePixelRatioF());
+    if (!inputRegion(window).isEmpty()) {
+        shapeInput(window);
+        if (QWindow* handle = window->windowHandle()) handle->installEventFilter(exposeWatcher_.get());
+    }
     xcb_flush(c);
 }
 
 void X11OwnWindows::setInputRegion(QWidget* window, const QRegion& region) {
     QtOwnWindows::setInputRegion(window, region);
+    if (!window) return;
+    shapeInput(window);
+    if (QWindow* handle = window->windowHandle(); handle && !region.isEmpty())
+        handle->installEventFilter(exposeWatcher_.get());
+}
+
+void X11OwnWindows::shapeInput(QWidget* window) {
     xcb_connection_t* c = qtConnection();
-    if (!c || !window || !window->internalWinId()) return;
-    shapeInput(c, xcb_window_t(window->internalWinId()), region, window->devicePixelRatioF());
+    if (!c || !window->internalWinId()) return;
+    setInputShape(c, xcb_window_t(window->internalWinId()), inputRegion(window), window->devicePixelRatioF());
     xcb_flush(c);
 }
 

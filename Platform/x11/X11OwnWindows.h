@@ -2,6 +2,8 @@
 
 #include "Platform/windows/QtOwnWindows.h"
 
+#include <memory>
+
 namespace platform::x11 {
 
 // Our windows when Qt shows them on an X server: as QtOwnWindows, and
@@ -14,7 +16,8 @@ namespace platform::x11 {
 // Main thread.
 class X11OwnWindows final : public QtOwnWindows {
 public:
-    using QtOwnWindows::QtOwnWindows;
+    X11OwnWindows(Screens& screens, const Clock& clock, Note note = {});
+    ~X11OwnWindows() override;
 
     // Whether Qt shows its windows on an X server.
     static bool isAvailable();
@@ -25,6 +28,12 @@ protected:
     Qt::WindowFlags windowFlags(const WindowAttributes& attributes) const override;
     void aboutToMap(QWidget* window) override;
     void placeBelow(QWidget* window, QWidget* relativeTo) override;
+
+private:
+    void shapeInput(QWidget* window);
+
+    class ExposeWatcher;
+    std::unique_ptr<ExposeWatcher> exposeWatcher_;
 };
 
 }  // namespace platform::x11

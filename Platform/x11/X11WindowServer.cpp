@@ -55,7 +55,7 @@ Value X11WindowServer::copyWindowInfo(quint32 options, quint32 relativeToWindow)
             {QString(kCGWindowOwnerPID), qint64(w.pid)},
             {QString(kCGWindowOwnerName), *owner},
             {QString(kCGWindowLayer), qint64(layer)},
-            {QString(kCGWindowAlpha), 1.0},
+            {QString(kCGWindowAlpha), w.alpha},
             {QString(kCGWindowIsOnscreen), w.viewable},
             {QString(kCGWindowBounds), ValueMap{{QString(kCGWindowBoundsX), double(w.bounds.x())},
                                                 {QString(kCGWindowBoundsY), double(w.bounds.y())},

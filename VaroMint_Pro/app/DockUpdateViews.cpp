@@ -3,9 +3,8 @@
 #include "VaroMint_Pro/app/UpdateServiceProtocol.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -13,8 +12,6 @@
 #include <cmath>
 
 namespace varomint {
-
-QColor updateAccentColor() { return dockAccentColor(); }
 
 QRectF dockProgressFillRect(const QRectF& area, double progress, DockPosition position) {
     const bool vertical = position == DockPosition::left || position == DockPosition::right;
@@ -49,7 +46,7 @@ void DockProgressFill::paintEvent(QPaintEvent*) {
     QPainterPath clip;
     clip.addRoundedRect(rect(), radius, radius);
     p.setClipPath(clip);
-    QColor fill = updateAccentColor();
+    QColor fill = resolvedAccentColor();
     fill.setAlphaF(0.3);
     QPainterPath bar;
     bar.addRoundedRect(dockProgressFillRect(rect(), shown_, position_), radius, radius);
@@ -73,7 +70,7 @@ void UpdateNotificationDot::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(updateAccentColor());
+    p.setBrush(resolvedAccentColor());
     p.drawEllipse(QRectF(0, 0, kDiameter, kDiameter));
 }
 

@@ -12,9 +12,6 @@ namespace varomint {
 
 class UpdateServiceProtocol;
 
-// The accent colour of the update views: "customAccentColor" when set, else the system's.
-QColor updateAccentColor();
-
 // The part of `area` the update fill covers: from the leading edge of a horizontal dock, from
 // the bottom of a vertical one (left, right); a negative or undefined length counts as 0.
 QRectF dockProgressFillRect(const QRectF& area, double progress, DockPosition position);

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/app/UpdateSection.h"
 
+#include "Corvalle/controls/SettingsTextStyle.h"
+
 #include "VaroMint_Pro/settings/UpdateChannel.h"
 #include "VaroMint_Pro/app/UpdateSectionText.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
@@ -38,14 +40,7 @@ QLabel* descriptionLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPointSizeF(std::max(font.pointSizeF() - 1.5, 8.0));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    QColor secondary = palette.color(QPalette::WindowText);
-    secondary.setAlphaF(0.6f);
-    palette.setColor(QPalette::WindowText, secondary);
-    label->setPalette(palette);
+    corvalle::applySecondaryTextStyle(*label, 1.5, 0.6);
     return label;
 }
 

@@ -5,20 +5,14 @@
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
-#include <QPainter>
-
 namespace varomint {
 
 PanelBackgroundView::PanelBackgroundView(DockBackgroundConfiguration configuration,
                                          PanelBackgroundPresentation presentation, QWidget* parent)
-    : QWidget(parent), configuration_(configuration), scheme_(systemColorScheme()) {
-    setAttribute(Qt::WA_TranslucentBackground);
+    : DockBackgroundView(Defaults::standard().get(SettingsKeys::panelCornerRadius()), configuration,
+                         DockBackgroundSurface::panel, systemColorScheme(), parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* radius = new SettingBinding<double>(this, SettingsKeys::panelCornerRadius(), [this](double r) {
-        cornerRadius_ = r;
-        update();
-    });
-    cornerRadius_ = radius->value();
+    new SettingBinding<double>(this, SettingsKeys::panelCornerRadius(), [this](double r) { setCornerRadius(r); });
     if (presentation.animated) {
         effect_ = new PanelPresentationEffect(presentation.state,
                                               {.scaleAnchor = presentation.scaleAnchor,
@@ -31,14 +25,8 @@ PanelBackgroundView::PanelBackgroundView(DockBackgroundConfiguration configurati
     }
 }
 
-void PanelBackgroundView::setColorScheme(ColorScheme scheme) {
-    if (scheme_ == scheme) return;
-    scheme_ = scheme;
-    update();
-}
-
 FloatingWindow::OpaqueSurface PanelBackgroundView::opaqueSurface() const {
-    return opaqueSurface(configuration_, scheme_, cornerRadius_);
+    return opaqueSurface(configuration(), resolvedColorScheme(), cornerRadius());
 }
 
 FloatingWindow::OpaqueSurface PanelBackgroundView::opaqueSurface(const DockBackgroundConfiguration& configuration,
@@ -48,26 +36,10 @@ FloatingWindow::OpaqueSurface PanelBackgroundView::opaqueSurface(const DockBackg
 }
 
 void PanelBackgroundView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    DockBackgroundView::showEvent(event);
     if (appeared_) return;
     appeared_ = true;
     if (effect_) effect_->appear();
-}
-
-void PanelBackgroundView::paintEvent(QPaintEvent*) {
-    const qreal dpr = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (cache_.size() != pixels || cachedRadius_ != cornerRadius_ || cachedScheme_ != scheme_) {
-        cache_ = QPixmap(pixels);
-        cache_.setDevicePixelRatio(dpr);
-        cache_.fill(Qt::transparent);
-        QPainter p(&cache_);
-        paintDockBackground(p, QRectF(rect()), cornerRadius_, configuration_, DockBackgroundSurface::panel, scheme_);
-        cachedRadius_ = cornerRadius_;
-        cachedScheme_ = scheme_;
-    }
-    QPainter p(this);
-    p.drawPixmap(0, 0, cache_);
 }
 
 }  // namespace varomint

@@ -2,6 +2,7 @@
 
 #include "Platform/compositing/Compositing.h"
 #include "Platform/core/Platform.h"
+#include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/windows/OwnWindows.h"
 #include "Quellarix/spaces/WindowOverlaySpace.h"
@@ -11,6 +12,7 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include <chrono>
 #include <limits>
 
 namespace varomint {
@@ -30,6 +32,23 @@ FloatingWindow::FloatingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 FloatingWindow::~FloatingWindow() = default;
+
+void FloatingWindow::enablePointerFilter() {
+    platform::Platform& platform = platform::Platform::current();
+    const platform::Clock& clock = platform.clock();
+    platform.ownWindows().setEventFilter(this, [this, &clock](const platform::WindowEvent& event) {
+        const double now = std::chrono::duration<double>(clock.uptime()).count();
+        return pointerFilter_.route(event, now, eventTracker(), clickViews()).disposition();
+    });
+}
+
+bool FloatingWindow::acceptsFirstMouse(const QWidget* view, bool ownAnswer) {
+    const QWidget* window = view ? view->window() : nullptr;
+    if (!window) return ownAnswer;
+    if (qobject_cast<const FloatingWindow*>(window)) return true;
+    const QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return qobject_cast<const FloatingWindow*>(parent) != nullptr || ownAnswer;
+}
 
 void FloatingWindow::setOpaqueSurface(const OpaqueSurface& surface) {
     if (surface_ == surface) return;

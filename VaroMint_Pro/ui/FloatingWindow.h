@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/FloatingWindowEventFilter.h"
 #include "VaroMint_Pro/ui/TimingCurve.h"
 
 #include "Platform/core/Subscription.h"
@@ -76,10 +77,21 @@ public:
     void animateAlpha(double alpha, platform::Duration duration);
     double alphaValue() const { return windowOpacity(); }
 
+    // Whether a click on `view` acts at once, even while the application is inactive: always in
+    // our floating windows and in windows they own, else `ownAnswer`.
+    static bool acceptsFirstMouse(const QWidget* view, bool ownAnswer);
+
 signals:
     void translucencyChanged(bool translucent);
 
 protected:
+    // Routes the window's pointer events through the filter before any view sees them.
+    void enablePointerFilter();
+    // The dock's pointer view filling the content, when there is one; read per event.
+    virtual FloatingWindowEventFilter::Tracker* eventTracker() { return nullptr; }
+    // The views that take middle and secondary clicks; none by default.
+    virtual FloatingWindowEventFilter::ClickViews clickViews() { return {}; }
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -88,6 +100,7 @@ private:
     void updateShape();
 
     std::shared_ptr<quellarix::WindowOverlaySpace> overlaySpace_;
+    FloatingWindowEventFilter pointerFilter_;
     bool translucent_ = true;
     OpaqueSurface surface_;
     platform::Subscription translucencyChanges_;

@@ -55,4 +55,9 @@ QPainterPath continuousRoundedRect(const QRectF& r, double radius) {
     return path;
 }
 
+QPainterPath innerBorderPath(const QRectF& rect, double radius, double lineWidth) {
+    const double half = lineWidth / 2;
+    return continuousRoundedRect(rect.adjusted(half, half, -half, -half), std::max(0.0, radius - half));
+}
+
 }  // namespace varomint::geometry

@@ -42,4 +42,7 @@ QSizeF limited(QSizeF size, QSizeF maximum);
 // shorter side.
 QPainterPath continuousRoundedRect(const QRectF& rect, double radius);
 
+// The centre line of a border of `lineWidth` stroked inside that rounded rectangle's edge.
+QPainterPath innerBorderPath(const QRectF& rect, double radius, double lineWidth);
+
 }  // namespace varomint::geometry

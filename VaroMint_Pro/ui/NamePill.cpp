@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
@@ -214,7 +215,7 @@ void NamePill::paintEvent(QPaintEvent*) {
     const ColorScheme scheme = systemColorScheme();
     paintDockBackground(p, pill, kCornerRadius, configuration_, DockBackgroundSurface::panel, scheme);
     if (focusProgress_ > 0) {
-        const QColor accent = dockAccentColor();
+        const QColor accent = resolvedAccentColor();
         QColor fill = accent;
         fill.setAlphaF(float(kFocusFillOpacity * focusProgress_));
         QPainterPath shape;

@@ -19,7 +19,7 @@ namespace varomint {
 // or a media title, artist and detail line, on a rounded panel background, tinted with the
 // accent colour when its tile is focused. It stays invisible until its text has a width, keeps
 // its natural size and never takes the pointer. Its opacity and a scale about an anchor let the
-// owner fade and grow it in and out.
+// owner fade and grow it in and out. [main]
 class NamePill : public QWidget {
     Q_OBJECT
 

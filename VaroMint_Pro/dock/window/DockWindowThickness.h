@@ -1,6 +1,10 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/model/DockPosition.h"
+
 namespace varomint {
+
+struct DockSettings;
 
 // The room a dock window keeps for its icons across the dock: the magnified icon size while
 // magnification is on, the plain icon size otherwise, plus headroom for bouncing icons.
@@ -8,5 +12,10 @@ double reservedIconExtent(double dockIconSize, bool enableMagnification, double 
 
 // Extra thickness that keeps a bouncing icon inside its window; nothing while bouncing is off.
 double bounceHeadroom(double dockIconSize, bool enableBounceAnimation);
+
+// How deep a dock window reaches from its edge into the screen: a third of the icon size, the
+// reserved icon extent, the fixed edge gap, room for labels and popovers (150 beside a vertical
+// dock, 100 beside a horizontal one), bounce headroom and the reflective shelf.
+double dockWindowThickness(const DockSettings& settings, DockPosition edge);
 
 }  // namespace varomint

@@ -10,6 +10,4 @@ QColor quaternary(ColorScheme scheme) {
     return scheme == ColorScheme::light ? QColor(0, 0, 0, 26) : QColor(255, 255, 255, 26);
 }
 
-QColor highlight() { return dockAccentColor(); }
-
 }  // namespace varomint::card_colors

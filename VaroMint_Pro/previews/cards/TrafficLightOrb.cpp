@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/previews/cards/TrafficLightOrb.h"
 
-#include "VaroMint_Pro/previews/cards/GlimmerGradient.h"
+#include "VaroMint_Pro/ui/background/GlimmerGradient.h"
 #include "VaroMint_Pro/ui/ColorShift.h"
 
 #include <QPainter>

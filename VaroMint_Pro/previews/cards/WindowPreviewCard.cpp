@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -230,7 +231,7 @@ void WindowPreviewCard::paintEvent(QPaintEvent*) {
                             panel_.configuration().selectionOpacity,
                             d.focusRing,
                             systemColorScheme(),
-                            card_colors::highlight().rgba()};
+                            resolvedAccentColor().rgba()};
     QPainter painter(this);
     // Rounded corners, a fill and rings along the edges: alike everywhere past the corners.
     const int reach = int(std::ceil(d.radius + kFocusRingWidth)) + 1;

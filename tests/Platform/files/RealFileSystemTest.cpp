@@ -11,6 +11,7 @@
 #include <functional>
 #include <cerrno>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -243,6 +244,46 @@ TEST_F(RealFileSystemTest, AttributesDescribeTheEntryItselfAndExistsFollowsLinks
     EXPECT_EQ(fs.isDirectory(path("dangling")), std::nullopt);
     EXPECT_TRUE(fs.exists(path("toFile")));
     EXPECT_EQ(fs.isDirectory(dir.path()), true);
+}
+
+}  // namespace
+
+namespace {
+
+// Paths from outside (a stored image path): only regular files within the cap are read, and a
+// FIFO is refused at once instead of waiting for a writer.
+TEST_F(RealFileSystemTest, ReadRegularFileTakesOnlyRegularFilesWithinTheCap) {
+    put(QStringLiteral("small"), "12345");
+    ASSERT_TRUE(fs.createSymbolicLink(path(QStringLiteral("link")), path(QStringLiteral("small"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
+    struct Case {
+        const char* what;
+        QString path;
+        qint64 cap;
+        qint64 code;  // 0: read
+    };
+    const Case cases[] = {
+        {"regular file", path(QStringLiteral("small")), 5, 0},
+        {"link to a regular file", path(QStringLiteral("link")), 5, 0},
+        {"over the cap", path(QStringLiteral("small")), 4, platform::kFileReadTooLarge},
+        {"missing", path(QStringLiteral("gone")), 5, platform::kFileReadNoSuchFile},
+        {"FIFO", path(QStringLiteral("fifo")), 5, -1},
+        {"device", QStringLiteral("/dev/zero"), 5, -1},
+        {"directory", dir.path(), 5, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = fs.readRegularFile(c.path, c.cap);
+        if (c.code == 0) {
+            ASSERT_TRUE(r);
+            EXPECT_EQ(*r, "12345");
+        } else {
+            ASSERT_FALSE(r);
+            if (c.code > 0) {
+                EXPECT_EQ(r.error().code, c.code);
+            }
+        }
+    }
 }
 
 }  // namespace

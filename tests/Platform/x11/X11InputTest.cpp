@@ -242,5 +242,32 @@ TEST_F(X11PointerTest, ThePointerIsWhereTheServerHasItAndGlobalMonitorsSeeItsBut
     }
 }
 
+// The drag monitor (left drags and releases, mask 68) hears another client's drag and nothing
+// else, until it is cancelled.
+TEST_F(X11PointerTest, AGlobalDragMonitorHearsLeftDragsAndTheReleaseUntilCancelled) {
+    using platform::NSEventData;
+    ASSERT_TRUE(windowOf(x.startTestWindow("Target", "#336699", {200, 100, 400, 300})));
+    ASSERT_TRUE(x.xdotool({"mousemove", "300", "200"}));
+    std::vector<NSEventData> events;
+    auto monitor = areas.input->addGlobalMonitor(platform::kNSEventMaskLeftMouseDragged | platform::kNSEventMaskLeftMouseUp,
+                                                 [&](const NSEventData& e) { events.push_back(e); });
+    ASSERT_TRUE(monitor);
+    // Moves through the input devices (xdotool's absolute moves warp, which no device reports).
+    ASSERT_TRUE(x.xdotool({"mousemove", "310", "210", "mousedown", "1", "mousemove_relative", "--", "40", "40"}));
+    ASSERT_TRUE(x.xdotool({"mouseup", "1"}));
+    ASSERT_TRUE(pumpUntil([&] { return !events.empty() && events.back().type == platform::kNSEventTypeLeftMouseUp; }));
+    ASSERT_GE(events.size(), 2u);
+    for (size_t i = 0; i + 1 < events.size(); ++i) EXPECT_EQ(events[i].type, platform::kNSEventTypeLeftMouseDragged) << i;
+    EXPECT_EQ(events.back().locationInScreen, QPointF(350, 1200 - 250));
+    EXPECT_EQ(events[events.size() - 2].locationInScreen, QPointF(350, 1200 - 250));
+
+    // A plain move is no drag; a cancelled monitor hears nothing.
+    const size_t heard = events.size();
+    ASSERT_TRUE(x.xdotool({"mousemove_relative", "--", "50", "50"}));
+    monitor->cancel();
+    ASSERT_TRUE(x.xdotool({"mousedown", "1", "mousemove_relative", "--", "20", "20", "mouseup", "1"}));
+    EXPECT_FALSE(pumpUntil([&] { return events.size() > heard; }, 300ms));
+}
+
 }  // namespace
 }  // namespace varomint::test

@@ -35,5 +35,32 @@ TEST_F(X11WindowServerTest, CapturesTheWindowsOwnPixelsAlsoWhenCoveredAndAfterIt
     EXPECT_FALSE(server.hwCaptureWindowList(server.mainConnectionID(), {0xDEAD}, 0));
 }
 
+// The window list carries each window's opacity as its alpha, as a compositing manager draws it,
+// and follows a change.
+TEST_F(X11WindowServerTest, TheOnScreenListCarriesOwnersLayersAndOpacity) {
+    ChildProcess* faded = x.startTestWindow("Faded", "#d02040", {50, 60, 320, 240});
+    const auto window = windowOf(faded);
+    ASSERT_TRUE(window);
+    platform::WindowServer& server = *areas.windowServer;
+    const auto entry = [&] {
+        for (const platform::Value& e : server.copyWindowInfo(17, 0).list())
+            if (e[QStringLiteral("kCGWindowNumber")].toInteger() == qint64(window->id)) return e;
+        return platform::Value();
+    };
+    EXPECT_EQ(entry()[QStringLiteral("kCGWindowAlpha")], platform::Value(1.0));
+    EXPECT_EQ(entry()[QStringLiteral("kCGWindowLayer")], platform::Value(qint64(0)));
+    EXPECT_EQ(entry()[QStringLiteral("kCGWindowOwnerPID")], platform::Value(faded->processId()));
+
+    xcb_connection_t* c = areas.session->connection().xcb();
+    const quint32 half = 0x7FFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window->id, areas.session->connection().atom("_NET_WM_WINDOW_OPACITY"),
+                        XCB_ATOM_CARDINAL, 32, 1, &half);
+    xcb_flush(c);
+    EXPECT_TRUE(waitFor([&] {
+        const auto alpha = entry()[QStringLiteral("kCGWindowAlpha")].toDouble();
+        return alpha && std::abs(*alpha - 0.5) < 0.001;
+    }));
+}
+
 }  // namespace
 }  // namespace varomint::test

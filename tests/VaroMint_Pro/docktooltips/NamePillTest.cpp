@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/NamePill.h"
 
 #include "Platform/exec/VirtualExecutor.h"
@@ -119,9 +120,9 @@ TEST_F(NamePillTest, FocusFadesTheAccentInOverFifteenHundredthsOfASecond) {
 
 TEST_F(NamePillTest, TheAccentIsTheCustomColourWhenSet) {
     Defaults::standard().set(SettingsKeys::customAccentColor(), std::optional<CodableColor>(CodableColor{.red = 1, .green = 0.5, .blue = 0}));
-    EXPECT_EQ(dockAccentColor(), QColor::fromRgbF(1, 0.5f, 0)) ;
+    EXPECT_EQ(resolvedAccentColor(), QColor::fromRgbF(1, 0.5f, 0)) ;
     Defaults::standard().set(SettingsKeys::customAccentColor(), std::optional<CodableColor>());
-    EXPECT_EQ(dockAccentColor(), QApplication::palette().color(QPalette::Highlight));
+    EXPECT_EQ(resolvedAccentColor(), QApplication::palette().color(QPalette::Highlight));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
-#include "VaroMint_Pro/previews/cards/GlimmerGradient.h"
+#include "VaroMint_Pro/ui/background/GlimmerGradient.h"
 #include "VaroMint_Pro/previews/cards/PreviewActionTrafficLightGlyph.h"
 #include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
 #include "VaroMint_Pro/previews/cards/TrafficLightOrb.h"

@@ -1,7 +1,10 @@
-#include "VaroMint_Pro/previews/cards/GlimmerGradient.h"
+#include "VaroMint_Pro/ui/background/GlimmerGradient.h"
 
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+
+#include <QPainter>
+#include <QPainterPath>
 
 #include <array>
 #include <utility>
@@ -42,6 +45,15 @@ const QLinearGradient& verticalGradient() {
 const QLinearGradient& diagonalGradient() {
     static const QLinearGradient gradient = makeGradient(QPointF(1, 1));
     return gradient;
+}
+
+void strokeCardRim(QPainter& painter, const QPainterPath& border, double opacityScale) {
+    painter.save();
+    painter.setOpacity(painter.opacity() * kCardRimOpacity * opacityScale);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QBrush(diagonalGradient()), 1));
+    painter.drawPath(border);
+    painter.restore();
 }
 
 bool cardGlimmerEnabled() { return Defaults::standard().get(SettingsKeys::cardGlimmerEnabled()); }

@@ -1,0 +1,87 @@
+#include "VaroMint_Pro/dock/window/DockWindow.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/windows/OwnWindows.h"
+#include "Platform/windows/WindowAttributes.h"
+#include "Platform/windowserver/Constants.h"
+#include "Platform/windowserver/WindowServer.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+
+#include <QRegion>
+#include <QVBoxLayout>
+
+namespace varomint {
+
+namespace {
+constexpr int kPointerUpdateFlag = 0;
+
+void fill(QWidget* host) {
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+}  // namespace
+
+// What the pointer filter reads of the pointer view, and the magnification it tells.
+class DockWindow::TrackerReadings final : public FloatingWindowEventFilter::Tracker {
+public:
+    explicit TrackerReadings(WindowMouseTracker& tracker) : tracker_(tracker) {}
+
+    QRectF hitRect() const override { return tracker_.hitRect(); }
+    double boundsHeight() const override { return tracker_.height(); }
+    QRectF dockContentRect() const override { return tracker_.dockContentRect; }
+    bool isHorizontalDock() const override { return isHorizontal(tracker_.dockPosition); }
+    bool remapEdgeClicks() const override { return tracker_.remapEdgeClicks; }
+    std::optional<QPointF> remappedPressLocation(QPointF point) const override {
+        return tracker_.remappedPressLocation(point);
+    }
+    void updatePointer(QPointF point) override {
+        if (MagnificationCoordinator* c = tracker_.coordinator()) c->updatePointer(kPointerUpdateFlag, point);
+    }
+    void schedulePointerExit() override {
+        if (MagnificationCoordinator* c = tracker_.coordinator()) c->schedulePointerExit();
+    }
+
+private:
+    WindowMouseTracker& tracker_;
+};
+
+DockWindow::DockWindow(const QRectF& frame) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    fill(this);
+    mouseTracker_ = new WindowMouseTracker(this);
+    layout()->addWidget(mouseTracker_);
+    fill(mouseTracker_);
+    readings_ = std::make_unique<TrackerReadings>(*mouseTracker_);
+    connect(mouseTracker_, &WindowMouseTracker::inputRegionChanged, this, &DockWindow::applyInputRegion);
+    platform::Platform::current().ownWindows().apply(this, platform::WindowAttributes::dockWindow(dockWindowLevel()));
+    setFrame(frame);
+    enablePointerFilter();
+}
+
+DockWindow::~DockWindow() = default;
+
+int DockWindow::dockWindowLevel() {
+    static const int level =
+        platform::Platform::current().windowServer().windowLevelForKey(platform::kCGUtilityWindowLevelKey) - 1;
+    return level;
+}
+
+void DockWindow::setContent(std::unique_ptr<QWidget> content, FloatingWindowEventFilter::ClickViews clickViews) {
+    delete content_;
+    content_ = content.release();
+    if (content_) mouseTracker_->layout()->addWidget(content_);
+    clickViews_ = std::move(clickViews);
+}
+
+FloatingWindowEventFilter::Tracker* DockWindow::eventTracker() { return readings_.get(); }
+
+// The pointer view's region is in its own coordinates, which are the window's: it fills it.
+void DockWindow::applyInputRegion() {
+    const QRect region = mouseTracker_->inputRegion();
+    platform::Platform::current().ownWindows().setInputRegion(
+        this, region == mouseTracker_->rect() ? QRegion() : QRegion(region));
+}
+
+}  // namespace varomint

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "VaroMint_Pro/ui/FloatingWindow.h"
+
+#include <QRectF>
+
+#include <memory>
+
+namespace varomint {
+
+class WindowMouseTracker;
+
+// The dock window of one display: a clear, shadowless, non-activating panel on every space and
+// beside full-screen windows, just below the utility-window level. Its content view is the
+// dock's pointer view, which hosts the display's dock content over the whole window; the window
+// takes pointer input only where that view says. It never takes keyboard focus. Main thread.
+class DockWindow : public FloatingWindow {
+    Q_OBJECT
+
+public:
+    explicit DockWindow(const QRectF& frame);
+    ~DockWindow() override;
+
+    // Just below the utility-window level, read once per process.
+    static int dockWindowLevel();
+
+    WindowMouseTracker& mouseTracker() const { return *mouseTracker_; }
+    // The hosted content fills the pointer view and follows its size; it never sizes the window.
+    void setContent(std::unique_ptr<QWidget> content, FloatingWindowEventFilter::ClickViews clickViews);
+    QWidget* content() const { return content_; }
+
+protected:
+    FloatingWindowEventFilter::Tracker* eventTracker() override;
+    FloatingWindowEventFilter::ClickViews clickViews() override { return clickViews_; }
+
+private:
+    class TrackerReadings;
+
+    void applyInputRegion();
+
+    WindowMouseTracker* mouseTracker_ = nullptr;  // child
+    QWidget* content_ = nullptr;                  // child of the pointer view
+    std::unique_ptr<TrackerReadings> readings_;
+    FloatingWindowEventFilter::ClickViews clickViews_;
+};
+
+}  // namespace varomint

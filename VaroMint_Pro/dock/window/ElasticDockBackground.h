@@ -1,0 +1,47 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/window/ElasticDockBackgroundSurface.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace varomint {
+
+class BackgroundImageOverlay;
+class DockBackgroundView;
+class ElasticStretchLayerHost;
+class MagnificationCoordinator;
+
+// The floating dock's background: the configured dock surface with the profile's image over
+// it, within one continuous rounded rectangle, hosted so that the magnification stretches it
+// along the dock axis as a layer, without drawing it again. Takes no pointer events. [main]
+class ElasticDockBackground : public QWidget {
+    Q_OBJECT
+
+public:
+    ElasticDockBackground(DockPosition position, MagnificationCoordinator* magnificationCoordinator,
+                          ElasticDockBackgroundSurface surface, std::optional<QString> backgroundImagePath,
+                          double backgroundImageOpacity, double backgroundImageScale, QWidget* parent = nullptr);
+
+    // Redraws only when the value differs from the one drawn.
+    void setSurface(const ElasticDockBackgroundSurface& surface);
+    const ElasticDockBackgroundSurface& surface() const { return surface_; }
+    void setBackgroundImage(std::optional<QString> path, double opacity, double scale);
+
+    ElasticStretchLayerHost& host() const { return *host_; }
+    BackgroundImageOverlay& image() const { return *image_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ElasticDockBackgroundSurface surface_;
+    DockBackgroundView* surfaceView_;
+    BackgroundImageOverlay* image_;
+    ElasticStretchLayerHost* host_;
+};
+
+}  // namespace varomint

@@ -1,0 +1,283 @@
+#include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/screens/Screens.h"
+#include "Quellarix/spaces/WindowOverlaySpace.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/window/DockWindow.h"
+#include "VaroMint_Pro/dock/window/DockWindowFrame.h"
+#include "VaroMint_Pro/dock/window/DockWindowThickness.h"
+#include "VaroMint_Pro/dock/window/ScreenLayoutSignature.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/FileTrayState.h"
+#include "VaroMint_Pro/panels/ChildPanelWindow.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/panels/PanelGeometry.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/settings/ScreenIdentity.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
+
+#include <QStringList>
+
+#include <chrono>
+
+namespace varomint {
+
+namespace keys = SettingsKeys;
+
+namespace {
+
+platform::Duration secondsDuration(double s) {
+    return std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(s));
+}
+
+QString modeName(DockScreenMode mode) { return QString(toRaw(mode)); }
+
+}  // namespace
+
+ScreenCoordinator::ScreenCoordinator(platform::Platform& platform, Defaults& store, Services services)
+    : platform_(platform), store_(store), services_(std::move(services)), screenFunctions_(platform.screens()) {
+    if (!services_.makeOverlaySpace)
+        services_.makeOverlaySpace = [] { return quellarix::WindowOverlaySpace::create(kOverlaySpaceLevel, nullptr); };
+    observeScreenChanges();
+    observeThicknessSettings();
+    debugLog(u"[Screen] init", QStringLiteral("screens=%1").arg(screenFunctions_.screens().size()));
+    platform_.executor().main().post([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.lock()) setupWindows();
+    });
+}
+
+ScreenCoordinator::~ScreenCoordinator() {
+    *alive_ = false;
+    screenChangeWorkItem_.cancel();
+    // The dock may be stopped from inside one of its own views.
+    closeWindows(std::exchange(windows_, {}));
+}
+
+QList<quint32> ScreenCoordinator::displayIDs() const {
+    QList<quint32> ids;
+    for (const auto& [id, record] : windows_) ids.append(id);
+    return ids;
+}
+
+DockWindow* ScreenCoordinator::window(quint32 displayID) const {
+    const auto it = windows_.find(displayID);
+    return it == windows_.end() ? nullptr : it->second.window.get();
+}
+
+DockExpansionController* ScreenCoordinator::expansionController(quint32 displayID) const {
+    const auto it = windows_.find(displayID);
+    return it == windows_.end() ? nullptr : it->second.expansionController.get();
+}
+
+FileTrayState* ScreenCoordinator::fileTrayState(quint32 displayID) const {
+    const auto it = windows_.find(displayID);
+    return it == windows_.end() ? nullptr : it->second.fileTrayState.get();
+}
+
+DockScreenMode ScreenCoordinator::screenMode() const { return store_.get(keys::dockScreenMode()); }
+
+void ScreenCoordinator::setupWindows() {
+    teardownWindows();
+    const DockScreenMode mode = screenMode();
+    const QList<platform::Screen> targets = targetScreens(mode);
+    const std::optional<platform::Screen> primary = screenFunctions_.mainDisplayScreen();
+    QStringList descriptions;
+    for (const platform::Screen& s : targets) descriptions.append(screenFunctions_.logDescription(s));
+    debugLog(u"[Screen] setupWindows",
+             QStringLiteral("mode=%1 targetScreens=%2 primaryDisplay=%3 targets=[%4]")
+                 .arg(modeName(mode))
+                 .arg(targets.size())
+                 .arg(primary ? screenFunctions_.logDescription(*primary) : QStringLiteral("nil"))
+                 .arg(descriptions.join(QStringLiteral(" | "))));
+    for (const platform::Screen& s : targets) createWindow(s);
+    services_.panel.setOverlaySpace(overlaySpace_);
+    lastAppliedLayoutSignature_ = layoutSignature(mode, targets);
+    emit windowsChanged();
+}
+
+QList<platform::Screen> ScreenCoordinator::targetScreens(DockScreenMode mode) const {
+    const QMap<QString, bool> enabled =
+        mode == DockScreenMode::allScreens ? store_.get(keys::displayDockEnabledMapping()) : QMap<QString, bool>{};
+    std::optional<ScreenIdentity> main;
+    if (mode == DockScreenMode::mainScreen)
+        if (const std::optional<platform::Screen> s = screenFunctions_.mainDisplayScreen())
+            main = ScreenIdentity{screenFunctions_.stableIdentifier(*s), ScreenFunctions::displayID(*s)};
+    QList<platform::Screen> targets;
+    for (const platform::Screen& s : screenFunctions_.screens()) {
+        // The identifier is only looked up where the rule reads it.
+        const ScreenIdentity identity{mode == DockScreenMode::allScreens ? screenFunctions_.stableIdentifier(s) : QString(),
+                                      ScreenFunctions::displayID(s)};
+        if (isDockEnabledOnScreen(identity, main, mode, enabled)) targets.append(s);
+    }
+    return targets;
+}
+
+QString ScreenCoordinator::layoutSignature(DockScreenMode mode, const QList<platform::Screen>& screens) const {
+    QList<SignatureScreen> parts;
+    parts.reserve(screens.size());
+    for (const platform::Screen& s : screens)
+        parts.append({screenFunctions_.stableIdentifier(s), s.frame, s.visibleFrame, s.backingScaleFactor});
+    return varomint::layoutSignature(mode, parts);
+}
+
+QRectF ScreenCoordinator::windowFrame(const platform::Screen& screen) const {
+    const auto it = windows_.find(ScreenFunctions::displayID(screen));
+    if (it != windows_.end() && it->second.expansionController->hasOpenPopovers()) return screen.visibleFrame;
+    const DockSettings settings = DockSettings::current(store_);
+    const DockPosition edge = settings.dockPositionForDisplay(screenFunctions_.displayKey(screen));
+    return dockWindowStrip(panelGeometry::panelScreenFrame(screen, settings.dockStyle), edge,
+                           dockWindowThickness(settings, edge));
+}
+
+void ScreenCoordinator::createWindow(const platform::Screen& screen) {
+    const quint32 displayID = ScreenFunctions::displayID(screen);
+    // A new window starts with a new expansion state, so no popover widens its first frame.
+    windows_.erase(displayID);
+    const QRectF frame = windowFrame(screen);
+    WindowRecord record;
+    record.expansionController = std::make_shared<DockExpansionController>();
+    record.fileTrayState = std::make_shared<FileTrayState>();
+    record.window = std::make_unique<DockWindow>(frame);
+    DockWindowContent content =
+        services_.contentFactory({screen, screenFunctions_.stableIdentifier(screen), displayID,
+                                  record.expansionController, record.fileTrayState, &record.window->mouseTracker()});
+    // The dock is never mirrored for right-to-left languages.
+    if (content.view) content.view->setLayoutDirection(Qt::LeftToRight);
+    record.window->setContent(std::move(content.view), std::move(content.clickViews));
+    record.window->setFrame(frame);
+    record.window->storeOverlaySpace(ensureOverlaySpace());
+    record.window->orderFront();
+    windows_.emplace(displayID, std::move(record));
+    debugLog(u"[Screen] createWindow",
+             QStringLiteral("displayID=%1 frame=%2").arg(displayID).arg(ScreenFunctions::describe(frame)));
+}
+
+void ScreenCoordinator::teardownWindows() {
+    debugLog(u"[Screen] teardownWindows", QStringLiteral("closing %1 windows").arg(windows_.size()));
+    closeWindows(std::exchange(windows_, {}));
+    services_.previews.setDockScreenFrames({});
+    services_.panel.dockBackgroundFrames.clear();
+    emit windowsChanged();
+}
+
+void ScreenCoordinator::closeWindows(std::map<quint32, WindowRecord> records) {
+    if (records.empty()) return;
+    for (auto& [id, record] : records) {
+        record.window->orderOut();
+        record.window->close();
+    }
+    // The views go a turn later: the event or notification that led here may still be running
+    // inside one of them.
+    auto pending = std::make_shared<std::map<quint32, WindowRecord>>(std::move(records));
+    platform_.executor().main().post([pending] { pending->clear(); });
+}
+
+std::shared_ptr<quellarix::WindowOverlaySpace> ScreenCoordinator::ensureOverlaySpace() {
+    if (overlaySpace_) return overlaySpace_;
+    auto made = services_.makeOverlaySpace();
+    if (!made) {
+        debugLog(u"[Screen] overlay space unavailable", made.error().description());
+        return nullptr;
+    }
+    overlaySpace_ = std::move(*made);
+    return overlaySpace_;
+}
+
+void ScreenCoordinator::resetExpansionControllers() {
+    for (const auto& [id, record] : windows_) record.expansionController->reset();
+}
+
+void ScreenCoordinator::observeScreenChanges() {
+    screenChangeObserver_ = platform_.screens().onParametersChanged(
+        platform_.executor().main(), [this, alive = std::weak_ptr<bool>(alive_)] {
+            // Identifiers are worked out afresh whether or not the coordinator is still here: a
+            // display whose twin came or went changes form.
+            ScreenFunctions::displaysChanged();
+            if (alive.lock()) scheduleScreenChange();
+        });
+}
+
+void ScreenCoordinator::scheduleScreenChange() {
+    screenChangeWorkItem_.cancel();
+    screenChangeWorkItem_ = platform_.executor().main().postAfter(
+        secondsDuration(kScreenChangeDelaySeconds), [this, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.lock()) handleScreenChange();
+        });
+}
+
+void ScreenCoordinator::handleScreenChange() {
+    const DockScreenMode mode = screenMode();
+    const QList<platform::Screen> targets = targetScreens(mode);
+    const QString signature = layoutSignature(mode, targets);
+    const bool changed = !lastAppliedLayoutSignature_ || *lastAppliedLayoutSignature_ != signature;
+    debugLog(u"[Screen] handleScreenChange", QStringLiteral("mode=%1 screens=%2 changed=%3")
+                                                 .arg(modeName(mode))
+                                                 .arg(screenFunctions_.screens().size())
+                                                 .arg(changed ? QStringLiteral("true") : QStringLiteral("false")));
+    if (!changed && !hasStaleWindowFrame(targets)) {
+        debugLog(u"[Screen] ignoring screen notification with unchanged geometry");
+        return;
+    }
+    services_.panel.hide(false);
+    teardownWindows();
+    services_.panel.window().orderOut();
+    setupWindows();
+}
+
+std::vector<ScreenCoordinator::StaleFrame> ScreenCoordinator::staleWindows(const QList<platform::Screen>& targets,
+                                                                           bool stopAtFirst) {
+    std::vector<StaleFrame> stale;
+    for (const auto& [id, record] : windows_) {
+        const auto target = std::find_if(targets.begin(), targets.end(),
+                                         [id](const platform::Screen& s) { return ScreenFunctions::displayID(s) == id; });
+        if (target == targets.end()) continue;
+        const QRectF expected = windowFrame(*target);
+        if (framesMatch(expected, record.window->frame(), kFrameTolerance)) continue;
+        stale.push_back({id, expected});
+        if (stopAtFirst) break;
+    }
+    return stale;
+}
+
+bool ScreenCoordinator::hasStaleWindowFrame(const QList<platform::Screen>& targets) {
+    const std::vector<StaleFrame> stale = staleWindows(targets, true);
+    if (stale.empty()) return false;
+    debugLog(u"[Screen] stale window frame with unchanged signature",
+             QStringLiteral("displayID=%1 actual=%2")
+                 .arg(stale.front().displayID)
+                 .arg(ScreenFunctions::describe(window(stale.front().displayID)->frame())));
+    return true;
+}
+
+// Settings arrive on the writing thread; the resize runs once on the main queue for a burst.
+void ScreenCoordinator::observeThicknessSettings() {
+    const auto onChange = [this, alive = std::weak_ptr<bool>(alive_)](const auto&) {
+        platform_.executor().main().post([this, alive] {
+            if (alive.lock()) resizeToSettings();
+        });
+    };
+    settingsObservers_.push_back(store_.observe(keys::dockIconSize(), {}, onChange));
+    settingsObservers_.push_back(store_.observe(keys::enableMagnification(), {}, onChange));
+    settingsObservers_.push_back(store_.observe(keys::magnificationScale(), {}, onChange));
+    settingsObservers_.push_back(store_.observe(keys::enableBounceAnimation(), {}, onChange));
+    settingsObservers_.push_back(store_.observe(keys::dockReflectiveShelf(), {}, onChange));
+    settingsObservers_.push_back(store_.observe(keys::dockPosition(), {}, onChange));
+    settingsObservers_.push_back(store_.observe(keys::displayDockPositionMapping(), {}, onChange));
+    settingsObservers_.push_back(store_.observe(keys::dockStyle(), {}, onChange));
+}
+
+void ScreenCoordinator::resizeToSettings() {
+    for (const StaleFrame& s : staleWindows(targetScreens(screenMode()), false))
+        if (DockWindow* w = window(s.displayID)) w->setFrame(s.expected);
+}
+
+}  // namespace varomint

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/model/DockScreenMode.h"
+#include "VaroMint_Pro/dock/window/DockWindowContent.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
+
+#include "Platform/core/Subscription.h"
+#include "Platform/exec/WorkItem.h"
+#include "Platform/screens/Screen.h"
+#include "Quellarix/spaces/WindowSpaceError.h"
+
+#include <QList>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class Platform;
+}
+
+namespace quellarix {
+class WindowOverlaySpace;
+}
+
+namespace varomint {
+
+class Defaults;
+class DockExpansionController;
+class DockWindow;
+class FileTrayState;
+class PanelCoordinator;
+class VaroMintService;
+
+// Puts the dock on screen: one dock window per target display, each hosting the content the
+// factory builds for it. All windows are rebuilt together, only when the target displays'
+// layout signature changed or a window's frame no longer matches (0.5 s after the last of a
+// burst of display changes). A settings change that alters a window's thickness or edge
+// resizes the windows at once. Main thread.
+class ScreenCoordinator : public QObject {
+    Q_OBJECT
+
+public:
+    using OverlaySpaceMaker =
+        std::function<std::expected<std::shared_ptr<quellarix::WindowOverlaySpace>, quellarix::WindowSpaceError>()>;
+
+    struct Services {
+        VaroMintService& previews;
+        PanelCoordinator& panel;
+        DockContentFactory contentFactory;
+        // Default: a space at level 100.
+        OverlaySpaceMaker makeOverlaySpace = {};
+    };
+
+    static constexpr double kScreenChangeDelaySeconds = 0.5;
+    static constexpr double kFrameTolerance = 0.5;
+    static constexpr qint32 kOverlaySpaceLevel = 100;
+
+    // The first windows appear on the next turn of the main queue.
+    ScreenCoordinator(platform::Platform& platform, Defaults& store, Services services);
+    ~ScreenCoordinator() override;
+    ScreenCoordinator(const ScreenCoordinator&) = delete;
+    ScreenCoordinator& operator=(const ScreenCoordinator&) = delete;
+
+    // Closes every window and opens one per target display.
+    void setupWindows();
+    void teardownWindows();
+    void resetExpansionControllers();
+
+    // The dock windows by display number.
+    QList<quint32> displayIDs() const;
+    DockWindow* window(quint32 displayID) const;
+    DockExpansionController* expansionController(quint32 displayID) const;
+    FileTrayState* fileTrayState(quint32 displayID) const;
+    const std::optional<QString>& lastAppliedLayoutSignature() const { return lastAppliedLayoutSignature_; }
+    std::shared_ptr<quellarix::WindowOverlaySpace> overlaySpace() const { return overlaySpace_; }
+
+    // The screens that get a dock, in the order of the system's list.
+    QList<platform::Screen> targetScreens(DockScreenMode mode) const;
+    QString layoutSignature(DockScreenMode mode, const QList<platform::Screen>& screens) const;
+    // The strip along the display's dock edge, or its whole visible frame while its dock holds
+    // an open popover. Screen coordinates.
+    QRectF windowFrame(const platform::Screen& screen) const;
+    bool hasStaleWindowFrame(const QList<platform::Screen>& targets);
+
+signals:
+    void windowsChanged();
+
+private:
+    // The window and what was made with it; all dropped together.
+    struct WindowRecord {
+        std::unique_ptr<DockWindow> window;
+        std::shared_ptr<DockExpansionController> expansionController;
+        std::shared_ptr<FileTrayState> fileTrayState;
+    };
+    struct StaleFrame {
+        quint32 displayID = 0;
+        QRectF expected;
+    };
+
+    void createWindow(const platform::Screen& screen);
+    void closeWindows(std::map<quint32, WindowRecord> records);
+    std::shared_ptr<quellarix::WindowOverlaySpace> ensureOverlaySpace();
+    void observeScreenChanges();
+    void observeThicknessSettings();
+    void scheduleScreenChange();
+    void handleScreenChange();
+    void resizeToSettings();
+    DockScreenMode screenMode() const;
+    std::vector<StaleFrame> staleWindows(const QList<platform::Screen>& targets, bool stopAtFirst);
+
+    platform::Platform& platform_;
+    Defaults& store_;
+    Services services_;
+    ScreenFunctions screenFunctions_;
+    std::map<quint32, WindowRecord> windows_;
+    std::shared_ptr<quellarix::WindowOverlaySpace> overlaySpace_;
+    platform::Subscription screenChangeObserver_;
+    std::vector<platform::Subscription> settingsObservers_;
+    platform::WorkItem screenChangeWorkItem_;
+    std::optional<QString> lastAppliedLayoutSignature_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace varomint

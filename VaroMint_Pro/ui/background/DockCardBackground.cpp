@@ -1,0 +1,185 @@
+#include "VaroMint_Pro/ui/background/DockCardBackground.h"
+
+#include "VaroMint_Pro/ui/ColorMixing.h"
+#include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/ui/background/CardGlimmerEnvironment.h"
+#include "VaroMint_Pro/ui/background/DockCardStateLook.h"
+#include "VaroMint_Pro/ui/background/GlimmerGradient.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace varomint {
+
+namespace {
+
+using Tone = DockCardStateLook::Tone;
+
+QColor toneColor(Tone tone, ColorScheme scheme) {
+    switch (tone) {
+    case Tone::primary: return primaryColor(scheme);
+    case Tone::gray: return systemGrayColor(scheme);
+    case Tone::accent: return resolvedAccentColor();
+    }
+    return {};
+}
+
+void paintBorderStack(QPainter& p, const QRectF& rect, double radius, DockCardState state, double s, bool showGlimmer,
+                      ColorScheme scheme) {
+    const QPainterPath border = geometry::innerBorderPath(rect, radius, 1);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(DockCardBackground::strokeColor(state, scheme, s), 1));
+    p.drawPath(border);
+    if (showGlimmer) glimmer::strokeCardRim(p, border, s);
+}
+
+}  // namespace
+
+DockCardBackground::DockCardBackground(DockCardState state, bool isHovered, double cornerRadius, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      cornerRadius_(cornerRadius),
+      scheme_(systemColorScheme()),
+      hover_(isHovered ? 1 : 0, [this](double) { update(); }),
+      pulse_([this] { update(); }) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DockCardBackground::setState(DockCardState state) {
+    if (state == state_) return;
+    state_ = state;
+    // A hidden card starts its pulse when it is shown.
+    if (state_ != DockCardState::launching) pulse_.stop();
+    else if (isVisible()) pulse_.start();
+    update();
+}
+
+void DockCardBackground::setHovered(bool hovered) { hover_.spring(hovered ? 1 : 0, kHoverSpring); }
+
+void DockCardBackground::setCornerRadius(double radius) {
+    cornerRadius_ = radius;
+    update();
+}
+
+void DockCardBackground::setStrokeGap(double width, Qt::Edge edge) {
+    strokeGapWidth_ = width;
+    strokeGapEdge_ = edge;
+    update();
+}
+
+void DockCardBackground::setOpacityScale(double scale) {
+    opacityScale_ = scale;
+    update();
+}
+
+void DockCardBackground::setTintColors(QList<QColor> colors) {
+    tintColors_ = std::move(colors);
+    update();
+}
+
+void DockCardBackground::setColorScheme(ColorScheme scheme) {
+    scheme_ = scheme;
+    update();
+}
+
+double DockCardBackground::cardOpacity() const { return state_ == DockCardState::launching ? pulse_.opacity() : 1; }
+
+QColor DockCardBackground::fillColor(DockCardState state, double hover, ColorScheme scheme, double s) {
+    const DockCardStateLook look = DockCardStateLook::of(state);
+    return withOpacity(toneColor(look.fillTone, scheme), (look.fillOpacity + look.fillHoverOpacity * hover) * s);
+}
+
+double DockCardBackground::tintOpacity(DockCardState state, double hover, double s) {
+    const DockCardStateLook look = DockCardStateLook::of(state);
+    if (!look.hasTint) return 0;
+    return (DockCardStateLook::kTintHoverOpacity * hover + look.tintOpacity) * s;
+}
+
+QColor DockCardBackground::accentWashColor(DockCardState state, double s) {
+    return withOpacity(resolvedAccentColor(), DockCardStateLook::of(state).accentWashOpacity * s);
+}
+
+QColor DockCardBackground::strokeColor(DockCardState state, ColorScheme scheme, double s) {
+    const DockCardStateLook look = DockCardStateLook::of(state);
+    return withOpacity(toneColor(look.borderTone, scheme), look.borderOpacity * s);
+}
+
+std::optional<QLinearGradient> DockCardBackground::tintGradient(const QList<QColor>& colors) {
+    if (colors.isEmpty()) return std::nullopt;
+    QLinearGradient gradient(QPointF(0, 0), QPointF(1, 1));
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, colors[0]);
+    gradient.setColorAt(1, colors.size() >= 2 ? colors[1] : colors[0]);
+    return gradient;
+}
+
+std::optional<QRectF> DockCardBackground::strokeGapRect(const QRectF& card, double width, Qt::Edge edge) {
+    if (!(width > 0)) return std::nullopt;
+    const QPointF c = card.center();
+    switch (edge) {
+    case Qt::BottomEdge: return QRectF(c.x() - width / 2, card.bottom() - kGapDepth, width, kGapDepth);
+    case Qt::TopEdge: return QRectF(c.x() - width / 2, card.top(), width, kGapDepth);
+    case Qt::LeftEdge: return QRectF(card.left(), c.y() - width / 2, kGapDepth, width);
+    case Qt::RightEdge: return QRectF(card.right() - kGapDepth, c.y() - width / 2, kGapDepth, width);
+    }
+    return std::nullopt;
+}
+
+void DockCardBackground::paint(QPainter& p, const QRectF& rect, DockCardState state, double hover, double cornerRadius,
+                               double strokeGapWidth, Qt::Edge strokeGapEdge, double s,
+                               const QList<QColor>& tintColors, bool showGlimmer, ColorScheme scheme) {
+    if (rect.isEmpty()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = geometry::continuousRoundedRect(rect, cornerRadius);
+    p.fillPath(shape, fillColor(state, hover, scheme, s));
+    if (const auto gradient = tintGradient(tintColors); gradient && tintOpacity(state, hover, s) > 0) {
+        p.save();
+        p.setOpacity(p.opacity() * tintOpacity(state, hover, s));
+        p.fillPath(shape, *gradient);
+        p.restore();
+    }
+    if (state == DockCardState::auxiliary) p.fillPath(shape, accentWashColor(state, s));
+
+    const std::optional<QRectF> gap = strokeGapRect(rect, strokeGapWidth, strokeGapEdge);
+    if (!gap) {
+        paintBorderStack(p, rect, cornerRadius, state, s, showGlimmer, scheme);
+    } else {
+        // The gap is cut from the border alone, in a layer of its own.
+        const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+        const QRect bounds = rect.toAlignedRect();
+        QImage layer(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(ratio);
+        layer.fill(Qt::transparent);
+        {
+            QPainter lp(&layer);
+            lp.setRenderHint(QPainter::Antialiasing);
+            lp.translate(-bounds.topLeft());
+            paintBorderStack(lp, rect, cornerRadius, state, s, showGlimmer, scheme);
+            lp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            lp.fillRect(*gap, Qt::black);
+        }
+        p.drawImage(QPointF(bounds.topLeft()), layer);
+    }
+    p.restore();
+}
+
+void DockCardBackground::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setOpacity(cardOpacity());
+    paint(p, QRectF(rect()), state_, hover_.value(), cornerRadius_, strokeGapWidth_, strokeGapEdge_, opacityScale_,
+          tintColors_, card_glimmer::isEnabled(*this), scheme_);
+}
+
+void DockCardBackground::showEvent(QShowEvent*) {
+    if (state_ == DockCardState::launching) pulse_.start();
+}
+
+void DockCardBackground::hideEvent(QHideEvent*) { pulse_.stop(); }
+
+}  // namespace varomint

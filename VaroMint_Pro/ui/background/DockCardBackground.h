@@ -1,0 +1,81 @@
+#pragma once
+
+#include "VaroMint_Pro/ui/AnimatedValue.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/background/DockCardPulse.h"
+#include "VaroMint_Pro/ui/background/DockCardState.h"
+
+#include <QColor>
+#include <QLinearGradient>
+#include <QList>
+#include <QRectF>
+#include <QWidget>
+
+#include <optional>
+
+namespace varomint {
+
+// The rounded card behind a dock tile or a panel row: base fill, optional gradient tint, the
+// auxiliary wash, a hairline border (with a gap where the tile meets the dock edge) and its
+// glimmer, and the launch pulse. Its look is the state table of DockCardStateLook. Hover changes
+// ease on a 0.15 s spring. Takes no pointer events. [main]
+class DockCardBackground : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double kGapDepth = 4;
+    static constexpr SpringCurve kHoverSpring{0.15, 1};
+
+    explicit DockCardBackground(DockCardState state, bool isHovered, double cornerRadius, QWidget* parent = nullptr);
+
+    DockCardState state() const { return state_; }
+    void setState(DockCardState state);
+    void setHovered(bool hovered);
+    void setCornerRadius(double radius);
+    // A width of 0 or less draws the full border. The edge is the dock's (callers pass theirs).
+    void setStrokeGap(double width, Qt::Edge edge = Qt::BottomEdge);
+    void setOpacityScale(double scale);
+    // Only the first two are used; one colour gives a flat tint.
+    void setTintColors(QList<QColor> colors);
+    void setColorScheme(ColorScheme scheme);
+
+    // The whole card's opacity: the pulse while launching, else 1.
+    double cardOpacity() const;
+    const DockCardPulse& pulse() const { return pulse_; }
+    // 0 at rest, 1 hovered; between the two while the hover spring runs.
+    double hoverProgress() const { return hover_.value(); }
+
+    // The layers' colours for `hover` (0 at rest, 1 hovered; in between while the spring runs)
+    // and the opacity scale `s`.
+    static QColor fillColor(DockCardState state, double hover, ColorScheme scheme, double s = 1);
+    static double tintOpacity(DockCardState state, double hover, double s = 1);
+    static QColor accentWashColor(DockCardState state, double s = 1);
+    static QColor strokeColor(DockCardState state, ColorScheme scheme, double s = 1);
+    // Top leading to bottom trailing over the first two colours; none without colours.
+    static std::optional<QLinearGradient> tintGradient(const QList<QColor>& colors);
+    // The piece cut out of the border: `width` long, centred along the edge, kGapDepth deep.
+    static std::optional<QRectF> strokeGapRect(const QRectF& card, double width, Qt::Edge edge);
+
+    // Draws the card into `rect`, as the widget does.
+    static void paint(QPainter& painter, const QRectF& rect, DockCardState state, double hover, double cornerRadius,
+                      double strokeGapWidth, Qt::Edge strokeGapEdge, double opacityScale,
+                      const QList<QColor>& tintColors, bool showGlimmer, ColorScheme scheme);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    DockCardState state_;
+    double cornerRadius_;
+    double strokeGapWidth_ = 0;
+    Qt::Edge strokeGapEdge_ = Qt::BottomEdge;
+    double opacityScale_ = 1;
+    QList<QColor> tintColors_;
+    ColorScheme scheme_;
+    AnimatedValue hover_;
+    DockCardPulse pulse_;
+};
+
+}  // namespace varomint

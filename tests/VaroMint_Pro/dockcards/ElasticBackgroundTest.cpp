@@ -1,0 +1,164 @@
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/window/ElasticContentMask.h"
+#include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
+#include "VaroMint_Pro/dock/window/TaskbarBackground.h"
+#include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/background/BackgroundImageOverlay.h"
+#include "VaroMint_Pro/ui/background/DockBackgroundView.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace varomint;
+using namespace std::chrono_literals;
+
+namespace {
+
+ElasticContentMaskGeometry::Input floatingInput() {
+    ElasticContentMaskGeometry::Input in;
+    in.position = DockPosition::bottom;
+    in.config = {64, 2, true, MagnificationStyle::scale};
+    return in;
+}
+
+TEST(ElasticContentMaskFollowTest, ExpansionsApplyAtOnceAndANewEaseSessionEasesBack) {
+    platform::test::SimScope sim;
+    MagnificationCoordinator coordinator;
+    ElasticContentMask mask(&coordinator, floatingInput());
+    int changes = 0;
+    QObject::connect(&mask, &ElasticContentMask::changed, [&] { ++changes; });
+    const QSizeF row(500, 70);
+    EXPECT_EQ(mask.geometry(row).coveredRect(), QRectF(0, -64, 500, 134));
+
+    coordinator.state().setExpansions(30, 10);
+    EXPECT_EQ(mask.geometry(row).coveredRect(), QRectF(-30, -64, 540, 134));
+    EXPECT_EQ(changes, 1);
+
+    coordinator.state().easeToRest();
+    EXPECT_EQ(mask.geometry(row).coveredRect(), QRectF(-30, -64, 540, 134));  // still where it was
+    sim.exec().advance(100ms);
+    const QRectF midway = mask.geometry(row).coveredRect();
+    EXPECT_GT(midway.left(), -30);
+    EXPECT_LT(midway.left(), 0);
+    sim.exec().advance(1s);
+    EXPECT_EQ(mask.geometry(row).coveredRect(), QRectF(0, -64, 500, 134));
+    EXPECT_GT(changes, 3);
+}
+
+TEST(ElasticContentMaskFollowTest, AtFullSpeedOffTheEaseIsImmediate) {
+    platform::test::SimScope sim;
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    MagnificationCoordinator coordinator;
+    ElasticContentMask mask(&coordinator, floatingInput());
+    coordinator.state().setExpansions(30, 10);
+    coordinator.state().easeToRest();
+    EXPECT_EQ(mask.geometry({500, 70}).coveredRect(), QRectF(0, -64, 500, 134));
+}
+
+TEST(ElasticContentMaskFollowTest, FeathersTheFreeEndsOnly) {
+    platform::test::SimScope sim;
+    ElasticContentMaskGeometry::Input in = floatingInput();
+    in.hasLeadingExtras = true;
+    ElasticContentMask mask(nullptr, in);
+    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.translate(0, 100);  // room for the growth above the row
+    mask.paint(p, {300, 60});
+    p.end();
+    if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty()) {
+        QImage shown(image.size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(QColor(40, 40, 44));
+        QPainter s(&shown);
+        s.drawImage(0, 0, image);
+        s.end();
+        shown.save(QString::fromLocal8Bit(dir) + QStringLiteral("/elastic-content-mask.png"));
+    }
+    const int y = 130;
+    EXPECT_EQ(qAlpha(image.pixel(1, y)), 255);    // leading end beside fixed content: no fade
+    EXPECT_LT(qAlpha(image.pixel(298, y)), 128);  // trailing end fades out
+    EXPECT_EQ(qAlpha(image.pixel(150, y)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(150, 100 - 60)), 255);  // the growth above the row
+    EXPECT_EQ(qAlpha(image.pixel(150, 100 - 70)), 0);
+}
+
+class DockBackgroundsTest : public ::testing::Test {
+protected:
+    platform::test::SimScope sim;
+    DockBackgroundConfiguration configuration = [] {
+        DockBackgroundConfiguration c;
+        c.backgroundStyle = DockBackgroundStyle::solidColor;
+        c.solidColor = {0.2, 0.4, 0.8};
+        return c;
+    }();
+    QString picture = [this] {
+        QImage image(80, 40, QImage::Format_ARGB32);
+        image.fill(QColor(255, 200, 0));
+        QPainter p(&image);
+        p.fillRect(0, 0, 40, 40, QColor(200, 0, 120));
+        p.end();
+        const QString path = sim.sandbox() + QStringLiteral("/dock-image.png");
+        image.save(path);
+        return path;
+    }();
+
+    static void save(QWidget& w, const char* name) {
+        if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
+            w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
+    }
+};
+
+TEST_F(DockBackgroundsTest, TaskbarDrawsSurfaceAndImageAndTakesNoPointer) {
+    QWidget window;
+    window.resize(640, 90);
+    auto* taskbar = new TaskbarBackground(14, configuration, picture, 0.5, 1, &window);
+    taskbar->setGeometry(20, 15, 600, 60);
+    window.show();
+    sim.exec().runUntilIdle();
+    EXPECT_TRUE(taskbar->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(taskbar->surface().testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(taskbar->image().testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(taskbar->surface().surface(), DockBackgroundSurface::dock);
+    EXPECT_FALSE(taskbar->surface().colorScheme());  // the environment's
+    ASSERT_TRUE(taskbar->image().cache().cachedImage());
+    save(window, "taskbar-background.png");
+
+    // Without an image only the surface is drawn.
+    taskbar->setBackgroundImage(std::nullopt, 0.5, 1);
+    EXPECT_FALSE(taskbar->image().cache().cachedImage());
+    save(window, "taskbar-background-plain.png");
+}
+
+TEST_F(DockBackgroundsTest, ElasticBackgroundStretchesWithTheExpansions) {
+    MagnificationCoordinator coordinator;
+    QWidget window;
+    window.resize(700, 90);
+    auto* elastic = new ElasticDockBackground(DockPosition::bottom, &coordinator, {14, configuration, ColorScheme::dark},
+                                              picture, 0.6, 1, &window);
+    elastic->setGeometry(100, 15, 500, 60);
+    window.show();
+    sim.exec().runUntilIdle();
+    EXPECT_TRUE(elastic->host().currentTransform().isIdentity());
+    save(window, "elastic-background-rest.png");
+
+    coordinator.state().setExpansions(40, 20);
+    coordinator.applyStretch();
+    const QTransform t = elastic->host().currentTransform();
+    EXPECT_NEAR(t.map(QPointF(0, 30)).x(), -40, 1e-9);
+    EXPECT_NEAR(t.map(QPointF(500, 30)).x(), 520, 1e-9);
+    save(window, "elastic-background-stretched.png");
+
+    const ElasticDockBackgroundSurface same = elastic->surface();
+    elastic->setSurface(same);
+    EXPECT_EQ(elastic->surface(), same);
+}
+
+}  // namespace

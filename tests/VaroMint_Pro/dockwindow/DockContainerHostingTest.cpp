@@ -1,0 +1,62 @@
+#include "DockWindowTestSupport.h"
+
+#include "Platform/windows/OwnWindows.h"
+#include "VaroMint_Pro/dock/window/DockContainerServices.h"
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
+
+#include <QRegion>
+
+using namespace dockwindowtest;
+using namespace varomint;
+
+namespace {
+
+// The coordinator hosting the real dock container, as the application builds it.
+class DockContainerHostingTest : public CoordinatorDesk {
+public:
+    DockContainerHostingTest() {
+        makeContent = [this](const DockWindowContext& context) {
+            DockContainerServices services{.screen = context.screen,
+                                           .screenIdentifier = context.screenIdentifier,
+                                           .expansionController = context.expansionController.get(),
+                                           .fileTrayState = context.fileTrayState.get(),
+                                           .varoMintService = &previews,
+                                           .dockNavController = &nav,
+                                           .panelCoordinator = &panel};
+            auto view = std::make_unique<DockContainerView>(std::move(services), DockSettings::current());
+            containers[context.displayID] = view.get();
+            return DockWindowContent{std::move(view), {}};
+        };
+        start();
+    }
+
+    KeyboardInputRouter router{sim.platform()};
+    DockNavController nav{&router};
+    std::map<quint32, DockContainerView*> containers;
+};
+
+TEST_F(DockContainerHostingTest, EachDisplaysContainerDrivesItsWindowsPointerView) {
+    ASSERT_EQ(coordinator->displayIDs(), (QList<quint32>{1, 2}));
+    const platform::OwnWindows& own = sim.platform().ownWindows();
+    for (quint32 id : {1u, 2u}) {
+        SCOPED_TRACE(id);
+        DockWindow* window = coordinator->window(id);
+        WindowMouseTracker& tracker = window->mouseTracker();
+        ASSERT_TRUE(containers.contains(id));
+        EXPECT_EQ(containers[id]->hostWindow(), window);
+        EXPECT_EQ(tracker.coordinator(), &containers[id]->magnificationCoordinator());
+        EXPECT_EQ(containers[id]->services().expansionController, coordinator->expansionController(id));
+        // The window takes the pointer only over the dock.
+        ASSERT_FALSE(tracker.hitRect().isEmpty());
+        EXPECT_TRUE(tracker.restrictsHitTestToRect);
+        EXPECT_EQ(own.inputRegion(window), QRegion(tracker.inputRegion()));
+        EXPECT_EQ(tracker.geometry(), QRect(QPoint(0, 0), window->frame().size().toSize()));
+    }
+}
+
+}  // namespace
