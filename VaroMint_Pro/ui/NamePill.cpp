@@ -1,10 +1,10 @@
 #include "VaroMint_Pro/ui/NamePill.h"
 
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontCache.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
-#include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,8 +20,9 @@ namespace {
 
 constexpr double kFocusSeconds = 0.15;
 
-// The dock's small texts keep between 9 and 18 points.
-QFont adornmentFont(double size, QFont::Weight weight) { return systemFontOfSize(std::clamp(size, 9.0, 18.0), weight); }
+using Weight = DockAdornmentFontWeight;
+
+QFont adornmentFont(double size, Weight weight) { return DockAdornmentFontCache::cachedFont(weight, size); }
 
 // `text` wrapped into `width`, at most `maxLines`, the last line truncated at the tail.
 QStringList wrapped(const QString& text, const QFont& font, double width, int maxLines) {
@@ -110,16 +111,16 @@ std::vector<NamePill::Line> NamePill::lines() const {
     using Style = Line::Style;
     if (!mediaInfo_) {
         // The name keeps the weight of the focus it ends at, so its width is settled at once.
-        return {{name_, adornmentFont(textSize_, focused_ ? QFont::DemiBold : QFont::Normal), textSize_, kMaxNameLines,
+        return {{name_, adornmentFont(textSize_, focused_ ? Weight::semibold : Weight::regular), textSize_, kMaxNameLines,
                  subdued_ ? Style::secondary : Style::primary}};
     }
     std::vector<Line> result;
     if (mediaInfo_->title)
-        result.push_back({*mediaInfo_->title, adornmentFont(textSize_, QFont::DemiBold), textSize_, kMaxTitleLines});
+        result.push_back({*mediaInfo_->title, adornmentFont(textSize_, Weight::semibold), textSize_, kMaxTitleLines});
     if (mediaInfo_->artist)
-        result.push_back({*mediaInfo_->artist, adornmentFont(textSize_, QFont::Normal), textSize_, 1, Style::secondary});
+        result.push_back({*mediaInfo_->artist, adornmentFont(textSize_, Weight::regular), textSize_, 1, Style::secondary});
     if (const auto detail = mediaDetail(*mediaInfo_))
-        result.push_back({*detail, adornmentFont(textSize_ - 1, QFont::Normal), textSize_ - 1, 1, Style::tertiary});
+        result.push_back({*detail, adornmentFont(textSize_ - 1, Weight::regular), textSize_ - 1, 1, Style::tertiary});
     return result;
 }
 

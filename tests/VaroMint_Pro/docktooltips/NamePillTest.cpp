@@ -148,3 +148,16 @@ TEST_F(NamePillTest, OnceMeasuredANewWidthSpringsWhileTheFirstAppliesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NamePillTest, TheTextStaysBetweenNineAndEighteenPoints) {
+    const auto widthAt = [](double textSize) {
+        return NamePill(QStringLiteral("Safari"), textSize, DockBackgroundConfiguration{}).measuredTooltipTextSize().width();
+    };
+    EXPECT_EQ(widthAt(24), widthAt(18));
+    EXPECT_EQ(widthAt(5), widthAt(9));
+    EXPECT_LT(widthAt(9), widthAt(18));
+}
+
+}  // namespace
