@@ -54,6 +54,15 @@ std::optional<platform::Duration> scaledAnimationDuration(platform::Duration bas
 // The current "globalAnimationSpeed", read each time.
 double currentAnimationSpeed();
 
+// Moves `value` to `target` on a spring at the animation speed (the global one when none is
+// given); at once where the speed allows no animation.
+void springTo(Animation& animation, SpringCurve spring, double& value, double target,
+              const std::function<void()>& changed, std::function<void()> done = {},
+              std::optional<double> speed = std::nullopt);
+// The same along a timing curve of `duration`.
+void curveTo(Animation& animation, platform::Duration duration, TimingCurve curve, double& value, double target,
+             const std::function<void()>& changed, std::function<void()> done = {});
+
 // Seconds as a platform duration.
 constexpr platform::Duration seconds(double s) {
     return std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(s));

@@ -36,4 +36,8 @@ QColor secondaryColor(ColorScheme scheme) {
     return scheme == ColorScheme::light ? QColor(0, 0, 0, 128) : QColor(255, 255, 255, 140);
 }
 
+QColor tertiaryColor(ColorScheme scheme) {
+    return scheme == ColorScheme::light ? QColor(0, 0, 0, 66) : QColor(255, 255, 255, 64);
+}
+
 }  // namespace varomint

@@ -22,5 +22,7 @@ QColor systemGrayColor(ColorScheme scheme);
 QColor primaryColor(ColorScheme scheme);
 // The secondary (label) colour.
 QColor secondaryColor(ColorScheme scheme);
+// The tertiary (label) colour.
+QColor tertiaryColor(ColorScheme scheme);
 
 }  // namespace varomint
