@@ -7,6 +7,11 @@
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"
 #include "VaroMint_Pro/app/MenuHandler.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
+#include "VaroMint_Pro/dock/window/NativeDockTasks.h"
+#include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
+#include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
@@ -55,6 +60,8 @@ AppDelegate::AppDelegate(platform::Platform& platform) : AppDelegate(platform, L
 AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
     : platform_(platform), options_(options),
       menuHandler_(std::make_unique<MenuHandler>(platform, this)),
+      iconAppearanceMonitor_(std::make_shared<IconAppearanceMonitor>(platform)),
+      nativeDock_(std::make_unique<NativeDockTasks>(platform)),
       backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform)),
       container_(std::make_unique<AppContainer>(platform)) {}
 
@@ -90,8 +97,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     windowServer.setConnectionProperty(connection, connection, QString(platform::kCGSSetsCursorInBackground), true);
 
     platform_.application().setMainMenu(editMenu());
-    // The file tray's clean-ups, the plug-in widgets, the marketplace manifest and the system
-    // Dock's check join here with their subsystems.
+    // The file tray's clean-ups, the plug-in widgets and the marketplace manifest join here
+    // with their subsystems.
+    // The user keeps the system Dock hidden: hide it again when something brought it back.
+    nativeDock_->hideIfDisabled();
     migrateDisplayDictionaries();
 
     // Without a settings window there is no set-up page to finish, so nothing would ever start:
@@ -207,14 +216,27 @@ void AppDelegate::startDock() {
     // The previews of the Dock's items show while the dock runs.
     container_->dockPreviews->start();
     if (windowsManager_) return;
-    // The dock's screen coordinator is built here from the container's media, audio, preview
-    // and key-router services once the dock window exists.
+    windowsManager_ = std::make_shared<ScreenCoordinator>(
+        platform_, Defaults::standard(),
+        ScreenCoordinator::Services{.previews = *container_->varoMintService,
+                                    .panel = PanelCoordinator::shared(),
+                                    .mediaService = container_->mediaService,
+                                    .audioService = container_->audioService,
+                                    .keyboardInputRouter = container_->keyboardInputRouter.get()});
+    if (updateDriver_)
+        updateDriver_->setResetDockExpansion([weak = std::weak_ptr<ScreenCoordinator>(windowsManager_)] {
+            if (const auto coordinator = weak.lock()) coordinator->resetExpansionControllers();
+        });
+    iconAppearanceMonitor_->start();
 }
 
 void AppDelegate::stopDock() {
+    iconAppearanceMonitor_->stop();
     container_->dockPreviews->stop();
-    iconAppearanceMonitor_.reset();
     if (!windowsManager_) return;
+    windowsManager_->teardownWindows();
+    windowsManager_->dockNavController().deactivate();
+    if (updateDriver_) updateDriver_->setResetDockExpansion({});
     windowsManager_.reset();
 }
 
@@ -241,6 +263,7 @@ void AppDelegate::applicationWillTerminate() {
     container_->windowSwitcherController->stop();
     container_->glanceController->stop();
     stopDock();
+    nativeDock_->restoreAtQuitAndWait();
     // An open shared panel goes at once, its dismissal told, before the process ends.
     PanelCoordinator::shared().hide(false);
     removeStatusItem();
@@ -273,7 +296,7 @@ void AppDelegate::setDockOverlapAvoidance(bool enabled) {
     } else {
         service.resetOverlapAvoidance();  // no pending correction outlives the setting
     }
-    // The dock's presence is recomputed once the dock exists.
+    if (windowsManager_) windowsManager_->presenceMonitor().recompute();
 }
 
 void AppDelegate::installStatusItem() {

@@ -109,6 +109,28 @@ DockIndicator::Layout DockIndicator::layout(const DockIndicatorColors& colors) c
     return l;
 }
 
+DockIndicator::Layout DockIndicator::layout(const DockIndicatorColors& colors, double hoverProgress) const {
+    const double t = std::clamp(hoverProgress, 0.0, 1.0);
+    DockIndicator resting = *this;
+    resting.isHovered = false;
+    DockIndicator hovered = *this;
+    hovered.isHovered = true;
+    const Layout from = resting.layout(colors);
+    const Layout to = hovered.layout(colors);
+    if (t <= 0) return from;
+    if (t >= 1) return to;
+    const auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    Layout l = t < 0.5 ? from : to;
+    l.opacity = mix(from.opacity, to.opacity);
+    l.barLength = mix(from.barLength, to.barLength);
+    l.barSize = QSizeF(mix(from.barSize.width(), to.barSize.width()), mix(from.barSize.height(), to.barSize.height()));
+    l.barOpacity = mix(from.barOpacity, to.barOpacity);
+    l.dots = from.dots;
+    l.dotsOpacity = mix(from.dotsOpacity, to.dotsOpacity);
+    l.offset = from.offset + (to.offset - from.offset) * t;
+    return l;
+}
+
 namespace {
 
 void paintCapsule(QPainter& p, const QRectF& rect, const QColor& color) {
@@ -124,9 +146,9 @@ QRectF centredRect(const QPointF& center, const QSizeF& size) {
 
 }  // namespace
 
-void DockIndicator::paint(QPainter& p, const QRectF& strip, const DockIndicatorColors& colors,
-                          double pulseOpacity) const {
-    const Layout l = layout(colors);
+void DockIndicator::paint(QPainter& p, const QRectF& strip, const DockIndicatorColors& colors, double pulseOpacity,
+                          std::optional<double> hoverProgress) const {
+    const Layout l = hoverProgress ? layout(colors, *hoverProgress) : layout(colors);
     if (l.opacity <= 0) return;
     const QPointF center = centredRect(strip.center(), l.frame).center() + l.offset;
     p.save();
@@ -150,10 +172,16 @@ void DockIndicator::paint(QPainter& p, const QRectF& strip, const DockIndicatorC
             for (qint64 i = 0; i < pulse.dotCount; ++i, dot += step)
                 p.drawEllipse(centredRect(dot, {pulse.dotSize, pulse.dotSize}));
         }
-    } else if (l.barOpacity > 0) {
-        paintCapsule(p, centredRect(center, l.barSize), l.color);
-    } else if (l.dotsOpacity > 0) {
-        l.dots.paint(p, center);
+    } else {
+        const double opacity = p.opacity();
+        if (l.dotsOpacity > 0) {
+            p.setOpacity(opacity * l.dotsOpacity);
+            l.dots.paint(p, center);
+        }
+        if (l.barOpacity > 0) {
+            p.setOpacity(opacity * l.barOpacity);
+            paintCapsule(p, centredRect(center, l.barSize), l.color);
+        }
     }
     p.restore();
 }

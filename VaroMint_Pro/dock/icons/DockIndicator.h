@@ -79,9 +79,13 @@ struct DockIndicator {
                                  bool focusedAppHandleBar);
 
     Layout layout(const DockIndicatorColors& colors) const;
-    // Draws the strip centred in `strip`; `pulseOpacity` is the launch pulse's current opacity.
-    void paint(QPainter& painter, const QRectF& strip, const DockIndicatorColors& colors,
-               double pulseOpacity = 1) const;
+    // The layout on the way between resting (0) and hovered (1) while the hover spring runs: the
+    // bar grows out of the dot row as the dots fade. The launch pulse switches at the halfway point.
+    Layout layout(const DockIndicatorColors& colors, double hoverProgress) const;
+    // Draws the strip centred in `strip`; `pulseOpacity` is the launch pulse's current opacity;
+    // without a hover progress, `isHovered` says where it stands.
+    void paint(QPainter& painter, const QRectF& strip, const DockIndicatorColors& colors, double pulseOpacity = 1,
+               std::optional<double> hoverProgress = std::nullopt) const;
 
     bool operator==(const DockIndicator&) const = default;
 };

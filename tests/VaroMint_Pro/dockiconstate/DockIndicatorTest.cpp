@@ -214,5 +214,23 @@ TEST(DockIndicator, CardsCarryWindowDotsOnlyWhenTheyCount) {
     }
 }
 
+TEST(DockIndicator, TheBarGrowsOutOfTheDotsWhileTheHoverSpringRuns) {
+    const auto running = indicator(Style::windowIndicator, State::running, 3, false);
+    const auto rest = running.layout(kColors, 0);
+    const auto half = running.layout(kColors, 0.5);
+    const auto full = running.layout(kColors, 1);
+    EXPECT_DOUBLE_EQ(rest.barLength, 18);
+    EXPECT_DOUBLE_EQ(half.barLength, (18 + 26.4) / 2);
+    EXPECT_DOUBLE_EQ(full.barLength, 26.4);
+    EXPECT_DOUBLE_EQ(half.barOpacity, 0.5);
+    EXPECT_DOUBLE_EQ(half.dotsOpacity, 0.5);
+    EXPECT_EQ(half.offset, QPointF(0, -0.25));
+    EXPECT_EQ(half.dots.count, 3);
+    // The ends are the plain layouts, whichever way isHovered points.
+    EXPECT_EQ(full.offset, indicator(Style::windowIndicator, State::running, 3, true).layout(kColors).offset);
+    // An idle hover handle fades in with the bar.
+    EXPECT_DOUBLE_EQ(indicator(Style::hoverHandle, State::idle, 0, true).layout(kColors, 0.25).opacity, 0.25);
+}
+
 }  // namespace
 }  // namespace varomint

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/icons/DockAdornmentFontWeight.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontKey.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontWeight.h"
 
 #include <QFont>
 #include <QHash>
@@ -16,24 +17,18 @@ public:
     static constexpr double kLargestSize = 18;
     static constexpr qsizetype kMostFonts = 32;
 
-    struct Key {
-        int size = 0;  // twice the clamped point size, rounded half away from zero
-        DockAdornmentFontWeight weight = DockAdornmentFontWeight::regular;
-        bool operator==(const Key&) const = default;
-    };
+    using Key = DockAdornmentFontKey;
 
     static double clampedSize(double size);
     static Key keyFor(DockAdornmentFontWeight weight, double size);
 
     QFont font(DockAdornmentFontWeight weight, double size);
+    // The font from the one cache of the main thread, which every small text of the dock shares.
+    static QFont cachedFont(DockAdornmentFontWeight weight, double size);
     qsizetype count() const { return fonts_.size(); }
 
 private:
     QHash<Key, QFont> fonts_;
 };
-
-inline size_t qHash(const DockAdornmentFontCache::Key& key, size_t seed = 0) {
-    return qHashMulti(seed, key.size, int(key.weight));
-}
 
 }  // namespace varomint
