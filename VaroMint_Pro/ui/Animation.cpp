@@ -115,14 +115,14 @@ void springTo(Animation& animation, SpringCurve spring, double& value, double ta
         value = from + (target - from) * p;
         changed();
     };
-    const double x = speed.value_or(currentAnimationSpeed());
-    if (from == target || !scaledAnimationDuration(seconds(spring.response()), x)) {
+    const std::optional<SpringCurve> scaled = scaledSpring(spring, speed.value_or(currentAnimationSpeed()));
+    if (from == target || !scaled) {
         animation.stop();
         apply(1);
         if (done) done();
         return;
     }
-    animation.start(SpringCurve(spring.response() / x, spring.dampingFraction()), apply, std::move(done));
+    animation.start(*scaled, apply, std::move(done));
 }
 
 void curveTo(Animation& animation, platform::Duration duration, TimingCurve curve, double& value, double target,

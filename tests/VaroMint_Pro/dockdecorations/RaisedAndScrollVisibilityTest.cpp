@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/icons/RaisedIconModifier.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/Animation.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -142,6 +143,39 @@ TEST(DockScrollVisibilityTest, MeasuresTheTileInItsScrollView) {
 
     QWidget loose;
     EXPECT_FALSE(DockScrollVisibilityModifier::geometryOf(loose).visibleBounds);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScaledSpringTest, SpringsFollowTheSpeedRule) {
+    const SpringCurve spring{0.2, 0.85};
+    struct Row {
+        double speed;
+        std::optional<double> response;
+    };
+    const Row rows[] = {{1, 0.2}, {2, 0.1}, {0.5, 0.4}, {3.99, std::nullopt}, {4, std::nullopt},
+                        // A hand-edited speed that is no positive number runs the spring as built.
+                        {0, 0.2}, {-1, 0.2}, {std::nan(""), 0.2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.speed);
+        const std::optional<SpringCurve> scaled = scaledSpring(spring, row.speed);
+        ASSERT_EQ(scaled.has_value(), row.response.has_value());
+        if (!scaled) continue;
+        EXPECT_NEAR(scaled->response(), *row.response, 1e-9);
+        EXPECT_EQ(scaled->dampingFraction(), 0.85);
+    }
+}
+
+TEST(ScaledSpringTest, SpringToAtANegativeSpeedRunsAsBuilt) {
+    platform::test::SimScope sim;
+    Animation animation;
+    double value = 0;
+    springTo(animation, SpringCurve{0.3, 1}, value, 1, [] {}, {}, -1.0);
+    sim.exec().advance(50ms);
+    EXPECT_GT(value, 0.05);
+    EXPECT_LT(value, 0.9);
 }
 
 }  // namespace
