@@ -4,9 +4,11 @@
 
 namespace varomint {
 
-// Whether the pointer is over one dock tile.
+// Whether one dock tile's hover session is active, as its decorations see it. Shared by the
+// tile and every decoration that changes with hover; writing the value it holds notifies no one.
 class DockIconHoverState : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool isHovered READ isHovered WRITE setHovered NOTIFY isHoveredChanged)
 
 public:
     using QObject::QObject;

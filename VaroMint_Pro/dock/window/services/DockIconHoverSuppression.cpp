@@ -1,0 +1,78 @@
+#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Clock.h"
+#include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace varomint {
+
+DockIconHoverSuppression& DockIconHoverSuppression::shared() {
+    static DockIconHoverSuppression suppression;
+    return suppression;
+}
+
+DockIconHoverSuppression::~DockIconHoverSuppression() { flush_.cancel(); }
+
+double DockIconHoverSuppression::now() {
+    return std::chrono::duration<double>(platform::Platform::current().clock().uptime()).count();
+}
+
+void DockIconHoverSuppression::noteScroll(double distance) {
+    if (!(std::abs(distance) > kScrollThreshold)) return;
+    const double current = now();
+    const double deadline = current + kScrollSuppression;
+    // Raised only in steps worth a new flush, or when the current deadline is (nearly) over.
+    const bool worthRaising = deadline > suppressedUntil_ + kMinimumExtension ||
+                              suppressedUntil_ <= current || suppressedUntil_ - current < kMinimumExtension;
+    if (!worthRaising) return;
+    suppressedUntil_ = deadline;
+    if (!resumes_.empty()) scheduleFlush();
+}
+
+void DockIconHoverSuppression::deferResume(const QString& scope, const QString& key, std::function<void()> action) {
+    const auto found = std::find_if(resumes_.begin(), resumes_.end(), [&](const Resume& r) { return r.scope == scope; });
+    if (found != resumes_.end() && found->key == key && isSuppressed()) {
+        found->action = std::move(action);
+        return;
+    }
+    if (found != resumes_.end()) resumes_.erase(found);
+    resumes_.push_back({scope, key, std::move(action)});
+    scheduleFlush();
+}
+
+void DockIconHoverSuppression::cancelDeferredResume(const QString& scope, const QString& key) {
+    std::erase_if(resumes_, [&](const Resume& r) { return r.scope == scope && r.key == key; });
+}
+
+bool DockIconHoverSuppression::hasDeferredResume(const QString& scope) const {
+    return std::any_of(resumes_.begin(), resumes_.end(), [&](const Resume& r) { return r.scope == scope; });
+}
+
+void DockIconHoverSuppression::scheduleFlush() {
+    if (flush_.isValid() && !flush_.isCancelled() && flushDeadline_ &&
+        std::abs(*flushDeadline_ - suppressedUntil_) <= kFlushTolerance)
+        return;
+    flush_.cancel();
+    flushDeadline_ = suppressedUntil_;
+    flush_ = scheduleOnMainAfter(suppressedUntil_ - now(), [this] {
+        flush_ = {};
+        flushDeadline_.reset();
+        flushDeferredResumes();
+    });
+}
+
+void DockIconHoverSuppression::flushDeferredResumes() {
+    if (isSuppressed()) {
+        scheduleFlush();
+        return;
+    }
+    // Taken out first: an action may defer anew.
+    const auto resumes = std::exchange(resumes_, {});
+    for (const auto& resume : resumes) resume.action();
+}
+
+}  // namespace varomint
