@@ -3,9 +3,22 @@
 #include "VaroMint_Pro/dock/window/DockFramePublication.h"
 #include "VaroMint_Pro/dock/window/DockHitRegion.h"
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/SimPlatform.h"
+#include "Platform/windows/OwnWindows.h"
+
+#include <QApplication>
+
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -49,6 +62,48 @@ void placementAndHitRegion(benchmark::State& state) {
 }
 BENCHMARK(placementAndHitRegion)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same through a container hosted in its window on the simulated desktop: the frames sent
+// to the intellihide monitor, the preview service and the shared panel, and the tracker's rectangles.
+void containerPublishAndHitRegion(benchmark::State& state) {
+    platform::sim::SimPlatform parts = *platform::sim::makeSimPlatform();
+    std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(parts.platform));
+    {
+        VaroMintService previews;
+        PanelCoordinator panel;
+        DockSettings s = DockSettings::current();
+        s.enableMagnification = true;
+        const platform::Screen screen{.objectId = 1, .displayNumber = 1, .frame = {0, 0, 1512, 982},
+                                      .visibleFrame = {0, 70, 1512, 879}, .backingScaleFactor = 2};
+        DockContainerServices services{.screen = screen, .screenIdentifier = QStringLiteral("1552-41186-7"),
+                                       .varoMintService = &previews, .panelCoordinator = &panel};
+        services.intellihide.updateDockFrame = [](const QString&, const QRectF&) {};
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        auto* tracker = new WindowMouseTracker(&window);
+        auto* container = new DockContainerView(std::move(services), s, {}, {}, tracker);
+        platform::Platform::current().ownWindows().setFrame(&window, {0, 0, 1512, 140});
+        tracker->setGeometry(window.rect());
+        container->setGeometry(tracker->rect());
+        window.show();
+        parts.virtualExecutor->runUntilIdle();
+        QCoreApplication::processEvents();
+        for (auto _ : state) {
+            container->publishDockFrames();
+            container->updateHitRect();
+        }
+        if (tracker->hitRect().isEmpty()) state.SkipWithError("no hit region");
+    }
+    parts.virtualExecutor->runUntilIdle();
+    platform::Platform::install(std::move(previous));
+}
+BENCHMARK(containerPublishAndHitRegion)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -29,6 +29,7 @@
 #include "Platform/sim/SimLocations.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimProcessInfo.h"
+#include "Platform/sim/SimDockTools.h"
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/sim/SimScreens.h"
 #include "Platform/sim/SimHaptics.h"
@@ -261,6 +262,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
 
     auto processes = std::make_unique<SimProcesses>(desktop->journal(), desktop->faults(), passTime);
     registerShellPrograms(*processes);
+    registerDockPrograms(*processes, *areas.defaults, desktop);
     out.processes = processes.get();
     areas.processes = std::move(processes);
 

@@ -7,6 +7,8 @@
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"
 #include "VaroMint_Pro/app/MenuHandler.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
+#include "VaroMint_Pro/dock/window/NativeDockTasks.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
@@ -55,6 +57,8 @@ AppDelegate::AppDelegate(platform::Platform& platform) : AppDelegate(platform, L
 AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
     : platform_(platform), options_(options),
       menuHandler_(std::make_unique<MenuHandler>(platform, this)),
+      iconAppearanceMonitor_(std::make_shared<IconAppearanceMonitor>(platform)),
+      nativeDock_(std::make_unique<NativeDockTasks>(platform)),
       backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform)),
       container_(std::make_unique<AppContainer>(platform)) {}
 
@@ -90,8 +94,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     windowServer.setConnectionProperty(connection, connection, QString(platform::kCGSSetsCursorInBackground), true);
 
     platform_.application().setMainMenu(editMenu());
-    // The file tray's clean-ups, the plug-in widgets, the marketplace manifest and the system
-    // Dock's check join here with their subsystems.
+    // The file tray's clean-ups, the plug-in widgets and the marketplace manifest join here
+    // with their subsystems.
+    // The user keeps the system Dock hidden: hide it again when something brought it back.
+    nativeDock_->hideIfDisabled();
     migrateDisplayDictionaries();
 
     // Without a settings window there is no set-up page to finish, so nothing would ever start:
@@ -208,12 +214,13 @@ void AppDelegate::startDock() {
     container_->dockPreviews->start();
     if (windowsManager_) return;
     // The dock's screen coordinator is built here from the container's media, audio, preview
-    // and key-router services once the dock window exists.
+    // and key-router services once the dock window exists; the icon appearance monitor follows it.
+    iconAppearanceMonitor_->start();
 }
 
 void AppDelegate::stopDock() {
+    iconAppearanceMonitor_->stop();
     container_->dockPreviews->stop();
-    iconAppearanceMonitor_.reset();
     if (!windowsManager_) return;
     windowsManager_.reset();
 }
@@ -241,6 +248,7 @@ void AppDelegate::applicationWillTerminate() {
     container_->windowSwitcherController->stop();
     container_->glanceController->stop();
     stopDock();
+    nativeDock_->restoreAtQuitAndWait();
     // An open shared panel goes at once, its dismissal told, before the process ends.
     PanelCoordinator::shared().hide(false);
     removeStatusItem();

@@ -24,6 +24,7 @@ class AutomaticBackupScheduler;
 class DockUpdateDriver;
 class IconAppearanceMonitor;
 class MenuHandler;
+class NativeDockTasks;
 class ScreenCoordinator;
 
 // The application delegate: the launch sequence, the one-time start of the services (at once,
@@ -102,7 +103,8 @@ private:
     std::unique_ptr<MenuHandler> menuHandler_;
     std::unique_ptr<DockUpdateDriver> updateDriver_;  // outlives the updater that calls it
     std::unique_ptr<platform::Updater> updater_;
-    std::shared_ptr<IconAppearanceMonitor> iconAppearanceMonitor_;  // with the dock window
+    std::shared_ptr<IconAppearanceMonitor> iconAppearanceMonitor_;  // shown while the dock runs
+    std::unique_ptr<NativeDockTasks> nativeDock_;
     std::unique_ptr<AutomaticBackupScheduler> backupScheduler_;
     bool didInitializeApp_ = false;
     bool handedOver_ = false;

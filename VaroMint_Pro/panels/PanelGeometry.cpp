@@ -2,6 +2,7 @@
 
 #include "Platform/screens/Screen.h"
 #include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <algorithm>
 
@@ -9,14 +10,8 @@ namespace varomint::panelGeometry {
 
 using geometry::clamp;
 
-QRectF frameBelowMenuBar(const platform::Screen& screen) {
-    const QRectF& f = screen.frame;
-    const double height = std::max(0.0, std::min(maxY(f), maxY(screen.visibleFrame)) - minY(f));
-    return {f.x(), f.y(), f.width(), height};
-}
-
 QRectF panelScreenFrame(const platform::Screen& screen, DockStyle style) {
-    return style == DockStyle::taskbar ? frameBelowMenuBar(screen) : screen.visibleFrame;
+    return style == DockStyle::taskbar ? ScreenFunctions::frameBelowMenuBar(screen) : screen.visibleFrame;
 }
 
 QSizeF maxContentSize(const PlacementContext& c) {

@@ -33,8 +33,6 @@ inline double midX(const QRectF& r) { return r.x() + r.width() / 2; }
 // The area panels are placed in: the visible frame for a floating dock, the frame below the
 // menu bar for a taskbar.
 QRectF panelScreenFrame(const platform::Screen& screen, DockStyle style);
-// The screen's frame cut at the top of its visible frame.
-QRectF frameBelowMenuBar(const platform::Screen& screen);
 
 // Everything placement reads besides the size and the anchor.
 struct PlacementContext {

@@ -53,9 +53,9 @@ platform::TaskHandle<void> VaroMintService::spawnOnMain(platform::Task<void> tas
 ScreenFunctions VaroMintService::screenFunctions() const { return ScreenFunctions(platform_.screens()); }
 
 std::optional<quint32> VaroMintService::pointerDisplayID() const {
-    const auto screen = screenFunctions().screenUnderMouse(pointer_);
-    if (!screen) return std::nullopt;
-    return ScreenFunctions::displayID(*screen);
+    const platform::Screen screen = screenFunctions().screenUnderMouse(pointer_);
+    if (screen == platform::Screen{}) return std::nullopt;  // no screen at all
+    return ScreenFunctions::displayID(screen);
 }
 
 platform::RunningApplicationRef VaroMintService::runningApplication(qint32 pid) const {

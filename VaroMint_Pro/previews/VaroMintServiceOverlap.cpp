@@ -153,10 +153,10 @@ platform::Task<bool> VaroMintService::correctDockOverlap(CapturedWindow window) 
     if (!screen) co_return false;
 
     const ScreenFunctions functions = screenFunctions();
-    const QString key = functions.stableIdentifier(*screen);
+    const DisplayKey key = functions.displayKey(*screen);
     const DockPosition edge =
         resolveDockPositionForDisplay(key, d.get(K::displayDockPositionMapping()), d.get(K::dockPosition()));
-    const QRectF dockFrame = dockScreenFrames_.value(key);
+    const QRectF dockFrame = dockScreenFrames_.value(key.stableIdentifier);
     if (dockFrame.isNull()) co_return false;
     const QRectF dock = quellarix::ScreenCoordinates::flipRect(dockFrame);
     const QString edgeName = toRaw(edge);

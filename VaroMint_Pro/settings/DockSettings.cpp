@@ -277,15 +277,18 @@ const SettingsKeyList& DockSettings::observedKeys() {
     return *list;
 }
 
-DockPosition DockSettings::dockPositionForDisplay(const QString& displayKey) const {
+DockPosition DockSettings::dockPositionForDisplay(const DisplayKey& displayKey) const {
     return resolveDockPositionForDisplay(displayKey, displayDockPositionMapping, dockPosition);
 }
 
-DockPosition resolveDockPositionForDisplay(const QString& displayKey,
+double DockSettings::pinOffsetForDisplay(const DisplayKey& displayKey) const {
+    return perDisplayValue(displayDockPinOffsetMapping, displayKey).value_or(pinOffset);
+}
+
+DockPosition resolveDockPositionForDisplay(const DisplayKey& displayKey,
                                            const QMap<QString, DockPosition>& mapping,
                                            DockPosition fallback) {
-    const auto entry = mapping.constFind(displayKey);
-    return shownDockPosition(entry != mapping.cend() ? entry.value() : fallback);
+    return shownDockPosition(perDisplayValue(mapping, displayKey).value_or(fallback));
 }
 
 bool isDockEnabledOnScreen(const ScreenIdentity& screen,
@@ -293,7 +296,7 @@ bool isDockEnabledOnScreen(const ScreenIdentity& screen,
                            const QMap<QString, bool>& mapping) {
     switch (mode) {
     case DockScreenMode::allScreens:
-        return mapping.value(screen.stableIdentifier, true);
+        return perDisplayValue(mapping, screen.key()).value_or(true);
     case DockScreenMode::mainScreen:
         return mainDisplayScreen && screen.displayID == mainDisplayScreen->displayID;
     }

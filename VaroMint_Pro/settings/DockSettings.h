@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/settings/DockWidgetMagnificationScope.h"
 #include "VaroMint_Pro/settings/MagnificationStyle.h"
 #include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
+#include "VaroMint_Pro/settings/DisplayKey.h"
 #include "VaroMint_Pro/settings/ScreenIdentity.h"
 #include "VaroMint_Pro/settings/SingleWindowFallback.h"
 #include "VaroMint_Pro/settings/WidgetStackSettings.h"
@@ -159,13 +160,15 @@ struct DockSettings {
     // the snapshot may have changed. Built once.
     static const SettingsKeyList& observedKeys();
 
-    // The dock's edge on the display with this stable identifier.
-    DockPosition dockPositionForDisplay(const QString& displayKey) const;
+    // The dock's edge on the display, else dockPosition.
+    DockPosition dockPositionForDisplay(const DisplayKey& displayKey) const;
+    // The anchored dock end's distance from the screen edge on the display, else pinOffset.
+    double pinOffsetForDisplay(const DisplayKey& displayKey) const;
 };
 
 // The dock's edge on a display for callers without a snapshot: the display's entry in
 // `mapping`, else `fallback`; top is shown at the bottom.
-DockPosition resolveDockPositionForDisplay(const QString& displayKey,
+DockPosition resolveDockPositionForDisplay(const DisplayKey& displayKey,
                                            const QMap<QString, DockPosition>& mapping,
                                            DockPosition fallback);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "VaroMint_Pro/settings/DisplayKey.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -12,6 +15,12 @@ namespace varomint {
 struct ScreenIdentity {
     QString stableIdentifier;
     std::uint32_t displayID = 0;
+    // The forms entries of this display may stand under (DisplayKey); none: the identifier alone.
+    QStringList lookUpForms{};
+
+    DisplayKey key() const {
+        return lookUpForms.isEmpty() ? DisplayKey(stableIdentifier) : DisplayKey(stableIdentifier, lookUpForms);
+    }
 
     bool operator==(const ScreenIdentity&) const = default;
 };

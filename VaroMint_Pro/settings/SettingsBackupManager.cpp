@@ -38,6 +38,7 @@ QSet<QString> makeExcludedKeys() {
         QStringLiteral("nativeDockPosition"),
         QStringLiteral("restoreNativeDockOnQuit"),
         QStringLiteral("nativeDockWasAutohidden"),
+        QStringLiteral("nativeDockRememberedPreferences"),
         QStringLiteral("installedMarketplaceWidgetHashes"),
         QStringLiteral("marketplaceWidgetGeneration"),
         QStringLiteral("marketplaceWidgetIdsWithUpdates"),

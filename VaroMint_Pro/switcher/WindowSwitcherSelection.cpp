@@ -80,7 +80,7 @@ qsizetype WindowSwitcherController::initialSelectionIndex(bool startReversed, co
 platform::Screen WindowSwitcherController::targetScreen(const QList<WindowPreview>& previews) const {
     const ScreenFunctions screens(platform_.screens());
     const QList<platform::Screen> all = screens.screens();
-    const platform::Screen underMouse = screens.screenUnderMouse(environment_.pointer).value_or(platform::Screen{});
+    const platform::Screen underMouse = screens.screenUnderMouse(environment_.pointer);
     QList<SwitcherDisplay> displays;
     qsizetype pointerIndex = -1;
     for (const platform::Screen& screen : all) {

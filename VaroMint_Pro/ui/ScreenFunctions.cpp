@@ -1,9 +1,11 @@
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include "Platform/screens/Screens.h"
+#include "VaroMint_Pro/ui/ScreenFunctionsState.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varomint {
@@ -25,25 +27,56 @@ QList<platform::Screen> ScreenFunctions::screens() const { return screens_.scree
 quint32 ScreenFunctions::displayID(const platform::Screen& screen) { return screen.displayNumber.value_or(0); }
 
 QString ScreenFunctions::stableIdentifier(const platform::Screen& screen) const {
+    return displayKey(screen).stableIdentifier;
+}
+
+DisplayKey ScreenFunctions::displayKey(const platform::Screen& screen) const {
+    // An empty screen object (objectId 0) stands for no screen of the system: never cached.
+    ScreenFunctionsState& state = ScreenFunctionsState::shared();
+    const std::uint64_t generation = state.generation();
+    if (screen.objectId != 0)
+        if (std::optional<DisplayKey> cached = state.cachedKey(screen.objectId, generation)) return *cached;
+    DisplayKey key = computeDisplayKey(screen);
+    if (screen.objectId != 0) state.storeKey(screen.objectId, generation, key);
+    return key;
+}
+
+DisplayKey ScreenFunctions::computeDisplayKey(const platform::Screen& screen) const {
     const quint32 display = displayID(screen);
     const quint32 vendor = screens_.vendorNumber(display);
     const quint32 model = screens_.modelNumber(display);
     const quint32 serial = screens_.serialNumber(display);
     const QString prefix = QStringLiteral("%1-%2-").arg(vendor).arg(model);
-    bool duplicate = false;
+    const std::optional<QString> uuid = screens_.displayUUID(display);
+    const QString serialForm = serial != 0 ? prefix + QString::number(serial) : QString();
+    const QString uuidForm = uuid ? prefix + uuid->toUpper() : QString();
+
+    QString identifier;
+    if (serial != 0 && !hasDuplicateDisplayIdentity(vendor, model, serial, display)) identifier = serialForm;
+    else if (uuid) identifier = uuidForm;
+    else identifier = prefix + screen.localizedName;
+
+    // The UUID form names this very display, the serial form every display of its kind, so an
+    // entry under the UUID form is the more specific one.
+    QStringList forms;
+    for (const QString& form : {uuidForm, identifier, serialForm})
+        if (!form.isEmpty() && !forms.contains(form)) forms.append(form);
+    return DisplayKey(identifier, forms);
+}
+
+bool ScreenFunctions::hasDuplicateDisplayIdentity(quint32 vendor, quint32 model, quint32 serial,
+                                                  quint32 display) const {
     for (const platform::Screen& other : screens_.screens()) {
         const quint32 otherDisplay = displayID(other);
         if (otherDisplay == display) continue;
         if (screens_.vendorNumber(otherDisplay) == vendor && screens_.modelNumber(otherDisplay) == model &&
-            screens_.serialNumber(otherDisplay) == serial) {
-            duplicate = true;
-            break;
-        }
+            screens_.serialNumber(otherDisplay) == serial)
+            return true;
     }
-    if (serial != 0 && !duplicate) return prefix + QString::number(serial);
-    if (const std::optional<QString> uuid = screens_.displayUUID(display)) return prefix + uuid->toUpper();
-    return prefix + screen.localizedName;
+    return false;
 }
+
+void ScreenFunctions::displaysChanged() { ScreenFunctionsState::shared().advanceGeneration(); }
 
 std::optional<platform::Screen> ScreenFunctions::mainDisplayScreen() const {
     const QList<platform::Screen> all = screens_.screens();
@@ -66,9 +99,22 @@ std::optional<platform::Screen> ScreenFunctions::screenContainingPoint(QPointF p
     return std::nullopt;
 }
 
-std::optional<platform::Screen> ScreenFunctions::screenUnderMouse(const PointerState& pointer) const {
-    if (auto screen = screenContainingPoint(pointer.mouseLocation())) return screen;
-    return mainDisplayScreen();
+platform::Screen ScreenFunctions::screenUnderMouse(const PointerState& pointer) const {
+    ScreenFunctionsState& state = ScreenFunctionsState::shared();
+    std::optional<platform::Screen> screen = screenContainingPoint(pointer.mouseLocation());
+    if (!screen) screen = mainDisplayScreen();
+    if (screen) {
+        state.setLastScreenUnderMouse(*screen);
+        return *screen;
+    }
+    return state.lastScreenUnderMouse().value_or(platform::Screen{});
+}
+
+QRectF ScreenFunctions::frameBelowMenuBar(const platform::Screen& screen) {
+    const QRectF& f = screen.frame;
+    const QRectF& v = screen.visibleFrame;
+    const double height = std::max(0.0, std::min(f.y() + f.height(), v.y() + v.height()) - f.y());
+    return {f.x(), f.y(), f.width(), height};
 }
 
 QRectF ScreenFunctions::displayBounds(const platform::Screen& screen) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/screens/Screen.h"
+#include "VaroMint_Pro/settings/DisplayKey.h"
 #include "VaroMint_Pro/ui/PointerState.h"
 
 #include <QList>
@@ -27,12 +28,28 @@ public:
     static quint32 displayID(const platform::Screen& screen);
     // Vendor, model and serial joined by "-"; the display's UUID text stands in for a serial
     // that is 0 or shared with another connected display, its name when it has no UUID.
+    // Worked out once per screen object and generation of the display layout.
     QString stableIdentifier(const platform::Screen& screen) const;
+    // The key every per-display setting of the screen is looked up by: its stable identifier
+    // and the other form entries of the same display may stand under. Cached like the identifier.
+    DisplayKey displayKey(const platform::Screen& screen) const;
+    // Uncached.
+    DisplayKey computeDisplayKey(const platform::Screen& screen) const;
+    // Whether a connected display other than `display` has this vendor, model and serial.
+    bool hasDuplicateDisplayIdentity(quint32 vendor, quint32 model, quint32 serial, quint32 display) const;
+    // After each change of the displays (the screen coordinator's handler): identifiers are
+    // worked out afresh at their next use, so a display whose twin came or went changes form.
+    static void displaysChanged();
+
     // The screen of the main display, else the one at (0, 0), else the key screen, else the first.
     std::optional<platform::Screen> mainDisplayScreen() const;
     std::optional<platform::Screen> screenContainingPoint(QPointF point) const;
-    // The screen under the pointer, else the main display's screen.
-    std::optional<platform::Screen> screenUnderMouse(const PointerState& pointer) const;
+    // The screen under the pointer, else the main display's screen, else the one found last
+    // (also when its display is gone), else an empty screen.
+    platform::Screen screenUnderMouse(const PointerState& pointer) const;
+    // The frame cut at the top of the visible frame: without the menu bar, with the strips the
+    // visible frame leaves to the system Dock.
+    static QRectF frameBelowMenuBar(const platform::Screen& screen);
     // The screen whose display bounds intersect `rect` with the largest area, the earlier on a
     // tie; none when none intersects.
     std::optional<platform::Screen> screenWithLargestOverlap(const QList<platform::Screen>& screens,

@@ -11,9 +11,12 @@
 #include "VaroMint_Pro/dock/model/CustomIconReferences.h"
 #include "VaroMint_Pro/dock/model/DockItemImage.h"
 #include "VaroMint_Pro/dock/model/IconTintSampler.h"
+#include "VaroMint_Pro/dock/model/SystemDockPinnedItems.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/ui/PointerState.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <QHash>
 
@@ -26,30 +29,26 @@ namespace {
 
 constexpr QLatin1StringView kRecoveredFolder{"/Recovered"};
 
-QStringList attachedDisplayIds() {
-    platform::Screens& screens = platform::Platform::current().screens();
-    QStringList ids;
-    for (const platform::Screen& screen : screens.screens()) {
-        if (!screen.displayNumber) continue;
-        const quint32 display = *screen.displayNumber;
-        ids.push_back(QStringLiteral("%1-%2-%3")
-                          .arg(screens.vendorNumber(display))
-                          .arg(screens.modelNumber(display))
-                          .arg(screens.serialNumber(display)));
-    }
-    return ids;
+QList<DisplayKey> attachedDisplayKeys() {
+    const ScreenFunctions screens(platform::Platform::current().screens());
+    QList<DisplayKey> keys;
+    for (const platform::Screen& screen : screens.screens())
+        if (screen.displayNumber) keys.push_back(screens.displayKey(screen));
+    return keys;
 }
 
 DockProfileManager::Dependencies withDefaults(DockProfileManager::Dependencies deps) {
     if (!deps.dominantColors) deps.dominantColors = &sampleDominantColors;
     if (!deps.itemImage) deps.itemImage = &DockItemImage::of;
-    // No reader of the system Dock is given here: it reads no items, and an import changes nothing.
-    if (!deps.readSystemDockItems) deps.readSystemDockItems = [] { return platform::Result<QList<DockItem>>(); };
-    if (!deps.attachedDisplays) deps.attachedDisplays = &attachedDisplayIds;
+    if (!deps.readSystemDockItems)
+        deps.readSystemDockItems = [] {
+            return platform::Result<QList<DockItem>>(SystemDockPinnedItems(platform::Platform::current()).readPinnedItems());
+        };
+    if (!deps.attachedDisplays) deps.attachedDisplays = &attachedDisplayKeys;
     if (!deps.displayUnderPointer)
         deps.displayUnderPointer = [] {
-            const QStringList ids = attachedDisplayIds();
-            return ids.isEmpty() ? QString() : ids.front();
+            const ScreenFunctions screens(platform::Platform::current().screens());
+            return screens.displayKey(screens.screenUnderMouse(PointerState::system()));
         };
     return deps;
 }
@@ -197,9 +196,9 @@ DockProfile DockProfileManager::activeProfile() const {
     return DockProfile::defaultProfile();
 }
 
-DockProfile DockProfileManager::profileForDisplay(const QString& displayId, const QMap<QString, QString>& mapping) const {
-    if (const auto it = mapping.constFind(displayId); it != mapping.constEnd()) {
-        const qsizetype index = indexOf(*it);
+DockProfile DockProfileManager::profileForDisplay(const DisplayKey& displayId, const QMap<QString, QString>& mapping) const {
+    if (const std::optional<QString> mapped = perDisplayValue(mapping, displayId)) {
+        const qsizetype index = indexOf(*mapped);
         if (index >= 0 && profiles_[index].isEnabled) return profiles_[index];
     }
     return activeProfile();
@@ -221,11 +220,11 @@ bool DockProfileManager::switchToProfile(const QString& id, DirectProfileShortcu
     const SettingsKey<QMap<QString, QString>>& key = SettingsKeys::displayProfileMapping();
     QMap<QString, QString> mapping = defaults_.get(key);
     if (target == DirectProfileShortcutTarget::allDisplays) {
-        for (const QString& display : deps_.attachedDisplays()) mapping.insert(display, id);
+        for (const DisplayKey& display : deps_.attachedDisplays()) setPerDisplayValue(mapping, display, id);
         if (defaults_.get(key) != mapping) defaults_.set(key, mapping);
         setActiveProfile(id);
     } else {
-        mapping.insert(deps_.displayUnderPointer(), id);
+        setPerDisplayValue(mapping, deps_.displayUnderPointer(), id);
         defaults_.set(key, mapping);
     }
     return true;

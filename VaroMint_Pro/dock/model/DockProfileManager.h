@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/model/DockZonePlacement.h"
 #include "VaroMint_Pro/settings/JsonDecodingError.h"
 #include "VaroMint_Pro/dock/model/SystemDockImportError.h"
+#include "VaroMint_Pro/settings/DisplayKey.h"
 #include "VaroMint_Pro/settings/DirectProfileShortcutTarget.h"
 #include "VaroMint_Pro/settings/SettingsImportHooks.h"
 #include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
@@ -49,9 +50,9 @@ public:
         // The system Dock's pinned items in dock order, or why they could not be read; may run
         // off the main thread.
         std::function<platform::Result<QList<DockItem>>()> readSystemDockItems;
-        // The stable identifiers of the attached displays, and of the one under the pointer.
-        std::function<QStringList()> attachedDisplays;
-        std::function<QString()> displayUnderPointer;
+        // The keys of the attached displays, and of the one under the pointer.
+        std::function<QList<DisplayKey>()> attachedDisplays;
+        std::function<DisplayKey()> displayUnderPointer;
         // Resets automatic profile switching (its pending return and session).
         std::function<void()> resetAppSenseSession;
     };
@@ -75,7 +76,7 @@ public:
     // the built-in default profile.
     DockProfile activeProfile() const;
     // The display's mapped profile when it is there and enabled, else activeProfile().
-    DockProfile profileForDisplay(const QString& displayId, const QMap<QString, QString>& mapping) const;
+    DockProfile profileForDisplay(const DisplayKey& displayId, const QMap<QString, QString>& mapping) const;
     void setActiveProfile(const QString& id);
     bool switchToProfile(const QString& id, DirectProfileShortcutTarget target);
 
@@ -87,6 +88,8 @@ public:
     bool refreshAppCardTints(qsizetype profileIndex, bool force);
     void refreshAllAppCardTints();
     void refreshCustomIconVersion();
+    // Raises customIconVersion by one, so that every icon view keyed on it resolves its image again.
+    void bumpCustomIconVersion();
     // What a settings import calls to bring this manager in line with the restored settings.
     SettingsImportHooks importHooks();
     // Whether "dockProfiles" held something that could not be read as a list at all.
@@ -186,7 +189,6 @@ private:
     // A profile deleted or disabled leaves the display mappings, the AppSense return and the
     // active profile.
     void stopShowingProfile(const QString& profileId);
-    void bumpCustomIconVersion();
     void loadProfiles();
     CustomIconReferences customIconReferences() const;
     // At start: our icon files no saved setting uses, and our interrupted icon writes, go.

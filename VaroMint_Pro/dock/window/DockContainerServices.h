@@ -12,6 +12,7 @@ namespace varomint {
 
 class AudioDeviceServiceProtocol;
 class DockExpansionController;
+class DockIntellihideMonitor;
 class DockNavController;
 class DockPresenceMonitor;
 class FileTrayState;
@@ -36,8 +37,10 @@ struct DockContainerServices {
     // The shared panel; PanelCoordinator::shared() when none is given.
     PanelCoordinator* panelCoordinator = nullptr;
 
-    // The intellihide monitor, until its type is wired in: the strip the dock occupies on a
-    // display, the display leaving, and whether a window overlaps the dock there.
+    // The shared intellihide monitor; without one, the functions below stand in for it.
+    DockIntellihideMonitor* intellihideMonitor = nullptr;
+    // The strip the dock occupies on a display, the display leaving, and whether a window
+    // overlaps the dock there.
     struct IntellihideSeam {
         std::function<void(const QString& screenIdentifier, const QRectF& strip)> updateDockFrame;
         std::function<void(const QString& screenIdentifier)> removeScreen;

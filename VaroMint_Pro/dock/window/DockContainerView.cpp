@@ -4,8 +4,22 @@
 #include "VaroMint_Pro/dock/window/DockBackgroundChoice.h"
 #include "VaroMint_Pro/dock/window/DockFramePublication.h"
 #include "VaroMint_Pro/dock/window/ExpansionStateObserver.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimator.h"
+#include "VaroMint_Pro/dock/window/autohide/DockEdgeSensorPanel.h"
+#include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
+#include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
+#include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
+#include "VaroMint_Pro/dock/window/presence/FullscreenPresenceReader.h"
+#include "VaroMint_Pro/dock/window/presence/MissionControlPresenceReader.h"
+#include "VaroMint_Pro/dock/window/services/FileTrayState.h"
+#include "VaroMint_Pro/settings/HapticIntensity.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
-#include "VaroMint_Pro/dock/window/PlaceholderDockBackground.h"
+#include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
+#include "VaroMint_Pro/dock/window/TaskbarBackground.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
@@ -21,6 +35,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/TaskHandle.h"
+#include "Platform/haptics/Haptics.h"
 #include "Platform/input/Constants.h"
 #include "Platform/input/Input.h"
 #include "Platform/windows/OwnWindows.h"
@@ -48,9 +63,26 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
                                      DockViewFactory dockView, BackgroundFactory background, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), dockSettings_(std::move(initialSettings)),
       backgroundFactory_(std::move(background)),
-      frameRegistry_(services_.panelCoordinator ? services_.panelCoordinator : &PanelCoordinator::shared()) {
+      frameRegistry_(services_.panelCoordinator ? services_.panelCoordinator : &PanelCoordinator::shared()),
+      autoHideState_(AutoHideState::initialVisibility(dockSettings_)) {
     setLayoutDirection(Qt::LeftToRight);
-    autoHideVisible_ = !dockSettings_.enableAutoHide || dockSettings_.autoHideMode == DockAutoHideMode::windowOverlap;
+    platform::Platform& platform = platform::Platform::current();
+    autoHide_ = std::make_unique<AutoHideController>(*this, autoHideState_, frameStore_, platform);
+    fullscreen_ = std::make_unique<FullscreenDockPhaseController>(*this, autoHideState_, *autoHide_, platform);
+    autoHide_->attachFullscreenPhase(fullscreen_.get());
+    slideAnimator_ = std::make_unique<AutoHideSlideAnimator>(platform, [this](QPointF offset) {
+        slideOffset_ = offset;
+        relayout();
+    });
+    connect(&autoHideState_, &AutoHideState::visibleChanged, this, [this](bool, AutoHideState::Change change) {
+        slideTo(change == AutoHideState::Change::animated);
+    });
+    connect(&frameStore_, &DockFrameStore::frameChanged, this, [this](const QRectF& frame) {
+        slideModifier_.frameChanged(frame);
+        // How far a hidden dock slides depends on its frame; a new frame is not a new slide.
+        if (const QPointF target = slideTarget(); target != slideAnimator_->target() && !slideAnimator_->isRunning())
+            slideAnimator_->moveTo(target, std::nullopt);
+    });
     rebuildBackground();
     dockView_ = dockView ? dockView(this) : new PlaceholderDockView(8, this);
     dockView_->installEventFilter(this);
@@ -74,16 +106,52 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
     if (DockNavController* nav = services_.dockNavController) {
         connect(nav, &DockNavController::popoverRequestIndexChanged, this, [this] { refreshTooltip(); });
         connect(nav, &DockNavController::isDockManuallyHiddenChanged, this, [this] {
-            refreshDragMonitor();
-            publishDockFrames();
-            updateHitRect();
+            autoHide_->refresh();
+            slideTo(true);
             refreshTooltip();
         });
+        connect(nav, &DockNavController::isActiveChanged, this, [this] { autoHide_->refresh(); });
+    }
+    if (DockPresenceMonitor* presence = services_.presenceMonitor) {
+        fullscreenReader_ = new FullscreenPresenceReader(
+            *presence, services_.screenIdentifier, dockSettings_.hideInFullscreen,
+            dockSettings_.hideInFullscreenMaximizedWindows, [this](bool fullscreen) { setFullscreenOnThisDisplay(fullscreen); },
+            this);
+        missionControlReader_ = new MissionControlPresenceReader(
+            *presence, dockSettings_.enableAutoHide && dockSettings_.autoHideRevealInMissionControl,
+            [this](bool active) { setMissionControlActive(active); }, this);
+    }
+    if (DockIntellihideMonitor* intellihide = services_.intellihideMonitor) {
+        connect(intellihide, &DockIntellihideMonitor::overlapByScreenChanged, this, [this] { intellihideOverlapChanged(); });
+    }
+    DockProfileManager& profiles = DockProfileManager::shared();
+    shownProfileId_ = shownProfile().id;
+    connect(&profiles, &DockProfileManager::profilesChanged, this, [this] { handleProfilesChanged(); });
+    connect(&profiles, &DockProfileManager::activeProfileIdChanged, this, [this] { handleProfilesChanged(); });
+    refreshDockView();
+}
+
+DockProfile DockContainerView::shownProfile() const {
+    return DockProfileManager::shared().profileForDisplay(services_.screenIdentifier, dockSettings_.displayProfileMapping);
+}
+
+void DockContainerView::handleProfilesChanged() {
+    // Any profile edit may change this display's row; only another profile is a profile change.
+    const QString shown = shownProfile().id;
+    if (shown != shownProfileId_) {
+        shownProfileId_ = shown;
+        handleProfileChanged();
+        return;
     }
     refreshDockView();
 }
 
-DockContainerView::~DockContainerView() { tearDownContainer(); }
+DockContainerView::~DockContainerView() {
+    tearDownContainer();
+    // The rules hold the state and the frame store by reference: they go first.
+    fullscreen_.reset();
+    autoHide_.reset();
+}
 
 DockPosition DockContainerView::dockEdge() const { return dockSettings_.dockPositionForDisplay(services_.screenIdentifier); }
 
@@ -134,23 +202,23 @@ void DockContainerView::liveIconsFrameChanged(const QRectF& rect) {
 
 void DockContainerView::handleDockGeometry(const QRectF& rect) {
     const bool transitioning = services_.expansionController && services_.expansionController->isTransitioning();
-    if (transitioning || magnification_.isStructuralSlideActive() || autoHideSlideGate_) return;
-    storedDockFrame_ = rect;
-    latestDockFrame_ = rect;
+    if (transitioning || magnification_.isStructuralSlideActive() || autoHide_->isSlideGateClosed()) return;
+    frameStore_.update(rect);
     publishDockFrames();
     updateHitRect();
 }
 
 void DockContainerView::reloadDockFrame() {
     if (const std::optional<QRectF> frame = frameRegistry_.frame(QStringLiteral("dockFrame"))) {
-        storedDockFrame_ = *frame;
-        latestDockFrame_ = *frame;
+        frameStore_.update(*frame);
     }
     publishDockFrames();
     updateHitRect();
 }
 
-bool DockContainerView::fullscreenHidesDock() const { return isFullscreenOnThisDisplay_ && !fullscreenRevealed_; }
+bool DockContainerView::fullscreenHidesDock() const {
+    return isFullscreenOnThisDisplay_ && fullscreen_->phase() != FullscreenDockPhase::revealed;
+}
 
 void DockContainerView::publishDockFrames() {
     const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
@@ -165,7 +233,7 @@ void DockContainerView::publishDockFrames() {
         .liveIconsFrame = liveIconsFrame_,
         .windowFrame = windowFrame,
     });
-    if (services_.intellihide.updateDockFrame) services_.intellihide.updateDockFrame(services_.screenIdentifier, out.intellihideStrip);
+    updateIntellihideDockFrame(out.intellihideStrip);
     if (out.dockScreenFrame && services_.varoMintService) {
         services_.varoMintService->setDockScreenFrame(services_.screenIdentifier, *out.dockScreenFrame);
     }
@@ -175,15 +243,39 @@ void DockContainerView::publishDockFrames() {
     }
 }
 
+void DockContainerView::updateIntellihideDockFrame(const QRectF& strip) {
+    if (services_.intellihideMonitor) {
+        services_.intellihideMonitor->updateDockFrame(services_.screenIdentifier, strip);
+    } else if (services_.intellihide.updateDockFrame) {
+        services_.intellihide.updateDockFrame(services_.screenIdentifier, strip);
+    }
+}
+
 WindowMouseTracker* DockContainerView::tracker() const {
     if (!hostWindow_) return nullptr;
     if (auto* direct = qobject_cast<WindowMouseTracker*>(hostWindow_.data())) return direct;
     return hostWindow_->findChild<WindowMouseTracker*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+void DockContainerView::updateRevealZone(WindowMouseTracker& t) {
+    autoHideOverlay_ = autoHide_->makeAutoHideOverlay(services_.screen.backingScaleFactor);
+    QRectF zone;
+    if (autoHideOverlay_) {
+        // The overlay lies over the container's whole area, like the dock's stack.
+        const QRectF bounds(QPointF(mapTo(t.window(), QPoint(0, 0))), QSizeF(size()));
+        if (autoHideOverlay_->proximityZoneTakesHits()) zone = autoHideOverlay_->proximityZone(bounds);
+        if (const std::optional<QRectF> strip = autoHideOverlay_->dragStrip(bounds);
+            strip && autoHideOverlay_->dragStripTakesHits()) {
+            zone = zone.united(*strip);
+        }
+    }
+    t.setRevealZone(zone);
+}
+
 void DockContainerView::updateHitRect() {
     WindowMouseTracker* t = tracker();
     if (!t) return;
+    updateRevealZone(*t);
     const DockHitRegion region = DockHitRegion::compute({
         .edge = dockEdge(),
         .hidden = suppressesHover() || fullscreenHidesDock(),
@@ -232,15 +324,17 @@ void DockContainerView::updateHitRect() {
     }
 }
 
-bool DockContainerView::isPointerOverDock() const {
+bool DockContainerView::isPointerOverDock() const { return autoHide_->isPointerOverDock(); }
+
+std::optional<bool> DockContainerView::isPointerOverDockFrame() const {
     WindowMouseTracker* t = tracker();
-    if (isZero(latestDockFrame_) || !t) return hoverState_;
+    if (isZero(frameStore_.latest()) || !t) return std::nullopt;
     const QRectF windowFrame = platform::Platform::current().ownWindows().frame(hostWindow_);
-    const QPointF mouse = platform::Platform::current().input().mouseLocation();
-    // Screen space (y up) into the window's top-left space.
+    const QPointF mouse = pointerLocation();
+    // Screen space (y up) into the window's top-left space, then into the tracker's.
     const QPointF inWindow(mouse.x() - windowFrame.x(), windowFrame.y() + windowFrame.height() - mouse.y());
     const QPointF inTracker = inWindow - QPointF(t->mapTo(hostWindow_, QPoint(0, 0)));
-    return placement::pointerHoverRect(latestDockFrame_, dockSettings_.edgePadding, dockSettings_.iconSize)
+    return placement::pointerHoverRect(frameStore_.latest(), dockSettings_.edgePadding, dockSettings_.iconSize)
         .contains(inTracker);
 }
 
@@ -258,6 +352,8 @@ void DockContainerView::detachMouseTracker(QWidget* window) {
     if (!t) t = window->findChild<WindowMouseTracker*>(QString(), Qt::FindDirectChildrenOnly);
     if (!t) return;
     t->onHoverChange = nullptr;
+    t->onRevealZoneChange = nullptr;
+    t->setRevealZone(QRectF());
     if (t->coordinator() == &magnification_) {
         if (magnification_.mouseTracker() == t) magnification_.setMouseTracker(nullptr);
         t->setCoordinator(nullptr);
@@ -268,6 +364,7 @@ void DockContainerView::handleHostWindowChange(QWidget* previous) {
     detachMouseTracker(previous);
     frameRegistry_.setWindow(hostWindow_, services_.screen);
     attachMouseTracker();
+    fullscreen_->handleWindowRebind();
     publishDockFrames();
     updateHitRect();
 }
@@ -279,42 +376,192 @@ void DockContainerView::attachMouseTracker() {
     QPointer<DockContainerView> self(this);
     t->onHoverChange = [self](bool hovering) {
         if (!self || self->suppressesHover()) return;
-        // The auto-hide handling reacts to hover; until it is wired in the flag is kept.
-        self->hoverState_ = hovering;
-        if (self->services_.dockNavController) self->services_.dockNavController->setDockHovered(hovering);
+        self->autoHide_->hoverReported(hovering);
+    };
+    t->onRevealZoneChange = [self](bool inZone) {
+        if (self && self->autoHideOverlay_) self->autoHideOverlay_->pointerProximityChanged(inZone);
     };
 }
 
-void DockContainerView::handleInteractionEnded() {
-    // Seam: the auto-hide handling schedules the hide of a dock the pointer has left here.
+void DockContainerView::handleInteractionEnded() { autoHide_->handleInteractionEnded(); }
+
+bool DockContainerView::autoHideApplies() const { return autoHide_->autoHideApplies(); }
+
+bool DockContainerView::suppressesHover() const { return autoHide_->suppressesHover(); }
+
+void DockContainerView::setFullscreenOnThisDisplay(bool fullscreen) {
+    if (fullscreen == isFullscreenOnThisDisplay_) return;
+    isFullscreenOnThisDisplay_ = fullscreen;
+    fullscreen_->refresh();
+    autoHide_->refresh();
+    publishDockFrames();
+    updateHitRect();
+    refreshTooltip();
 }
 
-bool DockContainerView::autoHideApplies() const {
-    if (!dockSettings_.enableAutoHide) return false;
-    if (dockSettings_.autoHideMode == DockAutoHideMode::always) return true;
+void DockContainerView::setMissionControlActive(bool active) { autoHide_->setMissionControlActive(active); }
+
+void DockContainerView::intellihideOverlapChanged() {
+    autoHide_->refresh();
+    slideTo(true);
+    refreshTooltip();
+}
+
+AutoHideSlideModifier::Inputs DockContainerView::slideInputs() const {
+    return {.isVisible = autoHideState_.isVisible(),
+            .shouldAutoHide = autoHide_->shouldAutoHide(),
+            .autoHideAnimationDuration = dockSettings_.autoHideAnimationDuration,
+            .dockPosition = dockEdge(),
+            .edgePadding = dockSettings_.edgePadding,
+            .iconSize = dockSettings_.iconSize,
+            .dockFrame = frameStore_.frame(),
+            .animationSpeed = animationSpeed()};
+}
+
+QPointF DockContainerView::slideTarget() const {
+    AutoHideSlideModifier::Inputs in = slideInputs();
+    // A dock parked over a full-screen space sits where a hidden auto-hiding dock would.
+    if (revealSlideHidden_) {
+        in.isVisible = false;
+        in.shouldAutoHide = true;
+    }
+    return slideModifier_.offset(in);
+}
+
+void DockContainerView::slideTo(bool animated) {
+    const std::optional<AutoHideSlideAnimation> animation =
+        animated ? slideModifier_.animationForChange(slideInputs()) : std::nullopt;
+    slideAnimator_->moveTo(slideTarget(), animation);
+    publishDockFrames();
+    updateHitRect();
+    refreshTooltip();
+}
+
+// The auto-hide rules' view of the container.
+
+double DockContainerView::animationSpeed() const { return currentAnimationSpeed(); }
+
+QPointF DockContainerView::pointerLocation() const { return platform::Platform::current().input().mouseLocation(); }
+
+bool DockContainerView::intellihideOverlaps() const {
+    if (services_.intellihideMonitor) return services_.intellihideMonitor->overlaps(services_.screenIdentifier);
     return services_.intellihide.overlaps && services_.intellihide.overlaps(services_.screenIdentifier);
 }
 
-bool DockContainerView::suppressesHover() const {
-    const bool manuallyHidden = services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
-    return (autoHideApplies() || manuallyHidden) && !autoHideVisible_;
+void DockContainerView::updatePresenceReaders() {
+    if (fullscreenReader_) {
+        fullscreenReader_->setHideInFullscreen(dockSettings_.hideInFullscreen);
+        fullscreenReader_->setIncludeMaximizedWindows(dockSettings_.hideInFullscreenMaximizedWindows);
+    }
+    if (missionControlReader_) {
+        missionControlReader_->setRevealsHiddenDock(dockSettings_.enableAutoHide &&
+                                                    dockSettings_.autoHideRevealInMissionControl);
+    }
 }
 
-void DockContainerView::setAutoHideVisible(bool visible) {
-    if (visible == autoHideVisible_) return;
-    autoHideVisible_ = visible;
-    publishDockFrames();
-    updateHitRect();
-    refreshTooltip();
+bool DockContainerView::isDockManuallyHidden() const {
+    return services_.dockNavController && services_.dockNavController->isDockManuallyHidden();
 }
 
-void DockContainerView::setFullscreenState(bool onThisDisplay, bool revealed, bool contentHidden) {
-    isFullscreenOnThisDisplay_ = onThisDisplay;
-    fullscreenRevealed_ = revealed;
-    fullscreenContentHidden_ = contentHidden;
-    publishDockFrames();
-    updateHitRect();
-    refreshTooltip();
+bool DockContainerView::isNavigationActive() const {
+    return services_.dockNavController && services_.dockNavController->isActive();
+}
+
+bool DockContainerView::hasNavigationFocus() const {
+    return services_.dockNavController && services_.dockNavController->focusIndex().has_value();
+}
+
+bool DockContainerView::isActiveNavigationScreen() const {
+    return services_.dockNavController && services_.dockNavController->isActiveScreen(services_.screenIdentifier);
+}
+
+void DockContainerView::deactivateNavigation() {
+    if (services_.dockNavController) services_.dockNavController->deactivate();
+}
+
+void DockContainerView::setDockHovered(bool hovered) {
+    if (services_.dockNavController) services_.dockNavController->setDockHovered(hovered);
+}
+
+bool DockContainerView::hasOpenPopovers() const {
+    return services_.expansionController && services_.expansionController->hasOpenPopovers();
+}
+
+bool DockContainerView::isExpansionGestureActive() const {
+    return services_.expansionController && services_.expansionController->isGestureActive();
+}
+
+std::optional<platform::Duration> DockContainerView::lastExpansionActivation() const {
+    if (!services_.expansionController || services_.expansionController->lastActivationTime() <= 0) return std::nullopt;
+    return seconds(services_.expansionController->lastActivationTime());
+}
+
+void DockContainerView::resetExpansion() {
+    if (services_.expansionController) services_.expansionController->reset();
+}
+
+void DockContainerView::expandFocusingFileTray() {
+    if (services_.expansionController) services_.expansionController->expand(true);
+}
+
+bool DockContainerView::hasScrollOverlayHandler() const {
+    return scrollRouter_.overlayHandler || scrollRouter_.selectiveOverlayHandler;
+}
+
+bool DockContainerView::isDraggingFromFileTray() const {
+    return services_.fileTrayState && services_.fileTrayState->draggingFromTrayId().has_value();
+}
+
+void DockContainerView::resetFileTraySelection() {
+    if (services_.fileTrayState) services_.fileTrayState->resetSelection();
+}
+
+void DockContainerView::clearDockSelection() { selection_.clear(); }
+
+void DockContainerView::hidePanelWithoutAnimation() {
+    (services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared()).hide(false);
+}
+
+void DockContainerView::beginAutoHideSlidePause() { magnification_.beginAutoHideSlide(); }
+
+void DockContainerView::resumeAutoHideSlidePause() {
+    magnification_.resume(MagnificationPauseReason::of(MagnificationPauseReason::Kind::autoHideSlide));
+}
+
+void DockContainerView::scheduleRevealSeed(double seconds) { magnification_.scheduleRevealSeed(seconds); }
+
+bool DockContainerView::isMagnificationActive() const { return magnification_.isMagnificationActive(); }
+
+void DockContainerView::clearPublishedDockFrames() {
+    if (services_.varoMintService) services_.varoMintService->setDockScreenFrame(services_.screenIdentifier, QRectF());
+    PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
+    panel.dockBackgroundFrames[services_.screenIdentifier] = QRectF();
+}
+
+std::optional<QRectF> DockContainerView::registeredDockFrame() const {
+    return frameRegistry_.frame(QStringLiteral("dockFrame"));
+}
+
+void DockContainerView::hapticIfFull() {
+    if (Defaults::standard().get(SettingsKeys::hapticIntensity()) == HapticIntensity::full)
+        platform::Platform::current().haptics().perform(platform::Haptics::Pattern::generic);
+}
+
+bool DockContainerView::setContentViewHidden(bool hidden) {
+    WindowMouseTracker* t = tracker();
+    if (!t) return false;
+    if (background_) background_->setVisible(!hidden);
+    if (dockView_) dockView_->setVisible(!hidden);
+    return true;
+}
+
+void DockContainerView::setRevealSlideHidden(bool hidden, std::optional<AutoHideSlideAnimation> animation) {
+    revealSlideHidden_ = hidden;
+    slideAnimator_->moveTo(slideTarget(), animation);
+}
+
+std::unique_ptr<DockEdgeSensor> DockContainerView::makeEdgeSensor(const QRectF& screenStrip) {
+    return std::make_unique<DockEdgeSensorPanel>(screenStrip, platform::Platform::current().ownWindows());
 }
 
 TooltipGate DockContainerView::makeTooltipGate(const std::optional<TooltipData>& tooltip) const {
@@ -335,7 +582,7 @@ TooltipGate DockContainerView::makeTooltipGate(const std::optional<TooltipData>&
         .expansionController = services_.expansionController,
         .dockNavController = services_.dockNavController,
         .shouldSlideOffscreen = suppressesHover(),
-        .isContentFaded = fullscreenContentHidden_ || fullscreenHidesDock(),
+        .isContentFaded = fullscreen_->isContentHidden() || fullscreenHidesDock(),
     };
 }
 
@@ -353,6 +600,8 @@ void DockContainerView::appear() {
     };
     applyMagnificationSettings();
     refreshDragMonitor();
+    if (fullscreenReader_) fullscreenReader_->appear();
+    if (missionControlReader_) missionControlReader_->appear();
     if (!settingsObservation_.isValid()) {
         settingsObservation_ = platform::spawn(platform::Platform::current().executor().main(), observeDockSettings(self));
     }
@@ -372,15 +621,20 @@ void DockContainerView::receiveSettings(const DockSettings& next) {
     const DockSettingsChange change = classifyDockSettingsChange(dockSettings_, next);
     if (change == DockSettingsChange::none) return;
     const bool thickness = changesDockThickness(dockSettings_, next);
+    const bool shortcutsChanged = next.enableKeyboardShortcuts != dockSettings_.enableKeyboardShortcuts;
     if (change == DockSettingsChange::structural) {
         // The row's structure changes under a slide; magnification waits until it settles.
         magnification_.beginStructuralSlide(kStructuralSlideSeconds);
     }
     dockSettings_ = next;
+    updatePresenceReaders();
+    autoHide_->refresh();
+    if (shortcutsChanged) handleShortcutsEnabledChange(dockSettings_.enableKeyboardShortcuts);
     rebuildBackground();
     applyMagnificationSettings();
     refreshDragMonitor();
-    refreshDockView();
+    // The display's profile may be another one now; either way the dock view reads anew.
+    handleProfilesChanged();
     if (thickness) emit thicknessSettingsChanged();
     emit dockSettingsChanged(change);
 }
@@ -427,14 +681,20 @@ void DockContainerView::installDragMonitor() {
 void DockContainerView::removeDragMonitor() {
     dragMonitor_.reset();
     isDragActive_ = false;
+    if (autoHide_) autoHide_->setDragActive(false);
 }
 
 void DockContainerView::handleDragMonitorEvent(const platform::NSEventData& event) {
     if (event.type == platform::kNSEventTypeLeftMouseDragged) {
         isDragActive_ = true;
+        autoHide_->setDragActive(true);
     } else if (event.type == platform::kNSEventTypeLeftMouseUp && isDragActive_) {
         isDragActive_ = false;
-        isDropTargeted_ = false;
+        autoHide_->setDragActive(false);
+        if (isDropTargeted_) {
+            isDropTargeted_ = false;
+            autoHide_->setDropTargeted(false);
+        }
     }
 }
 
@@ -458,10 +718,18 @@ void DockContainerView::handleProfileChanged() {
 }
 
 void DockContainerView::tearDownContainer() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    autoHide_->teardown();
+    fullscreen_->teardown();
     settingsObservation_.cancel();
     settingsObservation_ = {};
     removeDragMonitor();
-    if (services_.intellihide.removeScreen) services_.intellihide.removeScreen(services_.screenIdentifier);
+    if (services_.intellihideMonitor) {
+        services_.intellihideMonitor->removeScreen(services_.screenIdentifier);
+    } else if (services_.intellihide.removeScreen) {
+        services_.intellihide.removeScreen(services_.screenIdentifier);
+    }
     detachMouseTracker(hostWindow_);
     magnification_.tearDown();
     hostWindow_ = nullptr;
@@ -489,8 +757,7 @@ void DockContainerView::resizeEvent(QResizeEvent* event) {
 
 void DockContainerView::refreshDockView() {
     if (!dockView_) return;
-    const DockProfile profile = DockProfileManager::shared().profileForDisplay(services_.screenIdentifier,
-                                                                             dockSettings_.displayProfileMapping);
+    const DockProfile profile = shownProfile();
     QPointer<DockContainerView> self(this);
     dockView_->setInputs(DockViewInputs{
         .screen = services_.screen,
@@ -508,20 +775,37 @@ void DockContainerView::refreshDockView() {
         .dockConfig = profile.configuration,
         .dockSelectionState = &selection_,
         .settings = dockSettings_,
-        .dockFrameStore = nullptr,
+        .dockFrameStore = &frameStore_,
         .availableRowLength = availableRowLength(),
         .onIconsFrameChange = [self](const QRectF& rect) { if (self) self->liveIconsFrameChanged(rect); },
         .onEffectiveIconSizeChange = [self](double size) { if (self) self->setEffectiveIconSize(size); },
         .isDockHovered = [self] { return self && self->isPointerOverDock(); },
-        .setDockDropActive = [](bool) {},
+        .setDockDropActive = [self](bool active) { if (self) self->autoHide_->setDockViewDropActive(active); },
     });
     relayout();
     refreshTooltip();
 }
 
+QWidget* DockContainerView::makeBackground() {
+    if (backgroundFactory_) return backgroundFactory_(dockSettings_, this);
+    const DockSettings& s = dockSettings_;
+    const DockProfile profile = shownProfile();
+    const DockBackgroundConfiguration configuration = dockBackgroundConfiguration(s);
+    // The liquid crest is drawn only by a system that has it; here the elastic form stands in.
+    const bool glass = LiquidGlass::shared().glass(s.dockLiquidGlassFlavor).has_value();
+    if (chooseDockBackground(s, false, glass) == DockBackgroundKind::taskbar) {
+        return new TaskbarBackground(s.dockBackgroundRadius, configuration, profile.backgroundImagePath,
+                                     profile.backgroundImageOpacity, profile.backgroundImageScale, this);
+    }
+    return new ElasticDockBackground(dockEdge(), &magnification_,
+                                     {s.dockBackgroundRadius, configuration, systemColorScheme()},
+                                     profile.backgroundImagePath, profile.backgroundImageOpacity,
+                                     profile.backgroundImageScale, this);
+}
+
 void DockContainerView::rebuildBackground() {
     delete background_;
-    background_ = backgroundFactory_ ? backgroundFactory_(dockSettings_, this) : new PlaceholderDockBackground(dockSettings_, this);
+    background_ = makeBackground();
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
     background_->lower();
     relayout();
@@ -556,8 +840,10 @@ void DockContainerView::relayout() {
     if (align & Qt::AlignBottom) y = area.bottom() - box.height();
     const QRectF dockFrame(x + inner.left(), y + inner.top(), content.width(), content.height());
     const QRect aligned = dockFrame.toRect();
-    dockView_->setGeometry(aligned);
-    if (background_) background_->setGeometry(aligned);
+    // The slide moves what is drawn; the frames reported stay where the dock belongs.
+    const QRect slid = aligned.translated(slideOffset_.toPoint());
+    dockView_->setGeometry(slid);
+    if (background_) background_->setGeometry(slid);
     if (tooltipOverlay_) {
         tooltipOverlay_->setGeometry(rect());
         tooltipOverlay_->raise();

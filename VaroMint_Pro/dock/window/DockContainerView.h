@@ -3,7 +3,13 @@
 #include "VaroMint_Pro/dock/window/DockContainerServices.h"
 #include "VaroMint_Pro/dock/window/DockHitRegion.h"
 #include "VaroMint_Pro/dock/window/DockSettingsChange.h"
+#include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/dock/window/TooltipGate.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideOverlay.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideSlideModifier.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideState.h"
+#include "VaroMint_Pro/dock/window/autohide/DockAutoHideHost.h"
+#include "VaroMint_Pro/dock/window/autohide/DockFrameStore.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
@@ -24,7 +30,12 @@
 
 namespace varomint {
 
+class AutoHideController;
+class AutoHideSlideAnimator;
 class DockView;
+class FullscreenDockPhaseController;
+class FullscreenPresenceReader;
+class MissionControlPresenceReader;
 class TooltipOverlay;
 class WindowMouseTracker;
 
@@ -32,7 +43,7 @@ class WindowMouseTracker;
 // the magnification coordinator, scroll router, selection, frame registry), places the dock
 // view on its edge, reports the dock's frames, sets the window's hit region and keeps the
 // snapshot current. Main thread.
-class DockContainerView : public QWidget {
+class DockContainerView : public QWidget, public DockAutoHideHost {
     Q_OBJECT
 
 public:
@@ -41,13 +52,14 @@ public:
     // from the snapshot and the display's profile.
     using BackgroundFactory = std::function<QWidget*(const DockSettings& settings, QWidget* parent)>;
 
-    // Without a factory the container shows a placeholder row.
+    // Without a dock view factory the container shows a placeholder row; without a background
+    // factory it draws the elastic or the taskbar background.
     DockContainerView(DockContainerServices services, DockSettings initialSettings, DockViewFactory dockView = {},
                       BackgroundFactory background = {}, QWidget* parent = nullptr);
     ~DockContainerView() override;
 
     const DockContainerServices& services() const { return services_; }
-    const DockSettings& dockSettings() const { return dockSettings_; }
+    const DockSettings& dockSettings() const override { return dockSettings_; }
     DockPosition dockEdge() const;
     MagnificationCoordinator& magnificationCoordinator() { return magnification_; }
     DockScrollRouter& scrollRouter() { return scrollRouter_; }
@@ -70,22 +82,25 @@ public:
     void liveIconsFrameChanged(const QRectF& rect);
     void handleDockGeometry(const QRectF& rect);
     void reloadDockFrame();
-    void publishDockFrames();
-    void updateHitRect();
+    void publishDockFrames() override;
+    void updateHitRect() override;
     bool isPointerOverDock() const;
     void bindHostWindow(QWidget* window);
 
-    // Auto-hide, until the auto-hide state is wired in: whether auto-hide applies now, and
-    // whether the dock is meant to be off screen.
+    // Auto-hide and the full-screen phase.
+    AutoHideState& autoHideState() { return autoHideState_; }
+    AutoHideController& autoHide() { return *autoHide_; }
+    FullscreenDockPhaseController& fullscreenPhase() { return *fullscreen_; }
+    DockFrameStore& dockFrameStore() { return frameStore_; }
     bool autoHideApplies() const;
     bool suppressesHover() const;
-    bool isAutoHideVisible() const { return autoHideVisible_; }
-    void setAutoHideVisible(bool visible);
-    void setAutoHideSlideGate(bool gated) { autoHideSlideGate_ = gated; }
-    // Full screen, until the full-screen phase is wired in.
-    void setFullscreenState(bool onThisDisplay, bool revealed, bool contentHidden);
-    // The dock content's frame as the frame store keeps it (window space).
-    const QRectF& storedDockFrame() const { return storedDockFrame_; }
+    // The presence readers' bindings (also for a container without a presence monitor).
+    void setFullscreenOnThisDisplay(bool fullscreen);
+    void setMissionControlActive(bool active);
+    // The intellihide overlap of this display changed.
+    void intellihideOverlapChanged();
+    // How far the dock content is slid off its place now (window space).
+    QPointF slideOffset() const { return slideOffset_; }
 
     TooltipGate makeTooltipGate(const std::optional<TooltipData>& tooltip) const;
 
@@ -95,7 +110,9 @@ public:
     // One element of the settings stream: the snapshot read anew.
     void receiveSettings(const DockSettings& next);
     void applyMagnificationSettings();
-    bool needsDragMonitor() const;
+    bool needsDragMonitor() const override;
+    void installDragMonitor() override;
+    void removeDragMonitor() override;
     bool isDragMonitorInstalled() const { return dragMonitor_.has_value(); }
     bool isDragActive() const { return isDragActive_; }
     bool isDropTargeted() const { return isDropTargeted_; }
@@ -122,12 +139,54 @@ private:
     void handleInteractionEnded();
     void attachMouseTracker();
     void detachMouseTracker(QWidget* window);
-    void installDragMonitor();
-    void removeDragMonitor();
     void refreshDragMonitor();
+    void updatePresenceReaders();
+    void updateRevealZone(WindowMouseTracker& tracker);
+    void updateIntellihideDockFrame(const QRectF& strip);
+    void slideTo(bool animated);
+    QPointF slideTarget() const;
+    AutoHideSlideModifier::Inputs slideInputs() const;
+
+    // The container as the auto-hide rules see it.
+    double animationSpeed() const override;
+    QString screenIdentifier() const override { return services_.screenIdentifier; }
+    QRectF screenFrame() const override { return services_.screen.frame; }
+    QPointF pointerLocation() const override;
+    bool intellihideOverlaps() const override;
+    bool isFullscreenOnThisDisplay() const override { return isFullscreenOnThisDisplay_; }
+    std::optional<bool> isPointerOverDockFrame() const override;
+    bool isDockManuallyHidden() const override;
+    bool isNavigationActive() const override;
+    bool hasNavigationFocus() const override;
+    bool isActiveNavigationScreen() const override;
+    void deactivateNavigation() override;
+    void setDockHovered(bool hovered) override;
+    bool hasOpenPopovers() const override;
+    bool isExpansionGestureActive() const override;
+    std::optional<platform::Duration> lastExpansionActivation() const override;
+    void resetExpansion() override;
+    void expandFocusingFileTray() override;
+    bool hasScrollOverlayHandler() const override;
+    bool isDraggingFromFileTray() const override;
+    void resetFileTraySelection() override;
+    void clearDockSelection() override;
+    void hidePanelWithoutAnimation() override;
+    void beginAutoHideSlidePause() override;
+    void resumeAutoHideSlidePause() override;
+    void scheduleRevealSeed(double seconds) override;
+    bool isMagnificationActive() const override;
+    void clearPublishedDockFrames() override;
+    std::optional<QRectF> registeredDockFrame() const override;
+    void hapticIfFull() override;
+    bool setContentViewHidden(bool hidden) override;
+    void setRevealSlideHidden(bool hidden, std::optional<AutoHideSlideAnimation> animation) override;
+    std::unique_ptr<DockEdgeSensor> makeEdgeSensor(const QRectF& screenStrip) override;
     void relayout();
     void refreshDockView();
     void refreshTooltip();
+    DockProfile shownProfile() const;
+    void handleProfilesChanged();
+    QWidget* makeBackground();
     void rebuildBackground();
     bool fullscreenHidesDock() const;
     static platform::Task<void> observeDockSettings(QPointer<DockContainerView> self);
@@ -142,22 +201,27 @@ private:
     QPointer<QWidget> hostWindow_;
     QRectF liveIconsFrame_;
     double effectiveIconSize_ = 0;
-    bool hoverState_ = false;
     bool isDropTargeted_ = false;
     bool isDragActive_ = false;
     std::optional<platform::Subscription> dragMonitor_;
     platform::TaskHandle<void> settingsObservation_;
     std::optional<TooltipData> tooltip_;
+    QString shownProfileId_;
+    std::optional<AutoHideOverlay> autoHideOverlay_;
 
-    // Auto-hide and full-screen state and the frame store, until their types are wired in.
-    bool autoHideVisible_ = true;
-    bool autoHideSlideGate_ = false;
+    AutoHideState autoHideState_;
+    DockFrameStore frameStore_;
+    AutoHideSlideModifier slideModifier_;
+    std::unique_ptr<AutoHideController> autoHide_;
+    std::unique_ptr<FullscreenDockPhaseController> fullscreen_;
+    std::unique_ptr<AutoHideSlideAnimator> slideAnimator_;
+    QPointF slideOffset_;
+    bool revealSlideHidden_ = false;
     bool isFullscreenOnThisDisplay_ = false;
-    bool fullscreenRevealed_ = false;
-    bool fullscreenContentHidden_ = false;
-    QRectF storedDockFrame_;
-    QRectF latestDockFrame_;
+    bool tornDown_ = false;
 
+    FullscreenPresenceReader* fullscreenReader_ = nullptr;         // child; none without a monitor
+    MissionControlPresenceReader* missionControlReader_ = nullptr;  // child; none without a monitor
     QWidget* background_ = nullptr;    // child
     DockView* dockView_ = nullptr;     // child
     TooltipOverlay* tooltipOverlay_ = nullptr;  // child

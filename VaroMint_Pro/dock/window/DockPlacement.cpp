@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/panels/PanelGeometry.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ double effectivePinOffset(const DockSettings& settings, const QString& screenIde
 double availableRowLength(const DockSettings& settings, const QString& screenIdentifier, const platform::Screen& screen) {
     const DockPosition edge = settings.dockPositionForDisplay(screenIdentifier);
     if (settings.dockStyle == DockStyle::taskbar) {
-        return lengthAlong(edge, panelGeometry::frameBelowMenuBar(screen)) - 2 * settings.edgePadding;
+        return lengthAlong(edge, ScreenFunctions::frameBelowMenuBar(screen)) - 2 * settings.edgePadding;
     }
     const double visible = lengthAlong(edge, screen.visibleFrame);
     if (settings.pinEnabled) {

@@ -23,6 +23,7 @@
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <QStringList>
 
@@ -132,7 +133,7 @@ QRectF ScreenCoordinator::windowFrame(const platform::Screen& screen) const {
     const auto it = windows_.find(ScreenFunctions::displayID(screen));
     if (it != windows_.end() && it->second.expansionController->hasOpenPopovers()) return screen.visibleFrame;
     const DockSettings settings = DockSettings::current(store_);
-    const DockPosition edge = settings.dockPositionForDisplay(screenFunctions_.stableIdentifier(screen));
+    const DockPosition edge = settings.dockPositionForDisplay(screenFunctions_.displayKey(screen));
     return dockWindowStrip(panelGeometry::panelScreenFrame(screen, settings.dockStyle), edge,
                            dockWindowThickness(settings, edge));
 }
@@ -198,6 +199,9 @@ void ScreenCoordinator::resetExpansionControllers() {
 void ScreenCoordinator::observeScreenChanges() {
     screenChangeObserver_ = platform_.screens().onParametersChanged(
         platform_.executor().main(), [this, alive = std::weak_ptr<bool>(alive_)] {
+            // Identifiers are worked out afresh whether or not the coordinator is still here: a
+            // display whose twin came or went changes form.
+            ScreenFunctions::displaysChanged();
             if (alive.lock()) scheduleScreenChange();
         });
 }

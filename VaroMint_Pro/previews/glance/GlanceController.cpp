@@ -180,7 +180,7 @@ void GlanceController::handleSelection(const quellarix::AppSwitcherSelection& se
     // switcher's choice is another application, so releasing Command must not focus it.
     resetSession();
     platform::Screen screen = screens.screenWithLargestOverlap(screens.screens(), selection.frame)
-                                  .value_or(screens.screenUnderMouse(PointerState::system()).value_or(platform::Screen{}));
+                                  .value_or(screens.screenUnderMouse(PointerState::system()));
     presentationTask_ = platform::spawn(platform_.executor().main(),
                                         presentationTask(QPointer(this), app, generation_, std::move(screen), anchor));
 }

@@ -11,6 +11,7 @@ using OptionalDate = std::optional<QDateTime>;
 using BoolByDisplay = QMap<QString, bool>;
 using PositionByDisplay = QMap<QString, DockPosition>;
 using ProfileIdByDisplay = QMap<QString, QString>;
+using NativeDockPreferenceValues = QMap<QString, QString>;
 using DockProfileList = QList<DockProfile>;
 
 DockProfileList builtInProfiles() { return {DockProfile::defaultProfile()}; }
@@ -52,6 +53,7 @@ VAROMINT_SETTINGS_KEY(nativeDockDisabled, bool, false)
 VAROMINT_SETTINGS_KEY(nativeDockPosition, NativeDockPosition, NativeDockPosition::bottom)
 VAROMINT_SETTINGS_KEY(restoreNativeDockOnQuit, bool, false)
 VAROMINT_SETTINGS_KEY(nativeDockWasAutohidden, bool, false)
+VAROMINT_SETTINGS_KEY(nativeDockRememberedPreferences, NativeDockPreferenceValues)
 
 VAROMINT_SETTINGS_KEY(dockScreenMode, DockScreenMode, DockScreenMode::allScreens)
 VAROMINT_SETTINGS_KEY(displayDockEnabledMapping, BoolByDisplay)

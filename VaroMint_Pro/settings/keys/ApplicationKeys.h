@@ -66,6 +66,10 @@ const SettingsKey<bool>& nativeDockDisabled();
 const SettingsKey<NativeDockPosition>& nativeDockPosition();
 const SettingsKey<bool>& restoreNativeDockOnQuit();
 const SettingsKey<bool>& nativeDockWasAutohidden();
+// The system Dock's own "autohide", "autohide-delay" and "no-bouncing" as the defaults tool read
+// them before the program hid the Dock ("" for one that was not set); empty while the Dock is
+// not hidden by the program.
+const SettingsKey<QMap<QString, QString>>& nativeDockRememberedPreferences();
 
 // Displays, edges, profiles and style. The per-display maps are keyed by a display's stable
 // identifier; a display without an entry follows the global key.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/settings/DisplayKey.h"
 
 #include <QString>
 
@@ -8,23 +9,23 @@ namespace varomint {
 
 class Defaults;
 
-// What the per-display maps give one display, keyed by its stable identifier: the display's
-// own entry where it has one, else the global setting.
+// What the per-display maps give one display, looked up by perDisplayValue: the display's own
+// entry where it has one (under either form of its identifier), else the global setting.
 
 // The edge the dock is shown at: displayDockPositionMapping, else dockPosition; a stored top
 // is shown at the bottom.
-DockPosition dockPositionForDisplay(const Defaults& defaults, const QString& displayId);
+DockPosition dockPositionForDisplay(const Defaults& defaults, const DisplayKey& displayId);
 
 // The id of the profile the display shows: displayProfileMapping, else activeProfileId.
-QString profileIdForDisplay(const Defaults& defaults, const QString& displayId);
+QString profileIdForDisplay(const Defaults& defaults, const DisplayKey& displayId);
 
 // Whether the display gets a dock window. In mainScreen mode only the main display does,
 // whatever displayDockEnabledMapping holds; in allScreens mode every display but those whose
 // entry is off.
-bool displayHasDock(const Defaults& defaults, const QString& displayId, bool isMainDisplay);
+bool displayHasDock(const Defaults& defaults, const DisplayKey& displayId, bool isMainDisplay);
 
 // The distance of the anchored dock end from the screen edge: displayDockPinOffsetMapping,
 // else dockPinOffset.
-double dockPinOffsetForDisplay(const Defaults& defaults, const QString& displayId);
+double dockPinOffsetForDisplay(const Defaults& defaults, const DisplayKey& displayId);
 
 }  // namespace varomint

@@ -2,6 +2,9 @@
 
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
+#include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
+#include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
@@ -16,10 +19,13 @@
 #include "Platform/input/Constants.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/DisplayState.h"
+#include "Platform/sim/SimInput.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -134,7 +140,7 @@ TEST_F(DockContainerTest, FramesOnEveryEdgeAndStyleOnTwoDisplays) {
         s.pinEnd = DockPinEnd::footer;
         auto host = make(c.screen, c.id, s, c.window);
         EXPECT_EQ(host->container->frameRegistry().frame(QStringLiteral("dockFrame")), c.dockFrame) << c.name;
-        EXPECT_EQ(host->container->storedDockFrame(), c.dockFrame) << c.name;
+        EXPECT_EQ(host->container->dockFrameStore().frame(), c.dockFrame) << c.name;
         EXPECT_EQ(strips.value(c.id), c.strip) << c.name;
         EXPECT_EQ(previews.dockScreenFrames().value(c.id), c.strip) << c.name;
         EXPECT_EQ(panel.dockBackgroundFrames.value(c.id), c.background) << c.name;
@@ -195,7 +201,7 @@ TEST_F(DockContainerTest, HiddenDockPublishesZeroFramesAndNoHitRegion) {
     s.enableAutoHide = true;
     s.autoHideMode = DockAutoHideMode::always;
     auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
-    EXPECT_FALSE(host->container->isAutoHideVisible());
+    EXPECT_FALSE(host->container->autoHideState().isVisible());
     EXPECT_EQ(strips.value(kMain), QRectF(0, 4, 1512, 58));
     EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
     EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF());
@@ -203,10 +209,100 @@ TEST_F(DockContainerTest, HiddenDockPublishesZeroFramesAndNoHitRegion) {
     EXPECT_EQ(host->tracker->edgeGuardRect, QRectF());
 
     // Shown by auto-hide: the background and hit region come back, the screen frame stays zero.
-    host->container->setAutoHideVisible(true);
+    host->container->autoHideState().setVisible(true, AutoHideState::Change::withoutAnimation);
     EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
     EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF(520, -1, 472, 68));
     EXPECT_EQ(host->tracker->baseHitRect, QRectF(0, 78, 1512, 78.5));
+}
+
+TEST_F(DockContainerTest, AutoHideSlidesTheDrawingButNotTheReportedFrame) {
+    DockSettings s = defaults();
+    s.enableAutoHide = true;
+    s.autoHideMode = DockAutoHideMode::always;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    DockContainerView& c = *host->container;
+    EXPECT_GT(c.slideOffset().y(), 0);  // below the screen's bottom edge
+    EXPECT_EQ(c.frameRegistry().frame(QStringLiteral("dockFrame")), QRectF(525, 78, 462, 58));
+    c.autoHideState().setVisible(true, AutoHideState::Change::withoutAnimation);
+    EXPECT_EQ(c.slideOffset(), QPointF());
+    EXPECT_EQ(c.dockView()->geometry(), QRect(525, 78, 462, 58));
+}
+
+TEST_F(DockContainerTest, FullScreenSpaceParksTheDockAndFadesTooltips) {
+    auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1512, 140});
+    DockContainerView& c = *host->container;
+    ASSERT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
+    c.setFullscreenOnThisDisplay(true);
+    settle();
+    EXPECT_NE(c.fullscreenPhase().phase(), FullscreenDockPhase::revealed);
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF());
+    EXPECT_EQ(host->tracker->baseHitRect, QRectF());
+    EXPECT_TRUE(c.makeTooltipGate(TooltipData{}).isContentFaded);
+    c.setFullscreenOnThisDisplay(false);
+    settle();
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF(0, 4, 1512, 58));
+    EXPECT_FALSE(c.makeTooltipGate(TooltipData{}).isContentFaded);
+}
+
+TEST_F(DockContainerTest, AWindowOverTheStripHidesAWindowOverlapDock) {
+    set(K::enableAutoHide(), true);
+    set(K::dockAutoHideMode(), DockAutoHideMode::windowOverlap);
+    DockIntellihideMonitor intellihide(sim.platform());
+    settle();
+    ASSERT_TRUE(intellihide.isActive());
+    auto host = std::make_unique<Host>();
+    DockContainerServices services{.screen = mainScreen(), .screenIdentifier = kMain,
+                                   .expansionController = &expansion, .varoMintService = &previews,
+                                   .dockNavController = &nav, .panelCoordinator = &panel,
+                                   .intellihideMonitor = &intellihide};
+    host->container = new DockContainerView(std::move(services), DockSettings::current(), {}, {}, host->tracker);
+    host->place({0, 0, 1512, 140});
+    settle();
+    ASSERT_TRUE(host->container->autoHideState().isVisible());
+    EXPECT_FALSE(host->container->autoHideApplies());
+
+    // A window reaching down into the dock's strip (window-server space: y down from the top).
+    intellihide.recomputeIntellihideOverlap({QRectF(100, 500, 800, 440)});
+    settle();
+    EXPECT_TRUE(host->container->autoHideApplies());
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_FALSE(host->container->autoHideState().isVisible());
+    EXPECT_EQ(previews.dockScreenFrames().value(kMain), QRectF());
+    EXPECT_EQ(host->tracker->baseHitRect, QRectF());
+
+    // The window gone, the dock comes back.
+    intellihide.recomputeIntellihideOverlap({});
+    settle();
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_TRUE(host->container->autoHideState().isVisible());
+    EXPECT_EQ(panel.dockBackgroundFrames.value(kMain), QRectF(520, -1, 472, 68));
+}
+
+TEST_F(DockContainerTest, AHiddenDockTakesThePointerOnlyInItsRevealZone) {
+    DockSettings s = defaults();
+    s.enableAutoHide = true;
+    s.autoHideMode = DockAutoHideMode::always;
+    s.autoHideRevealOnlyInDockArea = true;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    WindowMouseTracker& t = *host->tracker;
+    ASSERT_FALSE(host->container->autoHideState().isVisible());
+    // One device pixel along the bottom edge, as long as the dock.
+    EXPECT_EQ(t.inputRegion(), QRect(525, 139, 462, 1));
+
+    // The pointer at the bottom edge of the screen, over where the dock belongs.
+    sim.input().moveTo(QPointF(700, 0.25));
+    QMouseEvent move(QEvent::MouseMove, QPointF(700, 139.75), QPointF(700, 139.75), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&t, &move);
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_TRUE(host->container->autoHideState().isVisible());
+    EXPECT_EQ(t.inputRegion(), QRect(0, 78, 1512, 79));
 }
 
 TEST_F(DockContainerTest, StartsShownUnlessAutoHideAlwaysApplies) {
@@ -221,7 +317,7 @@ TEST_F(DockContainerTest, StartsShownUnlessAutoHideAlwaysApplies) {
         s.enableAutoHide = c.enabled;
         s.autoHideMode = c.mode;
         auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
-        EXPECT_EQ(host->container->isAutoHideVisible(), c.visible);
+        EXPECT_EQ(host->container->autoHideState().isVisible(), c.visible);
     }
 }
 
@@ -303,8 +399,10 @@ TEST_F(DockContainerTest, DragMonitorFollowsWhetherADragCanMatter) {
     EXPECT_FALSE(c.isDragMonitorInstalled());
     EXPECT_FALSE(c.isDragActive());
 
-    // The hand hide needs it too.
+    // The hand hide needs it too, from the next check on.
     nav.setDockManuallyHidden(true);
+    next.enableTooltips = !next.enableTooltips;
+    c.receiveSettings(next);
     EXPECT_TRUE(c.isDragMonitorInstalled());
 }
 
@@ -317,6 +415,17 @@ TEST_F(DockContainerTest, ShortcutsRegisterNavigationOnce) {
     c.handleShortcutsEnabledChange(false);
     c.handleShortcutsEnabledChange(true);
     EXPECT_EQ(nav.keyboardRegistration()->id(), first);
+}
+
+TEST_F(DockContainerTest, SwitchingShortcutsOnInTheSettingsRegistersNavigation) {
+    DockSettings s = defaults();
+    s.enableKeyboardShortcuts = false;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140});
+    EXPECT_FALSE(nav.keyboardRegistration());
+    s.enableKeyboardShortcuts = true;
+    host->container->receiveSettings(s);
+    ASSERT_TRUE(nav.keyboardRegistration());
+    EXPECT_FALSE(nav.keyboardRegistration()->isCancelled());
 }
 
 TEST_F(DockContainerTest, ProfileChangeWithTheSecondTierOpenKeepsMagnificationPaused) {
@@ -333,14 +442,16 @@ TEST_F(DockContainerTest, ProfileChangeWithTheSecondTierOpenKeepsMagnificationPa
     expansion.setState(DockExpansionState::expanded);
 }
 
-// The container drawn over a desktop-like backdrop: the placeholder row sits on its background,
-// centred on the bottom edge, clear of the window elsewhere.
+// The container drawn over a desktop-like backdrop: the placeholder row sits on its background on
+// its edge (a floating dock at the bottom and left, a taskbar on the right), clear elsewhere.
 TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
-    for (const DockPosition edge : {DockPosition::bottom, DockPosition::left}) {
+    for (const auto& [edge, style] : {std::pair{DockPosition::bottom, DockStyle::floating},
+                                      std::pair{DockPosition::left, DockStyle::floating},
+                                      std::pair{DockPosition::right, DockStyle::taskbar}}) {
         DockSettings s = defaults();
         s.dockPosition = edge;
-        s.solidBackgroundColor = {0.12, 0.12, 0.13};
-        const QRectF frame = edge == DockPosition::bottom ? QRectF(0, 0, 1000, 140) : QRectF(0, 0, 140, 700);
+        s.dockStyle = style;
+        const QRectF frame = edge == DockPosition::bottom ? QRectF(0, 0, 1000, 140) : QRectF(1372, 0, 140, 700);
         auto host = make(mainScreen(), kMain, s, frame);
         host->window->setAttribute(Qt::WA_TranslucentBackground);
         QImage image(host->window->size(), QImage::Format_ARGB32_Premultiplied);
@@ -351,10 +462,10 @@ TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
         if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
             image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-container-%1.png").arg(static_cast<int>(edge)));
         const QRectF dock = *host->container->frameRegistry().frame(QStringLiteral("dockFrame"));
-        // Between two tiles the background shows, darker than the backdrop.
-        const QPoint between = edge == DockPosition::bottom ? QPoint(qRound(dock.center().x()), qRound(dock.top() + 3))
-                                                            : QPoint(qRound(dock.left() + 3), qRound(dock.center().y()));
-        EXPECT_LT(qGray(image.pixel(between)), 80);
+        // Between two tiles the dock's background shows over the backdrop.
+        const QPoint between = edge == DockPosition::left ? QPoint(qRound(dock.left() + 3), qRound(dock.center().y()))
+                                                          : QPoint(qRound(dock.center().x()), qRound(dock.top() + 3));
+        EXPECT_NE(image.pixel(between), QColor(70, 110, 160).rgb());
         EXPECT_EQ(image.pixel(5, 5), QColor(70, 110, 160).rgb());
     }
 }

@@ -188,6 +188,21 @@ TEST_F(HoverActivationTest, DisappearingReportsTheDeactivationOnlyWhenHovered) {
     EXPECT_EQ(idle->deactivations, 0);
 }
 
+TEST_F(HoverActivationTest, AnElementThatGoesAwayLeavesNoHoverStepBehind) {
+    auto pending = make("pagedDockControl.pager", "pager");
+    pending->activation->handleHover(true);  // entry pending
+    scroll();
+    gear->activation->handleHover(true);  // deferred
+    ASSERT_TRUE(suppression.hasDeferredResume("settingsButtonHover"));
+    gear->activation.reset();
+    pending->activation.reset();
+    EXPECT_FALSE(suppression.hasDeferredResume("settingsButtonHover"));
+    advance(1s);
+    EXPECT_FALSE(gear->state.isHovered());
+    EXPECT_FALSE(pending->state.isHovered());
+    EXPECT_EQ(gear->activations + pending->activations, 0);
+}
+
 TEST_F(HoverActivationTest, FollowsAWidgetsEnterLeaveAndHide) {
     QWidget content;
     gear->activation->attach(&content);

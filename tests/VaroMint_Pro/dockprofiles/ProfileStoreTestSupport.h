@@ -66,7 +66,7 @@ protected:
             return colors;
         };
         deps.itemImage = [](const DockItem&) { return QImage(4, 4, QImage::Format_ARGB32); };
-        deps.attachedDisplays = [] { return QStringList{"D1", "D2"}; };
+        deps.attachedDisplays = [] { return QList<varomint::DisplayKey>{"D1", "D2"}; };
         deps.displayUnderPointer = [] { return QStringLiteral("D2"); };
         return deps;
     }

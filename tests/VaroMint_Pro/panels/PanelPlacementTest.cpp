@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST(PanelCoordinatorPlacementTest, TheUsersEdgePaddingIsTheGap) {
     Defaults::standard().set(SettingsKeys::dockEdgePadding(), 10.0);
     EXPECT_EQ(coordinator.placementFrame(Position::bottom, screen, {300, 200}, {700, 10, 40, 40}).y(), 60);
     Defaults::standard().set(SettingsKeys::dockStyle(), DockStyle::taskbar);
-    EXPECT_EQ(coordinator.panelScreenFrame(screen), panelGeometry::frameBelowMenuBar(screen));
+    EXPECT_EQ(coordinator.panelScreenFrame(screen), ScreenFunctions::frameBelowMenuBar(screen));
 }
 
 }  // namespace

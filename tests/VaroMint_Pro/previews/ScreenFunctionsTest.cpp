@@ -70,7 +70,7 @@ TEST(ScreenFunctions, TheScreenUnderThePointerElseTheMainDisplays) {
     platform::test::SimScope sim(twins(8));
     const ScreenFunctions screens(sim.platform().screens());
     const auto at = [&](QPointF p) {
-        return ScreenFunctions::displayID(*screens.screenUnderMouse({[p] { return p; }, {}}));
+        return ScreenFunctions::displayID(screens.screenUnderMouse({[p] { return p; }, {}}));
     };
     EXPECT_EQ(at({1500, 400}), 2u);
     EXPECT_EQ(at({999.5, 400}), 1u);

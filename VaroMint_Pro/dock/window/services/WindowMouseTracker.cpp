@@ -14,8 +14,22 @@ MagnificationCoordinator* WindowMouseTracker::coordinator() const { return coord
 void WindowMouseTracker::setCoordinator(MagnificationCoordinator* coordinator) { coordinator_ = coordinator; }
 
 QRect WindowMouseTracker::inputRegion() const {
-    if (restrictsHitTestToRect && !hitRect_.isEmpty()) return hitRect_.toAlignedRect();
+    if (hitRect_.isEmpty()) return revealZone.toAlignedRect();
+    if (restrictsHitTestToRect) return hitRect_.toAlignedRect();
     return rect();
+}
+
+void WindowMouseTracker::setRevealZone(const QRectF& zone) {
+    if (zone == revealZone) return;
+    revealZone = zone;
+    if (zone.isEmpty()) reportRevealZone(false);
+    emit inputRegionChanged();
+}
+
+void WindowMouseTracker::reportRevealZone(bool inside) {
+    if (inside == inRevealZone_) return;
+    inRevealZone_ = inside;
+    if (onRevealZoneChange) onRevealZoneChange(inside);
 }
 
 std::optional<QPointF> WindowMouseTracker::remappedPressLocation(const QPointF& point) const {
@@ -78,6 +92,7 @@ void WindowMouseTracker::paintEvent(QPaintEvent*) {
 }
 
 void WindowMouseTracker::mouseMoveEvent(QMouseEvent* event) {
+    reportRevealZone(revealZone.contains(event->position()));
     const bool inside = trackingRect().contains(event->position());
     reportHover(inside);
     if (inside && coordinator_) coordinator_->updatePointer(0, event->position());
@@ -85,6 +100,7 @@ void WindowMouseTracker::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WindowMouseTracker::leaveEvent(QEvent* event) {
+    reportRevealZone(false);
     reportHover(false);
     if (coordinator_) coordinator_->schedulePointerExit();
     QWidget::leaveEvent(event);

@@ -32,12 +32,17 @@ public:
     double magnificationOverflow = 0;
     bool hoverLatched = false;
     std::function<void(bool)> onHoverChange;
+    // While the dock is hidden: where the pointer still reveals it, and what to tell when the
+    // pointer enters (true) or leaves that zone.
+    QRectF revealZone;
+    std::function<void(bool)> onRevealZoneChange;
 
     const QRectF& hitRect() const { return hitRect_; }
     MagnificationCoordinator* coordinator() const;
     void setCoordinator(MagnificationCoordinator* coordinator);
     // The pointer-taking part of the window: the hit rectangle while hit testing is restricted
-    // to it, else the whole view.
+    // to it, else the whole view; with no hit rectangle (a hidden dock) only the reveal zone, so
+    // that an invisible dock never takes the clicks meant for what lies under it.
     QRect inputRegion() const;
 
     // The press location on the unmagnified layout while magnification is active.
@@ -47,6 +52,8 @@ public:
     void bindCoordinator(MagnificationCoordinator* coordinator);
     // Reports the pointer again where it rests, as after a reveal.
     void reseed();
+    // Sets the reveal zone; the window re-reads its input region when it changed.
+    void setRevealZone(const QRectF& zone);
 
 signals:
     // The window must re-read `inputRegion`.
@@ -61,11 +68,13 @@ protected:
 private:
     QRectF trackingRect() const;
     void reportHover(bool inside);
+    void reportRevealZone(bool inside);
 
     QRectF hitRect_;
     QRectF shownEdgeGuard_;
     QPointer<MagnificationCoordinator> coordinator_;
     bool hovering_ = false;
+    bool inRevealZone_ = false;
 };
 
 }  // namespace varomint

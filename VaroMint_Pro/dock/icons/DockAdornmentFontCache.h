@@ -1,0 +1,32 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/icons/DockAdornmentFontKey.h"
+#include "VaroMint_Pro/dock/icons/DockAdornmentFontWeight.h"
+
+#include <QFont>
+#include <QHash>
+
+namespace varomint {
+
+// The fixed-size fonts of a tile's small texts, keyed in half-point steps of the size clamped to
+// 9...18: every request within one step after the first gets the first request's font. Emptied
+// when it holds more than 32 fonts and a new one is needed. [main]
+class DockAdornmentFontCache {
+public:
+    static constexpr double kSmallestSize = 9;
+    static constexpr double kLargestSize = 18;
+    static constexpr qsizetype kMostFonts = 32;
+
+    using Key = DockAdornmentFontKey;
+
+    static double clampedSize(double size);
+    static Key keyFor(DockAdornmentFontWeight weight, double size);
+
+    QFont font(DockAdornmentFontWeight weight, double size);
+    qsizetype count() const { return fonts_.size(); }
+
+private:
+    QHash<Key, QFont> fonts_;
+};
+
+}  // namespace varomint
