@@ -36,13 +36,9 @@ void AnimatedValue::animate(double target, platform::Duration base, TimingCurve 
 }
 
 void AnimatedValue::spring(double target, SpringCurve spring) {
-    const double speed = currentAnimationSpeed();
-    const auto duration = scaledAnimationDuration(seconds(spring.response()), speed);
-    if (!duration) return set(target);
-    const double response = double(duration->count()) / 1e9;
-    moveTo(target, [&](Animation::Step step) {
-        animation_.start(SpringCurve(response, spring.dampingFraction()), std::move(step));
-    });
+    const std::optional<SpringCurve> scaled = scaledSpring(spring, currentAnimationSpeed());
+    if (!scaled) return set(target);
+    moveTo(target, [&](Animation::Step step) { animation_.start(*scaled, std::move(step)); });
 }
 
 }  // namespace varomint

@@ -102,6 +102,46 @@ std::optional<platform::Duration> scaledAnimationDuration(platform::Duration bas
     return platform::Duration(std::int64_t(*scaled));
 }
 
+std::optional<SpringCurve> scaledSpring(SpringCurve spring, double speed) {
+    const auto response = scaledAnimationDuration(seconds(spring.response()), speed);
+    if (!response) return std::nullopt;
+    return SpringCurve(double(response->count()) / 1e9, spring.dampingFraction());
+}
+
+void springTo(Animation& animation, SpringCurve spring, double& value, double target,
+              const std::function<void()>& changed, std::function<void()> done, std::optional<double> speed) {
+    const double from = value;
+    const auto apply = [&value, from, target, changed](double p) {
+        value = from + (target - from) * p;
+        changed();
+    };
+    const double x = speed.value_or(currentAnimationSpeed());
+    if (from == target || !scaledAnimationDuration(seconds(spring.response()), x)) {
+        animation.stop();
+        apply(1);
+        if (done) done();
+        return;
+    }
+    animation.start(SpringCurve(spring.response() / x, spring.dampingFraction()), apply, std::move(done));
+}
+
+void curveTo(Animation& animation, platform::Duration duration, TimingCurve curve, double& value, double target,
+             const std::function<void()>& changed, std::function<void()> done) {
+    const double from = value;
+    const auto apply = [&value, from, target, changed](double p) {
+        value = from + (target - from) * p;
+        changed();
+    };
+    const auto scaled = scaledAnimationDuration(duration, currentAnimationSpeed());
+    if (from == target || !scaled) {
+        animation.stop();
+        apply(1);
+        if (done) done();
+        return;
+    }
+    animation.start(*scaled, curve, apply, std::move(done));
+}
+
 double currentAnimationSpeed() { return Defaults::standard().get(SettingsKeys::globalAnimationSpeed()); }
 
 }  // namespace varomint

@@ -51,8 +51,21 @@ private:
 // when it must not animate (3.99 or more), base at exactly 1, else base / speed.
 std::optional<platform::Duration> scaledAnimationDuration(platform::Duration base, double speed);
 
+// A spring at the global animation speed `speed`: its response scaled as a duration is; empty
+// when it must not animate.
+std::optional<SpringCurve> scaledSpring(SpringCurve spring, double speed);
+
 // The current "globalAnimationSpeed", read each time.
 double currentAnimationSpeed();
+
+// Moves `value` to `target` on a spring at the animation speed (the global one when none is
+// given); at once where the speed allows no animation.
+void springTo(Animation& animation, SpringCurve spring, double& value, double target,
+              const std::function<void()>& changed, std::function<void()> done = {},
+              std::optional<double> speed = std::nullopt);
+// The same along a timing curve of `duration`.
+void curveTo(Animation& animation, platform::Duration duration, TimingCurve curve, double& value, double target,
+             const std::function<void()>& changed, std::function<void()> done = {});
 
 // Seconds as a platform duration.
 constexpr platform::Duration seconds(double s) {

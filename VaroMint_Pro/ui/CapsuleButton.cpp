@@ -4,6 +4,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/ui/DrawerTile.h"
@@ -34,30 +35,6 @@ QFont captionFont(const QFont& base, QFont::Weight weight) {
     return font;
 }
 
-QColor mixed(const QColor& from, const QColor& to, double t) {
-    const auto lerp = [t](float a, float b) { return a + (b - a) * float(t); };
-    return QColor::fromRgbF(lerp(from.redF(), to.redF()), lerp(from.greenF(), to.greenF()),
-                            lerp(from.blueF(), to.blueF()), lerp(from.alphaF(), to.alphaF()));
-}
-
-// Moves `value` to `target` on a spring at the global animation speed; at once where the
-// speed allows no animation.
-void springTo(Animation& animation, SpringCurve spring, double& value, double target, const std::function<void()>& changed,
-              std::function<void()> done = {}) {
-    const double from = value;
-    const auto apply = [&value, from, target, changed](double p) {
-        value = from + (target - from) * p;
-        changed();
-    };
-    const double speed = currentAnimationSpeed();
-    if (from == target || !scaledAnimationDuration(seconds(spring.response()), speed)) {
-        animation.stop();
-        apply(1);
-        if (done) done();
-        return;
-    }
-    animation.start(SpringCurve(spring.response() / speed, spring.dampingFraction()), apply, std::move(done));
-}
 
 }  // namespace
 

@@ -7,6 +7,9 @@ namespace varomint {
 // The value the fraction `t` of the way from `from` to `to` (an opacity, a blur, an offset).
 constexpr double mix(double from, double to, double t) { return from + (to - from) * t; }
 
+// The colour the fraction `t` of the way from `from` to `to`, alpha included.
+QColor mixed(const QColor& from, const QColor& to, double t);
+
 // The colour at `opacity` of its own alpha.
 QColor withOpacity(QColor color, double opacity);
 

@@ -22,5 +22,10 @@ QColor systemGrayColor(ColorScheme scheme);
 QColor primaryColor(ColorScheme scheme);
 // The secondary (label) colour.
 QColor secondaryColor(ColorScheme scheme);
+// The tertiary (label) colour.
+QColor tertiaryColor(ColorScheme scheme);
+// The dock accent colour: "customAccentColor" as an opaque sRGB colour when set, else the
+// system accent colour. Read each time.
+QColor dockAccentColor();
 
 }  // namespace varomint

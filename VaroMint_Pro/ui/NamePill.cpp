@@ -7,17 +7,89 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varomint {
 
+namespace {
+
+constexpr double kFocusSeconds = 0.15;
+
+// The dock's small texts keep between 9 and 18 points.
+QFont adornmentFont(double size, QFont::Weight weight) { return systemFontOfSize(std::clamp(size, 9.0, 18.0), weight); }
+
+// `text` wrapped into `width`, at most `maxLines`, the last line truncated at the tail.
+QStringList wrapped(const QString& text, const QFont& font, double width, int maxLines) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QStringList result;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (int(result.size()) == maxLines - 1) {
+            result.append(QFontMetricsF(font).elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
+            break;
+        }
+        result.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return result;
+}
+
+}  // namespace
+
 NamePill::NamePill(QString name, double textSize, DockBackgroundConfiguration configuration, QWidget* parent)
-    : QWidget(parent), name_(std::move(name)), font_(systemFontOfSize(textSize, QFont::Medium)),
-      configuration_(std::move(configuration)) {
+    : QWidget(parent), name_(std::move(name)), textSize_(textSize), configuration_(std::move(configuration)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
-    resize(sizeHint());
+    remeasure();
+}
+
+double NamePill::lineHeight(double textSize) {
+    return std::max(14.0, textSize <= 9 ? 12.0 : std::ceil(std::min(textSize, 18.0) + 3));
+}
+
+std::optional<QString> NamePill::mediaDetail(const MediaTooltipInfo& info) {
+    QStringList parts;
+    if (info.duration) parts.append(*info.duration);
+    if (info.appName) parts.append(*info.appName);
+    if (parts.isEmpty()) return std::nullopt;
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+void NamePill::setName(QString name) {
+    if (name == name_) return;
+    name_ = std::move(name);
+    remeasure();
+}
+
+void NamePill::setFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    curveTo(focusAnimation_, seconds(kFocusSeconds), TimingCurve::easeInOut(), focusProgress_, focused ? 1.0 : 0.0,
+            [this] { update(); });
+    remeasure();  // the weight changes the width
+}
+
+void NamePill::setSubdued(bool subdued) {
+    if (subdued == subdued_) return;
+    subdued_ = subdued;
+    update();
+}
+
+void NamePill::setMediaInfo(std::optional<MediaTooltipInfo> mediaInfo) {
+    if (mediaInfo == mediaInfo_) return;
+    mediaInfo_ = std::move(mediaInfo);
+    remeasure();
+}
+
+void NamePill::setMaxContentWidth(std::optional<double> width) {
+    if (width == maxContentWidth_) return;
+    maxContentWidth_ = width;
+    remeasure();
 }
 
 void NamePill::setConfiguration(DockBackgroundConfiguration configuration) {
@@ -26,33 +98,151 @@ void NamePill::setConfiguration(DockBackgroundConfiguration configuration) {
     update();
 }
 
-void NamePill::setPresentation(double opacity, double scale) {
+void NamePill::setPresentation(double opacity, double scale, UnitPoint anchor) {
     opacity_ = opacity;
     scale_ = scale;
+    scaleAnchor_ = anchor;
     update();
 }
 
+std::vector<NamePill::Line> NamePill::lines() const {
+    using Style = Line::Style;
+    if (!mediaInfo_) {
+        // The name keeps the weight of the focus it ends at, so its width is settled at once.
+        return {{name_, adornmentFont(textSize_, focused_ ? QFont::DemiBold : QFont::Normal), textSize_, kMaxNameLines,
+                 subdued_ ? Style::secondary : Style::primary}};
+    }
+    std::vector<Line> result;
+    if (mediaInfo_->title)
+        result.push_back({*mediaInfo_->title, adornmentFont(textSize_, QFont::DemiBold), textSize_, kMaxTitleLines});
+    if (mediaInfo_->artist)
+        result.push_back({*mediaInfo_->artist, adornmentFont(textSize_, QFont::Normal), textSize_, 1, Style::secondary});
+    if (const auto detail = mediaDetail(*mediaInfo_))
+        result.push_back({*detail, adornmentFont(textSize_ - 1, QFont::Normal), textSize_ - 1, 1, Style::tertiary});
+    return result;
+}
+
+void NamePill::remeasure() {
+    double width = 0;
+    double height = 0;
+    const std::vector<Line> all = lines();
+    for (const Line& line : all) {
+        width = std::max(width, QFontMetricsF(line.font).horizontalAdvance(line.text));
+        height += lineHeight(line.size);
+    }
+    if (!all.empty()) height += kMediaLineSpacing * double(all.size() - 1);
+    measured_ = QSizeF(width, height);
+    const QSize size = sizeHint();
+    resize(size);
+    update();
+    emit sizeReported(QSizeF(size));
+}
+
+std::optional<double> NamePill::measuredWidthFor(QSizeF measured, std::optional<double> maxContentWidth) {
+    if (measured.width() <= 0) return std::nullopt;
+    const double whole = std::ceil(measured.width());
+    return maxContentWidth ? std::min(whole, *maxContentWidth) : whole;
+}
+
+bool NamePill::overflowsFor(QSizeF measured, std::optional<double> maxContentWidth) {
+    return maxContentWidth && measured.width() > 0 && std::ceil(measured.width()) > *maxContentWidth;
+}
+
+std::optional<double> NamePill::measuredWidth() const { return measuredWidthFor(measured_, maxContentWidth_); }
+
+bool NamePill::overflows() const { return overflowsFor(measured_, maxContentWidth_); }
+
+QStringList NamePill::shownLines() const {
+    QStringList result;
+    const auto width = measuredWidth();
+    if (!width) return result;
+    for (const Line& line : lines()) {
+        const int maxLines = overflows() ? line.maxLines : 1;
+        if (maxLines > 1) {
+            result.append(wrapped(line.text, line.font, *width, maxLines));
+        } else {
+            result.append(QFontMetricsF(line.font).elidedText(line.text, Qt::ElideRight, *width));
+        }
+    }
+    return result;
+}
+
+QSizeF NamePill::textBlockSize() const {
+    const auto width = measuredWidth();
+    if (!width) return {kPlaceholderWidth, lineHeight(textSize_)};
+    double height = 0;
+    int count = 0;
+    for (const Line& line : lines()) {
+        const int maxLines = overflows() ? line.maxLines : 1;
+        const int shown = maxLines > 1 ? int(wrapped(line.text, line.font, *width, maxLines).size()) : 1;
+        height += shown * lineHeight(line.size);
+        ++count;
+    }
+    height += kMediaLineSpacing * std::max(0, count - 1);
+    return {*width, height};
+}
+
 QSize NamePill::sizeHint() const {
-    const QFontMetricsF metrics(font_);
-    return {int(std::ceil(metrics.horizontalAdvance(name_) + 2 * kHorizontalPadding)),
-            int(std::ceil(metrics.height() + 2 * kVerticalPadding))};
+    const QSizeF text = textBlockSize();
+    return {int(std::ceil(text.width() + 2 * kHorizontalPadding)), int(std::ceil(text.height() + 2 * kVerticalPadding))};
 }
 
 void NamePill::paintEvent(QPaintEvent*) {
-    if (opacity_ <= 0) return;
+    const double opacity = effectiveOpacity();
+    if (opacity <= 0) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(opacity_);
-    const QPointF centre = QRectF(rect()).center();
-    p.translate(centre);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setOpacity(opacity);
+    const QPointF anchor(width() * scaleAnchor_.x, height() * scaleAnchor_.y);
+    p.translate(anchor);
     p.scale(scale_, scale_);
-    p.translate(-centre);
+    p.translate(-anchor);
+
     const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const ColorScheme scheme = systemColorScheme();
-    paintDockBackground(p, pill, pill.height() / 2, configuration_, DockBackgroundSurface::panel, scheme);
-    p.setFont(font_);
-    p.setPen(primaryColor(scheme));
-    p.drawText(rect(), Qt::AlignCenter, name_);
+    paintDockBackground(p, pill, kCornerRadius, configuration_, DockBackgroundSurface::panel, scheme);
+    if (focusProgress_ > 0) {
+        const QColor accent = dockAccentColor();
+        QColor fill = accent;
+        fill.setAlphaF(float(kFocusFillOpacity * focusProgress_));
+        QPainterPath shape;
+        shape.addRoundedRect(pill, kCornerRadius, kCornerRadius);
+        p.fillPath(shape, fill);
+        QColor border = accent;
+        border.setAlphaF(float(kFocusBorderOpacity * focusProgress_));
+        p.setPen(QPen(border, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius - 0.5, kCornerRadius - 0.5);
+    }
+
+    const auto width = measuredWidth();
+    if (!width) return;
+    const double left = (rect().width() - *width) / 2;
+    double y = kVerticalPadding;
+    const bool overflow = overflows();
+    for (const Line& line : lines()) {
+        const QStringList shown = line.maxLines > 1 && overflow
+                                      ? wrapped(line.text, line.font, *width, line.maxLines)
+                                      : QStringList{QFontMetricsF(line.font).elidedText(line.text, Qt::ElideRight, *width)};
+        QColor colour = line.style == Line::Style::primary     ? primaryColor(scheme)
+                        : line.style == Line::Style::secondary ? secondaryColor(scheme)
+                                                               : tertiaryColor(scheme);
+        p.setFont(line.font);
+        const double h = lineHeight(line.size);
+        for (const QString& text : shown) {
+            const QRectF box(left, y, *width, h);
+            if (mediaInfo_) {
+                // Media lines carry a soft shadow.
+                p.setPen(QColor(0, 0, 0, 115));
+                p.drawText(box.translated(0, 0.5), Qt::AlignCenter, text);
+            }
+            p.setPen(colour);
+            p.drawText(box, Qt::AlignCenter, text);
+            y += h;
+        }
+        y += kMediaLineSpacing;
+    }
 }
 
 }  // namespace varomint

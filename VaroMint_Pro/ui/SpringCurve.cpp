@@ -6,6 +6,10 @@
 
 namespace varomint {
 
+SpringCurve SpringCurve::physical(double mass, double stiffness, double damping) {
+    return SpringCurve(2 * std::numbers::pi * std::sqrt(mass / stiffness), damping / (2 * std::sqrt(stiffness * mass)));
+}
+
 double SpringCurve::value(double t) const {
     if (!(t > 0)) return 0;
     const double omega = 2 * std::numbers::pi / std::max(response_, 1e-3);

@@ -8,6 +8,9 @@ namespace varomint {
 class SpringCurve {
 public:
     constexpr SpringCurve(double response, double dampingFraction) : response_(response), damping_(dampingFraction) {}
+    // The same spring given by its physics (initial velocity 0): response 2 pi sqrt(m / k),
+    // damping fraction c / (2 sqrt(k m)).
+    static SpringCurve physical(double mass, double stiffness, double damping);
 
     // The position after `seconds`.
     double value(double seconds) const;

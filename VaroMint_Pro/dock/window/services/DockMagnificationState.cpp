@@ -21,6 +21,12 @@ void DockMagnificationState::setMagnifying(bool magnifying, std::optional<QPoint
     if (a || b) emit changed();
 }
 
+void DockMagnificationState::setNearest(double scale, double nudge) {
+    const bool a = write(nearestScale_, scale);
+    const bool b = write(nearestNudge_, nudge);
+    if (a || b) emit changed();
+}
+
 void DockMagnificationState::easeToRest() {
     leadingExpansion_ = 0;
     trailingExpansion_ = 0;

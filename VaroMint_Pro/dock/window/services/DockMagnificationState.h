@@ -22,9 +22,13 @@ public:
     bool isPaused() const { return isPaused_; }
     bool isMagnifying() const { return isMagnifying_; }
     std::optional<QPointF> contentPosition() const { return contentPosition_; }
+    // Scale, and shift along the dock, of the slot nearest to the pointer; 1 and 0 at rest.
+    double nearestScale() const { return nearestScale_; }
+    double nearestNudge() const { return nearestNudge_; }
 
     void setExpansions(double leading, double trailing);
     void setMagnifying(bool magnifying, std::optional<QPointF> contentPosition);
+    void setNearest(double scale, double nudge);
     // Both expansions to 0 and a new ease session, in one update.
     void easeToRest();
     void markPaused();
@@ -43,6 +47,8 @@ private:
     bool isPaused_ = false;
     bool isMagnifying_ = false;
     std::optional<QPointF> contentPosition_;
+    double nearestScale_ = 1;
+    double nearestNudge_ = 0;
 };
 
 }  // namespace varomint

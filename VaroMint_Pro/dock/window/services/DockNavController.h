@@ -32,11 +32,16 @@ public:
     }
     std::optional<int> selectedWindowIndex() const override { return std::nullopt; }
     std::optional<int> focusIndex() const { return focusIndex_; }
-    void setFocusIndex(std::optional<int> index) { focusIndex_ = index; }
-    // The screen navigation runs on, by stable display identifier.
-    void setActiveScreen(const QString& stableDisplayIdentifier) { activeScreen_ = stableDisplayIdentifier; }
-    bool isActiveScreen(const QString& stableDisplayIdentifier) const {
-        return isActive_ && activeScreen_ == stableDisplayIdentifier;
+    void setFocusIndex(std::optional<int> index) { write(focusIndex_, index, &DockNavController::focusIndexChanged); }
+    // The screen navigation runs on, by stable display identifier; empty for none.
+    const QString& activeScreen() const { return activeScreen_; }
+    void setActiveScreen(const QString& stableDisplayIdentifier) {
+        write(activeScreen_, stableDisplayIdentifier, &DockNavController::activeScreenChanged);
+    }
+    // Both screens present and the same display; whether navigation runs is asked separately.
+    bool isActiveScreen(const std::optional<QString>& stableDisplayIdentifier) const {
+        return stableDisplayIdentifier && !stableDisplayIdentifier->isEmpty() && !activeScreen_.isEmpty() &&
+               activeScreen_ == *stableDisplayIdentifier;
     }
 
     KeyboardInputRouter* keyboardInputRouter() const { return keyboardInputRouter_; }
@@ -46,7 +51,7 @@ public:
     // Answers whether it consumed the key.
     virtual bool handleKeyEvent(const platform::KeyEvent&) { return false; }
     virtual void deactivate() {
-        focusIndex_.reset();
+        setFocusIndex(std::nullopt);
         setPopoverRequestIndex(std::nullopt);
         setActive(false);
     }
@@ -56,6 +61,8 @@ signals:
     void isActiveChanged(bool active);
     void isDockHoveredChanged(bool hovered);
     void popoverRequestIndexChanged();
+    void focusIndexChanged();
+    void activeScreenChanged();
 
 private:
     template <typename T, typename Signal>

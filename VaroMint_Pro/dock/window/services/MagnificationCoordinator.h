@@ -77,6 +77,16 @@ public:
     void tearDown();
     virtual void updatePointer(int flag, const QPointF& trackerPoint);
     void schedulePointerExit();
+    struct SlotTransform {
+        double scale = 1;
+        double nudge = 0;  // along the dock
+    };
+    // The last scale and nudge applied to the slot registered under `slotId`; none without such
+    // a slot. A plain read.
+    virtual std::optional<SlotTransform> lastSlotTransform(const QString& slotId) const {
+        Q_UNUSED(slotId);
+        return std::nullopt;
+    }
     // Maps a point on the magnified icons to the unmagnified layout (tracker coordinates).
     virtual QPointF unmagnifiedPoint(const QPointF& trackerPoint) const { return trackerPoint; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/MediaTooltipInfo.h"
 #include "VaroMint_Pro/dock/window/services/TooltipAnimationStyle.h"
+#include "VaroMint_Pro/ui/MediaTooltipInfo.h"
 
 #include <QRectF>
 #include <QString>
@@ -21,9 +21,13 @@ struct TooltipData {
     double maxScale = 1;
     std::optional<MediaTooltipInfo> mediaInfo;
     TooltipAnimationStyle animationStyle = TooltipAnimationStyle::dockEdge;
-    QString anchorId;
+    QString anchorId;  // the tile's magnification slot; may be empty
 
     bool operator==(const TooltipData&) const = default;
+
+    // Which tile the pill belongs to and how it is drawn: "<slot or name>|<style>|<media>". A
+    // new key gets a new pill, measured afresh.
+    QString placementKey() const;
 };
 
 }  // namespace varomint

@@ -1,0 +1,107 @@
+#include "VaroMint_Pro/dock/icons/DockTile.h"
+
+#include "VaroMint_Pro/dock/icons/DockPressEffect.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace varomint {
+
+double DockTile::tileScale(bool enableMagnification, double magnificationScale) {
+    return enableMagnification ? magnificationScale : 1;
+}
+
+QRectF DockTile::contentRect(double iconSize, double insetRatio) {
+    const double inset = insetRatio * iconSize;
+    return QRectF(0, 0, iconSize, iconSize).adjusted(inset, inset, -inset, -inset);
+}
+
+DockTile::DockTile(Fields fields, QWidget* parent)
+    : QWidget(parent),
+      fields_(std::move(fields)),
+      hoverState_(new DockIconHoverState(this)),
+      press_(new DockPressEffect(this)) {
+    const int side = int(std::ceil(fields_.iconSize));
+    setFixedSize(side, side);
+    // The tooltip follows the hover flag directly.
+    connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, &DockTile::tooltipChanged);
+    connect(press_, &DockPressEffect::lookChanged, this, [this] {
+        const DockPressEffect::Look press = press_->look();
+        DockTileLookEffect::of(*this).setLayer(DockTileLookEffect::Layer::press,
+                                                {.scale = press.scale, .brightness = press.brightness});
+    });
+    // No long-press action: the tap runs on release unless the press became a drag.
+    pressTracker_ = std::make_unique<DockLongPressModifier>(
+        fields_.longPressDelay, [this] { if (fields_.onTap) fields_.onTap(); }, nullptr,
+        [this](bool pressed) { press_->setPressed(pressed); });
+}
+
+DockTile::~DockTile() = default;
+
+bool DockTile::isPressed() const { return pressTracker_->isPressed(); }
+
+void DockTile::setFrameRegistry(DockFrameRegistry* registry) {
+    delete frameCapture_;
+    frameCapture_ = registry ? new FrameCapture(this, fields_.id, registry) : nullptr;
+    if (frameCapture_) frameCapture_->report();
+}
+
+DockIconTooltipPreference DockTile::tooltipPreference() const {
+    return {.isEnabled = fields_.showsTooltip,
+            .isScrollVisible = true,
+            .anchorId = fields_.id,
+            .name = fields_.name,
+            .iconSize = fields_.iconSize,
+            .maxScale = tileScale(fields_.enableMagnification, fields_.magnificationScale),
+            .animationStyle = TooltipAnimationStyle::dockEdge};
+}
+
+std::optional<TooltipData> DockTile::tooltip() const {
+    const QWidget* w = window();
+    const QRectF bounds(QPointF(mapTo(w, QPoint(0, 0))), QSizeF(size()));
+    return tooltipPreference().tooltip(hoverState_->isHovered(), std::nullopt, bounds);
+}
+
+QSize DockTile::sizeHint() const { return size(); }
+
+void DockTile::paintEvent(QPaintEvent*) {
+    if (!fields_.content) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF rect = contentRect(fields_.iconSize, fields_.insetRatio);
+    painter.setClipRect(rect);
+    fields_.content(painter, rect);
+}
+
+void DockTile::enterEvent(QEnterEvent*) { hoverState_->setHovered(true); }
+
+void DockTile::leaveEvent(QEvent*) { hoverState_->setHovered(false); }
+
+// A hidden tile gets no leave event; its tooltip must not outlive it.
+void DockTile::hideEvent(QHideEvent*) { hoverState_->setHovered(false); }
+
+void DockTile::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        if (fields_.onMiddleClick) fields_.onMiddleClick();
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return event->ignore();
+    pressTracker_->changed(event->position());
+}
+
+void DockTile::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) pressTracker_->changed(event->position());
+}
+
+void DockTile::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressTracker_->ended();
+}
+
+}  // namespace varomint

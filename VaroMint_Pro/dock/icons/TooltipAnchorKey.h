@@ -1,0 +1,15 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/interaction/AnchorPref.h"
+#include "VaroMint_Pro/dock/window/services/TooltipData.h"
+
+namespace varomint {
+
+// The tag under which dock tiles publish their tooltip.
+struct TooltipAnchorKey {
+    using Value = TooltipData;
+};
+
+using TooltipAnchorPref = AnchorPref<TooltipAnchorKey>;
+
+}  // namespace varomint

@@ -1,0 +1,125 @@
+// The name pill: its width from the measured text and the limit, the placeholder before a
+// measurement, the media lines, and the focus treatment.
+
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/NamePill.h"
+
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPalette>
+
+#include <chrono>
+
+using namespace varomint;
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(NamePillWidth, TheMeasuredWidthIsRoundedUpAndLoweredToTheLimit) {
+    struct Case {
+        double measured;
+        std::optional<double> limit;
+        std::optional<double> width;
+        bool overflow;
+    };
+    const Case cases[] = {
+        {301.2, 286, 286, true},
+        {120.3, std::nullopt, 121, false},
+        {285.4, 286, 286, false},
+        {0, 286, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NamePill::measuredWidthFor({c.measured, 16}, c.limit), c.width) << c.measured;
+        EXPECT_EQ(NamePill::overflowsFor({c.measured, 16}, c.limit), c.overflow) << c.measured;
+    }
+}
+
+TEST(NamePillWidth, TheLineHeightFollowsTheTextSizeUpToEighteenPoints) {
+    struct Case {
+        double textSize;
+        double line;
+    };
+    for (const Case c : {Case{8, 14}, Case{9, 14}, Case{10, 14}, Case{11, 14}, Case{13, 16}, Case{24, 21}})
+        EXPECT_EQ(NamePill::lineHeight(c.textSize), c.line) << c.textSize;
+}
+
+class NamePillTest : public ::testing::Test {
+protected:
+    platform::test::SimScope sim;
+};
+
+TEST_F(NamePillTest, ANameWiderThanItsLimitWrapsIntoAtMostThreeLines) {
+    NamePill pill(QStringLiteral("Some Rather Long Application Name That Goes On And On Beyond Any Sensible Width "
+                                 "For A Dock Tooltip Pill"),
+                  13, DockBackgroundConfiguration{});
+    EXPECT_EQ(pill.shownLines().size(), 1);
+    const double natural = *pill.measuredWidth();
+    pill.setMaxContentWidth(120);
+    ASSERT_TRUE(pill.overflows());
+    EXPECT_EQ(pill.measuredWidth(), 120);
+    EXPECT_EQ(pill.width(), 120 + 2 * NamePill::kHorizontalPadding);
+    const QStringList lines = pill.shownLines();
+    EXPECT_EQ(lines.size(), NamePill::kMaxNameLines);
+    EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << "truncated at the tail";
+    EXPECT_EQ(pill.height(), 3 * NamePill::lineHeight(13) + 2 * NamePill::kVerticalPadding);
+    pill.setMaxContentWidth(std::nullopt);
+    EXPECT_EQ(pill.measuredWidth(), natural);
+    EXPECT_EQ(pill.height(), NamePill::lineHeight(13) + 2 * NamePill::kVerticalPadding);
+}
+
+TEST_F(NamePillTest, AnEmptyNameOrEmptyMediaNeverShows) {
+    NamePill pill(QString(), 13, DockBackgroundConfiguration{});
+    EXPECT_FALSE(pill.measuredWidth());
+    EXPECT_EQ(pill.effectiveOpacity(), 0);
+    EXPECT_EQ(pill.size(), QSize(1 + 20, 16 + 12)) << "the placeholder";
+    pill.setName(QStringLiteral("Mail"));
+    EXPECT_EQ(pill.effectiveOpacity(), 1);
+    pill.setMediaInfo(MediaTooltipInfo{});
+    EXPECT_EQ(pill.effectiveOpacity(), 0);
+    NamePill large(QString(), 24, DockBackgroundConfiguration{});
+    EXPECT_EQ(large.height(), 21 + 12);
+}
+
+TEST_F(NamePillTest, AMediaPillStacksTitleArtistAndADetailOfThosePresent) {
+    NamePill pill(QStringLiteral("Music"), 13, DockBackgroundConfiguration{});
+    pill.setMediaInfo(MediaTooltipInfo{.duration = QStringLiteral("3:12")});
+    EXPECT_EQ(pill.shownLines(), QStringList{QStringLiteral("3:12")});
+    EXPECT_EQ(pill.height(), NamePill::lineHeight(12) + 2 * NamePill::kVerticalPadding) << "at text size - 1";
+
+    pill.setMediaInfo(MediaTooltipInfo{.title = QStringLiteral("Song"), .artist = QStringLiteral("Band"),
+                                       .duration = QStringLiteral("3:12"), .appName = QStringLiteral("Music")});
+    EXPECT_EQ(pill.shownLines(), (QStringList{QStringLiteral("Song"), QStringLiteral("Band"),
+                                              QStringLiteral("3:12 \u00B7 Music")}));
+    EXPECT_EQ(pill.height(), 2 * NamePill::lineHeight(13) + NamePill::lineHeight(12) + 2 * NamePill::kMediaLineSpacing +
+                                 2 * NamePill::kVerticalPadding);
+    EXPECT_EQ(NamePill::mediaDetail(MediaTooltipInfo{.appName = QStringLiteral("Music")}), QStringLiteral("Music"));
+    EXPECT_FALSE(NamePill::mediaDetail(MediaTooltipInfo{.title = QStringLiteral("Song")}));
+}
+
+TEST_F(NamePillTest, FocusFadesTheAccentInOverFifteenHundredthsOfASecond) {
+    NamePill pill(QStringLiteral("Safari"), 13, DockBackgroundConfiguration{});
+    const int regular = pill.width();
+    pill.setFocused(true);
+    EXPECT_EQ(pill.focusProgress(), 0);
+    EXPECT_GT(pill.width(), regular) << "semibold is wider";
+    sim.exec().advance(75ms);
+    EXPECT_GT(pill.focusProgress(), 0.2);
+    EXPECT_LT(pill.focusProgress(), 0.8);
+    sim.exec().advance(100ms);
+    EXPECT_EQ(pill.focusProgress(), 1);
+}
+
+TEST_F(NamePillTest, TheAccentIsTheCustomColourWhenSet) {
+    Defaults::standard().set(SettingsKeys::customAccentColor(), std::optional<CodableColor>(CodableColor{.red = 1, .green = 0.5, .blue = 0}));
+    EXPECT_EQ(dockAccentColor(), QColor::fromRgbF(1, 0.5f, 0)) ;
+    Defaults::standard().set(SettingsKeys::customAccentColor(), std::optional<CodableColor>());
+    EXPECT_EQ(dockAccentColor(), QApplication::palette().color(QPalette::Highlight));
+}
+
+}  // namespace
