@@ -68,9 +68,13 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
     // The label band folds away with the hover only when asked to.
     connect(hover, &DockIconHoverState::isHoveredChanged, this, [this] {
         if (interaction_->inputs().collapseLabelWhenMagnified) rebuild();
+        emit tooltipChanged();
     });
     connect(press_, &DockPressEffect::lookChanged, this, &DockIcon::updateLook);
-    interaction_->setOnChanged([this] { updateLook(); });
+    interaction_->setOnChanged([this] {
+        updateLook();
+        emit tooltipChanged();  // the scroll visibility is part of it
+    });
     rebuildPressTracker();
     rebuild();
 }
@@ -213,13 +217,38 @@ void DockIcon::paintFace(QPainter& painter) {
     }
 }
 
+DockIconTooltipPreference DockIcon::tooltipPreference() const {
+    const auto& in = inputs();
+    return {.isEnabled = in.showsTooltip,
+            .isScrollVisible = interaction_->isScrollVisible(),
+            .keyboardIndex = in.keyboardIndex,
+            .anchorId = in.id,
+            .name = in.name,
+            .iconState = in.state,
+            .isSubdued = in.isSubdued,
+            .iconSize = in.iconSize,
+            .maxScale = derived().tileScale,
+            .mediaInfo = in.mediaInfo,
+            .animationStyle = in.tooltipAnimationStyle};
+}
+
+std::optional<TooltipData> DockIcon::tooltip() const {
+    const QRectF bounds(QPointF(mapTo(window(), QPoint(0, 0))), QSizeF(size()));
+    return tooltipPreference().tooltip(interaction_->hoverState().isHovered(), std::nullopt, bounds);
+}
+
 QSize DockIcon::sizeHint() const { return outward(QRectF(QPointF(), layout_.tileSize)).size(); }
 
 void DockIcon::enterEvent(QEnterEvent*) { interaction_->handleHover(true); }
 void DockIcon::leaveEvent(QEvent*) { interaction_->handleHover(false); }
 void DockIcon::showEvent(QShowEvent*) { interaction_->appear(); }
 // A hidden tile gets no leave event: its hover must not outlive it.
-void DockIcon::hideEvent(QHideEvent*) { interaction_->disappear(); }
+void DockIcon::hideEvent(QHideEvent*) {
+    interaction_->disappear();
+    // A long press armed before must not fire for a tile out of view.
+    rebuildPressTracker();
+    press_->setPressed(false);
+}
 void DockIcon::moveEvent(QMoveEvent*) { scrollVisibility_->update(DockScrollVisibilityModifier::geometryOf(*this)); }
 
 void DockIcon::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
 #include "VaroMint_Pro/dock/icons/DockIconInputs.h"
 #include "VaroMint_Pro/dock/icons/DockIconLayout.h"
+#include "VaroMint_Pro/dock/icons/DockIconTooltipPreference.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -53,7 +54,14 @@ public:
     // The card's stroke gap: the window dots' length along the dock, 0 without dots.
     double dotClusterSize() const { return dotClusterSize_; }
 
+    // What the tile asks the dock's tooltip to show; bounds in the tile's window.
+    DockIconTooltipPreference tooltipPreference() const;
+    std::optional<TooltipData> tooltip() const;
+
     QSize sizeHint() const override;
+
+signals:
+    void tooltipChanged();
 
 protected:
     void enterEvent(QEnterEvent* event) override;

@@ -3,6 +3,8 @@
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/ui/MediaTooltipInfo.h"
+#include "VaroMint_Pro/dock/window/services/TooltipAnimationStyle.h"
 #include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
 
 #include <QColor>
@@ -63,7 +65,9 @@ struct DockIconInputs {
     int windowCount = 0;
     bool allMinimized = false;
     bool hasRunningApp = false;  // a running process stands behind the tile
+    std::optional<MediaTooltipInfo> mediaInfo;
     bool showsTooltip = true;
+    TooltipAnimationStyle tooltipAnimationStyle = TooltipAnimationStyle::dockEdge;
     bool enableHoverHaptic = false;
     bool enableBounceAnimation = true;
     double cardBackgroundOpacity = 1;

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/ui/Geometry.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -81,6 +82,57 @@ TEST(DockIconLayout, TheLabelGoesAboveTheFaceOnlyOnATopDock) {
     padded.iconInsetPadding = 4;
     padded.iconScale = 0.5;
     EXPECT_EQ(layoutOf(padded).iconContent, QRectF(14, 14, 20, 20));
+}
+
+// Clicks reach the tile's behaviour: a click ends a pending hover activation, a long press runs
+// the long-press action instead of the tap, and a hidden tile has no hover or armed press left.
+TEST(DockIconWidget, PressesHoverAndHiding) {
+    platform::test::SimScope sim;
+    DockIconHoverSuppression suppression;
+    int taps = 0, longPresses = 0, middle = 0, deactivated = 0;
+    DockIconInputs in;
+    in.id = QStringLiteral("tile");
+    in.hoverToActivate = true;
+    in.hoverActivateDelay = 0.3;
+    in.longPressDelay = 0.3;
+    in.onTap = [&] { ++taps; };
+    in.onLongPress = [&] { ++longPresses; };
+    in.onMiddleClick = [&] { ++middle; };
+    in.onHoverDeactivated = [&] { ++deactivated; };
+    DockIconEnvironment env;
+    env.suppression = &suppression;
+    QWidget host;
+    auto* tile = new DockIcon(std::move(in), {}, {}, std::move(env), &host);
+    host.show();
+    auto send = [&](QEvent::Type type, Qt::MouseButton button) {
+        QMouseEvent event(type, QPointF(10, 10), QPointF(10, 10), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QCoreApplication::sendEvent(tile, &event);
+    };
+    tile->interaction().handleHover(true);
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_TRUE(tile->interaction().isPressed());
+    send(QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_FALSE(tile->interaction().isPressed());
+    EXPECT_EQ(taps, 1);
+    sim.exec().advance(1s);
+    EXPECT_EQ(longPresses, 0);  // the click took the hover's activation
+
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    sim.exec().advance(300ms);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_EQ(longPresses, 1);
+    EXPECT_EQ(taps, 1);
+
+    send(QEvent::MouseButtonPress, Qt::MiddleButton);
+    EXPECT_EQ(middle, 1);
+
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    host.hide();
+    EXPECT_EQ(deactivated, 1);
+    EXPECT_FALSE(tile->interaction().hoverState().isHovered());
+    sim.exec().advance(1s);
+    EXPECT_EQ(longPresses, 1);
 }
 
 // The tile's widget, hovered through its interaction, drawn in its main states, light and dark.
