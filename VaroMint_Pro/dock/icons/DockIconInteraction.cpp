@@ -334,11 +334,11 @@ DockIconInteraction::~DockIconInteraction() = default;
 
 void DockIconInteraction::setInputs(DockIconInputs inputs) {
     const DockIconInputs old = std::exchange(state_->inputs, std::move(inputs));
-    if (old.id != state_->inputs.id) {
-        // The deferrals and the coordinator's clear are keyed by the old id.
-        state_->env.suppression->cancelDeferredResume(kSuppressionScope, old.id);
-        if (old.magnificationCoordinator) old.magnificationCoordinator->flushVisualHoverClear(old.id);
-    }
+    if (old.id != state_->inputs.id) state_->env.suppression->cancelDeferredResume(kSuppressionScope, old.id);
+    // The clear is kept under the old id by the old coordinator.
+    if (old.magnificationCoordinator &&
+        (old.id != state_->inputs.id || old.magnificationCoordinator != state_->inputs.magnificationCoordinator))
+        old.magnificationCoordinator->flushVisualHoverClear(old.id);
     state_->applyLifecycle(old);
 }
 

@@ -230,5 +230,47 @@ TEST(DockIconPictures, MainStatesLightAndDark) {
     QApplication::setPalette(saved);
 }
 
+// The screen-edge side on each dock edge: label, indicator and card dots, light only.
+TEST(DockIconPictures, EveryDockEdge) {
+    platform::test::SimScope sim;
+    DockIconHoverSuppression suppression;
+    QWidget host;
+    host.setFixedSize(12 + 4 * 3 * 70, 90);
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(226, 226, 230));
+    host.setPalette(palette);
+    host.setAutoFillBackground(true);
+    int x = 12;
+    for (const DockPosition position : {DockPosition::bottom, DockPosition::top, DockPosition::left, DockPosition::right}) {
+        for (const auto style : {RunningAppIndicatorStyle::dot, RunningAppIndicatorStyle::card, RunningAppIndicatorStyle::none}) {
+            DockIconInputs in;
+            in.id = QStringLiteral("t%1").arg(x);
+            in.dockPosition = position;
+            in.indicatorStyle = style;
+            in.iconSize = 56;
+            in.state = style == RunningAppIndicatorStyle::none ? DockIconState::idle : DockIconState::running;
+            in.hasRunningApp = true;
+            in.windowCount = 3;
+            in.clipIcon = true;
+            if (style == RunningAppIndicatorStyle::none) in.indicatorLabel = QStringLiteral("Label");
+            DockIconEnvironment env;
+            env.suppression = &suppression;
+            auto* tile = new DockIcon(
+                std::move(in),
+                [](QPainter& p, const QRectF& rect, double) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor(10, 132, 255));
+                    p.drawPath(geometry::continuousRoundedRect(rect, rect.width() * 0.2237));
+                },
+                {}, std::move(env), &host);
+            tile->move(x, 12);
+            x += 70;
+        }
+    }
+    host.show();
+    sim.exec().advance(1s);
+    ASSERT_TRUE(host.grab().toImage().save(QStringLiteral("/tmp/docktile-edges.png")));
+}
+
 }  // namespace
 }  // namespace varomint
