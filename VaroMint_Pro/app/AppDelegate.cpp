@@ -9,6 +9,9 @@
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
 #include "VaroMint_Pro/dock/window/NativeDockTasks.h"
+#include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
+#include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
@@ -213,8 +216,17 @@ void AppDelegate::startDock() {
     // The previews of the Dock's items show while the dock runs.
     container_->dockPreviews->start();
     if (windowsManager_) return;
-    // The dock's screen coordinator is built here from the container's media, audio, preview
-    // and key-router services once the dock window exists; the icon appearance monitor follows it.
+    windowsManager_ = std::make_shared<ScreenCoordinator>(
+        platform_, Defaults::standard(),
+        ScreenCoordinator::Services{.previews = *container_->varoMintService,
+                                    .panel = PanelCoordinator::shared(),
+                                    .mediaService = container_->mediaService,
+                                    .audioService = container_->audioService,
+                                    .keyboardInputRouter = container_->keyboardInputRouter.get()});
+    if (updateDriver_)
+        updateDriver_->setResetDockExpansion([weak = std::weak_ptr<ScreenCoordinator>(windowsManager_)] {
+            if (const auto coordinator = weak.lock()) coordinator->resetExpansionControllers();
+        });
     iconAppearanceMonitor_->start();
 }
 
@@ -222,6 +234,9 @@ void AppDelegate::stopDock() {
     iconAppearanceMonitor_->stop();
     container_->dockPreviews->stop();
     if (!windowsManager_) return;
+    windowsManager_->teardownWindows();
+    windowsManager_->dockNavController().deactivate();
+    if (updateDriver_) updateDriver_->setResetDockExpansion({});
     windowsManager_.reset();
 }
 
@@ -281,7 +296,7 @@ void AppDelegate::setDockOverlapAvoidance(bool enabled) {
     } else {
         service.resetOverlapAvoidance();  // no pending correction outlives the setting
     }
-    // The dock's presence is recomputed once the dock exists.
+    if (windowsManager_) windowsManager_->presenceMonitor().recompute();
 }
 
 void AppDelegate::installStatusItem() {

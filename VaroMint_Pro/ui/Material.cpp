@@ -1,11 +1,5 @@
 #include "VaroMint_Pro/ui/Material.h"
 
-#include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-
-#include <QApplication>
-#include <QPalette>
-
 namespace varomint {
 
 QColor materialFill(DockBackgroundMaterial material, ColorScheme scheme) {
@@ -44,12 +38,6 @@ QColor secondaryColor(ColorScheme scheme) {
 
 QColor tertiaryColor(ColorScheme scheme) {
     return scheme == ColorScheme::light ? QColor(0, 0, 0, 66) : QColor(255, 255, 255, 64);
-}
-
-QColor dockAccentColor() {
-    if (const auto custom = Defaults::standard().get(SettingsKeys::customAccentColor()))
-        return QColor::fromRgbF(float(custom->red), float(custom->green), float(custom->blue));
-    return QApplication::palette().color(QPalette::Highlight);
 }
 
 }  // namespace varomint

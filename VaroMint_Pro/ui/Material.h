@@ -24,8 +24,5 @@ QColor primaryColor(ColorScheme scheme);
 QColor secondaryColor(ColorScheme scheme);
 // The tertiary (label) colour.
 QColor tertiaryColor(ColorScheme scheme);
-// The dock accent colour: "customAccentColor" as an opaque sRGB colour when set, else the
-// system accent colour. Read each time.
-QColor dockAccentColor();
 
 }  // namespace varomint

@@ -1,9 +1,10 @@
 #include "VaroMint_Pro/ui/NamePill.h"
 
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontCache.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 #include "VaroMint_Pro/ui/Material.h"
-#include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,8 +20,9 @@ namespace {
 
 constexpr double kFocusSeconds = 0.15;
 
-// The dock's small texts keep between 9 and 18 points.
-QFont adornmentFont(double size, QFont::Weight weight) { return systemFontOfSize(std::clamp(size, 9.0, 18.0), weight); }
+using Weight = DockAdornmentFontWeight;
+
+QFont adornmentFont(double size, Weight weight) { return DockAdornmentFontCache::cachedFont(weight, size); }
 
 // `text` wrapped into `width`, at most `maxLines`, the last line truncated at the tail.
 QStringList wrapped(const QString& text, const QFont& font, double width, int maxLines) {
@@ -109,16 +111,16 @@ std::vector<NamePill::Line> NamePill::lines() const {
     using Style = Line::Style;
     if (!mediaInfo_) {
         // The name keeps the weight of the focus it ends at, so its width is settled at once.
-        return {{name_, adornmentFont(textSize_, focused_ ? QFont::DemiBold : QFont::Normal), textSize_, kMaxNameLines,
+        return {{name_, adornmentFont(textSize_, focused_ ? Weight::semibold : Weight::regular), textSize_, kMaxNameLines,
                  subdued_ ? Style::secondary : Style::primary}};
     }
     std::vector<Line> result;
     if (mediaInfo_->title)
-        result.push_back({*mediaInfo_->title, adornmentFont(textSize_, QFont::DemiBold), textSize_, kMaxTitleLines});
+        result.push_back({*mediaInfo_->title, adornmentFont(textSize_, Weight::semibold), textSize_, kMaxTitleLines});
     if (mediaInfo_->artist)
-        result.push_back({*mediaInfo_->artist, adornmentFont(textSize_, QFont::Normal), textSize_, 1, Style::secondary});
+        result.push_back({*mediaInfo_->artist, adornmentFont(textSize_, Weight::regular), textSize_, 1, Style::secondary});
     if (const auto detail = mediaDetail(*mediaInfo_))
-        result.push_back({*detail, adornmentFont(textSize_ - 1, QFont::Normal), textSize_ - 1, 1, Style::tertiary});
+        result.push_back({*detail, adornmentFont(textSize_ - 1, Weight::regular), textSize_ - 1, 1, Style::tertiary});
     return result;
 }
 
@@ -132,10 +134,21 @@ void NamePill::remeasure() {
     }
     if (!all.empty()) height += kMediaLineSpacing * double(all.size() - 1);
     measured_ = QSizeF(width, height);
-    const QSize size = sizeHint();
-    resize(size);
-    update();
-    emit sizeReported(QSizeF(size));
+    const QSize target = sizeHint();
+    const auto apply = [this, h = target.height()] {
+        resize(int(std::round(shownWidth_)), h);
+        update();
+        emit sizeReported(QSizeF(size()));
+    };
+    if (hasMeasuredWidth_ && measuredWidth() && target.width() != int(std::round(shownWidth_))) {
+        resize(QWidget::width(), target.height());  // only the width springs
+        springTo(widthAnimation_, kWidthSpring, shownWidth_, target.width(), apply, {}, 1.0);
+    } else {
+        widthAnimation_.stop();
+        shownWidth_ = target.width();
+        apply();
+    }
+    if (measuredWidth()) hasMeasuredWidth_ = true;
 }
 
 std::optional<double> NamePill::measuredWidthFor(QSizeF measured, std::optional<double> maxContentWidth) {
@@ -203,7 +216,7 @@ void NamePill::paintEvent(QPaintEvent*) {
     const ColorScheme scheme = systemColorScheme();
     paintDockBackground(p, pill, kCornerRadius, configuration_, DockBackgroundSurface::panel, scheme);
     if (focusProgress_ > 0) {
-        const QColor accent = dockAccentColor();
+        const QColor accent = resolvedAccentColor();
         QColor fill = accent;
         fill.setAlphaF(float(kFocusFillOpacity * focusProgress_));
         QPainterPath shape;
@@ -233,9 +246,11 @@ void NamePill::paintEvent(QPaintEvent*) {
         for (const QString& text : shown) {
             const QRectF box(left, y, *width, h);
             if (mediaInfo_) {
-                // Media lines carry a soft shadow.
-                p.setPen(QColor(0, 0, 0, 115));
-                p.drawText(box.translated(0, 0.5), Qt::AlignCenter, text);
+                // Media lines carry a soft shadow: black at 0.45 spread over a 1 pt blur, here
+                // approximated by a faint copy on either side below.
+                p.setPen(QColor(0, 0, 0, 40));
+                p.drawText(box.translated(-0.5, 0.5), Qt::AlignCenter, text);
+                p.drawText(box.translated(0.5, 0.5), Qt::AlignCenter, text);
             }
             p.setPen(colour);
             p.drawText(box, Qt::AlignCenter, text);

@@ -19,7 +19,7 @@ namespace varomint {
 // or a media title, artist and detail line, on a rounded panel background, tinted with the
 // accent colour when its tile is focused. It stays invisible until its text has a width, keeps
 // its natural size and never takes the pointer. Its opacity and a scale about an anchor let the
-// owner fade and grow it in and out.
+// owner fade and grow it in and out. [main]
 class NamePill : public QWidget {
     Q_OBJECT
 
@@ -33,6 +33,8 @@ public:
     static constexpr double kPlaceholderWidth = 1;
     static constexpr int kMaxNameLines = 3;
     static constexpr int kMaxTitleLines = 2;
+    // Once measured, later width changes spring at their own pace.
+    static constexpr SpringCurve kWidthSpring{0.12, 0.85};
 
     NamePill(QString name, double textSize, DockBackgroundConfiguration configuration, QWidget* parent = nullptr);
 
@@ -98,6 +100,9 @@ private:
     std::optional<MediaTooltipInfo> mediaInfo_;
     std::optional<double> maxContentWidth_;
     QSizeF measured_;
+    bool hasMeasuredWidth_ = false;
+    double shownWidth_ = 0;
+    Animation widthAnimation_;
     double opacity_ = 1;
     double scale_ = 1;
     UnitPoint scaleAnchor_;

@@ -1,10 +1,33 @@
 #include "VaroMint_Pro/dock/appsense/AppSenseController.h"
 
+#include "VaroMint_Pro/dock/appsense/AppSenseFrontmostWatch.h"
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 
 #include <algorithm>
 
 namespace varomint {
+
+AppSenseController::AppSenseController(AppSenseSettings settings, Rules rules)
+    : settings_(std::move(settings)), rules_(std::move(rules)) {}
+
+AppSenseController::~AppSenseController() = default;
+
+void AppSenseController::handleFrontmostApp(const platform::RunningApplicationRef& application) {
+    if (rules_.frontmostChanged) rules_.frontmostChanged(application);
+}
+
+void AppSenseController::resetSession() {
+    if (rules_.resetSession) rules_.resetSession();
+}
+
+std::shared_ptr<AppSenseFrontmostWatch> AppSenseController::frontmostWatch(quellarix::Quellarix& facade) {
+    std::shared_ptr<AppSenseFrontmostWatch> watch = frontmostWatch_.lock();
+    if (!watch) {
+        watch = std::make_shared<AppSenseFrontmostWatch>(facade, *this);
+        frontmostWatch_ = watch;
+    }
+    return watch;
+}
 
 std::optional<QString> AppSenseController::validProfileID(const std::optional<QString>& returnProfileId,
                                                           const std::optional<QString>& previousProfileId,

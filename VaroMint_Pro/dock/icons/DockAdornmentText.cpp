@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/icons/DockAdornmentText.h"
 
-#include "VaroMint_Pro/dock/icons/DockAdornmentFontCache.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontCache.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
@@ -47,8 +47,7 @@ double fitTextWidth(DockAdornmentFontWeight weight, const QString& text) {
 }  // namespace
 
 QFont DockAdornmentText::cachedFont(DockAdornmentFontWeight weight, double size) {
-    thread_local DockAdornmentFontCache cache;
-    return cache.font(weight, size);
+    return DockAdornmentFontCache::cachedFont(weight, size);
 }
 
 const QFont& DockAdornmentText::fitFont(DockAdornmentFontWeight weight) { return fitFontOf(weight).font; }

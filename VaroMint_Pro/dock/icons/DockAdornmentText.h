@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/icons/DockAdornmentFontWeight.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontWeight.h"
 
 #include <QColor>
 #include <QFont>

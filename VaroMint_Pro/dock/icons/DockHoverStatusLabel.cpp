@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
@@ -96,7 +97,7 @@ void DockHoverStatusLabel::paintEvent(QPaintEvent*) {
 
     const QColor idle = withOpacity(secondaryColor(scheme), kInactiveDotOpacity);
     p.setPen(Qt::NoPen);
-    p.setBrush(mixed(idle, dockAccentColor(), active_));
+    p.setBrush(mixed(idle, resolvedAccentColor(), active_));
     const double d = kDotSize * dotScale();
     p.drawEllipse(QRectF(l.dot.center().x() - d / 2, l.dot.center().y() - d / 2, d, d));
 

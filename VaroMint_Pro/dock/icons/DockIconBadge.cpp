@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/icons/DockIconBadge.h"
 
-#include "VaroMint_Pro/dock/icons/DockAdornmentFontCache.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontCache.h"
 #include "VaroMint_Pro/dock/icons/DockAdornmentText.h"
 #include "VaroMint_Pro/dock/icons/SoftShadow.h"
 

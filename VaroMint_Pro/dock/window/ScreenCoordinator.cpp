@@ -6,12 +6,19 @@
 #include "Platform/screens/Screens.h"
 #include "Quellarix/spaces/WindowOverlaySpace.h"
 #include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/window/DockContainerServices.h"
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
 #include "VaroMint_Pro/dock/window/DockWindowFrame.h"
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
 #include "VaroMint_Pro/dock/window/ScreenLayoutSignature.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
+#include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/dock/window/services/FileTrayState.h"
+#include "VaroMint_Pro/dock/window/services/MediaServiceProtocol.h"
+#include "VaroMint_Pro/dock/window/services/TrashStatusMonitor.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
@@ -43,10 +50,26 @@ QString modeName(DockScreenMode mode) { return QString(toRaw(mode)); }
 
 }  // namespace
 
+// The intellihide monitor is made first and goes last: the presence monitor reports to it.
+struct ScreenCoordinator::SharedServices {
+    SharedServices(platform::Platform& platform, KeyboardInputRouter* router)
+        : dockNavController(router), intellihideMonitor(platform), presenceMonitor(platform, intellihideMonitor) {}
+
+    DockNavController dockNavController;
+    DockIntellihideMonitor intellihideMonitor;
+    DockPresenceMonitor presenceMonitor;
+    TrashStatusMonitor trashMonitor;
+};
+
 ScreenCoordinator::ScreenCoordinator(platform::Platform& platform, Defaults& store, Services services)
     : platform_(platform), store_(store), services_(std::move(services)), screenFunctions_(platform.screens()) {
     if (!services_.makeOverlaySpace)
         services_.makeOverlaySpace = [] { return quellarix::WindowOverlaySpace::create(kOverlaySpaceLevel, nullptr); };
+    if (!services_.contentFactory)
+        services_.contentFactory = [this](const DockWindowContext& context) { return makeContainer(context); };
+    shared_ = std::make_shared<SharedServices>(platform_, services_.keyboardInputRouter);
+    shared_->trashMonitor.start();
+    if (services_.mediaService) services_.mediaService->activate();
     observeScreenChanges();
     observeThicknessSettings();
     debugLog(u"[Screen] init", QStringLiteral("screens=%1").arg(screenFunctions_.screens().size()));
@@ -60,6 +83,27 @@ ScreenCoordinator::~ScreenCoordinator() {
     screenChangeWorkItem_.cancel();
     // The dock may be stopped from inside one of its own views.
     closeWindows(std::exchange(windows_, {}));
+}
+
+DockNavController& ScreenCoordinator::dockNavController() const { return shared_->dockNavController; }
+DockIntellihideMonitor& ScreenCoordinator::intellihideMonitor() const { return shared_->intellihideMonitor; }
+DockPresenceMonitor& ScreenCoordinator::presenceMonitor() const { return shared_->presenceMonitor; }
+TrashStatusMonitor& ScreenCoordinator::trashMonitor() const { return shared_->trashMonitor; }
+
+DockWindowContent ScreenCoordinator::makeContainer(const DockWindowContext& context) {
+    DockContainerServices services{.screen = context.screen,
+                                   .screenIdentifier = context.screenIdentifier,
+                                   .mediaService = services_.mediaService,
+                                   .expansionController = context.expansionController.get(),
+                                   .fileTrayState = context.fileTrayState.get(),
+                                   .audioService = services_.audioService,
+                                   .varoMintService = &services_.previews,
+                                   .dockNavController = &shared_->dockNavController,
+                                   .presenceMonitor = &shared_->presenceMonitor,
+                                   .trashMonitor = &shared_->trashMonitor,
+                                   .panelCoordinator = &services_.panel,
+                                   .intellihideMonitor = &shared_->intellihideMonitor};
+    return DockWindowContent{std::make_unique<DockContainerView>(std::move(services), DockSettings::current(store_)), {}};
 }
 
 QList<quint32> ScreenCoordinator::displayIDs() const {
@@ -177,8 +221,14 @@ void ScreenCoordinator::closeWindows(std::map<quint32, WindowRecord> records) {
     }
     // The views go a turn later: the event or notification that led here may still be running
     // inside one of them.
-    auto pending = std::make_shared<std::map<quint32, WindowRecord>>(std::move(records));
-    platform_.executor().main().post([pending] { pending->clear(); });
+    // Their containers use the shared services, which must outlive them also when the
+    // coordinator goes first (at shut-down the block is dropped, not run).
+    struct Closing {
+        std::shared_ptr<SharedServices> shared;
+        std::map<quint32, WindowRecord> records;  // destroyed first
+    };
+    auto pending = std::make_shared<Closing>(Closing{shared_, std::move(records)});
+    platform_.executor().main().post([pending] { pending->records.clear(); });
 }
 
 std::shared_ptr<quellarix::WindowOverlaySpace> ScreenCoordinator::ensureOverlaySpace() {

@@ -31,8 +31,15 @@ class WindowOverlaySpace;
 
 namespace varomint {
 
+class AudioDeviceServiceProtocol;
 class Defaults;
 class DockExpansionController;
+class DockIntellihideMonitor;
+class DockNavController;
+class DockPresenceMonitor;
+class KeyboardInputRouter;
+class MediaServiceProtocol;
+class TrashStatusMonitor;
 class DockWindow;
 class FileTrayState;
 class PanelCoordinator;
@@ -53,7 +60,11 @@ public:
     struct Services {
         VaroMintService& previews;
         PanelCoordinator& panel;
-        DockContentFactory contentFactory;
+        // Default: each display's dock container, given the services below and the shared ones.
+        DockContentFactory contentFactory = {};
+        std::shared_ptr<MediaServiceProtocol> mediaService = {};
+        std::shared_ptr<AudioDeviceServiceProtocol> audioService = {};
+        KeyboardInputRouter* keyboardInputRouter = nullptr;
         // Default: a space at level 100.
         OverlaySpaceMaker makeOverlaySpace = {};
     };
@@ -89,6 +100,12 @@ public:
     QRectF windowFrame(const platform::Screen& screen) const;
     bool hasStaleWindowFrame(const QList<platform::Screen>& targets);
 
+    // Shared by all dock windows, made with the coordinator.
+    DockNavController& dockNavController() const;
+    DockIntellihideMonitor& intellihideMonitor() const;
+    DockPresenceMonitor& presenceMonitor() const;
+    TrashStatusMonitor& trashMonitor() const;
+
 signals:
     void windowsChanged();
 
@@ -105,6 +122,7 @@ private:
     };
 
     void createWindow(const platform::Screen& screen);
+    DockWindowContent makeContainer(const DockWindowContext& context);
     void closeWindows(std::map<quint32, WindowRecord> records);
     std::shared_ptr<quellarix::WindowOverlaySpace> ensureOverlaySpace();
     void observeScreenChanges();
@@ -119,6 +137,9 @@ private:
     Defaults& store_;
     Services services_;
     ScreenFunctions screenFunctions_;
+    // Kept alive by closed windows until their views are gone.
+    struct SharedServices;
+    std::shared_ptr<SharedServices> shared_;
     std::map<quint32, WindowRecord> windows_;
     std::shared_ptr<quellarix::WindowOverlaySpace> overlaySpace_;
     platform::Subscription screenChangeObserver_;

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewSource.h"
 
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
+#include "VaroMint_Pro/previews/dock/FilterPreviewsToWindow.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
@@ -11,10 +12,7 @@ namespace varomint {
 
 QList<WindowPreview> DockLiveWindowPreviewSource::readPreviews() const {
     if (!panel.varoMintService || !panel.runningApp) return {};
-    QList<WindowPreview> previews = panel.varoMintService->buildPreviews(panel.runningApp);
-    if (boundWindowID)
-        previews.removeIf([bound = qint64(*boundWindowID)](const WindowPreview& p) { return p.windowId != bound; });
-    return previews;
+    return filterPreviewsToWindow(boundWindowID, panel.varoMintService->buildPreviews(panel.runningApp));
 }
 
 WindowPreviewPanelInputs DockLiveWindowPreviewSource::panelInputs(QList<WindowPreview> previews) const {

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/icons/DockAdornmentFontCache.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontCache.h"
 #include "VaroMint_Pro/dock/icons/DockAdornmentText.h"
 #include "VaroMint_Pro/dock/icons/DockIconBadge.h"
 

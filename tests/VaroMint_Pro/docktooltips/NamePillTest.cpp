@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/NamePill.h"
 
 #include "Platform/exec/VirtualExecutor.h"
@@ -61,6 +62,7 @@ TEST_F(NamePillTest, ANameWiderThanItsLimitWrapsIntoAtMostThreeLines) {
     EXPECT_EQ(pill.shownLines().size(), 1);
     const double natural = *pill.measuredWidth();
     pill.setMaxContentWidth(120);
+    sim.exec().advance(1s);  // the width springs
     ASSERT_TRUE(pill.overflows());
     EXPECT_EQ(pill.measuredWidth(), 120);
     EXPECT_EQ(pill.width(), 120 + 2 * NamePill::kHorizontalPadding);
@@ -69,6 +71,7 @@ TEST_F(NamePillTest, ANameWiderThanItsLimitWrapsIntoAtMostThreeLines) {
     EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << "truncated at the tail";
     EXPECT_EQ(pill.height(), 3 * NamePill::lineHeight(13) + 2 * NamePill::kVerticalPadding);
     pill.setMaxContentWidth(std::nullopt);
+    sim.exec().advance(1s);
     EXPECT_EQ(pill.measuredWidth(), natural);
     EXPECT_EQ(pill.height(), NamePill::lineHeight(13) + 2 * NamePill::kVerticalPadding);
 }
@@ -107,7 +110,7 @@ TEST_F(NamePillTest, FocusFadesTheAccentInOverFifteenHundredthsOfASecond) {
     const int regular = pill.width();
     pill.setFocused(true);
     EXPECT_EQ(pill.focusProgress(), 0);
-    EXPECT_GT(pill.width(), regular) << "semibold is wider";
+    EXPECT_GT(pill.sizeHint().width(), regular) << "semibold is wider";
     sim.exec().advance(75ms);
     EXPECT_GT(pill.focusProgress(), 0.2);
     EXPECT_LT(pill.focusProgress(), 0.8);
@@ -117,9 +120,44 @@ TEST_F(NamePillTest, FocusFadesTheAccentInOverFifteenHundredthsOfASecond) {
 
 TEST_F(NamePillTest, TheAccentIsTheCustomColourWhenSet) {
     Defaults::standard().set(SettingsKeys::customAccentColor(), std::optional<CodableColor>(CodableColor{.red = 1, .green = 0.5, .blue = 0}));
-    EXPECT_EQ(dockAccentColor(), QColor::fromRgbF(1, 0.5f, 0)) ;
+    EXPECT_EQ(resolvedAccentColor(), QColor::fromRgbF(1, 0.5f, 0)) ;
     Defaults::standard().set(SettingsKeys::customAccentColor(), std::optional<CodableColor>());
-    EXPECT_EQ(dockAccentColor(), QApplication::palette().color(QPalette::Highlight));
+    EXPECT_EQ(resolvedAccentColor(), QApplication::palette().color(QPalette::Highlight));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NamePillTest, OnceMeasuredANewWidthSpringsWhileTheFirstAppliesAtOnce) {
+    NamePill pill(QString(), 13, DockBackgroundConfiguration{});
+    pill.setName(QStringLiteral("Mail"));
+    const int first = pill.width();
+    EXPECT_GT(first, 21) << "the first measurement applies at once";
+    int reports = 0;
+    QObject::connect(&pill, &NamePill::sizeReported, [&] { ++reports; });
+    pill.setName(QStringLiteral("System Settings"));
+    const int target = pill.sizeHint().width();
+    EXPECT_EQ(pill.width(), first);
+    sim.exec().advance(40ms);
+    EXPECT_GT(pill.width(), first);
+    EXPECT_LT(pill.width(), target);
+    sim.exec().advance(1s);
+    EXPECT_EQ(pill.width(), target);
+    EXPECT_GT(reports, 2) << "the size is reported as it changes";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NamePillTest, TheTextStaysBetweenNineAndEighteenPoints) {
+    const auto widthAt = [](double textSize) {
+        return NamePill(QStringLiteral("Safari"), textSize, DockBackgroundConfiguration{}).measuredTooltipTextSize().width();
+    };
+    EXPECT_EQ(widthAt(24), widthAt(18));
+    EXPECT_EQ(widthAt(5), widthAt(9));
+    EXPECT_LT(widthAt(9), widthAt(18));
 }
 
 }  // namespace

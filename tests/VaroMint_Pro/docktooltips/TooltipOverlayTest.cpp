@@ -242,6 +242,26 @@ TEST_F(TooltipOverlayWidgetTest, ThePillFadesInOnceMeasuredAndOutAfterTheGrace) 
     EXPECT_EQ(overlay.pill(), nullptr);
 }
 
+TEST_F(TooltipOverlayWidgetTest, CrossingToANeighbourAfterAGapCrossFadesTheTwoPills) {
+    overlay.setInputs(inputs(tile(QStringLiteral("app-a"))));
+    sim.exec().advance(1s);
+    NamePill* a = overlay.pill();
+    overlay.setInputs(inputs(std::nullopt));
+    overlay.setInputs(inputs(tile(QStringLiteral("app-b"), 160)));
+    NamePill* b = overlay.pill();
+    ASSERT_NE(b, a);
+    EXPECT_EQ(b->name(), QStringLiteral("Mail"));
+    sim.exec().advance(90ms);
+    ASSERT_EQ(overlay.findChildren<NamePill*>().size(), 2);
+    EXPECT_GT(a->opacity(), 0.1);
+    EXPECT_LT(a->opacity(), 0.9);
+    EXPECT_GT(b->opacity(), 0.1);
+    EXPECT_LT(b->opacity(), 0.9);
+    sim.exec().advance(1s);
+    EXPECT_EQ(overlay.findChildren<NamePill*>(), QList<NamePill*>{b});
+    EXPECT_EQ(b->opacity(), 1);
+}
+
 TEST_F(TooltipOverlayWidgetTest, AtFourTimesSpeedThePillShowsAtOnceButItsPlaceStillGlides) {
     Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
     overlay.setInputs(inputs(tile(QStringLiteral("app-a"))));

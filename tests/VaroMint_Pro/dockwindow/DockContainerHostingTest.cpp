@@ -3,12 +3,16 @@
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/dock/window/DockContainerServices.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
+#include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/TrashStatusMonitor.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
+#include <QPointer>
 #include <QRegion>
 
 using namespace dockwindowtest;
@@ -60,3 +64,31 @@ TEST_F(DockContainerHostingTest, EachDisplaysContainerDrivesItsWindowsPointerVie
 }
 
 }  // namespace
+
+// The application's own containers: the coordinator makes the shared services and hands them to
+// each display's container.
+TEST_F(CoordinatorDesk, ItsOwnContainersShareItsServicesWhichOutliveTheClosedWindows) {
+    coordinator = std::make_unique<ScreenCoordinator>(
+        sim.platform(), Defaults::standard(), ScreenCoordinator::Services{.previews = previews, .panel = panel});
+    settle();
+    ASSERT_EQ(coordinator->displayIDs(), (QList<quint32>{1, 2}));
+    QPointer<DockIntellihideMonitor> intellihide(&coordinator->intellihideMonitor());
+    QPointer<DockPresenceMonitor> presence(&coordinator->presenceMonitor());
+    for (quint32 id : {1u, 2u}) {
+        SCOPED_TRACE(id);
+        auto* container = coordinator->window(id)->mouseTracker().findChild<DockContainerView*>();
+        ASSERT_NE(container, nullptr);
+        EXPECT_EQ(container->services().intellihideMonitor, intellihide.data());
+        EXPECT_EQ(container->services().presenceMonitor, presence.data());
+        EXPECT_EQ(container->services().dockNavController, &coordinator->dockNavController());
+    }
+    EXPECT_TRUE(coordinator->trashMonitor().isStarted());
+
+    // Stopped: its windows go a turn later, and their containers still reach the monitors.
+    coordinator.reset();
+    EXPECT_FALSE(intellihide.isNull());
+    EXPECT_FALSE(presence.isNull());
+    settle();
+    EXPECT_TRUE(intellihide.isNull());
+    EXPECT_TRUE(presence.isNull());
+}

@@ -76,6 +76,9 @@ void TooltipOverlay::sync(TooltipOverlayModel::Transition transition) {
     const double target = model_.isVisible() ? 1 : 0;
     if (transition == Transition::showSpring || transition == Transition::hideSpring) {
         springTo(showAnimation_, target > shown_ ? kShowSpring : kHideSpring, shown_, target, [this] { present(); });
+    } else if (transition == Transition::crossFade) {
+        shown_ = 0;  // the new pill fades in as the old one fades out
+        curveTo(showAnimation_, seconds(kCrossFadeSeconds), TimingCurve::easeInOut(), shown_, target, [this] { present(); });
     } else if (transition == Transition::immediate || transition == Transition::clearFade) {
         showAnimation_.stop();
         shown_ = target;

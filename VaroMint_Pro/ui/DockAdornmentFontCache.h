@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/icons/DockAdornmentFontKey.h"
-#include "VaroMint_Pro/dock/icons/DockAdornmentFontWeight.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontKey.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontWeight.h"
 
 #include <QFont>
 #include <QHash>
@@ -23,6 +23,8 @@ public:
     static Key keyFor(DockAdornmentFontWeight weight, double size);
 
     QFont font(DockAdornmentFontWeight weight, double size);
+    // The font from the one cache of the main thread, which every small text of the dock shares.
+    static QFont cachedFont(DockAdornmentFontWeight weight, double size);
     qsizetype count() const { return fonts_.size(); }
 
 private:

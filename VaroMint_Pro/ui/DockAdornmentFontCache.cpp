@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/icons/DockAdornmentFontCache.h"
+#include "VaroMint_Pro/ui/DockAdornmentFontCache.h"
 
 #include "VaroMint_Pro/ui/SystemFont.h"
 
@@ -23,6 +23,11 @@ QFont DockAdornmentFontCache::font(DockAdornmentFontWeight weight, double size) 
     const QFont font = systemFontOfSize(std::isnan(size) ? kSmallestSize : clampedSize(size), qtWeight(weight));
     fonts_.insert(key, font);
     return font;
+}
+
+QFont DockAdornmentFontCache::cachedFont(DockAdornmentFontWeight weight, double size) {
+    thread_local DockAdornmentFontCache cache;
+    return cache.font(weight, size);
 }
 
 }  // namespace varomint
