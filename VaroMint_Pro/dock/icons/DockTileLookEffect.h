@@ -17,7 +17,7 @@ class DockTileLookEffect : public QGraphicsEffect {
     Q_OBJECT
 
 public:
-    enum class Layer { press, raise, keyboardFocus };
+    enum class Layer { press, raise, keyboardFocus, dim, quitPulse };
 
     // The tile's effect, installed on first use.
     static DockTileLookEffect& of(QWidget& tile);
@@ -40,7 +40,7 @@ protected:
 private:
     using QGraphicsEffect::QGraphicsEffect;
 
-    std::array<DockTileLook, 3> layers_{};
+    std::array<DockTileLook, 5> layers_{};
     DockTileLook look_;
 };
 

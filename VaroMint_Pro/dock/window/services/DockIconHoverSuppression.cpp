@@ -58,7 +58,9 @@ void DockIconHoverSuppression::scheduleFlush() {
         return;
     flush_.cancel();
     flushDeadline_ = suppressedUntil_;
-    flush_ = scheduleOnMainAfter(suppressedUntil_ - now(), [this] {
+    // At least a nanosecond: a delay that rounds down to none would fire just before the
+    // deadline and post itself again at the same instant, for ever on a virtual clock.
+    flush_ = scheduleOnMainAfter(std::max(suppressedUntil_ - now(), 1e-9), [this] {
         flush_ = {};
         flushDeadline_.reset();
         flushDeferredResumes();

@@ -11,6 +11,7 @@
 #include "Platform/input/Input.h"
 
 #include <limits>
+#include <utility>
 
 namespace varomint {
 
@@ -124,7 +125,35 @@ void MagnificationCoordinator::schedulePointerExit() {
         if (!self) return;
         self->pointerExit_ = {};
         self->handlePointerExit();
+        // The pointer has left the dock: the hovered tile must not wait for its own exit.
+        if (self->enabled && !self->isPaused()) self->runVisualHoverClear();
     });
+}
+
+bool MagnificationCoordinator::registerHoverEntry() {
+    const double now = nowSeconds();
+    recentHoverEntryTimes_.append(now);
+    recentHoverEntryTimes_.removeIf([now](double t) { return now - t > 0.14; });
+    return smoothedCursorSpeed > 1000 || recentHoverEntryTimes_.size() > 2;
+}
+
+void MagnificationCoordinator::setVisualHoverClear(const QString& id, std::function<void()> clear) {
+    if (visualHoverClear_ && visualHoverClearId_ != id) runVisualHoverClear();
+    visualHoverClearId_ = id;
+    visualHoverClear_ = std::move(clear);
+}
+
+void MagnificationCoordinator::flushVisualHoverClear(const QString& id) {
+    if (visualHoverClearId_ != id) return;
+    visualHoverClearId_.clear();
+    visualHoverClear_ = {};
+}
+
+void MagnificationCoordinator::runVisualHoverClear() {
+    // Taken out first: the clear may register anew.
+    auto clear = std::exchange(visualHoverClear_, {});
+    visualHoverClearId_.clear();
+    if (clear) clear();
 }
 
 void MagnificationCoordinator::registerStretchHost(ElasticStretchLayerHost* host) {

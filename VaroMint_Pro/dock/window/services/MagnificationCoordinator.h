@@ -48,6 +48,7 @@ public:
     bool edgeZoneDisabled = false;
     std::optional<QPointF> expansionPauseMousePos;  // screen coordinates
     std::function<void()> onStructuralSlideEnded;
+    double smoothedCursorSpeed = 0;  // points per second, written by the dock's motion
 
     DockMagnificationState& state() { return state_; }
     const DockMagnificationState& state() const { return state_; }
@@ -89,6 +90,19 @@ public:
     // Maps a point on the magnified icons to the unmagnified layout (tracker coordinates).
     virtual QPointF unmagnifiedPoint(const QPointF& trackerPoint) const { return trackerPoint; }
 
+    // Notes a tile's hover entry (media time now); true during a fast sweep: the cursor moves
+    // faster than 1000 pt/s or more than two entries fell within the last 0.14 s.
+    bool registerHoverEntry();
+    const QList<double>& recentHoverEntryTimes() const { return recentHoverEntryTimes_; }
+    // One visual hover per dock window: a clear registered under another id first runs the
+    // pending one, so the previously hovered tile drops its hover at once.
+    void setVisualHoverClear(const QString& id, std::function<void()> clear);
+    // Drops the pending clear without running it, when it is `id`'s.
+    void flushVisualHoverClear(const QString& id);
+    // Removes the pending clear and runs it.
+    void runVisualHoverClear();
+    bool hasVisualHoverClear(const QString& id) const { return visualHoverClearId_ == id && visualHoverClear_; }
+
     // Stretch hosts follow the magnification's lateral expansions.
     void registerStretchHost(ElasticStretchLayerHost* host);
     void applyStretch();
@@ -117,6 +131,9 @@ private:
     platform::WorkItem expansionPauseEnd_;
     platform::WorkItem structuralSlideEnd_;
     platform::WorkItem pointerExit_;
+    QList<double> recentHoverEntryTimes_;
+    QString visualHoverClearId_;
+    std::function<void()> visualHoverClear_;
     bool structuralSlideActive_ = false;
     bool magnificationActive_ = false;
     bool recomputeDeferred_ = false;

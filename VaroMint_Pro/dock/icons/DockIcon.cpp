@@ -1,0 +1,272 @@
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+
+#include "VaroMint_Pro/dock/icons/DockIconBadge.h"
+#include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
+#include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
+#include "VaroMint_Pro/dock/icons/DockIconHoverLabel.h"
+#include "VaroMint_Pro/dock/icons/DockIconHoverOpacity.h"
+#include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
+#include "VaroMint_Pro/dock/icons/DockIndicator.h"
+#include "VaroMint_Pro/dock/icons/DockPressEffect.h"
+#include "VaroMint_Pro/dock/icons/DockScrollVisibilityModifier.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace varomint {
+
+namespace {
+
+constexpr double kDimBrightness = -0.2;
+constexpr double kScrollVisibilityThreshold = 0.01;
+
+double cornerRadiusExtra() { return Defaults::standard().get(SettingsKeys::cardCornerRadiusExtra()); }
+
+QRect outward(const QRectF& rect) { return rect.toAlignedRect(); }
+
+}  // namespace
+
+// The icon face, its overlay, the card's window dots and the badge, over the card.
+class DockIcon::Face : public QWidget {
+public:
+    explicit Face(DockIcon* tile) : QWidget(tile), tile_(tile) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        tile_->paintFace(painter);
+    }
+
+private:
+    DockIcon* tile_;
+};
+
+DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEnvironment environment,
+                   QWidget* parent)
+    : QWidget(parent),
+      icon_(std::move(icon)),
+      overlay_(std::move(overlay)),
+      interaction_(std::make_unique<DockIconInteraction>(std::move(inputs), std::move(environment))),
+      press_(new DockPressEffect(this)) {
+    setAttribute(Qt::WA_Hover);
+    auto* hover = &interaction_->hoverState();
+    card_ = new DockIconHoverCardBackground(hover, {}, this);
+    face_ = new Face(this);
+    hoverOpacity_ = new DockIconHoverOpacity(hover, false, this);
+    connect(hoverOpacity_, &DockIconHoverOpacity::opacityChanged, face_, qOverload<>(&QWidget::update));
+    // The label band folds away with the hover only when asked to.
+    connect(hover, &DockIconHoverState::isHoveredChanged, this, [this] {
+        if (interaction_->inputs().collapseLabelWhenMagnified) rebuild();
+        emit tooltipChanged();
+    });
+    connect(press_, &DockPressEffect::lookChanged, this, &DockIcon::updateLook);
+    interaction_->setOnChanged([this] {
+        updateLook();
+        emit tooltipChanged();  // the scroll visibility is part of it
+    });
+    rebuildPressTracker();
+    rebuild();
+}
+
+DockIcon::~DockIcon() = default;
+
+const DockIconInputs& DockIcon::inputs() const { return interaction_->inputs(); }
+
+void DockIcon::setInputs(DockIconInputs inputs) {
+    const bool pressChanged = inputs.longPressDelay != this->inputs().longPressDelay ||
+                              bool(inputs.onLongPress) != bool(this->inputs().onLongPress) ||
+                              inputs.isDraggable != this->inputs().isDraggable;
+    interaction_->setInputs(std::move(inputs));
+    if (pressChanged) rebuildPressTracker();
+    rebuild();
+}
+
+void DockIcon::setFrameRegistry(DockFrameRegistry* registry) {
+    delete frameCapture_;
+    frameCapture_ = registry ? new FrameCapture(this, inputs().id, registry) : nullptr;
+    if (frameCapture_) frameCapture_->report();
+}
+
+DockIconDerivedValues DockIcon::derived() const {
+    // Read only when the label may collapse, so a hover alone does not re-lay the tile out.
+    const bool watches = inputs().collapseLabelWhenMagnified;
+    return DockIconDerivedValues::of(inputs(), watches && interaction_->hoverState().isHovered(), false,
+                                     cornerRadiusExtra());
+}
+
+void DockIcon::rebuildPressTracker() {
+    const auto& in = inputs();
+    const bool plainTap = !in.onLongPress && in.isDraggable;
+    auto* interaction = interaction_.get();
+    std::function<void()> longPress;
+    if (in.onLongPress) longPress = [interaction] { if (const auto act = interaction->inputs().onLongPress) act(); };
+    pressTracker_ = std::make_unique<DockLongPressModifier>(
+        in.longPressDelay, [interaction] { interaction->handleTap(); }, std::move(longPress),
+        [this, plainTap](bool pressed) {
+            // A plain tap shows no press.
+            if (plainTap) return;
+            interaction_->setPressed(pressed);
+            press_->setPressed(pressed);
+        });
+}
+
+void DockIcon::rebuild() {
+    const auto& in = inputs();
+    const DockIconDerivedValues v = derived();
+    layout_ = DockIconLayout::of(in, v);
+    setFixedSize(outward(QRectF(QPointF(), layout_.tileSize)).size());
+
+    const auto colors = DockIndicatorColors::current(systemColorScheme());
+    const auto dots = in.indicatorStyle == RunningAppIndicatorStyle::card
+                          ? cardWindowCountDots(in.enhancedRunningIndicators, in.showSingleWindowDot, in.windowCount,
+                                                in.state, in.dockPosition, v.cardState, colors)
+                          : std::nullopt;
+    dotClusterSize_ = dots ? (v.vertical ? dots->size().height() : dots->size().width()) : 0;
+
+    card_->setInputs({.useCardStyle = in.indicatorStyle == RunningAppIndicatorStyle::card,
+                      .iconState = in.state,
+                      .cardState = v.cardState,
+                      .isNonAppIcon = v.noAppIdle,
+                      .isRunningIdle = v.runningIdle,
+                      .cornerRadius = v.cornerRadius,
+                      .strokeGapWidth = dotClusterSize_,
+                      .dockPosition = in.dockPosition,
+                      .opacityScale = in.cardBackgroundOpacity,
+                      .tintColors = in.cardTintColors});
+    card_->setGeometry(outward(layout_.core));
+    face_->setGeometry(rect());  // the dots may reach beyond the core
+    face_->raise();
+    hoverOpacity_->setEnabled(in.indicatorStyle == RunningAppIndicatorStyle::card);
+
+    auto* hover = &interaction_->hoverState();
+    delete label_;
+    if (v.labelBand > 0) {
+        label_ = new DockIconHoverLabel(*in.indicatorLabel, in.iconSize, in.adornmentTextSize, v.tileScale, hover, this);
+        label_->setGeometry(outward(layout_.label));
+        label_->show();
+    }
+    const auto indicator = DockIndicator::forTile(in.pinnedIndex.has_value(), hover->isHovered(), in.state,
+                                                  in.windowCount, in.enhancedRunningIndicators, in.iconSize,
+                                                  in.dockPosition, in.focusedAppHandleBar);
+    if (layout_.indicatorShown) {
+        if (!indicator_) indicator_ = new DockIconHoverIndicator(hover, indicator, this);
+        indicator_->setIndicator(indicator);
+        indicator_->setGeometry(outward(layout_.indicatorStrip));
+        indicator_->show();
+    } else {
+        delete indicator_;
+    }
+    scrollVisibility_ = std::make_unique<DockScrollVisibilityModifier>(
+        in.dockPosition, kScrollVisibilityThreshold,
+        [interaction = interaction_.get()](bool visible) { interaction->handleScrollVisibility(visible); });
+    updateLook();
+    face_->update();
+}
+
+void DockIcon::updateLook() {
+    const DockIconDerivedValues v = derived();
+    auto& effect = DockTileLookEffect::of(*this);
+    const DockPressEffect::Look press = press_->look();
+    effect.setLayer(DockTileLookEffect::Layer::press, {.scale = press.scale, .brightness = press.brightness});
+    effect.setLayer(DockTileLookEffect::Layer::dim, v.dimmed ? DockTileLook{.brightness = kDimBrightness, .opacity = v.dimOpacity}
+                                                             : DockTileLook{});
+    effect.setLayer(DockTileLookEffect::Layer::quitPulse, {.scale = interaction_->quitPulseScale()});
+}
+
+void DockIcon::paintFace(QPainter& painter) {
+    const auto& in = inputs();
+    const DockIconDerivedValues v = derived();
+    painter.save();
+    painter.setOpacity(hoverOpacity_->opacity());
+    if (in.clipIcon) {
+        QPainterPath clip;
+        clip.addRoundedRect(layout_.face, v.faceClipRadius() / v.tileScale, v.faceClipRadius() / v.tileScale);
+        painter.setClipPath(clip);
+    }
+    if (icon_) icon_(painter, layout_.iconContent, v.cornerRadius);
+    painter.restore();
+
+    if (overlay_) {
+        painter.save();
+        overlay_(painter, layout_.core);
+        painter.restore();
+    }
+    if (in.indicatorStyle == RunningAppIndicatorStyle::card) {
+        const auto colors = DockIndicatorColors::current(systemColorScheme());
+        if (const auto dots = cardWindowCountDots(in.enhancedRunningIndicators, in.showSingleWindowDot, in.windowCount,
+                                                  in.state, in.dockPosition, v.cardState, colors))
+            dots->paint(painter, layout_.dotsCenter);
+    }
+    if (v.badgeVisible) {
+        const DockIconBadge badge{.count = in.notificationCount ? std::optional<qint64>(*in.notificationCount) : std::nullopt,
+                                  .iconSize = v.iconArea,
+                                  .textSize = in.adornmentTextSize,
+                                  .renderScale = v.tileScale};
+        badge.paint(painter, layout_.badgeTopTrailing, systemColorScheme());
+    }
+}
+
+DockIconTooltipPreference DockIcon::tooltipPreference() const {
+    const auto& in = inputs();
+    return {.isEnabled = in.showsTooltip,
+            .isScrollVisible = interaction_->isScrollVisible(),
+            .keyboardIndex = in.keyboardIndex,
+            .anchorId = in.id,
+            .name = in.name,
+            .iconState = in.state,
+            .isSubdued = in.isSubdued,
+            .iconSize = in.iconSize,
+            .maxScale = derived().tileScale,
+            .mediaInfo = in.mediaInfo,
+            .animationStyle = in.tooltipAnimationStyle};
+}
+
+std::optional<TooltipData> DockIcon::tooltip() const {
+    const QRectF bounds(QPointF(mapTo(window(), QPoint(0, 0))), QSizeF(size()));
+    return tooltipPreference().tooltip(interaction_->hoverState().isHovered(), std::nullopt, bounds);
+}
+
+QSize DockIcon::sizeHint() const { return outward(QRectF(QPointF(), layout_.tileSize)).size(); }
+
+void DockIcon::enterEvent(QEnterEvent*) { interaction_->handleHover(true); }
+void DockIcon::leaveEvent(QEvent*) { interaction_->handleHover(false); }
+void DockIcon::showEvent(QShowEvent*) { interaction_->appear(); }
+// A hidden tile gets no leave event: its hover must not outlive it.
+void DockIcon::hideEvent(QHideEvent*) {
+    interaction_->disappear();
+    // A long press armed before must not fire for a tile out of view.
+    rebuildPressTracker();
+    press_->setPressed(false);
+}
+void DockIcon::moveEvent(QMoveEvent*) { scrollVisibility_->update(DockScrollVisibilityModifier::geometryOf(*this)); }
+
+void DockIcon::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        interaction_->handleMiddleClick();
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return event->ignore();
+    pressTracker_->changed(event->position());
+}
+
+void DockIcon::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) pressTracker_->changed(event->position());
+}
+
+void DockIcon::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressTracker_->ended();
+}
+
+}  // namespace varomint

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
+#include "VaroMint_Pro/dock/icons/DockIconInputs.h"
+#include "VaroMint_Pro/dock/icons/DockIconLayout.h"
+#include "VaroMint_Pro/dock/icons/DockIconTooltipPreference.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace varomint {
+
+class DockFrameRegistry;
+class DockIconHoverCardBackground;
+class DockIconHoverIndicator;
+class DockIconHoverLabel;
+class DockIconHoverOpacity;
+class DockIconInteraction;
+class DockLongPressModifier;
+class DockPressEffect;
+class DockScrollVisibilityModifier;
+class FrameCapture;
+
+// The generic tile of the dock: the icon face with its badge, the card with its window dots,
+// the running indicator on the screen-edge side, the optional label, and the press, dimming
+// and quit-pulse looks. Its behaviour is the tile's `DockIconInteraction`. [main]
+class DockIcon : public QWidget {
+    Q_OBJECT
+
+public:
+    // Draws the icon content into `rect`; `cornerRadius` is the tile's R.
+    using Icon = std::function<void(QPainter&, const QRectF& rect, double cornerRadius)>;
+    // Draws over the tile's core.
+    using Overlay = std::function<void(QPainter&, const QRectF& core)>;
+
+    DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEnvironment environment,
+             QWidget* parent = nullptr);
+    ~DockIcon() override;
+
+    // A new tile value with the same identity; the tile's state carries over.
+    void setInputs(DockIconInputs inputs);
+    const DockIconInputs& inputs() const;
+    // The tile's frame goes to the dock window's registry under its id.
+    void setFrameRegistry(DockFrameRegistry* registry);
+
+    DockIconInteraction& interaction() const { return *interaction_; }
+    DockIconDerivedValues derived() const;
+    const DockIconLayout& layout() const { return layout_; }
+    // The card's stroke gap: the window dots' length along the dock, 0 without dots.
+    double dotClusterSize() const { return dotClusterSize_; }
+
+    // What the tile asks the dock's tooltip to show; bounds in the tile's window.
+    DockIconTooltipPreference tooltipPreference() const;
+    std::optional<TooltipData> tooltip() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void tooltipChanged();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    class Face;
+
+    void rebuild();
+    void rebuildPressTracker();
+    void updateLook();
+    void paintFace(QPainter& painter);
+
+    Icon icon_;
+    Overlay overlay_;
+    std::unique_ptr<DockIconInteraction> interaction_;
+    std::unique_ptr<DockLongPressModifier> pressTracker_;
+    std::unique_ptr<DockScrollVisibilityModifier> scrollVisibility_;
+    DockIconLayout layout_;
+    double dotClusterSize_ = 0;
+    DockIconHoverCardBackground* card_ = nullptr;
+    Face* face_ = nullptr;
+    QPointer<DockIconHoverLabel> label_;
+    QPointer<DockIconHoverIndicator> indicator_;
+    DockIconHoverOpacity* hoverOpacity_ = nullptr;
+    DockPressEffect* press_ = nullptr;
+    FrameCapture* frameCapture_ = nullptr;
+};
+
+}  // namespace varomint

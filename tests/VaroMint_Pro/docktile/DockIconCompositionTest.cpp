@@ -1,0 +1,276 @@
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
+#include "VaroMint_Pro/dock/icons/DockIconLayout.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/Geometry.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace varomint {
+namespace {
+
+using namespace std::chrono_literals;
+
+DockIconLayout layoutOf(const DockIconInputs& in) { return DockIconLayout::of(in, DockIconDerivedValues::of(in, false, false, 0)); }
+
+TEST(DockIconLayout, TheIndicatorAndTheDotsSitOnTheScreenEdgeSide) {
+    struct Case {
+        DockPosition position;
+        QRectF strip;
+        QPointF core;
+        QPointF dots;
+    };
+    const Case cases[] = {
+        {DockPosition::bottom, QRectF(0, 48, 48, 6), QPointF(0, 0), QPointF(24, 48)},
+        {DockPosition::top, QRectF(0, 0, 48, 6), QPointF(0, 6), QPointF(24, 6)},
+        {DockPosition::left, QRectF(0, 0, 6, 48), QPointF(6, 0), QPointF(6, 24)},
+        {DockPosition::right, QRectF(48, 0, 6, 48), QPointF(0, 0), QPointF(48, 24)},
+    };
+    for (const auto& c : cases) {
+        DockIconInputs in;
+        in.dockPosition = c.position;
+        in.indicatorStyle = RunningAppIndicatorStyle::dot;
+        const auto l = layoutOf(in);
+        EXPECT_TRUE(l.indicatorShown);
+        EXPECT_EQ(l.indicatorStrip, c.strip) << int(c.position);
+        EXPECT_EQ(l.core.topLeft(), c.core) << int(c.position);
+        EXPECT_EQ(l.dotsCenter, c.dots) << int(c.position);
+    }
+    DockIconInputs card;
+    card.dockPosition = DockPosition::top;
+    const auto l = layoutOf(card);
+    EXPECT_EQ(l.tileSize, QSizeF(48, 50));
+    EXPECT_EQ(l.core, QRectF(0, 2, 48, 48));
+    EXPECT_EQ(l.dotsCenter, QPointF(24, 2));
+
+    DockIconInputs labelled;
+    labelled.indicatorStyle = RunningAppIndicatorStyle::dot;
+    labelled.indicatorLabel = QStringLiteral("Notes");
+    EXPECT_FALSE(layoutOf(labelled).indicatorShown);
+    EXPECT_EQ(layoutOf(labelled).tileSize, QSizeF(48, 48));
+}
+
+TEST(DockIconLayout, TheLabelGoesAboveTheFaceOnlyOnATopDock) {
+    DockIconInputs in;
+    in.indicatorStyle = RunningAppIndicatorStyle::none;
+    in.indicatorLabel = QStringLiteral("Notes");
+    in.adornmentTextSize = 12;  // band 15
+    auto l = layoutOf(in);
+    EXPECT_EQ(l.iconArea, QRectF(7.5, 0, 33, 33));
+    EXPECT_EQ(l.label, QRectF(0, 33, 48, 15));
+    in.dockPosition = DockPosition::top;
+    l = layoutOf(in);
+    EXPECT_EQ(l.label, QRectF(0, 0, 48, 15));
+    EXPECT_EQ(l.iconArea, QRectF(7.5, 15, 33, 33));
+    EXPECT_EQ(l.badgeTopTrailing, QPointF(40.5, 15));
+
+    DockIconInputs padded;
+    padded.dockPosition = DockPosition::right;
+    padded.iconInsetPadding = 4;
+    padded.iconScale = 0.5;
+    EXPECT_EQ(layoutOf(padded).iconContent, QRectF(14, 14, 20, 20));
+}
+
+// Clicks reach the tile's behaviour: a click ends a pending hover activation, a long press runs
+// the long-press action instead of the tap, and a hidden tile has no hover or armed press left.
+TEST(DockIconWidget, PressesHoverAndHiding) {
+    platform::test::SimScope sim;
+    DockIconHoverSuppression suppression;
+    int taps = 0, longPresses = 0, middle = 0, deactivated = 0;
+    DockIconInputs in;
+    in.id = QStringLiteral("tile");
+    in.hoverToActivate = true;
+    in.hoverActivateDelay = 0.3;
+    in.longPressDelay = 0.3;
+    in.onTap = [&] { ++taps; };
+    in.onLongPress = [&] { ++longPresses; };
+    in.onMiddleClick = [&] { ++middle; };
+    in.onHoverDeactivated = [&] { ++deactivated; };
+    DockIconEnvironment env;
+    env.suppression = &suppression;
+    QWidget host;
+    auto* tile = new DockIcon(std::move(in), {}, {}, std::move(env), &host);
+    host.show();
+    auto send = [&](QEvent::Type type, Qt::MouseButton button) {
+        QMouseEvent event(type, QPointF(10, 10), QPointF(10, 10), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QCoreApplication::sendEvent(tile, &event);
+    };
+    tile->interaction().handleHover(true);
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_TRUE(tile->interaction().isPressed());
+    send(QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_FALSE(tile->interaction().isPressed());
+    EXPECT_EQ(taps, 1);
+    sim.exec().advance(1s);
+    EXPECT_EQ(longPresses, 0);  // the click took the hover's activation
+
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    sim.exec().advance(300ms);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_EQ(longPresses, 1);
+    EXPECT_EQ(taps, 1);
+
+    send(QEvent::MouseButtonPress, Qt::MiddleButton);
+    EXPECT_EQ(middle, 1);
+
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    host.hide();
+    EXPECT_EQ(deactivated, 1);
+    EXPECT_FALSE(tile->interaction().hoverState().isHovered());
+    sim.exec().advance(1s);
+    EXPECT_EQ(longPresses, 1);
+}
+
+// The tile's widget, hovered through its interaction, drawn in its main states, light and dark.
+TEST(DockIconPictures, MainStatesLightAndDark) {
+    platform::test::SimScope sim;
+    DockIconHoverSuppression suppression;
+    const QPalette saved = QApplication::palette();
+    struct Column {
+        const char* name;
+        DockIconState state;
+        RunningAppIndicatorStyle style;
+        int windows;
+        bool hovered;
+        bool badge;
+        bool dim;
+        QColor color;
+    };
+    using S = RunningAppIndicatorStyle;
+    const Column columns[] = {
+        {"Notes", DockIconState::idle, S::card, 0, false, false, false, QColor(255, 204, 0)},
+        {"Mail", DockIconState::running, S::card, 3, false, true, false, QColor(10, 132, 255)},
+        {"Safari", DockIconState::focused, S::card, 2, true, false, false, QColor(52, 199, 89)},
+        {"Music", DockIconState::running, S::card, 1, false, false, true, QColor(255, 45, 85)},
+        {"Terminal", DockIconState::running, S::dot, 2, false, false, false, QColor(60, 60, 64)},
+        {"Maps", DockIconState::focused, S::dot, 1, true, true, false, QColor(90, 200, 250)},
+        {"Books", DockIconState::launching, S::dot, 0, false, false, false, QColor(255, 149, 0)},
+        {"Files", DockIconState::idle, S::none, 0, false, false, false, QColor(88, 86, 214)},
+    };
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
+        if (scheme == ColorScheme::dark) {
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(30, 30, 32));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(dark);
+        }
+        QWidget host;
+        host.setFixedSize(12 + 8 * 68, 84);
+        QPalette palette;
+        palette.setColor(QPalette::Window, scheme == ColorScheme::dark ? QColor(40, 40, 44) : QColor(226, 226, 230));
+        host.setPalette(palette);
+        host.setAutoFillBackground(true);
+        std::vector<DockIcon*> tiles;
+        int x = 12;
+        for (const Column& c : columns) {
+            DockIconInputs in;
+            in.id = QString::fromLatin1(c.name);
+            in.name = in.id;
+            in.state = c.state;
+            in.indicatorStyle = c.style;
+            in.windowCount = c.windows;
+            in.hasRunningApp = c.state != DockIconState::idle;
+            in.iconSize = 56;
+            in.iconInsetPadding = 4;
+            in.clipIcon = true;
+            in.showNotificationBadge = c.badge;
+            if (c.badge) in.notificationCount = 4;
+            in.dimMinimizedIcons = c.dim;
+            in.allMinimized = c.dim;
+            if (c.style == S::none) in.indicatorLabel = QStringLiteral("Files");
+            DockIconEnvironment env;
+            env.suppression = &suppression;
+            const QColor color = c.color;
+            auto* tile = new DockIcon(
+                std::move(in),
+                [color](QPainter& p, const QRectF& rect, double) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(color);
+                    p.drawPath(geometry::continuousRoundedRect(rect, rect.width() * 0.2237));
+                },
+                {}, std::move(env), &host);
+            tile->move(x, 10);
+            x += 68;
+            tiles.push_back(tile);
+        }
+        host.show();
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            if (columns[i].hovered) tiles[i]->interaction().handleHover(true);
+        sim.exec().advance(1s);
+        const QImage image = host.grab().toImage();
+        const QString path = QStringLiteral("/tmp/docktile-%1.png").arg(scheme == ColorScheme::dark ? "dark" : "light");
+        ASSERT_TRUE(image.save(path));
+        // Enlarged, to look at the dots, the badge and the strokes.
+        ASSERT_TRUE(image.copy(76, 0, 340, 84).scaled(1020, 252).save(QString(path).replace(".png", "-zoom.png")));
+
+        // The dimmed tile is drawn at its dim opacity; the hovered ones are hovered.
+        EXPECT_DOUBLE_EQ(DockTileLookEffect::of(*tiles[3]).look().opacity, 0.5);
+        EXPECT_TRUE(tiles[2]->interaction().hoverState().isHovered());
+        EXPECT_GT(tiles[1]->dotClusterSize(), 0);
+        EXPECT_EQ(tiles[0]->dotClusterSize(), 0);
+        EXPECT_EQ(tiles[4]->size(), QSize(56, 62));
+        host.hide();
+        EXPECT_FALSE(tiles[2]->interaction().hoverState().isHovered());
+    }
+    QApplication::setPalette(saved);
+}
+
+// The screen-edge side on each dock edge: label, indicator and card dots, light only.
+TEST(DockIconPictures, EveryDockEdge) {
+    platform::test::SimScope sim;
+    DockIconHoverSuppression suppression;
+    QWidget host;
+    host.setFixedSize(12 + 4 * 3 * 70, 90);
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(226, 226, 230));
+    host.setPalette(palette);
+    host.setAutoFillBackground(true);
+    int x = 12;
+    for (const DockPosition position : {DockPosition::bottom, DockPosition::top, DockPosition::left, DockPosition::right}) {
+        for (const auto style : {RunningAppIndicatorStyle::dot, RunningAppIndicatorStyle::card, RunningAppIndicatorStyle::none}) {
+            DockIconInputs in;
+            in.id = QStringLiteral("t%1").arg(x);
+            in.dockPosition = position;
+            in.indicatorStyle = style;
+            in.iconSize = 56;
+            in.state = style == RunningAppIndicatorStyle::none ? DockIconState::idle : DockIconState::running;
+            in.hasRunningApp = true;
+            in.windowCount = 3;
+            in.clipIcon = true;
+            if (style == RunningAppIndicatorStyle::none) in.indicatorLabel = QStringLiteral("Label");
+            DockIconEnvironment env;
+            env.suppression = &suppression;
+            auto* tile = new DockIcon(
+                std::move(in),
+                [](QPainter& p, const QRectF& rect, double) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor(10, 132, 255));
+                    p.drawPath(geometry::continuousRoundedRect(rect, rect.width() * 0.2237));
+                },
+                {}, std::move(env), &host);
+            tile->move(x, 12);
+            x += 70;
+        }
+    }
+    host.show();
+    sim.exec().advance(1s);
+    ASSERT_TRUE(host.grab().toImage().save(QStringLiteral("/tmp/docktile-edges.png")));
+}
+
+}  // namespace
+}  // namespace varomint
