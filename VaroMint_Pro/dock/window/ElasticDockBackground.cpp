@@ -1,6 +1,5 @@
 #include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
 
-#include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageOverlay.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
@@ -25,16 +24,17 @@ ElasticDockBackground::ElasticDockBackground(DockPosition position, Magnificatio
                                              ElasticDockBackgroundSurface surface,
                                              std::optional<QString> backgroundImagePath, double backgroundImageOpacity,
                                              double backgroundImageScale, QWidget* parent)
-    : QWidget(parent), surface_(std::move(surface)) {
-    auto* content = new ElasticContent;
+    : ElasticStretchLayerHost(magnificationCoordinator, position, true, std::nullopt, new ElasticContent, parent),
+      surface_(std::move(surface)) {
+    QWidget* layer = content();
     surfaceView_ = new DockBackgroundView(surface_.cornerRadius, surface_.configuration, DockBackgroundSurface::dock,
-                                          surface_.colorScheme, content);
+                                          surface_.colorScheme, layer);
     image_ = new BackgroundImageOverlay(std::move(backgroundImagePath), backgroundImageOpacity, backgroundImageScale,
-                                        content);
+                                        layer);
     image_->setClipCornerRadius(surface_.cornerRadius);
-    host_ = new ElasticStretchLayerHost(magnificationCoordinator, position, true, std::nullopt, content, this);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (QWidget* w : std::initializer_list<QWidget*>{content, surfaceView_, image_, host_})
+    surfaceView_->setGeometry(layer->rect());
+    image_->setGeometry(layer->rect());
+    for (QWidget* w : std::initializer_list<QWidget*>{this, layer, surfaceView_, image_})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -50,7 +50,5 @@ void ElasticDockBackground::setBackgroundImage(std::optional<QString> path, doub
     image_->setOpacity(opacity);
     image_->setScale(scale);
 }
-
-void ElasticDockBackground::resizeEvent(QResizeEvent*) { host_->setGeometry(rect()); }
 
 }  // namespace varomint

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/ElasticDockBackgroundSurface.h"
+#include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,13 +13,14 @@ namespace varomint {
 
 class BackgroundImageOverlay;
 class DockBackgroundView;
-class ElasticStretchLayerHost;
 class MagnificationCoordinator;
 
 // The floating dock's background: the configured dock surface with the profile's image over
 // it, within one continuous rounded rectangle, hosted so that the magnification stretches it
-// along the dock axis as a layer, without drawing it again. Takes no pointer events. [main]
-class ElasticDockBackground : public QWidget {
+// along the dock axis as a layer, without drawing it again. It is the stretch host itself, so
+// its stretched ends are drawn into the room its parent leaves around it. Takes no pointer
+// events. [main]
+class ElasticDockBackground : public ElasticStretchLayerHost {
     Q_OBJECT
 
 public:
@@ -31,17 +33,13 @@ public:
     const ElasticDockBackgroundSurface& surface() const { return surface_; }
     void setBackgroundImage(std::optional<QString> path, double opacity, double scale);
 
-    ElasticStretchLayerHost& host() const { return *host_; }
+    ElasticStretchLayerHost& host() { return *this; }
     BackgroundImageOverlay& image() const { return *image_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     ElasticDockBackgroundSurface surface_;
     DockBackgroundView* surfaceView_;
     BackgroundImageOverlay* image_;
-    ElasticStretchLayerHost* host_;
 };
 
 }  // namespace varomint

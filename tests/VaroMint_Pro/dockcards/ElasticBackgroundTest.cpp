@@ -161,4 +161,55 @@ TEST_F(DockBackgroundsTest, ElasticBackgroundStretchesWithTheExpansions) {
     EXPECT_EQ(elastic->surface(), same);
 }
 
+// The stretch is drawn whole: the ends move out by the published expansions, rounded, past the
+// rest frame, into the room the parent leaves around the background.
+TEST_F(DockBackgroundsTest, StretchedEndsAreDrawnBeyondTheRestFrame) {
+    struct Case {
+        DockPosition position;
+        const char* picture;
+    };
+    for (const Case& c : {Case{DockPosition::bottom, "elastic-background-stretched-bottom.png"},
+                          Case{DockPosition::left, "elastic-background-stretched-left.png"}}) {
+        SCOPED_TRACE(static_cast<int>(c.position));
+        const bool horizontal = isHorizontal(c.position);
+        // Points given along the axis (a) and across it (b).
+        const auto at = [horizontal](int a, int b) { return horizontal ? QPoint(a, b) : QPoint(b, a); };
+        MagnificationCoordinator coordinator;
+        QWidget window;
+        window.resize(horizontal ? QSize(700, 90) : QSize(90, 700));
+        auto* elastic = new ElasticDockBackground(c.position, &coordinator, {14, configuration, ColorScheme::dark},
+                                                  picture, 0.6, 1, &window);
+        elastic->setGeometry(QRect(at(100, 15), horizontal ? QSize(500, 60) : QSize(60, 500)));
+        window.show();
+        sim.exec().runUntilIdle();
+        const QImage rest = window.grab().toImage();
+        const QRgb backdrop = rest.pixel(5, 5);
+        EXPECT_EQ(rest.pixel(at(95, 45)), backdrop);
+        EXPECT_NE(rest.pixel(at(103, 45)), backdrop);
+
+        coordinator.state().setExpansions(40, 20);
+        coordinator.applyStretch();
+        EXPECT_EQ(elastic->host().currentTransform().mapRect(QRectF(elastic->rect())),
+                  QRectF(QPointF(at(-40, 0)), horizontal ? QSizeF(560, 60) : QSizeF(60, 560)));
+        const QImage stretched = window.grab().toImage();
+        if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
+            stretched.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(c.picture));
+        // The leading end, 40 out, and the trailing end, 20 out, are drawn...
+        EXPECT_NE(stretched.pixel(at(63, 45)), backdrop);
+        EXPECT_NE(stretched.pixel(at(617, 45)), backdrop);
+        // ...rounded at their corners, as at rest...
+        EXPECT_EQ(stretched.pixel(at(61, 16)), backdrop);
+        EXPECT_EQ(stretched.pixel(at(618, 73)), backdrop);
+        EXPECT_NE(stretched.pixel(at(75, 16)), backdrop);
+        // ...and nothing lies beyond them.
+        EXPECT_EQ(stretched.pixel(at(56, 45)), backdrop);
+        EXPECT_EQ(stretched.pixel(at(624, 45)), backdrop);
+
+        // Back at rest the ends return.
+        coordinator.state().setExpansions(0, 0);
+        coordinator.applyStretch();
+        EXPECT_EQ(window.grab().toImage().pixel(at(63, 45)), backdrop);
+    }
+}
+
 }  // namespace

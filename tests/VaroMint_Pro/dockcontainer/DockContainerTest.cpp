@@ -1,6 +1,7 @@
 #include "ContainerTestSupport.h"
 
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
 #include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 using namespace varomint;
@@ -468,6 +470,46 @@ TEST_F(DockContainerTest, RendersTheDockOnItsEdge) {
         EXPECT_NE(image.pixel(between), QColor(70, 110, 160).rgb());
         EXPECT_EQ(image.pixel(5, 5), QColor(70, 110, 160).rgb());
     }
+}
+
+// A floating dock's background stretched by the magnification is drawn whole in the container:
+// its ends lie out by the published expansions, past the dock's frame, not cut off at it.
+TEST_F(DockContainerTest, DrawsTheStretchedBackgroundWholeAroundTheDock) {
+    auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1000, 140});
+    ASSERT_TRUE(host->container->findChild<ElasticDockBackground*>());
+    host->window->setAttribute(Qt::WA_TranslucentBackground);
+    const QRgb backdrop = QColor(70, 110, 160).rgb();
+    // Bare backdrop, within the few levels that the window's nearly invisible layers add.
+    const auto bare = [backdrop](QRgb c) {
+        return std::abs(qRed(c) - qRed(backdrop)) + std::abs(qGreen(c) - qGreen(backdrop)) +
+                   std::abs(qBlue(c) - qBlue(backdrop)) <= 3;
+    };
+    const auto render = [&](const QString& name) {
+        QImage image(host->window->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(backdrop);
+        QPainter painter(&image);
+        painter.drawPixmap(0, 0, host->window->grab());
+        painter.end();
+        if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty())
+            image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-container-background-%1.png").arg(name));
+        return image;
+    };
+    const QRectF dock = *host->container->frameRegistry().frame(QStringLiteral("dockFrame"));
+    const int y = qRound(dock.center().y());
+    const int leading = qRound(dock.left()) - 35;
+    const int trailing = qRound(dock.right()) + 15;
+    const QImage rest = render(QStringLiteral("rest"));
+    EXPECT_TRUE(bare(rest.pixel(leading, y)));
+    EXPECT_TRUE(bare(rest.pixel(trailing, y)));
+
+    MagnificationCoordinator& m = host->container->magnificationCoordinator();
+    m.state().setExpansions(40, 20);
+    m.applyStretch();
+    const QImage stretched = render(QStringLiteral("stretched"));
+    EXPECT_FALSE(bare(stretched.pixel(leading, y)));
+    EXPECT_FALSE(bare(stretched.pixel(trailing, y)));
+    EXPECT_TRUE(bare(stretched.pixel(leading - 10, y)));
+    EXPECT_TRUE(bare(stretched.pixel(trailing + 10, y)));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace varomint {
 class MagnificationCoordinator;
 
 // Hosts content whose drawing the magnification stretches along the dock axis without
-// redrawing it: the ends follow the leading and trailing expansions.
+// redrawing it: the ends follow the leading and trailing expansions. The stretched drawing
+// reaches past the host's own rectangle by the expansions, so the host's parent must leave
+// room for them (Qt clips a widget to its parent).
 class ElasticStretchLayerHost : public QWidget {
     Q_OBJECT
 
@@ -30,16 +32,23 @@ public:
 
     void applyStretch(double leading, double trailing);
     const QTransform& currentTransform() const { return transform_; }
+    // Where the stretched drawing lies, in the host's coordinates.
+    QRectF stretchedRect() const { return transform_.mapRect(QRectF(rect())); }
     QSize sizeHint() const override;
 
 protected:
+    QWidget* content() const { return content_; }
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void updateTransform();
+
     DockPosition position_;
     bool fillsBothAxes_;
     std::optional<double> fixedCrossExtent_;
     QWidget* content_;
+    double leading_ = 0;
+    double trailing_ = 0;
     QTransform transform_;
 };
 
