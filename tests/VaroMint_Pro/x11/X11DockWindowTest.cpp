@@ -42,10 +42,9 @@ std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
     return {reply, &std::free};
 }
 
-// A monitor narrower than the 1600 x 1200 screen, so that the dock follows RandR's monitor, not
-// the root window. Debian 12's Xvfb has one output, and a second monitor needs one: it keeps no
-// monitor without outputs (and libxcb's request for one overruns its length).
-const QRect kMonitor(0, 0, 1000, 1200);
+// Two monitors of different sizes side by side on the 1600 x 1200 screen, tops aligned.
+const QRect kLeftMonitor(0, 0, 1000, 1200);
+const QRect kRightMonitor(1000, 0, 600, 900);
 
 // The test's own connection to the server: it sets up the monitors, shows the window below the
 // dock and reads what the program mapped.
@@ -65,32 +64,13 @@ public:
         return reply ? reply->atom : XCB_NONE;
     }
 
-    // The RandR monitor, driven by the server's one output.
-    bool setMonitor() {
-        constexpr const char* kName = "DOCK";
+    // Two RandR monitors: the server's one output drives the first, the second has none.
+    bool setMonitors() {
         const auto resources =
             owned(xcb_randr_get_screen_resources_current_reply(c_, xcb_randr_get_screen_resources_current(c_, root_), nullptr));
         if (!resources || xcb_randr_get_screen_resources_current_outputs_length(resources.get()) < 1) return false;
-        struct {
-            xcb_randr_set_monitor_request_t header;
-            xcb_randr_monitor_info_t info;
-            xcb_randr_output_t outputs[1];
-        } request{};
-        request.header.window = root_;
-        request.info.name = atom(kName);
-        request.info.primary = 1;
-        request.info.nOutput = 1;
-        request.info.width = quint16(kMonitor.width());
-        request.info.height = quint16(kMonitor.height());
-        request.info.width_in_millimeters = quint32(kMonitor.width() / 4);
-        request.info.height_in_millimeters = quint32(kMonitor.height() / 4);
-        request.outputs[0] = xcb_randr_get_screen_resources_current_outputs(resources.get())[0];
-        // Sent as it is on the wire: libxcb's own form of this request now and then miscounts its
-        // length and closes the connection.
-        iovec parts[3] = {{}, {}, {&request, sizeof request}};
-        const xcb_protocol_request_t protocol{1, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 1};
-        const xcb_void_cookie_t cookie{xcb_send_request(c_, XCB_REQUEST_CHECKED, parts + 2, &protocol)};
-        return !owned(xcb_request_check(c_, cookie)) && ok();
+        const xcb_randr_output_t output = xcb_randr_get_screen_resources_current_outputs(resources.get())[0];
+        return setMonitor("DOCK-LEFT", kLeftMonitor, output) && setMonitor("DOCK-RIGHT", kRightMonitor, std::nullopt);
     }
 
     // A plain managed window at `geometry` that reports the buttons pressed in it.
@@ -159,6 +139,31 @@ public:
     }
 
 private:
+    bool setMonitor(const char* name, QRect bounds, std::optional<xcb_randr_output_t> output) {
+        struct {
+            xcb_randr_set_monitor_request_t header;
+            xcb_randr_monitor_info_t info;
+            xcb_randr_output_t outputs[1];
+        } request{};
+        request.header.window = root_;
+        request.info.name = atom(name);
+        request.info.primary = output.has_value();
+        request.info.nOutput = output ? 1 : 0;
+        request.info.x = qint16(bounds.x());
+        request.info.y = qint16(bounds.y());
+        request.info.width = quint16(bounds.width());
+        request.info.height = quint16(bounds.height());
+        request.info.width_in_millimeters = quint32(bounds.width() / 4);
+        request.info.height_in_millimeters = quint32(bounds.height() / 4);
+        if (output) request.outputs[0] = *output;
+        // Sent as it is on the wire: libxcb's own form of this request now and then miscounts its
+        // length and closes the connection.
+        iovec parts[3] = {{}, {}, {&request, output ? sizeof request : sizeof request - sizeof request.outputs}};
+        const xcb_protocol_request_t protocol{1, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 1};
+        const xcb_void_cookie_t cookie{xcb_send_request(c_, XCB_REQUEST_CHECKED, parts + 2, &protocol)};
+        return !owned(xcb_request_check(c_, cookie)) && ok();
+    }
+
     qint64 cardinal(xcb_window_t w, xcb_atom_t property, xcb_atom_t type = XCB_ATOM_CARDINAL) {
         const auto reply = owned(xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, type, 0, 1), nullptr));
         if (!reply || xcb_get_property_value_length(reply.get()) < 4) return -1;
@@ -195,15 +200,15 @@ QString describe(const QList<Server::Window>& windows) {
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral("; "));
 }
 
-// The built program with its default settings on a private X server with a RandR monitor and
-// openbox: a dock window on each monitor, where the screen coordinator puts it, that lets
+// The built program with its default settings on a private X server with two RandR monitors
+// and openbox: a dock window on each monitor, where the screen coordinator puts it, that lets
 // the clicks beside its hit region through to the window below.
 TEST(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheWindowBelow) {
     XSession x;
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
     Server server(x.display());
     ASSERT_TRUE(server.ok());
-    ASSERT_TRUE(server.setMonitor()) << "the server takes RandR monitors";
+    ASSERT_TRUE(server.setMonitors()) << "the server takes RandR monitors";
 
     // Where the coordinator's rule puts each window, on the screens the X11 platform reports.
     QList<QRect> expected;
@@ -212,7 +217,7 @@ TEST(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheWin
         ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
         platform::Platform& platform = platform::Platform::current();
         const QList<platform::Screen> screens = platform.screens().screens();
-        ASSERT_EQ(screens.size(), 1);
+        ASSERT_EQ(screens.size(), 2);
         const varomint::ScreenFunctions functions(platform.screens());
         const varomint::DockSettings settings = varomint::DockSettings::current();
         for (const platform::Screen& screen : screens) {
@@ -225,7 +230,7 @@ TEST(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheWin
                                      screens.first().frame.height()));
         }
     }
-    ASSERT_EQ(expected, QList<QRect>{QRect(0, 1200 - 204, 1000, 204)});
+    ASSERT_EQ(expected, (QList<QRect>{QRect(0, 1200 - 204, 1000, 204), QRect(1000, 900 - 204, 600, 204)}));
 
     const xcb_window_t target = server.showTarget({0, 0, expected[0].width(), 1200});
     ASSERT_TRUE([&] {
@@ -257,7 +262,7 @@ TEST(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheWin
         std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(placed(windows)) << "the program's dock windows: " << qPrintable(describe(windows));
 
-    // On the first monitor's dock: a point of its hit region, and one above it, still in the window.
+    // On the left monitor's dock: a point of its hit region, and one above it, still in the window.
     const auto left = std::ranges::find_if(windows, [&](const Server::Window& w) { return w.frame == expected[0]; });
     const QRect hit = left->input.boundingRect();
     const QPoint inside = left->frame.topLeft() + hit.center();
