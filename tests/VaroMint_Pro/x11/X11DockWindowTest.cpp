@@ -42,6 +42,9 @@ std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
     return {reply, &std::free};
 }
 
+// Where the test leaves a picture of the screen once the docks are placed, when set.
+constexpr const char* kScreenshotVariable = "VAROMINT_SCREENSHOT_DIR";
+
 // Two monitors of different sizes side by side on the 1600 x 1200 screen, tops aligned.
 const QRect kLeftMonitor(0, 0, 1000, 1200);
 const QRect kRightMonitor(1000, 0, 600, 900);
@@ -112,6 +115,11 @@ public:
             if (const std::optional<QRect> frame = viewableFrame(w)) out.append({w, *frame, inputShape(w)});
         }
         return out;
+    }
+
+    bool compositingManagerRuns() {
+        const auto owner = owned(xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom("_NET_WM_CM_S0")), nullptr));
+        return owner && owner->owner != XCB_NONE;
     }
 
     std::optional<QRect> viewableFrame(xcb_window_t w) {
@@ -203,11 +211,24 @@ QString describe(const QList<Server::Window>& windows) {
 // The built program with its default settings on a private X server with two RandR monitors
 // and openbox: a dock window on each monitor, where the screen coordinator puts it, that lets
 // the clicks beside its hit region through to the window below.
-TEST(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheWindowBelow) {
+// With and without a compositing manager.
+class X11DockWindow : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11DockWindow, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "composited" : "plain"; });
+
+TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheWindowBelow) {
+    const bool composited = GetParam();
     XSession x;
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
     Server server(x.display());
     ASSERT_TRUE(server.ok());
+    if (composited) {
+        ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
+        const auto deadline = Clock::now() + 10s;
+        while (!server.compositingManagerRuns() && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
+        ASSERT_TRUE(server.compositingManagerRuns());
+    }
     ASSERT_TRUE(server.setMonitors()) << "the server takes RandR monitors";
 
     // Where the coordinator's rule puts each window, on the screens the X11 platform reports.
@@ -261,6 +282,12 @@ TEST(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheWin
     while (!placed(windows = server.dockWindows(program->processId())) && Clock::now() < deadline && program->isRunning())
         std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(placed(windows)) << "the program's dock windows: " << qPrintable(describe(windows));
+    if (const QString folder = qEnvironmentVariable(kScreenshotVariable); !folder.isEmpty()) {
+        ChildProcess* shot = x.start(QStringLiteral("import"),
+                                     {QStringLiteral("-window"), QStringLiteral("root"),
+                                      QStringLiteral("%1/dock-%2.png").arg(folder, composited ? "composited" : "plain")});
+        EXPECT_TRUE(shot && shot->waitForExit(20s) == 0) << "imagemagick's import is installed";
+    }
 
     // On the left monitor's dock: a point of its hit region, and one above it, still in the window.
     const auto left = std::ranges::find_if(windows, [&](const Server::Window& w) { return w.frame == expected[0]; });
