@@ -98,6 +98,7 @@ public:
         xcb_window_t id = XCB_NONE;
         QRect frame;        // root coordinates
         QRegion input;      // window coordinates
+        int depth = 0;
     };
 
     // The program's viewable dock-type windows the window manager lists.
@@ -112,7 +113,9 @@ public:
             const xcb_window_t w = ids[i];
             if (cardinal(w, atom("_NET_WM_PID")) != pid || cardinal(w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM) != dock)
                 continue;
-            if (const std::optional<QRect> frame = viewableFrame(w)) out.append({w, *frame, inputShape(w)});
+            const auto geometry = owned(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
+            if (const std::optional<QRect> frame = viewableFrame(w); frame && geometry)
+                out.append({w, *frame, inputShape(w), geometry->depth});
         }
         return out;
     }
@@ -282,6 +285,9 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
     while (!placed(windows = server.dockWindows(program->processId())) && Clock::now() < deadline && program->isRunning())
         std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(placed(windows)) << "the program's dock windows: " << qPrintable(describe(windows));
+    if (composited)
+        for (const QRect& frame : expected)
+            EXPECT_EQ(std::ranges::find(windows, frame, &Server::Window::frame)->depth, 32) << "an ARGB visual";
     if (const QString folder = qEnvironmentVariable(kScreenshotVariable); !folder.isEmpty()) {
         ChildProcess* shot = x.start(QStringLiteral("import"),
                                      {QStringLiteral("-window"), QStringLiteral("root"),
