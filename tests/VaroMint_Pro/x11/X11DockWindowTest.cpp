@@ -285,9 +285,10 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
     while (!placed(windows = server.dockWindows(program->processId())) && Clock::now() < deadline && program->isRunning())
         std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(placed(windows)) << "the program's dock windows: " << qPrintable(describe(windows));
-    if (composited)
+    if (composited) {
         for (const QRect& frame : expected)
             EXPECT_EQ(std::ranges::find(windows, frame, &Server::Window::frame)->depth, 32) << "an ARGB visual";
+    }
     if (const QString folder = qEnvironmentVariable(kScreenshotVariable); !folder.isEmpty()) {
         ChildProcess* shot = x.start(QStringLiteral("import"),
                                      {QStringLiteral("-window"), QStringLiteral("root"),
