@@ -98,6 +98,7 @@ public:
         xcb_window_t id = XCB_NONE;
         QRect frame;        // root coordinates
         QRegion input;      // window coordinates
+        QRegion bounding;   // window coordinates: what is drawn of it
         int depth = 0;
     };
 
@@ -115,7 +116,7 @@ public:
                 continue;
             const auto geometry = owned(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
             if (const std::optional<QRect> frame = viewableFrame(w); frame && geometry)
-                out.append({w, *frame, inputShape(w), geometry->depth});
+                out.append({w, *frame, shape(w, XCB_SHAPE_SK_INPUT), shape(w, XCB_SHAPE_SK_BOUNDING), geometry->depth});
         }
         return out;
     }
@@ -181,8 +182,8 @@ private:
         return *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
     }
 
-    QRegion inputShape(xcb_window_t w) {
-        const auto reply = owned(xcb_shape_get_rectangles_reply(c_, xcb_shape_get_rectangles(c_, w, XCB_SHAPE_SK_INPUT), nullptr));
+    QRegion shape(xcb_window_t w, xcb_shape_sk_t kind) {
+        const auto reply = owned(xcb_shape_get_rectangles_reply(c_, xcb_shape_get_rectangles(c_, w, kind), nullptr));
         QRegion region;
         if (!reply) return region;
         const xcb_rectangle_t* r = xcb_shape_get_rectangles_rectangles(reply.get());
@@ -305,6 +306,15 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
         if (!left->input.contains(QPoint(hit.center().x(), y))) beside = left->frame.topLeft() + QPoint(hit.center().x(), y);
     ASSERT_TRUE(beside) << "part of the window takes no input";
     ASSERT_TRUE(left->frame.contains(*beside));
+    // Without translucency the window is cut to the dock, so what lies beside it stays seen; with
+    // it, the window is whole and clear there.
+    const QPoint besideInWindow = *beside - left->frame.topLeft();
+    if (composited) {
+        EXPECT_TRUE(left->bounding.contains(besideInWindow));
+    } else {
+        EXPECT_FALSE(left->bounding.contains(besideInWindow)) << "the window is cut to the dock's outline";
+        EXPECT_TRUE(left->bounding.contains(hit.center()));
+    }
 
     // The click on the dock stays with it; the one beside it reaches the window below (and is
     // the first press that does).
