@@ -29,7 +29,7 @@ struct AppTileGestureServices {
     // The setting `iconGestureBindings`, read afresh at each pinch and swipe.
     std::function<IconGestureBindings()> bindings;
     Perform perform;
-    std::function<void()> haptic;  // level-change pattern unless the intensity is "off"
+    std::function<void()> haptic;  // level-change pattern unless feedback is off (DockIconEnvironment)
     // The pointer lies on a visible dock window of this program.
     std::function<bool()> isPointerInsideDockWindow;
 };

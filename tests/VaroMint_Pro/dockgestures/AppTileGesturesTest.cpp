@@ -1,14 +1,18 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
+#include "Platform/sim/Journal.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dock/icons/AppTileGestures.h"
+#include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include <QFile>
 
@@ -362,6 +366,18 @@ TEST_F(AppTileGesturesTest, RearmingKeepsTheRunningSwipeAndDisarmingReleasesTheO
     EXPECT_FALSE(router.overlayOwner.has_value());
     EXPECT_FALSE(router.selectiveOverlayHandler);
     EXPECT_FALSE(router.overlayBlocksScroll());
+}
+
+TEST_F(AppTileGesturesTest, TheGestureHapticPlaysUnlessFeedbackIsOff) {
+    const auto played = [this] { return sim.journal().entries(QStringLiteral("haptics.perform")).size(); };
+    const DockIconEnvironment environment = DockIconEnvironment::system(nullptr, nullptr);
+    ASSERT_TRUE(environment.gestureHaptic);
+    for (HapticIntensity intensity : {HapticIntensity::off, HapticIntensity::light, HapticIntensity::full}) {
+        ASSERT_TRUE(Defaults::standard().set(SettingsKeys::hapticIntensity(), intensity));
+        const auto before = played();
+        environment.gestureHaptic();
+        EXPECT_EQ(played() - before, intensity == HapticIntensity::off ? 0u : 1u) << int(intensity);
+    }
 }
 
 // --- A late disarm ---
