@@ -1,6 +1,8 @@
 #include "VaroMint_Pro/glance/GlanceFixture.h"
 
+#include "Platform/process/TaskInfo.h"
 #include "Platform/screens/Screens.h"
+#include "Platform/sim/SimProcessInfo.h"
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/dock/icons/AppTilePreviewRoad.h"
 #include "VaroMint_Pro/dock/icons/MenuBarSnapshotPrefetch.h"
@@ -196,17 +198,29 @@ TEST_F(AppTilePreviewRoadTest, ABoundTileShowsOnlyItsWindowAndAnIdBeyond32BitsIs
     EXPECT_FALSE(panel->currentlyDisplayedID().has_value());
 }
 
-// A tile that goes away while its fetch runs leaves nothing behind: no panel, no log line.
-TEST_F(AppTilePreviewRoadTest, AFetchDoesNotOutliveItsTile) {
+// A tile that goes away while its request runs leaves nothing behind: no panel, no captures.
+TEST_F(AppTilePreviewRoadTest, ARequestDoesNotOutliveItsTile) {
+    set(K::previewShowProcessStats(), true);  // sampling the statistics takes 0.2 s
+    sim.processInfo().setTaskInfo(kSafari, platform::TaskInfo{.residentBytes = 300 << 20, .startTime = 1});
     auto road = safariRoad();
     road->handleHover(true);
     road->requestPreviews();
+    advance(50ms);
+    ASSERT_EQ(logLines(QStringLiteral("[DockPreview] fetched")).size(), 1);
+    EXPECT_FALSE(panel->currentlyDisplayedID().has_value());
     road.reset();
     advance(1s);
     EXPECT_FALSE(panel->currentlyDisplayedID().has_value());
-    EXPECT_TRUE(logLines(QStringLiteral("[DockPreview]")).isEmpty());
+    EXPECT_TRUE(logLines(QStringLiteral("[DockPreview] showPanel")).isEmpty());
     EXPECT_TRUE(captures.requested.isEmpty());
-    EXPECT_TRUE(menuBar.prefetched.isEmpty());  // the side effects' work item went with it
+
+    // Gone before its side effects ran: they never run.
+    menuBar.prefetched.clear();
+    road = safariRoad();
+    road->handleHover(true);
+    road.reset();
+    advance(1s);
+    EXPECT_TRUE(menuBar.prefetched.isEmpty());
 }
 
 TEST(PreviewCaptureSelection, TakesTheLeadingPreviewsWithoutImagesAndRealWindowNumbers) {
