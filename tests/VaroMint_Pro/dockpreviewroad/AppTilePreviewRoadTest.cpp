@@ -7,6 +7,8 @@
 #include "VaroMint_Pro/dock/icons/AppTilePreviewRoad.h"
 #include "VaroMint_Pro/dock/icons/MenuBarSnapshotPrefetch.h"
 #include "VaroMint_Pro/dock/icons/PreviewCaptureSelection.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include <QRegularExpression>
@@ -196,6 +198,33 @@ TEST_F(AppTilePreviewRoadTest, ABoundTileShowsOnlyItsWindowAndAnIdBeyond32BitsIs
     EXPECT_TRUE(road->windowPreviews()->isEmpty());
     EXPECT_TRUE(road->noWindowsTooltip());
     EXPECT_FALSE(panel->currentlyDisplayedID().has_value());
+}
+
+// A fast pointer waits 0.16 s for the side effects; while the dock scrolls they wait for the
+// scrolling to end and then run at once.
+TEST_F(AppTilePreviewRoadTest, SideEffectsWaitForAFastPointerAndForScrolling) {
+    varomint::MagnificationCoordinator magnification;
+    varomint::DockIconHoverSuppression suppression;
+    AppTilePreviewRoad::Environment env;
+    env.magnificationCoordinator = &magnification;
+    env.hoverSuppression = &suppression;
+    env.menuBar = &menuBar;
+    AppTilePreviewRoad road(sim.platform(), env, tileFor(kSafari, QStringLiteral("com.apple.Safari")));
+
+    magnification.smoothedCursorSpeed = 1200;
+    road.handleHover(true);
+    advance(150ms);
+    EXPECT_FALSE(road.sideEffectsActive());
+    advance(20ms);
+    EXPECT_TRUE(road.sideEffectsActive());
+    road.handleHover(false);
+
+    suppression.noteScroll(10);
+    road.handleHover(true);
+    EXPECT_TRUE(suppression.hasDeferredResume(AppTilePreviewRoad::kHoverScope));
+    advance(1s);
+    EXPECT_TRUE(road.sideEffectsActive());
+    EXPECT_EQ(menuBar.prefetched.size(), 2);
 }
 
 // A tile that goes away while its request runs leaves nothing behind: no panel, no captures.
