@@ -261,3 +261,42 @@ TEST_F(AppStateIconDesk, TheTileCallsItsUnits) {
 
 }  // namespace
 }  // namespace docklaunch_test
+
+namespace docklaunch_test {
+namespace {
+
+// A pinned tile of an application that is not running: the gate shows the launch at once and
+// hands over to the system's report, which hands over to the running application.
+TEST_F(AppStateIconDesk, TheLaunchHandsOverFromGateToSystemToRunningApp) {
+    AppStateIconFields f;
+    f.state.id = f.state.key = f.state.bundleIdentifier = kNotesID;
+    f.state.name = QStringLiteral("Notes");
+    f.pinnedIndex = 1;
+    varomint::DockIconEnvironment env;
+    env.suppression = &suppression;
+    AppStateIconView view(f, {}, facade(), sim.exec().main(), std::move(env));
+    EXPECT_EQ(view.tileState(), DockIconState::idle);
+    view.optimisticLaunch().begin();
+    EXPECT_EQ(view.dockIcon().inputs().state, DockIconState::launching);
+
+    launchNotes();
+    advance(1s);
+    settle();
+    EXPECT_TRUE(view.cells().isLaunching);
+    EXPECT_FALSE(view.optimisticLaunch().isLaunching()) << "the system's report takes over";
+    EXPECT_EQ(view.dockIcon().inputs().state, DockIconState::launching);
+
+    advance(5s);
+    settle();
+    EXPECT_FALSE(view.cells().isLaunching);
+    f.state.runningApp = appOf(sim, kNotes);
+    f.state.pid = kNotes;
+    ASSERT_TRUE(f.state.runningApp);
+    view.optimisticLaunch().begin();
+    view.setFields(f);
+    EXPECT_FALSE(view.optimisticLaunch().isLaunching()) << "the running application takes over";
+    EXPECT_EQ(view.dockIcon().inputs().state, DockIconState::running);
+}
+
+}  // namespace
+}  // namespace docklaunch_test
