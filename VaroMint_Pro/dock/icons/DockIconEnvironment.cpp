@@ -36,7 +36,8 @@ DockIconEnvironment DockIconEnvironment::system(const DockFrameRegistry* frameRe
             std::move(displayed),
             &DockIconHoverSuppression::shared(),
             hapticFrom(HapticIntensity::medium, platform::Haptics::Pattern::alignment),
-            hapticFrom(HapticIntensity::full, platform::Haptics::Pattern::generic)};
+            hapticFrom(HapticIntensity::full, platform::Haptics::Pattern::generic),
+            hapticFrom(HapticIntensity::light, platform::Haptics::Pattern::levelChange)};
 }
 
 }  // namespace varomint

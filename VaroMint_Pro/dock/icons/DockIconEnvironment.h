@@ -25,6 +25,7 @@ struct DockIconEnvironment {
     DockIconHoverSuppression* suppression = nullptr;  // process-wide unless a test gives its own
     std::function<void()> hoverHaptic;       // alignment pattern from "medium" intensity up
     std::function<void()> activationHaptic;  // generic pattern at "full" intensity only
+    std::function<void()> gestureHaptic;     // level-change pattern unless feedback is off
 
     // `frameRegistry` is the dock window's, which outlives its tiles.
     static DockIconEnvironment system(const DockFrameRegistry* frameRegistry, PanelCoordinator* panel);
