@@ -19,6 +19,8 @@ struct AppStateIconUnits {
     std::function<void(AppStateIconView&)> disappeared;
     // Gestures: the middle button.
     std::function<void(AppStateIconView&)> middleClick;
+    // The builder handed new fields; units that keep a copy of the tile's values refresh it.
+    std::function<void(AppStateIconView&)> fieldsChanged;
 };
 
 }  // namespace varomint

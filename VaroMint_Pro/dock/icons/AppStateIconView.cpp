@@ -128,6 +128,7 @@ void AppStateIconView::setFields(AppStateIconFields fields) {
     if (readersChange) rebuildReaders();
     if (!wasRunning && fields_.state.runningApp) gate_->cancelWhenStarted(true);
     refresh();
+    if (units_.fieldsChanged) units_.fieldsChanged(*this);
 }
 
 DockIconState AppStateIconView::tileState() const { return tileState(fields_, cells_, gate_->isLaunching()); }
