@@ -126,6 +126,12 @@ void SimWorkspace::openApplication(const QUrl& url) {
     shared_->desktop->journal().record(QStringLiteral("workspace.openApplication"), {{QString(kUrlField), url.toString()}});
 }
 
+bool SimWorkspace::sendReopenEvent(qint32 pid) {
+    if (!runningApplication(pid)) return false;
+    shared_->desktop->journal().record(QStringLiteral("workspace.reopen"), {{QStringLiteral("pid"), pid}});
+    return true;
+}
+
 namespace {
 
 QImage tile(const QString& name, QRgb color) {

@@ -39,6 +39,13 @@ public:
     virtual std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) = 0;
     // Launches the application at `url`, or brings it to the front; failures are not reported.
     virtual void openApplication(const QUrl& url) = 0;
+    // Sends the application the standard reopen event (class 'aevt', id 'rapp', addressed by
+    // process id, no reply, default timeout); true when it was sent. False where the system
+    // has no such event.
+    virtual bool sendReopenEvent(qint32 pid) {
+        (void)pid;
+        return false;
+    }
     // The icon the file manager shows for the file or folder; a generic one when none is known.
     virtual QImage iconForFile(const QString& path) = 0;
     // The generic icon of a content type ("com.apple.application-bundle", "public.folder", "public.url").

@@ -67,12 +67,14 @@ void FloatingWindow::setTranslucent(bool translucent) {
 
 // One bit of shape per pixel: the rounded corners are cut without smoothing, which the opaque
 // fill inside them hides best.
+QRegion FloatingWindow::opaqueShape() const {
+    if (surface_.cornerRadius <= 0 || width() <= 0 || height() <= 0) return {};
+    return QRegion(geometry::continuousRoundedRect(QRectF(rect()), surface_.cornerRadius).toFillPolygon().toPolygon(),
+                   Qt::WindingFill);
+}
+
 void FloatingWindow::updateShape() {
-    QRegion shape;
-    if (!translucent_ && surface_.cornerRadius > 0 && width() > 0 && height() > 0)
-        shape = QRegion(geometry::continuousRoundedRect(QRectF(rect()), surface_.cornerRadius).toFillPolygon().toPolygon(),
-                        Qt::WindingFill);
-    platform::Platform::current().compositing().setShape(this, shape);
+    platform::Platform::current().compositing().setShape(this, translucent_ ? QRegion() : opaqueShape());
 }
 
 void FloatingWindow::paintEvent(QPaintEvent* event) {

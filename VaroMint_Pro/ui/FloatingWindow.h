@@ -94,10 +94,14 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // What the window is cut to while it is not translucent, in its own coordinates; empty
+    // leaves it whole. By default its rounded outline when it has an opaque surface.
+    virtual QRegion opaqueShape() const;
+    // Tells the window system the shape again; call when `opaqueShape` changed.
+    void updateShape();
 
 private:
     void setTranslucent(bool translucent);
-    void updateShape();
 
     std::shared_ptr<quellarix::WindowOverlaySpace> overlaySpace_;
     FloatingWindowEventFilter pointerFilter_;

@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
 #include "VaroMint_Pro/dock/window/TaskbarBackground.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
@@ -552,7 +553,19 @@ bool DockContainerView::setContentViewHidden(bool hidden) {
     if (!t) return false;
     if (background_) background_->setVisible(!hidden);
     if (dockView_) dockView_->setVisible(!hidden);
+    updateOpaqueOutline();
     return true;
+}
+
+void DockContainerView::updateOpaqueOutline() {
+    WindowMouseTracker* t = tracker();
+    if (!t) return;
+    QPainterPath outline;
+    if (background_ && !background_->isHidden() && !background_->geometry().isEmpty())
+        outline = geometry::continuousRoundedRect(
+            QRectF(QPointF(mapTo(t, background_->geometry().topLeft())), QSizeF(background_->size())),
+            dockSettings_.dockBackgroundRadius);
+    t->setOpaqueOutline(outline);
 }
 
 void DockContainerView::setRevealSlideHidden(bool hidden, std::optional<AutoHideSlideAnimation> animation) {
@@ -844,6 +857,7 @@ void DockContainerView::relayout() {
     const QRect slid = aligned.translated(slideOffset_.toPoint());
     dockView_->setGeometry(slid);
     if (background_) background_->setGeometry(slid);
+    updateOpaqueOutline();
     if (tooltipOverlay_) {
         tooltipOverlay_->setGeometry(rect());
         tooltipOverlay_->raise();

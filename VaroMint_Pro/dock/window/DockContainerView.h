@@ -182,6 +182,8 @@ private:
     void setRevealSlideHidden(bool hidden, std::optional<AutoHideSlideAnimation> animation) override;
     std::unique_ptr<DockEdgeSensor> makeEdgeSensor(const QRectF& screenStrip) override;
     void relayout();
+    // The background's outline, which a window without translucency is cut to.
+    void updateOpaqueOutline();
     void refreshDockView();
     void refreshTooltip();
     DockProfile shownProfile() const;

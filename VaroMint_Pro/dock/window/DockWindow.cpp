@@ -55,6 +55,8 @@ DockWindow::DockWindow(const QRectF& frame) {
     fill(mouseTracker_);
     readings_ = std::make_unique<TrackerReadings>(*mouseTracker_);
     connect(mouseTracker_, &WindowMouseTracker::inputRegionChanged, this, &DockWindow::applyInputRegion);
+    connect(mouseTracker_, &WindowMouseTracker::inputRegionChanged, this, &DockWindow::updateShape);
+    connect(mouseTracker_, &WindowMouseTracker::opaqueOutlineChanged, this, &DockWindow::updateShape);
     platform::Platform::current().ownWindows().apply(this, platform::WindowAttributes::dockWindow(dockWindowLevel()));
     setFrame(frame);
     enablePointerFilter();
@@ -82,6 +84,17 @@ void DockWindow::applyInputRegion() {
     const QRect region = mouseTracker_->inputRegion();
     platform::Platform::current().ownWindows().setInputRegion(
         this, region == mouseTracker_->rect() ? QRegion() : QRegion(region));
+}
+
+// With nothing behind the window showing through, everything beside the dock would be drawn
+// opaque over the windows below: the window is cut to the dock's outline, and to where the
+// pointer still reveals a hidden dock (a window takes the pointer only inside its shape).
+QRegion DockWindow::opaqueShape() const {
+    QRegion shape(mouseTracker_->opaqueOutline().toFillPolygon().toPolygon(), Qt::WindingFill);
+    if (shape.isEmpty()) shape = QRegion(mouseTracker_->inputRegion());
+    // An empty shape would leave the window whole: a dock with nothing to show keeps one pixel.
+    if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);
+    return shape;
 }
 
 }  // namespace varomint

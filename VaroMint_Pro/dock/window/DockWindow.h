@@ -32,11 +32,13 @@ public:
 protected:
     FloatingWindowEventFilter::Tracker* eventTracker() override;
     FloatingWindowEventFilter::ClickViews clickViews() override { return clickViews_; }
+    QRegion opaqueShape() const override;
 
 private:
     class TrackerReadings;
 
     void applyInputRegion();
+
 
     WindowMouseTracker* mouseTracker_ = nullptr;  // child
     QWidget* content_ = nullptr;                  // child of the pointer view

@@ -25,6 +25,8 @@ public:
     bool isGestureActive() const { return isGestureActive_; }
     // Media time in seconds of the last opening.
     double lastActivationTime() const { return lastActivationTime_; }
+    // Tile clicks and window choices record when they happened.
+    void setLastActivationTime(double mediaTime) { lastActivationTime_ = mediaTime; }
     // An open popover token or an outstanding dismissal grace token.
     bool hasOpenPopovers() const { return !popovers_.isEmpty() || !graces_.isEmpty(); }
     bool focusFileTrayOnOpen() const { return focusFileTrayOnOpen_; }

@@ -22,6 +22,11 @@ public:
         selectedIds_ = std::move(ids);
         emit selectionChanged();
     }
+    // A Command-click on a tile: selects it, or deselects it when it was selected.
+    void toggleApp(const QString& id) {
+        if (!selectedIds_.remove(id)) selectedIds_.insert(id);
+        emit selectionChanged();
+    }
     // Observers hear of it only when something was selected.
     void clear() {
         dragTargetId_.reset();

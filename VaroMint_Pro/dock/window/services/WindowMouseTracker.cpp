@@ -26,6 +26,12 @@ void WindowMouseTracker::setRevealZone(const QRectF& zone) {
     emit inputRegionChanged();
 }
 
+void WindowMouseTracker::setOpaqueOutline(const QPainterPath& outline) {
+    if (outline == opaqueOutline_) return;
+    opaqueOutline_ = outline;
+    emit opaqueOutlineChanged();
+}
+
 void WindowMouseTracker::reportRevealZone(bool inside) {
     if (inside == inRevealZone_) return;
     inRevealZone_ = inside;

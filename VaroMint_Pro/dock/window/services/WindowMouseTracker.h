@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 
+#include <QPainterPath>
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
@@ -54,10 +55,15 @@ public:
     void reseed();
     // Sets the reveal zone; the window re-reads its input region when it changed.
     void setRevealZone(const QRectF& zone);
+    // What the dock draws opaque while nothing behind the window shows through: the outline of
+    // its background, in window coordinates; empty while the dock is hidden.
+    const QPainterPath& opaqueOutline() const { return opaqueOutline_; }
+    void setOpaqueOutline(const QPainterPath& outline);
 
 signals:
     // The window must re-read `inputRegion`.
     void inputRegionChanged();
+    void opaqueOutlineChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +77,7 @@ private:
     void reportRevealZone(bool inside);
 
     QRectF hitRect_;
+    QPainterPath opaqueOutline_;
     QRectF shownEdgeGuard_;
     QPointer<MagnificationCoordinator> coordinator_;
     bool hovering_ = false;
