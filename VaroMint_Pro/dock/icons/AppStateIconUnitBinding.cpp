@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 
+#include <QGuiApplication>
+
 namespace varomint {
 
 AppTilePreviewRoad::Tile AppStateIconUnitBinding::previewTile(const AppStateIconFields& f) {
@@ -25,6 +27,23 @@ AppTileGestureInputs AppStateIconUnitBinding::gestureInputs(const AppStateIconFi
             .enableWindowPreviews = f.enableWindowPreviews,
             .enableIconGestures = f.enableIconGestures,
             .requestPreviews = std::move(requestPreviews)};
+}
+
+AppTileClickHandler::Tap AppStateIconUnitBinding::clickTap(const AppStateIconFields& f, bool commandHeld) {
+    return {.state = f.state,
+            .iconId = AppStateIconView::iconId(f),
+            .settings = {.clickAction = f.dockClickAction,
+                         .singleWindowFallback = f.singleWindowFallback,
+                         .dockPreviewHideOnIconClick = f.dockPreviewHideOnIconClick},
+            .commandHeld = commandHeld};
+}
+
+std::function<void(AppStateIconView&)> AppStateIconUnitBinding::tap(AppTileClickHandler& clicks) {
+    return [&clicks](AppStateIconView& view) {
+        // Qt reports the Command key as the control modifier.
+        const bool command = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+        clicks.handleTap(clickTap(view.fields(), command));
+    };
 }
 
 AppStateIconUnits AppStateIconUnitBinding::bind(AppTilePreviewRoad& road, AppTileGestures& gestures,

@@ -3,6 +3,7 @@
 #include "Platform/sim/SimWorkspace.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconUnitBinding.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
 
 namespace docklaunch_test {
@@ -54,6 +55,48 @@ TEST_F(AppStateIconUnitBindingTest, TheTileDrivesItsRoadAndGesturesWithItsCurren
     EXPECT_EQ(performed, (std::vector{IconGestureAction::hide, IconGestureAction::minimizeAll}));
     EXPECT_EQ(road.tile().iconId, view.iconId());
     EXPECT_EQ(gestures.scrollOwnerId(), QStringLiteral("appIconScroll-") + view.iconId());
+}
+
+}  // namespace
+}  // namespace docklaunch_test
+
+namespace docklaunch_test {
+namespace {
+
+// A click on a pinned application that is not running clears the selection and shows the
+// launch at once through the tile's own gate.
+TEST_F(AppStateIconUnitBindingTest, AClickReachesTheClickHandlerWithTheTilesGate) {
+    AppStateIconFields f;
+    f.state.id = f.state.key = f.state.bundleIdentifier = kNotesID;
+    f.state.name = QStringLiteral("Notes");
+    f.state.pinnedItem = varomint::DockItem(varomint::DockItem::App{.bundleIdentifier = kNotesID, .name = QStringLiteral("Notes")});
+    f.pinnedIndex = 0;
+    f.dockClickAction = varomint::DockClickAction::hide;
+    f.singleWindowFallback = varomint::SingleWindowFallback::minimize;
+    f.dockPreviewHideOnIconClick = false;
+    const auto tap = AppStateIconUnitBinding::clickTap(f, true);
+    EXPECT_EQ(tap.iconId, QStringLiteral("%1-0").arg(kNotesID));
+    EXPECT_EQ(tap.settings.clickAction, varomint::DockClickAction::hide);
+    EXPECT_EQ(tap.settings.singleWindowFallback, varomint::SingleWindowFallback::minimize);
+    EXPECT_FALSE(tap.settings.dockPreviewHideOnIconClick);
+    EXPECT_TRUE(tap.commandHeld);
+
+    varomint::DockSelectionState selection;
+    selection.setSelectedIds({QStringLiteral("other")});
+    f.dockSelectionState = &selection;
+    std::unique_ptr<varomint::AppTileClickHandler> clicks;
+    varomint::DockIconEnvironment env;
+    env.suppression = &suppression;
+    AppStateIconView view(f, {.tap = [&](AppStateIconView& v) { AppStateIconUnitBinding::tap(*clicks)(v); }},
+                          facade(), sim.exec().main(), std::move(env));
+    clicks = std::make_unique<varomint::AppTileClickHandler>(
+        sim.exec().main(), facade(),
+        varomint::AppTileClickHandler::Services{.selection = &selection, .optimisticLaunch = &view.optimisticLaunch()});
+    view.dockIcon().inputs().onTap();
+    EXPECT_TRUE(selection.selectedIds().isEmpty());
+    EXPECT_TRUE(view.optimisticLaunch().isLaunching());
+    EXPECT_EQ(view.dockIcon().inputs().state, varomint::DockIconState::launching);
+    settle();
 }
 
 }  // namespace
