@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "PinnedNotesFields.h"
 
 #include "Platform/sim/SimWorkspace.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconUnitBinding.h"
@@ -66,11 +66,7 @@ namespace {
 // A click on a pinned application that is not running clears the selection and shows the
 // launch at once through the tile's own gate.
 TEST_F(AppStateIconUnitBindingTest, AClickReachesTheClickHandlerWithTheTilesGate) {
-    AppStateIconFields f;
-    f.state.id = f.state.key = f.state.bundleIdentifier = kNotesID;
-    f.state.name = QStringLiteral("Notes");
-    f.state.pinnedItem = varomint::DockItem(varomint::DockItem::App{.bundleIdentifier = kNotesID, .name = QStringLiteral("Notes")});
-    f.pinnedIndex = 0;
+    AppStateIconFields f = pinnedNotesFields(kNotesID, 0);
     f.dockClickAction = varomint::DockClickAction::hide;
     f.singleWindowFallback = varomint::SingleWindowFallback::minimize;
     f.dockPreviewHideOnIconClick = false;

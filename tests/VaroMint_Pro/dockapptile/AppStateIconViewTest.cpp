@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "PinnedNotesFields.h"
 
 #include "Platform/sim/SimWorkspace.h"
 
@@ -268,10 +268,7 @@ namespace {
 // A pinned tile of an application that is not running: the gate shows the launch at once and
 // hands over to the system's report, which hands over to the running application.
 TEST_F(AppStateIconDesk, TheLaunchHandsOverFromGateToSystemToRunningApp) {
-    AppStateIconFields f;
-    f.state.id = f.state.key = f.state.bundleIdentifier = kNotesID;
-    f.state.name = QStringLiteral("Notes");
-    f.pinnedIndex = 1;
+    AppStateIconFields f = pinnedNotesFields(kNotesID, 1);
     varomint::DockIconEnvironment env;
     env.suppression = &suppression;
     AppStateIconView view(f, {}, facade(), sim.exec().main(), std::move(env));
