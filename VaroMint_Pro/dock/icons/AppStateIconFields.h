@@ -1,0 +1,62 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
+#include "VaroMint_Pro/dock/model/DockAppState.h"
+#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/settings/DockClickAction.h"
+#include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
+#include "VaroMint_Pro/settings/SingleWindowFallback.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+namespace varomint {
+
+// What the builder of an application tile hands it anew on every rebuild; settings reach the
+// tile only through these.
+struct AppStateIconFields {
+    DockAppState state;
+    double iconSize = 48;
+    double adornmentTextSize = 11;
+    double cardRadius = 10;
+    int keyboardIndex = 0;
+    std::optional<int> pinnedIndex;  // none for a tile that is only running
+    QPointer<DockNavController> navController;
+    IconGestureAction middleClickAction = IconGestureAction::none;
+    bool enableWindowPreviews = true;
+    bool showWindowTitleLabels = false;
+    bool dockPreviewHideOnIconClick = false;
+    bool hoverToActivate = false;
+    double hoverActivateDelay = 0.3;
+    bool instantHoverWhenPanelOpen = false;
+    bool keepMagnificationWithPanels = false;
+    double longPressDelay = 0.3;
+    DockPosition dockPosition = DockPosition::bottom;
+    QPointer<MagnificationCoordinator> magnificationCoordinator;  // none where the dock does not magnify
+    double iconInsetPadding = 0;
+    RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
+    bool enableMagnification = false;
+    double magnificationScale = 1;
+    bool enhancedRunningIndicators = true;
+    bool showSingleWindowDot = false;
+    bool focusedAppHandleBar = true;
+    bool dimMinimizedIcons = false;
+    double minimizedIconDimOpacity = 0.5;
+    bool enableNotificationBadges = true;
+    DockClickAction dockClickAction = DockClickAction::minimize;
+    SingleWindowFallback singleWindowFallback = SingleWindowFallback::doNothing;
+    bool enableHoverHaptic = false;
+    bool enableBounceAnimation = true;
+    double cardBackgroundOpacity = 1;
+    bool enableIconGestures = false;
+    QPointer<DockSelectionState> dockSelectionState;
+    // Keeps ids unique between containers: empty in the dock, "footer-running-" in the footer.
+    QString idScope;
+};
+
+}  // namespace varomint

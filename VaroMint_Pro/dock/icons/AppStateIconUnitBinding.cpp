@@ -1,0 +1,63 @@
+#include "VaroMint_Pro/dock/icons/AppStateIconUnitBinding.h"
+
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+
+#include <QGuiApplication>
+
+namespace varomint {
+
+AppTilePreviewRoad::Tile AppStateIconUnitBinding::previewTile(const AppStateIconFields& f) {
+    std::optional<qint64> window;
+    if (f.state.windowID) window = qint64(*f.state.windowID);
+    return {.iconId = AppStateIconView::iconId(f),
+            .bundleIdentifier = f.state.bundleIdentifier,
+            .name = f.state.name,
+            .icon = f.state.icon,
+            .runningApp = f.state.runningApp,
+            .windowID = window};
+}
+
+AppTileGestureInputs AppStateIconUnitBinding::gestureInputs(const AppStateIconFields& f,
+                                                            std::function<void()> requestPreviews) {
+    return {.iconId = AppStateIconView::iconId(f),
+            .runningApp = f.state.runningApp,
+            .bundleIdentifier = f.state.bundleIdentifier,
+            .windowID = f.state.windowID,
+            .middleClickAction = f.middleClickAction,
+            .enableWindowPreviews = f.enableWindowPreviews,
+            .enableIconGestures = f.enableIconGestures,
+            .requestPreviews = std::move(requestPreviews)};
+}
+
+AppTileClickHandler::Tap AppStateIconUnitBinding::clickTap(const AppStateIconFields& f, bool commandHeld) {
+    return {.state = f.state,
+            .iconId = AppStateIconView::iconId(f),
+            .settings = {.clickAction = f.dockClickAction,
+                         .singleWindowFallback = f.singleWindowFallback,
+                         .dockPreviewHideOnIconClick = f.dockPreviewHideOnIconClick},
+            .commandHeld = commandHeld};
+}
+
+std::function<void(AppStateIconView&)> AppStateIconUnitBinding::tap(AppTileClickHandler& clicks) {
+    return [&clicks](AppStateIconView& view) {
+        // Qt reports the Command key as the control modifier.
+        const bool command = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+        clicks.handleTap(clickTap(view.fields(), command));
+    };
+}
+
+AppStateIconUnits AppStateIconUnitBinding::bind(AppTilePreviewRoad& road, AppTileGestures& gestures,
+                                                std::function<void(AppStateIconView&)> tap) {
+    return {.tap = std::move(tap),
+            .requestPreviews = [&road](AppStateIconView&) { road.requestPreviews(); },
+            .hoverChanged = [&road](AppStateIconView&, bool inside) { road.handleHover(inside); },
+            .disappeared = [&road](AppStateIconView&) { road.handleDisappear(); },
+            .middleClick = [&gestures](AppStateIconView&) { gestures.handleMiddleClick(); },
+            .fieldsChanged =
+                [&road, &gestures](AppStateIconView& view) {
+                    road.setTile(previewTile(view.fields()));
+                    gestures.setInputs(gestureInputs(view.fields(), [&road] { road.requestPreviews(); }));
+                }};
+}
+
+}  // namespace varomint
