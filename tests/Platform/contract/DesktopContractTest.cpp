@@ -41,7 +41,11 @@ protected:
         desktop->ax().setAttributeValue(w.element, "AXMain", AXValue(true));
         return desktop->settle([&] {
             const auto front = numbersOf(desktop->windowServer().copyWindowInfo(1, 0));
-            return !front.isEmpty() && front.first() == qint64(w.window);
+            if (!front.isEmpty() && front.first() == qint64(w.window)) return true;
+            // A window the window manager takes in after the request (the one opened just
+            // before) may still come up over this one: ask again.
+            desktop->ax().setAttributeValue(w.element, "AXMain", AXValue(true));
+            return false;
         });
     }
 
