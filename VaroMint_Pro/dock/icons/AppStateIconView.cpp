@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 
 #include "VaroMint_Pro/dock/icons/AppStateReaders.h"
+#include "VaroMint_Pro/dock/icons/AppTileGestures.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/ui/AppearanceAdaptiveIconGeometry.h"
 
@@ -50,7 +51,7 @@ bool AppStateIconView::hasLongPress(const AppStateIconFields& f) {
 }
 
 bool AppStateIconView::hasMiddleClick(const AppStateIconFields& f) {
-    return f.middleClickAction != IconGestureAction::none && f.state.runningApp;
+    return AppTileGestures::takesMiddleClick(f.middleClickAction, bool(f.state.runningApp));
 }
 
 DockIconInputs AppStateIconView::dockIconInputs(const AppStateIconFields& f, const Cells& c, bool gateLaunching) {

@@ -29,8 +29,12 @@ AppTileGestures::AppTileGestures(AppTileGestureServices services, AppTileGesture
 
 AppTileGestures::~AppTileGestures() { disarmGestures(); }
 
+bool AppTileGestures::takesMiddleClick(IconGestureAction middleClickAction, bool applicationRuns) {
+    return middleClickAction != IconGestureAction::none && applicationRuns;
+}
+
 bool AppTileGestures::handlesMiddleClick() const {
-    return inputs_.middleClickAction != IconGestureAction::none && inputs_.runningApp;
+    return takesMiddleClick(inputs_.middleClickAction, bool(inputs_.runningApp));
 }
 
 void AppTileGestures::handleMiddleClick() {

@@ -60,7 +60,8 @@ public:
     void setInputs(AppTileGestureInputs inputs) { inputs_ = std::move(inputs); }
     const AppTileGestureInputs& inputs() const { return inputs_; }
 
-    // Whether the tile takes middle clicks at all.
+    // Whether the tile takes middle clicks at all: an action is bound and the application runs.
+    static bool takesMiddleClick(IconGestureAction middleClickAction, bool applicationRuns);
     bool handlesMiddleClick() const;
     void handleMiddleClick();
     void performGestureAction(IconGestureAction action);
