@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-
 namespace corvalle {
 
 SettingsRow::SettingsRow(const QString& title, std::optional<QString> description, QWidget* control, QWidget* parent)

@@ -5,6 +5,7 @@
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/ui/AppearanceAdaptiveIconGeometry.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityHost.h"
+#include "VaroMint_Pro/ui/Animation.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -70,7 +71,7 @@ void AppearanceAdaptiveIconView::updateMagnifiedDensityTarget(double target) {
 
 void AppearanceAdaptiveIconView::scheduleDensityRelease() {
     if (magnifiedDensityTarget_ <= 0 || isDensityReleasePending()) return;
-    const auto delay = std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(kDensityReleaseSeconds));
+    const auto delay = seconds(kDensityReleaseSeconds);
     pendingDensityRelease_ = platform::Platform::current().executor().main().postAfter(
         delay, [view = QPointer<AppearanceAdaptiveIconView>(this)] {
             if (view) view->releaseDensityTarget();

@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/previews/dock/FilterPreviewsToWindow.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/ui/Animation.h"
 
 #include <chrono>
 #include <limits>
@@ -142,7 +143,7 @@ void AppTilePreviewRoad::handleHover(bool inside) {
                           s.env.magnificationCoordinator->smoothedCursorSpeed > kFastCursorSpeed;
         const double delay = fast ? kFastSideEffectsDelay : kSideEffectsDelay;
         s.hoverWork = s.platform.executor().main().postAfter(
-            std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(delay)), [weak] {
+            seconds(delay), [weak] {
                 const std::shared_ptr<State> live = weak.lock();
                 if (live && live->hovered) live->beginSideEffects();
             });

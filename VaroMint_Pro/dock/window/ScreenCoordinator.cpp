@@ -31,6 +31,7 @@
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
+#include "VaroMint_Pro/ui/Animation.h"
 
 #include <QStringList>
 
@@ -41,10 +42,6 @@ namespace varomint {
 namespace keys = SettingsKeys;
 
 namespace {
-
-platform::Duration secondsDuration(double s) {
-    return std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(s));
-}
 
 QString modeName(DockScreenMode mode) { return QString(toRaw(mode)); }
 
@@ -259,7 +256,7 @@ void ScreenCoordinator::observeScreenChanges() {
 void ScreenCoordinator::scheduleScreenChange() {
     screenChangeWorkItem_.cancel();
     screenChangeWorkItem_ = platform_.executor().main().postAfter(
-        secondsDuration(kScreenChangeDelaySeconds), [this, alive = std::weak_ptr<bool>(alive_)] {
+        seconds(kScreenChangeDelaySeconds), [this, alive = std::weak_ptr<bool>(alive_)] {
             if (alive.lock()) handleScreenChange();
         });
 }
