@@ -1,0 +1,152 @@
+#include "Corvalle/shell/SettingsScrollablePage.h"
+
+#include "Corvalle/shell/SettingsEnvironment.h"
+#include "Corvalle/shell/SettingsScrollArea.h"
+#include "Corvalle/shell/SettingsSearchMarks.h"
+#include "Corvalle/shell/SettingsUnreachableTargetHint.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+
+#include <QChildEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace corvalle {
+
+namespace {
+
+// A row folded away in a container stays on the page; one hidden by its page does not.
+bool isMounted(const QWidget& row, const QWidget& page) {
+    for (const QWidget* w = &row; w && w != &page; w = w->parentWidget())
+        if (w->isHidden() && !isSettingsNewBadgeSuppressed(*w)) return false;
+    return true;
+}
+
+}  // namespace
+
+SettingsScrollablePage::SettingsScrollablePage(double fadeLength, int spacing, QWidget* parent)
+    : QWidget(parent),
+      scroll_(makeSettingsScrollArea(this)),
+      content_(new QWidget),
+      rows_(new QVBoxLayout(content_)),
+      hint_(new SettingsUnreachableTargetHint(this)),
+      reveal_([this](const QString& id) { scrollTo(id); }),
+      fadeLength_(fadeLength) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    rows_->setContentsMargins(kPadding, kPadding, kPadding + kScrollIndicatorGutter, kPadding);
+    rows_->setSpacing(spacing);
+    rows_->addStretch(1);
+    setSettingsScrollContent(*scroll_, content_);
+    hint_->hide();
+    connect(&reveal_, &SettingsRevealModel::showsUnreachableHintChanged, this, [this] {
+        hint_->setVisible(reveal_.showsUnreachableHint());
+        placeHint();
+    });
+    scrollAnimation_.setDuration(300);
+    scrollAnimation_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&scrollAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { scroll_->verticalScrollBar()->setValue(v.toInt()); });
+    watch(content_);
+}
+
+SettingsScrollablePage::~SettingsScrollablePage() = default;
+
+void SettingsScrollablePage::addRow(QWidget* row) { rows_->insertWidget(rows_->count() - 1, row); }
+
+QSet<QString> SettingsScrollablePage::mountedTargetIDs() const {
+    QSet<QString> ids;
+    for (const QWidget* row : content_->findChildren<QWidget*>()) {
+        const QString id = settings_search::searchTargetId(*row);
+        if (!id.isEmpty() && isMounted(*row, *content_)) ids.insert(id);
+    }
+    return ids;
+}
+
+void SettingsScrollablePage::refreshMountedTargets() {
+    refreshQueued_ = false;
+    const QSet<QString> ids = mountedTargetIDs();
+    if (ids != reveal_.mountedTargetIDs()) reveal_.mountedChanged(ids);
+}
+
+int SettingsScrollablePage::scrollDestination() const {
+    return scrollAnimation_.state() == QAbstractAnimation::Running ? scrollAnimation_.endValue().toInt()
+                                                                     : scroll_->verticalScrollBar()->value();
+}
+
+void SettingsScrollablePage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    environment_ = SettingsEnvironment::of(this);
+    disconnect(targetWatch_);
+    if (environment_)
+        targetWatch_ = connect(environment_, &SettingsEnvironment::scrollTargetChanged, this,
+                               [this] { reveal_.targetChanged(environment_->scrollTarget()); });
+    refreshMountedTargets();
+    reveal_.appear(environment_ ? environment_->scrollTarget() : std::nullopt);
+}
+
+void SettingsScrollablePage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    disconnect(targetWatch_);
+    reveal_.disappear();
+}
+
+void SettingsScrollablePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeHint();
+}
+
+bool SettingsScrollablePage::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        watch(static_cast<QChildEvent*>(event)->child());
+        [[fallthrough]];
+    case QEvent::ChildRemoved:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        // Rows come and go in bursts; the page reads its targets once the burst is over.
+        if (!refreshQueued_) {
+            refreshQueued_ = true;
+            platform::Platform::current().executor().main().post([page = QPointer(this)] {
+                if (page) page->refreshMountedTargets();
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SettingsScrollablePage::watch(QObject* object) {
+    if (!object->isWidgetType()) return;
+    object->installEventFilter(this);
+    for (QObject* child : object->children()) watch(child);
+}
+
+void SettingsScrollablePage::scrollTo(const QString& id) {
+    for (QWidget* row : content_->findChildren<QWidget*>()) {
+        if (settings_search::searchTargetId(*row) != id || !isMounted(*row, *content_)) continue;
+        content_->layout()->activate();
+        const int centre = row->mapTo(content_, QPoint(0, row->height() / 2)).y();
+        QScrollBar* bar = scroll_->verticalScrollBar();
+        const int destination = std::clamp(centre - scroll_->viewport()->height() / 2, bar->minimum(), bar->maximum());
+        scrollAnimation_.stop();
+        scrollAnimation_.setStartValue(bar->value());
+        scrollAnimation_.setEndValue(destination);
+        scrollAnimation_.start();
+        return;
+    }
+}
+
+void SettingsScrollablePage::placeHint() {
+    const QSize size = hint_->sizeHint().boundedTo(QSize(width(), hint_->sizeHint().height()));
+    hint_->setGeometry((width() - size.width()) / 2, 10 - 8, size.width(), size.height());
+    hint_->raise();
+}
+
+}  // namespace corvalle
