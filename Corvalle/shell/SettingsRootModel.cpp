@@ -15,20 +15,23 @@ namespace corvalle {
 
 SettingsRootModel::SettingsRootModel(QList<SettingsTab> tabs, int currentPage, SettingsNewBadgeSlot& slot,
                                      QObject* parent)
-    : SettingsRootModel(std::move(tabs), currentPage, slot, platform::Platform::current().executor().main(), parent) {}
+    : SettingsRootModel(std::move(tabs), currentPage, slot, platform::Platform::current().executor().main(),
+                        Registry::own, parent) {}
 
 SettingsRootModel::SettingsRootModel(QList<SettingsTab> tabs, int currentPage, SettingsNewBadgeSlot& slot,
-                                     platform::Queue& queue, QObject* parent)
-    : QObject(parent), queue_(queue), tabs_(std::move(tabs)), currentPage_(currentPage), slot_(slot) {
-    slot_.setCurrent(nullptr);
+                                     platform::Queue& queue, Registry registry, QObject* parent)
+    : QObject(parent), queue_(queue), mode_(registry), tabs_(std::move(tabs)), currentPage_(currentPage), slot_(slot) {
+    if (mode_ == Registry::own) slot_.setCurrent(nullptr);
 }
 
 SettingsRootModel::~SettingsRootModel() = default;
 
 void SettingsRootModel::setCatalogue(const QList<SettingsSearchItem>& items, SettingsSearchEngine::Filter filter,
                                      std::shared_ptr<SettingsNewBadgeRegistry> registry) {
-    registry_ = std::move(registry);
-    slot_.setCurrent(registry_);
+    if (mode_ == Registry::own) {
+        registry_ = std::move(registry);
+        slot_.setCurrent(registry_);
+    }
     if (!engine_ && !items.isEmpty())
         engine_ = std::make_unique<SettingsSearchEngine>(items, tabs_, std::move(filter), queue_);
     emit catalogueChanged();
@@ -47,7 +50,7 @@ void SettingsRootModel::setCurrentPage(int page) {
 }
 
 void SettingsRootModel::selectTab(int page) {
-    markLeaving(page, registry_);
+    markLeaving(page, mode_ == Registry::own ? registry_ : slot_.current());
     setCurrentPage(page);
 }
 
@@ -64,9 +67,15 @@ void SettingsRootModel::selectSearchResult(const SettingsSearchResult& result) {
     setScrollTarget(result.item.id);
 }
 
-void SettingsRootModel::appear() { slot_.setCurrent(registry_); }
+void SettingsRootModel::appear() {
+    if (mode_ == Registry::own) slot_.setCurrent(registry_);
+}
 
 void SettingsRootModel::disappear() {
+    if (mode_ == Registry::published) {
+        if (slot_.current()) slot_.current()->markTabSeen(currentPage_);
+        return;
+    }
     if (registry_) registry_->markTabSeen(currentPage_);
     if (slot_.current() == registry_) slot_.setCurrent(nullptr);
 }

@@ -30,14 +30,18 @@ class SettingsRootModel : public QObject {
 public:
     static constexpr std::chrono::milliseconds kScrollTargetLifetime{1000};
 
+    // A root that brings its own registry publishes it in the slot and takes it back when it
+    // goes; one that does not marks tabs seen in whatever registry the slot holds.
+    enum class Registry { own, published };
+
     // `slot`: where the open view's registry is published; it must outlive the model.
     SettingsRootModel(QList<SettingsTab> tabs, int currentPage, SettingsNewBadgeSlot& slot, QObject* parent = nullptr);
     SettingsRootModel(QList<SettingsTab> tabs, int currentPage, SettingsNewBadgeSlot& slot, platform::Queue& queue,
-                      QObject* parent = nullptr);
+                      Registry registry = Registry::own, QObject* parent = nullptr);
     ~SettingsRootModel() override;
 
     // The searchable settings and the registry of new ones, in one update: the engine is made
-    // from the first non-empty list and kept; the registry is published at once. The open tab
+    // from the first non-empty list and kept; an own registry is published at once. The open tab
     // keeps its dots.
     void setCatalogue(const QList<SettingsSearchItem>& items, SettingsSearchEngine::Filter filter,
                       std::shared_ptr<SettingsNewBadgeRegistry> registry);
@@ -73,6 +77,7 @@ private:
     void setScrollTarget(const std::optional<QString>& target);
 
     platform::Queue& queue_;
+    const Registry mode_;
     QList<SettingsTab> tabs_;
     int currentPage_;
     SettingsNewBadgeSlot& slot_;

@@ -3,9 +3,13 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
+#include "Corvalle/shell/SettingsPageTransition.h"
 #include "Corvalle/shell/SettingsSearchField.h"
 #include "Corvalle/shell/SettingsSearchResults.h"
 #include "Corvalle/shell/SettingsSidebar.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,13 +34,20 @@ protected:
 SimpleSettingsView::SimpleSettingsView(QList<SettingsTab> tabs, int currentPage, PageBuilder content,
                                        SettingsNewBadgeSlot& badgeSlot, double contentPadding, int sidebarWidth,
                                        QWidget* parent)
+    : SimpleSettingsView(std::move(tabs), currentPage, std::move(content), badgeSlot, SettingsRootModel::Registry::own,
+                         nullptr, contentPadding, sidebarWidth, parent) {}
+
+SimpleSettingsView::SimpleSettingsView(QList<SettingsTab> tabs, int currentPage, PageBuilder content,
+                                       SettingsNewBadgeSlot& badgeSlot, SettingsRootModel::Registry registry,
+                                       QWidget* header, double contentPadding, int sidebarWidth, QWidget* parent)
     : QWidget(parent),
-      model_(tabs, currentPage, badgeSlot),
+      model_(tabs, currentPage, badgeSlot, platform::Platform::current().executor().main(), registry),
       content_(std::move(content)),
       environment_(new SettingsEnvironment(&badgeSlot, this)),
       sidebarColumn_(new QVBoxLayout),
       sidebar_(new SettingsSidebar([this] { return model_.currentPage(); }, [this](int tab) { model_.selectTab(tab); }, this)),
       title_(new QLabel(this)),
+      header_(header),
       pageColumn_(new QVBoxLayout) {
     environment_->install(*this);
     environment_->setNavigate([this](int tab, const std::optional<QString>& target) { model_.navigate(tab, target); });
@@ -61,8 +72,16 @@ SimpleSettingsView::SimpleSettingsView(QList<SettingsTab> tabs, int currentPage,
     titleFont.setPointSizeF(13);
     titleFont.setWeight(QFont::DemiBold);
     title_->setFont(titleFont);
-    title_->setContentsMargins(int(contentPadding), 10, int(contentPadding), 8);
-    pageColumn_->addWidget(title_);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(int(contentPadding), 10, int(contentPadding), 8);
+    titleRow->setSpacing(8);
+    titleRow->addWidget(title_);
+    titleRow->addStretch(1);
+    if (header_) {
+        header_->setParent(this);
+        titleRow->addWidget(header_);
+    }
+    pageColumn_->addLayout(titleRow);
     columns->addLayout(pageColumn_, 1);
 
     connect(&model_, &SettingsRootModel::currentPageChanged, this, [this] {
@@ -87,7 +106,7 @@ void SimpleSettingsView::setCatalogue(const QList<SettingsSearchItem>& items, Se
 }
 
 void SimpleSettingsView::followCatalogue() {
-    sidebar_->setNewBadgeRegistry(model_.newBadgeRegistry());
+    sidebar_->setNewBadgeRegistry(model_.newBadgeRegistry());  // none for a root without its own
     SettingsSearchEngine* engine = model_.searchEngine();
     if (!engine || searchField_) return;
     searchField_ = new SettingsSearchField(*engine, this);
@@ -117,6 +136,7 @@ void SimpleSettingsView::followQuery() {
 
 void SimpleSettingsView::showPage() {
     title_->setText(model_.currentTitle().value_or(QString()));
+    const bool replacing = page_ != nullptr;
     if (page_) {
         page_->hide();
         page_->deleteLater();
@@ -125,6 +145,7 @@ void SimpleSettingsView::showPage() {
     if (page_) {
         pageColumn_->addWidget(page_, 1);
         page_->show();
+        if (replacing) animateSettingsPageInsertion(*page_);
     }
     if (dropdown_) dropdown_->raise();
 }

@@ -35,6 +35,8 @@ public:
 
     SettingsRootModel& model() { return model_; }
     SettingsEnvironment& environment() const { return *environment_; }
+    // The caller's view at the trailing end of the title row; none for this root.
+    QWidget* header() const { return header_; }
     // The searchable settings and their new-setting registry, in one update.
     void setCatalogue(const QList<SettingsSearchItem>& items, SettingsSearchEngine::Filter filter,
                       std::shared_ptr<SettingsNewBadgeRegistry> registry);
@@ -45,6 +47,12 @@ public:
     QWidget* page() const { return page_; }
 
 protected:
+    // `registry`: whether this root brings a registry of its own; `header` goes at the trailing
+    // end of the title row.
+    SimpleSettingsView(QList<SettingsTab> tabs, int currentPage, PageBuilder content, SettingsNewBadgeSlot& badgeSlot,
+                       SettingsRootModel::Registry registry, QWidget* header, double contentPadding, int sidebarWidth,
+                       QWidget* parent);
+
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +71,7 @@ private:
     QPointer<SettingsSearchField> searchField_;
     QPointer<SettingsSearchDropdown> dropdown_;
     QLabel* title_;
+    QWidget* header_;
     QVBoxLayout* pageColumn_;
     QPointer<QWidget> page_;
 };

@@ -2,6 +2,8 @@
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
 #include "Corvalle/shell/SettingsRootModel.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
@@ -84,6 +86,29 @@ TEST_F(SettingsRootModelTest, ASearchChoiceSwitchesTabEmptiesTheQueryAndRevealsT
     root.navigate(4, "general.a");
     root.navigate(4, std::nullopt);
     EXPECT_EQ(root.scrollTarget(), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsRootModelTest, ARootWithoutARegistryMarksInThePublishedOneAndLeavesIt) {
+    open();
+    SettingsRootModel other({tab(0), tab(4)}, 4, slot, sim.platform().executor().main(),
+                            SettingsRootModel::Registry::published);
+    EXPECT_EQ(slot.current(), registry);
+    other.appear();
+    other.setCatalogue(items, {}, nullptr);
+    EXPECT_EQ(slot.current(), registry);
+    other.disappear();
+    EXPECT_FALSE(registry->hasNewItems(4));
+    EXPECT_EQ(slot.current(), registry);
+
+    // With nothing published it marks nothing.
+    slot.setCurrent(nullptr);
+    other.selectTab(0);
+    other.disappear();
+    EXPECT_TRUE(registry->hasNewItems(0));
 }
 
 }  // namespace
