@@ -43,6 +43,13 @@ void SettingsActionButton::setDisabled(bool disabled) {
     refresh();
 }
 
+void SettingsActionButton::setTitle(const QString& title) {
+    title_ = title;
+    setText(title);
+    updateGeometry();
+    update();
+}
+
 void SettingsActionButton::refresh() {
     setEnabled(!loading_ && !disabled_);
     if (loading_) spin_.start();

@@ -25,6 +25,7 @@ public:
     void setDisabled(bool disabled);
     bool isDisabled() const { return disabled_; }
     QString title() const { return title_; }
+    void setTitle(const QString& title);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
