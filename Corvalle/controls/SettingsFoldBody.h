@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+namespace corvalle {
+
+// The content of a folded container, kept built while folded: laid out at zero height, taking
+// no clicks and holding back its new-setting dots, so that its search targets stay known. It
+// reports their ids whenever its content changes. [main]
+class SettingsFoldBody : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SettingsFoldBody(QWidget* content, QWidget* parent = nullptr);
+
+    void setFolded(bool folded);
+    bool isFolded() const { return folded_; }
+    QWidget* content() const { return content_; }
+    QSet<QString> targetIds() const;
+    // Reports the ids again when they changed; for content marked after it was built.
+    void refreshTargetIds();
+
+signals:
+    void targetIdsChanged(const QSet<QString>& ids);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* content_;
+    bool folded_ = false;
+    QSet<QString> reported_;
+};
+
+}  // namespace corvalle
