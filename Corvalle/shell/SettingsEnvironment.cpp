@@ -8,7 +8,6 @@ namespace corvalle {
 
 namespace {
 constexpr const char* kEnvironment = "corvalle.settingsEnvironment";
-constexpr const char* kSuppressed = "corvalle.settingsNewBadgeSuppressed";
 }  // namespace
 
 SettingsEnvironment::SettingsEnvironment(SettingsNewBadgeSlot* badgeSlot, QObject* parent)
@@ -33,14 +32,6 @@ void SettingsEnvironment::setScrollTarget(const std::optional<QString>& target) 
 
 void SettingsEnvironment::navigate(int tab, const std::optional<QString>& target) const {
     if (navigate_) navigate_(tab, target);
-}
-
-void setSettingsNewBadgeSuppressed(QWidget& content, bool suppressed) { content.setProperty(kSuppressed, suppressed); }
-
-bool isSettingsNewBadgeSuppressed(const QWidget& view) {
-    for (const QWidget* w = &view; w; w = w->parentWidget())
-        if (w->property(kSuppressed).toBool()) return true;
-    return false;
 }
 
 }  // namespace corvalle

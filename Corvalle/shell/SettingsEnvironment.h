@@ -42,8 +42,4 @@ private:
     Navigate navigate_;
 };
 
-// A folded container keeps its content but marks it: dots inside are not counted as seen.
-void setSettingsNewBadgeSuppressed(QWidget& content, bool suppressed);
-bool isSettingsNewBadgeSuppressed(const QWidget& view);
-
 }  // namespace corvalle

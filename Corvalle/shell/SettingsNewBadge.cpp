@@ -1,11 +1,13 @@
 #include "Corvalle/shell/SettingsNewBadge.h"
 
 #include "Corvalle/shell/SettingsEnvironment.h"
+#include "Corvalle/shell/SettingsNewBadgeDot.h"
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 
 #include <QEvent>
-#include <QPainter>
+#include <QPointer>
+#include <QWidget>
 
 namespace corvalle {
 
@@ -25,10 +27,7 @@ protected:
         switch (event->type()) {
         case QEvent::Show:
             attach();
-            if (!isSettingsNewBadgeSuppressed(row_) && slot_) slot_->markSeen(id_);
-            refresh();
-            break;
-        case QEvent::Resize:
+            if (!settings_search::isNewBadgeSuppressed(row_) && slot_) slot_->markSeen(id_);
             refresh();
             break;
         default:
@@ -49,7 +48,6 @@ private:
 
     void refresh() {
         const bool shown = slot_ && slot_->isNew(id_);
-        dot_->move(row_.width() - SettingsNewBadgeDot::kDiameter, 0);
         dot_->setVisible(shown);
         if (shown) dot_->raise();
     }
@@ -62,19 +60,6 @@ private:
 };
 
 }  // namespace
-
-SettingsNewBadgeDot::SettingsNewBadgeDot(QWidget* parent) : QWidget(parent) {
-    setFixedSize(kDiameter, kDiameter);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void SettingsNewBadgeDot::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 59, 48));
-    p.drawEllipse(rect());
-}
 
 void settingsNewBadge(QWidget& row, const QString& id) {
     settings_search::markNewBadge(row, id);

@@ -60,7 +60,7 @@ void SettingsRootModel::navigate(int tab, const std::optional<QString>& target) 
     setScrollTarget(target);
 }
 
-void SettingsRootModel::selectSearchResult(const SettingsSearchResult& result) {
+void SettingsRootModel::selectSearchResult(SettingsSearchResult result) {
     markLeaving(result.item.tab, slot_.current());
     setCurrentPage(result.item.tab);
     if (engine_) engine_->setQuery({});

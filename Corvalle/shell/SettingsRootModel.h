@@ -61,8 +61,9 @@ public:
     void selectTab(int page);
     // A page's jump to another tab and, optionally, a setting on it.
     void navigate(int tab, const std::optional<QString>& target);
-    // The user chose a search result: its tab, an empty query, then its setting.
-    void selectSearchResult(const SettingsSearchResult& result);
+    // The user chose a search result: its tab, an empty query, then its setting. Taken by value:
+    // emptying the query drops the results a caller may have handed in.
+    void selectSearchResult(SettingsSearchResult result);
 
     void appear();
     void disappear();

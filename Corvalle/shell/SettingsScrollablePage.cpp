@@ -1,6 +1,9 @@
 #include "Corvalle/shell/SettingsScrollablePage.h"
 
+#include "Corvalle/controls/SettingsFoldState.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
+#include "Corvalle/shell/SettingsNewBadgeRegistry.h"
+#include "Corvalle/shell/SettingsNewBadgeSlot.h"
 #include "Corvalle/shell/SettingsScrollArea.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Corvalle/shell/SettingsUnreachableTargetHint.h"
@@ -18,10 +21,11 @@ namespace corvalle {
 
 namespace {
 
-// A row folded away in a container stays on the page; one hidden by its page does not.
+// A row folded away in a container stays on the page (at no height); one hidden by its page
+// does not.
 bool isMounted(const QWidget& row, const QWidget& page) {
     for (const QWidget* w = &row; w && w != &page; w = w->parentWidget())
-        if (w->isHidden() && !isSettingsNewBadgeSuppressed(*w)) return false;
+        if (w->isHidden()) return false;
     return true;
 }
 
@@ -69,6 +73,7 @@ QSet<QString> SettingsScrollablePage::mountedTargetIDs() const {
 
 void SettingsScrollablePage::refreshMountedTargets() {
     refreshQueued_ = false;
+    linkFolds();
     const QSet<QString> ids = mountedTargetIDs();
     if (ids != reveal_.mountedTargetIDs()) reveal_.mountedChanged(ids);
 }
@@ -86,6 +91,8 @@ void SettingsScrollablePage::showEvent(QShowEvent* event) {
         targetWatch_ = connect(environment_, &SettingsEnvironment::scrollTargetChanged, this,
                                [this] { reveal_.targetChanged(environment_->scrollTarget()); });
     refreshMountedTargets();
+    for (SettingsFoldState* fold : content_->findChildren<SettingsFoldState*>())
+        fold->setScrollTarget(environment_ ? environment_->scrollTarget() : std::nullopt);
     reveal_.appear(environment_ ? environment_->scrollTarget() : std::nullopt);
 }
 
@@ -140,6 +147,35 @@ void SettingsScrollablePage::scrollTo(const QString& id) {
         scrollAnimation_.setEndValue(destination);
         scrollAnimation_.start();
         return;
+    }
+}
+
+// Folded containers on the page open for the scroll target, show one dot for the new settings
+// inside, and count those as seen once they open.
+void SettingsScrollablePage::linkFolds() {
+    if (!environment_) return;
+    SettingsNewBadgeSlot* slot = environment_->badgeSlot();
+    const auto newIds = [slot]() -> std::optional<QSet<QString>> {
+        if (!slot || !slot->current()) return std::nullopt;
+        return slot->current()->newItemIDs();
+    };
+    for (SettingsFoldState* fold : content_->findChildren<SettingsFoldState*>()) {
+        if (fold->property("corvalle.linkedToPage").toBool()) continue;
+        fold->setProperty("corvalle.linkedToPage", true);
+        fold->setScrollTarget(environment_->scrollTarget());
+        fold->setNewItemIds(newIds());
+        connect(environment_, &SettingsEnvironment::scrollTargetChanged, fold,
+                [fold, environment = environment_] { fold->setScrollTarget(environment->scrollTarget()); });
+        if (slot) connect(slot, &SettingsNewBadgeSlot::changed, fold, [fold, newIds] { fold->setNewItemIds(newIds()); });
+        connect(fold, &SettingsFoldState::expandedChanged, this, [this, fold](bool expanded) {
+            auto* container = qobject_cast<QWidget*>(fold->parent());
+            SettingsNewBadgeSlot* slot = environment_ ? environment_->badgeSlot() : nullptr;
+            if (!expanded || !container || !slot) return;
+            for (const QWidget* row : container->findChildren<QWidget*>())
+                if (const QString id = settings_search::newBadgeId(*row);
+                    !id.isEmpty() && !settings_search::isNewBadgeSuppressed(*row))
+                    slot->markSeen(id);
+        });
     }
 }
 

@@ -49,6 +49,7 @@ private:
     void scrollTo(const QString& id);
     void watch(QObject* object);
     void placeHint();
+    void linkFolds();
 
     QScrollArea* scroll_;
     QWidget* content_;
