@@ -28,8 +28,22 @@ QFont sized(QFont font, double points, QFont::Weight weight = QFont::Normal) {
     return font;
 }
 
+// A one-line text that ends in an ellipsis when the row is too narrow for it.
+class ElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {1, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(contentsRect(), int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
+    }
+};
+
 QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new ElidingLabel(text, parent);
     l->setFont(font);
     QPalette palette = l->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -49,11 +63,8 @@ public:
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
         texts->addWidget(label(result.item.title, sized(font(), 10, QFont::Medium), colors.primary, this));
-        if (!result.item.description.isEmpty()) {
-            auto* description = label(result.item.description, sized(font(), 8.5), colors.tertiaryText(), this);
-            description->setMinimumWidth(1);
-            texts->addWidget(description);
-        }
+        if (!result.item.description.isEmpty())
+            texts->addWidget(label(result.item.description, sized(font(), 8.5), colors.tertiaryText(), this));
         row->addLayout(texts, 1);
         if (result.item.section) row->addWidget(label(*result.item.section, sized(font(), 7.5), colors.tertiaryText(), this));
         auto* chevron = new QLabel(this);
