@@ -28,7 +28,7 @@ QWidget* rowContent(const QString& title, const std::optional<QString>& subtitle
     if (subtitle) {
         QFont small = content->font();
         small.setPointSizeF(std::max(small.pointSizeF() * 9 / 13, 6.0));
-        auto* sub = settingsLabel(*subtitle, small, SettingsColors::of(*content).tertiaryText(), content);
+        auto* sub = settingsLabel(*subtitle, small, kTertiaryTextOpacity, content);
         sub->setWordWrap(true);
         texts->addWidget(sub);
     }

@@ -3,6 +3,7 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsTintedLabel.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "Corvalle/controls/SymbolCell.h"
 #include "Corvalle/controls/SymbolNames.h"
@@ -69,11 +70,21 @@ SettingsSymbolPicker::SettingsSymbolPicker(std::shared_ptr<ValueBinding<QString>
     stack->addWidget(searchRow);
 
     auto* statusRow = new QHBoxLayout;
-    status_ = settingsLabel({}, settingsFont(SettingsFont::caption, font()), colors.tertiaryText(), this);
+    status_ = new SettingsTintedLabel({}, settingsFont(SettingsFont::caption, font()), kTertiaryTextOpacity, this);
     statusRow->addWidget(status_);
     statusRow->addStretch(1);
-    copiedNote_ = settingsLabel(l.localized(QStringLiteral("Copied")), settingsFont(SettingsFont::caption, font()),
-                                QColor(52, 199, 89), this);
+    const QColor green(52, 199, 89);
+    copiedNote_ = new QWidget(this);
+    auto* note = new QHBoxLayout(copiedNote_);
+    note->setContentsMargins(0, 0, 0, 0);
+    note->setSpacing(4);
+    auto* check = new SettingsGlyphButton(QStringLiteral("checkmark.circle.fill"), QFontMetricsF(status_->font()).height() * 0.85, {}, copiedNote_);
+    check->setTint(green);
+    check->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note->addWidget(check);
+    auto* copiedText = new SettingsTintedLabel(l.localized(QStringLiteral("Copied")), settingsFont(SettingsFont::caption, font()), 1, copiedNote_);
+    copiedText->setFixedColor(green);
+    note->addWidget(copiedText);
     copiedNote_->hide();
     statusRow->addWidget(copiedNote_);
     stack->addLayout(statusRow);
@@ -82,7 +93,6 @@ SettingsSymbolPicker::SettingsSymbolPicker(std::shared_ptr<ValueBinding<QString>
     scroll_->setWidgetResizable(false);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setMaximumHeight(kGridMaxHeight);
     scroll_->viewport()->setAutoFillBackground(false);
     grid_->setAutoFillBackground(false);
     stack->addWidget(scroll_);
@@ -113,21 +123,18 @@ void SettingsSymbolPicker::setSearchText(const QString& text) {
 QString SettingsSymbolPicker::statusText() const { return status_->text(); }
 
 void SettingsSymbolPicker::refreshStatus() {
-    const SettingsColors colors = SettingsColors::of(*this);
-    QPalette p = status_->palette();
     if (hovered_) {
         QFont mono = settingsFont(SettingsFont::caption, font());
         mono.setFamily(QStringLiteral("monospace"));
         status_->setFont(mono);
         status_->setText(*hovered_);
-        p.setColor(QPalette::WindowText, colors.secondaryText());
+        status_->setPrimaryOpacity(kSecondaryTextOpacity);
     } else {
         status_->setFont(settingsFont(SettingsFont::caption, font()));
         QString format = platform::Platform::current().localizer().localized(QStringLiteral("%lld symbols"));
         status_->setText(format.replace(QStringLiteral("%lld"), QString::number(listedSymbols().size())));
-        p.setColor(QPalette::WindowText, colors.tertiaryText());
+        status_->setPrimaryOpacity(kTertiaryTextOpacity);
     }
-    status_->setPalette(p);
     copiedNote_->setVisible(copied_.has_value());
 }
 
@@ -180,7 +187,10 @@ void SettingsSymbolPicker::layoutGrid() {
         cells_[i]->move(x, kGridPadding + r * (40 + kGridSpacing));
     }
     const int rows = (int(cells_.size()) + columns - 1) / columns;
-    grid_->resize(width, 2 * kGridPadding + std::max(0, rows * 40 + (rows - 1) * kGridSpacing));
+    const int height = 2 * kGridPadding + std::max(0, rows * 40 + (rows - 1) * kGridSpacing);
+    grid_->resize(width, height);
+    // As tall as the grid, up to the limit; then it scrolls.
+    scroll_->setFixedHeight(std::min(kGridMaxHeight, height));
 }
 
 void SettingsSymbolPicker::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@ class QScrollArea;
 namespace corvalle {
 
 class SettingsGlyphButton;
+class SettingsTintedLabel;
 class SymbolCell;
 
 // Finds and chooses one of the platform's symbols by name in a searchable grid; a chosen name is
@@ -60,8 +61,8 @@ private:
     std::optional<QString> copied_;
     QLineEdit* search_;
     SettingsGlyphButton* clear_;
-    QLabel* status_;
-    QLabel* copiedNote_;
+    SettingsTintedLabel* status_;
+    QWidget* copiedNote_;
     QScrollArea* scroll_;
     QWidget* grid_;
     QList<SymbolCell*> cells_;
