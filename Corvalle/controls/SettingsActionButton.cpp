@@ -18,6 +18,7 @@ SettingsActionButton::SettingsActionButton(const QString& title, std::optional<Q
     : SettingsPlainButton(parent), title_(title), symbolName_(std::move(symbolName)), loading_(isLoading),
       disabled_(isDisabled) {
     setText(title);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     spin_.setStartValue(0.0);
     spin_.setEndValue(360.0);
     spin_.setDuration(900);

@@ -16,11 +16,13 @@ SettingsButtonRow::SettingsButtonRow(const QString& primaryTitle, std::function<
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
+    layout->addStretch(1);
     if (secondaryTitle && secondaryAction) {
         secondary_ = new SettingsSecondaryButton(*secondaryTitle, std::nullopt, false, false, std::move(secondaryAction), this);
         layout->addWidget(secondary_, 0, Qt::AlignVCenter);
     }
     layout->addWidget(primary_, 0, Qt::AlignVCenter);
+    layout->addStretch(1);
 }
 
 void SettingsButtonRow::setPrimaryLoading(bool loading) { primary_->setLoading(loading); }

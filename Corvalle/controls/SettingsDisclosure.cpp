@@ -3,6 +3,7 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFoldBody.h"
 #include "Corvalle/controls/SettingsFoldState.h"
+#include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/shell/SettingsNewBadgeDot.h"
 
 #include "Platform/core/Platform.h"
@@ -26,7 +27,7 @@ constexpr double kPressSlop = 10;
 SettingsDisclosure::SettingsDisclosure(std::shared_ptr<ValueBinding<bool>> isExpanded, double cornerRadius,
                                        QWidget* summary, QWidget* content, QWidget* parent)
     : QWidget(parent), state_(new SettingsFoldState(std::move(isExpanded), this)), header_(new QWidget(this)),
-      chevron_(new QLabel(header_)), body_(new SettingsFoldBody(content, this)), dot_(new SettingsNewBadgeDot(header_)),
+      chevron_(new SettingsGlyphButton(QStringLiteral("chevron.right"), 10, {}, header_)), body_(new SettingsFoldBody(content, this)), dot_(new SettingsNewBadgeDot(header_)),
       cornerRadius_(cornerRadius) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,6 +37,8 @@ SettingsDisclosure::SettingsDisclosure(std::shared_ptr<ValueBinding<bool>> isExp
     row->setSpacing(8);
     if (summary) row->addWidget(summary);
     row->addStretch(1);
+    chevron_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    chevron_->setFocusPolicy(Qt::NoFocus);
     row->addWidget(chevron_, 0, Qt::AlignVCenter);
     header_->setAttribute(Qt::WA_Hover);
     header_->installEventFilter(this);
@@ -52,12 +55,7 @@ void SettingsDisclosure::refresh() {
     const bool expanded = state_->isExpanded();
     body_->setFolded(!expanded);
     dot_->setVisible(state_->showsHeaderDot());
-    const SettingsColors colors = SettingsColors::of(*this);
-    const double side = QFontMetricsF(font()).height() * 0.75;
-    QImage image = platform::Platform::current().symbols().image(
-        QStringLiteral("chevron.right"), {.pointSize = side, .color = colors.icon(), .scale = devicePixelRatioF()});
-    if (expanded) image = image.transformed(QTransform().rotate(90));
-    chevron_->setPixmap(QPixmap::fromImage(image));
+    chevron_->setRotation(expanded ? 90 : 0);
     header_->update();
 }
 

@@ -6,11 +6,10 @@
 
 #include <memory>
 
-class QLabel;
-
 namespace corvalle {
 
 class SettingsFoldBody;
+class SettingsGlyphButton;
 class SettingsFoldState;
 class SettingsNewBadgeDot;
 
@@ -39,7 +38,7 @@ private:
 
     SettingsFoldState* state_;
     QWidget* header_;
-    QLabel* chevron_;
+    SettingsGlyphButton* chevron_;
     SettingsFoldBody* body_;
     SettingsNewBadgeDot* dot_;
     double cornerRadius_;

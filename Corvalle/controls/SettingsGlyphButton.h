@@ -19,9 +19,13 @@ public:
     SettingsGlyphButton(const QString& symbolName, double pointSize, std::function<void()> action,
                         QWidget* parent = nullptr);
 
-    // None: the library's icon colour.
+    // A fixed colour; none takes the primary colour at the symbol's opacity.
     void setTint(std::optional<QColor> tint);
+    // The opacity of the primary colour, the library's icon tint unless set.
+    void setPrimaryOpacity(double opacity);
     QString symbolName() const { return symbol_; }
+    // Degrees clockwise about the centre.
+    void setRotation(double degrees);
     QSize sizeHint() const override;
 
 protected:
@@ -32,6 +36,11 @@ private:
     QString symbol_;
     double pointSize_;
     std::optional<QColor> tint_;
+    double rotation_ = 0;
+    double opacity_;
 };
+
+// A symbol shown as decoration: the glyph without an action, letting clicks through.
+QWidget* settingsSymbol(const QString& symbolName, double pointSize, std::optional<QColor> tint, QWidget* parent);
 
 }  // namespace corvalle

@@ -76,7 +76,7 @@ SettingsHeroTextField::SettingsHeroTextField(Options options, std::shared_ptr<Va
     stack->addWidget(box_);
 
     if (options_.characterLimit) {
-        counter_ = settingsLabel({}, settingsFont(SettingsFont::caption, font()), SettingsColors::of(*this).secondaryText(), this);
+        counter_ = settingsLabel({}, settingsFont(SettingsFont::caption, font()), kSecondaryTextOpacity, this);
         counter_->setAlignment(Qt::AlignRight);
         stack->addWidget(counter_);
     }
@@ -105,7 +105,7 @@ void SettingsHeroTextField::refreshPaste() {
     if (!paste_) return;
     const bool available = clipboardText().has_value();
     paste_->setEnabled(available);
-    paste_->setTint(available ? std::optional(SettingsColors::of(*this).primary) : std::nullopt);
+    paste_->setPrimaryOpacity(available ? 1 : kIconOpacity);
 }
 
 void SettingsHeroTextField::paste() {

@@ -12,7 +12,7 @@ SettingsInfoRow::SettingsInfoRow(const QString& label, const QString& value, QWi
     : SettingsStyledCard({}, parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(settingsLabel(label, font(), SettingsColors::of(*this).secondaryText(), this));
+    row->addWidget(settingsLabel(label, font(), kSecondaryTextOpacity, this));
     row->addStretch(1);
     row->addWidget(settingsLabel(value, font(), std::nullopt, this));
 }

@@ -2,6 +2,7 @@
 
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
 
 #include "Platform/core/Platform.h"
@@ -33,16 +34,12 @@ SettingsPicker::SettingsPicker(const QString& title, const QString& description,
     menu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     menu_->setCurrentIndex(selection_->value());
     if (footnote && !footnote->isEmpty()) {
-        const SettingsColors colors = SettingsColors::of(*this);
-        footnote_ = settingsLabel(*footnote, settingsFont(SettingsFont::footnote, font()), colors.tertiaryText(), this);
+        footnote_ = settingsLabel(*footnote, settingsFont(SettingsFont::footnote, font()), kTertiaryTextOpacity, this);
         footnote_->setWordWrap(true);
         auto* line = new QHBoxLayout;
         line->setSpacing(4);
-        auto* symbol = new QLabel(this);
         const double side = QFontMetricsF(footnote_->font()).height() * 0.8;
-        symbol->setPixmap(QPixmap::fromImage(platform::Platform::current().symbols().image(
-            QStringLiteral("info.circle"), {.pointSize = side, .color = colors.tertiaryText(), .scale = devicePixelRatioF()})));
-        line->addWidget(symbol, 0, Qt::AlignTop);
+        line->addWidget(settingsSymbol(QStringLiteral("info.circle"), side, std::nullopt, this), 0, Qt::AlignTop);
         line->addWidget(footnote_, 1);
         stack->addLayout(line);
     }

@@ -18,7 +18,7 @@ SettingsSection::SettingsSection(std::optional<QString> title, QWidget* parent)
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
     if (title) {
-        title_ = settingsLabel(*title, settingsFont(SettingsFont::subheadline, font()), SettingsColors::of(*this).secondaryText(), this);
+        title_ = settingsLabel(*title, settingsFont(SettingsFont::subheadline, font()), kSecondaryTextOpacity, this);
         title_->setContentsMargins(4, 0, 0, 0);
         stack->addWidget(title_);
     }

@@ -2,21 +2,18 @@
 
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsTintedLabel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace corvalle {
 
-QLabel* settingsLabel(const QString& text, const QFont& font, std::optional<QColor> color, QWidget* parent) {
+QLabel* settingsLabel(const QString& text, const QFont& font, std::optional<double> primaryOpacity, QWidget* parent) {
+    if (primaryOpacity) return new SettingsTintedLabel(text, font, *primaryOpacity, parent);
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    if (color) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, *color);
-        label->setPalette(p);
-    }
     return label;
 }
 
@@ -36,7 +33,7 @@ void SettingsTitleBlock::setDescription(std::optional<QString> description) {
         return;
     }
     if (!description_) {
-        description_ = settingsLabel({}, settingsFont(SettingsFont::body, font()), SettingsColors::of(*this).secondaryText(), this);
+        description_ = settingsLabel({}, settingsFont(SettingsFont::body, font()), kSecondaryTextOpacity, this);
         description_->setWordWrap(true);
         layout()->addWidget(description_);
     }

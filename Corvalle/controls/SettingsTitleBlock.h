@@ -33,7 +33,7 @@ inline std::optional<QString> optionalDescription(const QString& description) {
     return description;
 }
 
-// A plain-text label in one of the library's fonts and, when given, colour.
-QLabel* settingsLabel(const QString& text, const QFont& font, std::optional<QColor> color, QWidget* parent);
+// A plain-text label in one of the library's fonts, in the primary colour at `primaryOpacity`.
+QLabel* settingsLabel(const QString& text, const QFont& font, std::optional<double> primaryOpacity, QWidget* parent);
 
 }  // namespace corvalle

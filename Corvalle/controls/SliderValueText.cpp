@@ -7,13 +7,9 @@
 
 namespace corvalle {
 
-SliderValueText::SliderValueText(const QString& text, const QFont& font, QWidget* parent) : QLabel(parent) {
-    setFont(font);
-    setTextFormat(Qt::PlainText);
+SliderValueText::SliderValueText(const QString& text, const QFont& font, QWidget* parent)
+    : SettingsTintedLabel({}, font, kSecondaryTextOpacity, parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, SettingsColors::of(*this).secondaryText());
-    setPalette(p);
     setValueText(text);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "Corvalle/controls/SettingsTintedLabel.h"
 
 namespace corvalle {
 
 // A slider's formatted value, in the secondary text colour, wide enough for any digits so that
 // it does not jitter while the value moves. [main]
-class SliderValueText : public QLabel {
+class SliderValueText : public SettingsTintedLabel {
     Q_OBJECT
 
 public:
