@@ -4,14 +4,19 @@
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsDangerButton.h"
 #include "Corvalle/controls/SettingsDisclosure.h"
+#include "Corvalle/controls/SettingsEmptyState.h"
 #include "Corvalle/controls/SettingsInfoRow.h"
 #include "Corvalle/controls/SettingsLabeledStepIndicator.h"
+#include "Corvalle/controls/SettingsListAddLabel.h"
+#include "Corvalle/controls/SettingsListRow.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsProgressBar.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsSection.h"
 #include "Corvalle/controls/SettingsSecureField.h"
 #include "Corvalle/controls/SettingsSegmentedPicker.h"
+#include "Corvalle/controls/SettingsSymbolPicker.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Corvalle/controls/SettingsToggleRow.h"
@@ -56,6 +61,8 @@ const QList<SampleRow>& sampleRows() {
         {"switcher.title", "Switcher Title", "The text above the window switcher", 10, {}, {"label"}},
         {"switcher.token", "Access Token", "Kept hidden while typed", 10, {}, {"password"}},
         {"switcher.more", "More Switcher Options", "Options most people never change", 10, {}, {}},
+        {"widgets.order", "Widget Order", "Drag widgets into the order the stack shows them", 12, "Stack", {"reorder", "sort"}},
+        {"widgets.symbol", "Stack Symbol", "The symbol shown on the widget stack", 12, "Stack", {"icon", "glyph"}},
         {"about.version", "Version", "The version of VaroMint Pro", 9, {}, {}},
         {"about.reset", "Reset All Settings", "Return every setting to its default", 9, {}, {"defaults"}},
     };
@@ -168,6 +175,29 @@ QWidget* setupPage() {
     return page;
 }
 
+QWidget* listsPage() {
+    auto* page = new corvalle::SettingsScrollablePage;
+    const auto names = localValue(QStringList{QStringLiteral("Now Playing"), QStringLiteral("Weather"),
+                                              QStringLiteral("Calendar"), QStringLiteral("Battery")});
+    auto* list = new corvalle::SettingsReorderableList(
+        names, true, false,
+        new corvalle::SettingsEmptyState(QStringLiteral("square.grid.2x2"), QStringLiteral("No Widgets"),
+                                         QStringLiteral("Add a widget to the stack")),
+        [](const QString& id) -> QWidget* {
+            return new corvalle::SettingsListRow(id, QStringLiteral("Widget"), id == QStringLiteral("Weather"), false,
+                                                 [] {}, [] {}, true, true, nullptr);
+        },
+        new corvalle::SettingsListAddLabel(QStringLiteral("Add Widget"), QStringLiteral("plus.circle.fill")));
+    page->addRow(marked(list, "widgets.order"));
+    page->addRow(new corvalle::SettingsReorderableList(
+        localValue(QStringList{}), false, false,
+        new corvalle::SettingsEmptyState(QStringLiteral("tray.and.arrow.down"), QStringLiteral("Nothing Excluded"),
+                                         QStringLiteral("Applications you exclude appear here")),
+        [](const QString&) -> QWidget* { return nullptr; }));
+    page->addRow(marked(new corvalle::SettingsSymbolPicker(localValue(QStringLiteral("calendar"))), "widgets.symbol"));
+    return page;
+}
+
 QWidget* aboutPage() {
     auto* page = new corvalle::SettingsScrollablePage;
     page->addRow(marked(new corvalle::SettingsInfoRow(row("about.version").title, QStringLiteral("2.4.1 (812)")),
@@ -191,6 +221,7 @@ QList<corvalle::SettingsTab> sampleTabs() {
         {5, "Appearance", "square.grid.2x2", QColor(255, 149, 0), false, "Dock", {}},
         {6, "Window Previews", "macwindow.on.rectangle", QColor(52, 199, 89), false, "Preview Panels", {}},
         {10, "Window Switcher", "rectangle.on.rectangle.angled", QColor(90, 200, 250), false, "Preview Panels", {}},
+        {12, "Lists & Symbols", "square.grid.2x2", QColor(255, 45, 85), false, "Widgets", {}},
         {9, "About", "list.bullet.rectangle", QColor(142, 142, 147), false, "About", {}},
         {20, "Quit Gallery", "power", std::nullopt, true, "About", [] {}},
     };
@@ -211,6 +242,7 @@ QWidget* samplePage(int tab) {
     case 5: return appearancePage();
     case 6: return previewsPage();
     case 10: return switcherPage();
+    case 12: return listsPage();
     case 9: return aboutPage();
     default: return new corvalle::SettingsScrollablePage;
     }

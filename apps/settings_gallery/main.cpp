@@ -106,7 +106,7 @@ bool render(const QString& folder) {
         root->sidebar().choice().choose(20);
         shoot(*root, tone + QStringLiteral("-armed"));
 
-        for (const int tab : {14, 4, 6, 10, 9}) {
+        for (const int tab : {14, 4, 6, 10, 12, 9}) {
             root->sidebar().choice().choose(tab);
             waitForAnimations();
             shoot(*root, tone + QStringLiteral("-tab%1").arg(tab));
