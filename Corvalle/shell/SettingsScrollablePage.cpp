@@ -13,6 +13,8 @@
 #include "Platform/exec/Queue.h"
 
 #include <QChildEvent>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -20,6 +22,26 @@
 namespace corvalle {
 
 namespace {
+
+// Rows fade out towards the edge of the view: the page's own ground, from solid at the edge to
+// clear `fadeLength` in.
+class EdgeFade : public QWidget {
+public:
+    EdgeFade(bool top, QWidget* parent) : QWidget(parent), top_(top) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QColor ground = palette().color(QPalette::Window);
+        QLinearGradient gradient(0, top_ ? 0 : height(), 0, top_ ? height() : 0);
+        gradient.setColorAt(0, ground);
+        ground.setAlpha(0);
+        gradient.setColorAt(1, ground);
+        QPainter(this).fillRect(rect(), gradient);
+    }
+
+private:
+    bool top_;
+};
 
 // A row folded away in a container stays on the page (at no height); one hidden by its page
 // does not.
@@ -37,6 +59,8 @@ SettingsScrollablePage::SettingsScrollablePage(double fadeLength, int spacing, Q
       content_(new QWidget),
       rows_(new QVBoxLayout(content_)),
       hint_(new SettingsUnreachableTargetHint(this)),
+      topFade_(new EdgeFade(true, this)),
+      bottomFade_(new EdgeFade(false, this)),
       reveal_([this](const QString& id) { scrollTo(id); }),
       fadeLength_(fadeLength) {
     auto* layout = new QVBoxLayout(this);
@@ -104,7 +128,17 @@ void SettingsScrollablePage::hideEvent(QHideEvent* event) {
 
 void SettingsScrollablePage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    placeFades();
     placeHint();
+}
+
+void SettingsScrollablePage::placeFades() {
+    const int fade = qRound(fadeLength_);
+    const int width = scroll_->viewport()->width();
+    topFade_->setGeometry(0, 0, width, fade);
+    bottomFade_->setGeometry(0, height() - fade, width, fade);
+    topFade_->raise();
+    bottomFade_->raise();
 }
 
 bool SettingsScrollablePage::eventFilter(QObject* watched, QEvent* event) {

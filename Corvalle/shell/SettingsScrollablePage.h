@@ -49,12 +49,15 @@ private:
     void scrollTo(const QString& id);
     void watch(QObject* object);
     void placeHint();
+    void placeFades();
     void linkFolds();
 
     QScrollArea* scroll_;
     QWidget* content_;
     QVBoxLayout* rows_;
     SettingsUnreachableTargetHint* hint_;
+    QWidget* topFade_;
+    QWidget* bottomFade_;
     SettingsRevealModel reveal_;
     QPointer<SettingsEnvironment> environment_;
     QMetaObject::Connection targetWatch_;

@@ -28,6 +28,7 @@ QImage symbol(const QString& name, double size, const QColor& color, double scal
 SettingsSidebar::SettingsSidebar(std::function<int()> selectedTab, std::function<void(int)> selectTab, QWidget* parent)
     : QWidget(parent), choice_(std::move(selectedTab), std::move(selectTab)) {
     connect(&choice_, &SettingsSidebarChoice::armedDangerActionChanged, this, qOverload<>(&QWidget::update));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void SettingsSidebar::setTabs(QList<SettingsTab> tabs) {

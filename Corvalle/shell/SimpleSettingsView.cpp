@@ -4,6 +4,7 @@
 #include "Corvalle/shell/SettingsEnvironment.h"
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
 #include "Corvalle/shell/SettingsPageTransition.h"
+#include "Corvalle/shell/SettingsScrollArea.h"
 #include "Corvalle/shell/SettingsSearchField.h"
 #include "Corvalle/shell/SettingsSearchResults.h"
 #include "Corvalle/shell/SettingsSidebar.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace corvalle {
@@ -61,8 +63,15 @@ SimpleSettingsView::SimpleSettingsView(QList<SettingsTab> tabs, int currentPage,
     sidebarBox->setLayout(sidebarColumn_);
     sidebarColumn_->setContentsMargins(0, kTitlebarHeight, 0, 0);
     sidebarColumn_->setSpacing(0);
-    sidebarColumn_->addWidget(sidebar_);
-    sidebarColumn_->addStretch(1);
+    // A short window scrolls the sidebar rather than cutting its last tabs off.
+    auto* sidebarScroll = makeSettingsScrollArea(this);
+    auto* sidebarContent = new QWidget;
+    auto* sidebarRows = new QVBoxLayout(sidebarContent);
+    sidebarRows->setContentsMargins(0, 0, 0, 0);
+    sidebarRows->addWidget(sidebar_);
+    sidebarRows->addStretch(1);
+    setSettingsScrollContent(*sidebarScroll, sidebarContent);
+    sidebarColumn_->addWidget(sidebarScroll, 1);
     columns->addWidget(sidebarBox);
     columns->addWidget(new Divider(this));
 
