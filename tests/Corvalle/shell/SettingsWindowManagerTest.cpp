@@ -114,3 +114,24 @@ TEST(SettingsWindowPlacement, WithNoScreenTheWindowStandsAtThePrimaryOrigin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsWindowStyle, TitledAndClosableAndResizableOnlyWhenAsked) {
+    platform::test::SimScope sim{"default"};
+    for (const bool resizable : {true, false}) {
+        SCOPED_TRACE(resizable);
+        SettingsWindowManager manager("VaroMint Pro", resizable, [] { return std::make_unique<QWidget>(); },
+                                      {1040, 680}, {760, 520}, sim.platform());
+        manager.show();
+        EXPECT_EQ(sim.platform().ownWindows().attributes(manager.window()).styleMask, resizable ? 0x800Bu : 0x8003u);
+        const QSize fixed = manager.window()->minimumSize() == manager.window()->maximumSize()
+                                ? manager.window()->minimumSize()
+                                : QSize();
+        EXPECT_EQ(fixed, resizable ? QSize() : QSize(1040, 680));
+        EXPECT_TRUE(manager.window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(manager.window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    }
+}
+
+}  // namespace
