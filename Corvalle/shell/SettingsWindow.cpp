@@ -28,7 +28,9 @@ SettingsWindow::SettingsWindow(const QString& title, ViewBuilder viewBuilder, QS
     attributes.styleMask = platform::kNSWindowStyleMaskTitled | platform::kNSWindowStyleMaskClosable |
                            platform::kNSWindowStyleMaskFullSizeContentView |
                            (resizable ? platform::kNSWindowStyleMaskResizable : 0);
-    attributes.opaque = false;
+    // The content draws the window's ground itself, so the window needs no see-through visual
+    // (which would show black where no compositing manager runs).
+    attributes.opaque = true;
     platform_.ownWindows().apply(this, attributes);
     // The window system holds user resizes at the minimum, each dimension on its own.
     setMinimumSize(settingsWindowResize({1, 1}, minimumSize).toSize());
