@@ -3,12 +3,12 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsHaptics.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "Corvalle/controls/TextFieldRules.h"
 
 #include "Platform/core/Platform.h"
-#include "Platform/haptics/Haptics.h"
 #include "Platform/locale/Localizer.h"
 
 #include <QClipboard>
@@ -113,7 +113,7 @@ void SettingsHeroTextField::paste() {
     if (!pasted) return;
     // The whole text is replaced, untrimmed.
     text_->setValue(limitedText(*pasted, options_.characterLimit));
-    platform::Platform::current().haptics().perform(platform::Haptics::Pattern::generic, 0);
+    settingsHapticFeedback();
 }
 
 void SettingsHeroTextField::clear() {

@@ -3,6 +3,7 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsHaptics.h"
 #include "Corvalle/controls/SettingsTintedLabel.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "Corvalle/controls/SymbolCell.h"
@@ -11,7 +12,6 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
-#include "Platform/haptics/Haptics.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/symbols/Symbols.h"
 
@@ -149,7 +149,7 @@ void SettingsSymbolPicker::choose(const QString& symbol) {
     if (onSelect_) onSelect_(symbol);
     QGuiApplication::clipboard()->setText(symbol);
     platform::Platform& platform = platform::Platform::current();
-    platform.haptics().perform(platform::Haptics::Pattern::generic, 0);
+    settingsHapticFeedback();
     copied_ = symbol;
     refreshStatus();
     // Each copy clears its own note later unless another name was copied meanwhile.
