@@ -11,13 +11,16 @@ QScrollArea* makeSettingsScrollArea(QWidget* parent) {
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->viewport()->setAutoFillBackground(false);
-    // A slim grey thumb in the gutter the content leaves for it, readable in light and dark.
-    area->verticalScrollBar()->setStyleSheet(QStringLiteral(
+    applySettingsScrollBarStyle(*area);
+    return area;
+}
+
+void applySettingsScrollBarStyle(QScrollArea& area) {
+    area.verticalScrollBar()->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical { background: transparent; width: 10px; margin: 4px 2px 4px 0; }"
         "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 0.45); border-radius: 4px; min-height: 24px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
-    return area;
 }
 
 void setSettingsScrollContent(QScrollArea& area, QWidget* content) {

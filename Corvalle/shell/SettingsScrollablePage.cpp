@@ -1,10 +1,11 @@
 #include "Corvalle/shell/SettingsScrollablePage.h"
 
 #include "Corvalle/controls/SettingsFoldState.h"
+#include "Corvalle/controls/SettingsScrollView.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
+#include "Corvalle/shell/SettingsScrollArea.h"
 #include "Corvalle/shell/SettingsNewBadgeRegistry.h"
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
-#include "Corvalle/shell/SettingsScrollArea.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Corvalle/shell/SettingsUnreachableTargetHint.h"
 
@@ -13,8 +14,6 @@
 #include "Platform/exec/Queue.h"
 
 #include <QChildEvent>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -22,26 +21,6 @@
 namespace corvalle {
 
 namespace {
-
-// Rows fade out towards the edge of the view: the page's own ground, from solid at the edge to
-// clear `fadeLength` in.
-class EdgeFade : public QWidget {
-public:
-    EdgeFade(bool top, QWidget* parent) : QWidget(parent), top_(top) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QColor ground = palette().color(QPalette::Window);
-        QLinearGradient gradient(0, top_ ? 0 : height(), 0, top_ ? height() : 0);
-        gradient.setColorAt(0, ground);
-        ground.setAlpha(0);
-        gradient.setColorAt(1, ground);
-        QPainter(this).fillRect(rect(), gradient);
-    }
-
-private:
-    bool top_;
-};
 
 // A row folded away in a container stays on the page (at no height); one hidden by its page
 // does not.
@@ -55,21 +34,16 @@ bool isMounted(const QWidget& row, const QWidget& page) {
 
 SettingsScrollablePage::SettingsScrollablePage(double fadeLength, int spacing, QWidget* parent)
     : QWidget(parent),
-      scroll_(makeSettingsScrollArea(this)),
-      content_(new QWidget),
-      rows_(new QVBoxLayout(content_)),
+      view_(new SettingsScrollView({.fadeLength = fadeLength, .spacing = double(spacing), .padding = kPadding}, this)),
+      scroll_(view_->scrollArea()),
+      content_(scroll_->widget()),
+      rows_(view_->contentLayout()),
       hint_(new SettingsUnreachableTargetHint(this)),
-      topFade_(new EdgeFade(true, this)),
-      bottomFade_(new EdgeFade(false, this)),
-      reveal_([this](const QString& id) { scrollTo(id); }),
-      fadeLength_(fadeLength) {
+      reveal_([this](const QString& id) { scrollTo(id); }) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll_);
-    rows_->setContentsMargins(kPadding, kPadding, kPadding + kScrollIndicatorGutter, kPadding);
-    rows_->setSpacing(spacing);
-    rows_->addStretch(1);
-    setSettingsScrollContent(*scroll_, content_);
+    layout->addWidget(view_);
+    applySettingsScrollBarStyle(*scroll_);
     hint_->hide();
     connect(&reveal_, &SettingsRevealModel::showsUnreachableHintChanged, this, [this] {
         hint_->setVisible(reveal_.showsUnreachableHint());
@@ -84,7 +58,7 @@ SettingsScrollablePage::SettingsScrollablePage(double fadeLength, int spacing, Q
 
 SettingsScrollablePage::~SettingsScrollablePage() = default;
 
-void SettingsScrollablePage::addRow(QWidget* row) { rows_->insertWidget(rows_->count() - 1, row); }
+void SettingsScrollablePage::addRow(QWidget* row) { view_->addWidget(row); }
 
 QSet<QString> SettingsScrollablePage::mountedTargetIDs() const {
     QSet<QString> ids;
@@ -128,17 +102,7 @@ void SettingsScrollablePage::hideEvent(QHideEvent* event) {
 
 void SettingsScrollablePage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    placeFades();
     placeHint();
-}
-
-void SettingsScrollablePage::placeFades() {
-    const int fade = qRound(fadeLength_);
-    const int width = scroll_->viewport()->width();
-    topFade_->setGeometry(0, 0, width, fade);
-    bottomFade_->setGeometry(0, height() - fade, width, fade);
-    topFade_->raise();
-    bottomFade_->raise();
 }
 
 bool SettingsScrollablePage::eventFilter(QObject* watched, QEvent* event) {

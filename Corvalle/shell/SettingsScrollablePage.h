@@ -12,6 +12,7 @@ class QVBoxLayout;
 namespace corvalle {
 
 class SettingsEnvironment;
+class SettingsScrollView;
 class SettingsUnreachableTargetHint;
 
 // A settings page that scrolls: its rows in a column, and the searched setting scrolled to the
@@ -22,7 +23,6 @@ class SettingsScrollablePage : public QWidget {
 
 public:
     static constexpr int kPadding = 8;
-    static constexpr int kScrollIndicatorGutter = 14;
 
     explicit SettingsScrollablePage(double fadeLength = 10, int spacing = 8, QWidget* parent = nullptr);
     ~SettingsScrollablePage() override;
@@ -49,20 +49,17 @@ private:
     void scrollTo(const QString& id);
     void watch(QObject* object);
     void placeHint();
-    void placeFades();
     void linkFolds();
 
+    SettingsScrollView* view_;
     QScrollArea* scroll_;
     QWidget* content_;
     QVBoxLayout* rows_;
     SettingsUnreachableTargetHint* hint_;
-    QWidget* topFade_;
-    QWidget* bottomFade_;
     SettingsRevealModel reveal_;
     QPointer<SettingsEnvironment> environment_;
     QMetaObject::Connection targetWatch_;
     QVariantAnimation scrollAnimation_;
-    double fadeLength_;
     bool refreshQueued_ = false;
 };
 
