@@ -9,17 +9,18 @@ namespace corvalle {
 SettingsPageContainer::SettingsPageContainer(int currentPage, Content content, QWidget* parent)
     : QWidget(parent), currentPage_(currentPage), content_(std::move(content)), layout_(new QVBoxLayout(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
-    show(false);
+    show();
 }
 
 void SettingsPageContainer::setCurrentPage(int page) {
     if (page == currentPage_) return;
     currentPage_ = page;
-    show(true);
+    show();
 }
 
-void SettingsPageContainer::show(bool animated) {
+void SettingsPageContainer::show() {
     if (page_) {
+        fadeOutSettingsPage(*page_);
         page_->hide();
         page_->deleteLater();
     }
@@ -27,7 +28,6 @@ void SettingsPageContainer::show(bool animated) {
     if (!page_) return;
     layout_->addWidget(page_, 1);
     page_->show();
-    if (animated) animateSettingsPageInsertion(*page_);
 }
 
 }  // namespace corvalle

@@ -24,7 +24,7 @@ public:
     QWidget* page() const { return page_; }
 
 private:
-    void show(bool animated);
+    void show();
 
     int currentPage_;
     Content content_;

@@ -21,7 +21,10 @@ inline constexpr SettingsPageTransitionState kSettingsPageIdentity{1, 1, 0};
 inline constexpr SettingsPageTransitionState kSettingsPageRemoved{0, 0.995, 2};
 inline constexpr std::chrono::milliseconds kSettingsPageSwitchDuration{220};
 
-// Fades a page that has just replaced another in, over the switch's duration.
-void animateSettingsPageInsertion(QWidget& page);
+// Starts the switch away from `outgoing`, which is about to be replaced where it stands: a
+// picture of it fades out over the page that takes its place, drawn above it and taking no
+// input. A picture rather than an effect on the page, since the pages' own views draw with
+// effects of their own, which Qt cannot nest.
+void fadeOutSettingsPage(QWidget& outgoing);
 
 }  // namespace corvalle

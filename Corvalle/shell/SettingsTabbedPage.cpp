@@ -1,6 +1,7 @@
 #include "Corvalle/shell/SettingsTabbedPage.h"
 
 #include "Corvalle/shell/SettingsEnvironment.h"
+#include "Corvalle/shell/SettingsPageTransition.h"
 #include "Corvalle/shell/SettingsTabBar.h"
 #include "Corvalle/shell/SettingsTabbedPageTarget.h"
 
@@ -29,6 +30,7 @@ void SettingsTabbedPage::setSelection(int selection) {
     bar_->selectionChanged();
     if (!changed || !build_) return;
     if (content_) {
+        fadeOutSettingsPage(*content_);
         content_->hide();
         content_->deleteLater();
     }

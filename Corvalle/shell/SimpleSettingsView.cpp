@@ -144,9 +144,11 @@ void SimpleSettingsView::followQuery() {
 }
 
 void SimpleSettingsView::showPage() {
+    // The title and the page cross-fade with the ones they replace.
+    fadeOutSettingsPage(*title_);
     title_->setText(model_.currentTitle().value_or(QString()));
-    const bool replacing = page_ != nullptr;
     if (page_) {
+        fadeOutSettingsPage(*page_);
         page_->hide();
         page_->deleteLater();
     }
@@ -154,7 +156,6 @@ void SimpleSettingsView::showPage() {
     if (page_) {
         pageColumn_->addWidget(page_, 1);
         page_->show();
-        if (replacing) animateSettingsPageInsertion(*page_);
     }
     if (dropdown_) dropdown_->raise();
 }
