@@ -16,10 +16,13 @@ namespace corvalle {
 
 namespace {
 
-// The accent wash over a searched row, faded in and out as the highlight says.
+// The accent wash behind a searched row, 4 pt beyond it on every side, faded in and out as the
+// highlight says.
 class HighlightWash : public QWidget {
 public:
-    explicit HighlightWash(QWidget& row) : QWidget(&row) {
+    static constexpr int kOutset = 4;
+
+    explicit HighlightWash(QWidget& row) : QWidget(row.parentWidget() ? row.parentWidget() : &row) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         fade_.setStartValue(0.0);
         connect(&fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
@@ -59,8 +62,12 @@ public:
         : QObject(&row), row_(row), highlight_(id, this), wash_(new HighlightWash(row)) {
         row.installEventFilter(this);
         connect(&highlight_, &SettingsSearchHighlight::highlightedChanged, this,
-                [this](bool on, std::chrono::milliseconds duration) { wash_->fadeTo(on, duration); });
+                [this](bool on, std::chrono::milliseconds duration) {
+                    if (wash_) wash_->fadeTo(on, duration);
+                });
     }
+    // The wash lives beside the row, so it goes with it.
+    ~SearchTargetMark() override { delete wash_.data(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -69,14 +76,27 @@ protected:
             attach();
             highlight_.shown(environment_ ? environment_->scrollTarget() : std::nullopt);
         }
-        if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
-            wash_->setGeometry(row_.rect());
-            wash_->raise();
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize || event->type() == QEvent::Move) place();
+        if (event->type() == QEvent::ParentChange && wash_) {
+            wash_->setParent(row_.parentWidget() ? row_.parentWidget() : &row_);
+            place();
         }
         return false;
     }
 
 private:
+    void place() {
+        if (!wash_) return;
+        const int o = HighlightWash::kOutset;
+        if (wash_->parentWidget() == &row_) {
+            wash_->setGeometry(row_.rect());
+            wash_->raise();
+        } else {
+            wash_->setGeometry(row_.geometry().adjusted(-o, -o, o, o));
+            wash_->stackUnder(&row_);
+        }
+    }
+
     void attach() {
         SettingsEnvironment* environment = SettingsEnvironment::of(&row_);
         if (environment == environment_) return;
@@ -89,7 +109,7 @@ private:
 
     QWidget& row_;
     SettingsSearchHighlight highlight_;
-    HighlightWash* wash_;
+    QPointer<HighlightWash> wash_;
     QPointer<SettingsEnvironment> environment_;
     QMetaObject::Connection watch_;
 };
