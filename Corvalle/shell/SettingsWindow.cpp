@@ -74,7 +74,9 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
-    // The content and its view state go; the window stays with its manager.
+    // The content and its view state go (hidden first, so it sees itself go off screen); the
+    // window stays with its manager.
+    if (content_) content_->hide();
     delete content_.data();
     QWidget::closeEvent(event);
 }

@@ -13,6 +13,8 @@
 #include "Platform/exec/Executor.h"
 
 #include <QHBoxLayout>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -162,12 +164,13 @@ void SimpleSettingsView::showPage() {
 
 void SimpleSettingsView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    model_.appear();
+    if (!event->spontaneous()) model_.appear();
 }
 
 void SimpleSettingsView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    model_.disappear();
+    // A minimised window has not gone; only one that closes takes its dots with it.
+    if (!event->spontaneous()) model_.disappear();
 }
 
 void SimpleSettingsView::resizeEvent(QResizeEvent* event) {

@@ -9,6 +9,7 @@
 #include "Corvalle/shell/SettingsSearchResults.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "Corvalle/shell/SettingsTabbedPage.h"
+#include "Corvalle/shell/SettingsWindow.h"
 #include "Corvalle/shell/SimpleSettingsView.h"
 
 #include "Platform/exec/VirtualExecutor.h"
@@ -166,6 +167,35 @@ TEST_F(SettingsShellViewsTest, TheRootShowsSearchOnlyWithACatalogueAndResultsWhi
     root.model().searchEngine()->setQuery("");
     sim.processQtEvents();
     EXPECT_EQ(root.dropdown(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsWindowClose, ClosingTheWindowRetiresTheOpenTabsDotsAndUnpublishesTheRegistry) {
+    platform::test::SimScope sim{"default"};
+    corvalle::SettingsNewBadgeSlot slot;
+    const auto registry = std::make_shared<corvalle::SettingsNewBadgeRegistry>(
+        QList<corvalle::SettingsSearchItem>{{"general.new", "New", "", {}, 4, {}, {}, 0}}, [](const QString&) {});
+    corvalle::SettingsWindow window(
+        "VaroMint Pro",
+        [&]() -> std::unique_ptr<QWidget> {
+            auto root = std::make_unique<corvalle::SimpleSettingsView>(
+                QList<corvalle::SettingsTab>{{4, "General", "gearshape", {}, false, {}, {}}}, 4,
+                [](int) { return new corvalle::SettingsScrollablePage; }, slot);
+            root->setCatalogue({{"general.new", "New", "", {}, 4, {}, {}, 0}}, {}, registry);
+            return root;
+        },
+        {1040, 680}, {760, 520}, true, sim.platform());
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.presentContent(std::nullopt, std::nullopt);
+    ASSERT_EQ(slot.current(), registry);
+    EXPECT_TRUE(registry->hasNewItems(4));
+
+    window.close();
+    EXPECT_FALSE(registry->hasNewItems(4));
+    EXPECT_EQ(slot.current(), nullptr);
 }
 
 }  // namespace
