@@ -45,7 +45,7 @@ void SettingsWindow::presentContent(const std::optional<platform::Screen>& scree
     if (!target) target = platform_.screens().mainScreen();
     const QSizeF contentSize = size.value_or(defaultSize_);
 
-    delete content_.data();
+    releaseContent();
     std::unique_ptr<QWidget> view = viewBuilder_();
     content_ = view.get();
     layout()->addWidget(view.release());
@@ -74,11 +74,15 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
-    // The content and its view state go (hidden first, so it sees itself go off screen); the
-    // window stays with its manager.
+    // The content and its view state go; the window stays with its manager.
+    releaseContent();
+    QWidget::closeEvent(event);
+}
+
+void SettingsWindow::releaseContent() {
+    // Hidden first, so that it sees itself go off screen.
     if (content_) content_->hide();
     delete content_.data();
-    QWidget::closeEvent(event);
 }
 
 }  // namespace corvalle

@@ -46,6 +46,7 @@ protected:
 
 private:
     std::optional<platform::Screen> currentScreen() const;
+    void releaseContent();
 
     ViewBuilder viewBuilder_;
     const QSizeF defaultSize_;
