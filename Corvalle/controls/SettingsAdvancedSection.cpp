@@ -49,11 +49,7 @@ SettingsAdvancedSection::SettingsAdvancedSection(const QString& title, std::opti
     layout->addWidget(header_);
     layout->addWidget(body_);
     frame->addWidget(stack);
-    connect(state_, &SettingsFoldState::expandedChanged, this, &SettingsAdvancedSection::refresh);
-    connect(state_, &SettingsFoldState::headerDotChanged, this, &SettingsAdvancedSection::refresh);
-    connect(body_, &SettingsFoldBody::targetIdsChanged, state_, &SettingsFoldState::setChildTargetIds);
-    state_->setChildTargetIds(body_->targetIds());
-    refresh();
+    body_->follow(*state_, [this] { refresh(); });
 }
 
 bool SettingsAdvancedSection::showsHeaderDot() const { return state_->showsHeaderDot(); }

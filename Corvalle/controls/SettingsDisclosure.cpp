@@ -44,11 +44,7 @@ SettingsDisclosure::SettingsDisclosure(std::shared_ptr<ValueBinding<bool>> isExp
     header_->installEventFilter(this);
     layout->addWidget(header_);
     layout->addWidget(body_);
-    connect(state_, &SettingsFoldState::expandedChanged, this, &SettingsDisclosure::refresh);
-    connect(state_, &SettingsFoldState::headerDotChanged, this, &SettingsDisclosure::refresh);
-    connect(body_, &SettingsFoldBody::targetIdsChanged, state_, &SettingsFoldState::setChildTargetIds);
-    state_->setChildTargetIds(body_->targetIds());
-    refresh();
+    body_->follow(*state_, [this] { refresh(); });
 }
 
 void SettingsDisclosure::refresh() {

@@ -1,5 +1,6 @@
 #include "Corvalle/controls/SettingsFoldBody.h"
 
+#include "Corvalle/controls/SettingsFoldState.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 
 #include <QEvent>
@@ -25,6 +26,14 @@ void SettingsFoldBody::setFolded(bool folded) {
     setAttribute(Qt::WA_TransparentForMouseEvents, folded);
     settings_search::markNewBadgesSuppressed(*this, folded);
     updateGeometry();
+}
+
+void SettingsFoldBody::follow(SettingsFoldState& state, std::function<void()> refresh) {
+    connect(&state, &SettingsFoldState::expandedChanged, this, [refresh] { refresh(); });
+    connect(&state, &SettingsFoldState::headerDotChanged, this, [refresh] { refresh(); });
+    connect(this, &SettingsFoldBody::targetIdsChanged, &state, &SettingsFoldState::setChildTargetIds);
+    state.setChildTargetIds(targetIds());
+    refresh();
 }
 
 QSet<QString> SettingsFoldBody::targetIds() const {

@@ -4,7 +4,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace corvalle {
+
+class SettingsFoldState;
 
 // The content of a folded container, kept built while folded: laid out at zero height, taking
 // no clicks and holding back its new-setting dots, so that its search targets stay known. It
@@ -19,6 +23,9 @@ public:
     bool isFolded() const { return folded_; }
     QWidget* content() const { return content_; }
     QSet<QString> targetIds() const;
+    // Feeds `state` the ids inside, now and on every change, and runs `refresh` whenever the
+    // fold or its header dot changes, then once at once.
+    void follow(SettingsFoldState& state, std::function<void()> refresh);
     // Reports the ids again when they changed; for content marked after it was built.
     void refreshTargetIds();
 
