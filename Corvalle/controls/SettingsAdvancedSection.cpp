@@ -12,6 +12,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace corvalle {
 
 namespace {
@@ -34,7 +36,10 @@ SettingsAdvancedSection::SettingsAdvancedSection(const QString& title, std::opti
                                                  QWidget* content, QWidget* parent)
     : QWidget(parent), state_(new SettingsFoldState(localValue(false), this)),
       button_(new SettingsSecondaryButton(buttonTitle(false), std::nullopt, false, false,
-                                          [this] { state_->setExpanded(!state_->isExpanded()); })),
+                                          [this] {
+                                              animateFold_ = true;
+                                              state_->setExpanded(!state_->isExpanded());
+                                          })),
       header_(new SettingsRow(title, std::move(description), button_)),
       body_(new SettingsFoldBody(indentsContent && content ? indented(content, indent) : content)),
       dot_(new SettingsNewBadgeDot(header_)) {
@@ -57,7 +62,7 @@ bool SettingsAdvancedSection::showsHeaderDot() const { return state_->showsHeade
 void SettingsAdvancedSection::refresh() {
     const bool expanded = state_->isExpanded();
     button_->setTitle(buttonTitle(expanded));
-    body_->setFolded(!expanded);
+    body_->setFolded(!expanded, std::exchange(animateFold_, false));
     // The content's top padding is there only while it shows.
     body_->setContentsMargins(0, expanded ? 8 : 0, 0, 0);
     dot_->setVisible(state_->showsHeaderDot());

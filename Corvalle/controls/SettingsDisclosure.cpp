@@ -18,6 +18,8 @@
 #include <QTransform>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace corvalle {
 
 namespace {
@@ -49,7 +51,7 @@ SettingsDisclosure::SettingsDisclosure(std::shared_ptr<ValueBinding<bool>> isExp
 
 void SettingsDisclosure::refresh() {
     const bool expanded = state_->isExpanded();
-    body_->setFolded(!expanded);
+    body_->setFolded(!expanded, std::exchange(animateFold_, false));
     dot_->setVisible(state_->showsHeaderDot());
     chevron_->setRotation(expanded ? 90 : 0);
     header_->update();
@@ -81,7 +83,10 @@ bool SettingsDisclosure::eventFilter(QObject* watched, QEvent* event) {
         const bool click = pressed_ && header_->rect().contains(e->position().toPoint());
         pressed_ = false;
         header_->update();
-        if (click) state_->setExpanded(!state_->isExpanded());
+        if (click) {
+            animateFold_ = true;  // a click folds with motion; a reveal opens at once
+            state_->setExpanded(!state_->isExpanded());
+        }
         return true;
     }
     case QEvent::Paint: paintHeader(); return true;

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
@@ -19,7 +20,8 @@ class SettingsFoldBody : public QWidget {
 public:
     explicit SettingsFoldBody(QWidget* content, QWidget* parent = nullptr);
 
-    void setFolded(bool folded);
+    // `animated`: the height grows from zero or shrinks to it, as after a click.
+    void setFolded(bool folded, bool animated = false);
     bool isFolded() const { return folded_; }
     QWidget* content() const { return content_; }
     QSet<QString> targetIds() const;
@@ -40,6 +42,7 @@ private:
     QWidget* content_;
     bool folded_ = false;
     QSet<QString> reported_;
+    QVariantAnimation motion_;
 };
 
 }  // namespace corvalle
