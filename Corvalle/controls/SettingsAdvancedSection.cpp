@@ -12,6 +12,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace corvalle {
 
 namespace {
@@ -34,7 +36,10 @@ SettingsAdvancedSection::SettingsAdvancedSection(const QString& title, std::opti
                                                  QWidget* content, QWidget* parent)
     : QWidget(parent), state_(new SettingsFoldState(localValue(false), this)),
       button_(new SettingsSecondaryButton(buttonTitle(false), std::nullopt, false, false,
-                                          [this] { state_->setExpanded(!state_->isExpanded()); })),
+                                          [this] {
+                                              animateFold_ = true;
+                                              state_->setExpanded(!state_->isExpanded());
+                                          })),
       header_(new SettingsRow(title, std::move(description), button_)),
       body_(new SettingsFoldBody(indentsContent && content ? indented(content, indent) : content)),
       dot_(new SettingsNewBadgeDot(header_)) {
@@ -49,11 +54,7 @@ SettingsAdvancedSection::SettingsAdvancedSection(const QString& title, std::opti
     layout->addWidget(header_);
     layout->addWidget(body_);
     frame->addWidget(stack);
-    connect(state_, &SettingsFoldState::expandedChanged, this, &SettingsAdvancedSection::refresh);
-    connect(state_, &SettingsFoldState::headerDotChanged, this, &SettingsAdvancedSection::refresh);
-    connect(body_, &SettingsFoldBody::targetIdsChanged, state_, &SettingsFoldState::setChildTargetIds);
-    state_->setChildTargetIds(body_->targetIds());
-    refresh();
+    body_->follow(*state_, [this] { refresh(); });
 }
 
 bool SettingsAdvancedSection::showsHeaderDot() const { return state_->showsHeaderDot(); }
@@ -61,7 +62,7 @@ bool SettingsAdvancedSection::showsHeaderDot() const { return state_->showsHeade
 void SettingsAdvancedSection::refresh() {
     const bool expanded = state_->isExpanded();
     button_->setTitle(buttonTitle(expanded));
-    body_->setFolded(!expanded);
+    body_->setFolded(!expanded, std::exchange(animateFold_, false));
     // The content's top padding is there only while it shows.
     body_->setContentsMargins(0, expanded ? 8 : 0, 0, 0);
     dot_->setVisible(state_->showsHeaderDot());

@@ -37,6 +37,7 @@ private:
     SettingsRow* header_;
     SettingsFoldBody* body_;
     SettingsNewBadgeDot* dot_;
+    bool animateFold_ = false;
 };
 
 }  // namespace corvalle

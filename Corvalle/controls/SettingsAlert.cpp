@@ -1,7 +1,8 @@
 #include "Corvalle/controls/SettingsAlert.h"
 
-#include "Platform/core/Platform.h"
-#include "Platform/ui/ModalUI.h"
+#include "Corvalle/controls/SettingsSheetQuestion.h"
+
+#include "Platform/ui/Constants.h"
 
 #include <QWidget>
 
@@ -20,9 +21,9 @@ std::optional<SettingsAlert::Action> SettingsAlert::chosenAction(const QList<Act
 void SettingsAlert::show(const QString& title, const QString& message, const QList<Action>& actions,
                          std::function<void(Action)> handler, QWidget* keyWindow) {
     if (!keyWindow) return;
-    platform::Alert alert{.messageText = title, .informativeText = message, .style = platform::Alert::Style::warning};
-    for (const Action action : actions) alert.buttons.append(SettingsAlert::title(action));
-    const int response = platform::Platform::current().modalUI().runSheet(*keyWindow, alert);
+    QStringList buttons;
+    for (const Action action : actions) buttons.append(SettingsAlert::title(action));
+    const int response = askInSheet(*keyWindow, title, message, buttons);
     const std::optional<Action> chosen = chosenAction(actions, response);
     if (chosen == Action::ok && handler) handler(*chosen);
 }

@@ -1,8 +1,8 @@
 #include "Corvalle/controls/SettingsDangerButton.h"
 
-#include "Platform/core/Platform.h"
-#include "Platform/locale/Localizer.h"
-#include "Platform/ui/ModalUI.h"
+#include "Corvalle/controls/SettingsSheetQuestion.h"
+
+#include "Platform/ui/Constants.h"
 
 namespace corvalle {
 
@@ -16,13 +16,8 @@ SettingsDangerButton::SettingsDangerButton(const QString& symbolName, std::optio
 }
 
 void SettingsDangerButton::confirm() {
-    platform::Platform& platform = platform::Platform::current();
-    const platform::Localizer& l = platform.localizer();
-    const platform::Alert alert{.messageText = confirmTitle_,
-                                .informativeText = confirmMessage_,
-                                .style = platform::Alert::Style::warning,
-                                .buttons = {l.localized(QStringLiteral("Cancel")), l.localized(QStringLiteral("Confirm"))}};
-    const int response = platform.modalUI().runSheet(*window(), alert);
+    const int response = askInSheet(*this, confirmTitle_, confirmMessage_,
+                                    {localizedButtonTitle(QStringLiteral("Cancel")), localizedButtonTitle(QStringLiteral("Confirm"))});
     if (response == platform::kAlertFirstButtonReturn + 1 && action_) action_();
 }
 

@@ -18,6 +18,8 @@
 #include <QTransform>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace corvalle {
 
 namespace {
@@ -44,16 +46,12 @@ SettingsDisclosure::SettingsDisclosure(std::shared_ptr<ValueBinding<bool>> isExp
     header_->installEventFilter(this);
     layout->addWidget(header_);
     layout->addWidget(body_);
-    connect(state_, &SettingsFoldState::expandedChanged, this, &SettingsDisclosure::refresh);
-    connect(state_, &SettingsFoldState::headerDotChanged, this, &SettingsDisclosure::refresh);
-    connect(body_, &SettingsFoldBody::targetIdsChanged, state_, &SettingsFoldState::setChildTargetIds);
-    state_->setChildTargetIds(body_->targetIds());
-    refresh();
+    body_->follow(*state_, [this] { refresh(); });
 }
 
 void SettingsDisclosure::refresh() {
     const bool expanded = state_->isExpanded();
-    body_->setFolded(!expanded);
+    body_->setFolded(!expanded, std::exchange(animateFold_, false));
     dot_->setVisible(state_->showsHeaderDot());
     chevron_->setRotation(expanded ? 90 : 0);
     header_->update();
@@ -85,7 +83,10 @@ bool SettingsDisclosure::eventFilter(QObject* watched, QEvent* event) {
         const bool click = pressed_ && header_->rect().contains(e->position().toPoint());
         pressed_ = false;
         header_->update();
-        if (click) state_->setExpanded(!state_->isExpanded());
+        if (click) {
+            animateFold_ = true;  // a click folds with motion; a reveal opens at once
+            state_->setExpanded(!state_->isExpanded());
+        }
         return true;
     }
     case QEvent::Paint: paintHeader(); return true;

@@ -41,6 +41,7 @@ private:
     SettingsGlyphButton* chevron_;
     SettingsFoldBody* body_;
     SettingsNewBadgeDot* dot_;
+    bool animateFold_ = false;
     double cornerRadius_;
     bool hovered_ = false;
     bool pressed_ = false;

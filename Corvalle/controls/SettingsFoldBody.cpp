@@ -1,5 +1,6 @@
 #include "Corvalle/controls/SettingsFoldBody.h"
 
+#include "Corvalle/controls/SettingsFoldState.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 
 #include <QEvent>
@@ -16,15 +17,37 @@ SettingsFoldBody::SettingsFoldBody(QWidget* content, QWidget* parent) : QWidget(
         content_->installEventFilter(this);
     }
     reported_ = targetIds();
+    motion_.setDuration(250);
+    motion_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&motion_, &QVariantAnimation::valueChanged, this, [this](const QVariant& h) { setMaximumHeight(h.toInt()); });
+    connect(&motion_, &QVariantAnimation::finished, this, [this] {
+        if (!folded_) setMaximumHeight(QWIDGETSIZE_MAX);
+    });
     setFolded(true);
 }
 
-void SettingsFoldBody::setFolded(bool folded) {
+void SettingsFoldBody::setFolded(bool folded, bool animated) {
+    const bool changed = folded_ != folded;
     folded_ = folded;
-    setMaximumHeight(folded ? 0 : QWIDGETSIZE_MAX);
+    motion_.stop();
+    if (animated && changed && isVisible()) {
+        motion_.setStartValue(height());
+        motion_.setEndValue(folded ? 0 : sizeHint().height());
+        motion_.start();
+    } else {
+        setMaximumHeight(folded ? 0 : QWIDGETSIZE_MAX);
+    }
     setAttribute(Qt::WA_TransparentForMouseEvents, folded);
     settings_search::markNewBadgesSuppressed(*this, folded);
     updateGeometry();
+}
+
+void SettingsFoldBody::follow(SettingsFoldState& state, std::function<void()> refresh) {
+    connect(&state, &SettingsFoldState::expandedChanged, this, [refresh] { refresh(); });
+    connect(&state, &SettingsFoldState::headerDotChanged, this, [refresh] { refresh(); });
+    connect(this, &SettingsFoldBody::targetIdsChanged, &state, &SettingsFoldState::setChildTargetIds);
+    state.setChildTargetIds(targetIds());
+    refresh();
 }
 
 QSet<QString> SettingsFoldBody::targetIds() const {

@@ -2,9 +2,14 @@
 
 #include <QSet>
 #include <QString>
+#include <QVariantAnimation>
 #include <QWidget>
 
+#include <functional>
+
 namespace corvalle {
+
+class SettingsFoldState;
 
 // The content of a folded container, kept built while folded: laid out at zero height, taking
 // no clicks and holding back its new-setting dots, so that its search targets stay known. It
@@ -15,10 +20,14 @@ class SettingsFoldBody : public QWidget {
 public:
     explicit SettingsFoldBody(QWidget* content, QWidget* parent = nullptr);
 
-    void setFolded(bool folded);
+    // `animated`: the height grows from zero or shrinks to it, as after a click.
+    void setFolded(bool folded, bool animated = false);
     bool isFolded() const { return folded_; }
     QWidget* content() const { return content_; }
     QSet<QString> targetIds() const;
+    // Feeds `state` the ids inside, now and on every change, and runs `refresh` whenever the
+    // fold or its header dot changes, then once at once.
+    void follow(SettingsFoldState& state, std::function<void()> refresh);
     // Reports the ids again when they changed; for content marked after it was built.
     void refreshTargetIds();
 
@@ -33,6 +42,7 @@ private:
     QWidget* content_;
     bool folded_ = false;
     QSet<QString> reported_;
+    QVariantAnimation motion_;
 };
 
 }  // namespace corvalle

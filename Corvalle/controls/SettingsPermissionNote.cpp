@@ -3,6 +3,7 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsTextButton.h"
 #include "Corvalle/controls/SettingsTintedLabel.h"
 
 #include "Platform/core/Platform.h"
@@ -10,7 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace corvalle {
@@ -21,14 +21,6 @@ QString localized(const char* english) {
     return platform::Platform::current().localizer().localized(QString::fromUtf8(english));
 }
 
-QToolButton* textButton(const QString& title, const QFont& font, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setText(title);
-    button->setFont(font);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::ArrowCursor);
-    return button;
-}
 
 }  // namespace
 
@@ -55,15 +47,16 @@ SettingsPermissionNote::SettingsPermissionNote(QList<SettingsPermissionState> pe
     line->addStretch(1);
     const PermissionGrantControl control = permissionGrantControl(permissions);
     if (control != PermissionGrantControl::none) {
-        auto* allow = textButton(localized("Allow…"), caption, this);
+        auto* allow = new SettingsTextButton(localized("Allow…"), caption, SettingsTextButton::Tint::secondary, true, this);
         if (control == PermissionGrantControl::button) {
-            connect(allow, &QToolButton::clicked, this, [this] { grant(0); });
+            connect(allow, &QAbstractButton::clicked, this, [this] { grant(0); });
         } else {
             menu_ = new QMenu(allow);
             for (qsizetype i = 0; i < missing_.size(); ++i)
                 menu_->addAction(missing_[i].name, this, [this, i] { grant(i); });
-            allow->setMenu(menu_);
-            allow->setPopupMode(QToolButton::InstantPopup);
+            connect(allow, &QAbstractButton::clicked, this, [this, allow] {
+                menu_->popup(allow->mapToGlobal(QPoint(0, allow->height())));
+            });
         }
         allow_ = allow;
         line->addWidget(allow_);
@@ -85,11 +78,8 @@ SettingsPermissionNote::SettingsPermissionNote(QList<SettingsPermissionState> pe
             restartRow->addStretch(1);
             QFont medium = caption2;
             medium.setWeight(QFont::Medium);
-            auto* restart = textButton(localized("Restart"), medium, restartLine_);
-            QPalette p = restart->palette();
-            p.setColor(QPalette::ButtonText, p.color(QPalette::Highlight));
-            restart->setPalette(p);
-            connect(restart, &QToolButton::clicked, this, [onRestart = std::move(onRestart)] { onRestart(); });
+            auto* restart = new SettingsTextButton(localized("Restart"), medium, SettingsTextButton::Tint::accent, false, restartLine_);
+            connect(restart, &QAbstractButton::clicked, this, [onRestart = std::move(onRestart)] { onRestart(); });
             restart_ = restart;
             restartRow->addWidget(restart_);
         }

@@ -8,6 +8,8 @@ SettingsPlainButton::SettingsPlainButton(QWidget* parent) : QPushButton(parent) 
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::TabFocus);
+    // Return in a sheet belongs to its fields, not to whichever button a dialog would pick.
+    setAutoDefault(false);
 }
 
 void SettingsPlainButton::setHovered(bool hovered) {

@@ -1,12 +1,9 @@
 #include "Corvalle/controls/SettingsRestartDialog.h"
 
 #include "Corvalle/controls/SettingsRestart.h"
+#include "Corvalle/controls/SettingsSheetQuestion.h"
 
-#include "Platform/core/Platform.h"
-#include "Platform/locale/Localizer.h"
-#include "Platform/ui/ModalUI.h"
-
-#include <QWidget>
+#include "Platform/ui/Constants.h"
 
 namespace corvalle {
 
@@ -15,13 +12,9 @@ SettingsRestartDialog::SettingsRestartDialog(QString title, QString body, std::f
     : title_(std::move(title)), body_(std::move(body)), onRestart_(std::move(onRestart)), restart_(restart) {}
 
 bool SettingsRestartDialog::present(QWidget& host) const {
-    platform::Platform& platform = platform::Platform::current();
-    const platform::Localizer& l = platform.localizer();
-    const platform::Alert alert{.messageText = title_,
-                                .informativeText = body_,
-                                .style = platform::Alert::Style::warning,
-                                .buttons = {l.localized(QStringLiteral("Later")), l.localized(QStringLiteral("Restart"))}};
-    if (platform.modalUI().runSheet(*host.window(), alert) != platform::kAlertFirstButtonReturn + 1) return false;
+    const int response = askInSheet(host, title_, body_,
+                                    {localizedButtonTitle(QStringLiteral("Later")), localizedButtonTitle(QStringLiteral("Restart"))});
+    if (response != platform::kAlertFirstButtonReturn + 1) return false;
     if (onRestart_) onRestart_();
     restart_.restart();
     return true;

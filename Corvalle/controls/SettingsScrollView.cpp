@@ -4,7 +4,6 @@
 #include "Corvalle/controls/SettingsFeather.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,6 +31,12 @@ SettingsScrollView::SettingsScrollView(Options options, QWidget* parent)
         scroll_->viewport()->setAutoFillBackground(false);
         scroll_->viewport()->installEventFilter(this);
         layout->addWidget(scroll_);
+        if (options_.fadeLength > 0) {
+            fades_ = new QWidget(scroll_);
+            fades_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            fades_->installEventFilter(this);
+            fades_->raise();
+        }
     } else {
         content_->setParent(this);
         layout->addWidget(content_);
@@ -58,7 +63,26 @@ void SettingsScrollView::paintEvent(QPaintEvent*) {
 
 bool SettingsScrollView::eventFilter(QObject* watched, QEvent* event) {
     if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Resize) refreshMask();
+    if (watched == fades_ && event->type() == QEvent::Paint) {
+        paintFades();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void SettingsScrollView::paintFades() {
+    // Widgets cannot mask their children with a gradient, so the fades are drawn over the
+    // content in the colour it lies on: the view's own, else the window's.
+    QColor ground = options_.highlighted ? SettingsColors::of(*this).accentAt(0.25) : options_.backgroundColor;
+    if (ground.alpha() < 255) ground = window()->palette().color(QPalette::Window);
+    QPainter p(fades_);
+    QLinearGradient fade(0, 0, 0, fades_->height());
+    for (const auto& [at, opacity] : featherStops(fades_->height(), options_.fadeLength)) {
+        QColor c = ground;
+        c.setAlphaF(float(1 - opacity));
+        fade.setColorAt(at, c);
+    }
+    p.fillRect(fades_->rect(), fade);
 }
 
 void SettingsScrollView::resizeEvent(QResizeEvent* event) {
@@ -72,19 +96,7 @@ void SettingsScrollView::refreshMask() {
         shape.addRoundedRect(QRectF(rect()), options_.cornerRadius, options_.cornerRadius);
         setMask(QRegion(shape.toFillPolygon().toPolygon()));
     }
-    if (!scroll_ || !(options_.fadeLength > 0)) return;
-    // The fades stay on the viewport while the content scrolls under them.
-    QWidget* viewport = scroll_->viewport();
-    QLinearGradient fade(0, 0, 0, viewport->height());
-    for (const auto& [at, opacity] : featherStops(viewport->height(), options_.fadeLength))
-        fade.setColorAt(at, QColor(0, 0, 0, qRound(255 * opacity)));
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(viewport->graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(viewport);
-        viewport->setGraphicsEffect(effect);
-    }
-    effect->setOpacity(1);
-    effect->setOpacityMask(fade);
+    if (fades_) fades_->setGeometry(scroll_->viewport()->geometry());
 }
 
 }  // namespace corvalle

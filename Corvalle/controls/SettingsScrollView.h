@@ -9,8 +9,8 @@ class QVBoxLayout;
 namespace corvalle {
 
 // A settings page's scroll container: the content, stacked at `spacing`, fades out over
-// `fadeLength` points at the top and bottom edges instead of being cut, and keeps a gutter
-// clear for the scroll indicator. It paints its background (or the accent highlight) and clips
+// `fadeLength` points at the top and bottom edges of the visible area instead of being cut,
+// and keeps a gutter clear for the scroll indicator. It paints its background (or the accent highlight) and clips
 // to its corner radius. [main]
 class SettingsScrollView : public QWidget {
     Q_OBJECT
@@ -42,9 +42,11 @@ protected:
 
 private:
     void refreshMask();
+    void paintFades();
 
     Options options_;
     QScrollArea* scroll_ = nullptr;
+    QWidget* fades_ = nullptr;
     QWidget* content_;
     QVBoxLayout* stack_;
 };

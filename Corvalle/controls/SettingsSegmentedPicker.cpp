@@ -1,15 +1,56 @@
 #include "Corvalle/controls/SettingsSegmentedPicker.h"
 
+#include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsPlainButton.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QToolButton>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace corvalle {
+
+namespace {
+
+// One segment: its title on the track, lifted onto a tile while chosen.
+class Segment : public SettingsPlainButton {
+public:
+    Segment(const QString& title, QWidget* parent) : SettingsPlainButton(parent) {
+        setText(title);
+        setCheckable(true);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics m(font());
+        return {m.horizontalAdvance(text()) + 20, m.height() + 8};
+    }
+
+protected:
+    void paintButton(QPainter& painter) override {
+        const SettingsColors colors = SettingsColors::of(*this);
+        if (isChecked()) {
+            QPainterPath tile;
+            tile.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 5, 5);
+            painter.fillPath(tile, colors.dark ? colors.primaryAt(0.24) : QColor(255, 255, 255));
+            painter.setPen(QPen(colors.primaryAt(0.12), 0.5));
+            painter.drawPath(tile);
+        } else if (isHovered()) {
+            QPainterPath tile;
+            tile.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 5, 5);
+            painter.fillPath(tile, colors.primaryAt(0.06));
+        }
+        painter.setPen(colors.primary);
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+}  // namespace
 
 SettingsSegmentedPicker::SettingsSegmentedPicker(const QString& title, const QStringList& segments,
                                                  std::shared_ptr<ValueBinding<int>> selection, QWidget* parent)
@@ -18,23 +59,37 @@ SettingsSegmentedPicker::SettingsSegmentedPicker(const QString& title, const QSt
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
     stack->addWidget(settingsLabel(title, settingsFont(SettingsFont::headline, font()), std::nullopt, this));
-    auto* row = new QHBoxLayout;
+    auto* track = new QWidget(this);
+    track->setObjectName(QStringLiteral("segmentTrack"));
+    track->installEventFilter(this);
+    track_ = track;
+    auto* row = new QHBoxLayout(track);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     for (int i = 0; i < segments.size(); ++i) {
-        auto* segment = new QToolButton(this);
-        segment->setText(segments[i]);
-        segment->setCheckable(true);
-        segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        auto* segment = new Segment(segments[i], track);
         group->addButton(segment, i);
         segments_.append(segment);
         row->addWidget(segment);
     }
-    stack->addLayout(row);
+    stack->addWidget(track);
     connect(group, &QButtonGroup::idClicked, this, [this](int position) { selection_->setValue(position); });
     show(selection_->value());
     selection_->follow([this](const int& position) { show(position); });
+}
+
+bool SettingsSegmentedPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == track_ && event->type() == QEvent::Paint) {
+        QPainter p(track_);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(track_->rect()), 7, 7);
+        p.fillPath(shape, SettingsColors::of(*this).primaryAt(0.10, 0.07));
+        return true;
+    }
+    return SettingsStyledCard::eventFilter(watched, event);
 }
 
 int SettingsSegmentedPicker::selectedSegment() const {

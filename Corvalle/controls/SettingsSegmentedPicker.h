@@ -21,11 +21,15 @@ public:
     int selectedSegment() const;
     void chooseSegment(int position);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void show(int position);
 
     std::shared_ptr<ValueBinding<int>> selection_;
     QList<QAbstractButton*> segments_;
+    QWidget* track_ = nullptr;
 };
 
 }  // namespace corvalle

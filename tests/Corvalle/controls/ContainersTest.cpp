@@ -1,4 +1,5 @@
 #include "Corvalle/controls/SettingsAlert.h"
+#include "Corvalle/controls/SettingsDangerButton.h"
 #include "Corvalle/controls/SettingsFeather.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsLinkButton.h"
@@ -51,6 +52,23 @@ TEST(SettingsAlertTest, OnlyAChosenOkIsReported) {
     EXPECT_EQ(heard, 1);  // "Cancel" is not reported
     SettingsAlert::show(QStringLiteral("Reset?"), {}, {A::ok}, [&](A) { ++heard; }, nullptr);
     EXPECT_EQ(sim.journal().count(QStringLiteral("modal.alert")), 2);  // no key window, no alert
+}
+
+TEST(SettingsDangerButtonTest, OnlyConfirmRunsTheAction) {
+    platform::test::SimScope sim;
+    int runs = 0;
+    SettingsDangerButton button(QStringLiteral("trash"), std::nullopt, QStringLiteral("Delete profile?"), QStringLiteral("It cannot be undone."),
+                                [&] { ++runs; });
+    sim.modal().answer(1000);  // "Cancel"
+    button.click();
+    EXPECT_EQ(runs, 0);
+    sim.modal().answer(1001);  // "Confirm"
+    button.click();
+    EXPECT_EQ(runs, 1);
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts[0].fields.value(QStringLiteral("buttons")),
+              platform::Value(platform::ValueList{QStringLiteral("Cancel"), QStringLiteral("Confirm")}));
 }
 
 TEST(SettingsLinkButtonTest, ATextThatIsNoAddressOpensABlankPage) {
