@@ -1,6 +1,7 @@
 #include "Corvalle/shell/SimpleSettingsView.h"
 
 #include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsScrollView.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
 #include "Corvalle/shell/SettingsPageTransition.h"
@@ -65,14 +66,12 @@ SimpleSettingsView::SimpleSettingsView(QList<SettingsTab> tabs, int currentPage,
     sidebarBox->setLayout(sidebarColumn_);
     sidebarColumn_->setContentsMargins(0, kTitlebarHeight, 0, 0);
     sidebarColumn_->setSpacing(0);
-    // A short window scrolls the sidebar rather than cutting its last tabs off.
-    auto* sidebarScroll = makeSettingsScrollArea(this);
-    auto* sidebarContent = new QWidget;
-    auto* sidebarRows = new QVBoxLayout(sidebarContent);
-    sidebarRows->setContentsMargins(0, 0, 0, 0);
-    sidebarRows->addWidget(sidebar_);
-    sidebarRows->addStretch(1);
-    setSettingsScrollContent(*sidebarScroll, sidebarContent);
+    // A short window scrolls the sidebar rather than cutting its last tabs off; its rows fade
+    // out over the top and bottom 10 pt.
+    auto* sidebarScroll = new SettingsScrollView({.fadeLength = 10, .spacing = 0, .padding = 0}, this);
+    sidebarScroll->contentLayout()->setContentsMargins(0, 0, 0, 0);
+    sidebarScroll->addWidget(sidebar_);
+    applySettingsScrollBarStyle(*sidebarScroll->scrollArea());
     sidebarColumn_->addWidget(sidebarScroll, 1);
     columns->addWidget(sidebarBox);
     columns->addWidget(new Divider(this));
