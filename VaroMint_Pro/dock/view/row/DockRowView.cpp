@@ -124,7 +124,7 @@ void DockRowView::reconcile() {
     delete pill_.data();
     if (plan_.settingsPillLength) {
         DockSettingsButton::Fields button{plan_.iconSize, plan_.edge, plan_.cardRadius, nullptr,
-                                          MagnificationSlotRegion::leadingAccessory, 1, pillHover_,
+                                          SlotRegion::leadingAccessory, 1, pillHover_,
                                           dockrow::kSettingsButton};
         SettingsPillContainer::Fields pill{plan_.edge,
                                            *plan_.settingsPillLength,
