@@ -6,7 +6,10 @@
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
+#include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
+#include "VaroMint_Pro/dock/window/services/RowMagnificationTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
@@ -201,6 +204,52 @@ TEST_F(DockRowViewTest, RendersAtEveryEdgeWithFewAndManyItemsInBothSchemes) {
         }
     }
     QApplication::setPalette(saved);
+}
+
+}  // namespace
+
+namespace {
+
+struct Target : varomint::RowMagnificationTarget {
+    void setViewportFrame(const QRectF& frame, double) override { viewport = frame; }
+    QRectF contentViewportFrame() const override { return {}; }
+    void setContentViewportFrame(const QRectF&) override {}
+    QRectF activeContentFrame() const override { return active; }
+    void setActiveContentFrame(const QRectF& frame) override { active = frame; }
+    void setLeadingDeadZoneRestEdge(std::optional<double> edge) override { deadZone = edge; }
+    void setActiveHoverRegions(const QSet<varomint::SlotRegion>&) override {}
+    QRectF viewport, active;
+    std::optional<double> deadZone;
+};
+
+TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndItsScrollEdges) {
+    QWidget window;
+    auto* row = new DockRowView(*tiles, {}, &window);
+    row->move(100, 7);
+    Target target;
+    DockRowMagnificationGeometry geometry(target);
+    DockScrollEdgeStore edges;
+    row->setMagnificationGeometry(&geometry);
+    row->setScrollEdgeStore(&edges);
+    DockSettings s = settings();
+    s.showSettingsIcon = false;
+    s.forceIdealIconSize = true;
+    row->setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 20)), 600);
+
+    const QMarginsF m = row->overflowMargins();
+    const QPointF origin(100 + std::ceil(m.left()), 7 + std::ceil(m.top()));
+    EXPECT_EQ(geometry.viewportFrame(), row->geometry().magnificationSpace.translated(origin));
+    ASSERT_EQ(row->plan().leading.front().kind, DockRowSlot::Kind::profileButton);
+    EXPECT_EQ(geometry.leadingControlsRestFrame(), row->geometry().leading.front().translated(origin));
+    EXPECT_EQ(target.deadZone, row->geometry().leading.front().translated(origin).right());
+    EXPECT_TRUE(edges.edges().canScrollTrailing);
+
+    // Without the profile button the dead zone goes.
+    s.showProfileButton = false;
+    DockRowContent c = content(DockPosition::bottom, 20);
+    c.hasLeadingContent = false;
+    row->setPlan(DockRowPlan::assemble(s, c), 600);
+    EXPECT_EQ(target.deadZone, std::nullopt);
 }
 
 }  // namespace
