@@ -15,6 +15,9 @@
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DockBackgroundPainter.h"
+#include "VaroMint_Pro/ui/DockBackgroundSurface.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +75,28 @@ private:
     DockProfileManager& profiles_;
     DockIconHoverSuppression suppression_;
     DockIconEnvironment environment_;
+};
+
+// A desktop with the dock's background drawn behind the row, as its window draws it.
+class Backdrop : public QWidget {
+public:
+    Backdrop(ColorScheme scheme) : scheme_(scheme) {}
+    DockRowView* row = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), scheme_ == ColorScheme::dark ? QColor(40, 40, 44) : QColor(226, 226, 230));
+        if (!row) return;
+        const QMarginsF m = row->overflowMargins();
+        const QRectF content(QPointF(row->pos()) + QPointF(std::ceil(m.left()), std::ceil(m.top())),
+                             row->geometry().size);
+        paintDockBackground(p, content.adjusted(-5, -5, 5, 5), 14, DockBackgroundConfiguration{},
+                            DockBackgroundSurface::dock, scheme_);
+    }
+
+private:
+    ColorScheme scheme_;
 };
 
 class DockRowViewTest : public profiles_test::ProfileStoreFixture {
@@ -170,29 +195,29 @@ TEST_F(DockRowViewTest, RendersAtEveryEdgeWithFewAndManyItemsInBothSchemes) {
             dark.setColor(QPalette::WindowText, Qt::white);
             QApplication::setPalette(dark);
         }
-        for (const DockPosition edge : {DockPosition::bottom, DockPosition::left, DockPosition::right}) {
+        for (const DockPosition edge : {DockPosition::bottom, DockPosition::top, DockPosition::left, DockPosition::right}) {
             for (const int items : {5, 40}) {
                 SCOPED_TRACE(QStringLiteral("%1 %2 items").arg(int(edge)).arg(items).toStdString());
                 DockSettings s = settings();
                 // Forty icons at full size do not fit: the row scrolls and feathers its end.
                 s.forceIdealIconSize = items > 10;
-                QWidget host;
+                Backdrop host(scheme);
                 auto& row = *new DockRowView(*tiles, {}, &host);
+                host.row = &row;
                 row.setPlan(DockRowPlan::assemble(s, content(edge, items)),
                             items > 10 ? std::optional<double>(900) : std::nullopt);
                 row.resize(row.sizeHint());
-                host.setAutoFillBackground(true);
-                QPalette palette;
-                palette.setColor(QPalette::Window, scheme == ColorScheme::dark ? QColor(40, 40, 44)
-                                                                               : QColor(226, 226, 230));
-                host.setPalette(palette);
                 row.move(20, 20);
                 host.resize(row.size() + QSize(40, 40));
                 const QImage image = host.grab().toImage();
 
                 const QString first = content(edge, items).pinned[0].id();
                 const QPoint centre = row.tile(first)->mapTo(&host, row.tile(first)->rect().center());
-                EXPECT_NE(image.pixelColor(centre), palette.color(QPalette::Window)) << "the first tile is drawn";
+                const QColor drawn = image.pixelColor(centre), expected = tileColor(first);
+                EXPECT_LT(std::abs(drawn.red() - expected.red()) + std::abs(drawn.green() - expected.green()) +
+                              std::abs(drawn.blue() - expected.blue()),
+                          24)
+                    << "the first tile is drawn";
                 EXPECT_EQ(row.geometry().scrollEdges.canScrollTrailing, items > 10);
                 if (!folder.isEmpty()) {
                     QDir().mkpath(folder);
