@@ -154,6 +154,11 @@ TEST_F(DockRowViewTest, TilesStandWhereTheGeometryPutsThemAndKeepTheirWidgetsAcr
     const QRectF expected = row.geometry().center[0].translated(std::ceil(m.left()), std::ceil(m.top()));
     EXPECT_EQ(first->mapTo(&row, QPoint(0, 0)), expected.topLeft().toPoint());
     EXPECT_TRUE(row.tile("unpinned-sep"));
+    // The drop area's probe covers exactly the center row; its host holds the center tiles.
+    QWidget* probe = row.pinnedDropAreaFrame();
+    EXPECT_EQ(QRect(probe->mapTo(&row, QPoint(0, 0)), probe->size()),
+              row.geometry().centerRow.translated(std::ceil(m.left()), std::ceil(m.top())).toAlignedRect());
+    EXPECT_EQ(first->parentWidget(), row.pinnedDropAreaHost());
     EXPECT_TRUE(row.tile("profileButton"));
 
     // A rebuild with one tile fewer keeps the others' widgets.

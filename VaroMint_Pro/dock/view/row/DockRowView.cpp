@@ -29,11 +29,6 @@ QRectF maskedRow(const DockRowGeometry& g, const DockRowPlan& plan) {
     return isHorizontal(plan.edge) ? g.centerRow.adjusted(pad, 0, -pad, 0) : g.centerRow.adjusted(0, pad, 0, -pad);
 }
 
-QRect outward(const QRectF& r) {
-    const int left = int(std::floor(r.left())), top = int(std::floor(r.top()));
-    return {left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top};
-}
-
 // A tile larger than its slot (a fixed-size tile with its indicator room toward the screen
 // edge) keeps its icon square on the slot and lets the extra reach toward the edge.
 QRect tileFrame(const QRectF& slot, const QWidget* tile, DockPosition edge) {
@@ -49,8 +44,10 @@ QRect tileFrame(const QRectF& slot, const QWidget* tile, DockPosition edge) {
 
 DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget* parent)
     : QWidget(parent), factory_(factory), controls_(std::move(controls)), centerRow_(new QWidget(this)),
-      pillHover_(new DockIconHoverState(this)) {
+      dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)) {
     centerRow_->setObjectName(dockrow::kPinnedDropAreaFrame);
+    dropAreaProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dropAreaProbe_->lower();
 }
 
 DockRowView::~DockRowView() = default;
@@ -165,8 +162,11 @@ void DockRowView::relayout() {
     // feathered ends are left to the scrolling row.)
     const QRectF row = maskedRow(geometry_, plan_).translated(origin);
     const std::optional<QRectF> mask = plan_.mask.liveRect(row.size());
-    const QRect centerFrame = outward((mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)));
+    const QRect centerFrame =
+        (mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)).toAlignedRect();
     centerRow_->setGeometry(centerFrame);
+    dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
+    dropAreaProbe_->lower();
 
     const auto place = [&](const QList<DockRowSlot>& slotList, const QList<QRectF>& frames, QPointF shift) {
         for (qsizetype i = 0; i < slotList.size() && i < frames.size(); ++i) {

@@ -53,6 +53,11 @@ public:
     // The tile widget of a slot id; none when the slot shows nothing.
     QWidget* tile(const QString& slotId) const;
     DockIconHoverState& settingsPillHoverState() const { return *pillHover_; }
+    // The pinned drop area: the widget that holds the center row's tiles (drags over them reach
+    // it), which spans the row's overflow mask; and a probe that covers exactly the center row,
+    // padding included, whose frame is the drop area's frame.
+    QWidget* pinnedDropAreaHost() const { return centerRow_; }
+    QWidget* pinnedDropAreaFrame() const { return dropAreaProbe_; }
     QWidget* settingsPill() const { return pill_; }
 
     QSize sizeHint() const override;
@@ -81,6 +86,7 @@ private:
     double scrollOffset_ = 0;
     DockRowGeometry geometry_;
     QWidget* centerRow_;  // child, spanning the center row's mask
+    QWidget* dropAreaProbe_;  // child of centerRow_
     DockIconHoverState* pillHover_;  // child
     QPointer<QWidget> pill_;
     QHash<QString, Tile> tiles_;
