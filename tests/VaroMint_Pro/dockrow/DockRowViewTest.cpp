@@ -172,6 +172,9 @@ TEST_F(DockRowViewTest, TilesStandWhereTheGeometryPutsThemAndKeepTheirWidgetsAcr
     // The pill takes hover and the click: the gear lights, and the release opens the settings.
     QWidget* pill = row.settingsPill();
     ASSERT_TRUE(pill);
+    pill->setProperty("marked", true);
+    row.setPlan(DockRowPlan::assemble(settings(), c));
+    EXPECT_TRUE(row.settingsPill()->property("marked").toBool());  // kept while nothing it is built from changes
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(pill, &enter);
     EXPECT_TRUE(row.settingsPillHoverState().isHovered());

@@ -121,21 +121,28 @@ void DockRowView::reconcile() {
     }
 
     // The pill is made again only when what it is built from changes; its hover state stays.
+    const QString pillKey = plan_.settingsPillLength ? QStringLiteral("%1/%2/%3/%4/%5")
+                                                            .arg(*plan_.settingsPillLength)
+                                                            .arg(plan_.iconSize)
+                                                            .arg(int(plan_.edge))
+                                                            .arg(plan_.chin)
+                                                            .arg(plan_.cardRadius)
+                                                      : QString();
+    if (pill_ && pillKey == pillKey_) return;
     delete pill_.data();
-    if (plan_.settingsPillLength) {
-        DockSettingsButton::Fields button{plan_.iconSize, plan_.edge, plan_.cardRadius, nullptr,
-                                          SlotRegion::leadingAccessory, 1, pillHover_,
-                                          dockrow::kSettingsButton};
-        SettingsPillContainer::Fields pill{plan_.edge,
-                                           *plan_.settingsPillLength,
-                                           controls_.expansionController,
-                                           pillHover_,
-                                           controls_.showsPillBackground,
-                                           plan_.chin,
-                                           controls_.openSettingsWindow};
-        pill_ = new SettingsPillContainer(pill, new DockSettingsButton(button), this);
-        pill_->show();
-    }
+    pillKey_ = pillKey;
+    if (!plan_.settingsPillLength) return;
+    DockSettingsButton::Fields button{plan_.iconSize, plan_.edge, plan_.cardRadius, nullptr,
+                                      SlotRegion::leadingAccessory, 1, pillHover_, dockrow::kSettingsButton};
+    SettingsPillContainer::Fields pill{plan_.edge,
+                                       *plan_.settingsPillLength,
+                                       controls_.expansionController,
+                                       pillHover_,
+                                       controls_.showsPillBackground,
+                                       plan_.chin,
+                                       controls_.openSettingsWindow};
+    pill_ = new SettingsPillContainer(pill, new DockSettingsButton(button), this);
+    pill_->show();
 }
 
 QMarginsF DockRowView::overflowMargins() const {

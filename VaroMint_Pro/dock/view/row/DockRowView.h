@@ -89,6 +89,7 @@ private:
     QWidget* dropAreaProbe_;  // child of centerRow_
     DockIconHoverState* pillHover_;  // child
     QPointer<QWidget> pill_;
+    QString pillKey_;  // what the pill was built from
     QHash<QString, Tile> tiles_;
     DockRowMagnificationGeometry* magnification_ = nullptr;
     QPointer<DockScrollEdgeStore> scrollEdgeStore_;
