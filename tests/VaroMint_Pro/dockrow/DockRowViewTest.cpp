@@ -286,3 +286,26 @@ TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndItsScrollEdg
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DockRowViewTest, ADragOfFilesOverTheDockIsNoticedButItsDropIsNotTaken) {
+    DockRowView row(*tiles, {});
+    row.setPlan(DockRowPlan::assemble(settings(), content(DockPosition::bottom, 3)));
+    row.resize(row.sizeHint());
+    QList<bool> targeted;
+    QObject::connect(&row, &DockRowView::dropTargetedChanged, [&](bool on) { targeted << on; });
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/Users/me/report.pdf")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&row, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_TRUE(row.isDropTargeted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&row, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(targeted, QList<bool>({true, false}));
+    EXPECT_FALSE(DockRowView::isNoticedDrag(QMimeData()));
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 
+#include <QDragEnterEvent>
 #include <QSet>
 
 #include <algorithm>
@@ -45,6 +46,7 @@ QRect tileFrame(const QRectF& slot, const QWidget* tile, DockPosition edge) {
 DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget* parent)
     : QWidget(parent), factory_(factory), controls_(std::move(controls)), centerRow_(new QWidget(this)),
       dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)) {
+    setAcceptDrops(true);
     centerRow_->setObjectName(dockrow::kPinnedDropAreaFrame);
     dropAreaProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
     dropAreaProbe_->lower();
@@ -208,6 +210,29 @@ void DockRowView::setScrollEdgeStore(DockScrollEdgeStore* store) {
 }
 
 void DockRowView::moveEvent(QMoveEvent*) { reportGeometry(); }
+
+// Files, links and images are data too: any drag that carries something.
+bool DockRowView::isNoticedDrag(const QMimeData& data) { return !data.formats().isEmpty(); }
+
+void DockRowView::setDropTargeted(bool targeted) {
+    if (targeted == isDropTargeted_) return;
+    isDropTargeted_ = targeted;
+    emit dropTargetedChanged(targeted);
+}
+
+void DockRowView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!event->mimeData() || !isNoticedDrag(*event->mimeData())) return event->ignore();
+    event->acceptProposedAction();
+    setDropTargeted(true);
+}
+
+void DockRowView::dragLeaveEvent(QDragLeaveEvent*) { setDropTargeted(false); }
+
+// Only tells the dock that a drag is over it: the drop itself is refused here.
+void DockRowView::dropEvent(QDropEvent* event) {
+    event->ignore();
+    setDropTargeted(false);
+}
 
 void DockRowView::reportGeometry() {
     if (!magnification_) return;

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 
 #include <QHash>
+#include <QMimeData>
 #include <QPointer>
 #include <QWidget>
 
@@ -61,12 +62,21 @@ public:
     QWidget* settingsPill() const { return pill_; }
 
     QSize sizeHint() const override;
+    // A drag of files, links, images or data is over the dock; drops themselves are taken by
+    // the center row's layers and the tiles.
+    bool isDropTargeted() const { return isDropTargeted_; }
+    // The content a drag over the dock is noticed for.
+    static bool isNoticedDrag(const QMimeData& data);
 
 signals:
     void scrollEdgesChanged(const varomint::DockScrollEdges& edges);
+    void dropTargetedChanged(bool targeted);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Tile {
@@ -78,6 +88,7 @@ private:
     void reconcile();
     void relayout();
     void reportGeometry();
+    void setDropTargeted(bool targeted);
 
     DockRowTileFactory& factory_;
     Controls controls_;
@@ -95,6 +106,7 @@ private:
     QPointer<DockScrollEdgeStore> scrollEdgeStore_;
     QPointF origin_;  // the row's top-left inside this widget, past the overflow room
     bool reportedLeadingControls_ = false;
+    bool isDropTargeted_ = false;
 };
 
 }  // namespace varomint
