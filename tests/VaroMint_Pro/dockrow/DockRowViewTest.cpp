@@ -220,6 +220,16 @@ TEST_F(DockRowViewTest, RendersAtEveryEdgeWithFewAndManyItemsInBothSchemes) {
                 const QImage image = host.grab().toImage();
 
                 const QString first = content(edge, items).pinned[0].id();
+                // The icon square stands on its slot; the tile's indicator room reaches toward the edge.
+                const QMarginsF m = row.overflowMargins();
+                const QRect slot = row.geometry()
+                                       .center[0]
+                                       .translated(std::ceil(m.left()), std::ceil(m.top()))
+                                       .toRect();
+                const QRect tileFrame(row.tile(first)->mapTo(&row, QPoint(0, 0)), row.tile(first)->size());
+                if (edge == DockPosition::left) EXPECT_EQ(tileFrame.topRight(), slot.topRight());
+                else if (edge == DockPosition::top) EXPECT_EQ(tileFrame.bottomLeft(), slot.bottomLeft());
+                else EXPECT_EQ(tileFrame.topLeft(), slot.topLeft());
                 const QPoint centre = row.tile(first)->mapTo(&host, row.tile(first)->rect().center());
                 const QColor drawn = image.pixelColor(centre), expected = tileColor(first);
                 EXPECT_LT(std::abs(drawn.red() - expected.red()) + std::abs(drawn.green() - expected.green()) +
