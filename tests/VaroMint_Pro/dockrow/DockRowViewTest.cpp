@@ -169,6 +169,14 @@ TEST_F(DockRowViewTest, TilesStandWhereTheGeometryPutsThemAndKeepTheirWidgetsAcr
     EXPECT_EQ(tiles->created, made);
     EXPECT_FALSE(row.tile(content(DockPosition::bottom, 5).pinned.last().id()));
 
+    // Two slots under one id: the first keeps the tile, the second gets none.
+    DockRowContent twice = c;
+    twice.pinned << c.pinned[0];
+    row.setPlan(DockRowPlan::assemble(settings(), twice));
+    EXPECT_EQ(row.tile(c.pinned[0].id()), first);
+    EXPECT_EQ(first->mapTo(&row, QPoint(0, 0)), expected.topLeft().toPoint());
+    row.setPlan(DockRowPlan::assemble(settings(), c));
+
     // The pill takes hover and the click: the gear lights, and the release opens the settings.
     QWidget* pill = row.settingsPill();
     ASSERT_TRUE(pill);

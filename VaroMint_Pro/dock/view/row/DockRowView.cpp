@@ -94,6 +94,8 @@ void DockRowView::reconcile() {
     QSet<QString> shown;
     for (const QList<DockRowSlot>* zone : {&plan_.leading, &plan_.center, &plan_.trailing}) {
         for (const DockRowSlot& slot : *zone) {
+            // Tiles are keyed by slot id: a second slot under an id already shown gets no tile.
+            if (shown.contains(slot.id)) continue;
             shown.insert(slot.id);
             QWidget* parent = slot.zone == DockRowZone::center ? centerRow_ : this;
             auto it = tiles_.find(slot.id);
@@ -177,10 +179,12 @@ void DockRowView::relayout() {
     dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
     dropAreaProbe_->lower();
 
+    QSet<QString> placed;
     const auto place = [&](const QList<DockRowSlot>& slotList, const QList<QRectF>& frames, QPointF shift) {
         for (qsizetype i = 0; i < slotList.size() && i < frames.size(); ++i) {
             QWidget* widget = tile(slotList[i].id);
-            if (!widget) continue;
+            if (!widget || placed.contains(slotList[i].id)) continue;
+            placed.insert(slotList[i].id);
             widget->setGeometry(tileFrame(frames[i].translated(shift), widget, plan_.edge));
             if (slotList[i].kind == DockRowSlot::Kind::separator) widget->lower();
         }
