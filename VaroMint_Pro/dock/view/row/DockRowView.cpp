@@ -30,14 +30,17 @@ QRectF maskedRow(const DockRowGeometry& g, const DockRowPlan& plan) {
     return isHorizontal(plan.edge) ? g.centerRow.adjusted(pad, 0, -pad, 0) : g.centerRow.adjusted(0, pad, 0, -pad);
 }
 
-// A tile larger than its slot (a fixed-size tile with its indicator room toward the screen
-// edge) keeps its icon square on the slot and lets the extra reach toward the edge.
+// A fixed-size tile deeper than its slot (its indicator room toward the screen edge) keeps its
+// icon square on the slot and lets the extra reach toward the edge; one shorter than its slot
+// along the row (a one-icon tile in a wider widget slot) stands in the slot's middle.
 QRect tileFrame(const QRectF& slot, const QWidget* tile, DockPosition edge) {
     const QSize fixed = tile->minimumSize() == tile->maximumSize() ? tile->minimumSize() : QSize();
     if (fixed.isEmpty()) return slot.toRect();
     QPointF at = slot.topLeft();
     if (edge == DockPosition::top) at.ry() -= std::max(0.0, fixed.height() - slot.height());
     if (edge == DockPosition::left) at.rx() -= std::max(0.0, fixed.width() - slot.width());
+    if (isHorizontal(edge)) at.rx() += std::max(0.0, slot.width() - fixed.width()) / 2;
+    else at.ry() += std::max(0.0, slot.height() - fixed.height()) / 2;
     return {at.toPoint(), fixed};
 }
 
