@@ -1,0 +1,329 @@
+#include "RowModels.h"
+
+#include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
+
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
+#include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
+#include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
+#include "VaroMint_Pro/dock/window/services/RowMagnificationTarget.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DockBackgroundPainter.h"
+#include "VaroMint_Pro/ui/DockBackgroundSurface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace dockrow_test;
+using namespace varomint;
+
+namespace {
+
+QColor tileColor(const QString& id) {
+    static const QColor colors[] = {{10, 132, 255}, {52, 199, 89}, {255, 149, 0}, {255, 45, 85},
+                                    {88, 86, 214},  {90, 200, 250}, {255, 204, 0}, {60, 60, 64}};
+    return colors[qHash(id) % std::size(colors)];
+}
+
+// Real dock tiles drawn with a coloured square, and the profile button over the store.
+class TestTiles : public DockRowTileFactory {
+public:
+    explicit TestTiles(DockProfileManager& profiles) : profiles_(profiles) { environment_.suppression = &suppression_; }
+
+    QWidget* createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) override {
+        ++created;
+        if (slot.kind == DockRowSlot::Kind::profileButton) {
+            DockProfileButton::Fields fields{.iconId = slot.id, .iconSize = plan.iconSize,
+                                             .dockPosition = plan.edge, .cardRadius = plan.cardRadius,
+                                             .updateAvailable = true};
+            return new DockProfileButton(fields, DockProfileSelection(profiles_, Defaults::standard(), "D1", {}), {},
+                                         parent);
+        }
+        UtilityDockIcon::Fields f;
+        f.id = slot.id;
+        f.name = slot.id;
+        f.iconSize = plan.iconSize;
+        f.dockPosition = plan.edge;
+        f.state = slot.kind == DockRowSlot::Kind::runningApp ? DockIconState::running : DockIconState::idle;
+        f.showsTooltip = false;
+        const QColor color = tileColor(slot.id);
+        auto icon = [color](QPainter& p, const QRectF& r, double radius) {
+            QPainterPath path;
+            path.addRoundedRect(r.adjusted(2, 2, -2, -2), radius, radius);
+            p.fillPath(path, color);
+        };
+        QWidget* tile = UtilityDockIcon::create(std::move(f), icon, {}, environment_, parent);
+        if (slot.opacity < 1) DockTileLookEffect::of(*tile).setLayer(DockTileLookEffect::Layer::dim, {.opacity = slot.opacity});
+        return tile;
+    }
+    bool updateTile(QWidget*, const DockRowSlot&, const DockRowPlan&) override { return true; }
+
+    int created = 0;
+
+private:
+    DockProfileManager& profiles_;
+    DockIconHoverSuppression suppression_;
+    DockIconEnvironment environment_;
+};
+
+// A desktop with the dock's background drawn behind the row, as its window draws it.
+class Backdrop : public QWidget {
+public:
+    Backdrop(ColorScheme scheme) : scheme_(scheme) {}
+    DockRowView* row = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), scheme_ == ColorScheme::dark ? QColor(40, 40, 44) : QColor(226, 226, 230));
+        if (!row) return;
+        const QMarginsF m = row->overflowMargins();
+        const QRectF content(QPointF(row->pos()) + QPointF(std::ceil(m.left()), std::ceil(m.top())),
+                             row->geometry().size);
+        paintDockBackground(p, content.adjusted(-5, -5, 5, 5), 14, DockBackgroundConfiguration{},
+                            DockBackgroundSurface::dock, scheme_);
+    }
+
+private:
+    ColorScheme scheme_;
+};
+
+class DockRowViewTest : public profiles_test::ProfileStoreFixture {
+protected:
+    DockRowViewTest() {
+        storeProfiles({profiles_test::profile("work", "Work"), profiles_test::profile("play", "Play")});
+        manager = makeManager();
+        tiles = std::make_unique<TestTiles>(*manager);
+    }
+
+    static DockSettings settings() {
+        DockSettings s;
+        s.iconSize = 48;
+        s.iconSpacing = 4;
+        s.widgetGap = 8;
+        s.iconRowOuterPadding = 4;
+        s.showDockSeparators = true;
+        s.enableMagnification = true;
+        s.magnificationScale = 1.6;
+        s.indicatorStyle = RunningAppIndicatorStyle::card;
+        s.showSettingsIcon = true;
+        s.showProfileButton = true;
+        s.hasLeadingFixedContent = true;
+        s.compactProfileButton = true;
+        s.cardCornerRadiusExtra = 0;
+        return s;
+    }
+    static DockRowContent content(DockPosition edge, int items) {
+        DockRowContent c{.edge = edge, .iconSize = 48};
+        for (int i = 0; i < items; ++i) {
+            if (i > 0 && i % 7 == 0) c.pinned << separator(QByteArray::number(i).constData());
+            c.pinned << app(QByteArray("app") .append(QByteArray::number(i)).constData());
+        }
+        c.unpinned = {DockAppState{.id = "running-1", .bundleIdentifier = "com.example.r1"},
+                      DockAppState{.id = "running-2", .bundleIdentifier = "com.example.r2"}};
+        c.hasLeadingContent = true;
+        return c;
+    }
+
+    std::unique_ptr<DockProfileManager> manager;
+    std::unique_ptr<TestTiles> tiles;
+};
+
+TEST_F(DockRowViewTest, TilesStandWhereTheGeometryPutsThemAndKeepTheirWidgetsAcrossRebuilds) {
+    int opened = 0;
+    DockRowView row(*tiles, {.openSettingsWindow = [&] { ++opened; }});
+    DockRowContent c = content(DockPosition::bottom, 5);
+    row.setPlan(DockRowPlan::assemble(settings(), c));
+    row.resize(row.sizeHint());
+
+    const QMarginsF m = row.overflowMargins();
+    EXPECT_GT(m.top(), 0);  // room for the magnified icons above the row
+    QWidget* first = row.tile(c.pinned[0].id());
+    ASSERT_TRUE(first);
+    const QRectF expected = row.geometry().center[0].translated(std::ceil(m.left()), std::ceil(m.top()));
+    EXPECT_EQ(first->mapTo(&row, QPoint(0, 0)), expected.topLeft().toPoint());
+    EXPECT_TRUE(row.tile("unpinned-sep"));
+    // The drop area's probe covers exactly the center row; its host holds the center tiles.
+    QWidget* probe = row.pinnedDropAreaFrame();
+    EXPECT_EQ(QRect(probe->mapTo(&row, QPoint(0, 0)), probe->size()),
+              row.geometry().centerRow.translated(std::ceil(m.left()), std::ceil(m.top())).toAlignedRect());
+    EXPECT_EQ(first->parentWidget(), row.pinnedDropAreaHost());
+    EXPECT_TRUE(row.tile("profileButton"));
+
+    // A rebuild with one tile fewer keeps the others' widgets.
+    const int made = tiles->created;
+    c.pinned.removeLast();
+    row.setPlan(DockRowPlan::assemble(settings(), c));
+    EXPECT_EQ(row.tile(c.pinned[0].id()), first);
+    EXPECT_EQ(tiles->created, made);
+    EXPECT_FALSE(row.tile(content(DockPosition::bottom, 5).pinned.last().id()));
+
+    // Two slots under one id: the first keeps the tile, the second gets none.
+    DockRowContent twice = c;
+    twice.pinned << c.pinned[0];
+    row.setPlan(DockRowPlan::assemble(settings(), twice));
+    EXPECT_EQ(row.tile(c.pinned[0].id()), first);
+    EXPECT_EQ(first->mapTo(&row, QPoint(0, 0)), expected.topLeft().toPoint());
+    row.setPlan(DockRowPlan::assemble(settings(), c));
+
+    // The pill takes hover and the click: the gear lights, and the release opens the settings.
+    QWidget* pill = row.settingsPill();
+    ASSERT_TRUE(pill);
+    pill->setProperty("marked", true);
+    row.setPlan(DockRowPlan::assemble(settings(), c));
+    EXPECT_TRUE(row.settingsPill()->property("marked").toBool());  // kept while nothing it is built from changes
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(pill, &enter);
+    EXPECT_TRUE(row.settingsPillHoverState().isHovered());
+    auto* gear = pill->findChild<DockSettingsButton*>();
+    ASSERT_TRUE(gear);
+    EXPECT_TRUE(gear->isHovered());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(pill, &press);
+    // Released far outside: still a click on the pill.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(500, -300), QPointF(500, -300), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pill, &release);
+    EXPECT_EQ(opened, 1);
+}
+
+// Renders the row at every edge with 5 and 40 items, light and dark, to the folder named by
+// VAROMINT_RENDER_DIR (for looking at); every render has its tiles drawn.
+TEST_F(DockRowViewTest, RendersAtEveryEdgeWithFewAndManyItemsInBothSchemes) {
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QPalette saved = QApplication::palette();
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        if (scheme == ColorScheme::dark) {
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(30, 30, 32));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(dark);
+        }
+        for (const DockPosition edge : {DockPosition::bottom, DockPosition::top, DockPosition::left, DockPosition::right}) {
+            for (const int items : {5, 40}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 items").arg(int(edge)).arg(items).toStdString());
+                DockSettings s = settings();
+                // Forty icons at full size do not fit: the row scrolls and feathers its end.
+                s.forceIdealIconSize = items > 10;
+                Backdrop host(scheme);
+                auto& row = *new DockRowView(*tiles, {}, &host);
+                host.row = &row;
+                row.setPlan(DockRowPlan::assemble(s, content(edge, items)),
+                            items > 10 ? std::optional<double>(900) : std::nullopt);
+                row.resize(row.sizeHint());
+                row.move(20, 20);
+                host.resize(row.size() + QSize(40, 40));
+                const QImage image = host.grab().toImage();
+
+                const QString first = content(edge, items).pinned[0].id();
+                // The icon square stands on its slot; the tile's indicator room reaches toward the edge.
+                const QMarginsF m = row.overflowMargins();
+                const QRect slot = row.geometry()
+                                       .center[0]
+                                       .translated(std::ceil(m.left()), std::ceil(m.top()))
+                                       .toRect();
+                const QRect tileFrame(row.tile(first)->mapTo(&row, QPoint(0, 0)), row.tile(first)->size());
+                if (edge == DockPosition::left) EXPECT_EQ(tileFrame.topRight(), slot.topRight());
+                else if (edge == DockPosition::top) EXPECT_EQ(tileFrame.bottomLeft(), slot.bottomLeft());
+                else EXPECT_EQ(tileFrame.topLeft(), slot.topLeft());
+                const QPoint centre = row.tile(first)->mapTo(&host, row.tile(first)->rect().center());
+                const QColor drawn = image.pixelColor(centre), expected = tileColor(first);
+                EXPECT_LT(std::abs(drawn.red() - expected.red()) + std::abs(drawn.green() - expected.green()) +
+                              std::abs(drawn.blue() - expected.blue()),
+                          24)
+                    << "the first tile is drawn";
+                EXPECT_EQ(row.geometry().scrollEdges.canScrollTrailing, items > 10);
+                if (!folder.isEmpty()) {
+                    QDir().mkpath(folder);
+                    image.save(QStringLiteral("%1/row-%2-%3-%4.png")
+                                   .arg(folder, QString(toRaw(edge)), QString::number(items),
+                                        scheme == ColorScheme::dark ? "dark" : "light"));
+                }
+            }
+        }
+    }
+    QApplication::setPalette(saved);
+}
+
+}  // namespace
+
+namespace {
+
+struct Target : varomint::RowMagnificationTarget {
+    void setViewportFrame(const QRectF& frame, double) override { viewport = frame; }
+    QRectF contentViewportFrame() const override { return {}; }
+    void setContentViewportFrame(const QRectF&) override {}
+    QRectF activeContentFrame() const override { return active; }
+    void setActiveContentFrame(const QRectF& frame) override { active = frame; }
+    void setLeadingDeadZoneRestEdge(std::optional<double> edge) override { deadZone = edge; }
+    void setActiveHoverRegions(const QSet<varomint::SlotRegion>&) override {}
+    QRectF viewport, active;
+    std::optional<double> deadZone;
+};
+
+TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndItsScrollEdges) {
+    QWidget window;
+    auto* row = new DockRowView(*tiles, {}, &window);
+    row->move(100, 7);
+    Target target;
+    DockRowMagnificationGeometry geometry(target);
+    DockScrollEdgeStore edges;
+    row->setMagnificationGeometry(&geometry);
+    row->setScrollEdgeStore(&edges);
+    DockSettings s = settings();
+    s.showSettingsIcon = false;
+    s.forceIdealIconSize = true;
+    row->setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 20)), 600);
+
+    const QMarginsF m = row->overflowMargins();
+    const QPointF origin(100 + std::ceil(m.left()), 7 + std::ceil(m.top()));
+    EXPECT_EQ(geometry.viewportFrame(), row->geometry().magnificationSpace.translated(origin));
+    ASSERT_EQ(row->plan().leading.front().kind, DockRowSlot::Kind::profileButton);
+    EXPECT_EQ(geometry.leadingControlsRestFrame(), row->geometry().leading.front().translated(origin));
+    EXPECT_EQ(target.deadZone, row->geometry().leading.front().translated(origin).right());
+    EXPECT_TRUE(edges.edges().canScrollTrailing);
+
+    // Without the profile button the dead zone goes.
+    s.showProfileButton = false;
+    DockRowContent c = content(DockPosition::bottom, 20);
+    c.hasLeadingContent = false;
+    row->setPlan(DockRowPlan::assemble(s, c), 600);
+    EXPECT_EQ(target.deadZone, std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DockRowViewTest, ADragOfFilesOverTheDockIsNoticedButItsDropIsNotTaken) {
+    DockRowView row(*tiles, {});
+    row.setPlan(DockRowPlan::assemble(settings(), content(DockPosition::bottom, 3)));
+    row.resize(row.sizeHint());
+    QList<bool> targeted;
+    QObject::connect(&row, &DockRowView::dropTargetedChanged, [&](bool on) { targeted << on; });
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/Users/me/report.pdf")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&row, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_TRUE(row.isDropTargeted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&row, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(targeted, QList<bool>({true, false}));
+    EXPECT_FALSE(DockRowView::isNoticedDrag(QMimeData()));
+}
+
+}  // namespace
