@@ -79,73 +79,67 @@ TEST_F(DockProfileEditorTest, AnchorsAndBoundariesCountWhereTheirSectionsAre) {
     show({a, runningAnchor(), b});
     inputs.unpinnedIcons = {DockAppState{.id = "r1"}, DockAppState{.id = "r2"}};
     apply();
-    registry.setFrame(ProfileEditFrames::pinnedItemId(0), QRectF(100, 10, 48, 48));
-    registry.setFrame(ProfileEditFrames::runningAppId(0), QRectF(156, 10, 48, 48));
-    registry.setFrame(ProfileEditFrames::runningAppId(1), QRectF(212, 10, 48, 48));
-    registry.setFrame(ProfileEditFrames::pinnedItemId(2), QRectF(268, 10, 48, 48));
+    registry.setFrame(dockrow::pinnedItemFrameId(0), QRectF(100, 10, 48, 48));
+    registry.setFrame(dockrow::runningAppFrameId(0), QRectF(156, 10, 48, 48));
+    registry.setFrame(dockrow::runningAppFrameId(1), QRectF(212, 10, 48, 48));
+    registry.setFrame(dockrow::pinnedItemFrameId(2), QRectF(268, 10, 48, 48));
     EXPECT_EQ(editor->targetSlot(0, along(80)), 0);  // centre at 204
     EXPECT_EQ(editor->targetSlot(0, along(90)), 2);  // centre at 214: past the running section's middle
     // Without running frames the anchor counts nowhere.
-    registry.removeFrames(QString(ProfileEditFrames::kRunningAppPrefix), {});
+    registry.removeFrames(dockrow::kRunningAppFramePrefix, {});
     EXPECT_EQ(editor->targetSlot(0, along(90)), 0);
 
     // A leading boundary counts at the far edge of the leading section.
     show({a, boundary(DockZoneEdge::leading), b, c});
-    registry.setFrame(QString(ProfileEditFrames::kLeadingSection), QRectF(0, 5, 90, 58));
-    registry.setFrame(ProfileEditFrames::pinnedItemId(0), QRectF(20, 10, 48, 48));
-    registry.setFrame(ProfileEditFrames::pinnedItemId(2), QRectF(100, 10, 48, 48));
-    registry.setFrame(ProfileEditFrames::pinnedItemId(3), QRectF(156, 10, 48, 48));
+    registry.setFrame(dockrow::kLeadingSectionFrame, QRectF(0, 5, 90, 58));
+    registry.setFrame(dockrow::pinnedItemFrameId(0), QRectF(20, 10, 48, 48));
+    registry.setFrame(dockrow::pinnedItemFrameId(2), QRectF(100, 10, 48, 48));
+    registry.setFrame(dockrow::pinnedItemFrameId(3), QRectF(156, 10, 48, 48));
     EXPECT_EQ(editor->targetSlot(3, along(-80)), 2);  // centre at 100: past the boundary at 90
     EXPECT_EQ(editor->targetSlot(3, along(-100)), 1);  // centre at 80
     // A tile whose frame is a point wide is no neighbour, and cannot be dragged anywhere.
-    registry.setFrame(ProfileEditFrames::pinnedItemId(2), QRectF(100, 10, 1, 48));
+    registry.setFrame(dockrow::pinnedItemFrameId(2), QRectF(100, 10, 1, 48));
     EXPECT_EQ(editor->targetSlot(3, along(-80)), 2);
     EXPECT_EQ(editor->targetSlot(2, along(200)), 2);
 }
 
 TEST_F(DockProfileEditorTest, AnEmptySideZoneTakesATileOnlyInTheZoneLayout) {
-    bool leadingHasEntries = false;
-    for (const DockStyle style : {DockStyle::taskbar, DockStyle::floating}) {
-        show({a, b, c});
-        inputs.dockStyle = style;
-        inputs.zoneHasEntries = [&leadingHasEntries](DockZonePlacement zone) {
-            return zone == DockZonePlacement::leading && leadingHasEntries;
-        };
-        apply();
-        layOut();
-        // The drop area starts 60 points before the first tile: the zone begins halfway to it.
-        registry.setFrame(QString(ProfileEditFrames::kPinnedDropArea), QRectF(40, 5, 400, 58));
-        drag(0, along(-55));  // centre at 69
-        if (style == DockStyle::floating) {
-            EXPECT_EQ(editor->pendingEdgeZone(), std::nullopt);
-            release(0, along(-55));
-            EXPECT_EQ(pins(), ids({a, b, c}));
-            continue;
-        }
-        EXPECT_EQ(editor->pendingEdgeZone(), DockZonePlacement::leading);
-        EXPECT_EQ(editor->dropState(), ProfileEditDropState::preview(0, {a}));
-        EXPECT_EQ(editor->coordinator().proposedDropIndex(), std::nullopt);
-        release(0, along(-55));
-        EXPECT_EQ(pins(), (QStringList{"app:com.a", "zoneBoundary:leading", "app:com.b", "app:com.c"}));
-        EXPECT_EQ(light, 1);
-        EXPECT_EQ(editor->pendingEdgeZone(), std::nullopt);
-
-        // Past the content's end, toward the trailing zone.
-        show({a, b, c});
+    // The drop area starts 60 points before the first tile: the zone begins halfway to it.
+    const auto showZoned = [this](const QList<DockItem>& items, DockStyle style) {
+        show(items);
         inputs.dockStyle = style;
         apply();
         layOut();
-        registry.setFrame(QString(ProfileEditFrames::kPinnedDropArea), QRectF(40, 5, 400, 58));
-        editor->updateDrag(0, along(300));  // centre at 424, past (440 + 260) / 2
-        EXPECT_EQ(editor->pendingEdgeZone(), DockZonePlacement::trailing);
-        EXPECT_EQ(editor->dropState(), ProfileEditDropState::preview(3, {a}));
+        registry.setFrame(dockrow::kPinnedDropAreaFrame, QRectF(40, 5, 400, 58));
+    };
+    showZoned({a, b, c}, DockStyle::floating);
+    drag(0, along(-55));  // centre at 69
+    EXPECT_EQ(editor->pendingEdgeZone(), std::nullopt);
+    release(0, along(-55));
+    EXPECT_EQ(pins(), ids({a, b, c}));
 
-        // A leading zone that holds something offers nothing.
-        leadingHasEntries = true;
-        editor->updateDrag(0, along(-55));
-        EXPECT_EQ(editor->pendingEdgeZone(), std::nullopt);
-        leadingHasEntries = false;
-    }
+    showZoned({a, b, c}, DockStyle::taskbar);
+    drag(0, along(-55));
+    EXPECT_EQ(editor->pendingEdgeZone(), DockZonePlacement::leading);
+    EXPECT_EQ(editor->dropState(), ProfileEditDropState::preview(0, {a}));
+    EXPECT_EQ(editor->coordinator().proposedDropIndex(), std::nullopt);
+    release(0, along(-55));
+    EXPECT_EQ(pins(), (QStringList{"app:com.a", "zoneBoundary:leading", "app:com.b", "app:com.c"}));
+    EXPECT_EQ(light, 1);
+    EXPECT_EQ(editor->pendingEdgeZone(), std::nullopt);
+
+    // Past the content's end, toward the trailing zone.
+    showZoned({a, b, c}, DockStyle::taskbar);
+    editor->updateDrag(0, along(300));  // centre at 424, past (440 + 260) / 2
+    EXPECT_EQ(editor->pendingEdgeZone(), DockZonePlacement::trailing);
+    EXPECT_EQ(editor->dropState(), ProfileEditDropState::preview(3, {a}));
+
+    // A leading zone that holds something offers nothing.
+    showZoned({d, boundary(DockZoneEdge::leading), a, b, c}, DockStyle::taskbar);
+    registry.setFrame(dockrow::kPinnedDropAreaFrame, QRectF(40, 5, 400, 58));
+    editor->updateDrag(2, along(-120));  // centre at 60, before the zone's start at 70
+    EXPECT_EQ(editor->pendingEdgeZone(), std::nullopt);
+    EXPECT_EQ(editor->dropState().previewIndex(), 0);  // a slot before D instead
 }
 
 TEST_F(DockProfileEditorTest, TheReorderHandlerOfTheLastSyncMovesByProfileIndex) {
@@ -176,14 +170,14 @@ TEST_F(DockProfileEditorTest, TheReorderHandlerOfTheLastSyncMovesByProfileIndex)
 
 TEST_F(DockProfileEditorTest, StaleTileFramesArePrunedAndFramesFreezeDuringADrag) {
     show({a, boundary(DockZoneEdge::trailing), b});
-    for (int i = 0; i < 5; ++i) registry.setFrame(ProfileEditFrames::pinnedItemId(i), QRectF(i * 56, 0, 48, 48));
-    registry.setFrame(QString(ProfileEditFrames::kPinnedDropArea), QRectF(0, 0, 300, 58));
+    for (int i = 0; i < 5; ++i) registry.setFrame(dockrow::pinnedItemFrameId(i), QRectF(i * 56, 0, 48, 48));
+    registry.setFrame(dockrow::kPinnedDropAreaFrame, QRectF(0, 0, 300, 58));
     editor->pruneItemFrames();
-    EXPECT_TRUE(registry.frame(ProfileEditFrames::pinnedItemId(0)));
-    EXPECT_FALSE(registry.frame(ProfileEditFrames::pinnedItemId(1)));
-    EXPECT_TRUE(registry.frame(ProfileEditFrames::pinnedItemId(2)));
-    EXPECT_FALSE(registry.frame(ProfileEditFrames::pinnedItemId(3)));
-    EXPECT_TRUE(registry.frame(QString(ProfileEditFrames::kPinnedDropArea)));
+    EXPECT_TRUE(registry.frame(dockrow::pinnedItemFrameId(0)));
+    EXPECT_FALSE(registry.frame(dockrow::pinnedItemFrameId(1)));
+    EXPECT_TRUE(registry.frame(dockrow::pinnedItemFrameId(2)));
+    EXPECT_FALSE(registry.frame(dockrow::pinnedItemFrameId(3)));
+    EXPECT_TRUE(registry.frame(dockrow::kPinnedDropAreaFrame));
 
     EXPECT_TRUE(editor->isIdle());
     editor->coordinator().beginDrag("app:com.a");

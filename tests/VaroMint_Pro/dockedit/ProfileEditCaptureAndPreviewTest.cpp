@@ -30,7 +30,7 @@ TEST_F(ProfileEditCaptureAndPreviewTest, FramesAreCapturedOnlyWhileActiveAndAtOn
     QWidget tile(&row);
     tile.setGeometry(5, 6, 48, 48);
     window.show();  // moves of hidden widgets are held back until they show
-    const QString id = ProfileEditFrames::pinnedItemId(0);
+    const QString id = dockrow::pinnedItemFrameId(0);
     auto* capture = new ProfileEditCaptureFrame(&tile, id, &registry, true);
     EXPECT_EQ(registry.frame(id), QRectF(25, 16, 48, 48));
 
@@ -45,8 +45,8 @@ TEST_F(ProfileEditCaptureAndPreviewTest, FramesAreCapturedOnlyWhileActiveAndAtOn
     EXPECT_EQ(registry.frame(id), QRectF(60, 16, 40, 40));
 
     // A tile now at another position reports under that position's id.
-    capture->setId(ProfileEditFrames::pinnedItemId(3));
-    EXPECT_EQ(registry.frame(ProfileEditFrames::pinnedItemId(3)), QRectF(60, 16, 40, 40));
+    capture->setId(dockrow::pinnedItemFrameId(3));
+    EXPECT_EQ(registry.frame(dockrow::pinnedItemFrameId(3)), QRectF(60, 16, 40, 40));
 }
 
 TEST_F(ProfileEditCaptureAndPreviewTest, TheDraggedPinnedTileFloatsWhereItStoodMovedByTheDrag) {
@@ -112,7 +112,7 @@ TEST_F(ProfileEditCaptureAndPreviewTest, ThePreviewViewLiesOverTheTileWithRoomFo
                 auto icon = std::make_unique<DockItemIcon>(&dock);
                 icon->setPresentation(DockItemIconPresentation::forItem(*ProfileEditTiles::sourceItem(inputs.pinnedIcons[i]), {}));
                 icon->setSize(44.16);
-                icon->setGeometry(registry.frame(ProfileEditFrames::pinnedItemId(i))->toRect().translated(0, 20));
+                icon->setGeometry(registry.frame(dockrow::pinnedItemFrameId(i))->toRect().translated(0, 20));
                 if (i == 1) {
                     auto* dim = new QGraphicsOpacityEffect(icon.get());
                     dim->setOpacity(0.3);

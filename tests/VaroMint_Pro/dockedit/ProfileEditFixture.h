@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditFrames.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTiles.h"
+#include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -112,11 +113,11 @@ protected:
         double position = 0;
         for (qsizetype i = 0; i < inputs.pinnedIcons.size(); ++i) {
             if (ProfileEditTiles::isMarker(inputs.pinnedIcons[i])) continue;
-            registry.setFrame(ProfileEditFrames::pinnedItemId(i), slotFrame(position));
+            registry.setFrame(dockrow::pinnedItemFrameId(i), slotFrame(position));
             position += 1;
         }
         const double length = position * kStep + trailingRoom * kStep;
-        registry.setFrame(QString(ProfileEditFrames::kPinnedDropArea),
+        registry.setFrame(dockrow::kPinnedDropAreaFrame,
                           vertical() ? QRectF(5, kStart, 58, length) : QRectF(kStart, 5, length, 58));
     }
     // The drag that moves tile `index`'s centre by `along` points along the axis.

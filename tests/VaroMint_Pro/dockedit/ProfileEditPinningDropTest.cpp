@@ -30,7 +30,7 @@ protected:
     void showRowWithRunning(const QList<DockItem>& pinned) {
         show(pinned);
         layOut();
-        registry.setFrame(ProfileEditFrames::runningAppId(0), QRectF(230, 10, 48, 48));
+        registry.setFrame(dockrow::runningAppFrameId(0), QRectF(230, 10, 48, 48));
     }
     DockAppState running(qint64 pid, const char* bundleIdentifier, const char* name) {
         platform::sim::ApplicationState launched;

@@ -4,6 +4,8 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditGroupDrop.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTiles.h"
+#include "VaroMint_Pro/dock/view/row/DockRowIds.h"
+#include "VaroMint_Pro/dock/view/sections/PinnedZones.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 
@@ -121,8 +123,8 @@ qsizetype DockProfileEditor::targetSlot(qsizetype s, QSizeF t) const {
     if (!source) return s;
     const ProfileEditAxis& axis = f.axis();
     const double p = axis.mid(*source) + axis.translation(t);
-    const std::optional<QRectF> leading = f.frame(QString(ProfileEditFrames::kLeadingSection));
-    const std::optional<QRectF> trailing = f.frame(QString(ProfileEditFrames::kTrailingSection));
+    const std::optional<QRectF> leading = f.frame(dockrow::kLeadingSectionFrame);
+    const std::optional<QRectF> trailing = f.frame(dockrow::kTrailingSectionFrame);
     const std::optional<ProfileEditFrames::Span> running = f.runningSectionSpan();
     qsizetype best = -1;
     for (qsizetype i = 0; i < inputs_.pinnedIcons.size(); ++i) {
@@ -143,10 +145,10 @@ qsizetype DockProfileEditor::targetSlot(qsizetype s, QSizeF t) const {
 }
 
 std::optional<DockZonePlacement> DockProfileEditor::edgeDropZone(qsizetype s, QSizeF t) const {
-    if (!inputs_.hasZoneLayout()) return std::nullopt;
+    if (!PinnedZones::zonesApply(inputs_.dockStyle, inputs_.forceIdealIconSize)) return std::nullopt;
     const ProfileEditFrames f = frames();
     const std::optional<QRectF> source = f.itemFrame(s);
-    const std::optional<QRectF> area = f.frame(QString(ProfileEditFrames::kPinnedDropArea));
+    const std::optional<QRectF> area = f.frame(dockrow::kPinnedDropAreaFrame);
     if (!source || !area) return std::nullopt;
     const ProfileEditAxis& axis = f.axis();
     const double p = axis.mid(*source) + axis.translation(t);
@@ -155,11 +157,9 @@ std::optional<DockZonePlacement> DockProfileEditor::edgeDropZone(qsizetype s, QS
         lo = (lo + content->first) / 2;
         hi = (hi + content->second) / 2;
     }
-    const auto holdsEntries = [this](DockZonePlacement zone) {
-        return inputs_.zoneHasEntries && inputs_.zoneHasEntries(zone);
-    };
-    if (p < lo && !holdsEntries(DockZonePlacement::leading)) return DockZonePlacement::leading;
-    if (p > hi && !holdsEntries(DockZonePlacement::trailing)) return DockZonePlacement::trailing;
+    const PinnedZones zones = PinnedZones::split(inputs_.pinnedIcons, true);
+    if (p < lo && zones.leading.isEmpty()) return DockZonePlacement::leading;
+    if (p > hi && zones.trailing.isEmpty()) return DockZonePlacement::trailing;
     return std::nullopt;
 }
 

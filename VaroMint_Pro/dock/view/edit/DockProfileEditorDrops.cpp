@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTiles.h"
+#include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include <algorithm>
@@ -25,12 +26,12 @@ ProfileEditFrameResolver DockProfileEditor::frameResolver() const {
             .includesDropAreaWhitespace = taskbar,
             .leadingDropOutset = taskbar ? inputs_.widgetGap : 0,
             .dropAreaFrame = [registry]() -> std::optional<QRectF> {
-                return registry ? registry->frame(QString(ProfileEditFrames::kPinnedDropArea)) : std::nullopt;
+                return registry ? registry->frame(dockrow::kPinnedDropAreaFrame) : std::nullopt;
             },
             .itemFrame = [registry, pinned = inputs_.pinnedIcons](qsizetype index) -> std::optional<QRectF> {
                 if (!registry || index < 0 || index >= pinned.size() || ProfileEditTiles::isMarker(pinned[index]))
                     return std::nullopt;
-                return registry->frame(ProfileEditFrames::pinnedItemId(index));
+                return registry->frame(dockrow::pinnedItemFrameId(index));
             }};
 }
 
@@ -43,7 +44,7 @@ std::optional<DockItem> DockProfileEditor::pinnableItem(const DockAppState& stat
 }
 
 std::optional<qsizetype> DockProfileEditor::runningAppDropSlot(qsizetype runningIndex, QSizeF translation) const {
-    const std::optional<QRectF> frame = frames().frame(ProfileEditFrames::runningAppId(runningIndex));
+    const std::optional<QRectF> frame = frames().frame(dockrow::runningAppFrameId(runningIndex));
     if (!frame) return std::nullopt;
     const ProfileEditDropState::SlotHint hint = dropState_.slotHint();
     const std::optional<qsizetype> slot =
@@ -94,7 +95,7 @@ std::optional<ProfileEditDragPreviewModel> DockProfileEditor::dragPreview() cons
     if (!item) return std::nullopt;
     const ProfileEditFrames f = frames();
     const std::optional<QRectF> frame = f.itemFrame(tile - inputs_.pinnedIcons.cbegin());
-    const std::optional<QRectF> area = f.frame(QString(ProfileEditFrames::kPinnedDropArea));
+    const std::optional<QRectF> area = f.frame(dockrow::kPinnedDropAreaFrame);
     if (!frame || !area) return std::nullopt;
     const QSizeF t = coordinator_.dragTranslation();
     return ProfileEditDragPreviewModel{

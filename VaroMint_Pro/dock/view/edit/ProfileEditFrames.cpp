@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/view/edit/ProfileEditFrames.h"
 
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTiles.h"
+#include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include <QSet>
@@ -9,16 +10,13 @@
 
 namespace varomint {
 
-QString ProfileEditFrames::pinnedItemId(qsizetype index) { return kPinnedItemPrefix + QString::number(index); }
-QString ProfileEditFrames::runningAppId(qsizetype index) { return kRunningAppPrefix + QString::number(index); }
-
 std::optional<QRectF> ProfileEditFrames::frame(const QString& id) const {
     return registry_ ? registry_->frame(id) : std::nullopt;
 }
 
 std::optional<QRectF> ProfileEditFrames::itemFrame(qsizetype index) const {
     if (index < 0 || index >= pinned_.size() || ProfileEditTiles::isMarker(pinned_[index])) return std::nullopt;
-    const std::optional<QRectF> f = frame(pinnedItemId(index));
+    const std::optional<QRectF> f = frame(dockrow::pinnedItemFrameId(index));
     if (!f || !isUsableFrame(*f)) return std::nullopt;
     return f;
 }
@@ -26,7 +24,7 @@ std::optional<QRectF> ProfileEditFrames::itemFrame(qsizetype index) const {
 std::optional<ProfileEditFrames::Span> ProfileEditFrames::runningSectionSpan() const {
     std::optional<Span> span;
     for (qsizetype j = 0; j < runningCount_; ++j) {
-        const std::optional<QRectF> f = frame(runningAppId(j));
+        const std::optional<QRectF> f = frame(dockrow::runningAppFrameId(j));
         if (!f || !isUsableFrame(*f)) continue;
         if (!span) span = Span{axis_.min(*f), axis_.max(*f)};
         span->first = std::min(span->first, axis_.min(*f));
@@ -36,7 +34,7 @@ std::optional<ProfileEditFrames::Span> ProfileEditFrames::runningSectionSpan() c
 }
 
 std::optional<ProfileEditFrames::Span> ProfileEditFrames::contentSpan() const {
-    const std::optional<QRectF> area = frame(QString(kPinnedDropArea));
+    const std::optional<QRectF> area = frame(dockrow::kPinnedDropAreaFrame);
     if (!area) return std::nullopt;
     const double lo = axis_.min(*area), hi = axis_.max(*area);
     std::optional<Span> span;
@@ -55,8 +53,8 @@ std::optional<ProfileEditFrames::Span> ProfileEditFrames::contentSpan() const {
 void ProfileEditFrames::pruneItemFrames(DockFrameRegistry& registry) const {
     QSet<QString> keep;
     for (qsizetype i = 0; i < pinned_.size(); ++i)
-        if (!ProfileEditTiles::isMarker(pinned_[i])) keep.insert(pinnedItemId(i));
-    registry.removeFrames(QString(kPinnedItemPrefix), keep);
+        if (!ProfileEditTiles::isMarker(pinned_[i])) keep.insert(dockrow::pinnedItemFrameId(i));
+    registry.removeFrames(dockrow::kPinnedItemFramePrefix, keep);
 }
 
 }  // namespace varomint

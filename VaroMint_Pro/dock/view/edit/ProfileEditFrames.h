@@ -15,17 +15,10 @@ namespace varomint {
 class DockFrameRegistry;
 
 // The frames profile editing reads from the dock window's frame registry: the pinned tiles,
-// the running tiles, the pinned drop area and the two side zones, captured while no drag runs.
+// the running tiles, the pinned drop area and the two side zones, captured while no drag runs
+// under the row's frame ids.
 class ProfileEditFrames {
 public:
-    static QString pinnedItemId(qsizetype index);
-    static QString runningAppId(qsizetype index);
-    static constexpr QLatin1StringView kPinnedItemPrefix{"profileEditPinnedItem-"};
-    static constexpr QLatin1StringView kRunningAppPrefix{"profileEditRunningApp-"};
-    static constexpr QLatin1StringView kPinnedDropArea{"profileEditPinnedDropArea"};
-    static constexpr QLatin1StringView kLeadingSection{"profileEditLeadingSection"};
-    static constexpr QLatin1StringView kTrailingSection{"profileEditTrailingSection"};
-
     // A span along the dock axis: (minimum, maximum).
     using Span = std::pair<double, double>;
 

@@ -5,7 +5,6 @@
 #include "VaroMint_Pro/dock/model/DockIconModel.h"
 #include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/model/DockZonePlacement.h"
 #include "VaroMint_Pro/settings/DisplayKey.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 
@@ -19,8 +18,8 @@ namespace varomint {
 struct DockSettings;
 
 // What editing the profile inside one display's dock reads of its dock view: the resolved
-// tiles, the profile's pinned items, the settings it measures with, and three questions asked
-// at the moment of use.
+// tiles, the profile's pinned items, the settings it measures with, and two questions asked at
+// the moment of use.
 struct ProfileEditInputs {
     QList<DockIconModel> pinnedIcons;
     QList<DockAppState> unpinnedIcons;
@@ -36,13 +35,9 @@ struct ProfileEditInputs {
     std::function<double()> effectiveIconSize;
     // The id of the profile the display shows now.
     std::function<QString()> profileId;
-    // Whether the leading or trailing zone of the pinned section holds an entry.
-    std::function<bool(DockZonePlacement)> zoneHasEntries;
 
     // The settings fields above, for the display with `displayKey`.
     void applySettings(const DockSettings& settings, const DisplayKey& displayKey);
-    // A taskbar, or icons held at their ideal size: the row has side zones.
-    bool hasZoneLayout() const { return dockStyle == DockStyle::taskbar || forceIdealIconSize; }
 };
 
 }  // namespace varomint
