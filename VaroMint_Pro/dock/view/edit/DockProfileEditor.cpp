@@ -21,9 +21,35 @@ DockProfileEditor::DockProfileEditor(DockFrameRegistry* registry, DockProfileMan
       registry_(registry),
       profiles_(profiles),
       haptics_(std::move(haptics)),
-      coordinator_(haptics_.medium) {}
+      coordinator_(haptics_.medium) {
+    connect(&coordinator_, &DockKeyboardNavCoordinator::draggingIDChanged, this, &DockProfileEditor::noteIdle);
+}
 
-void DockProfileEditor::setInputs(ProfileEditInputs inputs) { inputs_ = std::move(inputs); }
+void DockProfileEditor::noteIdle() {
+    if (isIdle() == idle_) return;
+    idle_ = isIdle();
+    emit idleChanged(idle_);
+}
+
+ProfileEditDockDropDelegate DockProfileEditor::dropDelegate(bool enabled, std::function<void(bool)> setDropTargeted) {
+    const QPointer<DockProfileEditor> self(this);
+    return {.setDropTargeted = std::move(setDropTargeted),
+            .state = [self] { return self ? self->dropState() : ProfileEditDropState(); },
+            .setState = [self](const ProfileEditDropState& state) { if (self) self->setDropState(state); },
+            .resolver = frameResolver(),
+            .normalizeSlot = [self](qsizetype slot) { return self ? self->normalizeSlot(slot) : slot; },
+            .configInsertionIndex = [self](qsizetype slot) { return self ? self->configInsertionIndex(slot) : slot; },
+            .profileId = profileId(),
+            .editModeActive = enabled,
+            .isEnabled = enabled,
+            .profiles = profiles_,
+            .previewHaptic = haptics_.medium};
+}
+
+void DockProfileEditor::setInputs(ProfileEditInputs inputs) {
+    inputs_ = std::move(inputs);
+    emit inputsChanged();
+}
 
 ProfileEditFrames DockProfileEditor::frames() const {
     return ProfileEditFrames(registry_, inputs_.pinnedIcons, inputs_.unpinnedIcons.size(), inputs_.dockPosition);
@@ -39,6 +65,7 @@ void DockProfileEditor::setDropState(const ProfileEditDropState& state) {
     if (dropState_ == state) return;
     dropState_ = state;
     emit dropStateChanged();
+    noteIdle();
 }
 
 void DockProfileEditor::setEdgeZone(std::optional<DockZonePlacement> zone) {

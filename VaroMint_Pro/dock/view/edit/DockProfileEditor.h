@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/view/edit/ProfileEditDockDropDelegate.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDragPreviewModel.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDropState.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditFrameResolver.h"
@@ -43,6 +44,11 @@ public:
     std::optional<DockZonePlacement> pendingEdgeZone() const { return edgeZone_; }
     // No tile dragged and no preview: the frames may be captured.
     bool isIdle() const;
+    const ProfileEditHaptics& haptics() const { return haptics_; }
+    DockFrameRegistry* frameRegistry() const { return registry_; }
+    // The drop handling of outside drags over the pinned drop area: `enabled` while the dock
+    // takes such drops, `setDropTargeted` told whether a drag is over it.
+    ProfileEditDockDropDelegate dropDelegate(bool enabled, std::function<void(bool)> setDropTargeted);
 
     // --- A pinned tile dragged ---
     void updateDrag(qsizetype source, QSizeF translation);
@@ -81,6 +87,8 @@ public:
 signals:
     void dropStateChanged();
     void pendingEdgeZoneChanged();
+    void idleChanged(bool idle);
+    void inputsChanged();
 
 private:
     ProfileEditFrames frames() const;
@@ -88,6 +96,7 @@ private:
     QString profileId() const;
     void setEdgeZone(std::optional<DockZonePlacement> zone);
     void clearPreviewIfShown();
+    void noteIdle();
 
     DockFrameRegistry* registry_;
     QPointer<DockProfileManager> profiles_;
@@ -96,6 +105,7 @@ private:
     DockKeyboardNavCoordinator coordinator_;
     ProfileEditDropState dropState_;
     std::optional<DockZonePlacement> edgeZone_;
+    bool idle_ = true;
 };
 
 }  // namespace varomint

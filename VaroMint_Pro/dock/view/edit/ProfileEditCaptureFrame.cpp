@@ -12,6 +12,8 @@ ProfileEditCaptureFrame::ProfileEditCaptureFrame(QWidget* widget, const QString&
     setActive(active);
 }
 
+bool ProfileEditCaptureFrame::isActive() const { return !capture_.isNull(); }
+
 void ProfileEditCaptureFrame::setActive(bool active) {
     if (active == isActive()) return;
     if (!active) {

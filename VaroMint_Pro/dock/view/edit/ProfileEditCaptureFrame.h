@@ -22,7 +22,7 @@ public:
     ProfileEditCaptureFrame(QWidget* widget, const QString& id, DockFrameRegistry* registry, bool active);
 
     void setActive(bool active);
-    bool isActive() const { return capture_ != nullptr; }
+    bool isActive() const;
     // A tile that moved to another position reports under that position's id.
     void setId(const QString& id);
 

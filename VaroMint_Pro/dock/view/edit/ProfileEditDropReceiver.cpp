@@ -25,13 +25,15 @@ void ProfileEditDropReceiver::setActive(bool active) {
 
 bool ProfileEditDropReceiver::eventFilter(QObject* watched, QEvent* event) {
     if (watched != area_ || !active_) return QObject::eventFilter(watched, event);
+    // A copy: what the delegate does may hand this receiver a new one.
+    const ProfileEditDockDropDelegate delegate = delegate_;
     switch (event->type()) {
     case QEvent::DragEnter: {
         auto* drag = static_cast<QDragEnterEvent*>(event);
         const QList<DockItem> items = DraggedDockItems::fromMimeData(drag->mimeData());
-        delegate_.dropEntered(drag->position(), items);
+        delegate.dropEntered(drag->position(), items);
         // Taken whenever editing is on, so that the moves that follow arrive here.
-        if (delegate_.isEnabled && delegate_.editModeActive && !items.isEmpty())
+        if (delegate.isEnabled && delegate.editModeActive && !items.isEmpty())
             drag->acceptProposedAction();
         else
             drag->ignore();
@@ -40,19 +42,19 @@ bool ProfileEditDropReceiver::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         const QList<DockItem> items = DraggedDockItems::fromMimeData(drag->mimeData());
-        delegate_.updatePreview(drag->position(), items);
-        if (!items.isEmpty() && delegate_.isInsideDropArea(drag->position()))
+        delegate.updatePreview(drag->position(), items);
+        if (!items.isEmpty() && delegate.isInsideDropArea(drag->position()))
             drag->acceptProposedAction();
         else
             drag->ignore();
         return true;
     }
     case QEvent::DragLeave:
-        delegate_.dragExited();
+        delegate.dragExited();
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (delegate_.performDrop(drop->position(), DraggedDockItems::fromMimeData(drop->mimeData())))
+        if (delegate.performDrop(drop->position(), DraggedDockItems::fromMimeData(drop->mimeData())))
             drop->acceptProposedAction();
         else
             drop->ignore();
