@@ -3,7 +3,9 @@
 #include "ProfileEditFixture.h"
 
 #include "Platform/sim/ApplicationState.h"
+#include "Platform/bundle/Constants.h"
 #include "Platform/sim/Desktop.h"
+#include "Platform/sim/SimBundles.h"
 #include "VaroMint_Pro/dock/view/edit/DraggedDockItems.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDropReceiver.h"
 
@@ -204,6 +206,9 @@ TEST_F(ProfileEditOutsideDropTest, OnlyLocalFilesThatExistBecomeItems) {
     const QString folderPath = file(QStringLiteral("Projects/x/readme")).section(u'/', 0, -3);
     const QString desktopEntry = file(QStringLiteral("share/applications/org.gnome.Terminal.desktop"));
     const QString report = file(QStringLiteral("report.txt"));
+    const QString mail = file(QStringLiteral("Applications/Mail.app/Contents/Info.plist")).section(u'/', 0, -3);
+    sim.bundles().addBundle(platform::Bundle(mail, {{QString(platform::kCFBundleIdentifierKey), QStringLiteral("com.apple.mail")},
+                                                    {QString(platform::kCFBundleNameKey), QStringLiteral("Mail")}}));
     const QList<DockItem> items = DraggedDockItems::fromUrls({
         QUrl(QStringLiteral("https://example.com/report.txt")),
         QUrl(QStringLiteral("file://fileserver/share/report.txt")),
@@ -212,12 +217,14 @@ TEST_F(ProfileEditOutsideDropTest, OnlyLocalFilesThatExistBecomeItems) {
         QUrl::fromLocalFile(sim.sandbox() + QStringLiteral("/Projects/x/../../report.txt")),
         QUrl::fromLocalFile(folderPath),
         QUrl::fromLocalFile(desktopEntry),
+        QUrl::fromLocalFile(mail),
     });
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0], DockItem(DockItem::File{report, QStringLiteral("report.txt"), std::nullopt}));
     EXPECT_EQ(items[1], DockItem(DockItem::Folder{folderPath, QStringLiteral("Projects"), std::nullopt}));
     EXPECT_EQ(items[2].appKey(), QStringLiteral("org.gnome.Terminal"));
     EXPECT_EQ(items[2].as<DockItem::App>()->applicationPath, desktopEntry);
+    EXPECT_EQ(items[3], DockItem(DockItem::App{QStringLiteral("com.apple.mail"), QStringLiteral("Mail"), std::nullopt, mail}));
 }
 
 }  // namespace
