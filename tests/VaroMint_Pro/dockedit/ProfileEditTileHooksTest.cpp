@@ -5,6 +5,7 @@
 
 #include "VaroMint_Pro/dock/view/edit/PinnedReorderDragFilter.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDragPreview.h"
+#include "VaroMint_Pro/dock/view/edit/ProfileEditTileFactory.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTileHooks.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,40 @@ TEST_F(ProfileEditTileHooksTest, SlotsThatEditingDoesNotReachGetNoHooks) {
     ASSERT_NE(hooks, nullptr);
     ASSERT_NE(hooks->dragFilter(), nullptr);
     EXPECT_FALSE(hooks->dragFilter()->gesture().config().sourceEnabled);
+}
+
+// The row's own tiles, made plainly.
+class PlainTiles : public DockRowTileFactory {
+public:
+    QWidget* createTile(const DockRowSlot&, const DockRowPlan&, QWidget* parent) override { return new QWidget(parent); }
+    bool updateTile(QWidget*, const DockRowSlot&, const DockRowPlan&) override { return true; }
+};
+
+TEST_F(ProfileEditTileHooksTest, TheRowsTilesComeWithEditingAndFollowTheirSlot) {
+    build({app("com.a"), app("com.b")});
+    PlainTiles plain;
+    ProfileEditTileFactory factory(plain, *editor);
+    DockRowPlan plan;
+    plan.iconSize = 40;
+    plan.iconSpacing = 6;
+    plan.edge = DockPosition::left;
+    DockRowSlot slot{.kind = DockRowSlot::Kind::pinnedTile, .id = "app:com.b", .model = inputs.pinnedIcons[1],
+                     .pinnedIndex = 1, .captureFrameId = dockrow::pinnedItemFrameId(1), .dragSource = true};
+    QWidget* tile = factory.createTile(slot, plan, area);
+    tile->setGeometry(0, 100, 40, 40);
+    tile->show();
+    EXPECT_EQ(registry.frame(dockrow::pinnedItemFrameId(1)), QRectF(100, 105, 40, 40));
+    auto* hooks = tile->findChild<ProfileEditTileHooks*>();
+    ASSERT_NE(hooks, nullptr);
+    EXPECT_EQ(hooks->dragFilter()->gesture().config().dockPosition, DockPosition::left);
+    EXPECT_EQ(hooks->dragFilter()->gesture().config().iconSize, 40);
+
+    // The tile moved to another position of the list reports there.
+    slot.pinnedIndex = 0;
+    slot.captureFrameId = dockrow::pinnedItemFrameId(0);
+    ASSERT_TRUE(factory.updateTile(tile, slot, plan));
+    EXPECT_EQ(registry.frame(dockrow::pinnedItemFrameId(0)), QRectF(100, 105, 40, 40));
+    EXPECT_EQ(tile->findChildren<ProfileEditTileHooks*>().size(), 1);
 }
 
 }  // namespace

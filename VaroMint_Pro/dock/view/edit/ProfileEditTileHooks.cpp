@@ -63,6 +63,8 @@ ProfileEditTileHooks::ProfileEditTileHooks(QWidget* tile, DockProfileEditor& edi
     });
 }
 
+PinnedReorderDragFilter* ProfileEditTileHooks::dragFilter() const { return drag_; }
+
 ProfileEditTileHooks* ProfileEditTileHooks::attach(QWidget* tile, const DockRowSlot& slot, DockProfileEditor& editor,
                                                    const Drag& drag) {
     if (!tile || (slot.captureFrameId.isEmpty() && !isDraggable(slot))) return nullptr;

@@ -36,7 +36,7 @@ public:
     static ProfileEditTileHooks* attach(QWidget* tile, const DockRowSlot& slot, DockProfileEditor& editor, const Drag& drag);
     void update(const DockRowSlot& slot, const Drag& drag);
 
-    PinnedReorderDragFilter* dragFilter() const { return drag_; }
+    PinnedReorderDragFilter* dragFilter() const;
 
 private:
     ProfileEditTileHooks(QWidget* tile, DockProfileEditor& editor);
