@@ -220,7 +220,8 @@ bool DockProfileEditor::commitGroupDrop(qsizetype s, QSizeF t) {
                      coordinator_.pendingGroupDropTargetID().value_or(QStringLiteral("nil")));
         return false;
     }
-    if (profiles_) profiles_->moveAppIntoGroup(profileId(), *appKey, *group);
+    if (!profiles_) return false;
+    profiles_->moveAppIntoGroup(profileId(), *appKey, *group);
     debugLog(u"[ProfileEditGroupDrop] commit", QStringLiteral("sourceIndex=%1 appKey=").arg(s) + *appKey +
                                                    QStringLiteral(" targetGroup=") + group->id());
     if (haptics_.light) haptics_.light();
