@@ -3,7 +3,11 @@
 
 #include "ProfileEditFixture.h"
 
+#include "VaroMint_Pro/settings/DockSettings.h"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -190,6 +194,35 @@ TEST_F(DockProfileEditorTest, StaleTileFramesArePrunedAndFramesFreezeDuringADrag
     editor->setDropState(ProfileEditDropState::committed());
     editor->cancelPreview();
     EXPECT_EQ(editor->dropState(), ProfileEditDropState::committed());
+}
+
+TEST_F(DockProfileEditorTest, TheResolverOfTheDockMeasuresWithTheDisplaysEdgeAndStyle) {
+    DockSettings settings;
+    settings.dockPosition = DockPosition::top;
+    settings.displayDockPositionMapping = {{"D2", DockPosition::right}};
+    settings.dockStyle = DockStyle::taskbar;
+    settings.iconSpacing = 6;
+    settings.widgetGap = 14;
+    show({a, boundary(DockZoneEdge::trailing), b});
+    for (const auto& [display, edge, style, outset] :
+         {std::tuple{"D1", DockPosition::bottom, DockStyle::taskbar, 14.0}, std::tuple{"D2", DockPosition::right, DockStyle::floating, 0.0}}) {
+        settings.dockStyle = style;
+        inputs.applySettings(settings, DisplayKey(QString::fromLatin1(display)));
+        apply();
+        layOut();
+        const ProfileEditFrameResolver r = editor->frameResolver();
+        EXPECT_EQ(r.dockPosition, edge) << display;
+        EXPECT_EQ(r.spacing, 6);
+        EXPECT_EQ(r.iconSize, kIcon);
+        EXPECT_EQ(r.itemCount, 3);
+        EXPECT_EQ(r.includesDropAreaWhitespace, style == DockStyle::taskbar);
+        EXPECT_EQ(r.leadingDropOutset, outset);
+        EXPECT_TRUE(r.dropAreaFrame());
+        EXPECT_TRUE(r.itemFrame(0));
+        registry.setFrame(dockrow::pinnedItemFrameId(1), QRectF(0, 0, 48, 48));
+        EXPECT_FALSE(r.itemFrame(1));  // a boundary has no tile frame, whatever is registered
+        EXPECT_FALSE(r.itemFrame(3));
+    }
 }
 
 }  // namespace
