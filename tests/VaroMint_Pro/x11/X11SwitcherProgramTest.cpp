@@ -41,6 +41,9 @@ QByteArray contents(const QString& path) {
 
 class X11SwitcherProgramTest : public ::testing::Test {
 protected:
+    explicit X11SwitcherProgramTest(XSession::WindowManagerKeys keys = XSession::WindowManagerKeys::altEscapeOnly)
+        : x(keys) {}
+
     void SetUp() override {
         ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
         ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
@@ -101,7 +104,7 @@ protected:
     }
     bool releaseAlt() { return x.xdotool({QStringLiteral("keyup"), QStringLiteral("Alt_L")}); }
 
-    XSession x{XSession::WindowManagerKeys::altEscapeOnly};
+    XSession x;
     varomint::test::ProgramHome home;
     std::shared_ptr<platform::x11::X11Session> watcher;
 };
@@ -205,6 +208,27 @@ TEST_F(X11SwitcherProgramTest, ASecondStartLeavesTheRunningInstancesDebugLogInta
     ASSERT_TRUE(openSession());
     EXPECT_TRUE(releaseAlt());
     EXPECT_TRUE(running->isRunning());
+}
+
+// A window manager that keeps its own Alt-Tab holds the keyboard while it cycles: the session
+// cannot hold it, says so once, and runs as before.
+class X11SwitcherWithTheWindowManagersAltTab : public X11SwitcherProgramTest {
+protected:
+    X11SwitcherWithTheWindowManagersAltTab() : X11SwitcherProgramTest(XSession::WindowManagerKeys::standard) {}
+};
+
+TEST_F(X11SwitcherWithTheWindowManagersAltTab, ARefusedHoldIsLoggedOnceAndTheSessionsRunAsBefore) {
+    ASSERT_TRUE(open(QStringLiteral("One"), {60, 60, 400, 300}));
+    ASSERT_TRUE(open(QStringLiteral("Two"), {500, 60, 400, 300}));
+    const auto program = startProgramAndWait();
+    ASSERT_TRUE(program);
+    for (int session = 1; session <= 2; ++session) {
+        ASSERT_TRUE(openSession(session));
+        ASSERT_TRUE(releaseAlt());
+        ASSERT_TRUE(logShows("[Switcher] finish", session));
+    }
+    EXPECT_EQ(contents(logPath()).count("[Switcher] keyboard not held"), 1);
+    EXPECT_TRUE(program->isRunning());
 }
 
 }  // namespace
