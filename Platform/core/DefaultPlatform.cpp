@@ -8,7 +8,7 @@
 #include "Platform/sim/SimStatusBar.h"
 #include "Platform/statusbar/HiddenStatusBar.h"
 #include "Platform/statusbar/TrayStatusBar.h"
-#include "Platform/update/PackageManagedSoftwareUpdate.h"
+#include "Platform/update/LinuxSoftwareUpdate.h"
 #include "Platform/bundle/RealBundles.h"
 #include "Platform/compositing/FixedCompositing.h"
 #include "Platform/core/DesktopChoice.h"
@@ -142,7 +142,11 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.singleInstance = std::make_unique<LocalSocketSingleInstance>(areas.locations->temporary().value_or(QString()),
                                                                       areas.executor->main());
     areas.haptics = std::make_unique<NoHaptics>();
-    areas.softwareUpdate = std::make_unique<PackageManagedSoftwareUpdate>();
+#ifdef VAROMINT_PACKAGE_BUILD
+    areas.softwareUpdate = std::make_unique<LinuxSoftwareUpdate>(LinuxSoftwareUpdate::BuildKind::package);
+#else
+    areas.softwareUpdate = std::make_unique<LinuxSoftwareUpdate>(LinuxSoftwareUpdate::BuildKind::source);
+#endif
 
     // The user's X11 desktop when there is one (or the choice file asks for it), else the
     // simulator, on real time; simulated latencies answer at once rather than block the caller.

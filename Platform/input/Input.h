@@ -41,6 +41,10 @@ public:
     // then reaches no tap and no application. Nothing when the combination is taken already.
     virtual std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
                                                        Cb<> pressed) = 0;
+    // Keeps every key from other applications and from the system's own bindings while the
+    // subscription lives; our own windows still get theirs and taps still see every key. Nothing
+    // when the system refuses (another client holds the keyboard).
+    virtual std::optional<Subscription> holdKeyboard() = 0;
 
     // --- Pointer ---
     // Screen coordinates (bottom-left origin). Thread-safe.

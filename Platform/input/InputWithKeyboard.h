@@ -21,6 +21,7 @@ public:
                                                Cb<> pressed) final {
         return keyboard_.registerHotKey(keyCode, carbonModifiers, std::move(pressed));
     }
+    std::optional<Subscription> holdKeyboard() final { return keyboard_.holdKeyboard(); }
 
 protected:
     // The keyboard is built from `args`.

@@ -90,6 +90,8 @@ inline constexpr QLatin1StringView kShareableContentGet{"shareableContent.get"};
 
 // Input. fail(): the system refuses to create the event tap.
 inline constexpr QLatin1StringView kInputCreateTap{"input.createTap"};
+// fail(): another client holds the keyboard, so it cannot be held.
+inline constexpr QLatin1StringView kInputHoldKeyboard{"input.holdKeyboard"};
 
 namespace detail {
 inline constexpr QLatin1StringView kCocoaCode{"a Cocoa file error code"};
@@ -148,6 +150,7 @@ inline constexpr std::array kFaultPoints{
     FaultPoint{kSkylightBridgedPerform, {kFaultArgumentClass, {}}, Value::Type::absent, false, {}},
     FaultPoint{kShareableContentGet, {}, Value::Type::absent, true, {}},
     detail::argumentFreePoint(kInputCreateTap),
+    detail::argumentFreePoint(kInputHoldKeyboard),
 };
 
 // The point of that name, or null.

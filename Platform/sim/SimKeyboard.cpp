@@ -77,6 +77,19 @@ std::optional<Subscription> SimKeyboard::registerHotKey(std::uint16_t keyCode, s
     return Subscription(hotKey->token);
 }
 
+std::optional<Subscription> SimKeyboard::holdKeyboard() {
+    if (const auto action = desktop_.faults().check(QString(kInputHoldKeyboard), {});
+        action && action->kind == FaultAction::Kind::fail)
+        return std::nullopt;
+    std::erase_if(holds_, [](const std::shared_ptr<Subscription::Token>& t) { return !t->isActive(); });
+    holds_.push_back(std::make_shared<Subscription::Token>());
+    return Subscription(holds_.back());
+}
+
+bool SimKeyboard::isHeld() const {
+    return std::any_of(holds_.cbegin(), holds_.cend(), [](const auto& t) { return t->isActive(); });
+}
+
 std::uint64_t SimKeyboard::modifierFlags(std::uint16_t keyCode) { return modifierKeyFlags(keyCode); }
 
 std::uint64_t SimKeyboard::heldFlags() const {
@@ -149,6 +162,7 @@ bool SimKeyboard::deliver(const CGEventData& original) {
         event = callback(*event);
         if (!event) return false;
     }
+    if (isHeld()) return false;
     desktop_.journal().record(QString(kKeyDeliveredEntry),
                               {{QStringLiteral("type"), qint64(event->type)}, {QStringLiteral("keyCode"), qint64(event->keyCode)}});
     return true;

@@ -20,8 +20,9 @@ class Desktop;
 // through the hot keys, then the enabled taps whose mask holds its type, newest head-inserted
 // tap first; a tap that drops the event ends its way. An event no one consumed is journalled as
 // "input.keyDelivered" with its type and key code, which stands for the frontmost application
-// receiving it. Taps are refused without the input-monitoring permission and at the fault point
-// "input.createTap". Main thread.
+// receiving it, unless the keyboard is held: then no application receives it. Taps are refused
+// without the input-monitoring permission and at the fault point "input.createTap", holds at
+// "input.holdKeyboard". Main thread.
 class SimKeyboard final {
 public:
     explicit SimKeyboard(Desktop& desktop);
@@ -34,6 +35,7 @@ public:
     std::uint64_t currentModifierFlags();
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
                                                Cb<> pressed);
+    std::optional<Subscription> holdKeyboard();
 
     // --- Driver ---
     // A key press and release with the modifiers held now.
@@ -53,6 +55,8 @@ public:
 
     int tapCount() const;
     int enabledTapCount() const;
+    // Whether a hold of the keyboard lives now.
+    bool isHeld() const;
 
     // The flags a modifier key sets while held: its device-independent flag and its side's bit.
     static std::uint64_t modifierFlags(std::uint16_t modifierKeyCode);
@@ -67,6 +71,7 @@ private:
     std::vector<std::shared_ptr<Tap>> taps_;  // in the order they are asked
     struct HotKey;
     std::vector<std::shared_ptr<HotKey>> hotKeys_;
+    std::vector<std::shared_ptr<Subscription::Token>> holds_;
     QList<std::uint16_t> heldModifiers_;
 };
 

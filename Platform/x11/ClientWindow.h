@@ -29,6 +29,9 @@ struct ClientWindow {
     bool below = false;
     bool modal = false;
     bool skipTaskbar = false;
+    // ICCCM's input model: false for a window that neither takes the input focus (WM_HINTS
+    // input) nor asks for it (WM_TAKE_FOCUS), as xclock and xeyes do.
+    bool acceptsFocus = true;
     quint32 desktop = 0;
     xcb_atom_t type = XCB_NONE;  // the first _NET_WM_WINDOW_TYPE, none when unset
     xcb_window_t transientFor = XCB_NONE;

@@ -209,6 +209,8 @@ struct X11AX::Shared {
             if (attribute == kAXMinimizedAttribute) return setMinimized(element, w, *flag);
             if (attribute == kAXFullScreenAttribute) return setFullScreen(element, w, *flag);
             if (!*flag || clients().activeWindow() == w.id) return AXError::success;
+            // One that takes no input focus can only be raised; the focus stays where it is.
+            if (!w.acceptsFocus && !w.hidden) return act(element, t, QString(kAXRaiseAction));
             return request(element, session->activate(w.id), w.id,
                            [this](const ClientWindow& now) { return clients().activeWindow() == now.id; });
         }

@@ -180,6 +180,8 @@ std::optional<ClientWindow> X11Clients::query(xcb_window_t id) const {
     const auto translateCookie = xcb_translate_coordinates(c, id, connection_.root(), 0, 0);
     const auto attributesCookie = xcb_get_window_attributes(c, id);
     const auto treeCookie = xcb_query_tree(c, id);
+    const auto hintsCookie = xcb_icccm_get_wm_hints(c, id);
+    const auto protocolsCookie = xcb_icccm_get_wm_protocols(c, id, e->WM_PROTOCOLS);
 
     w.pid = qint32(cardinal(c, pidCookie).value_or(0));
     w.title = utf8Property(c, nameCookie);
@@ -216,6 +218,17 @@ std::optional<ClientWindow> X11Clients::query(xcb_window_t id) const {
         w.wmClass = QString::fromLocal8Bit(wmClass.class_name);
         xcb_icccm_get_wm_class_reply_wipe(&wmClass);
     }
+    xcb_icccm_wm_hints_t hints{};
+    const bool refusesInput = xcb_icccm_get_wm_hints_reply(c, hintsCookie, &hints, nullptr) &&
+                              (hints.flags & XCB_ICCCM_WM_HINT_INPUT) && !hints.input;
+    bool takesFocus = false;
+    xcb_icccm_get_wm_protocols_reply_t protocols{};
+    if (xcb_icccm_get_wm_protocols_reply(c, protocolsCookie, &protocols, nullptr)) {
+        const xcb_atom_t takeFocus = connection_.atom("WM_TAKE_FOCUS");
+        for (uint32_t i = 0; i < protocols.atoms_len; ++i) takesFocus = takesFocus || protocols.atoms[i] == takeFocus;
+        xcb_icccm_get_wm_protocols_reply_wipe(&protocols);
+    }
+    w.acceptsFocus = !refusesInput || takesFocus;
     xcb_window_t transient = XCB_NONE;
     if (xcb_icccm_get_wm_transient_for_reply(c, transientCookie, &transient, nullptr)) w.transientFor = transient;
     const auto geometry = xcbReply(xcb_get_geometry_reply(c, geometryCookie, nullptr));

@@ -28,6 +28,10 @@ class X11Session;
 // window, made for every Caps Lock and Num Lock state so that it fires whatever locks are on. A
 // combination another client holds (X's BadAccess) is refused and written to the system log; a
 // hot key press reaches no tap. Cancelling a hot key returns once the server has let the key go.
+// Holding the keyboard is an active grab on the root window, made on the connection our own
+// windows use (Qt's, when it shows them on this server; else the hot keys' connection), with
+// owner events, so our windows still get their keys and no other client or the window manager
+// gets any; raw events still reach the taps. Holds nest: the grab goes with the last one.
 // Option is the key that Alt sets (normally Mod1), Command the one Super sets (normally Mod4).
 // Taps and hot key callbacks run on the main queue. No key data is logged.
 class X11Keyboard final {
@@ -44,6 +48,8 @@ public:
     std::uint64_t currentModifierFlags();
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
                                                Cb<> pressed);
+    // Main thread. Nothing when another client holds the keyboard.
+    std::optional<Subscription> holdKeyboard();
 
     struct State;
 

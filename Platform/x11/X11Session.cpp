@@ -58,6 +58,11 @@ bool X11Session::sent() {
 
 bool X11Session::activate(xcb_window_t window) {
     if (connection_->isLost()) return false;
+    const std::optional<ClientWindow> w = clients_->window(window);
+    if (w && w->desktop != ClientWindow::kAllDesktops && w->desktop != clients_->currentDesktop())
+        xcb_ewmh_request_change_current_desktop(connection_->ewmh(), connection_->screenNumber(), w->desktop,
+                                                XCB_CURRENT_TIME);
+    if (w && !w->acceptsFocus && !w->hidden) return raise(window);
     xcb_ewmh_request_change_active_window(connection_->ewmh(), connection_->screenNumber(), window, kSource,
                                           XCB_CURRENT_TIME, clients_->activeWindow());
     return sent();

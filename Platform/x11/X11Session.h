@@ -42,6 +42,8 @@ public:
     ApplicationIdentity identity(qint32 pid);
 
     // Requests of the window manager; false when the connection is gone.
+    // Activating a window on another desktop first makes that desktop current, as a pager does
+    // (the manager would only mark the window); one that takes no input focus is raised instead.
     bool activate(xcb_window_t window);
     bool raise(xcb_window_t window);
     bool close(xcb_window_t window);

@@ -500,7 +500,8 @@ void WindowDiscovery::fillCommonFields(CapturedWindow& window, const platform::R
 
     const QDateTime now = platform_->clock().now();
     const std::optional<CapturedWindow> stored = repository_->window(window.id);
-    window.lastInteractionTime = stored ? stored->lastInteractionTime : now;
+    window.lastInteractionTime =
+        stored ? stored->lastInteractionTime : repository_->firstInteractionTime(window.id).value_or(now);
     window.creationTime = stored && stored->axElement == window.axElement ? stored->creationTime : now;
     if (stored) {
         window.cachedPreview = stored->cachedPreview;

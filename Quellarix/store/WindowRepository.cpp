@@ -350,6 +350,17 @@ std::optional<CapturedWindow> WindowRepository::markInteraction(quint32 windowID
     return touched;
 }
 
+void WindowRepository::setFirstInteractionTimes(QHash<quint32, QDateTime> times) {
+    std::lock_guard lock(cacheLock_);
+    firstInteractionTimes_ = std::move(times);
+}
+
+std::optional<QDateTime> WindowRepository::firstInteractionTime(quint32 windowID) const {
+    std::lock_guard lock(cacheLock_);
+    if (const auto it = firstInteractionTimes_.constFind(windowID); it != firstInteractionTimes_.constEnd()) return *it;
+    return std::nullopt;
+}
+
 void WindowRepository::removeWindow(qint32 pid, quint32 windowID) {
     std::lock_guard lock(cacheLock_);
     const auto it = entries_.find(pid);

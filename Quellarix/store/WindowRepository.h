@@ -6,6 +6,7 @@
 #include "Quellarix/store/WindowSet.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -78,6 +79,10 @@ public:
     ChangeReport retainWindows(qint32 pid, const WindowTest& keep);
     // The stored window with its interaction time set to now, or none.
     std::optional<CapturedWindow> markInteraction(quint32 windowID, qint32 pid);
+    // The interaction times a window not stored yet starts with (stackingInteractionTimes),
+    // until replaced; a window without one starts at the time it is found.
+    void setFirstInteractionTimes(QHash<quint32, QDateTime> times);
+    std::optional<QDateTime> firstInteractionTime(quint32 windowID) const;
     void removeWindow(qint32 pid, quint32 windowID);
     void ensureEntry(qint32 pid);
     void removeApplication(qint32 pid);
@@ -136,6 +141,7 @@ private:
     std::unordered_map<qint32, WindowSet> entries_;
     mutable std::mutex cacheLock_;
     std::optional<QDateTime> lastPreviewPurge_;  // none: the distant past
+    QHash<quint32, QDateTime> firstInteractionTimes_;
     PIDSet ignoredPIDs_;
     PIDSet excludedPIDs_;
     Suppressions suppressedWindowIDs_;

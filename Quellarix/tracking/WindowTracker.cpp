@@ -11,13 +11,16 @@
 #include "Quellarix/accessibility/AccessibilityWatcherManager.h"
 #include "Quellarix/discovery/WindowDiscovery.h"
 #include "Quellarix/discovery/WindowEnumerator.h"
+#include "Quellarix/store/StackingInteractionTimes.h"
 #include "Quellarix/store/WindowRepository.h"
 #include "Quellarix/system/FloatingAgentWatcher.h"
 #include "Quellarix/system/Logger.h"
 #include "Quellarix/system/ProcessWatcher.h"
 #include "Quellarix/tracking/KeyedTaskScheduler.h"
 #include "Quellarix/tracking/WakeRecovery.h"
+#include "Quellarix/windowserver/CGWindowDescriptor.h"
 #include "Quellarix/windowserver/WindowCaptureQuality.h"
+#include "Quellarix/windowserver/WindowServerBridge.h"
 
 #include <algorithm>
 #include <chrono>
@@ -428,12 +431,20 @@ platform::Task<void> WindowTracker::performFullScan() {
     Logger::info(QStringLiteral("Performing full window scan"));
     const double start = platform_.clock().absoluteTime();
     const QList<platform::RunningApplicationRef> apps = processWatcher_->regularApplications();
+    // Windows found now that were never seen used take their order from the window manager's
+    // stacking, not from the order the scan reaches them.
+    QList<quint32> stacking;
+    for (const CGWindowDescriptor& d : allWindowDescriptors()) stacking.append(d.windowID);
+    const platform::RunningApplicationRef front = processWatcher_->frontmostApplication();
+    repository_->setFirstInteractionTimes(stackingInteractionTimes(
+        stacking, front ? focusedWindowID(front) : std::nullopt, platform_.clock().now()));
     WindowDiscovery discovery = this->discovery();
     co_await discovery.prefetchSharedContent();
     for (const auto& app : apps) {
         auto windows = co_await trackApplication(app);
         (void)windows;
     }
+    repository_->setFirstInteractionTimes({});
     const double elapsedMs = (platform_.clock().absoluteTime() - start) * 1000.0;
     Logger::info(QStringLiteral("Full scan complete"),
                  QStringLiteral("duration=%1ms, apps=%2").arg(QString::number(elapsedMs, 'f', 1)).arg(apps.size()));

@@ -161,6 +161,8 @@ private:
     static platform::Task<void> trackDroppingResult(std::weak_ptr<WindowTracker> weak,
                                                     platform::RunningApplicationRef app);
     void touchFocusedWindow(const platform::RunningApplicationRef& app);
+    // The application's focused window, when it has one the window server knows.
+    std::optional<quint32> focusedWindowID(const platform::RunningApplicationRef& app) const;
     static platform::Task<void> scanAfterSpaceChange(std::weak_ptr<WindowTracker> weak);
     static platform::Task<void> trailingSpaceScan(std::weak_ptr<WindowTracker> weak, platform::Duration delay);
     static platform::Task<QList<CapturedWindow>> runTrack(std::weak_ptr<WindowTracker> weak,

@@ -152,14 +152,17 @@ platform::Task<void> WindowTracker::retrackAttempt(std::weak_ptr<WindowTracker> 
     if (windows.isEmpty()) tracker->scheduleLaunchRetrack(app, attempt + 1);
 }
 
+std::optional<quint32> WindowTracker::focusedWindowID(const platform::RunningApplicationRef& app) const {
+    const auto focused = focusedWindow(application(app->processIdentifier()));
+    if (!focused || !*focused) return std::nullopt;
+    const auto id = quellarix::windowID(**focused);
+    if (id && *id) return **id;
+    return std::nullopt;
+}
+
 void WindowTracker::touchFocusedWindow(const platform::RunningApplicationRef& app) {
     const qint32 pid = app->processIdentifier();
-    std::optional<quint32> windowID;
-    const auto focused = focusedWindow(application(pid));
-    if (focused && *focused) {
-        const auto id = quellarix::windowID(**focused);
-        if (id && *id) windowID = **id;
-    }
+    const std::optional<quint32> windowID = focusedWindowID(app);
     if (!windowID) {
         Logger::debug(QStringLiteral("Activated app has no focused window to touch"),
                       QStringLiteral("pid=%1, name=%2").arg(pid).arg(app->localizedName().value_or(QStringLiteral("?"))));

@@ -66,6 +66,10 @@ QList<CGWindowDescriptor> onScreenWindowDescriptors() {
                                 std::nullopt);
 }
 
+QList<CGWindowDescriptor> allWindowDescriptors() {
+    return layerZeroDescriptors(platform::kCGWindowListExcludeDesktopElements, std::nullopt);
+}
+
 std::optional<CGWindowDescriptor> windowDescriptorForID(quint32 windowID) {
     const auto list = windowList(platform::kCGWindowListOptionIncludingWindow, windowID);
     if (!list) return std::nullopt;

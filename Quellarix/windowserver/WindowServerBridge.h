@@ -21,6 +21,8 @@ namespace quellarix {
 QList<CGWindowDescriptor> windowDescriptors(qint32 pid);
 // Every on-screen layer-0 window, in window-list order.
 QList<CGWindowDescriptor> onScreenWindowDescriptors();
+// Every layer-0 window, shown or not (on other desktops too), front to back.
+QList<CGWindowDescriptor> allWindowDescriptors();
 std::optional<CGWindowDescriptor> windowDescriptorForID(quint32 windowID);
 
 qint32 mainConnectionID();

@@ -88,6 +88,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     willTerminate_ = platform_.application().onWillTerminate([this] { applicationWillTerminate(); });
     applyApplicationIcon();
     if (!enforceSingleInstance()) return;
+    if (options_.instanceClaimed) options_.instanceClaimed();
 
     const Defaults defaults(platform_.defaults().standard());
     defaults.set(SettingsKeys::settingsWindowVisible(), false);

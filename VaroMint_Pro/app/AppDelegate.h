@@ -35,6 +35,9 @@ public:
     struct LaunchOptions {
         // Started to replace a running instance (restart), not to hand over to it.
         bool newInstance = false;
+        // Called once this launch is the running instance (never when it hands over), before
+        // anything else starts: its debug log's session begins there.
+        std::function<void()> instanceClaimed;
     };
 
     static constexpr QLatin1StringView kContextDaemonSuffix{"/intelligencecontextd"};

@@ -78,10 +78,10 @@ void MenuHandler::showSettings() {
 void MenuHandler::checkForUpdates() {
     if (!delegate_) return;
     UpdateServiceProtocol& updates = delegate_->container().updateService;
-    // Where the system's package manager updates the program, say so instead of doing nothing.
+    // Where the program does not update itself, say how it is updated instead of doing nothing.
     if (const std::optional<QString> reason = updates.unavailableReason()) {
         const auto& l = platform_.localizer();
-        presentAlertModally(platform_, {l.localized(QStringLiteral("Updates Come from Your System"),
+        presentAlertModally(platform_, {l.localized(QStringLiteral("VaroMint Pro Does Not Update Itself"),
                                                     QStringLiteral("Alert title when the app does not update itself")),
                                         *reason,
                                         platform::Alert::Style::informational,

@@ -21,8 +21,8 @@ class UpdateServiceProtocol;
 class UpdaterState;
 
 // The settings window's updates section: status, automatic checks, channel and a check by
-// hand. Follows the service's state while shown. Where the system's package manager updates
-// the program, it says so. [main]
+// hand. Follows the service's state while shown. Where the program does not update itself, it
+// says how it is updated. [main]
 class UpdateSection : public QGroupBox {
     Q_OBJECT
 

@@ -124,7 +124,9 @@ void DebugLog::startObservation(const EnabledObserver& observeEnabled) {
     observation_ = observeEnabled([weak = std::weak_ptr(core_)](bool enabled) {
         if (const auto core = weak.lock()) core->setEnabled(enabled);
     });
-    // The first work of the queue, so every line logged later lands after the header.
+}
+
+void DebugLog::beginSession() {
     core_->queue.post([core = core_] { core->beginSession(); });
 }
 

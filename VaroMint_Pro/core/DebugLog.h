@@ -21,7 +21,8 @@ class DebugLogCore;
 // every file operation run on the serial queue "DebugLogger"; callers only enqueue.
 //
 // main() (or a test) creates one, installs it and starts its observation; debugLog() then
-// writes to it. It never outlives its platform.
+// writes to it. The file is touched only once the session begins, when the launch knows it is
+// the running instance. It never outlives its platform.
 class DebugLog {
 public:
     explicit DebugLog(platform::Platform& platform = platform::Platform::current());
@@ -37,10 +38,12 @@ public:
 
     // Starts following the setting that turns logging on: `observeEnabled` calls back with its
     // current value first, then with each change, until the subscription it returns is
-    // cancelled. Queues the header of a new session as the first work of the log's queue. Call
-    // once, before anything is logged.
+    // cancelled. Call once, before anything is logged.
     using EnabledObserver = std::function<platform::Subscription(std::function<void(bool)>)>;
     void startObservation(const EnabledObserver& observeEnabled);
+    // Starts this launch's file: the last session's becomes the rotated copy, the header goes
+    // first, then the lines logged so far. Until then nothing reaches any file. Call once.
+    void beginSession();
 
     // Writes what is pending and forces the file to disk; waits for the log's queue. Never on
     // that queue itself.

@@ -16,20 +16,27 @@ DebugLogWriter::DebugLogWriter(platform::FileSystem& fileSystem, const platform:
 DebugLogWriter::~DebugLogWriter() { pendingFlush_.cancel(); }
 
 void DebugLogWriter::beginSession(const QString& header) {
-    pendingFlush_.cancel();
-    pendingFlush_ = {};
-    pending_.clear();
+    sessionBegun_ = true;
     if (file_) {
         file_->close();
         file_.reset();
     }
     const auto path = filePath();
-    if (!path) return;
-    // The file starts anew at every launch, whatever an earlier one left there.
-    (void)fileSystem_.remove(*path);
+    const auto previous = filePath(kPreviousFileName);
+    if (!path || !previous) return;
+    // An instance still running from the last session (one this launch replaces) keeps writing
+    // into its file under the rotated name.
+    if (fileSystem_.exists(*path)) {
+        (void)fileSystem_.remove(*previous);
+        if (!fileSystem_.move(*path, *previous)) (void)fileSystem_.remove(*path);
+    }
     if (!fileSystem_.createFile(*path)) return;
     if (!openFile(*path)) return;
-    if (!file_->write(header.toUtf8()) || !file_->synchronize()) file_.reset();
+    if (!file_->write(header.toUtf8()) || !file_->synchronize()) {
+        file_.reset();
+        return;
+    }
+    flush();
 }
 
 void DebugLogWriter::append(QString line) {
@@ -47,7 +54,7 @@ void DebugLogWriter::append(QString line) {
 }
 
 void DebugLogWriter::flush() {
-    if (pending_.empty()) return;
+    if (pending_.empty() || !sessionBegun_) return;
     QString text;
     for (const QString& line : pending_) {
         text += line;
@@ -77,11 +84,11 @@ std::optional<QString> DebugLogWriter::existingFilePath() const {
     return std::nullopt;
 }
 
-std::optional<QString> DebugLogWriter::filePath() const {
+std::optional<QString> DebugLogWriter::filePath(QLatin1StringView name) const {
     // A private per-user folder, so the fixed name cannot be planted or redirected by others.
     const auto folder = locations_.temporary();
     if (!folder) return std::nullopt;
-    return *folder + QLatin1Char('/') + kFileName;
+    return *folder + QLatin1Char('/') + name;
 }
 
 bool DebugLogWriter::openFile(const QString& path) {

@@ -23,10 +23,14 @@ namespace varomint {
 // which owns all of this state; nothing here locks.
 //
 // Lines wait in a buffer and reach the file in batches: at once when 200 are waiting, else
-// 0.1 s after the last one. The file lives in the user's private temporary folder.
+// 0.1 s after the last one. The file lives in the user's private temporary folder. Nothing
+// reaches it before the launch's session begins (a start that hands over to a running instance
+// never begins one, so it never touches that instance's file); the previous session's file is
+// kept beside it as one rotated copy.
 class DebugLogWriter : public std::enable_shared_from_this<DebugLogWriter> {
 public:
     static constexpr QLatin1StringView kFileName{"VaroMintPro-Debug.log"};
+    static constexpr QLatin1StringView kPreviousFileName{"VaroMintPro-Debug.previous.log"};
     static constexpr int kFlushLineCount = 200;
     static constexpr std::chrono::milliseconds kFlushDelay{100};
 
@@ -35,8 +39,8 @@ public:
     DebugLogWriter(const DebugLogWriter&) = delete;
     DebugLogWriter& operator=(const DebugLogWriter&) = delete;
 
-    // Starts this launch's file: drops what is pending, replaces any earlier file and writes
-    // `header` to it, forced to disk.
+    // Starts this launch's file: the earlier file becomes the rotated copy (replacing an older
+    // one), and the new file gets `header`, forced to disk, then the lines logged so far.
     void beginSession(const QString& header);
     void append(QString line);
     // Writes the pending lines at the end of the file; a batch that cannot be written is lost.
@@ -47,7 +51,7 @@ public:
     std::optional<QString> existingFilePath() const;
 
 private:
-    std::optional<QString> filePath() const;
+    std::optional<QString> filePath(QLatin1StringView name = kFileName) const;
     bool openFile(const QString& path);
 
     platform::FileSystem& fileSystem_;
@@ -56,6 +60,7 @@ private:
     std::vector<QString> pending_;
     platform::WorkItem pendingFlush_;
     std::unique_ptr<platform::AppendFile> file_;
+    bool sessionBegun_ = false;
 };
 
 }  // namespace varomint

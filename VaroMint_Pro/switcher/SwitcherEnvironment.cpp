@@ -19,6 +19,7 @@ SwitcherEnvironment SwitcherEnvironment::fromPlatform(platform::Platform& platfo
             input->addGlobalMonitor(kMouseDowns, [clicked = std::move(clicked)](const platform::NSEventData&) { clicked(); });
         return monitor ? std::move(*monitor) : platform::Subscription();
     };
+    environment.holdKeyboard = [input] { return input->holdKeyboard(); };
     platform::Haptics* haptics = &platform.haptics();
     environment.playHaptic = [haptics] { haptics->perform(platform::Haptics::Pattern::generic); };
     return environment;

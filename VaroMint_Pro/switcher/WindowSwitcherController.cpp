@@ -57,12 +57,27 @@ void WindowSwitcherController::spawn(platform::Task<void> task) {
 void WindowSwitcherController::setActive(bool active) {
     if (active == isActive_) return;
     isActive_ = active;
-    if (active)
+    if (active) {
         router_.insertKeyDownHold(this);
-    else
+        holdKeyboard();
+    } else {
         router_.removeKeyDownHold(this);
+        heldKeyboard_.cancel();
+    }
     router_.updateTapEnabled();
     emit isActiveChanged(active);
+}
+
+void WindowSwitcherController::holdKeyboard() {
+    if (!environment_.holdKeyboard) return;
+    if (std::optional<platform::Subscription> held = environment_.holdKeyboard()) {
+        heldKeyboard_ = std::move(*held);
+        return;
+    }
+    if (keyboardRefusalLogged_) return;
+    keyboardRefusalLogged_ = true;
+    debugLog(u"[Switcher] keyboard not held",
+             u"another client holds the keyboard; the session's keys also reach the focused application");
 }
 
 void WindowSwitcherController::setSelectedIndex(qsizetype index) {

@@ -161,6 +161,8 @@ signals:
 
 private:
     void setActive(bool active);
+    // Holds the keyboard for the session; a refusal is logged once and the session goes on.
+    void holdKeyboard();
     void setSelectedIndex(qsizetype index);
     void setSessionWindowIDs(QList<qint64> ids);
     void setCurrentPreviews(QList<WindowPreview> previews);
@@ -197,6 +199,9 @@ private:
     QList<qint64> sessionWindowIDs_;
     qsizetype selectedIndex_ = 0;
     bool isActive_ = false;
+    // Held while the session is active, so its keys reach no other application.
+    platform::Subscription heldKeyboard_;
+    bool keyboardRefusalLogged_ = false;
     std::optional<qint64> focusedWindowID_;
     SwitcherHoverSelectionGate hoverGate_;
     WindowSwitcherPanelState panelState_;

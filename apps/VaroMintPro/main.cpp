@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         varomint::startDebugModeObservation(debugLog);
         reportUnreadableSettings(platform);
 
-        varomint::AppDelegate delegate(platform, {command.newInstance});
+        varomint::AppDelegate delegate(platform, {command.newInstance, [&debugLog] { debugLog.beginSession(); }});
         platform.executor().main().post([&delegate] { delegate.applicationDidFinishLaunching(); });
 
         // Quitting and SIGTERM/SIGINT both end the loop through the platform's application.

@@ -58,6 +58,37 @@ TEST_F(X11AccessibilityTest, ApplicationElementsFollowTheWindowManagersFocus) {
     for (const auto& [e, name] : heard) EXPECT_EQ(e, element) << qPrintable(name);
 }
 
+// Focusing a window on another desktop shows that desktop with the window active (the window
+// manager alone would only mark it); a window that takes no input focus is raised, and that is
+// all that is asked of it.
+TEST_F(X11AccessibilityTest, FocusReachesWindowsOnOtherDesktopsAndRaisesThoseThatTakeNoFocus) {
+    ASSERT_TRUE(x.setDesktopCount(2));
+    ASSERT_TRUE(waitFor([&] { return clients().desktopCount() == 2; }));
+    ChildProcess* here = x.startTestWindow("Here", "#808080", {100, 100, 400, 300});
+    ChildProcess* away = x.startTestWindow("Away", "#404040", {300, 200, 400, 300});
+    const auto hereWindow = windowOf(here);
+    const auto awayWindow = windowOf(away);
+    ASSERT_TRUE(hereWindow && awayWindow);
+    ASSERT_TRUE(areas.session->moveToDesktop(awayWindow->id, 1));
+    ASSERT_TRUE(waitFor([&] { return clients().window(awayWindow->id)->desktop == 1 && clients().activeWindow() == hereWindow->id; }, 10s));
+
+    const AXElement awayElement(qint32(away->processId()), awayWindow->id);
+    EXPECT_EQ(ax().setAttributeValue(awayElement, "AXMain", AXValue(true)), AXError::success);
+    EXPECT_TRUE(waitFor([&] { return clients().currentDesktop() == 1 && clients().activeWindow() == awayWindow->id; }, 10s))
+        << "desktop " << clients().currentDesktop() << ", active window " << clients().activeWindow();
+
+    ChildProcess* clock = x.start(QStringLiteral("xclock"), {QStringLiteral("-geometry"), QStringLiteral("200x200+350+250")});
+    const auto clockWindow = windowOf(clock);
+    ASSERT_TRUE(clockWindow) << "xclock (x11-apps) is installed";
+    ASSERT_FALSE(clockWindow->acceptsFocus);
+    ASSERT_TRUE(areas.session->raise(awayWindow->id));
+    ASSERT_TRUE(waitFor([&] { return clients().windows().front().id == awayWindow->id; }));
+    const AXElement clockElement(qint32(clock->processId()), clockWindow->id);
+    EXPECT_EQ(ax().setAttributeValue(clockElement, "AXMain", AXValue(true)), AXError::success);
+    EXPECT_TRUE(waitFor([&] { return clients().windows().front().id == clockWindow->id; })) << "raised";
+    EXPECT_EQ(clients().activeWindow(), awayWindow->id) << "the focus stays where it was";
+}
+
 TEST_F(X11AccessibilityTest, FullScreenCoversTheScreenAndGivesTheFrameBack) {
     ChildProcess* process = x.startTestWindow("Wide", "#808080", {100, 100, 400, 300});
     const auto window = windowOf(process);

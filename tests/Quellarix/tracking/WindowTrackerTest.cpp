@@ -35,6 +35,31 @@ TEST_F(TrackerTest, StartScansOnceAndAttachesWatchers) {
     EXPECT_EQ(eventsOf<WindowEvent::WindowChanged>().size(), 1u);
 }
 
+// Before any use was seen, the store lists windows as the window manager stacks them (the
+// active window first), whatever order the start's scan found them in; a window used later
+// goes before them all.
+TEST_F(TrackerTest, WindowsNeverSeenUsedAreListedAsTheyAreStacked) {
+    // Mail is active, Finder's window lies above its windows (as one kept above would).
+    ASSERT_TRUE(sim.desktop().activateApplication(412));
+    ASSERT_TRUE(sim.desktop().raiseWindow(901));
+    ASSERT_TRUE(sim.desktop().raiseWindow(101));
+    ASSERT_EQ(sim.desktop().frontmostPid(), 412);
+    ASSERT_EQ(sim.desktop().focusedWindow(412), 901u);
+    ASSERT_EQ(sim.desktop().windowOrder().mid(0, 3), (QList<quint32>{101, 901, 902}));
+    const auto listed = [&] {
+        std::vector<quint32> ids;
+        for (const auto& w : tracker->repository().allWindows()) ids.push_back(w.id);
+        return ids;
+    };
+
+    startSettled();
+    EXPECT_EQ(listed(), (std::vector<quint32>{901, 101, 902}));
+
+    advance(1s);
+    tracker->emitWindowChanged(902, 412);
+    EXPECT_EQ(listed(), (std::vector<quint32>{902, 901, 101}));
+}
+
 TEST_F(TrackerTest, StopOnStoppedTrackerLogsNothing) {
     tracker->stopTracking();
     EXPECT_EQ(countLogs("Stopping window tracking"), 0);

@@ -33,6 +33,7 @@ protected:
         log = std::make_unique<DebugLog>(sim.platform());
         log->install();
         varomint::startDebugModeObservation(*log);
+        log->beginSession();
         sim.exec().runUntilIdle();
     }
 

@@ -208,19 +208,63 @@ TEST_F(DebugLogTest, NothingIsLoggedWhileOffButTheSessionStillBegins) {
     EXPECT_EQ(fileLines().at(6), QStringLiteral("Debug logging: disabled"));
 }
 
-TEST_F(DebugLogTest, SecondLaunchReplacesTheFile) {
+// Each launch's file is kept: the one before as the rotated copy, older ones dropped.
+TEST_F(DebugLogTest, EachLaunchKeepsThePreviousSessionAsOneRotatedCopy) {
+    setLogging(true);
+    const QString previous = logPath().replace(QStringLiteral("Debug.log"), QStringLiteral("Debug.previous.log"));
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    for (const QString& launchName : {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}) {
+        launch();
+        debugLog(QStringLiteral("[Test] %1 launch").arg(launchName));
+        sim.exec().advance(100ms);
+    }
+
+    EXPECT_EQ(withoutStamps(loggedLines()), QStringList{QStringLiteral("[Test] third launch")});
+    const QString rotated = read(previous);
+    EXPECT_TRUE(rotated.contains(QStringLiteral("VaroMintPro Session Start")));
+    EXPECT_TRUE(rotated.contains(QStringLiteral("[Test] second launch")));
+    EXPECT_FALSE(rotated.contains(QStringLiteral("[Test] first launch")));
+}
+
+// A start that hands over to a running instance never begins a session: whatever it logs,
+// the running instance's file stays as it was, and no rotated copy appears.
+TEST_F(DebugLogTest, ALaunchWhoseSessionNeverBeginsLeavesTheFilesAlone) {
     setLogging(true);
     launch();
-    debugLog("[Test] first launch");
+    debugLog("[Test] running instance");
     sim.exec().advance(100ms);
-    ASSERT_EQ(loggedLines().size(), 1);
+    const QByteArray before = fileBytes();
+    ASSERT_FALSE(before.isEmpty());
 
-    setLogging(false);
-    launch();
+    log.reset();  // the running instance's log object is not ours; only its file is shared
+    log = std::make_unique<varomint::DebugLog>(sim.platform());
+    log->install();
+    varomint::startDebugModeObservation(*log);
+    debugLog("[Test] handing over");
+    sim.exec().advance(1s);
+    log->flushAndSync();
 
-    const QStringList lines = fileLines();
-    EXPECT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines.at(6), QStringLiteral("Debug logging: disabled"));
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(QFile::exists(logPath().replace(QStringLiteral("Debug.log"), QStringLiteral("Debug.previous.log"))));
+}
+
+TEST_F(DebugLogTest, LinesLoggedBeforeTheSessionBeginsAreWrittenAfterItsHeader) {
+    setLogging(true);
+    log = std::make_unique<varomint::DebugLog>(sim.platform());
+    log->install();
+    varomint::startDebugModeObservation(*log);
+    logNumbered(1, 2);
+    sim.exec().advance(1s);
+    ASSERT_FALSE(QFile::exists(logPath()));
+
+    log->beginSession();
+    sim.exec().advance(100ms);
+
+    EXPECT_EQ(fileLines().at(1), QStringLiteral("VaroMintPro Session Start"));
+    EXPECT_EQ(withoutStamps(loggedLines()), expectedNumbered(1, 2));
 }
 
 TEST_F(DebugLogTest, LinesLoggedBeforeTheSessionBeginsFollowTheHeader) {
@@ -228,6 +272,7 @@ TEST_F(DebugLogTest, LinesLoggedBeforeTheSessionBeginsFollowTheHeader) {
     log = std::make_unique<varomint::DebugLog>(sim.platform());
     log->install();
     varomint::startDebugModeObservation(*log);
+    log->beginSession();
     debugLog("[Test] line 1");  // queued behind the header, before the queue ran at all
     sim.exec().advance(100ms);
 

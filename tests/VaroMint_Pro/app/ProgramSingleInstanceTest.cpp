@@ -5,10 +5,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,30 @@ TEST_F(ProgramInstances, ASecondStartHandsOverAndEnds) {
 
     EXPECT_EQ(endCleanly(first), 0);
     EXPECT_FALSE(QFile::exists(socket));  // the channel goes with it
+}
+
+TEST_F(ProgramInstances, ASecondStartLeavesTheRunningInstancesDebugLogAlone) {
+    const QString path = home.filePath(QStringLiteral("varomint-pro/VaroMintPro-Debug.log"));
+    const auto read = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    start(first);
+    ASSERT_TRUE(answers(first));
+    const QDeadlineTimer written(kPatience);
+    while (!read().contains("Session Start") && !written.hasExpired()) QThread::msleep(20);
+    const QByteArray running = read();
+    ASSERT_TRUE(running.contains("Session Start"));
+    const QFileInfo before(path);
+
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(kPatience));
+    ASSERT_EQ(second.exitCode(), 0) << "it handed over";
+
+    EXPECT_EQ(read(), running);
+    EXPECT_EQ(QFileInfo(path).birthTime(), before.birthTime()) << "the same file, not a new one";
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("varomint-pro/VaroMintPro-Debug.previous.log"))));
+    EXPECT_EQ(endCleanly(first), 0);
 }
 
 TEST_F(ProgramInstances, AChannelLeftByACrashedInstanceDoesNotStopTheNextStart) {

@@ -11,7 +11,7 @@
 #include "Platform/sim/SimSoftwareUpdate.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "Platform/update/PackageManagedSoftwareUpdate.h"
+#include "Platform/update/LinuxSoftwareUpdate.h"
 #include "Platform/update/UpdateUserDriver.h"
 #include "Platform/update/Updater.h"
 
@@ -240,21 +240,34 @@ TEST_F(UpdaterStateTest, AnEqualStatusTellsNobody) {
     EXPECT_EQ(statuses.size(), 2);
 }
 
-TEST(PackageManagedUpdates, TheUpdaterNeverStartsAndSaysWhy) {
-    platform::PackageManagedSoftwareUpdate updates;
-    ASSERT_TRUE(updates.unavailableReason().has_value());
-    EXPECT_TRUE(updates.unavailableReason()->contains(QStringLiteral("package manager")));
-    auto driver = updates.makeStandardUserDriver(platform::Bundle(QString(), {}));
-    struct NoDelegate : platform::UpdaterDelegate {
-        QSet<QString> allowedChannels() override { return {}; }
-        void didFindValidUpdate(const platform::UpdateItem&) override {}
-        void didNotFindUpdate(const platform::Error&) override {}
-        void didAbortWithError(const platform::Error&) override {}
-        void didFailToDownloadUpdate(const platform::UpdateItem&, const platform::Error&) override {}
-    } delegate;
-    auto updater = updates.makeUpdater(platform::Bundle(QString(), {}), *driver, delegate);
-    const auto started = updater->start();
-    ASSERT_FALSE(started.has_value());
-    EXPECT_EQ(started.error().text, *updates.unavailableReason());
-    EXPECT_FALSE(updater->canCheckForUpdates());
+TEST(LinuxUpdates, TheUpdaterNeverStartsAndSaysWhatIsTrueForTheBuild) {
+    using Kind = platform::LinuxSoftwareUpdate::BuildKind;
+    const struct {
+        Kind kind;
+        QString says;
+        QString neverSays;
+    } cases[] = {
+        {Kind::package, QStringLiteral("package manager"), QStringLiteral("source")},
+        {Kind::source, QStringLiteral("built from source"), QStringLiteral("package manager")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says.toStdString());
+        platform::LinuxSoftwareUpdate updates(c.kind);
+        ASSERT_TRUE(updates.unavailableReason().has_value());
+        EXPECT_TRUE(updates.unavailableReason()->contains(c.says));
+        EXPECT_FALSE(updates.unavailableReason()->contains(c.neverSays));
+        auto driver = updates.makeStandardUserDriver(platform::Bundle(QString(), {}));
+        struct NoDelegate : platform::UpdaterDelegate {
+            QSet<QString> allowedChannels() override { return {}; }
+            void didFindValidUpdate(const platform::UpdateItem&) override {}
+            void didNotFindUpdate(const platform::Error&) override {}
+            void didAbortWithError(const platform::Error&) override {}
+            void didFailToDownloadUpdate(const platform::UpdateItem&, const platform::Error&) override {}
+        } delegate;
+        auto updater = updates.makeUpdater(platform::Bundle(QString(), {}), *driver, delegate);
+        const auto started = updater->start();
+        ASSERT_FALSE(started.has_value());
+        EXPECT_EQ(started.error().text, *updates.unavailableReason());
+        EXPECT_FALSE(updater->canCheckForUpdates());
+    }
 }

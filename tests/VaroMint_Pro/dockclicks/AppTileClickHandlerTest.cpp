@@ -44,6 +44,7 @@ public:
         log = std::make_unique<varomint::DebugLog>(sim.platform());
         log->install();
         varomint::startDebugModeObservation(*log);
+        log->beginSession();
         settle();
         linesBefore = loggedLines().size();
     }

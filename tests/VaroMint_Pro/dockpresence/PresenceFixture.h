@@ -86,6 +86,7 @@ protected:
         log = std::make_unique<varomint::DebugLog>(sim.platform());
         log->install();
         varomint::startDebugModeObservation(*log);
+        log->beginSession();
         settle();
     }
     ~PresenceTest() override {

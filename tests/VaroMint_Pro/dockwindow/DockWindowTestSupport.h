@@ -60,6 +60,7 @@ public:
         log = std::make_unique<varomint::DebugLog>(sim.platform());
         log->install();
         varomint::startDebugModeObservation(*log);
+        log->beginSession();
         sim.desktop().setDisplays({mainDisplay(), sideDisplay()});
         settle();
     }

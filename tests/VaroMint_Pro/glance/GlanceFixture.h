@@ -95,6 +95,7 @@ protected:
         log = std::make_unique<varomint::DebugLog>(sim.platform());
         log->install();
         varomint::startDebugModeObservation(*log);
+        log->beginSession();
         sim.exec().runUntilIdle();
         service = std::make_unique<varomint::VaroMintService>();
         service->startTracking();

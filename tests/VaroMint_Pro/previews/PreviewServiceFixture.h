@@ -73,6 +73,7 @@ protected:
         log = std::make_unique<varomint::DebugLog>(sim.platform());
         log->install();
         varomint::startDebugModeObservation(*log);
+        log->beginSession();
         settle();
     }
     ~PreviewServiceTest() override {

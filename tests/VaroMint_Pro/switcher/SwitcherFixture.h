@@ -155,6 +155,7 @@ protected:
         environment.pointer = {[this] { return pointer; }, [this] { return buttons; }};
         environment.addGlobalMouseDownMonitor =
             varomint::SwitcherEnvironment::fromPlatform(sim.platform()).addGlobalMouseDownMonitor;
+        environment.holdKeyboard = varomint::SwitcherEnvironment::fromPlatform(sim.platform()).holdKeyboard;
         environment.playHaptic = [this] { ++haptics; };
         controller = std::make_unique<WindowSwitcherController>(svc(), *router, panel, environment);
         controller->setCaptureRequests(&captures);

@@ -202,6 +202,35 @@ TEST_F(SwitcherTest, OtherModifiersRightOnlyAndDisabledSwitchesStartNoSession) {
     EXPECT_EQ(delivered(), before + 1) << "and passes on";
 }
 
+// The session holds the keyboard: keys it does not use reach no application either, until it
+// ends. Refused, it says so once in the debug log and runs as before.
+TEST_F(SwitcherTest, TheSessionHoldsTheKeyboardAndSaysOnceWhenItCannot) {
+    constexpr std::uint16_t kA = 0;
+    ASSERT_FALSE(keys().isHeld());
+    const int before = delivered();
+    optionTab();
+    ASSERT_TRUE(c().isActive());
+    EXPECT_TRUE(keys().isHeld());
+    keys().key(kA);
+    EXPECT_EQ(delivered(), before) << "a letter typed during the session reached the frontmost application";
+    releaseOption();
+    EXPECT_FALSE(keys().isHeld());
+    keys().key(kA);
+    EXPECT_EQ(delivered(), before + 1) << "after the session keys go to the application again";
+    EXPECT_TRUE(logLines(QStringLiteral("[Switcher] keyboard not held")).isEmpty());
+
+    sim.faults().on(QStringLiteral("input.holdKeyboard")).fail();
+    for (int session = 0; session < 2; ++session) {
+        optionTab();
+        ASSERT_TRUE(c().isActive()) << "the session runs without the hold";
+        EXPECT_FALSE(keys().isHeld());
+        keys().key(kTab);
+        EXPECT_EQ(c().selectedIndex(), 2);
+        releaseOption();
+    }
+    EXPECT_EQ(logLines(QStringLiteral("[Switcher] keyboard not held")).size(), 1);
+}
+
 TEST_F(SwitcherTest, AWindowClosingDuringASessionLeavesItConsistent) {
     const QList<qint64> expected = expectedList();
     optionTab();

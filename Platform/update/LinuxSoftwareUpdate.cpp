@@ -1,14 +1,20 @@
-#include "Platform/update/PackageManagedSoftwareUpdate.h"
+#include "Platform/update/LinuxSoftwareUpdate.h"
 
 #include "Platform/core/Subscribers.h"
 #include "Platform/update/UpdateUserDriver.h"
 #include "Platform/update/Updater.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
 
-const QString kReason = QStringLiteral("VaroMint Pro is updated by your system's package manager.");
+QString reasonFor(LinuxSoftwareUpdate::BuildKind kind) {
+    if (kind == LinuxSoftwareUpdate::BuildKind::package)
+        return QStringLiteral("VaroMint Pro is updated by your system's package manager.");
+    return QStringLiteral("This copy of VaroMint Pro was built from source. To update it, build a newer version.");
+}
 
 class SilentUserDriver : public UpdateUserDriver {
 public:
@@ -33,8 +39,10 @@ public:
 
 class DisabledUpdater : public Updater {
 public:
+    explicit DisabledUpdater(QString reason) : reason_(std::move(reason)) {}
+
     Result<void> start() override {
-        return std::unexpected(Error{QString(kUpdaterErrorDomain), kUpdaterUnavailableErrorCode, kReason});
+        return std::unexpected(Error{QString(kUpdaterErrorDomain), kUpdaterUnavailableErrorCode, reason_});
     }
     bool canCheckForUpdates() const override { return false; }
     Subscription observeCanCheckForUpdates(Queue& queue, Cb<bool> callback) override {
@@ -50,18 +58,21 @@ public:
     void setAutomaticallyChecksForUpdates(bool) override {}
     void checkForUpdates() override {}
     void checkForUpdatesInBackground() override {}
+
+private:
+    const QString reason_;
 };
 
 }  // namespace
 
-std::optional<QString> PackageManagedSoftwareUpdate::unavailableReason() const { return kReason; }
+std::optional<QString> LinuxSoftwareUpdate::unavailableReason() const { return reasonFor(kind_); }
 
-std::unique_ptr<UpdateUserDriver> PackageManagedSoftwareUpdate::makeStandardUserDriver(const Bundle&) {
+std::unique_ptr<UpdateUserDriver> LinuxSoftwareUpdate::makeStandardUserDriver(const Bundle&) {
     return std::make_unique<SilentUserDriver>();
 }
 
-std::unique_ptr<Updater> PackageManagedSoftwareUpdate::makeUpdater(const Bundle&, UpdateUserDriver&, UpdaterDelegate&) {
-    return std::make_unique<DisabledUpdater>();
+std::unique_ptr<Updater> LinuxSoftwareUpdate::makeUpdater(const Bundle&, UpdateUserDriver&, UpdaterDelegate&) {
+    return std::make_unique<DisabledUpdater>(reasonFor(kind_));
 }
 
 }  // namespace platform
