@@ -39,9 +39,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class SettingsCardOverlay;
+    void paintOverlay(QWidget& overlay);
+
     SettingsStyle style_;
+    QWidget* overlay_ = nullptr;
 };
 
 // `content` set in by `width` points, stretched over the rest of the width.
