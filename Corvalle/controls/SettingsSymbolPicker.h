@@ -45,6 +45,7 @@ public:
     void choose(const QString& symbol);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -59,6 +60,7 @@ private:
     QStringList all_;
     std::optional<QString> hovered_;
     std::optional<QString> copied_;
+    QWidget* searchRow_ = nullptr;
     QLineEdit* search_;
     SettingsGlyphButton* clear_;
     SettingsTintedLabel* status_;
