@@ -1,6 +1,7 @@
 #include "Corvalle/controls/SettingsSymbolPicker.h"
 
 #include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsFeather.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsHaptics.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -90,6 +92,10 @@ SettingsSymbolPicker::SettingsSymbolPicker(std::shared_ptr<ValueBinding<QString>
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->viewport()->installEventFilter(this);
+    gridFades_ = new QWidget(scroll_);
+    gridFades_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    gridFades_->installEventFilter(this);
     grid_->setAutoFillBackground(false);
     stack->addWidget(scroll_);
 
@@ -201,7 +207,36 @@ bool SettingsSymbolPicker::eventFilter(QObject* watched, QEvent* event) {
         p.drawPath(shape);
         return true;
     }
+    if (watched == scroll_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        gridFades_->setGeometry(scroll_->viewport()->geometry());
+        gridFades_->raise();
+    }
+    if (watched == gridFades_ && event->type() == QEvent::Paint) {
+        paintGridFrame();
+        return true;
+    }
     return SettingsStyledCard::eventFilter(watched, event);
+}
+
+void SettingsSymbolPicker::paintGridFrame() {
+    // The grid fades out over 6 points at its top and bottom, on its faint rounded ground.
+    const SettingsColors colors = SettingsColors::of(*this);
+    QPainter p(gridFades_);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(gridFades_->rect());
+    QColor ground = palette().color(QPalette::Window);
+    QLinearGradient fade(0, 0, 0, r.height());
+    for (const auto& [at, opacity] : featherStops(r.height(), 6)) {
+        QColor c = ground;
+        c.setAlphaF(float(1 - opacity));
+        fade.setColorAt(at, c);
+    }
+    p.fillRect(r, fade);
+    QPainterPath shape;
+    shape.addRoundedRect(r.adjusted(0.25, 0.25, -0.25, -0.25), 10, 10);
+    p.fillPath(shape, colors.primaryAt(0.03));
+    p.setPen(QPen(colors.primaryAt(0.06), 0.5));
+    p.drawPath(shape);
 }
 
 void SettingsSymbolPicker::showEvent(QShowEvent* event) {

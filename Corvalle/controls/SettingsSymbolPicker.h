@@ -53,6 +53,7 @@ private:
     void rebuildGrid();
     void layoutGrid();
     void refreshStatus();
+    void paintGridFrame();
     void hover(const QString& symbol, bool inside);
 
     std::shared_ptr<ValueBinding<QString>> selected_;
@@ -67,6 +68,7 @@ private:
     QWidget* copiedNote_;
     QScrollArea* scroll_;
     QWidget* grid_;
+    QWidget* gridFades_ = nullptr;
     QList<SymbolCell*> cells_;
 };
 
