@@ -38,10 +38,11 @@ void SettingsButtonLabel::paint(QPainter& painter, const QRectF& rect, double de
     double x = rect.left() + std::max(0.0, (rect.width() - natural.width()) / 2);
     const double midY = rect.center().y();
     if (symbol) {
-        const double side = symbolSide(*this);
+        // On whole pixels: a thin stroke between two rows would fade into both.
+        const double side = std::round(symbolSide(*this));
         const QImage image = platform::Platform::current().symbols().image(
             *symbol, {.pointSize = side, .color = color, .scale = deviceScale});
-        painter.drawImage(QRectF(x, midY - side / 2, side, side), image);
+        painter.drawImage(QRectF(std::round(x), std::round(midY - side / 2), side, side), image);
         x += side + (text ? spacing : 0);
     }
     if (text) {

@@ -31,7 +31,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    double opacity() const override { return isHovered() ? 0.7 : 1; }
+    double opacityAt(bool hovered) const override { return hovered ? 0.7 : 1; }
     void paintButton(QPainter& painter) override;
 
 private:

@@ -59,6 +59,11 @@ void SettingsFluidGradient::setSpeed(double speed) {
     startTimer();
 }
 
+void SettingsFluidGradient::setPaintOpacity(double opacity) {
+    paintOpacity_ = opacity;
+    update();
+}
+
 double SettingsFluidGradient::blurRadius() const {
     const double side = std::min(width(), height());
     return std::pow(std::max(side, 0.0), blur_);
@@ -130,7 +135,7 @@ void SettingsFluidGradient::paintBlobs(QPainter& painter, const QList<FluidBlob>
         g.setColorAt(0.9, b.color);
         g.setColorAt(1, clear);
         painter.save();
-        painter.setOpacity(b.opacity);
+        painter.setOpacity(painter.opacity() * b.opacity);
         painter.translate(centre);
         painter.scale(radii.width(), radii.height());
         painter.setPen(Qt::NoPen);
@@ -144,6 +149,7 @@ void SettingsFluidGradient::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(rect());
+    p.setOpacity(paintOpacity_);
     const double t = motion_.state() == QAbstractAnimation::Running ? motion_.currentValue().toDouble() : 1.0;
     paintBlobs(p, baseFrom_, base_, t);
     p.setCompositionMode(QPainter::CompositionMode_Overlay);

@@ -23,6 +23,8 @@ public:
     // The same colours again change nothing; new ones recolour the blobs and restart the motion.
     void setColors(const QList<QColor>& blobs, const QList<QColor>& highlights);
     void setSpeed(double speed);
+    // The whole gradient drawn at `opacity`.
+    void setPaintOpacity(double opacity);
     bool isMoving() const { return timer_.isValid(); }
     const QList<FluidBlob>& baseBlobs() const { return base_; }
     const QList<FluidBlob>& highlightBlobs() const { return highlight_; }
@@ -44,6 +46,7 @@ private:
     QList<QColor> highlightColors_;
     double speed_;
     double blur_;
+    double paintOpacity_ = 1;
     FluidRandom random_;
     QList<FluidBlob> base_;
     QList<FluidBlob> highlight_;

@@ -22,6 +22,7 @@ SettingsFoldBody::SettingsFoldBody(QWidget* content, QWidget* parent) : QWidget(
     connect(&motion_, &QVariantAnimation::valueChanged, this, [this](const QVariant& h) { setMaximumHeight(h.toInt()); });
     connect(&motion_, &QVariantAnimation::finished, this, [this] {
         if (!folded_) setMaximumHeight(QWIDGETSIZE_MAX);
+        else if (content_) content_->setEnabled(false);
     });
     setFolded(true);
 }
@@ -30,12 +31,15 @@ void SettingsFoldBody::setFolded(bool folded, bool animated) {
     const bool changed = folded_ != folded;
     folded_ = folded;
     motion_.stop();
+    // Folded content takes no keyboard focus either: Tab never lands in a field nobody sees.
+    if (content_ && !folded) content_->setEnabled(true);
     if (animated && changed && isVisible()) {
         motion_.setStartValue(height());
         motion_.setEndValue(folded ? 0 : sizeHint().height());
         motion_.start();
     } else {
         setMaximumHeight(folded ? 0 : QWIDGETSIZE_MAX);
+        if (content_ && folded) content_->setEnabled(false);
     }
     setAttribute(Qt::WA_TransparentForMouseEvents, folded);
     settings_search::markNewBadgesSuppressed(*this, folded);

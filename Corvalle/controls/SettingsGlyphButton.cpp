@@ -51,11 +51,17 @@ QSize SettingsGlyphButton::sizeHint() const {
 
 void SettingsGlyphButton::paintButton(QPainter& painter) {
     const QColor color = tint_.value_or(SettingsColors::of(*this).primaryAt(opacity_));
+    // On whole pixels unless turned: a thin stroke between two rows would fade into both.
+    const double side = std::max(1.0, std::round(pointSize_));
     const QImage image = platform::Platform::current().symbols().image(
-        symbol_, {.pointSize = pointSize_, .color = color, .scale = devicePixelRatioF()});
+        symbol_, {.pointSize = side, .color = color, .scale = devicePixelRatioF()});
+    if (rotation_ == 0) {
+        painter.drawImage(QRectF(std::round((width() - side) / 2), std::round((height() - side) / 2), side, side), image);
+        return;
+    }
     painter.translate(width() / 2.0, height() / 2.0);
     painter.rotate(rotation_);
-    painter.drawImage(QRectF(-pointSize_ / 2, -pointSize_ / 2, pointSize_, pointSize_), image);
+    painter.drawImage(QRectF(-side / 2, -side / 2, side, side), image);
 }
 
 }  // namespace corvalle

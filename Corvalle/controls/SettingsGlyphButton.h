@@ -29,7 +29,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    double opacity() const override { return isEnabled() ? 1 : 0.45; }
+    double opacityAt(bool) const override { return isEnabled() ? 1 : 0.45; }
     void paintButton(QPainter& painter) override;
 
 private:

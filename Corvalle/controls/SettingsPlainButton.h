@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QVariantAnimation>
 
 namespace corvalle {
 
@@ -17,8 +18,12 @@ public:
     void setHovered(bool hovered);
 
 protected:
-    // The opacity the whole button is drawn at.
-    virtual double opacity() const { return 1; }
+    // The opacity the whole button is drawn at, with the pointer over it or not; a change of
+    // hover fades from one to the other.
+    virtual double opacityAt(bool hovered) const {
+        (void)hovered;
+        return 1;
+    }
     virtual void paintButton(QPainter& painter) = 0;
 
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +32,7 @@ protected:
 
 private:
     bool hovered_ = false;
+    QVariantAnimation hoverFade_;
 };
 
 }  // namespace corvalle

@@ -2,22 +2,43 @@
 
 #include "Corvalle/controls/SettingsColors.h"
 
+#include <QChildEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace corvalle {
 
-SettingsCardLayers settingsCardLayers(const SettingsColors& colors, bool highlighted) {
-    SettingsCardLayers layers;
-    layers.fill = colors.primaryAt(0.10, 0.05);
-    if (highlighted) layers.wash = colors.accentAt(0.45);
-    layers.outline = colors.dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    layers.outline.setAlphaF(colors.dark ? 0.24f : 0.18f);
-    return layers;
+namespace {
+
+QPainterPath cardShape(const QRectF& rect, double radius) {
+    // The hairline is centred on the outline; inset by half of it so the outer half stays visible.
+    QPainterPath card;
+    card.addRoundedRect(rect.adjusted(0.25, 0.25, -0.25, -0.25), radius, radius);
+    return card;
 }
 
-SettingsStyledCard::SettingsStyledCard(SettingsStyle style, QWidget* parent) : QWidget(parent), style_(style) {
+}  // namespace
+
+// The accent wash and the outline lie over the card's content, so they are drawn by a child
+// that stays above the others and lets every click through.
+class SettingsCardOverlay : public QWidget {
+public:
+    explicit SettingsCardOverlay(SettingsStyledCard& card) : QWidget(&card), card_(card) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { card_.paintOverlay(*this); }
+
+private:
+    SettingsStyledCard& card_;
+};
+
+SettingsStyledCard::SettingsStyledCard(SettingsStyle style, QWidget* parent)
+    : QWidget(parent), style_(style) {
+    overlay_ = new SettingsCardOverlay(*this);
     const int h = qRound(style.horizontalPadding);
     const int v = qRound(style.verticalPadding);
     setContentsMargins(h, v, h, v);
@@ -26,24 +47,40 @@ SettingsStyledCard::SettingsStyledCard(SettingsStyle style, QWidget* parent) : Q
 void SettingsStyledCard::setHighlighted(bool highlighted) {
     if (style_.highlighted == highlighted) return;
     style_.highlighted = highlighted;
-    update();
+    overlay_->update();
 }
 
 void SettingsStyledCard::paintEvent(QPaintEvent*) {
     const SettingsCardLayers layers = settingsCardLayers(SettingsColors::of(*this), style_.highlighted);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    // The hairline is centred on the outline; inset by half of it so the outer half stays visible.
-    QPainterPath card;
-    const double r = style_.cornerRadius;
-    card.addRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), r, r);
-    p.fillPath(card, layers.fill);
+    p.fillPath(cardShape(QRectF(rect()), style_.cornerRadius), layers.fill);
+}
+
+void SettingsStyledCard::paintOverlay(QWidget& overlay) {
+    const SettingsCardLayers layers = settingsCardLayers(SettingsColors::of(*this), style_.highlighted);
+    QPainter p(&overlay);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath card = cardShape(QRectF(overlay.rect()), style_.cornerRadius);
     if (layers.wash) p.fillPath(card, *layers.wash);
     QPen pen(layers.outline, layers.outlineWidth);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.drawPath(card);
+}
+
+void SettingsStyledCard::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    // A child added later would cover the wash.
+    if (event->type() == QEvent::ChildAdded && overlay_ && event->child() != overlay_ && event->child()->isWidgetType())
+        overlay_->raise();
+}
+
+void SettingsStyledCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    overlay_->setGeometry(rect());
+    overlay_->raise();
 }
 
 QWidget* settingsIndented(QWidget* content, double width, QWidget* parent) {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QColor>
+#include "Corvalle/controls/SettingsCardLayers.h"
+
 #include <QWidget>
 
-#include <optional>
-
 namespace corvalle {
-
-struct SettingsColors;
 
 // The settings library's rounded row card: its corner, padding and accent wash.
 struct SettingsStyle {
@@ -17,15 +14,6 @@ struct SettingsStyle {
     double verticalPadding = 8;
     bool operator==(const SettingsStyle&) const = default;
 };
-
-// The card's three layers in one colour scheme; no wash unless highlighted.
-struct SettingsCardLayers {
-    QColor fill;
-    std::optional<QColor> wash;
-    QColor outline;
-    double outlineWidth = 0.5;
-};
-SettingsCardLayers settingsCardLayers(const SettingsColors& colors, bool highlighted);
 
 // Content on the row card: give the card a layout; its contents margins are the padding.
 class SettingsStyledCard : public QWidget {
@@ -39,9 +27,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class SettingsCardOverlay;
+    void paintOverlay(QWidget& overlay);
+
     SettingsStyle style_;
+    QWidget* overlay_ = nullptr;
 };
 
 // `content` set in by `width` points, stretched over the rest of the width.

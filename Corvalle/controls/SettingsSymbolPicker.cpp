@@ -1,6 +1,7 @@
 #include "Corvalle/controls/SettingsSymbolPicker.h"
 
 #include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsFeather.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsHaptics.h"
@@ -20,6 +21,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -38,7 +42,6 @@ SettingsSymbolPicker::SettingsSymbolPicker(std::shared_ptr<ValueBinding<QString>
     : SettingsStyledCard({}, parent), selected_(std::move(selectedSymbol)), onSelect_(std::move(onSelect)),
       search_(new QLineEdit(this)), clear_(nullptr), status_(nullptr), copiedNote_(nullptr),
       scroll_(new QScrollArea(this)), grid_(new QWidget) {
-    const SettingsColors colors = SettingsColors::of(*this);
     const platform::Localizer& l = platform::Platform::current().localizer();
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -60,13 +63,8 @@ SettingsSymbolPicker::SettingsSymbolPicker(std::shared_ptr<ValueBinding<QString>
     clear_ = new SettingsGlyphButton(QStringLiteral("xmark.circle.fill"), glyph, [this] { setSearchText({}); }, searchRow);
     clear_->hide();
     row->addWidget(clear_);
-    searchRow->setAutoFillBackground(false);
-    searchRow->setObjectName(QStringLiteral("symbolSearch"));
-    QColor fill = colors.primaryAt(0.05);
-    QColor line = colors.primaryAt(0.08);
-    searchRow->setStyleSheet(QStringLiteral("#symbolSearch { background: rgba(%1,%2,%3,%4); border: 0.5px solid rgba(%5,%6,%7,%8); border-radius: 8px; }")
-                                 .arg(fill.red()).arg(fill.green()).arg(fill.blue()).arg(fill.alpha())
-                                 .arg(line.red()).arg(line.green()).arg(line.blue()).arg(line.alpha()));
+    searchRow->installEventFilter(this);
+    searchRow_ = searchRow;
     stack->addWidget(searchRow);
 
     auto* statusRow = new QHBoxLayout;
@@ -94,6 +92,10 @@ SettingsSymbolPicker::SettingsSymbolPicker(std::shared_ptr<ValueBinding<QString>
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->viewport()->installEventFilter(this);
+    gridFades_ = new QWidget(scroll_);
+    gridFades_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    gridFades_->installEventFilter(this);
     grid_->setAutoFillBackground(false);
     stack->addWidget(scroll_);
 
@@ -191,6 +193,50 @@ void SettingsSymbolPicker::layoutGrid() {
     grid_->resize(width, height);
     // As tall as the grid, up to the limit; then it scrolls.
     scroll_->setFixedHeight(std::min(kGridMaxHeight, height));
+}
+
+bool SettingsSymbolPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == searchRow_ && event->type() == QEvent::Paint) {
+        const SettingsColors colors = SettingsColors::of(*this);
+        QPainter p(searchRow_);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(searchRow_->rect()).adjusted(0.25, 0.25, -0.25, -0.25), 8, 8);
+        p.fillPath(shape, colors.primaryAt(0.05));
+        p.setPen(QPen(colors.primaryAt(0.08), 0.5));
+        p.drawPath(shape);
+        return true;
+    }
+    if (watched == scroll_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        gridFades_->setGeometry(scroll_->viewport()->geometry());
+        gridFades_->raise();
+    }
+    if (watched == gridFades_ && event->type() == QEvent::Paint) {
+        paintGridFrame();
+        return true;
+    }
+    return SettingsStyledCard::eventFilter(watched, event);
+}
+
+void SettingsSymbolPicker::paintGridFrame() {
+    // The grid fades out over 6 points at its top and bottom, on its faint rounded ground.
+    const SettingsColors colors = SettingsColors::of(*this);
+    QPainter p(gridFades_);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(gridFades_->rect());
+    QColor ground = palette().color(QPalette::Window);
+    QLinearGradient fade(0, 0, 0, r.height());
+    for (const auto& [at, opacity] : featherStops(r.height(), 6)) {
+        QColor c = ground;
+        c.setAlphaF(float(1 - opacity));
+        fade.setColorAt(at, c);
+    }
+    p.fillRect(r, fade);
+    QPainterPath shape;
+    shape.addRoundedRect(r.adjusted(0.25, 0.25, -0.25, -0.25), 10, 10);
+    p.fillPath(shape, colors.primaryAt(0.03));
+    p.setPen(QPen(colors.primaryAt(0.06), 0.5));
+    p.drawPath(shape);
 }
 
 void SettingsSymbolPicker::showEvent(QShowEvent* event) {

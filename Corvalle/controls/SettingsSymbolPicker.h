@@ -45,6 +45,7 @@ public:
     void choose(const QString& symbol);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -52,6 +53,7 @@ private:
     void rebuildGrid();
     void layoutGrid();
     void refreshStatus();
+    void paintGridFrame();
     void hover(const QString& symbol, bool inside);
 
     std::shared_ptr<ValueBinding<QString>> selected_;
@@ -59,12 +61,14 @@ private:
     QStringList all_;
     std::optional<QString> hovered_;
     std::optional<QString> copied_;
+    QWidget* searchRow_ = nullptr;
     QLineEdit* search_;
     SettingsGlyphButton* clear_;
     SettingsTintedLabel* status_;
     QWidget* copiedNote_;
     QScrollArea* scroll_;
     QWidget* grid_;
+    QWidget* gridFades_ = nullptr;
     QList<SymbolCell*> cells_;
 };
 

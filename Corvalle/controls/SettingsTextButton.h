@@ -19,7 +19,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    double opacity() const override { return dimsOnHover_ && isHovered() ? 0.5 : 1; }
+    double opacityAt(bool hovered) const override { return dimsOnHover_ && hovered ? 0.5 : 1; }
     void paintButton(QPainter& painter) override;
 
 private:

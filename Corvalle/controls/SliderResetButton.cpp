@@ -40,9 +40,9 @@ QSize SliderResetButton::sizeHint() const {
     return {m.horizontalAdvance(text()) + 16, m.height() + 6};
 }
 
-double SliderResetButton::opacity() const {
+double SliderResetButton::opacityAt(bool hovered) const {
     if (!canReset_) return 0.4;
-    return isHovered() ? 0.7 : 1;
+    return hovered ? 0.7 : 1;
 }
 
 void SliderResetButton::paintButton(QPainter& painter) {

@@ -20,7 +20,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    double opacity() const override;
+    double opacityAt(bool hovered) const override;
     void paintButton(QPainter& painter) override;
 
 private:

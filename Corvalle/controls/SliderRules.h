@@ -1,17 +1,12 @@
 #pragma once
 
+#include "Corvalle/controls/SliderRange.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace corvalle {
-
-// A slider's closed range.
-struct SliderRange {
-    double lower = 0;
-    double upper = 1;
-    bool operator==(const SliderRange&) const = default;
-};
 
 // The value text: `format`'s one floating-point conversion filled with `value`, always with a
 // full stop for the decimal separator. Other percent sequences stay as they are written, so a

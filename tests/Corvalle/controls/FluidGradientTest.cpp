@@ -1,5 +1,8 @@
 #include "Corvalle/controls/FluidBlob.h"
 #include "Corvalle/controls/SettingsFluidGradient.h"
+#include "Corvalle/controls/SettingsGradientClip.h"
+
+#include <QLabel>
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
@@ -68,6 +71,21 @@ TEST(FluidGradientTest, MovesOnlyWithSpeedInTheActiveWindowAndSameColoursChangeN
     EXPECT_EQ(hidden.baseBlobs(), placed);
     sim.exec().advance(2s);
     EXPECT_EQ(hidden.baseBlobs(), placed);
+}
+
+TEST(FluidGradientTest, AClipWithoutColoursDrawsOnlyItsContentAndShufflesKeepEveryColour) {
+    platform::test::SimScope sim;
+    SettingsGradientClip plain(new QLabel(QStringLiteral("Pro")), {}, 1, 0.5, 1);
+    EXPECT_EQ(plain.gradient(), nullptr);
+    const QList<QColor> colors = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    Midpoints mid;
+    QList<QColor> shuffled = shuffledColors(colors, mid.random());
+    EXPECT_EQ(shuffled.size(), colors.size());
+    for (const QColor& c : colors) EXPECT_TRUE(shuffled.contains(c));
+    SettingsGradientClip clip(new QLabel(QStringLiteral("Pro")), colors, 1, 0.5, 0.8, nullptr, mid.random());
+    ASSERT_NE(clip.gradient(), nullptr);
+    EXPECT_EQ(clip.gradient()->baseBlobs().size(), 4);
+    EXPECT_EQ(clip.gradient()->highlightBlobs().size(), 4);
 }
 
 }  // namespace

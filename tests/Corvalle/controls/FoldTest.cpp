@@ -76,6 +76,7 @@ TEST_F(FoldWidgetTest, AdvancedSectionStartsFoldedYetKnowsItsTargets) {
     EXPECT_EQ(section.foldState()->childTargetIds(), (Ids{QStringLiteral("p.a"), QStringLiteral("p.b")}));
     EXPECT_EQ(section.body()->height(), 0);
     EXPECT_TRUE(settings_search::isNewBadgeSuppressed(*section.body()->content()));
+    EXPECT_FALSE(section.body()->content()->isEnabled());  // out of the focus chain while folded
     EXPECT_EQ(section.button()->title(), QStringLiteral("Show"));
 
     section.foldState()->setNewItemIds(Ids{QStringLiteral("p.b")});
@@ -85,6 +86,7 @@ TEST_F(FoldWidgetTest, AdvancedSectionStartsFoldedYetKnowsItsTargets) {
     EXPECT_EQ(section.button()->title(), QStringLiteral("Hide"));
     EXPECT_FALSE(section.showsHeaderDot());
     EXPECT_FALSE(settings_search::isNewBadgeSuppressed(*section.body()->content()));
+    EXPECT_TRUE(section.body()->content()->isEnabled());
 
     section.button()->click();
     EXPECT_FALSE(section.foldState()->isExpanded());

@@ -1,5 +1,6 @@
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsHeroTextField.h"
+#include "Corvalle/controls/SettingsHeroTextFieldCompact.h"
 #include "Corvalle/controls/TextFieldRules.h"
 
 #include "Platform/test/SimScope.h"
@@ -70,6 +71,19 @@ TEST_F(HeroTextFieldTest, ClearEmptiesAndTheButtonsFollowTextAndPasteboard) {
     EXPECT_FALSE(field.pasteButton()->isEnabled());
     field.paste();
     EXPECT_EQ(text->value(), QStringLiteral("x"));
+}
+
+TEST_F(HeroTextFieldTest, TheCompactFieldPastesWholeAndUnlimitedAndIgnoresAnEmptyPasteboard) {
+    auto text = localValue(QStringLiteral("old"));
+    SettingsHeroTextFieldCompact field(QStringLiteral("Path"), text, true, true);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_TRUE(field.pasteButton()->isEnabled());  // always offered
+    field.pasteButton()->click();
+    EXPECT_EQ(text->value(), QStringLiteral("old"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(" /usr/local/bin \n"));
+    field.paste();
+    EXPECT_EQ(text->value(), QStringLiteral(" /usr/local/bin \n"));
+    EXPECT_EQ(field.field()->text(), text->value());
 }
 
 }  // namespace
