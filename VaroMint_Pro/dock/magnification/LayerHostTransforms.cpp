@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/magnification/LayerHostTransforms.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace varomint {
 
@@ -8,11 +9,25 @@ namespace {
 
 // Below these angles a tile is drawn without rotation, so a resting tile is a pure scale.
 constexpr double kRotationThreshold = 0.01;
-constexpr float kPerspective = -0.002f;
+// The depth of the perspective a tilt is seen with: 1/500 per point.
+constexpr double kPerspective = 0.002;
+
+double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+
+// A rotation of the layer's plane about its y axis (`aboutY`) or x axis by `degrees`, seen in
+// perspective: the plane's points stay at z = 0 before it, so the result is a projective map.
+QTransform tiltInPerspective(double degrees, bool aboutY) {
+    const double c = std::cos(radians(degrees));
+    const double s = std::sin(radians(degrees));
+    // Rotating about y sends x to depth -x sin; about x sends y to depth y sin. The perspective
+    // divides by 1 - depth / 500.
+    if (aboutY) return QTransform(c, 0, kPerspective * s, 0, 1, 0, 0, 0, 1);
+    return QTransform(1, 0, 0, 0, c, -kPerspective * s, 0, 0, 1);
+}
 
 }  // namespace
 
-std::optional<QMatrix4x4> LayerHostTransforms::icon(const IconMagnificationValues& v, const QSizeF& size,
+std::optional<QTransform> LayerHostTransforms::icon(const IconMagnificationValues& v, const QSizeF& size,
                                                     const QPointF& anchorPoint, bool flipped) {
     const double w = size.width();
     const double h = size.height();
@@ -27,27 +42,14 @@ std::optional<QMatrix4x4> LayerHostTransforms::icon(const IconMagnificationValue
     }
     const QPointF a(x - w * anchorPoint.x(), y - h * anchorPoint.y());
     const double f = flipped ? 1 : -1;
-    const bool horizontal = isHorizontal(v.dockPosition);
 
-    // Column-vector matrices: each step multiplies from the left, so steps act in written order.
-    QMatrix4x4 m;
-    m.translate(float(-a.x()), float(-a.y()));
-    if (std::abs(v.bounceRotation) > kRotationThreshold) {
-        QMatrix4x4 r;
-        r.rotate(float(v.bounceRotation * f), 0, 0, 1);
-        m = r * m;
-    }
+    // Products apply left to right to a point.
+    QTransform m = QTransform::fromTranslate(-a.x(), -a.y());
+    if (std::abs(v.bounceRotation) > kRotationThreshold) m *= QTransform().rotate(v.bounceRotation * f);
     if (std::abs(v.tilt) > kRotationThreshold) {
-        QMatrix4x4 r;
-        if (horizontal) r.rotate(float(v.tilt), 0, 1, 0);
-        else r.rotate(float(v.tilt * f), 1, 0, 0);
-        QMatrix4x4 perspective;
-        perspective(3, 2) = kPerspective;
-        m = perspective * r * m;
+        m *= isHorizontal(v.dockPosition) ? tiltInPerspective(v.tilt, true) : tiltInPerspective(v.tilt * f, false);
     }
-    QMatrix4x4 s;
-    s.scale(float(v.scale), float(v.scale), 1);
-    m = s * m;
+    m *= QTransform::fromScale(v.scale, v.scale);
     double dx = 0;
     double dy = 0;
     switch (v.dockPosition) {
@@ -56,12 +58,11 @@ std::optional<QMatrix4x4> LayerHostTransforms::icon(const IconMagnificationValue
     case DockPosition::left: dy = v.nudge; dx = v.bounceOffset; break;
     case DockPosition::right: dy = v.nudge; dx = -v.bounceOffset; break;
     }
-    QMatrix4x4 t;
-    t.translate(float(a.x() + dx), float(a.y() + dy * f));
-    return t * m;
+    m *= QTransform::fromTranslate(a.x() + dx, a.y() + dy * f);
+    return m;
 }
 
-std::optional<QMatrix4x4> LayerHostTransforms::stretch(DockPosition position, double leading, double trailing,
+std::optional<QTransform> LayerHostTransforms::stretch(DockPosition position, double leading, double trailing,
                                                        const QSizeF& size, const QPointF& anchorPoint,
                                                        bool flipped) {
     const bool horizontal = isHorizontal(position);
@@ -71,20 +72,15 @@ std::optional<QMatrix4x4> LayerHostTransforms::stretch(DockPosition position, do
     const double f = flipped ? 1 : -1;
     const double k = (leading + d + trailing) / d;
     const QPointF g(size.width() * (0.5 - anchorPoint.x()), size.height() * (0.5 - anchorPoint.y()));
-    QMatrix4x4 m;
-    m.translate(float(g.x() + (horizontal ? half : 0)), float(g.y() + (horizontal ? 0 : half * f)));
-    m.scale(horizontal ? float(k) : 1.f, horizontal ? 1.f : float(k), 1);
-    m.translate(float(-g.x()), float(-g.y()));
-    return m;
+    return QTransform::fromTranslate(-g.x(), -g.y()) * QTransform::fromScale(horizontal ? k : 1, horizontal ? 1 : k) *
+           QTransform::fromTranslate(g.x() + (horizontal ? half : 0), g.y() + (horizontal ? 0 : half * f));
 }
 
-QMatrix4x4 LayerHostTransforms::nudge(NudgeEdge edge, DockPosition position, double leading, double trailing,
+QTransform LayerHostTransforms::nudge(NudgeEdge edge, DockPosition position, double leading, double trailing,
                                       bool flipped) {
     const double e = edge == NudgeEdge::leading ? -leading : trailing;
-    QMatrix4x4 m;
-    if (isHorizontal(position)) m.translate(float(e), 0);
-    else m.translate(0, float(e * (flipped ? 1 : -1)));
-    return m;
+    if (isHorizontal(position)) return QTransform::fromTranslate(e, 0);
+    return QTransform::fromTranslate(0, e * (flipped ? 1 : -1));
 }
 
 }  // namespace varomint

@@ -10,21 +10,22 @@ namespace varomint {
 struct MagnificationLayer::Running {
     explicit Running(platform::Platform& platform) : animation(platform) {}
     QString key;
-    QMatrix4x4 from;
-    QMatrix4x4 to;
+    QTransform from;
+    QTransform to;
     double progress = 0;
     Animation animation;
 };
 
 namespace {
 
-QMatrix4x4 mix(const QMatrix4x4& from, const QMatrix4x4& to, double t) {
-    QMatrix4x4 out;
-    const float* a = from.constData();
-    const float* b = to.constData();
-    float* o = out.data();
-    for (int i = 0; i < 16; ++i) o[i] = float(a[i] + (b[i] - a[i]) * t);
-    return out;
+double mix(double a, double b, double t) { return a + (b - a) * t; }
+
+// Entry by entry: exact at both ends, and for the scales and moves of magnification the same
+// path the values themselves take.
+QTransform mix(const QTransform& a, const QTransform& b, double t) {
+    return QTransform(mix(a.m11(), b.m11(), t), mix(a.m12(), b.m12(), t), mix(a.m13(), b.m13(), t),
+                      mix(a.m21(), b.m21(), t), mix(a.m22(), b.m22(), t), mix(a.m23(), b.m23(), t),
+                      mix(a.m31(), b.m31(), t), mix(a.m32(), b.m32(), t), mix(a.m33(), b.m33(), t));
 }
 
 }  // namespace
@@ -35,13 +36,13 @@ MagnificationLayer::MagnificationLayer() : MagnificationLayer(platform::Platform
 
 MagnificationLayer::~MagnificationLayer() = default;
 
-void MagnificationLayer::setTransform(const QMatrix4x4& transform) {
+void MagnificationLayer::setTransform(const QTransform& transform) {
     if (transform_ == transform) return;
     transform_ = transform;
     notify();
 }
 
-QMatrix4x4 MagnificationLayer::presentationTransform() const {
+QTransform MagnificationLayer::presentationTransform() const {
     if (animations_.empty()) return transform_;
     const Running& newest = *animations_.back();
     return mix(newest.from, newest.to, newest.progress);
@@ -49,18 +50,15 @@ QMatrix4x4 MagnificationLayer::presentationTransform() const {
 
 QTransform MagnificationLayer::paintTransform() const {
     const QPointF anchor(bounds.width() * anchorPoint.x(), bounds.height() * anchorPoint.y());
-    QMatrix4x4 m;
-    m.translate(float(anchor.x()), float(anchor.y()));
-    m *= presentationTransform();
-    m.translate(float(-anchor.x()), float(-anchor.y()));
-    return m.toTransform();
+    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * presentationTransform() *
+           QTransform::fromTranslate(anchor.x(), anchor.y());
 }
 
 bool MagnificationLayer::hasAnimation(const QString& key) const {
     return std::ranges::any_of(animations_, [&](const auto& r) { return r->key == key; });
 }
 
-void MagnificationLayer::addTransformSpring(const QString& key, const QMatrix4x4& from, const QMatrix4x4& to,
+void MagnificationLayer::addTransformSpring(const QString& key, const QTransform& from, const QTransform& to,
                                             SpringCurve spring) {
     removeAnimation(key);
     auto running = std::make_unique<Running>(platform_);

@@ -119,14 +119,14 @@ void MagnificationLayerHostView::updateContentCrossfade(const QVariant& key, dou
     lastCrossfadeKey_ = key;
 }
 
-void MagnificationLayerHostView::commitTransform(const QMatrix4x4& transform, bool animated, const QString& key) {
+void MagnificationLayerHostView::commitTransform(const QTransform& transform, bool animated, const QString& key) {
     const bool spring = animated && !skipsAnimation(currentAnimationSpeed());
     if (layer_.hasAnimation(key) && appliedAnimated_ && layer_.transform() == transform) {
         layer_.setTransform(transform);
         return;
     }
     appliedAnimated_ = spring;
-    const QMatrix4x4 from = layer_.presentationTransform();
+    const QTransform from = layer_.presentationTransform();
     layer_.removeAnimation(key);
     if (spring) {
         if (const auto scaled = scaledSpring(kCommitSpring, currentAnimationSpeed()))

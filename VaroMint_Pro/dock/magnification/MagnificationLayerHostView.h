@@ -60,7 +60,7 @@ public:
 
     // Puts `transform` on the layer, as a spring under `key` when `animated` and animations are
     // on; a spring already heading for the same target is left running.
-    void commitTransform(const QMatrix4x4& transform, bool animated, const QString& key);
+    void commitTransform(const QTransform& transform, bool animated, const QString& key);
     void setStretch(double leading, double trailing, DockPosition dockPosition, bool animated);
     void setNudge(NudgeEdge edge, double leading, double trailing, DockPosition dockPosition, bool animated);
     // Records the icon values and commits their transform (the tile's proxy calls this).

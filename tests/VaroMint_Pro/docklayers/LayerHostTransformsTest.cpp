@@ -2,13 +2,15 @@
 
 #include <QTransform>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace varomint;
 
 namespace {
 
-QPointF mapped(const QMatrix4x4& m, QPointF p) { return m.toTransform().map(p); }
+QPointF mapped(const QTransform& m, QPointF p) { return m.map(p); }
 
 void expectNear(QPointF actual, QPointF expected) {
     EXPECT_NEAR(actual.x(), expected.x(), 1e-4);
@@ -48,10 +50,7 @@ TEST(IconMagnificationTransformTest, AnAnchorInTheMiddleKeepsTheSameFixedPoint) 
     // move the fixed point there first: mapping through anchor, transform, anchor back.
     const auto m = LayerHostTransforms::icon(scaled(2, DockPosition::bottom), {48, 48}, {0.5, 0.5}, true);
     ASSERT_TRUE(m);
-    QMatrix4x4 aboutAnchor;
-    aboutAnchor.translate(24, 24);
-    aboutAnchor *= *m;
-    aboutAnchor.translate(-24, -24);
+    const QTransform aboutAnchor = QTransform::fromTranslate(-24, -24) * *m * QTransform::fromTranslate(24, 24);
     expectNear(mapped(aboutAnchor, {24, 48}), {24, 48});
 }
 
@@ -82,15 +81,26 @@ TEST(IconMagnificationTransformTest, NudgeMovesAlongTheDockAndTinyRotationsAreDr
     v.bounceRotation = 0.005;
     const auto flat = LayerHostTransforms::icon(v, {48, 48}, {0, 0}, true);
     ASSERT_TRUE(flat);
-    QMatrix4x4 translation;
-    translation.translate(0, 5);
-    EXPECT_EQ(*flat, translation);
+    EXPECT_EQ(*flat, QTransform::fromTranslate(0, 5));
 
     v.tilt = 0.02;
     const auto tilted = LayerHostTransforms::icon(v, {48, 48}, {0, 0}, true);
     ASSERT_TRUE(tilted);
-    EXPECT_NE(*tilted, translation);
-    EXPECT_FLOAT_EQ((*tilted)(3, 2) != 0 ? 1.f : 0.f, 1.f);  // the perspective is there
+    EXPECT_EQ(tilted->type(), QTransform::TxProject);  // rotated and seen in perspective
+}
+
+TEST(IconMagnificationTransformTest, ATiltTurnsTheTileAboutTheAxisAcrossTheDock) {
+    // A bottom dock turns about the vertical axis through the anchor: that axis stays, and the
+    // two sides are drawn at different depths, so their heights differ.
+    IconMagnificationValues v = scaled(1, DockPosition::bottom);
+    v.tilt = 30;
+    const QTransform m = *LayerHostTransforms::icon(v, {48, 48}, {0, 0}, true);
+    expectNear(mapped(m, {24, 0}), {24, 0});
+    expectNear(mapped(m, {24, 48}), {24, 48});
+    const double leftHeight = mapped(m, {0, 48}).y() - mapped(m, {0, 0}).y();
+    const double rightHeight = mapped(m, {48, 48}).y() - mapped(m, {48, 0}).y();
+    EXPECT_GT(std::abs(leftHeight - rightHeight), 0.5);
+    EXPECT_LT(mapped(m, {48, 24}).x() - mapped(m, {0, 24}).x(), 48);  // foreshortened
 }
 
 TEST(IconMagnificationTransformTest, EmptySizeGivesNoTransform) {

@@ -49,7 +49,7 @@ struct HostFixture : ::testing::Test {
         host.show();
     }
 
-    QMatrix4x4 magnified() const {
+    QTransform magnified() const {
         IconMagnificationValues v;
         v.scale = 1.5;
         return *LayerHostTransforms::icon(v, {48, 48}, {0, 0}, true);
@@ -61,7 +61,7 @@ TEST_F(HostFixture, AnAnimatedCommitSpringsToItsTargetOnTheFrameClock) {
     EXPECT_EQ(host.layer().transform(), magnified());  // the model is the target at once
     EXPECT_TRUE(host.appliedAnimated());
     EXPECT_TRUE(host.layer().hasAnimation(QStringLiteral("magnificationRest")));
-    EXPECT_EQ(host.layer().presentationTransform(), QMatrix4x4());
+    EXPECT_EQ(host.layer().presentationTransform(), QTransform());
 
     sim.exec().advance(50ms);
     const QRectF midway = host.drawnRect();
@@ -84,7 +84,7 @@ TEST_F(HostFixture, ANewTargetRestartsTheSpringFromWhereTheTileIsDrawn) {
     host.commitTransform(magnified(), true, QStringLiteral("magnificationRest"));
     sim.exec().advance(50ms);
     const QRectF midway = host.drawnRect();
-    host.commitTransform(QMatrix4x4(), true, QStringLiteral("magnificationRest"));
+    host.commitTransform(QTransform(), true, QStringLiteral("magnificationRest"));
     EXPECT_EQ(host.drawnRect(), midway);
     sim.exec().advance(2s);
     expectNear(host.drawnRect(), QRectF(0, 0, 48, 48));
@@ -112,7 +112,7 @@ TEST_F(HostFixture, ANewSizeRebuildsTheStoredStretch) {
 TEST_F(HostFixture, AStretchOfAnEmptyHostIsRecordedAndCommittedOnceItHasASize) {
     host.resize(0, 20);
     host.setStretch(6, 10, DockPosition::bottom, false);
-    EXPECT_EQ(host.layer().transform(), QMatrix4x4());
+    EXPECT_EQ(host.layer().transform(), QTransform());
     host.resize(40, 20);
     expectNear(host.drawnRect(), QRectF(-6, 0, 56, 20));
 }
@@ -162,7 +162,7 @@ TEST_F(HostFixture, TheProxyRestsTheTileWithASpringAndDropsItBehind) {
     EXPECT_FALSE(proxy.isNearest);
     EXPECT_TRUE(host.layer().hasAnimation(QStringLiteral("magnificationRest")));
     sim.exec().advance(2s);
-    EXPECT_EQ(host.layer().presentationTransform(), QMatrix4x4());
+    EXPECT_EQ(host.layer().presentationTransform(), QTransform());
 }
 
 TEST_F(HostFixture, ValuesWrittenWithoutAHostWaitForIt) {

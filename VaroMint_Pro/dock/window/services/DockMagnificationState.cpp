@@ -41,6 +41,10 @@ void DockMagnificationState::markPaused() {
     if (a || b || c) emit changed();
 }
 
+void DockMagnificationState::setPaused(bool paused) {
+    if (write(isPaused_, paused)) emit changed();
+}
+
 void DockMagnificationState::reset() {
     const bool a = write(contentPosition_, std::optional<QPointF>());
     const bool b = write(isPaused_, false);

@@ -32,6 +32,7 @@ public:
     // Both expansions to 0 and a new ease session, in one update.
     void easeToRest();
     void markPaused();
+    void setPaused(bool paused);
     void reset();
 
 signals:

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
 
+#include "VaroMint_Pro/dock/magnification/LayerHostTransforms.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 
 #include <QGraphicsEffect>
@@ -70,23 +71,8 @@ ElasticStretchLayerHost::ElasticStretchLayerHost(MagnificationCoordinator* coord
 
 QTransform ElasticStretchLayerHost::stretchTransform(DockPosition position, double leading, double trailing,
                                                      const QSizeF& size, bool flipped) {
-    const bool horizontal = isHorizontal(position);
-    const double d = horizontal ? size.width() : size.height();
-    if (d == 0) return {};
-    const double move = (trailing - leading) / 2;
-    const double scale = (leading + d + trailing) / d;
-    const QPointF centre(size.width() / 2, size.height() / 2);
-    QTransform t;
-    if (horizontal) {
-        t.translate(move, 0);
-    } else {
-        // The trailing end of a side dock is its bottom: downward in a flipped parent.
-        t.translate(0, flipped ? move : -move);
-    }
-    t.translate(centre.x(), centre.y());
-    t.scale(horizontal ? scale : 1, horizontal ? 1 : scale);
-    t.translate(-centre.x(), -centre.y());
-    return t;
+    const auto t = LayerHostTransforms::stretch(position, leading, trailing, size, {0, 0}, flipped);
+    return t.value_or(QTransform());
 }
 
 void ElasticStretchLayerHost::applyStretch(double leading, double trailing) {

@@ -21,77 +21,72 @@ double nowSeconds() {
     return std::chrono::duration<double>(platform::Platform::current().clock().uptime()).count();
 }
 
-// Fixed pauses follow the animation speed: none at all when animations are off.
-double scaledPause(double duration) {
-    return scaledAnimationDuration(duration, currentAnimationSpeed()).value_or(0.0);
-}
-
 }  // namespace
 
-MagnificationCoordinator::MagnificationCoordinator(QObject* parent) : PanelMagnificationCoordinator(parent) {}
+MagnificationCoordinator::MagnificationCoordinator(QObject* parent) : PanelMagnificationCoordinator(parent) {
+    pauses_.onStructuralSlideEnded = [this] {
+        if (onStructuralSlideEnded) onStructuralSlideEnded();
+    };
+}
 
 WindowMouseTracker* MagnificationCoordinator::mouseTracker() const { return mouseTracker_; }
 
 void MagnificationCoordinator::setMouseTracker(WindowMouseTracker* tracker) { mouseTracker_ = tracker; }
 
-MagnificationCoordinator::~MagnificationCoordinator() {
-    expansionPauseEnd_.cancel();
-    structuralSlideEnd_.cancel();
-    pointerExit_.cancel();
-}
+MagnificationCoordinator::~MagnificationCoordinator() { pointerExit_.cancel(); }
 
-void MagnificationCoordinator::pause(const PauseReason& reason) {
-    pauseReasons_.insert(reason);
-    if (!state_.isPaused()) state_.markPaused();
-    refreshMagnification();
-}
+void MagnificationCoordinator::pause(const PauseReason& reason) { pauses_.pause(reason); }
 
-void MagnificationCoordinator::resume(const PauseReason& reason) {
-    if (!pauseReasons_.remove(reason)) return;
-    if (!pauseReasons_.isEmpty()) return;
-    if (recomputeDeferred_) recomputeSlotPositions();
-    refreshMagnification();
-}
+void MagnificationCoordinator::resume(const PauseReason& reason) { pauses_.resume(reason); }
 
 void MagnificationCoordinator::pauseForExpansionAnimation(double duration) {
-    expansionPauseEnd_.cancel();
     expansionPauseMousePos = platform::Platform::current().input().mouseLocation();
-    pauseReasons_.insert(PauseReason::of(PauseReason::Kind::expansionAnimation));
-    state_.markPaused();
-    hoverEnteredFromContent_ = false;
-    lastInputPosition_ = -std::numeric_limits<double>::infinity();
-    QPointer<MagnificationCoordinator> self(this);
-    expansionPauseEnd_ = scheduleOnMainAfter(scaledPause(duration), [self] {
-        if (self) self->resume(PauseReason::of(PauseReason::Kind::expansionAnimation));
-    });
+    pauses_.pauseForExpansionAnimation(duration);
 }
 
-void MagnificationCoordinator::beginAutoHideSlide() {
-    pause(PauseReason::of(PauseReason::Kind::autoHideSlide));
-    revealSeedDeadline_.reset();
+void MagnificationCoordinator::beginAutoHideSlide() { pauses_.beginAutoHideSlide(); }
+
+void MagnificationCoordinator::scheduleRevealSeed(double delay) { pauses_.scheduleRevealSeed(delay); }
+
+void MagnificationCoordinator::beginStructuralSlide(double duration) { pauses_.beginStructuralSlide(duration); }
+
+void MagnificationCoordinator::PauseHost::publishPaused(bool paused) { c_.state_.setPaused(paused); }
+
+void MagnificationCoordinator::PauseHost::markPaused() { c_.state_.markPaused(); }
+
+void MagnificationCoordinator::PauseHost::resetPointerTracking() {
+    c_.pointerExit_.cancel();
+    c_.pointerExit_ = {};
+    c_.hoverEnteredFromContent_ = false;
+    c_.lastInputPosition_ = -std::numeric_limits<double>::infinity();
+    c_.state_.setMagnifying(false, std::nullopt);
+    c_.smoothedCursorSpeed = 0;
+    c_.recentHoverEntryTimes_.clear();
 }
 
-void MagnificationCoordinator::scheduleRevealSeed(double delay) {
-    if (isPaused()) return;
-    revealSeedDeadline_ = nowSeconds() + delay + 0.1;
-    if (mouseTracker_) mouseTracker_->reseed();
+void MagnificationCoordinator::PauseHost::easeToRest() { c_.refreshMagnification(); }
+
+void MagnificationCoordinator::PauseHost::runOwedRecompute() {
+    if (c_.recomputeDeferred_) c_.recomputeSlotPositions();
 }
 
-void MagnificationCoordinator::beginStructuralSlide(double duration) {
-    structuralSlideEnd_.cancel();
-    structuralSlideActive_ = true;
-    pause(PauseReason::of(PauseReason::Kind::structuralSlide));
-    QPointer<MagnificationCoordinator> self(this);
-    structuralSlideEnd_ = scheduleOnMainAfter(scaledPause(duration), [self] {
-        if (!self) return;
-        self->endStructuralSlide();
-        if (self && self->onStructuralSlideEnded) self->onStructuralSlideEnded();
-    });
+void MagnificationCoordinator::PauseHost::restartPointerInput() { c_.refreshMagnification(); }
+
+void MagnificationCoordinator::PauseHost::releaseLiveHold() {
+    c_.lastInputPosition_ = -std::numeric_limits<double>::infinity();
 }
 
-void MagnificationCoordinator::endStructuralSlide() {
-    structuralSlideActive_ = false;
-    resume(PauseReason::of(PauseReason::Kind::structuralSlide));
+void MagnificationCoordinator::PauseHost::feedCurrentPointer(bool recordOnly) {
+    // Noting the pointer without magnifying belongs to the pointer input.
+    if (!recordOnly && c_.mouseTracker_) c_.mouseTracker_->reseed();
+}
+
+void MagnificationCoordinator::PauseHost::clearNearestSlot() { c_.state_.setNearest(1, 0); }
+
+void MagnificationCoordinator::PauseHost::forgetContentPosition() {
+    c_.state_.setMagnifying(c_.state_.isMagnifying(), std::nullopt);
+    c_.hoverEnteredFromContent_ = false;
+    c_.lastInputPosition_ = -std::numeric_limits<double>::infinity();
 }
 
 void MagnificationCoordinator::configureScreen(const QString& stableDisplayIdentifier) {
@@ -99,7 +94,7 @@ void MagnificationCoordinator::configureScreen(const QString& stableDisplayIdent
 }
 
 void MagnificationCoordinator::resetForProfileChange() {
-    pauseReasons_.clear();
+    pauses_.clearWithoutResuming();
     state_.reset();
 }
 
@@ -112,8 +107,7 @@ void MagnificationCoordinator::refreshMagnification() {
 
 void MagnificationCoordinator::tearDown() {
     pointerExit_.cancel();
-    structuralSlideEnd_.cancel();
-    if (structuralSlideActive_) endStructuralSlide();
+    pauses_.tearDown();
 }
 
 void MagnificationCoordinator::updatePointer(int, const QPointF&) {}
@@ -168,20 +162,9 @@ void MagnificationCoordinator::applyStretch() {
     }
 }
 
-QUuid MagnificationCoordinator::beginPopover(bool keepLive) {
-    const QUuid token = QUuid::createUuid();
-    if (keepLive) {
-        livePopovers_.insert(token);
-    } else {
-        pause(PauseReason::popover(token));
-    }
-    return token;
-}
+QUuid MagnificationCoordinator::beginPopover(bool keepLive) { return pauses_.beginPopover(keepLive); }
 
-void MagnificationCoordinator::endPopover(const QUuid& token) {
-    livePopovers_.remove(token);
-    resume(PauseReason::popover(token));
-}
+void MagnificationCoordinator::endPopover(const QUuid& token) { pauses_.endPopover(token); }
 
 QRectF MagnificationCoordinator::magnifiedSlotFrame(const QString&, const QRectF& baseFrame) const {
     return baseFrame;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/magnification/MagnificationPauseHost.h"
+#include "VaroMint_Pro/dock/magnification/MagnificationPauses.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationPauseReason.h"
@@ -52,13 +54,19 @@ public:
 
     DockMagnificationState& state() { return state_; }
     const DockMagnificationState& state() const { return state_; }
-    const QSet<PauseReason>& pauseReasons() const { return pauseReasons_; }
-    bool isPaused() const { return !pauseReasons_.isEmpty(); }
-    bool isStructuralSlideActive() const { return structuralSlideActive_; }
+    const QSet<PauseReason>& pauseReasons() const { return pauses_.reasons(); }
+    bool isPaused() const { return pauses_.isPaused(); }
+    bool isStructuralSlideActive() const { return pauses_.isStructuralSlideActive(); }
+    // Every pause source and its timing (file drags, scrolling, ...).
+    MagnificationPauses& pauses() { return pauses_; }
+    const MagnificationPauses& pauses() const { return pauses_; }
     WindowMouseTracker* mouseTracker() const;
     void setMouseTracker(WindowMouseTracker* tracker);
     const QString& screenIdentifier() const { return screenIdentifier_; }
-    std::optional<double> revealSeedDeadline() const { return revealSeedDeadline_; }
+    std::optional<double> revealSeedDeadline() const {
+        if (pauses_.revealSeedDeadline() == 0) return std::nullopt;
+        return pauses_.revealSeedDeadline();
+    }
 
     void pause(const PauseReason& reason);
     void resume(const PauseReason& reason);
@@ -66,6 +74,10 @@ public:
     void beginAutoHideSlide();
     void scheduleRevealSeed(double delay);
     void beginStructuralSlide(double duration);
+    void beginFileDrag() { pauses_.beginFileDrag(); }
+    void endFileDrag() { pauses_.endFileDrag(); }
+    void cancelFileDrag() { pauses_.cancelFileDrag(); }
+    void pauseForScroll(double hold) { pauses_.pauseForScroll(hold); }
     // Springs, a bounce, a recent ease to rest, or a slot away from rest.
     virtual bool isMagnificationActive() const { return magnificationActive_; }
     // Until the dock's motion drives it.
@@ -110,7 +122,7 @@ public:
     QUuid beginPopover(bool keepLive) override;
     void endPopover(const QUuid& token) override;
     QRectF magnifiedSlotFrame(const QString& slotKey, const QRectF& baseFrame) const override;
-    bool hasFrozenLivePopovers() const override { return !livePopovers_.isEmpty(); }
+    bool hasFrozenLivePopovers() const override { return pauses_.hasFrozenLivePopovers(); }
     void setOnTransformsAdvanced(std::function<void()> callback) override;
 
 protected:
@@ -118,23 +130,36 @@ protected:
     bool recomputeDeferred() const { return recomputeDeferred_; }
 
 private:
-    void endStructuralSlide();
+    // The coordinator's side of the pause bookkeeping.
+    class PauseHost : public MagnificationPauseHost {
+    public:
+        explicit PauseHost(MagnificationCoordinator& c) : c_(c) {}
+        void publishPaused(bool paused) override;
+        void markPaused() override;
+        void resetPointerTracking() override;
+        void easeToRest() override;
+        void runOwedRecompute() override;
+        void restartPointerInput() override;
+        void releaseLiveHold() override;
+        void feedCurrentPointer(bool recordOnly) override;
+        void clearNearestSlot() override;
+        void forgetContentPosition() override;
+
+    private:
+        MagnificationCoordinator& c_;
+    };
 
     DockMagnificationState state_;
-    QSet<PauseReason> pauseReasons_;
-    QSet<QUuid> livePopovers_;
+    PauseHost pauseHost_{*this};
+    MagnificationPauses pauses_{pauseHost_};
     QPointer<WindowMouseTracker> mouseTracker_;
     QList<QPointer<ElasticStretchLayerHost>> stretchHosts_;
     QString screenIdentifier_;
-    std::optional<double> revealSeedDeadline_;
     std::function<void()> onTransformsAdvanced_;
-    platform::WorkItem expansionPauseEnd_;
-    platform::WorkItem structuralSlideEnd_;
     platform::WorkItem pointerExit_;
     QList<double> recentHoverEntryTimes_;
     QString visualHoverClearId_;
     std::function<void()> visualHoverClear_;
-    bool structuralSlideActive_ = false;
     bool magnificationActive_ = false;
     bool recomputeDeferred_ = false;
     bool hoverEnteredFromContent_ = false;
