@@ -1,7 +1,7 @@
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/magnification/ContentsScaleBoost.h"
-#include "VaroMint_Pro/dock/magnification/MagnificationLayerHostView.h"
-#include "VaroMint_Pro/dock/magnification/MagnificationLayerProxy.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ContentsScaleBoost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerProxy.h"
 #include "VaroMint_Pro/ui/MagnificationContentsScaleBoostable.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityAdjustable.h"
 

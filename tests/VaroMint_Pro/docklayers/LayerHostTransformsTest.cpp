@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/magnification/LayerHostTransforms.h"
+#include "VaroMint_Pro/dock/window/services/magnification/LayerHostTransforms.h"
 
 #include <QTransform>
 

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
 
-#include "VaroMint_Pro/dock/magnification/LayerHostTransforms.h"
+#include "VaroMint_Pro/dock/window/services/magnification/LayerHostTransforms.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 
 #include <QGraphicsEffect>

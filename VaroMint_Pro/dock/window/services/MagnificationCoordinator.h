@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/magnification/MagnificationPauseHost.h"
-#include "VaroMint_Pro/dock/magnification/MagnificationPauses.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauseHost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauses.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationPauseReason.h"

@@ -1,6 +1,6 @@
-#include "VaroMint_Pro/dock/magnification/MagnificationLayerProxy.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerProxy.h"
 
-#include "VaroMint_Pro/dock/magnification/MagnificationLayerHostView.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
 
 namespace varomint {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/magnification/MagnificationAppliedTransform.h"
-#include "VaroMint_Pro/dock/magnification/MagnificationLayer.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationAppliedTransform.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayer.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityHost.h"
 

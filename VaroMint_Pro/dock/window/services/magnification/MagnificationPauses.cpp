@@ -1,6 +1,6 @@
-#include "VaroMint_Pro/dock/magnification/MagnificationPauses.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauses.h"
 
-#include "VaroMint_Pro/dock/magnification/MagnificationPauseHost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauseHost.h"
 #include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
 #include "VaroMint_Pro/settings/AnimationSpeed.h"
 #include "VaroMint_Pro/ui/Animation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/magnification/IconMagnificationValues.h"
-#include "VaroMint_Pro/dock/magnification/NudgeEdge.h"
+#include "VaroMint_Pro/dock/window/services/magnification/IconMagnificationValues.h"
+#include "VaroMint_Pro/dock/window/services/magnification/NudgeEdge.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 
 #include <QTransform>

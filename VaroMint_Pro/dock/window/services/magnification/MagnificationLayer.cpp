@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/magnification/MagnificationLayer.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayer.h"
 
 #include "Platform/core/Platform.h"
 #include "VaroMint_Pro/ui/Animation.h"

@@ -1,7 +1,7 @@
-#include "VaroMint_Pro/dock/magnification/MagnificationLayerHostView.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
 
-#include "VaroMint_Pro/dock/magnification/ContentsScaleBoost.h"
-#include "VaroMint_Pro/dock/magnification/LayerHostTransforms.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ContentsScaleBoost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/LayerHostTransforms.h"
 #include "VaroMint_Pro/settings/AnimationSpeed.h"
 #include "VaroMint_Pro/ui/TimingCurve.h"
 

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/magnification/ContentsScaleBoost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ContentsScaleBoost.h"
 
 #include "VaroMint_Pro/ui/MagnificationContentsScaleBoostable.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityAdjustable.h"

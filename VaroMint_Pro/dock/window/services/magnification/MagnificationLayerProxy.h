@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/magnification/IconMagnificationValues.h"
+#include "VaroMint_Pro/dock/window/services/magnification/IconMagnificationValues.h"
 
 #include <QPointer>
 
