@@ -1,0 +1,17 @@
+#pragma once
+
+namespace varomint {
+
+// How far the magnified row reaches beyond its unmagnified ends (expansions, positive outward)
+// and how far the accessory regions at the ends reach into the content (inner occlusions), in
+// points; all 0 at rest.
+struct ElasticEdgeValues {
+    double leadingExpansion = 0;
+    double trailingExpansion = 0;
+    double leadingInnerOcclusion = 0;
+    double trailingInnerOcclusion = 0;
+
+    bool operator==(const ElasticEdgeValues&) const = default;
+};
+
+}  // namespace varomint
