@@ -44,6 +44,7 @@ public:
     void scheduleRevealSeed(double delay);
     // Media time until which viewport changes feed the pointer again; 0 for none.
     double revealSeedDeadline() const { return revealSeedDeadline_; }
+    void clearRevealSeed() { revealSeedDeadline_ = 0; }
 
     QUuid beginPopover(bool live);
     void endPopover(const QUuid& token);
