@@ -85,40 +85,41 @@ TEST(ElasticEdgeMeasureTest, TiltAndWaveWidenTheDrawnExtent) {
 }
 
 TEST(ElasticEdgeSmoothingTest, OcclusionGrowsAtOnceAndDecaysToASnap) {
-    ElasticEdgeSmoothing s;
-    s.follow({.leadingInnerOcclusion = 6}, 1.0 / 60);
-    EXPECT_EQ(s.values().leadingInnerOcclusion, 6);
-    s.follow({}, 1.0 / 60);
-    EXPECT_NEAR(s.values().leadingInnerOcclusion, 6 * std::exp(-80.0 / 60), 1e-12);
+    ElasticEdgeValues v;
+    ElasticEdgeSmoothing::follow(v, {.leadingInnerOcclusion = 6}, 1.0 / 60);
+    EXPECT_EQ(v.leadingInnerOcclusion, 6);
+    ElasticEdgeSmoothing::follow(v, {}, 1.0 / 60);
+    EXPECT_NEAR(v.leadingInnerOcclusion, 6 * std::exp(-80.0 / 60), 1e-12);
     int frames = 1;
-    while (s.values().leadingInnerOcclusion != 0 && frames < 100) {
-        s.follow({}, 1.0 / 60);
+    while (v.leadingInnerOcclusion != 0 && frames < 100) {
+        ElasticEdgeSmoothing::follow(v, {}, 1.0 / 60);
         ++frames;
         // Anything left is at least the snap threshold.
-        if (s.values().leadingInnerOcclusion != 0) {
-            EXPECT_GE(s.values().leadingInnerOcclusion, 0.25);
+        if (v.leadingInnerOcclusion != 0) {
+            EXPECT_GE(v.leadingInnerOcclusion, 0.25);
         }
     }
     EXPECT_LT(frames, 10);
     // Expansions are taken as measured.
-    s.follow({.leadingExpansion = 5, .trailingExpansion = -3}, 1.0 / 60);
-    EXPECT_EQ(s.values().leadingExpansion, 5);
-    EXPECT_EQ(s.values().trailingExpansion, -3);
+    ElasticEdgeSmoothing::follow(v, {.leadingExpansion = 5, .trailingExpansion = -3}, 1.0 / 60);
+    EXPECT_EQ(v.leadingExpansion, 5);
+    EXPECT_EQ(v.trailingExpansion, -3);
 }
 
 TEST(ElasticEdgeSmoothingTest, PublishesVisibleChangesAndTheReturnToZero) {
-    ElasticEdgeSmoothing s;
-    s.follow({.leadingExpansion = 10}, 1.0 / 60);
-    EXPECT_TRUE(s.needsPublishing({}));
-    EXPECT_FALSE(s.needsPublishing({.leadingExpansion = 9.8}));
-    s.follow({}, 1.0 / 60);
-    EXPECT_TRUE(s.needsPublishing({.leadingExpansion = 0.2}));  // back to exactly 0
-    EXPECT_FALSE(s.needsPublishing({}));
+    ElasticEdgeValues v;
+    ElasticEdgeSmoothing::follow(v, {.leadingExpansion = 10}, 1.0 / 60);
+    EXPECT_TRUE(ElasticEdgeSmoothing::needsPublishing(v, {}));
+    EXPECT_FALSE(ElasticEdgeSmoothing::needsPublishing(v, {.leadingExpansion = 9.8}));
+    ElasticEdgeSmoothing::follow(v, {}, 1.0 / 60);
+    EXPECT_TRUE(ElasticEdgeSmoothing::needsPublishing(v, {.leadingExpansion = 0.2}));  // back to exactly 0
+    EXPECT_FALSE(ElasticEdgeSmoothing::needsPublishing(v, {}));
 }
 
 struct HostsFixture : ::testing::Test {
     platform::test::SimScope sim;
     ElasticEdges edges;
+    ElasticEdgeValues smoothed;
     ElasticEdgeValues published;
     std::unique_ptr<MagnificationLayerHostView> background = std::make_unique<MagnificationLayerHostView>();
     std::unique_ptr<MagnificationLayerHostView> trailingEnd = std::make_unique<MagnificationLayerHostView>();
@@ -141,7 +142,7 @@ struct HostsFixture : ::testing::Test {
 TEST_F(HostsFixture, EachFrameMovesTheHostsAndPublishesVisibleChanges) {
     edges.hosts().registerStretchHost(background.get(), DockPosition::bottom, 0, 0);
     edges.hosts().registerNudgeHost(trailingEnd.get(), DockPosition::bottom, NudgeEdge::trailing, 0, 0);
-    EXPECT_TRUE(edges.update(1.0 / 60, true, {.live = true}, spread(), setup48(), published));
+    EXPECT_TRUE(edges.update(1.0 / 60, true, {.live = true}, spread(), setup48(), smoothed, published));
     EXPECT_EQ(published, (ElasticEdgeValues{10, 30, 0, 0}));
     // Stretched to 440 along the dock about its centre, 10 further toward the trailing end.
     EXPECT_NEAR(background->drawnRect().left(), -10, 1e-9);
@@ -151,7 +152,7 @@ TEST_F(HostsFixture, EachFrameMovesTheHostsAndPublishesVisibleChanges) {
     // Without publication (the entry warm-up) the hosts still follow.
     std::vector<Slot> wider = spread();
     wider.back().lastNudge = 40;
-    EXPECT_FALSE(edges.update(1.0 / 60, false, {.live = true}, wider, setup48(), published));
+    EXPECT_FALSE(edges.update(1.0 / 60, false, {.live = true}, wider, setup48(), smoothed, published));
     EXPECT_EQ(published.trailingExpansion, 30);
     EXPECT_NEAR(trailingEnd->drawnRect().left(), 40, 1e-9);
 }
@@ -159,9 +160,9 @@ TEST_F(HostsFixture, EachFrameMovesTheHostsAndPublishesVisibleChanges) {
 TEST_F(HostsFixture, TheAutoHideSlideAndARestingDockLeaveEverythingAlone) {
     edges.hosts().registerStretchHost(background.get(), DockPosition::bottom, 0, 0);
     EXPECT_FALSE(edges.update(1.0 / 60, true, {.autoHideSliding = true, .live = true}, spread(), setup48(),
-                              published));
+                              smoothed, published));
     EXPECT_EQ(background->drawnRect(), QRectF(0, 0, 400, 60));
-    EXPECT_FALSE(edges.update(1.0 / 60, true, {.live = false}, spread(), setup48(), published));
+    EXPECT_FALSE(edges.update(1.0 / 60, true, {.live = false}, spread(), setup48(), smoothed, published));
     EXPECT_EQ(published, ElasticEdgeValues{});
     EXPECT_EQ(background->drawnRect(), QRectF(0, 0, 400, 60));
 }

@@ -77,10 +77,6 @@ void DockMagnificationState::markPaused() {
     if (a || b || c) emit changed();
 }
 
-void DockMagnificationState::setPaused(bool paused) {
-    if (write(isPaused_, paused)) emit changed();
-}
-
 void DockMagnificationState::reset() {
     bool any = write(contentPosition_, std::nullopt);
     any |= write(isPaused_, false);

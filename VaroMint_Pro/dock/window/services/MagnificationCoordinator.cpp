@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 
 #include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
-#include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnifiedGeometry.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MainQueueFrameClock.h"
@@ -65,14 +65,10 @@ void notifyBounce(const IconSlot& s) { invoke(s.onBounceUpdate, s.lastBounceOffs
 
 }  // namespace
 
-bool MagnificationCoordinator::EdgeValues::allWithin(double limit) const {
-    return std::abs(leadingExpansion) <= limit && std::abs(trailingExpansion) <= limit &&
-           std::abs(leadingInnerOcclusion) <= limit && std::abs(trailingInnerOcclusion) <= limit;
-}
-
 MagnificationCoordinator::MagnificationCoordinator(QObject* parent)
     : PanelMagnificationCoordinator(parent), smoothedCursorSpeed(sweep_.smoothedSpeed) {
     registry_.onSpansRefreshed = [this] { hoverSpans_.dirty = true; };
+    elasticEdgeStep = [this](double dt, bool publish) { updateElasticEdges(dt, publish); };
     pauses_.onStructuralSlideEnded = [this] {
         if (onStructuralSlideEnded) onStructuralSlideEnded();
     };
@@ -192,7 +188,7 @@ void MagnificationCoordinator::easeToRest() {
     smoothedEdges = {};
     // One update, so that views animate the edges' way back keyed to the new session.
     state_.easeEdgesToRest();
-    applyStretch();
+    applyStretch(true);
     publishNearestSlot();
     if (onTransformsAdvanced_) onTransformsAdvanced_();
 }
@@ -1028,16 +1024,41 @@ void MagnificationCoordinator::setOnTransformsAdvanced(std::function<void()> cal
     onTransformsAdvanced_ = std::move(callback);
 }
 
-void MagnificationCoordinator::registerStretchHost(ElasticStretchLayerHost* host) {
-    stretchHosts_.removeIf([](const QPointer<ElasticStretchLayerHost>& h) { return h.isNull(); });
-    if (!stretchHosts_.contains(host)) stretchHosts_.append(host);
-    host->applyStretch(state_.leadingExpansion(), state_.trailingExpansion());
+ElasticEdgeMeasure::Setup MagnificationCoordinator::elasticSetup() const {
+    ElasticEdgeMeasure::Setup setup{.iconSize = iconSize, .style = style, .maxScale = maxScale};
+    if (const auto& span = registry_.leadingAccessorySpan()) setup.leadingAccessoryMax = span->max;
+    if (const auto& span = registry_.trailingAccessorySpan()) setup.trailingAccessoryMin = span->min;
+    return setup;
 }
 
-void MagnificationCoordinator::applyStretch() {
-    for (const QPointer<ElasticStretchLayerHost>& host : std::as_const(stretchHosts_)) {
-        if (host) host->applyStretch(state_.leadingExpansion(), state_.trailingExpansion());
-    }
+void MagnificationCoordinator::updateElasticEdges(double dt, bool publish) {
+    const ElasticEdges::Gate gate{.autoHideSliding = pauses_.holds(PauseReason::Kind::autoHideSlide),
+                                  .live = state_.contentPosition().has_value() && !state_.isPaused()};
+    ElasticEdgeValues published{state_.leadingExpansion(), state_.trailingExpansion(), state_.leadingInnerOcclusion(),
+                                state_.trailingInnerOcclusion()};
+    if (!elasticEdges_.update(dt, publish, gate, registry_.iconSlots(), elasticSetup(), smoothedEdges, published))
+        return;
+    state_.setExpansions(published.leadingExpansion, published.trailingExpansion);
+    state_.setInnerOcclusions(published.leadingInnerOcclusion, published.trailingInnerOcclusion);
+}
+
+std::optional<std::pair<double, double>> MagnificationCoordinator::contentOverflow() const {
+    return ElasticEdgeMeasure::contentOverflow(registry_.iconSlots(), elasticSetup());
+}
+
+void MagnificationCoordinator::registerStretchHost(MagnificationLayerHostView* view, DockPosition position) {
+    elasticEdges_.hosts().registerStretchHost(view, position, smoothedEdges.leadingExpansion,
+                                              smoothedEdges.trailingExpansion);
+}
+
+void MagnificationCoordinator::registerNudgeHost(MagnificationLayerHostView* view, DockPosition position,
+                                                 NudgeEdge edge) {
+    elasticEdges_.hosts().registerNudgeHost(view, position, edge, smoothedEdges.leadingExpansion,
+                                            smoothedEdges.trailingExpansion);
+}
+
+void MagnificationCoordinator::applyStretch(bool animated) {
+    elasticEdges_.applyToHosts({state_.leadingExpansion(), state_.trailingExpansion(), 0, 0}, animated);
 }
 
 }  // namespace varomint

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationPauseReason.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticEdges.h"
 #include "VaroMint_Pro/dock/window/services/magnification/HoverSpans.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauseHost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauses.h"
@@ -31,7 +32,6 @@
 
 namespace varomint {
 
-class ElasticStretchLayerHost;
 class FrameClock;
 class WindowMouseTracker;
 
@@ -56,14 +56,7 @@ public:
     };
 
     // The four values of the dock's elastic edges, smoothed frame by frame.
-    struct EdgeValues {
-        double leadingExpansion = 0;
-        double trailingExpansion = 0;
-        double leadingInnerOcclusion = 0;
-        double trailingInnerOcclusion = 0;
-        bool allWithin(double limit) const;
-        bool operator==(const EdgeValues&) const = default;
-    };
+    using EdgeValues = ElasticEdgeValues;
 
     using FrameClockFactory = std::function<std::unique_ptr<FrameClock>(const QString& screen, std::function<void()> tick)>;
 
@@ -91,7 +84,7 @@ public:
     QHash<QString, QColor> iconGlowTints;
     std::optional<QPointF> expansionPauseMousePos;  // screen coordinates
     std::function<void()> onStructuralSlideEnded;
-    // The elastic edges' frame step (dt, publish); the edges' owner installs it.
+    // The elastic edges' frame step (dt, publish); `updateElasticEdges` unless replaced.
     std::function<void(double dt, bool publish)> elasticEdgeStep;
     EdgeValues smoothedEdges;
 
@@ -229,9 +222,18 @@ public:
     bool hasFrozenLivePopovers() const override { return pauses_.hasFrozenLivePopovers(); }
     void setOnTransformsAdvanced(std::function<void()> callback) override;
 
-    // Stretch hosts follow the magnification's lateral expansions.
-    void registerStretchHost(ElasticStretchLayerHost* host);
-    void applyStretch();
+    // --- Elastic edges -----------------------------------------------------------------------
+    // One frame of the edges: measured over the slots, smoothed, published when visibly changed,
+    // and the stretch and nudge hosts moved.
+    void updateElasticEdges(double dt, bool publish);
+    // Growth of the visible content slots beyond their unmagnified span; none without any.
+    std::optional<std::pair<double, double>> contentOverflow() const;
+    // Layer hosts that lengthen with the row, and the end pieces that move outward with it;
+    // each gets the current growth at once and unregisters itself through its view.
+    void registerStretchHost(MagnificationLayerHostView* view, DockPosition position);
+    void registerNudgeHost(MagnificationLayerHostView* view, DockPosition position, NudgeEdge edge);
+    // Every host takes the published expansions; `animated` springs them there.
+    void applyStretch(bool animated = false);
 
     // The smoothed pointer speed along the dock, points per second.
     double& smoothedCursorSpeed;
@@ -258,7 +260,6 @@ private:
     HoverSpans hoverSpans_;
     MagnificationResponse response_;
     QPointer<WindowMouseTracker> mouseTracker_;
-    QList<QPointer<ElasticStretchLayerHost>> stretchHosts_;
     QString screenIdentifier_;
     bool screenConfigured_ = false;
     FrameClockFactory frameClockFactory_;
@@ -302,6 +303,9 @@ private:
     private:
         MagnificationCoordinator& c_;
     };
+    ElasticEdgeMeasure::Setup elasticSetup() const;
+
+    ElasticEdges elasticEdges_;
     PauseHost pauseHost_{*this};
     MagnificationPauses pauses_{pauseHost_};
 };

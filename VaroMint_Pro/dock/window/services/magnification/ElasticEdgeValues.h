@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace varomint {
 
 // How far the magnified row reaches beyond its unmagnified ends (expansions, positive outward)
@@ -11,6 +13,10 @@ struct ElasticEdgeValues {
     double leadingInnerOcclusion = 0;
     double trailingInnerOcclusion = 0;
 
+    bool allWithin(double limit) const {
+        return std::abs(leadingExpansion) <= limit && std::abs(trailingExpansion) <= limit &&
+               std::abs(leadingInnerOcclusion) <= limit && std::abs(trailingInnerOcclusion) <= limit;
+    }
     bool operator==(const ElasticEdgeValues&) const = default;
 };
 

@@ -2,18 +2,17 @@
 
 namespace varomint {
 
-bool ElasticEdges::publishAndApply(bool publish, ElasticEdgeValues& published) {
-    const bool rewrite = publish && smoothing_.needsPublishing(published);
-    if (rewrite) published = smoothing_.values();
+bool ElasticEdges::publishAndApply(bool publish, const ElasticEdgeValues& smoothed, ElasticEdgeValues& published) {
+    const bool rewrite = publish && ElasticEdgeSmoothing::needsPublishing(smoothed, published);
+    if (rewrite) published = smoothed;
     // The hosts get the exact values every frame, through their layers only.
-    applyToHosts(false);
+    applyToHosts(smoothed, false);
     return rewrite;
 }
 
-void ElasticEdges::applyToHosts(bool animated) {
-    const ElasticEdgeValues& v = smoothing_.values();
-    hosts_.applyStretch(animated, v.leadingExpansion, v.trailingExpansion);
-    hosts_.applyNudge(animated, v.leadingExpansion, v.trailingExpansion);
+void ElasticEdges::applyToHosts(const ElasticEdgeValues& values, bool animated) {
+    hosts_.applyStretch(animated, values.leadingExpansion, values.trailingExpansion);
+    hosts_.applyNudge(animated, values.leadingExpansion, values.trailingExpansion);
 }
 
 }  // namespace varomint

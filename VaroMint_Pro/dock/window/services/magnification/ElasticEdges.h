@@ -16,32 +16,32 @@ public:
     };
 
     ElasticHosts& hosts() { return hosts_; }
-    const ElasticEdgeValues& smoothed() const { return smoothing_.values(); }
-    ElasticEdgeSmoothing& smoothing() { return smoothing_; }
 
-    // One frame. `published` are the values observers see; answers whether they were rewritten.
+    // One frame on `smoothed`; `published` are the values observers see. Answers whether they
+    // were rewritten.
     template <typename Slots>
     bool update(double dt, bool publish, Gate gate, const Slots& slotRange, const ElasticEdgeMeasure::Setup& setup,
-                ElasticEdgeValues& published);
+                ElasticEdgeValues& smoothed, ElasticEdgeValues& published);
 
-    // The hosts follow the current smoothed values.
-    void applyToHosts(bool animated);
+    // The hosts take `values`' expansions.
+    void applyToHosts(const ElasticEdgeValues& values, bool animated);
+
+    static constexpr double kRestLimit = ElasticEdgeSmoothing::kSnap;
 
 private:
-    bool publishAndApply(bool publish, ElasticEdgeValues& published);
+    bool publishAndApply(bool publish, const ElasticEdgeValues& smoothed, ElasticEdgeValues& published);
 
-    ElasticEdgeSmoothing smoothing_;
     ElasticHosts hosts_;
 };
 
 template <typename Slots>
 bool ElasticEdges::update(double dt, bool publish, Gate gate, const Slots& slotRange,
-                          const ElasticEdgeMeasure::Setup& setup, ElasticEdgeValues& published) {
+                          const ElasticEdgeMeasure::Setup& setup, ElasticEdgeValues& smoothed,
+                          ElasticEdgeValues& published) {
     if (gate.autoHideSliding) return false;
-    if (!gate.live && ElasticEdgeSmoothing::isNearRest(published) && ElasticEdgeSmoothing::isNearRest(smoothed()))
-        return false;
-    smoothing_.follow(ElasticEdgeMeasure::measure(slotRange, setup, gate.live), dt);
-    return publishAndApply(publish, published);
+    if (!gate.live && published.allWithin(kRestLimit) && smoothed.allWithin(kRestLimit)) return false;
+    ElasticEdgeSmoothing::follow(smoothed, ElasticEdgeMeasure::measure(slotRange, setup, gate.live), dt);
+    return publishAndApply(publish, smoothed, published);
 }
 
 }  // namespace varomint

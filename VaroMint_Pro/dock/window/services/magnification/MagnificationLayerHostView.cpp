@@ -236,6 +236,10 @@ void MagnificationLayerHostView::ensurePicture() {
 QRectF MagnificationLayerHostView::drawnRect() const { return layer_.paintTransform().mapRect(QRectF(rect())); }
 
 void MagnificationLayerHostView::paintLayer(QPainter& painter) {
+    // A repaint the layer did not ask for comes from the content (or the window): the picture
+    // is rendered again. One that only moves the layer draws the picture it has.
+    if (!transformOnlyRepaint_) pictureStale_ = true;
+    transformOnlyRepaint_ = false;
     ensurePicture();
     if (picture_.isNull()) return;
     painter.save();
@@ -278,6 +282,7 @@ bool MagnificationLayerHostView::event(QEvent* event) {
 }
 
 void MagnificationLayerHostView::presentationChanged() {
+    transformOnlyRepaint_ = true;
     if (auto* effect = dynamic_cast<LayerEffect*>(graphicsEffect())) effect->follow();
     update();
 }

@@ -114,6 +114,7 @@ private:
     bool appliedAnimated_ = false;
     QPixmap picture_;
     bool pictureStale_ = true;
+    bool transformOnlyRepaint_ = false;
     QPixmap fadeFrom_;
     double fadeProgress_ = 1;
     Animation crossfade_;
