@@ -82,7 +82,7 @@ void MagnificationLayerHostView::setRootView(QWidget* content, bool measureNow) 
     if (measureNow) refreshCachedIdealSize();
 }
 
-MagnificationLayerHostView::IdealSize MagnificationLayerHostView::idealSize() {
+MagnificationLayerHostView::IdealSize MagnificationLayerHostView::idealSize() const {
     if (usesCachedIdealSize) {
         if (cachedIdealSizeIsStale_) refreshCachedIdealSize();
         return cachedIdealSize_;
@@ -92,7 +92,7 @@ MagnificationLayerHostView::IdealSize MagnificationLayerHostView::idealSize() {
     return {positiveExtent(hint.width()), positiveExtent(hint.height())};
 }
 
-void MagnificationLayerHostView::refreshCachedIdealSize() {
+void MagnificationLayerHostView::refreshCachedIdealSize() const {
     if (content_) {
         const QSize hint = content_->sizeHint();
         cachedIdealSize_ = {positiveExtent(hint.width()), positiveExtent(hint.height())};

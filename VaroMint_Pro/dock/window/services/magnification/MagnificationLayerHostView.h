@@ -48,8 +48,8 @@ public:
     // Installs the tile content (the host takes it as its child; a different earlier content is
     // deleted) and measures it at once when asked.
     void setRootView(QWidget* content, bool measureNow);
-    IdealSize idealSize();
-    void refreshCachedIdealSize();
+    IdealSize idealSize() const;
+    void refreshCachedIdealSize() const;
     const IdealSize& cachedIdealSize() const { return cachedIdealSize_; }
     bool cachedIdealSizeIsStale() const { return cachedIdealSizeIsStale_; }
 
@@ -105,8 +105,9 @@ private:
 
     MagnificationLayer layer_;
     QPointer<QWidget> content_;
-    IdealSize cachedIdealSize_;
-    bool cachedIdealSizeIsStale_ = true;
+    // Measured on demand, also from const size queries.
+    mutable IdealSize cachedIdealSize_;
+    mutable bool cachedIdealSizeIsStale_ = true;
     double contentsScaleBoost_ = 1;
     bool renderSyncActive_ = false;
     QVariant lastCrossfadeKey_;
