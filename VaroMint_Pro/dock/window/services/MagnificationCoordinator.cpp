@@ -46,13 +46,13 @@ double acrossMax(const QRectF& r, DockPosition position) { return isHorizontal(p
 
 // Runs a slot callback from a copy: the tile may unregister, and so destroy the original, inside it.
 template <typename Fn, typename... Args>
-void invoke(const Fn& fn, Args... args) {
+void callSafely(const Fn& fn, Args... args) {
     if (!fn) return;
     const Fn copy = fn;
     copy(args...);
 }
 
-void notify(const IconSlot& s) { invoke(s.onUpdate, s.lastScale, s.lastNudge, s.lastTilt, s.isNearest); }
+void notify(const IconSlot& s) { callSafely(s.onUpdate, s.lastScale, s.lastNudge, s.lastTilt, s.isNearest); }
 // Hands the approach's values to the tile when they moved beyond the thresholds.
 bool showSpring(IconSlot& s, double scaleStep, double step) {
     if (!(std::abs(s.springCurrentScale - s.lastScale) > scaleStep) && !(std::abs(s.springCurrentNudge - s.lastNudge) > step) &&
@@ -66,7 +66,7 @@ bool showSpring(IconSlot& s, double scaleStep, double step) {
     return true;
 }
 
-void notifyBounce(const IconSlot& s) { invoke(s.onBounceUpdate, s.lastBounceOffset, s.lastBounceRotation); }
+void notifyBounce(const IconSlot& s) { callSafely(s.onBounceUpdate, s.lastBounceOffset, s.lastBounceRotation); }
 
 }  // namespace
 
@@ -192,7 +192,7 @@ void MagnificationCoordinator::easeToRest() {
             t.lastScale = 1;
             t.lastNudge = 0;
             t.lastTilt = 0;
-            invoke(t.onEaseToRest);
+            callSafely(t.onEaseToRest);
         }
     }
     hasBounceActivity = false;
@@ -549,7 +549,8 @@ void MagnificationCoordinator::startHop(int index) {
     if (!hasBounceActivity) lastBounceFrameTime_ = 0;
     IconSlot& s = iconSlots[size_t(index)];
     s.hopSustained = true;
-    if (s.hopStartTime == 0) s.hopStartTime = now();
+    // 0 marks no hop, so a clock that starts at 0 still starts one.
+    if (s.hopStartTime == 0) s.hopStartTime = std::max(now(), std::numeric_limits<double>::min());
     hasBounceActivity = true;
     startDisplayLink();
 }
