@@ -1,6 +1,8 @@
 // The coordinator on virtual time: entry, the frame loop settling, the exit, the gate, pauses.
 #include "MagnificationTestSupport.h"
 
+#include "VaroMint_Pro/dock/window/services/magnification/MainQueueFrameClock.h"
+
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
@@ -98,17 +100,25 @@ TEST(MagnificationFrameLoop, APointerThatComesBackWithinTheDelayChangesNothing) 
 
 TEST(MagnificationFrameLoop, ASweepAtTwiceTheFrameRateChangesEachTileAtMostOncePerFrame) {
     Dock d(bottomDock(1.6), 20);
-    // Value changes per tile per frame bucket; calls that only flip the nearest flag carry old values.
+    // Display intervals counted by the frame clock itself.
+    long frame = 0;
+    d.m.setFrameClockFactory([&frame](const QString&, std::function<void()> tick) -> std::unique_ptr<FrameClock> {
+        return std::make_unique<MainQueueFrameClock>([&frame, tick] {
+            ++frame;
+            tick();
+        });
+    });
+    // Tile calls per display interval; a call that repeats what the tile shows is no repaint.
     std::vector<std::map<long, int>> perFrame(20);
     std::vector<TileLog::Update> last(20, {1, 0, 0, false});
     int advanced = 0;
     d.m.setOnTransformsAdvanced([&] { ++advanced; });
-    const auto bucket = [&] { return long(std::floor(std::chrono::duration<double>(d.sim.exec().clock().uptime()).count() * 60 + 1e-6)); };
     for (int i = 0; i < 20; ++i) {
         IconSlot s = makeSlot(QString::number(i), d.centre(i));
-        s.onUpdate = [&, i](double scale, double nudge, double, bool) {
-            if (scale != last[size_t(i)].scale || nudge != last[size_t(i)].nudge) ++perFrame[size_t(i)][bucket()];
-            last[size_t(i)] = {scale, nudge, 0, false};
+        s.onUpdate = [&, i](double scale, double nudge, double, bool nearest) {
+            const TileLog::Update& was = last[size_t(i)];
+            if (scale != was.scale || nudge != was.nudge || nearest != was.nearest) ++perFrame[size_t(i)][frame];
+            last[size_t(i)] = {scale, nudge, 0, nearest};
         };
         d.m.registerSlot(s);
     }

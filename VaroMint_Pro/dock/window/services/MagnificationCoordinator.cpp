@@ -62,6 +62,7 @@ bool showSpring(IconSlot& s, double scaleStep, double step) {
     s.lastScale = s.springCurrentScale;
     s.lastNudge = s.springCurrentNudge;
     s.lastTilt = s.springCurrentTilt;
+    s.nearestNotifyPending = false;
     notify(s);
     return true;
 }
@@ -472,15 +473,26 @@ void MagnificationCoordinator::recomputeTargets() {
     if (IconSlot* old = registry_.nearestSlot()) {
         old->isNearest = false;
         old->hopSustained = false;
-        notify(*old);
+        notifyNearestWithFrame(*old);
     }
     registry_.nearestSlotIndex = nearest;
     if (IconSlot* next = registry_.nearestSlot()) {
         next->isNearest = true;
         const bool hops = style == MagnificationStyle::bounce && next->magnifies;
-        notify(*next);
+        notifyNearestWithFrame(*next);
         if (hops && registry_.nearestSlotIndex == nearest) startHop(nearest);
     }
+}
+
+void MagnificationCoordinator::notifyNearestWithFrame(IconSlot& slot) {
+    // A sweep changes the nearest slot at event rate; riding the frame keeps each tile to one
+    // repaint per display frame.
+    if (!isFrameClockRunning()) {
+        notify(slot);
+        return;
+    }
+    slot.nearestNotifyPending = true;
+    nearestNotifyPending_ = true;
 }
 
 void MagnificationCoordinator::refreshMagnification() {
@@ -641,6 +653,14 @@ void MagnificationCoordinator::advanceFrame() {
         active[write++] = i;
     }
     active.resize(std::min(write, active.size()));
+    if (std::exchange(nearestNotifyPending_, false)) {
+        for (size_t i = 0; i < registry_.iconSlots().size(); ++i) {
+            IconSlot& s = registry_.iconSlots()[i];
+            if (!std::exchange(s.nearestNotifyPending, false)) continue;
+            changed = true;
+            notify(s);
+        }
+    }
     if (active.empty() && smoothedEdges.allWithin(0.25) && !hasBounceActivity) goIdle();
     bool skipEdges = false;
     if (changed) {

@@ -21,17 +21,21 @@ bool MagnificationTransforms::write(double& field, double value) {
 }
 
 void MagnificationTransforms::update(double scale, double nudge, double tilt, bool force) {
+    if (follow(scale, nudge, tilt, force)) emit changed();
+}
+
+bool MagnificationTransforms::follow(double scale, double nudge, double tilt, bool force) {
     scale_ = scale;
     nudge_ = nudge;
     tilt_ = tilt;
     if (!force && !(std::abs(scale - renderScale_) > 0.005) && !(std::abs(nudge - renderNudge_) > 0.1) &&
         !(std::abs(tilt - renderTilt_) > 0.1)) {
-        return;
+        return false;
     }
     bool any = write(renderScale_, scale);
     any |= write(renderNudge_, nudge);
     any |= write(renderTilt_, tilt);
-    if (any) emit changed();
+    return any;
 }
 
 void MagnificationTransforms::updateBounce(double offset, double rotation) {
@@ -62,11 +66,14 @@ void MagnificationTransforms::receiveUpdate(double scale, double nudge, double t
     const bool atRest = std::abs(scale - 1) < 0.001 && std::abs(nudge) < 0.01 && std::abs(tilt) < 0.01;
     const bool drawnAway =
         std::abs(renderScale_ - 1) > 0.0001 || std::abs(renderNudge_) > 0.001 || std::abs(renderTilt_) > 0.001;
-    update(scale, nudge, tilt, atRest && drawnAway);
-    if (isNearest == isNearest_) return;
-    isNearest_ = isNearest;
-    if (nearestSink) nearestSink->setValue(isNearest);
-    emit changed();
+    // One notification for the whole update, so that the tile repaints once.
+    bool any = follow(scale, nudge, tilt, atRest && drawnAway);
+    if (isNearest != isNearest_) {
+        isNearest_ = isNearest;
+        if (nearestSink) nearestSink->setValue(isNearest);
+        any = true;
+    }
+    if (any) emit changed();
 }
 
 QTransform MagnificationTransforms::renderTransform(DockPosition position, const QSizeF& size, double scale,

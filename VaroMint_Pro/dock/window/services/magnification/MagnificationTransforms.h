@@ -52,6 +52,7 @@ signals:
 
 private:
     static bool write(double& field, double value);
+    bool follow(double scale, double nudge, double tilt, bool force);
 
     double scale_ = 1;
     double nudge_ = 0;
