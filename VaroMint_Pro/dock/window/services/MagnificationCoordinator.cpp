@@ -41,13 +41,13 @@ double acrossMax(const QRectF& r, DockPosition position) { return isHorizontal(p
 
 // Runs a slot callback from a copy: the tile may unregister, and so destroy the original, inside it.
 template <typename Fn, typename... Args>
-void invoke(const Fn& fn, Args... args) {
+void callSafely(const Fn& fn, Args... args) {
     if (!fn) return;
     const Fn copy = fn;
     copy(args...);
 }
 
-void notify(const IconSlot& s) { invoke(s.onUpdate, s.lastScale, s.lastNudge, s.lastTilt, s.isNearest); }
+void notify(const IconSlot& s) { callSafely(s.onUpdate, s.lastScale, s.lastNudge, s.lastTilt, s.isNearest); }
 // Hands the approach's values to the tile when they moved beyond the thresholds.
 bool showSpring(IconSlot& s, double scaleStep, double step) {
     if (!(std::abs(s.springCurrentScale - s.lastScale) > scaleStep) && !(std::abs(s.springCurrentNudge - s.lastNudge) > step) &&
@@ -57,11 +57,12 @@ bool showSpring(IconSlot& s, double scaleStep, double step) {
     s.lastScale = s.springCurrentScale;
     s.lastNudge = s.springCurrentNudge;
     s.lastTilt = s.springCurrentTilt;
+    s.nearestNotifyPending = false;
     notify(s);
     return true;
 }
 
-void notifyBounce(const IconSlot& s) { invoke(s.onBounceUpdate, s.lastBounceOffset, s.lastBounceRotation); }
+void notifyBounce(const IconSlot& s) { callSafely(s.onBounceUpdate, s.lastBounceOffset, s.lastBounceRotation); }
 
 }  // namespace
 
@@ -181,7 +182,7 @@ void MagnificationCoordinator::easeToRest() {
             t.lastScale = 1;
             t.lastNudge = 0;
             t.lastTilt = 0;
-            invoke(t.onEaseToRest);
+            callSafely(t.onEaseToRest);
         }
     }
     hasBounceActivity = false;
@@ -462,15 +463,26 @@ void MagnificationCoordinator::recomputeTargets() {
     if (IconSlot* old = registry_.nearestSlot()) {
         old->isNearest = false;
         old->hopSustained = false;
-        notify(*old);
+        notifyNearestWithFrame(*old);
     }
     registry_.nearestSlotIndex = nearest;
     if (IconSlot* next = registry_.nearestSlot()) {
         next->isNearest = true;
         const bool hops = style == MagnificationStyle::bounce && next->magnifies;
-        notify(*next);
+        notifyNearestWithFrame(*next);
         if (hops && registry_.nearestSlotIndex == nearest) startHop(nearest);
     }
+}
+
+void MagnificationCoordinator::notifyNearestWithFrame(IconSlot& slot) {
+    // A sweep changes the nearest slot at event rate; riding the frame keeps each tile to one
+    // repaint per display frame.
+    if (!isFrameClockRunning()) {
+        notify(slot);
+        return;
+    }
+    slot.nearestNotifyPending = true;
+    nearestNotifyPending_ = true;
 }
 
 void MagnificationCoordinator::refreshMagnification() {
@@ -539,7 +551,8 @@ void MagnificationCoordinator::startHop(int index) {
     if (!hasBounceActivity) lastBounceFrameTime_ = 0;
     IconSlot& s = iconSlots[size_t(index)];
     s.hopSustained = true;
-    if (s.hopStartTime == 0) s.hopStartTime = now();
+    // 0 marks no hop, so a clock that starts at 0 still starts one.
+    if (s.hopStartTime == 0) s.hopStartTime = std::max(now(), std::numeric_limits<double>::min());
     hasBounceActivity = true;
     startDisplayLink();
 }
@@ -630,6 +643,14 @@ void MagnificationCoordinator::advanceFrame() {
         active[write++] = i;
     }
     active.resize(std::min(write, active.size()));
+    if (std::exchange(nearestNotifyPending_, false)) {
+        for (size_t i = 0; i < registry_.iconSlots().size(); ++i) {
+            IconSlot& s = registry_.iconSlots()[i];
+            if (!std::exchange(s.nearestNotifyPending, false)) continue;
+            changed = true;
+            notify(s);
+        }
+    }
     if (active.empty() && smoothedEdges.allWithin(0.25) && !hasBounceActivity) goIdle();
     bool skipEdges = false;
     if (changed) {

@@ -249,6 +249,7 @@ private:
     void afterSlotMove(bool needsSort, bool halfWidthOnly);
     void feedPointer(bool recordOnly);
     void setTrackerMagnificationActive(bool active);
+    void notifyNearestWithFrame(IconSlot& slot);
     std::optional<double> acceptedContentPosition(const QPointF& p, const QRectF& frame);
     double contentPositionOf(const QPointF& p) const;
     HoverSpans::Inputs hoverSpanInputs() const;
@@ -282,6 +283,7 @@ private:
     bool positionsDirty_ = false;
     bool isAdvancingSprings_ = false;
     bool pendingEaseToRest_ = false;
+    bool nearestNotifyPending_ = false;
     bool forcedActive_ = false;
     bool hoverEnteredFromContent_ = false;
 

@@ -33,6 +33,7 @@ struct IconSlot {
     double lastBounceOffset = 0;
     double lastBounceRotation = 0;
     bool isNearest = false;
+    bool nearestNotifyPending = false;  // the flag reaches the tile with the next frame
 
     // Wave and hop motion.
     double bouncePhase = 0;  // radians
