@@ -87,11 +87,13 @@ TEST_F(ContainerFixture, TilesComeAndGoWithTheirSlots) {
 TEST_F(ContainerFixture, TheNearestTileIsRaisedAndTellsItsSinkOnce) {
     int told = 0;
     bool nearest = false;
-    MagnificationContainer::Config c = config("a");
-    c.nearestSink = [&](bool n) {
+    MagnificationNearestSignal sink;
+    QObject::connect(&sink, &MagnificationNearestSignal::valueChanged, [&](bool n) {
         ++told;
         nearest = n;
-    };
+    });
+    MagnificationContainer::Config c = config("a");
+    c.nearestSink = &sink;
     row.resize(200, 100);
     auto* container = new MagnificationContainer(c, new QWidget, &row);
     container->setGeometry(0, 52, 48, 48);

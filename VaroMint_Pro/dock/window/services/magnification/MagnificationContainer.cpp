@@ -52,7 +52,7 @@ MagnificationContainer::MagnificationContainer(const Config& config, QWidget* co
     } else {
         host_ = new MagnificationLayerHost(proxy_, hostSettings(config_), content_, this);
     }
-    registration_.onDisappeared = [this] { setNearest(false); };
+    registration_.onDisappeared = [this] { clearNearest(); };
 }
 
 MagnificationContainer::~MagnificationContainer() {
@@ -95,10 +95,18 @@ QSize MagnificationContainer::sizeHint() const {
 TileSlotRegistration::Callbacks MagnificationContainer::callbacks() {
     QPointer<MagnificationContainer> self(this);
     if (config_.flexibleContent) {
-        // Flexible content is drawn as laid out; it only follows the nearest flag.
-        return {.onUpdate = [self](double, double, double, bool nearest) {
-                    if (self) self->setNearest(nearest);
-                }};
+        return {.onUpdate =
+                    [self](double scale, double nudge, double tilt, bool nearest) {
+                        if (self) self->transforms_.receiveUpdate(scale, nudge, tilt, nearest, self->config_.nearestSink);
+                    },
+                .onBounceUpdate =
+                    [self](double offset, double rotation) {
+                        if (self) self->transforms_.updateBounce(offset, rotation);
+                    },
+                .onEaseToRest =
+                    [self] {
+                        if (self) self->transforms_.easeToRest();
+                    }};
     }
     return {.onUpdate = [self](double scale, double nudge, double tilt, bool nearest) {
                 if (self) self->receiveProxyUpdate(scale, nudge, tilt, nearest);
@@ -126,13 +134,11 @@ void MagnificationContainer::receiveProxyUpdate(double scale, double nudge, doub
     // The nearest tile is drawn over its neighbours in its row.
     if (isNearest) raise();
     proxy_.apply(false);
-    setNearest(isNearest);
+    if (config_.nearestSink) config_.nearestSink->setValue(isNearest);
 }
 
-void MagnificationContainer::setNearest(bool nearest) {
-    if (nearest == nearestShown_) return;
-    nearestShown_ = nearest;
-    if (config_.nearestSink) config_.nearestSink(nearest);
+void MagnificationContainer::clearNearest() {
+    if (config_.nearestSink) config_.nearestSink->setValue(false);
 }
 
 void MagnificationContainer::showEvent(QShowEvent* event) {

@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerProxy.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationNearestSignal.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationTransforms.h"
 #include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
 #include "VaroMint_Pro/dock/window/services/magnification/TileSlotRegistration.h"
 
@@ -38,8 +40,8 @@ public:
         double contentsScaleBoost = 1;
         bool continuousRenderSync = false;
         QVariant contentCrossfadeKey;
-        // Told whether the tile is the one nearest to the pointer, on change.
-        std::function<void(bool)> nearestSink;
+        // Told whether the tile is the one nearest to the pointer.
+        QPointer<MagnificationNearestSignal> nearestSink;
         // The widget whose coordinates slot centres are measured in (the icon row); the parent
         // when none is given.
         QPointer<QWidget> magnificationSpace;
@@ -61,6 +63,8 @@ public:
     static double crossfadeDuration();
 
     MagnificationLayerProxy& layerProxy() { return proxy_; }
+    // The values flexible content follows.
+    MagnificationTransforms& transforms() { return transforms_; }
     MagnificationLayerHost* layerHost() const { return host_; }
     const TileSlotRegistration& registration() const { return registration_; }
     // The container's frame in the magnification space.
@@ -78,18 +82,18 @@ protected:
 private:
     TileSlotRegistration::Callbacks callbacks();
     void receiveProxyUpdate(double scale, double nudge, double tilt, bool isNearest);
-    void setNearest(bool nearest);
+    void clearNearest();
     void followCentre();
     void watchAncestors();
     QWidget* space() const;
 
     Config config_;
     MagnificationLayerProxy proxy_;
+    MagnificationTransforms transforms_;
     QWidget* content_ = nullptr;
     MagnificationLayerHost* host_ = nullptr;
     TileSlotRegistration registration_;
     std::optional<double> lastCentre_;
-    bool nearestShown_ = false;
     QList<QPointer<QWidget>> watched_;
 };
 
