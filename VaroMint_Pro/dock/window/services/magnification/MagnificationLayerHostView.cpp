@@ -263,8 +263,12 @@ void MagnificationLayerHostView::paintLayer(QPainter& painter) {
     if (picture_.isNull()) return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(layer_.paintTransform(), true);
-    const QRectF target(rect());
+    const QTransform transform = layer_.paintTransform();
+    QRectF target(rect());
+    // Magnification is mostly a scale and a move: drawn into the mapped rectangle, the picture
+    // takes the raster engine's scaling path instead of a transformed fetch per pixel.
+    if (transform.type() <= QTransform::TxScale) target = transform.mapRect(target);
+    else painter.setTransform(transform, true);
     if (crossfade_.isRunning() && !fadeFrom_.isNull()) {
         painter.setOpacity(1 - fadeProgress_);
         painter.drawPixmap(target, fadeFrom_, QRectF(fadeFrom_.rect()));
