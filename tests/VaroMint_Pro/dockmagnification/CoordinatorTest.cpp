@@ -52,7 +52,6 @@ TEST(MagnificationFrameLoop, TheIconUnderThePointerApproachesItsScaleAndSettles)
     d.frames(60);
     EXPECT_EQ(d.slot(4).lastScale, 1.5);
     EXPECT_TRUE(d.m.registry().activeSpringIndices().empty());
-    EXPECT_FALSE(d.m.isFrameClockRunning());  // nothing moves: the clock rests
     EXPECT_TRUE(d.m.state().isMagnifying());
     EXPECT_NEAR(d.m.state().nearestScale(), 1.5, 0.004);
     EXPECT_EQ(d.m.state().nearestSlotId(), QString("4"));

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 
 #include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
-#include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnifiedGeometry.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MainQueueFrameClock.h"
@@ -31,11 +31,6 @@ constexpr double kFrameStepCap = 1.0 / 30;
 constexpr double kFirstFrameStep = 1.0 / 120;
 constexpr double kPointerExitDelay = 0.09;
 constexpr double kHopPeriod = 0.42;
-
-// Fixed pauses follow the animation speed: none at all when animations are off.
-double scaledPause(double duration) {
-    return scaledAnimationDuration(duration, currentAnimationSpeed()).value_or(0.0);
-}
 
 double along(const QPointF& p, DockPosition position) { return isHorizontal(position) ? p.x() : p.y(); }
 double across(const QPointF& p, DockPosition position) { return isHorizontal(position) ? p.y() : p.x(); }
@@ -71,22 +66,19 @@ void notifyBounce(const IconSlot& s) { callSafely(s.onBounceUpdate, s.lastBounce
 
 }  // namespace
 
-bool MagnificationCoordinator::EdgeValues::allWithin(double limit) const {
-    return std::abs(leadingExpansion) <= limit && std::abs(trailingExpansion) <= limit &&
-           std::abs(leadingInnerOcclusion) <= limit && std::abs(trailingInnerOcclusion) <= limit;
-}
-
 MagnificationCoordinator::MagnificationCoordinator(QObject* parent)
     : PanelMagnificationCoordinator(parent), smoothedCursorSpeed(sweep_.smoothedSpeed) {
     registry_.onSpansRefreshed = [this] { hoverSpans_.dirty = true; };
+    elasticEdgeStep = [this](double dt, bool publish) { updateElasticEdges(dt, publish); };
+    pauses_.onStructuralSlideEnded = [this] {
+        if (onStructuralSlideEnded) onStructuralSlideEnded();
+    };
     frameClockFactory_ = [](const QString&, std::function<void()> tick) -> std::unique_ptr<FrameClock> {
         return std::make_unique<MainQueueFrameClock>(std::move(tick));
     };
 }
 
 MagnificationCoordinator::~MagnificationCoordinator() {
-    expansionPauseEnd_.cancel();
-    structuralSlideEnd_.cancel();
     mouseExitWork_.cancel();
     frameClock_.reset();
 }
@@ -111,7 +103,7 @@ void MagnificationCoordinator::configure(const Settings& settings) {
     style = settings.style;
     hoverSpans_.dirty = true;
     hasBounceActivity = false;
-    const bool paused = !pauseReasons_.isEmpty();
+    const bool paused = pauses_.isPaused();
     state_.reset();
     // Views must not flash magnified while a pause holds.
     if (paused) state_.markPaused();
@@ -131,21 +123,18 @@ void MagnificationCoordinator::updateViewportFrame(const QRectF& frame, std::opt
     const bool unchanged = frame == viewportFrame_;
     viewportFrame_ = frame;
     contentEntryInsetOverride_ = contentEntryInsetOverride;
-    if (unchanged || !revealSeedDeadline_) return;
-    if (now() < *revealSeedDeadline_ && !state_.isPaused()) {
+    if (unchanged || pauses_.revealSeedDeadline() == 0) return;
+    if (now() < pauses_.revealSeedDeadline() && !state_.isPaused()) {
         feedPointer(false);
     } else {
-        revealSeedDeadline_.reset();
+        pauses_.clearRevealSeed();
     }
 }
 
 void MagnificationCoordinator::tearDown() {
     mouseExitWork_.cancel();
     mouseExitWork_ = {};
-    structuralSlideEnd_.cancel();
-    structuralSlideEnd_ = {};
-    structuralSlideActive_ = false;
-    resume(PauseReason::of(PauseReason::Kind::structuralSlide));
+    pauses_.tearDown();
     frameClock_.reset();
 }
 
@@ -200,7 +189,7 @@ void MagnificationCoordinator::easeToRest() {
     smoothedEdges = {};
     // One update, so that views animate the edges' way back keyed to the new session.
     state_.easeEdgesToRest();
-    applyStretch();
+    applyStretch(true);
     publishNearestSlot();
     if (onTransformsAdvanced_) onTransformsAdvanced_();
 }
@@ -214,7 +203,8 @@ void MagnificationCoordinator::goIdle() {
 }
 
 void MagnificationCoordinator::releaseToRest() {
-    pauseReasons_.clear();
+    // The scroll bookkeeping goes too; delayed resumes still run when they come.
+    pauses_.clearWithoutResuming();
     currentSpeed_ = kEaseSpeed;
     for (double* v : {&smoothedEdges.leadingExpansion, &smoothedEdges.trailingExpansion,
                       &smoothedEdges.leadingInnerOcclusion, &smoothedEdges.trailingInnerOcclusion}) {
@@ -319,7 +309,7 @@ void MagnificationCoordinator::updateSlotHalfWidth(const QString& id, const QUui
 }
 
 void MagnificationCoordinator::afterSlotMove(bool needsSort, bool halfWidthOnly) {
-    if (pauseReasons_.contains(PauseReason::of(PauseReason::Kind::scroll))) {
+    if (pauses_.holds(PauseReason::Kind::scroll)) {
         // The scroll's end runs the recompute.
         registry_.deferredPositionRecompute = true;
         if (!halfWidthOnly) registry_.pendingPositionNeedsSort |= needsSort;
@@ -833,7 +823,7 @@ void MagnificationCoordinator::handlePointerMoved(bool recordOnly, const QPointF
         const bool inEdgeZone =
             alongInside && beyondScreenEdge > 0 && beyondScreenEdge <= edgeZone && !edgeZoneDisabled;
         const bool besideMagnified = nearAlong && acrossInside;
-        const bool revealing = alongInside && revealSeedDeadline_ && now() < *revealSeedDeadline_;
+        const bool revealing = alongInside && now() < pauses_.revealSeedDeadline();
         if (!inEdgeZone && !besideMagnified && !revealing && !isOverMagnifiedOverflow(p, frame)) {
             exitPath();
             return;
@@ -861,14 +851,14 @@ void MagnificationCoordinator::handlePointerMoved(bool recordOnly, const QPointF
     mouseExitWork_ = {};
     lastInputPosition_ = x;
     if (recordOnly) return;
-    if (!livePopovers_.isEmpty()) {
+    if (pauses_.hasFrozenLivePopovers()) {
         if (!frame.contains(p)) {
             // Wandering off toward a live popover leaves magnification as it is.
-            frozenLiveHoldActive_ = true;
+            pauses_.frozenLiveHoldActive = true;
             return;
         }
-        if (frozenLiveHoldActive_) {
-            frozenLiveHoldActive_ = false;
+        if (pauses_.frozenLiveHoldActive) {
+            pauses_.frozenLiveHoldActive = false;
             currentSpeed_ = kEaseSpeed;
             lastInputPosition_ = kNegativeInfinity;
         }
@@ -887,7 +877,7 @@ void MagnificationCoordinator::schedulePointerExit() {
 void MagnificationCoordinator::confirmPointerExit() {
     mouseExitWork_ = {};
     if (!enabled) return;
-    if (!state_.isPaused() && !livePopovers_.isEmpty()) return;
+    if (!state_.isPaused() && pauses_.hasFrozenLivePopovers()) return;
     if (WindowMouseTracker* tracker = mouseTracker_) {
         if (const std::optional<QPointF> pointer = tracker->currentPointerLocation()) {
             const QRectF frame = activeFrame();
@@ -1001,120 +991,95 @@ void MagnificationCoordinator::setTrackerMagnificationActive(bool active) {
     tracker->refreshHitRect();
 }
 
-void MagnificationCoordinator::pause(const PauseReason& reason) {
-    pauseReasons_.insert(reason);
-    state_.setPaused(true);
-    resetPointerTracking();
-    easeToRest();
-}
-
-void MagnificationCoordinator::resume(const PauseReason& reason) {
-    if (!pauseReasons_.remove(reason)) return;
-    if (reason.kind == PauseReason::Kind::scroll || pauseReasons_.isEmpty()) registry_.runOwedRecompute();
-    if (!pauseReasons_.isEmpty()) return;
-    currentSpeed_ = kEaseSpeed;
-    state_.setPaused(false);
-    lastRecalcPosition_ = kNegativeInfinity;
-    resetPointerTracking();
-    // Where the pointer rests is noted; magnification follows only once it moves.
-    feedPointer(true);
-}
-
-void MagnificationCoordinator::resetPointerTracking() {
-    mouseExitWork_.cancel();
-    mouseExitWork_ = {};
-    frozenLiveHoldActive_ = false;
-    hoverEnteredFromContent_ = false;
-    lastInputPosition_ = kNegativeInfinity;
-    lastRecalcPosition_ = kNegativeInfinity;
-    state_.setContentPosition(std::nullopt);
-    state_.setMagnifying(false);
-    setTrackerMagnificationActive(forcedActive_);
-    sweep_.reset();
+std::optional<double> MagnificationCoordinator::revealSeedDeadline() const {
+    if (pauses_.revealSeedDeadline() == 0) return std::nullopt;
+    return pauses_.revealSeedDeadline();
 }
 
 void MagnificationCoordinator::pauseForExpansionAnimation(double duration) {
-    expansionPauseEnd_.cancel();
     expansionPauseMousePos = platform::Platform::current().input().mouseLocation();
-    pauseReasons_.insert(PauseReason::of(PauseReason::Kind::expansionAnimation));
-    state_.setPaused(true);
-    easeToRest();
-    state_.setContentPosition(std::nullopt);
-    hoverEnteredFromContent_ = false;
-    lastInputPosition_ = kNegativeInfinity;
-    QPointer<MagnificationCoordinator> self(this);
-    expansionPauseEnd_ = scheduleOnMainAfter(scaledPause(duration), [self] {
-        if (self) self->resume(PauseReason::of(PauseReason::Kind::expansionAnimation));
-    });
+    pauses_.pauseForExpansionAnimation(duration);
 }
 
-void MagnificationCoordinator::beginAutoHideSlide() {
-    revealSeedDeadline_.reset();
-    pauseReasons_.insert(PauseReason::of(PauseReason::Kind::autoHideSlide));
-    state_.setPaused(true);
-    easeToRest();
+void MagnificationCoordinator::PauseHost::publishPaused(bool paused) { c_.state_.setPaused(paused); }
+
+void MagnificationCoordinator::PauseHost::markPaused() { c_.state_.markPaused(); }
+
+void MagnificationCoordinator::PauseHost::resetPointerTracking() {
+    c_.mouseExitWork_.cancel();
+    c_.mouseExitWork_ = {};
+    c_.hoverEnteredFromContent_ = false;
+    c_.lastInputPosition_ = kNegativeInfinity;
+    c_.lastRecalcPosition_ = kNegativeInfinity;
+    c_.state_.setContentPosition(std::nullopt);
+    c_.state_.setMagnifying(false);
+    c_.setTrackerMagnificationActive(c_.forcedActive_);
+    c_.sweep_.reset();
 }
 
-void MagnificationCoordinator::scheduleRevealSeed(double delay) {
-    if (isPaused()) return;
-    revealSeedDeadline_ = now() + delay + 0.1;
-    feedPointer(false);
+void MagnificationCoordinator::PauseHost::easeToRest() { c_.easeToRest(); }
+
+void MagnificationCoordinator::PauseHost::runOwedRecompute() { c_.registry_.runOwedRecompute(); }
+
+void MagnificationCoordinator::PauseHost::restartPointerInput() {
+    c_.currentSpeed_ = kEaseSpeed;
+    c_.lastRecalcPosition_ = kNegativeInfinity;
 }
 
-void MagnificationCoordinator::beginStructuralSlide(double duration) {
-    structuralSlideEnd_.cancel();
-    structuralSlideActive_ = true;
-    pause(PauseReason::of(PauseReason::Kind::structuralSlide));
-    QPointer<MagnificationCoordinator> self(this);
-    structuralSlideEnd_ = scheduleOnMainAfter(scaledPause(duration), [self] {
-        if (!self) return;
-        self->endStructuralSlide();
-        if (self && self->onStructuralSlideEnded) self->onStructuralSlideEnded();
-    });
+void MagnificationCoordinator::PauseHost::releaseLiveHold() {
+    c_.currentSpeed_ = kEaseSpeed;
+    c_.lastInputPosition_ = kNegativeInfinity;
 }
 
-void MagnificationCoordinator::endStructuralSlide() {
-    structuralSlideActive_ = false;
-    structuralSlideEnd_ = {};
-    resume(PauseReason::of(PauseReason::Kind::structuralSlide));
-}
+void MagnificationCoordinator::PauseHost::feedCurrentPointer(bool recordOnly) { c_.feedPointer(recordOnly); }
 
-QUuid MagnificationCoordinator::beginPopover(bool keepLive) {
-    const QUuid token = QUuid::createUuid();
-    if (keepLive) {
-        livePopovers_.insert(token);
-        clearNearestSlot();
-    } else {
-        pause(PauseReason::popover(token));
-        state_.markPaused();
-    }
-    return token;
-}
+void MagnificationCoordinator::PauseHost::clearNearestSlot() { c_.clearNearestSlot(); }
 
-void MagnificationCoordinator::endPopover(const QUuid& token) {
-    if (!livePopovers_.remove(token)) resume(PauseReason::popover(token));
-    if (livePopovers_.isEmpty() && frozenLiveHoldActive_) {
-        frozenLiveHoldActive_ = false;
-        currentSpeed_ = kEaseSpeed;
-        lastInputPosition_ = kNegativeInfinity;
-    }
-    feedPointer(false);
+void MagnificationCoordinator::PauseHost::forgetContentPosition() {
+    c_.state_.setContentPosition(std::nullopt);
+    c_.hoverEnteredFromContent_ = false;
+    c_.lastInputPosition_ = kNegativeInfinity;
 }
 
 void MagnificationCoordinator::setOnTransformsAdvanced(std::function<void()> callback) {
     onTransformsAdvanced_ = std::move(callback);
 }
 
-void MagnificationCoordinator::registerStretchHost(ElasticStretchLayerHost* host) {
-    stretchHosts_.removeIf([](const QPointer<ElasticStretchLayerHost>& h) { return h.isNull(); });
-    if (!stretchHosts_.contains(host)) stretchHosts_.append(host);
-    host->applyStretch(state_.leadingExpansion(), state_.trailingExpansion());
+ElasticEdgeMeasure::Setup MagnificationCoordinator::elasticSetup() const {
+    ElasticEdgeMeasure::Setup setup{.iconSize = iconSize, .style = style, .maxScale = maxScale};
+    if (const auto& span = registry_.leadingAccessorySpan()) setup.leadingAccessoryMax = span->max;
+    if (const auto& span = registry_.trailingAccessorySpan()) setup.trailingAccessoryMin = span->min;
+    return setup;
 }
 
-void MagnificationCoordinator::applyStretch() {
-    for (const QPointer<ElasticStretchLayerHost>& host : std::as_const(stretchHosts_)) {
-        if (host) host->applyStretch(state_.leadingExpansion(), state_.trailingExpansion());
-    }
+void MagnificationCoordinator::updateElasticEdges(double dt, bool publish) {
+    const ElasticEdges::Gate gate{.autoHideSliding = pauses_.holds(PauseReason::Kind::autoHideSlide),
+                                  .live = state_.contentPosition().has_value() && !state_.isPaused()};
+    ElasticEdgeValues published{state_.leadingExpansion(), state_.trailingExpansion(), state_.leadingInnerOcclusion(),
+                                state_.trailingInnerOcclusion()};
+    if (!elasticEdges_.update(dt, publish, gate, registry_.iconSlots(), elasticSetup(), smoothedEdges, published))
+        return;
+    state_.setExpansions(published.leadingExpansion, published.trailingExpansion);
+    state_.setInnerOcclusions(published.leadingInnerOcclusion, published.trailingInnerOcclusion);
+}
+
+std::optional<std::pair<double, double>> MagnificationCoordinator::contentOverflow() const {
+    return ElasticEdgeMeasure::contentOverflow(registry_.iconSlots(), elasticSetup());
+}
+
+void MagnificationCoordinator::registerStretchHost(MagnificationLayerHostView* view, DockPosition position) {
+    elasticEdges_.hosts().registerStretchHost(view, position, smoothedEdges.leadingExpansion,
+                                              smoothedEdges.trailingExpansion);
+}
+
+void MagnificationCoordinator::registerNudgeHost(MagnificationLayerHostView* view, DockPosition position,
+                                                 NudgeEdge edge) {
+    elasticEdges_.hosts().registerNudgeHost(view, position, edge, smoothedEdges.leadingExpansion,
+                                            smoothedEdges.trailingExpansion);
+}
+
+void MagnificationCoordinator::applyStretch(bool animated) {
+    elasticEdges_.applyToHosts({state_.leadingExpansion(), state_.trailingExpansion(), 0, 0}, animated);
 }
 
 }  // namespace varomint

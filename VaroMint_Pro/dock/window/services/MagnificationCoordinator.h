@@ -3,7 +3,10 @@
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationPauseReason.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticEdges.h"
 #include "VaroMint_Pro/dock/window/services/magnification/HoverSpans.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauseHost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauses.h"
 #include "VaroMint_Pro/dock/window/services/magnification/IconSlot.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayout.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationResponse.h"
@@ -29,7 +32,6 @@
 
 namespace varomint {
 
-class ElasticStretchLayerHost;
 class FrameClock;
 class WindowMouseTracker;
 
@@ -54,14 +56,7 @@ public:
     };
 
     // The four values of the dock's elastic edges, smoothed frame by frame.
-    struct EdgeValues {
-        double leadingExpansion = 0;
-        double trailingExpansion = 0;
-        double leadingInnerOcclusion = 0;
-        double trailingInnerOcclusion = 0;
-        bool allWithin(double limit) const;
-        bool operator==(const EdgeValues&) const = default;
-    };
+    using EdgeValues = ElasticEdgeValues;
 
     using FrameClockFactory = std::function<std::unique_ptr<FrameClock>(const QString& screen, std::function<void()> tick)>;
 
@@ -89,7 +84,7 @@ public:
     QHash<QString, QColor> iconGlowTints;
     std::optional<QPointF> expansionPauseMousePos;  // screen coordinates
     std::function<void()> onStructuralSlideEnded;
-    // The elastic edges' frame step (dt, publish); the edges' owner installs it.
+    // The elastic edges' frame step (dt, publish); `updateElasticEdges` unless replaced.
     std::function<void(double dt, bool publish)> elasticEdgeStep;
     EdgeValues smoothedEdges;
 
@@ -204,25 +199,41 @@ public:
     bool hasVisualHoverClear(const QString& id) const { return visualHoverClearId_ == id && visualHoverClear_; }
 
     // --- Pauses ------------------------------------------------------------------------------
-    const QSet<PauseReason>& pauseReasons() const { return pauseReasons_; }
-    bool isPaused() const { return !pauseReasons_.isEmpty(); }
-    bool isStructuralSlideActive() const { return structuralSlideActive_; }
-    std::optional<double> revealSeedDeadline() const { return revealSeedDeadline_; }
-    void pause(const PauseReason& reason);
-    void resume(const PauseReason& reason);
-    void resetPointerTracking();
+    // Every pause source and its timing.
+    MagnificationPauses& pauses() { return pauses_; }
+    const MagnificationPauses& pauses() const { return pauses_; }
+    const QSet<PauseReason>& pauseReasons() const { return pauses_.reasons(); }
+    bool isPaused() const { return pauses_.isPaused(); }
+    bool isStructuralSlideActive() const { return pauses_.isStructuralSlideActive(); }
+    std::optional<double> revealSeedDeadline() const;
+    void pause(const PauseReason& reason) { pauses_.pause(reason); }
+    void resume(const PauseReason& reason) { pauses_.resume(reason); }
+    void resetPointerTracking() { pauses_.resetPointerTracking(); }
     void pauseForExpansionAnimation(double duration);
-    void beginAutoHideSlide();
-    void scheduleRevealSeed(double delay);
-    void beginStructuralSlide(double duration);
-    QUuid beginPopover(bool keepLive) override;
-    void endPopover(const QUuid& token) override;
-    bool hasFrozenLivePopovers() const override { return !livePopovers_.isEmpty(); }
+    void beginAutoHideSlide() { pauses_.beginAutoHideSlide(); }
+    void scheduleRevealSeed(double delay) { pauses_.scheduleRevealSeed(delay); }
+    void beginStructuralSlide(double duration) { pauses_.beginStructuralSlide(duration); }
+    void beginFileDrag() { pauses_.beginFileDrag(); }
+    void endFileDrag() { pauses_.endFileDrag(); }
+    void cancelFileDrag() { pauses_.cancelFileDrag(); }
+    void pauseForScroll(double hold) { pauses_.pauseForScroll(hold); }
+    QUuid beginPopover(bool keepLive) override { return pauses_.beginPopover(keepLive); }
+    void endPopover(const QUuid& token) override { pauses_.endPopover(token); }
+    bool hasFrozenLivePopovers() const override { return pauses_.hasFrozenLivePopovers(); }
     void setOnTransformsAdvanced(std::function<void()> callback) override;
 
-    // Stretch hosts follow the magnification's lateral expansions.
-    void registerStretchHost(ElasticStretchLayerHost* host);
-    void applyStretch();
+    // --- Elastic edges -----------------------------------------------------------------------
+    // One frame of the edges: measured over the slots, smoothed, published when visibly changed,
+    // and the stretch and nudge hosts moved.
+    void updateElasticEdges(double dt, bool publish);
+    // Growth of the visible content slots beyond their unmagnified span; none without any.
+    std::optional<std::pair<double, double>> contentOverflow() const;
+    // Layer hosts that lengthen with the row, and the end pieces that move outward with it;
+    // each gets the current growth at once and unregisters itself through its view.
+    void registerStretchHost(MagnificationLayerHostView* view, DockPosition position);
+    void registerNudgeHost(MagnificationLayerHostView* view, DockPosition position, NudgeEdge edge);
+    // Every host takes the published expansions; `animated` springs them there.
+    void applyStretch(bool animated = false);
 
     // The smoothed pointer speed along the dock, points per second.
     double& smoothedCursorSpeed;
@@ -236,7 +247,6 @@ private:
     void scheduleSlotPositionRecompute(bool needsSort);
     void recomputeOrMarkDirty();
     void afterSlotMove(bool needsSort, bool halfWidthOnly);
-    void endStructuralSlide();
     void feedPointer(bool recordOnly);
     void setTrackerMagnificationActive(bool active);
     void notifyNearestWithFrame(IconSlot& slot);
@@ -250,19 +260,12 @@ private:
     SlotRegistry registry_;
     HoverSpans hoverSpans_;
     MagnificationResponse response_;
-    QSet<PauseReason> pauseReasons_;
-    QSet<QUuid> livePopovers_;
-    bool frozenLiveHoldActive_ = false;
     QPointer<WindowMouseTracker> mouseTracker_;
-    QList<QPointer<ElasticStretchLayerHost>> stretchHosts_;
     QString screenIdentifier_;
     bool screenConfigured_ = false;
     FrameClockFactory frameClockFactory_;
     std::unique_ptr<FrameClock> frameClock_;
-    std::optional<double> revealSeedDeadline_;
     std::function<void()> onTransformsAdvanced_;
-    platform::WorkItem expansionPauseEnd_;
-    platform::WorkItem structuralSlideEnd_;
     platform::WorkItem mouseExitWork_;
     QString visualHoverClearId_;
     std::function<void()> visualHoverClear_;
@@ -281,9 +284,32 @@ private:
     bool isAdvancingSprings_ = false;
     bool pendingEaseToRest_ = false;
     bool nearestNotifyPending_ = false;
-    bool structuralSlideActive_ = false;
     bool forcedActive_ = false;
     bool hoverEnteredFromContent_ = false;
+
+    // The coordinator's side of the pause bookkeeping.
+    class PauseHost : public MagnificationPauseHost {
+    public:
+        explicit PauseHost(MagnificationCoordinator& c) : c_(c) {}
+        void publishPaused(bool paused) override;
+        void markPaused() override;
+        void resetPointerTracking() override;
+        void easeToRest() override;
+        void runOwedRecompute() override;
+        void restartPointerInput() override;
+        void releaseLiveHold() override;
+        void feedCurrentPointer(bool recordOnly) override;
+        void clearNearestSlot() override;
+        void forgetContentPosition() override;
+
+    private:
+        MagnificationCoordinator& c_;
+    };
+    ElasticEdgeMeasure::Setup elasticSetup() const;
+
+    ElasticEdges elasticEdges_;
+    PauseHost pauseHost_{*this};
+    MagnificationPauses pauses_{pauseHost_};
 };
 
 }  // namespace varomint
