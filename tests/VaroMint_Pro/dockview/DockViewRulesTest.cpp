@@ -10,7 +10,6 @@ namespace {
 
 using varomint::DockAppState;
 using varomint::DockIconModel;
-using varomint::DockPinnedZones;
 using varomint::DockStyle;
 using varomint::DockViewRules;
 using varomint::DockZoneEdge;
@@ -140,17 +139,6 @@ TEST(DockViewRules, RunningTilesAreNavigatedWhereTheAnchorStandsOrLast) {
     DockViewRules rules;
     rules.lists.pinned = {appTile("x"), appTile("x"), appTile("y")};
     EXPECT_EQ(rules.navigationIndexById(), (QHash<QString, int>{{"x", 1}, {"y", 2}}));
-}
-
-TEST(DockViewRules, ZonesSplitAtTheFirstBoundariesOnlyInTheZoneLayout) {
-    const QList<DockIconModel> pinned = {appTile("a"), boundary(DockZoneEdge::leading), appTile("b"),
-                                         boundary(DockZoneEdge::trailing), appTile("c"), boundary(DockZoneEdge::leading)};
-    EXPECT_EQ(DockViewRules::pinnedZones(pinned, false), (DockPinnedZones{{}, {0, 2, 4}, {}}));
-    EXPECT_EQ(DockViewRules::pinnedZones(pinned, true), (DockPinnedZones{{0}, {2}, {4}}));
-    // The trailing boundary first: everything after the leading one trails.
-    const QList<DockIconModel> reversed = {appTile("a"), boundary(DockZoneEdge::trailing), appTile("b"),
-                                           boundary(DockZoneEdge::leading), appTile("c")};
-    EXPECT_EQ(DockViewRules::pinnedZones(reversed, true), (DockPinnedZones{{0, 2}, {}, {4}}));
 }
 
 TEST(DockViewRules, ZonePredicatesInTheTaskbar) {

@@ -20,7 +20,7 @@ std::int64_t spanOf(const WidgetStackConfig& stack) { return slotCount(stack.slo
 
 bool DockViewRules::isVertical() const { return varomint::isVertical(settings.dockPositionForDisplay(screenIdentifier)); }
 
-bool DockViewRules::zoneLayout() const { return settings.dockStyle == DockStyle::taskbar || settings.forceIdealIconSize; }
+bool DockViewRules::zoneLayout() const { return PinnedZones::zonesApply(settings.dockStyle, settings.forceIdealIconSize); }
 
 bool DockViewRules::runningAppsSwitch() const {
     return showsRunningAppsSection(settings.showRunningApps, settings.runningAppsExcludedProfileIds, profileId);
@@ -93,28 +93,7 @@ double DockViewRules::reflectionExtraLength() const {
     return std::max(0.0, std::round(0.35 * s) + std::max(std::round(0.05 * s), 2.0) + 6 - kDockPadding);
 }
 
-DockPinnedZones DockViewRules::pinnedZones(const QList<DockIconModel>& pinned, bool zoneLayout) {
-    DockPinnedZones zones;
-    std::optional<qsizetype> leading;
-    std::optional<qsizetype> trailing;
-    if (zoneLayout) {
-        for (qsizetype i = 0; i < pinned.size(); ++i) {
-            const auto* edge = std::get_if<DockZoneEdge>(&pinned[i].value());
-            if (!edge) continue;
-            if (*edge == DockZoneEdge::leading && !leading) leading = i;
-            if (*edge == DockZoneEdge::trailing && !trailing) trailing = i;
-        }
-    }
-    for (qsizetype i = 0; i < pinned.size(); ++i) {
-        if (is<DockZoneEdge>(pinned[i])) continue;
-        if (leading && i < *leading) zones.leading.append(i);
-        else if (trailing && i > *trailing) zones.trailing.append(i);
-        else zones.center.append(i);
-    }
-    return zones;
-}
-
-DockPinnedZones DockViewRules::pinnedZones() const { return pinnedZones(lists.pinned, zoneLayout()); }
+PinnedZones DockViewRules::pinnedZones() const { return PinnedZones::split(lists.pinned, zoneLayout()); }
 
 bool DockViewRules::hasVisibleContent(const DockIconModel& model) const {
     if (is<DockIconModel::RunningAppsAnchor>(model))
@@ -124,31 +103,31 @@ bool DockViewRules::hasVisibleContent(const DockIconModel& model) const {
 }
 
 bool DockViewRules::hasLeadingWidgetStack() const {
-    for (const qsizetype i : pinnedZones().leading)
-        if (is<WidgetStackConfig>(lists.pinned[i])) return true;
+    for (const PinnedIconEntry& entry : pinnedZones().leading)
+        if (is<WidgetStackConfig>(entry.icon)) return true;
     return false;
 }
 
 bool DockViewRules::hasTrailingZoneContent() const {
     if (!zoneLayout()) return false;
     if (dockEndTrashStack()) return true;
-    for (const qsizetype i : pinnedZones().trailing)
-        if (hasVisibleContent(lists.pinned[i])) return true;
+    for (const PinnedIconEntry& entry : pinnedZones().trailing)
+        if (hasVisibleContent(entry.icon)) return true;
     return false;
 }
 
 bool DockViewRules::hasTrailingWidgets() const {
     if (!hasTrailingZoneContent()) return false;
     if (dockEndTrashStack()) return true;
-    for (const qsizetype i : pinnedZones().trailing)
-        if (is<WidgetStackConfig>(lists.pinned[i])) return true;
+    for (const PinnedIconEntry& entry : pinnedZones().trailing)
+        if (is<WidgetStackConfig>(entry.icon)) return true;
     return false;
 }
 
 bool DockViewRules::hasLeadingContent() const {
     if (settings.showProfileButton) return true;
-    for (const qsizetype i : pinnedZones().leading)
-        if (hasVisibleContent(lists.pinned[i])) return true;
+    for (const PinnedIconEntry& entry : pinnedZones().leading)
+        if (hasVisibleContent(entry.icon)) return true;
     return false;
 }
 
@@ -177,6 +156,25 @@ bool DockViewRules::widgetMagnificationApplies() const {
 DockViewRules::MagnificationRegions DockViewRules::magnificationRegions() const {
     return {.leadingAccessory = leadingZoneMagnifies(),
             .trailingAccessory = (hasTrailingZoneContent() && settings.enableMagnification) || trailingZoneMagnifies()};
+}
+
+DockRowContent DockViewRules::rowContent(std::optional<QString> draggingId) const {
+    return {.edge = settings.dockPositionForDisplay(screenIdentifier),
+            .iconSize = effectiveIconSize(),
+            .chin = reflectionExtraLength(),
+            .pinned = lists.pinned,
+            .unpinned = lists.running,
+            .orphans = lists.orphans,
+            .hasHandoffActivity = lists.handoff.has_value(),
+            .runningAppsShown = runningAppsShown(),
+            .dockEndTrashStack = dockEndTrashStack(),
+            .draggingId = std::move(draggingId),
+            .hasLeadingContent = hasLeadingContent(),
+            .hasTrailingZoneContent = hasTrailingZoneContent(),
+            .hasLeadingWidgetStack = hasLeadingWidgetStack(),
+            .hasTrailingWidgets = hasTrailingWidgets(),
+            .widgetMagnificationApplies = widgetMagnificationApplies(),
+            .hasDisplayableInstances = [rules = *this](const WidgetStackConfig& stack) { return rules.showsWidgets(stack); }};
 }
 
 QList<DockIconModel> DockViewRules::navigableIcons(const QList<DockIconModel>& pinned, const QList<DockAppState>& running,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/view/lists/DockIconLists.h"
+#include "VaroMint_Pro/dock/view/row/DockRowContent.h"
+#include "VaroMint_Pro/dock/view/sections/PinnedZones.h"
 #include "VaroMint_Pro/dock/window/services/DockContentCounts.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
@@ -12,15 +14,6 @@
 #include <optional>
 
 namespace varomint {
-
-// Where the pinned entries stand: positions in the pinned list, zone boundaries left out.
-struct DockPinnedZones {
-    QList<qsizetype> leading;
-    QList<qsizetype> center;
-    QList<qsizetype> trailing;
-
-    bool operator==(const DockPinnedZones&) const = default;
-};
 
 // The rules a dock view's row is built by, read from one evaluation's facts: how much content
 // it holds, the icon size that fits, which zones show and magnify, and the order keyboard
@@ -53,8 +46,7 @@ struct DockViewRules {
     double effectiveIconSize() const;
     double reflectionExtraLength() const;
 
-    DockPinnedZones pinnedZones() const;
-    static DockPinnedZones pinnedZones(const QList<DockIconModel>& pinned, bool zoneLayout);
+    PinnedZones pinnedZones() const;
     bool hasLeadingWidgetStack() const;
     bool hasTrailingZoneContent() const;
     bool hasTrailingWidgets() const;
@@ -79,6 +71,9 @@ struct DockViewRules {
     qsizetype navigableIconCount() const;
     // The later of two equal ids wins.
     QHash<QString, int> navigationIndexById() const;
+
+    // What the row is built from on this evaluation.
+    DockRowContent rowContent(std::optional<QString> draggingId) const;
 
 private:
     // Counts for every entry but an anchor, which counts while its tiles show.
