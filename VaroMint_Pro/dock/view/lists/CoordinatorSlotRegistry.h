@@ -12,7 +12,8 @@ class MagnificationCoordinator;
 // coordinator; retiring and reviving reach it once it keeps a slot registry. [main]
 class CoordinatorSlotRegistry : public DockSlotRegistry {
 public:
-    explicit CoordinatorSlotRegistry(MagnificationCoordinator* coordinator);
+    explicit CoordinatorSlotRegistry(MagnificationCoordinator* coordinator = nullptr);
+    void setCoordinator(MagnificationCoordinator* coordinator) { coordinator_ = coordinator; }
 
     void beginStructuralSlide(double seconds) override;
     void retireSlot(const QString& slotId) override;
