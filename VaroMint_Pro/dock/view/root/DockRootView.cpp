@@ -133,6 +133,8 @@ void DockRootView::updateObservers() {
 
 void DockRootView::setInputs(const DockViewInputs& inputs) {
     inputs_ = inputs;
+    magnification_ = inputs_.magnificationCoordinator;
+    nav_ = inputs_.keyboardNavController;
     if (!hasInputs_) {
         hasInputs_ = true;
         static_cast<CoordinatorSlotRegistry&>(*slotRegistry_).setCoordinator(inputs_.magnificationCoordinator);
@@ -224,8 +226,8 @@ void DockRootView::appear() {
 void DockRootView::disappear() {
     if (!appeared_) return;
     appeared_ = false;
-    if (inputs_.magnificationCoordinator) inputs_.magnificationCoordinator->resume(dragReorder());
-    if (inputs_.keyboardNavController) inputs_.keyboardNavController->unregisterScreen(registeredScreen_, navGeneration_);
+    if (magnification_) magnification_->resume(dragReorder());
+    if (nav_) nav_->unregisterScreen(registeredScreen_, navGeneration_);
 }
 
 void DockRootView::rebuildRow() {

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/window/services/DockViewInputs.h"
 #include "VaroMint_Pro/previews/PreviewAction.h"
 
+#include <QPointer>
 #include <QUuid>
 
 #include <memory>
@@ -26,6 +27,7 @@ class DockIconSources;
 class DockRowStandIn;
 class DockSlotRegistry;
 class HandoffItemsObserver;
+class MagnificationCoordinator;
 class OrphanedWindowsObserver;
 class TrackedAppsObserver;
 class UngroupedWindowsObserver;
@@ -92,6 +94,9 @@ private:
     std::optional<bool> runningAppsVisible_;
     const QUuid navGeneration_ = QUuid::createUuid();
     QString registeredScreen_;
+    // The container's, which may go before its children: asked only while they exist.
+    QPointer<MagnificationCoordinator> magnification_;
+    QPointer<DockNavController> nav_;
 
     // The values the change reactions compare with.
     std::optional<double> lastIconSize_;
