@@ -101,7 +101,9 @@ TEST(DockRowPlanTest, TheRunningSectionStandsAtItsAnchorWithItsSeparatorDimmingA
                            .unpinned = {running("r1"), running("r2"), running("r3", "")},
                            .orphans = {varomint::OrphanedWindowState{.id = "w9"}}};
     content.draggingId = "r2";
-    const DockRowPlan plan = DockRowPlan::assemble(settings(), content);
+    DockSettings s = settings();
+    s.enableWindowPreviews = true;
+    const DockRowPlan plan = DockRowPlan::assemble(s, content);
     const QList<DockRowSlot>& c = plan.center;
     EXPECT_EQ(ids(c), QStringList({content.pinned[0].id(), "unpinned-sep", "r1", "r2", "r3", "w9", content.pinned[2].id()}));
     EXPECT_EQ(c[2].opacity, 0.3);
@@ -110,6 +112,10 @@ TEST(DockRowPlanTest, TheRunningSectionStandsAtItsAnchorWithItsSeparatorDimmingA
     EXPECT_FALSE(c[4].dragSource);  // no bundle identifier
     EXPECT_TRUE(c[2].dragSource);
     EXPECT_FALSE(c[1].dragSource);
+    // Keyboard previews need a bundle identifier; a pinned application also a running process.
+    EXPECT_TRUE(c[2].keyboardPreviewable);
+    EXPECT_FALSE(c[4].keyboardPreviewable);
+    EXPECT_FALSE(c[0].keyboardPreviewable);
 
     // Hidden, the section leaves its orphaned windows; no running apps, no separator.
     content.runningAppsShown = false;

@@ -30,7 +30,9 @@ public:
                 out.push_back({.kind = DockRowSlot::Kind::runningApp, .id = state.id, .zone = zone, .region = region,
                                .model = DockIconModel(state), .runningOffset = offset,
                                .captureFrameId = dockrow::runningAppFrameId(offset),
-                               .dragSource = !state.bundleIdentifier.isEmpty(), .opacity = dimmed ? 0.3 : 1.0});
+                               .dragSource = !state.bundleIdentifier.isEmpty(),
+                               .keyboardPreviewable = s_.enableWindowPreviews && !state.bundleIdentifier.isEmpty(),
+                               .opacity = dimmed ? 0.3 : 1.0});
             }
         }
         // They stand beside the section, so they show even while it is hidden.
@@ -71,6 +73,9 @@ public:
         } else {
             slot.kind = DockRowSlot::Kind::pinnedTile;
             slot.dragSource = true;
+            const auto* app = std::get_if<DockAppState>(&v);
+            slot.keyboardPreviewable =
+                s_.enableWindowPreviews && app && app->runningApp && !app->bundleIdentifier.isEmpty();
         }
         out.push_back(std::move(slot));
     }

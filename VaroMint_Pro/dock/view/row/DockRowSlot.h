@@ -37,6 +37,8 @@ struct DockRowSlot {
     // The frame capture profile editing reads; empty when the slot is not captured.
     QString captureFrameId;
     bool dragSource = false;
+    // Keyboard navigation may open the tile's window previews.
+    bool keyboardPreviewable = false;
     bool magnifies = true;
     double opacity = 1;
 
