@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
-#include "VaroMint_Pro/dock/view/root/DockRowStandIn.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
@@ -119,7 +119,7 @@ TEST_F(DockRootViewTest, AnApplicationLaunchedAppearsInTheRunningSectionAndLeave
     sim.processQtEvents();
     EXPECT_TRUE(runningIds(view).contains(editor)) << runningIds(view).join(u' ').toStdString();
     ASSERT_TRUE(view.row());
-    EXPECT_TRUE(view.row()->tile(editor)) << view.row()->tileIds().join(u' ').toStdString();
+    EXPECT_TRUE(view.row()->tile(editor));
     EXPECT_GT(view.sizeHint().width(), lengthBefore);
     // Keyboard navigation counts it.
     ASSERT_TRUE(nav.screenData().contains(QStringLiteral("main")));

@@ -7,10 +7,11 @@
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
 #include "VaroMint_Pro/dock/view/root/DockDropActivity.h"
-#include "VaroMint_Pro/dock/view/root/DockRowStandIn.h"
+#include "VaroMint_Pro/dock/view/root/DockRootTileFactory.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -139,13 +140,29 @@ void DockRootView::setInputs(const DockViewInputs& inputs) {
         hasInputs_ = true;
         static_cast<CoordinatorSlotRegistry&>(*slotRegistry_).setCoordinator(inputs_.magnificationCoordinator);
         createObservers();
-        row_ = new DockRowStandIn({.facade = facade_,
-                                   .main = platform_.executor().main(),
-                                   .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
-                                   .magnification = inputs_.magnificationCoordinator,
-                                   .navController = inputs_.keyboardNavController,
-                                   .selection = inputs_.dockSelectionState},
-                                  this);
+        tileFactory_ = std::make_unique<DockRootTileFactory>(DockRootTileFactory::Services{
+            .facade = facade_,
+            .main = platform_.executor().main(),
+            .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
+            .context = [this] {
+                return DockTileFields::Context{
+                    .settings = inputs_.settings,
+                    .edge = inputs_.settings.dockPositionForDisplay(inputs_.screenIdentifier),
+                    .superExpanded = inputs_.expansionController &&
+                                     inputs_.expansionController->state() == DockExpansionState::superExpanded,
+                    .navController = inputs_.keyboardNavController,
+                    .magnificationCoordinator = inputs_.magnificationCoordinator,
+                    .selectionState = inputs_.dockSelectionState};
+            },
+            .keyboardIndexById = [this] { return rules().navigationIndexById(); },
+            .profile = [this] {
+                return DockProfileManager::shared().profileForDisplay(inputs_.screenIdentifier,
+                                                                      inputs_.settings.displayProfileMapping);
+            }});
+        row_ = new DockRowView(*tileFactory_,
+                               {.expansionController = inputs_.expansionController,
+                                .compactControls = inputs_.settings.compactProfileButton},
+                               this);
     }
     updateObservers();
     if (appeared_) {
@@ -233,30 +250,30 @@ void DockRootView::disappear() {
 void DockRootView::rebuildRow() {
     if (!row_) return;
     const DockViewRules now = rules();
-    const DockRowPlan plan = DockRowPlan::assemble(inputs_.settings, now.rowContent(std::nullopt));
     const double padding = DockViewRules::kDockPadding;
-    const double room = std::isfinite(inputs_.availableRowLength) && inputs_.availableRowLength > 0
-                            ? std::max(0.0, inputs_.availableRowLength - 2 * padding)
-                            : 0.0;
-    const DockRowGeometry geometry = DockRowGeometry::layOut(plan, inputs_.settings.compactProfileButton,
-                                                             room > 0 ? std::optional<double>(room) : std::nullopt);
-    row_->setGeometry(QRectF(QPointF(padding, padding), geometry.size).toAlignedRect());
-    row_->show(inputs_.settings, plan, geometry);
-    const QSize size = (geometry.size + QSizeF(2 * padding, 2 * padding)).toSize();
+    const double length = inputs_.availableRowLength;
+    const std::optional<double> room =
+        std::isfinite(length) && length > 0 ? std::optional<double>(std::max(0.0, length - 2 * padding)) : std::nullopt;
+    row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(std::nullopt)), room);
+    // The dock is as large as its row; what the row lets overflow it (magnified tiles) lies
+    // beyond the dock's padding.
+    const QMarginsF overflow = row_->overflowMargins();
+    row_->setGeometry(QRect(QPoint(int(padding - std::ceil(overflow.left())), int(padding - std::ceil(overflow.top()))),
+                            row_->sizeHint()));
+    const QSize size = row_->geometry().size.toSize() + QSize(int(2 * padding), int(2 * padding));
     if (size != sizeHint()) {
-        setProperty("rowSize", size);
+        rowSize_ = size;
         updateGeometry();
+        // The container places its view again when the view asks for a new layout.
         QEvent layout(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(this, &layout);
     }
     if (inputs_.onIconsFrameChange && window())
-        inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), row_->pos())), QSizeF(row_->size())));
+        inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(int(padding), int(padding)))),
+                                          row_->geometry().size));
 }
 
-QSize DockRootView::sizeHint() const {
-    const QSize size = property("rowSize").toSize();
-    return size.isValid() ? size : QSize(1, 1);
-}
+QSize DockRootView::sizeHint() const { return rowSize_.isValid() ? rowSize_ : QSize(1, 1); }
 
 // --- Keyboard navigation ---
 

@@ -24,7 +24,8 @@ namespace varomint {
 
 class DockDropActivity;
 class DockIconSources;
-class DockRowStandIn;
+class DockRootTileFactory;
+class DockRowView;
 class DockSlotRegistry;
 class HandoffItemsObserver;
 class MagnificationCoordinator;
@@ -53,7 +54,7 @@ public:
     const DockIconListStore& iconLists() const { return *store_; }
     void refresh(DockIconRefreshOptions options, std::function<void()> completion = {});
     const std::optional<bool>& runningAppsVisible() const { return runningAppsVisible_; }
-    DockRowStandIn* row() const { return row_; }
+    DockRowView* row() const { return row_; }
 
     // Keyboard navigation.
     const QUuid& navRegistrationGeneration() const { return navGeneration_; }
@@ -111,7 +112,9 @@ private:
     OrphanedWindowsObserver* orphanedWindows_ = nullptr;  // child
     UngroupedWindowsObserver* ungroupedWindows_ = nullptr;  // child
     HandoffItemsObserver* handoffItems_ = nullptr;        // child
-    DockRowStandIn* row_ = nullptr;                       // child
+    std::unique_ptr<DockRootTileFactory> tileFactory_;
+    QSize rowSize_;
+    DockRowView* row_ = nullptr;                          // child
 };
 
 }  // namespace varomint
