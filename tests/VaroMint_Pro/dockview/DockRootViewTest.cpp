@@ -152,6 +152,51 @@ TEST_F(DockRootViewTest, AViewGoneLeavesTheNewerRegistrationOfItsDisplay) {
     EXPECT_FALSE(nav.screenData().contains(QStringLiteral("main")));
 }
 
+// The whole dock at each edge with a few and with many pinned items: the row fits its icons to
+// the room it has and never takes more.
+struct EdgeCase {
+    DockPosition edge;
+    int items;
+    bool forceIdeal;  // the ideal size: too many items scroll behind the row's masks
+};
+
+class DockRootViewEdges : public DockRootViewTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Edges, DockRootViewEdges,
+                         ::testing::Values(EdgeCase{DockPosition::bottom, 5, false}, EdgeCase{DockPosition::bottom, 40, false},
+                                           EdgeCase{DockPosition::bottom, 40, true}, EdgeCase{DockPosition::left, 5, false},
+                                           EdgeCase{DockPosition::left, 40, false}, EdgeCase{DockPosition::left, 40, true},
+                                           EdgeCase{DockPosition::right, 5, false}, EdgeCase{DockPosition::right, 40, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.edge == DockPosition::bottom ? "bottom"
+                                                : info.param.edge == DockPosition::left ? "left"
+                                                                                        : "right") +
+                                    std::to_string(info.param.items) + (info.param.forceIdeal ? "ideal" : "");
+                         });
+
+TEST_P(DockRootViewEdges, TheRowFitsItsRoom) {
+    const EdgeCase c = GetParam();
+    QList<DockItem> items;
+    for (int i = 0; i < c.items; ++i)
+        items.append(app(QStringLiteral("com.example.App%1").arg(i), QStringLiteral("App %1").arg(i)));
+    items.insert(2, DockItem(DockItem::Separator{.id = QStringLiteral("sep")}));
+    pin(items);
+    defaults().set(K::forceIdealIconSize(), c.forceIdeal);
+    const bool horizontal = c.edge == DockPosition::bottom;
+    const QRectF frame = horizontal ? QRectF(0, 0, 1512, 204) : QRectF(c.edge == DockPosition::left ? 0 : 1308, 0, 204, 982);
+    DockRootView& view = show(frame, c.edge);
+    const DockViewRules rules = view.rules();
+    const double along = horizontal ? view.width() : view.height();
+    EXPECT_LE(along, rules.availableRowLength + 0.5);
+    EXPECT_GT(along, 0);
+    if (c.items == 5 || c.forceIdeal) EXPECT_EQ(rules.effectiveIconSize(), rules.settings.iconSize);
+    else EXPECT_LT(rules.effectiveIconSize(), rules.settings.iconSize);
+    picture(QStringLiteral("dock-%1-%2%3")
+                .arg(horizontal ? QStringLiteral("bottom") : c.edge == DockPosition::left ? QStringLiteral("left") : QStringLiteral("right"))
+                .arg(c.items)
+                .arg(c.forceIdeal ? QStringLiteral("-ideal") : QString()));
+}
+
 TEST(KeyboardEntryTarget, NumbersThatNameNoWindowOrProcessAreRefusedNotNarrowed) {
     using T = KeyboardEntryTarget;
     const struct {

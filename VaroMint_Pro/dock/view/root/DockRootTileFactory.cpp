@@ -66,7 +66,10 @@ UtilityDockIcon::Fields plainFields(const DockRowSlot& slot, const DockRowPlan& 
     UtilityDockIcon::Fields f;
     f.id = slot.id;
     f.name = tile.name;
-    f.iconSize = plan.iconSize;
+    // A compact profile button is 0.55 of an icon along the row.
+    f.iconSize = slot.kind == DockRowSlot::Kind::profileButton && c.settings.compactProfileButton
+                     ? DockRowPlan::settingsPillLengthFor(plan.iconSize, true)
+                     : plan.iconSize;
     f.adornmentTextSize = c.settings.adornmentTextSize;
     f.dockPosition = plan.edge;
     f.indicatorStyle = c.settings.indicatorStyle;
