@@ -26,6 +26,4 @@ public:
     virtual void setActiveHoverRegions(const QSet<MagnificationSlotRegion>& regions) = 0;
 };
 
-inline size_t qHash(MagnificationSlotRegion region, size_t seed = 0) { return ::qHash(int(region), seed); }
-
 }  // namespace varomint
