@@ -135,6 +135,33 @@ TEST_F(DockRootViewTest, AnApplicationLaunchedAppearsInTheRunningSectionAndLeave
     EXPECT_EQ(view.sizeHint().width(), lengthBefore);
 }
 
+TEST_F(DockRootViewTest, TheRunningSectionHiddenForTheProfileLeavesTheRowAndKeyboardNavigation) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))});
+    DockRootView& view = show();
+    const QUuid generation = view.navRegistrationGeneration();
+    ASSERT_GT(nav.screenData()[QStringLiteral("main")].data.itemCount, 1);
+    advance(1s);  // the first lists' slide is over
+    ASSERT_FALSE(container->magnificationCoordinator().isStructuralSlideActive());
+    const int lengthBefore = view.sizeHint().width();
+
+    DockViewInputs inputs = view.inputs();
+    inputs.settings.runningAppsExcludedProfileIds = {QStringLiteral("test")};
+    view.setInputs(inputs);
+    EXPECT_EQ(view.runningAppsVisible(), false);
+    // Magnification waits for the slide; navigation counts Mail alone, under the same registration.
+    EXPECT_TRUE(container->magnificationCoordinator().isStructuralSlideActive());
+    EXPECT_EQ(nav.screenData()[QStringLiteral("main")].data.itemCount, 1);
+    EXPECT_EQ(nav.screenData()[QStringLiteral("main")].generation, generation);
+    EXPECT_EQ(view.rules().contentCounts().iconCount, 1);
+    EXPECT_LT(view.sizeHint().width(), lengthBefore);
+    advance(1s);
+    EXPECT_FALSE(container->magnificationCoordinator().isStructuralSlideActive());
+
+    // Navigation activates what it counts; an index beyond it does nothing.
+    view.activateNavigableIcon(5);
+    EXPECT_EQ(expansion.lastActivationTime(), 0);
+}
+
 TEST_F(DockRootViewTest, AViewGoneLeavesTheNewerRegistrationOfItsDisplay) {
     pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))});
     show();
