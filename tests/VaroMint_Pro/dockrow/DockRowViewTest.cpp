@@ -6,12 +6,18 @@
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
+#include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
+#include "VaroMint_Pro/dock/window/services/RowMagnificationTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DockBackgroundPainter.h"
+#include "VaroMint_Pro/ui/DockBackgroundSurface.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,6 +75,28 @@ private:
     DockProfileManager& profiles_;
     DockIconHoverSuppression suppression_;
     DockIconEnvironment environment_;
+};
+
+// A desktop with the dock's background drawn behind the row, as its window draws it.
+class Backdrop : public QWidget {
+public:
+    Backdrop(ColorScheme scheme) : scheme_(scheme) {}
+    DockRowView* row = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), scheme_ == ColorScheme::dark ? QColor(40, 40, 44) : QColor(226, 226, 230));
+        if (!row) return;
+        const QMarginsF m = row->overflowMargins();
+        const QRectF content(QPointF(row->pos()) + QPointF(std::ceil(m.left()), std::ceil(m.top())),
+                             row->geometry().size);
+        paintDockBackground(p, content.adjusted(-5, -5, 5, 5), 14, DockBackgroundConfiguration{},
+                            DockBackgroundSurface::dock, scheme_);
+    }
+
+private:
+    ColorScheme scheme_;
 };
 
 class DockRowViewTest : public profiles_test::ProfileStoreFixture {
@@ -167,29 +195,29 @@ TEST_F(DockRowViewTest, RendersAtEveryEdgeWithFewAndManyItemsInBothSchemes) {
             dark.setColor(QPalette::WindowText, Qt::white);
             QApplication::setPalette(dark);
         }
-        for (const DockPosition edge : {DockPosition::bottom, DockPosition::left, DockPosition::right}) {
+        for (const DockPosition edge : {DockPosition::bottom, DockPosition::top, DockPosition::left, DockPosition::right}) {
             for (const int items : {5, 40}) {
                 SCOPED_TRACE(QStringLiteral("%1 %2 items").arg(int(edge)).arg(items).toStdString());
                 DockSettings s = settings();
                 // Forty icons at full size do not fit: the row scrolls and feathers its end.
                 s.forceIdealIconSize = items > 10;
-                QWidget host;
+                Backdrop host(scheme);
                 auto& row = *new DockRowView(*tiles, {}, &host);
+                host.row = &row;
                 row.setPlan(DockRowPlan::assemble(s, content(edge, items)),
                             items > 10 ? std::optional<double>(900) : std::nullopt);
                 row.resize(row.sizeHint());
-                host.setAutoFillBackground(true);
-                QPalette palette;
-                palette.setColor(QPalette::Window, scheme == ColorScheme::dark ? QColor(40, 40, 44)
-                                                                               : QColor(226, 226, 230));
-                host.setPalette(palette);
                 row.move(20, 20);
                 host.resize(row.size() + QSize(40, 40));
                 const QImage image = host.grab().toImage();
 
                 const QString first = content(edge, items).pinned[0].id();
                 const QPoint centre = row.tile(first)->mapTo(&host, row.tile(first)->rect().center());
-                EXPECT_NE(image.pixelColor(centre), palette.color(QPalette::Window)) << "the first tile is drawn";
+                const QColor drawn = image.pixelColor(centre), expected = tileColor(first);
+                EXPECT_LT(std::abs(drawn.red() - expected.red()) + std::abs(drawn.green() - expected.green()) +
+                              std::abs(drawn.blue() - expected.blue()),
+                          24)
+                    << "the first tile is drawn";
                 EXPECT_EQ(row.geometry().scrollEdges.canScrollTrailing, items > 10);
                 if (!folder.isEmpty()) {
                     QDir().mkpath(folder);
@@ -201,6 +229,52 @@ TEST_F(DockRowViewTest, RendersAtEveryEdgeWithFewAndManyItemsInBothSchemes) {
         }
     }
     QApplication::setPalette(saved);
+}
+
+}  // namespace
+
+namespace {
+
+struct Target : varomint::RowMagnificationTarget {
+    void setViewportFrame(const QRectF& frame, double) override { viewport = frame; }
+    QRectF contentViewportFrame() const override { return {}; }
+    void setContentViewportFrame(const QRectF&) override {}
+    QRectF activeContentFrame() const override { return active; }
+    void setActiveContentFrame(const QRectF& frame) override { active = frame; }
+    void setLeadingDeadZoneRestEdge(std::optional<double> edge) override { deadZone = edge; }
+    void setActiveHoverRegions(const QSet<varomint::SlotRegion>&) override {}
+    QRectF viewport, active;
+    std::optional<double> deadZone;
+};
+
+TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndItsScrollEdges) {
+    QWidget window;
+    auto* row = new DockRowView(*tiles, {}, &window);
+    row->move(100, 7);
+    Target target;
+    DockRowMagnificationGeometry geometry(target);
+    DockScrollEdgeStore edges;
+    row->setMagnificationGeometry(&geometry);
+    row->setScrollEdgeStore(&edges);
+    DockSettings s = settings();
+    s.showSettingsIcon = false;
+    s.forceIdealIconSize = true;
+    row->setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 20)), 600);
+
+    const QMarginsF m = row->overflowMargins();
+    const QPointF origin(100 + std::ceil(m.left()), 7 + std::ceil(m.top()));
+    EXPECT_EQ(geometry.viewportFrame(), row->geometry().magnificationSpace.translated(origin));
+    ASSERT_EQ(row->plan().leading.front().kind, DockRowSlot::Kind::profileButton);
+    EXPECT_EQ(geometry.leadingControlsRestFrame(), row->geometry().leading.front().translated(origin));
+    EXPECT_EQ(target.deadZone, row->geometry().leading.front().translated(origin).right());
+    EXPECT_TRUE(edges.edges().canScrollTrailing);
+
+    // Without the profile button the dead zone goes.
+    s.showProfileButton = false;
+    DockRowContent c = content(DockPosition::bottom, 20);
+    c.hasLeadingContent = false;
+    row->setPlan(DockRowPlan::assemble(s, c), 600);
+    EXPECT_EQ(target.deadZone, std::nullopt);
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
+#include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 #include "VaroMint_Pro/dock/view/row/DockSpacer.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varomint {
@@ -124,7 +127,7 @@ void DockRowView::reconcile() {
     delete pill_.data();
     if (plan_.settingsPillLength) {
         DockSettingsButton::Fields button{plan_.iconSize, plan_.edge, plan_.cardRadius, nullptr,
-                                          MagnificationSlotRegion::leadingAccessory, 1, pillHover_,
+                                          SlotRegion::leadingAccessory, 1, pillHover_,
                                           dockrow::kSettingsButton};
         SettingsPillContainer::Fields pill{plan_.edge,
                                            *plan_.settingsPillLength,
@@ -154,6 +157,7 @@ void DockRowView::relayout() {
     plan_.mask.scrollEdges = geometry_.scrollEdges;
     const QMarginsF margins = overflowMargins();
     const QPointF origin(std::ceil(margins.left()), std::ceil(margins.top()));
+    origin_ = origin;
 
     // The center row's widget spans its mask and clips its tiles to it, so magnified and
     // bouncing icons can leave the row while icons scrolled past an end are cut off. (The tiles
@@ -180,7 +184,48 @@ void DockRowView::relayout() {
     if (pill_ && geometry_.settingsPill) pill_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
 
     updateGeometry();
+    if (scrollEdgeStore_) scrollEdgeStore_->update(geometry_.scrollEdges);
     if (geometry_.scrollEdges != before) emit scrollEdgesChanged(geometry_.scrollEdges);
+    reportGeometry();
+}
+
+void DockRowView::setMagnificationGeometry(DockRowMagnificationGeometry* geometry) {
+    magnification_ = geometry;
+    reportedLeadingControls_ = false;
+    reportGeometry();
+}
+
+void DockRowView::setScrollEdgeStore(DockScrollEdgeStore* store) {
+    scrollEdgeStore_ = store;
+    if (store) store->update(geometry_.scrollEdges);
+}
+
+void DockRowView::moveEvent(QMoveEvent*) { reportGeometry(); }
+
+void DockRowView::reportGeometry() {
+    if (!magnification_) return;
+    const QPointF toWindow = origin_ + QPointF(mapTo(window(), QPoint(0, 0)));
+    magnification_->viewportFrameChanged(geometry_.magnificationSpace.translated(toWindow));
+    // The scrolling content, laid out from the first center slot for its whole length.
+    const QRectF row = maskedRow(geometry_, plan_);
+    const double start = geometry_.center.isEmpty()
+                             ? (isHorizontal(plan_.edge) ? row.left() : row.top())
+                             : (isHorizontal(plan_.edge) ? geometry_.center.front().left() : geometry_.center.front().top());
+    const QRectF content = isHorizontal(plan_.edge)
+                               ? QRectF(start, row.top(), geometry_.centerContentLength, row.height())
+                               : QRectF(row.left(), start, row.width(), geometry_.centerContentLength);
+    magnification_->storeMagnificationContentFrame(content.translated(toWindow));
+    const auto button = std::find_if(plan_.leading.cbegin(), plan_.leading.cend(), [](const DockRowSlot& slot) {
+        return slot.kind == DockRowSlot::Kind::profileButton;
+    });
+    if (button != plan_.leading.cend() && geometry_.leading.size() == plan_.leading.size()) {
+        magnification_->leadingControlsFrameChanged(
+            geometry_.leading[button - plan_.leading.cbegin()].translated(toWindow));
+        reportedLeadingControls_ = true;
+    } else if (reportedLeadingControls_) {
+        magnification_->leadingControlsDisappeared();
+        reportedLeadingControls_ = false;
+    }
 }
 
 QSize DockRowView::sizeHint() const {

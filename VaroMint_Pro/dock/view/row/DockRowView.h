@@ -13,7 +13,9 @@ namespace varomint {
 
 class DockExpansionController;
 class DockIconHoverState;
+class DockRowMagnificationGeometry;
 class DockRowTileFactory;
+class DockScrollEdgeStore;
 
 // The dock row on screen: the settings pill, the zone stack and the masked center row,
 // placed by the row's geometry. Tiles keep their widgets (and private state) while their slot
@@ -38,6 +40,12 @@ public:
     // The magnification's live spreads and occlusions at the row's ends.
     void setMaskSpread(double leading, double trailing, double leadingOcclusion = 0, double trailingOcclusion = 0);
 
+    // Where the row reports its geometry: the zone stack's and the content's frames and the
+    // profile button slot's, in window coordinates, whenever they may have moved; and its
+    // scroll edges. Neither is owned.
+    void setMagnificationGeometry(DockRowMagnificationGeometry* geometry);
+    void setScrollEdgeStore(DockScrollEdgeStore* store);
+
     const DockRowPlan& plan() const { return plan_; }
     const DockRowGeometry& geometry() const { return geometry_; }
     // Room kept around the row for what the mask lets overflow it.
@@ -52,6 +60,9 @@ public:
 signals:
     void scrollEdgesChanged(const varomint::DockScrollEdges& edges);
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     struct Tile {
         DockRowSlot::Kind kind;
@@ -61,6 +72,7 @@ private:
     QWidget* makeTile(const DockRowSlot& slot, QWidget* parent);
     void reconcile();
     void relayout();
+    void reportGeometry();
 
     DockRowTileFactory& factory_;
     Controls controls_;
@@ -72,6 +84,10 @@ private:
     DockIconHoverState* pillHover_;  // child
     QPointer<QWidget> pill_;
     QHash<QString, Tile> tiles_;
+    DockRowMagnificationGeometry* magnification_ = nullptr;
+    QPointer<DockScrollEdgeStore> scrollEdgeStore_;
+    QPointF origin_;  // the row's top-left inside this widget, past the overflow room
+    bool reportedLeadingControls_ = false;
 };
 
 }  // namespace varomint
