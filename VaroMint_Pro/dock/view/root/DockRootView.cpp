@@ -7,11 +7,13 @@
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
 #include "VaroMint_Pro/dock/view/root/DockDropActivity.h"
-#include "VaroMint_Pro/dock/view/root/DockRootTileFactory.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -140,26 +142,21 @@ void DockRootView::setInputs(const DockViewInputs& inputs) {
         hasInputs_ = true;
         static_cast<CoordinatorSlotRegistry&>(*slotRegistry_).setCoordinator(inputs_.magnificationCoordinator);
         createObservers();
-        tileFactory_ = std::make_unique<DockRootTileFactory>(DockRootTileFactory::Services{
-            .facade = facade_,
-            .main = platform_.executor().main(),
+        tiles_ = std::make_unique<DockSectionTiles>(DockSectionTiles::Services{
+            .facade = &facade_,
+            .main = &platform_.executor().main(),
             .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
-            .context = [this] {
-                return DockTileFields::Context{
-                    .settings = inputs_.settings,
-                    .edge = inputs_.settings.dockPositionForDisplay(inputs_.screenIdentifier),
-                    .superExpanded = inputs_.expansionController &&
-                                     inputs_.expansionController->state() == DockExpansionState::superExpanded,
-                    .navController = inputs_.keyboardNavController,
-                    .magnificationCoordinator = inputs_.magnificationCoordinator,
-                    .selectionState = inputs_.dockSelectionState};
+            // Until the tiles' click decisions are bound here, a click brings the application
+            // forward or starts it.
+            .appUnits = [] {
+                AppStateIconUnits units;
+                units.tap = [](AppStateIconView& view) { view.fields().state.activateOrLaunch(); };
+                return units;
             },
-            .keyboardIndexById = [this] { return rules().navigationIndexById(); },
-            .profile = [this] {
-                return DockProfileManager::shared().profileForDisplay(inputs_.screenIdentifier,
-                                                                      inputs_.settings.displayProfileMapping);
-            }});
-        row_ = new DockRowView(*tileFactory_,
+            .profiles = &DockProfileManager::shared(),
+            .defaults = &Defaults::standard(),
+            .display = DisplayKey(inputs_.screenIdentifier)});
+        row_ = new DockRowView(*tiles_,
                                {.expansionController = inputs_.expansionController,
                                 .compactControls = inputs_.settings.compactProfileButton},
                                this);
@@ -254,6 +251,16 @@ void DockRootView::rebuildRow() {
     const double length = inputs_.availableRowLength;
     const std::optional<double> room =
         std::isfinite(length) && length > 0 ? std::optional<double>(std::max(0.0, length - 2 * padding)) : std::nullopt;
+    const QHash<QString, int> order = now.navigationIndexById();
+    tiles_->setEvaluation(
+        {.settings = inputs_.settings,
+         .superExpanded = inputs_.expansionController &&
+                          inputs_.expansionController->state() == DockExpansionState::superExpanded,
+         .navController = inputs_.keyboardNavController,
+         .magnificationCoordinator = inputs_.magnificationCoordinator,
+         .selectionState = inputs_.dockSelectionState,
+         .activeProfileId = now.profileId,
+         .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); }});
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(std::nullopt)), room);
     // The dock is as large as its row; what the row lets overflow it (magnified tiles) lies
     // beyond the dock's padding.

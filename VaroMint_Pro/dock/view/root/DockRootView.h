@@ -24,7 +24,7 @@ namespace varomint {
 
 class DockDropActivity;
 class DockIconSources;
-class DockRootTileFactory;
+class DockSectionTiles;
 class DockRowView;
 class DockSlotRegistry;
 class HandoffItemsObserver;
@@ -112,7 +112,7 @@ private:
     OrphanedWindowsObserver* orphanedWindows_ = nullptr;  // child
     UngroupedWindowsObserver* ungroupedWindows_ = nullptr;  // child
     HandoffItemsObserver* handoffItems_ = nullptr;        // child
-    std::unique_ptr<DockRootTileFactory> tileFactory_;
+    std::unique_ptr<DockSectionTiles> tiles_;
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
 };
