@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
@@ -160,6 +161,25 @@ TEST_F(DockRootViewTest, TheRunningSectionHiddenForTheProfileLeavesTheRowAndKeyb
     // Navigation activates what it counts; an index beyond it does nothing.
     view.activateNavigableIcon(5);
     EXPECT_EQ(expansion.lastActivationTime(), 0);
+}
+
+TEST_F(DockRootViewTest, APinnedDragPausesMagnificationUntilTheListsFollowTheProfile) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")), app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes"))});
+    DockRootView& view = show();
+    const auto dragReorder = MagnificationPauseReason::of(MagnificationPauseReason::Kind::dragReorder);
+    DockKeyboardNavCoordinator& coordinator = view.profileEditor()->coordinator();
+    ASSERT_TRUE(coordinator.registeredIDs().contains(QStringLiteral("app:com.example.Notes")));
+    coordinator.beginDrag(QStringLiteral("app:com.example.Notes"));
+    EXPECT_TRUE(container->magnificationCoordinator().pauseReasons().contains(dragReorder));
+    coordinator.endDrag();
+    EXPECT_TRUE(container->magnificationCoordinator().pauseReasons().contains(dragReorder));  // until stored
+    advance(300ms);
+    EXPECT_FALSE(container->magnificationCoordinator().pauseReasons().contains(dragReorder));
+
+    // A view torn down mid-drag lifts the pause and ends the drag.
+    coordinator.beginDrag(QStringLiteral("app:com.example.Notes"));
+    window.reset();
+    settle();
 }
 
 TEST_F(DockRootViewTest, AViewGoneLeavesTheNewerRegistrationOfItsDisplay) {
