@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
@@ -332,9 +333,29 @@ void DockRootView::rebuildRow() {
         QEvent layout(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(this, &layout);
     }
+    followTooltips();
     if (inputs_.onIconsFrameChange && window())
         inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(int(padding), int(padding)))),
                                           row_->geometry().size));
+}
+
+void DockRootView::followTooltips() {
+    for (DockIcon* icon : row_->findChildren<DockIcon*>())
+        connect(icon, &DockIcon::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
+    refreshTooltip();
+}
+
+void DockRootView::refreshTooltip() {
+    std::optional<TooltipData> shown;
+    for (DockIcon* icon : row_->findChildren<DockIcon*>()) {
+        if (std::optional<TooltipData> tooltip = icon->tooltip()) {
+            shown = std::move(tooltip);
+            break;
+        }
+    }
+    if (shown == tooltip_) return;
+    tooltip_ = shown;
+    emit tooltipChanged(shown);
 }
 
 QSize DockRootView::sizeHint() const { return rowSize_.isValid() ? rowSize_ : QSize(1, 1); }

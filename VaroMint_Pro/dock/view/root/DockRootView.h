@@ -87,6 +87,9 @@ private:
     void createRow();
     void updateEditor();
     void pinnedDragChanged();
+    // The tooltip the first tile in the row asks for, reported when it changes.
+    void followTooltips();
+    void refreshTooltip();
     DockNavController::ScreenNavData screenNavData();
 
     quellarix::Quellarix& facade_;
@@ -114,6 +117,7 @@ private:
     std::optional<DockIconResolutionInputs> lastResolutionInputs_;
     std::optional<bool> lastEnableHandoff_;
     QStringList lastPinnedIds_;
+    std::optional<TooltipData> tooltip_;
 
     TrackedAppsObserver* trackedApps_ = nullptr;         // child
     OrphanedWindowsObserver* orphanedWindows_ = nullptr;  // child
