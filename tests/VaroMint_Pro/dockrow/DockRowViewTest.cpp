@@ -154,6 +154,11 @@ TEST_F(DockRowViewTest, TilesStandWhereTheGeometryPutsThemAndKeepTheirWidgetsAcr
     const QRectF expected = row.geometry().center[0].translated(std::ceil(m.left()), std::ceil(m.top()));
     EXPECT_EQ(first->mapTo(&row, QPoint(0, 0)), expected.topLeft().toPoint());
     EXPECT_TRUE(row.tile("unpinned-sep"));
+    // The drop area's probe covers exactly the center row; its host holds the center tiles.
+    QWidget* probe = row.pinnedDropAreaFrame();
+    EXPECT_EQ(QRect(probe->mapTo(&row, QPoint(0, 0)), probe->size()),
+              row.geometry().centerRow.translated(std::ceil(m.left()), std::ceil(m.top())).toAlignedRect());
+    EXPECT_EQ(first->parentWidget(), row.pinnedDropAreaHost());
     EXPECT_TRUE(row.tile("profileButton"));
 
     // A rebuild with one tile fewer keeps the others' widgets.
@@ -164,9 +169,20 @@ TEST_F(DockRowViewTest, TilesStandWhereTheGeometryPutsThemAndKeepTheirWidgetsAcr
     EXPECT_EQ(tiles->created, made);
     EXPECT_FALSE(row.tile(content(DockPosition::bottom, 5).pinned.last().id()));
 
+    // Two slots under one id: the first keeps the tile, the second gets none.
+    DockRowContent twice = c;
+    twice.pinned << c.pinned[0];
+    row.setPlan(DockRowPlan::assemble(settings(), twice));
+    EXPECT_EQ(row.tile(c.pinned[0].id()), first);
+    EXPECT_EQ(first->mapTo(&row, QPoint(0, 0)), expected.topLeft().toPoint());
+    row.setPlan(DockRowPlan::assemble(settings(), c));
+
     // The pill takes hover and the click: the gear lights, and the release opens the settings.
     QWidget* pill = row.settingsPill();
     ASSERT_TRUE(pill);
+    pill->setProperty("marked", true);
+    row.setPlan(DockRowPlan::assemble(settings(), c));
+    EXPECT_TRUE(row.settingsPill()->property("marked").toBool());  // kept while nothing it is built from changes
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(pill, &enter);
     EXPECT_TRUE(row.settingsPillHoverState().isHovered());
@@ -212,6 +228,16 @@ TEST_F(DockRowViewTest, RendersAtEveryEdgeWithFewAndManyItemsInBothSchemes) {
                 const QImage image = host.grab().toImage();
 
                 const QString first = content(edge, items).pinned[0].id();
+                // The icon square stands on its slot; the tile's indicator room reaches toward the edge.
+                const QMarginsF m = row.overflowMargins();
+                const QRect slot = row.geometry()
+                                       .center[0]
+                                       .translated(std::ceil(m.left()), std::ceil(m.top()))
+                                       .toRect();
+                const QRect tileFrame(row.tile(first)->mapTo(&row, QPoint(0, 0)), row.tile(first)->size());
+                if (edge == DockPosition::left) EXPECT_EQ(tileFrame.topRight(), slot.topRight());
+                else if (edge == DockPosition::top) EXPECT_EQ(tileFrame.bottomLeft(), slot.bottomLeft());
+                else EXPECT_EQ(tileFrame.topLeft(), slot.topLeft());
                 const QPoint centre = row.tile(first)->mapTo(&host, row.tile(first)->rect().center());
                 const QColor drawn = image.pixelColor(centre), expected = tileColor(first);
                 EXPECT_LT(std::abs(drawn.red() - expected.red()) + std::abs(drawn.green() - expected.green()) +
@@ -275,6 +301,29 @@ TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndItsScrollEdg
     c.hasLeadingContent = false;
     row->setPlan(DockRowPlan::assemble(s, c), 600);
     EXPECT_EQ(target.deadZone, std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DockRowViewTest, ADragOfFilesOverTheDockIsNoticedButItsDropIsNotTaken) {
+    DockRowView row(*tiles, {});
+    row.setPlan(DockRowPlan::assemble(settings(), content(DockPosition::bottom, 3)));
+    row.resize(row.sizeHint());
+    QList<bool> targeted;
+    QObject::connect(&row, &DockRowView::dropTargetedChanged, [&](bool on) { targeted << on; });
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/Users/me/report.pdf")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&row, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_TRUE(row.isDropTargeted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&row, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(targeted, QList<bool>({true, false}));
+    EXPECT_FALSE(DockRowView::isNoticedDrag(QMimeData()));
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ protected:
     DockRowContent content() {
         DockRowContent c;
         const DockItem folder = DockItem::Folder{QStringLiteral("/Users/me/Downloads"), QStringLiteral("Downloads"), {}};
+        WidgetStackConfig wide = WidgetStackConfig::defaultStacks().front();
+        wide.slotSize = WidgetStackSlotSize::double_;
         c.pinned = {DockIconModel(running(kMail)), DockIconModel(running(kSafari)),
-                    DockIconModel::forItem(folder, {}), DockIconModel(WidgetStackConfig::defaultStacks().front())};
+                    DockIconModel::forItem(folder, {}), DockIconModel(wide)};
         c.unpinned = {running(kTerminal), running(kTextEdit)};
         return c;
     }
@@ -69,6 +71,12 @@ TEST_F(DockSectionTilesTest, ApplicationsGetApplicationTilesTheOtherKindsStandIn
     EXPECT_EQ(terminal->fields().pinnedIndex, std::nullopt);
     EXPECT_TRUE(qobject_cast<DockIcon*>(row->tile(plan.center[2].id)));  // the folder's stand-in
     EXPECT_TRUE(qobject_cast<DockIcon*>(row->tile(plan.center[3].id)));  // the widget stack's
+    // A one-icon stand-in stands in the middle of a wider widget slot.
+    QWidget* stack = row->tile(plan.center[3].id);
+    const QRectF stackSlot = row->geometry().center[3];
+    const QMarginsF m = row->overflowMargins();
+    EXPECT_NEAR(stack->mapTo(row, QPoint(0, 0)).x() + stack->width() / 2.0,
+                stackSlot.center().x() + std::ceil(m.left()), 1);
 
     // Dragging Terminal dims TextEdit, not Terminal; the application tiles are the same widgets.
     c.draggingId = c.unpinned[0].id;
