@@ -176,6 +176,13 @@ TEST_F(DockRootViewTest, APinnedDragPausesMagnificationUntilTheListsFollowThePro
     advance(300ms);
     EXPECT_FALSE(container->magnificationCoordinator().pauseReasons().contains(dragReorder));
 
+    // The row reports something dragged over it from outside: magnification pauses for the file drag.
+    const auto fileDrag = MagnificationPauseReason::of(MagnificationPauseReason::Kind::fileDrag);
+    emit view.row()->dropTargetedChanged(true);
+    EXPECT_TRUE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
+    emit view.row()->dropTargetedChanged(false);
+    EXPECT_FALSE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
+
     // A view torn down mid-drag lifts the pause and ends the drag.
     coordinator.beginDrag(QStringLiteral("app:com.example.Notes"));
     window.reset();

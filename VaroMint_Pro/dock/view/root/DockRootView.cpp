@@ -156,6 +156,8 @@ void DockRootView::createRow() {
                            {.expansionController = inputs_.expansionController,
                             .compactControls = inputs_.settings.compactProfileButton},
                            this);
+    // A drag over the row is a drag over the dock.
+    connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
 }
 
 void DockRootView::updateEditor() {
