@@ -636,7 +636,6 @@ platform::Task<void> DockContainerView::observeDockSettings(QPointer<DockContain
 void DockContainerView::receiveSettings(const DockSettings& next) {
     const DockSettingsChange change = classifyDockSettingsChange(dockSettings_, next);
     if (change == DockSettingsChange::none) return;
-    const bool thickness = changesDockThickness(dockSettings_, next);
     const bool shortcutsChanged = next.enableKeyboardShortcuts != dockSettings_.enableKeyboardShortcuts;
     if (change == DockSettingsChange::structural) {
         // The row's structure changes under a slide; magnification waits until it settles.
@@ -651,7 +650,6 @@ void DockContainerView::receiveSettings(const DockSettings& next) {
     refreshDragMonitor();
     // The display's profile may be another one now; either way the dock view reads anew.
     handleProfilesChanged();
-    if (thickness) emit thicknessSettingsChanged();
     emit dockSettingsChanged(change);
 }
 

@@ -122,9 +122,6 @@ public:
     void handleProfileChanged();
 
 signals:
-    // The snapshot changed in a field the dock window's depth or edge is made of: the window
-    // must be resized now.
-    void thicknessSettingsChanged();
     void dockSettingsChanged(varomint::DockSettingsChange change);
 
 protected:
