@@ -19,6 +19,7 @@
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/windows/OwnWindows.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 
@@ -91,6 +92,15 @@ protected:
         sim.processQtEvents();
         QDir().mkpath(folder);
         window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        // And in the dark.
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(30, 30, 32));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        sim.processQtEvents();
+        window->grab().save(QDir(folder).filePath(name + QStringLiteral("-dark.png")));
+        QApplication::setPalette(light);
     }
 
     VaroMintService previews;
