@@ -199,6 +199,27 @@ TEST_F(DockRootViewTest, APinnedDragPausesMagnificationUntilTheListsFollowThePro
     settle();
 }
 
+TEST_F(DockRootViewTest, AnotherProfileShownIsAProfileChangeAnEditOnlyANewRow) {
+    DockProfile home(QStringLiteral("home"), QStringLiteral("Home"), DockConfiguration{{app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))}});
+    DockProfile work(QStringLiteral("work"), QStringLiteral("Work"), DockConfiguration{});
+    DockProfileManager::shared().setProfiles({home, work});
+    DockProfileManager::shared().setActiveProfile(home.id);
+    DockRootView& view = show();
+    MagnificationCoordinator& magnification = container->magnificationCoordinator();
+    ASSERT_EQ(magnification.deadZoneSuppressedUntil, 0);
+
+    home.configuration.pinnedItems.append(app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes")));
+    DockProfileManager::shared().setProfiles({home, work});
+    settle();
+    EXPECT_EQ(magnification.deadZoneSuppressedUntil, 0);  // an edit
+    EXPECT_EQ(view.inputs().dockConfig, home.configuration);
+
+    DockProfileManager::shared().setActiveProfile(work.id);
+    settle();
+    EXPECT_GT(magnification.deadZoneSuppressedUntil, 0);  // the profile change resets magnification
+    EXPECT_EQ(view.inputs().dockConfig, work.configuration);
+}
+
 TEST_F(DockRootViewTest, AViewGoneLeavesTheNewerRegistrationOfItsDisplay) {
     pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))});
     show();
