@@ -31,7 +31,7 @@ QTransform ElasticStretchLayerHost::stretchTransform(DockPosition position, doub
 
 QSize ElasticStretchLayerHost::sizeHint() const {
     if (fillsBothAxes_) return {10, 10};
-    const IdealSize ideal = const_cast<ElasticStretchLayerHost*>(this)->idealSize();
+    const IdealSize ideal = idealSize();
     const int w = qRound(ideal.width.value_or(0));
     const int h = qRound(ideal.height.value_or(0));
     if (!fixedCrossExtent_) return {w, h};
