@@ -15,7 +15,7 @@ public:
                                         std::uint64_t mask, TapCallback callback) final {
         return keyboard_.createTap(location, placement, options, mask, std::move(callback));
     }
-    std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event) final { return keyboard_.eventFromCGEvent(event); }
+    std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event) final { return keyEventFromCGEvent(event); }
     std::uint64_t currentModifierFlags() final { return keyboard_.currentModifierFlags(); }
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
                                                Cb<> pressed) final {

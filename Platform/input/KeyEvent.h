@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Platform/input/CGEventData.h"
 #include "Platform/input/Constants.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -21,5 +23,14 @@ struct KeyEvent {
     bool isFlagsChanged() const { return type == kCGEventFlagsChanged; }
     bool has(std::uint64_t flag) const { return (modifierFlags & flag) != 0; }
 };
+
+// The key event a tapped event stands for: none for other event types or an event that cannot
+// be converted.
+inline std::optional<KeyEvent> keyEventFromCGEvent(const CGEventData& event) {
+    if (!event.convertible) return std::nullopt;
+    if (event.type != kCGEventKeyDown && event.type != kCGEventKeyUp && event.type != kCGEventFlagsChanged)
+        return std::nullopt;
+    return KeyEvent{event.type, event.keyCode, event.flags, event.isAutorepeat};
+}
 
 }  // namespace platform

@@ -18,9 +18,13 @@ bool LocalMonitors::dispatch(const NSEventData& event) {
         std::erase_if(monitors_, [](const Monitor& m) { return !m.token->isActive(); });
         snapshot = monitors_;
     }
+    // A monitor may hand on an altered event; the later ones see what it returned.
+    NSEventData current = event;
     for (const Monitor& m : snapshot) {
-        if (!m.token->isActive() || !(m.mask & eventMaskFor(event.type))) continue;
-        if (!m.handler(event)) return true;
+        if (!m.token->isActive() || !(m.mask & eventMaskFor(current.type))) continue;
+        std::optional<NSEventData> next = m.handler(current);
+        if (!next) return true;
+        current = *next;
     }
     return false;
 }

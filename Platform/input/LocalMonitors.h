@@ -9,7 +9,8 @@
 namespace platform {
 
 // The local monitors of an input backend. An event for one of our windows goes to the monitors
-// whose mask holds its type, in the order they were added, until one swallows it. A monitor
+// whose mask holds its type, in the order they were added, until one swallows it; each sees the
+// event as the one before returned it. A monitor
 // cancelled meanwhile is skipped at once; one added meanwhile joins from the next event.
 class LocalMonitors {
 public:

@@ -58,13 +58,6 @@ std::shared_ptr<EventTap> SimKeyboard::createTap(TapLocation, TapPlacement place
     return tap;
 }
 
-std::optional<KeyEvent> SimKeyboard::eventFromCGEvent(const CGEventData& event) {
-    if (!event.convertible) return std::nullopt;
-    if (event.type != kCGEventKeyDown && event.type != kCGEventKeyUp && event.type != kCGEventFlagsChanged)
-        return std::nullopt;
-    return KeyEvent{event.type, event.keyCode, event.flags, event.isAutorepeat};
-}
-
 std::uint64_t SimKeyboard::currentModifierFlags() { return heldFlags(); }
 
 std::optional<Subscription> SimKeyboard::registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,

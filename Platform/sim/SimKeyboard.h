@@ -31,7 +31,6 @@ public:
 
     std::shared_ptr<EventTap> createTap(TapLocation location, TapPlacement placement, TapOptions options,
                                         std::uint64_t mask, TapCallback callback);
-    std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event);
     std::uint64_t currentModifierFlags();
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
                                                Cb<> pressed);

@@ -40,7 +40,6 @@ public:
     // Null without XInput 2.2 (raw events cannot be had) or once the server is gone.
     std::shared_ptr<EventTap> createTap(TapLocation location, TapPlacement placement, TapOptions options,
                                         std::uint64_t mask, TapCallback callback);
-    std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event);
     // Asked of the server: the modifier keys down now, and Caps Lock's state.
     std::uint64_t currentModifierFlags();
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,

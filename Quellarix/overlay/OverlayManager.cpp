@@ -4,13 +4,13 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
+#include "Quellarix/model/WindowNumber.h"
 #include "Quellarix/overlay/TopmostWindow.h"
 #include "Quellarix/spaces/SkyLightSpaceOperator.h"
 #include "Quellarix/system/Logger.h"
 #include "Quellarix/system/ScreenLockObserver.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace quellarix {
 
@@ -115,8 +115,8 @@ void OverlayManager::showWindow() {
     own.orderFront(window.get());
     // Into the operator's private space, above full-screen spaces; without one it stays an
     // ordinary top-most window.
-    if (const WId number = window->winId(); number <= std::numeric_limits<quint32>::max())
-        SkyLightSpaceOperator::shared().moveWindow(quint32(number));
+    if (const std::optional<quint32> number = windowNumber(qint64(window->winId())))
+        SkyLightSpaceOperator::shared().moveWindow(*number);
 
     overlayWindow_ = std::move(window);
     setShowing(true);

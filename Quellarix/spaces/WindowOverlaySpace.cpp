@@ -10,6 +10,7 @@
 #include "Platform/skylight/SkyLight.h"
 #include "Platform/windowserver/Constants.h"
 #include "Platform/windowserver/WindowServer.h"
+#include "Quellarix/model/WindowNumber.h"
 #include "Quellarix/system/AgentWindowsEvent.h"
 #include "Quellarix/system/FloatingAgentWatcher.h"
 #include "Quellarix/system/Logger.h"
@@ -20,7 +21,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <limits>
 
 namespace quellarix {
 
@@ -165,9 +165,9 @@ qint32 WindowOverlaySpace::restingLevel() const {
 
 void WindowOverlaySpace::addWindow(QWidget* window) {
     if (!window) return;
-    const WId number = window->winId();
-    if (number > std::numeric_limits<quint32>::max()) return;
-    moveWindowsToSpace(connection_, id_, {quint32(number)});
+    const std::optional<quint32> number = windowNumber(qint64(window->winId()));
+    if (!number) return;
+    moveWindowsToSpace(connection_, id_, {*number});
     members_.removeIf([](const QPointer<QWidget>& member) { return member.isNull(); });
     if (!members_.contains(window)) members_.append(window);
 }

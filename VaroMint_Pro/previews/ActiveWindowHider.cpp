@@ -10,6 +10,7 @@
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/accessibility/AXUIElement.h"
 #include "Quellarix/facade/AppWindowState.h"
+#include "Quellarix/model/WindowNumber.h"
 #include "Quellarix/spaces/WindowSpaces.h"
 #include "Quellarix/spaces/WindowStash.h"
 #include "Quellarix/system/ProcessEvent.h"
@@ -21,7 +22,6 @@
 #include <QSet>
 
 #include <chrono>
-#include <limits>
 
 namespace varomint {
 
@@ -235,8 +235,9 @@ void ActiveWindowHider::restorePersistedWindows() {
     const QList<qint64> stored = Defaults::standard().get(SettingsKeys::stashedWindowIDs());
     if (stored.isEmpty()) return;
     for (const qint64 value : stored) {
-        if (value <= 0 || value > std::numeric_limits<quint32>::max()) continue;  // names no window
-        const quint32 windowID = quint32(value);
+        const std::optional<quint32> number = quellarix::windowNumber(value);
+        if (!number) continue;
+        const quint32 windowID = *number;
         if (!WindowStash::isWindowStashed(windowID)) continue;
         const std::optional<quellarix::CGWindowDescriptor> descriptor = quellarix::windowDescriptorForID(windowID);
         if (!descriptor) continue;  // the window is gone

@@ -9,6 +9,7 @@
 #include "Quellarix/accessibility/AXUIElement.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "Quellarix/model/WindowManipulationError.h"
+#include "Quellarix/model/WindowNumber.h"
 #include "Quellarix/spaces/WindowSpaces.h"
 #include "Quellarix/spaces/WindowStash.h"
 #include "Quellarix/windowserver/ScreenCoordinates.h"
@@ -100,9 +101,10 @@ platform::Task<WindowOperationResult<>> runWindowAction(PreviewAction action, Ca
 // --- Focusing ---
 
 platform::Task<void> VaroMintService::focusWindow(qint64 windowID) {
-    if (windowID <= 0 || windowID > qint64(std::numeric_limits<quint32>::max())) co_return;
+    const std::optional<quint32> number = quellarix::windowNumber(windowID);
+    if (!number) co_return;
     QPointer<VaroMintService> self(this);
-    const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(quint32(windowID));
+    const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(*number);
     if (!window || !self) co_return;
     restoreIfStashed(window->id);
     const WindowOperationResult<> focused = co_await Quellarix::shared().focusWindow(*window);
@@ -166,9 +168,10 @@ platform::Task<void> VaroMintService::focusApplicationWindow(std::shared_ptr<que
 }
 
 platform::Task<void> VaroMintService::closeWindow(qint64 windowID) {
-    if (windowID <= 0 || windowID > qint64(std::numeric_limits<quint32>::max())) co_return;
+    const std::optional<quint32> number = quellarix::windowNumber(windowID);
+    if (!number) co_return;
     QPointer<VaroMintService> self(this);
-    const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(quint32(windowID));
+    const std::optional<CapturedWindow> window = co_await Quellarix::shared().windowWithID(*number);
     if (!window || !self) co_return;
     const WindowOperationResult<> closed = co_await Quellarix::shared().closeWindow(*window);
     (void)closed;

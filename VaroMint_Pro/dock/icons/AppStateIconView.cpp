@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 
+#include "VaroMint_Pro/dock/groups/UngroupedWindowTitleChip.h"
 #include "VaroMint_Pro/dock/icons/AppStateReaders.h"
 #include "VaroMint_Pro/dock/icons/AppTileGestures.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
@@ -44,6 +45,11 @@ QString AppStateIconView::displayName(const AppStateIconFields& f, const Cells& 
 
 bool AppStateIconView::showsTitleChip(const AppStateIconFields& f) {
     return f.showWindowTitleLabels && f.state.windowID && f.iconSize >= 40;
+}
+
+QString AppStateIconView::titleChipText(const AppStateIconFields& f, const Cells& c) {
+    const std::optional<QString>& title = c.windowSnapshot.boundWindowTitle;
+    return title && !title->isEmpty() ? *title : f.state.name;
 }
 
 bool AppStateIconView::hasLongPress(const AppStateIconFields& f) {
@@ -179,7 +185,31 @@ void AppStateIconView::refresh() {
             if (units_.middleClick) units_.middleClick(*this);
         };
     icon_->setInputs(std::move(in));
+    updateTitleChip();
     updateGeometry();
+}
+
+void AppStateIconView::updateTitleChip() {
+    if (!showsTitleChip(fields_)) {
+        delete chip_;  // takes no pointer events, so no delivery can hold it
+        chip_ = nullptr;
+        return;
+    }
+    const QString title = titleChipText(fields_, cells_);
+    if (!chip_ || chip_->title() != title || chip_->iconSize() != fields_.iconSize ||
+        chip_->textSize() != fields_.adornmentTextSize) {
+        delete chip_;
+        chip_ = new UngroupedWindowTitleChip(title, fields_.iconSize, fields_.adornmentTextSize, this);
+        chip_->show();
+    }
+    placeTitleChip();
+}
+
+void AppStateIconView::placeTitleChip() {
+    if (!chip_) return;
+    const QRectF frame = UngroupedWindowTitleChip::frameIn(rect(), chip_->size(), fields_.dockPosition);
+    chip_->move(int(std::lround(frame.x())), int(std::lround(frame.y())));
+    chip_->raise();
 }
 
 void AppStateIconView::paintIcon(QPainter& painter, const QRectF& rect) const {
@@ -220,6 +250,7 @@ void AppStateIconView::hideEvent(QHideEvent* event) {
 void AppStateIconView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     icon_->setGeometry(rect());
+    placeTitleChip();
 }
 
 }  // namespace varomint

@@ -19,6 +19,7 @@ namespace varomint {
 
 class AppStateReaders;
 class OptimisticLaunchGate;
+class UngroupedWindowTitleChip;
 
 // The tile of one application: a `DockIcon` configured from the application's state, kept
 // current by the window, frontmost and launching readers and the optimistic launch gate; what a
@@ -47,6 +48,8 @@ public:
     // window's title, else the application's name.
     static QString displayName(const AppStateIconFields& fields, const Cells& cells);
     static bool showsTitleChip(const AppStateIconFields& fields);
+    // The bound window's title, else (also for a window without one) the application's name.
+    static QString titleChipText(const AppStateIconFields& fields, const Cells& cells);
     static bool hasLongPress(const AppStateIconFields& fields);
     static bool hasMiddleClick(const AppStateIconFields& fields);
     // The `DockIcon` value; the actions are left empty for the widget to bind.
@@ -66,6 +69,7 @@ public:
     QString iconId() const { return iconId(fields_); }
     OptimisticLaunchGate& optimisticLaunch() const { return *gate_; }
     DockIcon& dockIcon() const { return *icon_; }
+    UngroupedWindowTitleChip* titleChip() const { return chip_; }
     // Written by the previews unit when a request finds no windows.
     void setNoWindowsTooltip(bool on);
 
@@ -81,6 +85,8 @@ private:
     void rebuildReaders();
     void refresh();
     void paintIcon(QPainter& painter, const QRectF& rect) const;
+    void updateTitleChip();
+    void placeTitleChip();
 
     AppStateIconFields fields_;
     AppStateIconUnits units_;
@@ -89,6 +95,7 @@ private:
     OptimisticLaunchGate* gate_;           // child
     AppStateReaders* readers_ = nullptr;  // child
     DockIcon* icon_;                       // child
+    UngroupedWindowTitleChip* chip_ = nullptr;  // child, while shown
 };
 
 }  // namespace varomint

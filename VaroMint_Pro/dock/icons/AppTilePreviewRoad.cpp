@@ -4,6 +4,7 @@
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
+#include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/icons/MenuBarSnapshotPrefetch.h"
 #include "VaroMint_Pro/dock/icons/PreviewCaptureSelection.h"
@@ -79,8 +80,9 @@ QString rectText(const QRectF& r) {
 // A bound window beyond 32 bits is no window: the filter is given one no preview carries.
 QList<WindowPreview> keepBoundWindow(std::optional<qint64> windowID, QList<WindowPreview> previews) {
     if (!windowID) return previews;
-    if (*windowID < 0 || *windowID > std::numeric_limits<quint32>::max()) return {};
-    return filterPreviewsToWindow(quint32(*windowID), std::move(previews));
+    const std::optional<quint32> window = quellarix::windowNumber(*windowID);
+    if (!window) return {};
+    return filterPreviewsToWindow(*window, std::move(previews));
 }
 
 // A windowless entry carries minus its process id; anything else negative names no process.
@@ -275,8 +277,7 @@ void AppTilePreviewRoad::State::showPanel(std::optional<ProcessStats> stats, con
     source.panel.screen = screen;
     source.panel.runningApp = tile.runningApp;
     source.panel.prefetchedProcessStats = stats;
-    if (tile.windowID && *tile.windowID >= 0 && *tile.windowID <= std::numeric_limits<quint32>::max())
-        source.boundWindowID = quint32(*tile.windowID);
+    if (tile.windowID) source.boundWindowID = quellarix::windowNumber(*tile.windowID);
     source.captures = captures();
     source.onPreviewsChanged = [weak](const QList<WindowPreview>& previews) {
         const std::shared_ptr<State> live = weak.lock();

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/icons/PreviewCaptureSelection.h"
 
-#include <limits>
+#include "Quellarix/model/WindowNumber.h"
 
 namespace varomint {
 
@@ -9,9 +9,8 @@ QList<quint32> leadingCaptureWindowIDs(const QList<WindowPreview>& previews) {
     const qsizetype count = std::min<qsizetype>(previews.size(), kLeadingCaptureCount);
     for (qsizetype i = 0; i < count; ++i) {
         const WindowPreview& preview = previews[i];
-        if (preview.image || preview.windowId <= 0) continue;
-        if (preview.windowId > std::numeric_limits<quint32>::max()) continue;
-        ids.append(quint32(preview.windowId));
+        if (preview.image) continue;
+        if (const std::optional<quint32> id = quellarix::windowNumber(preview.windowId)) ids.append(*id);
     }
     return ids;
 }

@@ -5,10 +5,10 @@
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
-#include "VaroMint_Pro/dock/model/IconTintSampler.h"
 #include "VaroMint_Pro/dock/model/ProcessWideCache.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/ui/DominantColors.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -143,7 +143,7 @@ QList<QColor> DockAppState::computeCardTintColors(const QString& appKey, const Q
             return std::nullopt;
         });
     if (cached) return *cached;
-    const QList<QColor> colors = sampleDominantColors(icon, 2);
+    const QList<QColor> colors = dominantColors(icon, 2);
     tintCache().with([&](QHash<TintKey, TintEntry>& entries) {
         // Only entries that can no longer be hit go.
         if (entries.size() > kTintCachePruneAbove)

@@ -10,11 +10,11 @@
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 #include "VaroMint_Pro/dock/model/CustomIconReferences.h"
 #include "VaroMint_Pro/dock/model/DockItemImage.h"
-#include "VaroMint_Pro/dock/model/IconTintSampler.h"
 #include "VaroMint_Pro/dock/model/SystemDockPinnedItems.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/ui/DominantColors.h"
 #include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 
@@ -38,7 +38,7 @@ QList<DisplayKey> attachedDisplayKeys() {
 }
 
 DockProfileManager::Dependencies withDefaults(DockProfileManager::Dependencies deps) {
-    if (!deps.dominantColors) deps.dominantColors = &sampleDominantColors;
+    if (!deps.dominantColors) deps.dominantColors = &varomint::dominantColors;
     if (!deps.itemImage) deps.itemImage = &DockItemImage::of;
     if (!deps.readSystemDockItems)
         deps.readSystemDockItems = [] {

@@ -33,6 +33,7 @@ namespace varomint {
 class AutoHideController;
 class AutoHideSlideAnimator;
 class DockView;
+class ProfileChangeObserver;
 class FullscreenDockPhaseController;
 class FullscreenPresenceReader;
 class MissionControlPresenceReader;
@@ -122,9 +123,6 @@ public:
     void handleProfileChanged();
 
 signals:
-    // The snapshot changed in a field the dock window's depth or edge is made of: the window
-    // must be resized now.
-    void thicknessSettingsChanged();
     void dockSettingsChanged(varomint::DockSettingsChange change);
 
 protected:
@@ -208,7 +206,8 @@ private:
     std::optional<platform::Subscription> dragMonitor_;
     platform::TaskHandle<void> settingsObservation_;
     std::optional<TooltipData> tooltip_;
-    QString shownProfileId_;
+    ProfileChangeObserver* profileObserver_ = nullptr;  // child
+    bool profileSwitched_ = false;  // set by the observer, taken by the next profiles change
     std::optional<AutoHideOverlay> autoHideOverlay_;
 
     AutoHideState autoHideState_;

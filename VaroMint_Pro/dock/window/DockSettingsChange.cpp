@@ -15,23 +15,12 @@ auto structuralFields(const DockSettings& s) {
                     s.showSeparatorBeforeTrailingWidgets, s.showDockSeparators, s.enableHandoff);
 }
 
-// What the dock window's depth is made of (the window's edge is its own concern).
-auto thicknessFields(const DockSettings& s) {
-    return std::tie(s.iconSize, s.enableMagnification, s.magnificationScale, s.enableBounceAnimation, s.reflectiveShelf,
-                    s.dockStyle);
-}
-
 }  // namespace
 
 DockSettingsChange classifyDockSettingsChange(const DockSettings& current, const DockSettings& next) {
     if (current == next) return DockSettingsChange::none;
     return structuralFields(current) == structuralFields(next) ? DockSettingsChange::plain
                                                                : DockSettingsChange::structural;
-}
-
-bool changesDockThickness(const DockSettings& current, const DockSettings& next) {
-    return thicknessFields(current) != thicknessFields(next) || current.dockPosition != next.dockPosition ||
-           current.displayDockPositionMapping != next.displayDockPositionMapping;
 }
 
 }  // namespace varomint

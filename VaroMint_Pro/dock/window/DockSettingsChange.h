@@ -15,7 +15,4 @@ enum class DockSettingsChange {
 
 DockSettingsChange classifyDockSettingsChange(const DockSettings& current, const DockSettings& next);
 
-// Whether the depth of the dock's window changes with the snapshot.
-bool changesDockThickness(const DockSettings& current, const DockSettings& next);
-
 }  // namespace varomint

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
 #include "VaroMint_Pro/previews/cards/SwitcherAppHeader.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 
 #include <cmath>
@@ -100,8 +101,11 @@ void PreviewCardBar::setContent(const WindowPreview& preview, bool isHighlighted
 
 void PreviewCardBar::rebuild(const WindowPreview& preview, const std::optional<QString>& title,
                              const CardBarLayout& layout, bool isHighlighted) {
-    delete controls_;
-    delete title_;
+    // Rebuilt from hover changes, while Qt may still be delivering enter and leave to these.
+    retireWidget(controls_);
+    retireWidget(title_);
+    controls_.clear();
+    title_.clear();
     const PreviewConfiguration& configuration = panel_.configuration();
     double taken = 0;
     if (layout.buttonsTakePart() && !structure_->actions.isEmpty()) {

@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -128,8 +129,10 @@ bool WindowPreviewCard::isHighlighted() const { return impl_->highlighted; }
 void WindowPreviewCard::setHooks(PreviewCardHooks hooks) {
     hooks_ = std::move(hooks);
     // The switcher header builds its inline labels from the hooks.
-    delete impl_->top;
-    delete impl_->bottom;
+    retireWidget(impl_->top);
+    retireWidget(impl_->bottom);
+    impl_->top.clear();
+    impl_->bottom.clear();
     refresh();
 }
 

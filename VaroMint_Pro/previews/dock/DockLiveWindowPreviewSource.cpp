@@ -1,12 +1,11 @@
 #include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewSource.h"
 
+#include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
 #include "VaroMint_Pro/previews/dock/FilterPreviewsToWindow.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/previews/capture/SwitcherCaptureRequests.h"
-
-#include <limits>
 
 namespace varomint {
 
@@ -46,8 +45,9 @@ QList<WindowPreview> DockLiveWindowPreviewSource::refreshPreviews() const {
 }
 
 void DockLiveWindowPreviewSource::cardAppeared(qint64 windowId) const {
-    if (windowId < 0 || windowId > qint64(std::numeric_limits<quint32>::max()) || !captures) return;
-    captures->scheduleCapture({quint32(windowId)}, {});
+    const std::optional<quint32> window = quellarix::windowNumber(windowId);
+    if (!window || !captures) return;
+    captures->scheduleCapture({*window}, {});
 }
 
 void DockLiveWindowPreviewSource::windowIdsChanged(const QList<WindowPreview>& previews) const {

@@ -11,6 +11,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/accessibility/AXUIElement.h"
 #include "Quellarix/dock/DockAccessibility.h"
+#include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
@@ -239,7 +240,8 @@ void SystemDockPreviewHover::showPreview(const Item& item, std::optional<Process
     if (captures_) {
         QList<quint32> missing;
         for (const WindowPreview& p : source.readPreviews())
-            if (!p.image && p.windowId >= 0) missing.append(quint32(p.windowId));
+            if (const std::optional<quint32> window = quellarix::windowNumber(p.windowId); window && !p.image)
+                missing.append(*window);
         if (!missing.isEmpty()) captures_->scheduleCapture(missing, {});
     }
 

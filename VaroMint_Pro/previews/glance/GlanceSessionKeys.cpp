@@ -8,6 +8,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
+#include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/previews/GlancePanelRules.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
@@ -17,7 +18,6 @@
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace varomint {
 
@@ -77,7 +77,7 @@ bool GlanceController::handleActionKey(const platform::KeyEvent& event) {
 void GlanceController::performAction(PreviewAction action, qint64 windowId) {
     debugLog(u"[Glance] action", QStringLiteral("action=%1 windowId=%2").arg(toRaw(action)).arg(windowId));
     const bool removes = action == PreviewAction::close || action == PreviewAction::quit || action == PreviewAction::forceQuit;
-    if (service_ && windowId > 0 && windowId <= qint64(std::numeric_limits<quint32>::max())) {
+    if (service_ && quellarix::windowNumber(windowId)) {
         // Started and left to run; the service logs what fails.
         if (action == PreviewAction::close)
             spawn(service_->closeWindow(windowId));

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/previews/layout/PreviewScrollView.h"
 #include "VaroMint_Pro/previews/layout/PreviewSelectionScroller.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,12 +83,15 @@ void PreviewGridContainer::rebuild() {
         compact_ = new CompactPreviewList(panel_, nullptr);
         compact_->setScrollsWithPanel(false);
         if (compactHooks_) compact_->setHooks(*compactHooks_);
+        // The scroll area would delete the rows at once, and a hover change may be what asks.
+        retireWidget(scroll_->takeWidget());
         scroll_->setWidget(compact_);
         compact_->setAutoFillBackground(false);
         flowRows_ = nullptr;
     } else if (!compact && !flowRows_) {
         flowRows_ = new PreviewFlowRows(panel_, nullptr);
         flowRows_->setCardFactory(factory_);
+        retireWidget(scroll_->takeWidget());
         scroll_->setWidget(flowRows_);
         flowRows_->setAutoFillBackground(false);
         compact_ = nullptr;

@@ -5,12 +5,12 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/ui/Alert.h"
+#include "Quellarix/model/WindowNumber.h"
 #include "Quellarix/windowserver/WindowServerBridge.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/previews/fullsize/WindowFullSizePreviewCoordinator.h"
 
-#include <limits>
 #include <optional>
 
 namespace varomint {
@@ -20,8 +20,8 @@ namespace {
 const QString kReasonComment = QStringLiteral("Why a window action from a preview failed");
 
 bool windowIsGone(qint64 windowId) {
-    return windowId <= 0 || windowId > qint64(std::numeric_limits<quint32>::max()) ||
-           !quellarix::windowDescriptorForID(quint32(windowId));
+    const std::optional<quint32> number = quellarix::windowNumber(windowId);
+    return !number || !quellarix::windowDescriptorForID(*number);
 }
 
 // What the user is told for a failure reason; nothing for a window that closed meanwhile, whose

@@ -5,6 +5,7 @@
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
+#include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
@@ -17,8 +18,6 @@
 namespace varomint {
 
 namespace {
-
-bool fitsWindowNumber(qint64 windowId) { return windowId >= 0 && windowId <= qint64(std::numeric_limits<quint32>::max()); }
 
 bool navigationOwns(const WindowPreviewPanelInputs& inputs) {
     const PreviewNavigationSource* nav = inputs.navController;
@@ -126,13 +125,13 @@ void PreviewPanelWindowActions::performAction(PreviewAction action, const Window
             return;
         }
         nav->prepareRemovalTarget();
-        if (preview.windowId == 0 || !fitsWindowNumber(preview.windowId)) return;
+        if (!quellarix::windowNumber(preview.windowId)) return;
         if (action == PreviewAction::close) startClose(preview);
         else startQuit(action, preview);
         return;
     }
 
-    if (preview.windowId == 0 || !fitsWindowNumber(preview.windowId)) return;
+    if (!quellarix::windowNumber(preview.windowId)) return;
     if (action == PreviewAction::close) {
         startClose(preview);
         return;
@@ -158,7 +157,7 @@ void PreviewPanelWindowActions::handleMiddleClick(const WindowPreview& preview) 
     }
     // The setting names a quit: the application goes, not only the clicked window.
     markPreviewsRemoved(PreviewAction::quit, preview);
-    if (preview.windowId >= 1 && fitsWindowNumber(preview.windowId)) startQuit(PreviewAction::quit, preview);
+    if (quellarix::windowNumber(preview.windowId)) startQuit(PreviewAction::quit, preview);
 }
 
 void PreviewPanelWindowActions::markPreviewsRemoved(PreviewAction action, const WindowPreview& preview) {
@@ -198,7 +197,7 @@ void PreviewPanelWindowActions::quitApplication(const WindowPreview& preview, bo
 
 void PreviewPanelWindowActions::closeWindow(const WindowPreview& preview) {
     markPreviewsRemoved(PreviewAction::close, preview);
-    if (preview.windowId >= 1 && fitsWindowNumber(preview.windowId)) startClose(preview);
+    if (quellarix::windowNumber(preview.windowId)) startClose(preview);
 }
 
 void PreviewPanelWindowActions::startClose(const WindowPreview& preview) {

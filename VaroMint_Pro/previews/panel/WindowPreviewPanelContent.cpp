@@ -4,9 +4,8 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Quellarix/Quellarix.h"
+#include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
-
-#include <limits>
 
 namespace varomint {
 
@@ -15,9 +14,10 @@ namespace {
 // Looks the header's window up and brings its application forward; the panel closes only when
 // that worked.
 platform::Task<void> activateOwnerOfWindow(qint64 windowId, QPointer<WindowPreviewPanelContent> panel) {
-    if (windowId > qint64(std::numeric_limits<quint32>::max())) co_return;
+    const std::optional<quint32> number = quellarix::windowNumber(windowId);
+    if (!number) co_return;
     const std::optional<quellarix::CapturedWindow> window =
-        co_await quellarix::Quellarix::shared().windowWithID(quint32(windowId));
+        co_await quellarix::Quellarix::shared().windowWithID(*number);
     if (!window || !panel) co_return;
     const platform::RunningApplicationRef owner = window->ownerApplication();
     if (!owner || owner->isTerminated()) co_return;

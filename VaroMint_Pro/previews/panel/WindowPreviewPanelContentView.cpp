@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/previews/panel/PreviewPanelPlaceholder.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QHideEvent>
 #include <QShowEvent>
@@ -83,10 +84,7 @@ void WindowPreviewPanelContentView::rebuild() {
     if (container_) {
         // Later, and out of the tree at once: the change may come from a handler of a widget
         // inside the old container.
-        layout()->removeWidget(container_);
-        container_->hide();
-        container_->setParent(nullptr);
-        container_->deleteLater();
+        retireWidget(container_);
         container_.clear();
     }
     switch (shape.container) {

@@ -1,7 +1,8 @@
 #include "VaroMint_Pro/settings/keys/DockContentRules.h"
 
+#include "Quellarix/model/WindowNumber.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace varomint {
 
@@ -19,7 +20,7 @@ QList<quint32> stashedWindowIds(const QList<qint64>& stored) {
     QList<quint32> ids;
     ids.reserve(stored.size());
     for (const qint64 number : stored)
-        if (number >= 0 && number <= qint64(std::numeric_limits<quint32>::max())) ids.push_back(quint32(number));
+        if (const std::optional<quint32> id = quellarix::windowNumber(number)) ids.push_back(*id);
     return ids;
 }
 

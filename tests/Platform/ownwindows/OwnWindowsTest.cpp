@@ -113,24 +113,35 @@ TEST(SimInputTest, PressedButtonsAndRefusedMonitors) {
     EXPECT_FALSE(sim.platform().input().addGlobalMonitor(platform::kMouseButtonEventMask, [](const NSEventData&) {}));
 }
 
-TEST(SimInputTest, LocalMonitorsRunInOrderAndMaySwallow) {
+TEST(SimInputTest, LocalMonitorsRunInOrderAndMaySwallowOrAlter) {
     platform::test::SimScope sim;
     std::vector<int> calls;
+    bool swallow = true;
     auto first = sim.platform().input().addLocalMonitor(platform::kMouseButtonEventMask,
-                                                        [&](const NSEventData&) -> std::optional<NSEventData> {
+                                                        [&](const NSEventData& e) -> std::optional<NSEventData> {
                                                             calls.push_back(1);
-                                                            return std::nullopt;  // swallowed
+                                                            if (swallow) return std::nullopt;
+                                                            NSEventData altered = e;
+                                                            altered.modifierFlags = 0x100000;
+                                                            return altered;
                                                         });
+    quint64 secondSaw = 0;
     auto second = sim.platform().input().addLocalMonitor(platform::kMouseButtonEventMask,
                                                          [&](const NSEventData& e) -> std::optional<NSEventData> {
                                                              calls.push_back(2);
+                                                             secondSaw = e.modifierFlags;
                                                              return e;
                                                          });
     sim.input().press(0, Target::ownWindow);
     EXPECT_EQ(calls, std::vector<int>{1});
-    first.cancel();
+    swallow = false;
     sim.input().release(0, Target::ownWindow);
-    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_EQ(calls, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(secondSaw, 0x100000u);  // the event as the first monitor handed it on
+    first.cancel();
+    sim.input().press(0, Target::ownWindow);
+    EXPECT_EQ(calls, (std::vector<int>{1, 1, 2, 2}));
+    EXPECT_EQ(secondSaw, 0u);
 }
 
 TEST(SymbolsTest, NamedSymbolsAreTintedAndUnknownNamesDrawThePlaceholder) {

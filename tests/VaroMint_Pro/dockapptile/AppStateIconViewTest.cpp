@@ -2,6 +2,7 @@
 
 #include "Platform/sim/SimWorkspace.h"
 
+#include "VaroMint_Pro/dock/groups/UngroupedWindowTitleChip.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
@@ -216,6 +217,59 @@ TEST_F(AppStateIconDesk, SnapshotsFromTheFacade) {
     const auto start = tile(kSafari, QStringLiteral("com.apple.Safari"), kStartPage);
     EXPECT_EQ(draft->dockIcon().inputs().windowCount, 1);
     EXPECT_NE(draft->tileState() == DockIconState::focused, start->tileState() == DockIconState::focused);
+}
+
+TEST_F(AppStateIconDesk, AWindowTileCarriesItsTitleChipFromAnIconSizeOf40) {
+    const auto chipOf = [&](std::optional<quint32> window, double iconSize, varomint::DockPosition position,
+                            bool labels = true) {
+        const auto app = appOf(sim, kSafari);
+        AppStateIconFields f;
+        f.state = window ? DockAppState::fromRunningAppWindow(app, *window, QString(), {}, false)
+                         : DockAppState::fromRunningApp(app, {}, false);
+        f.state.name = QStringLiteral("Safari");
+        f.showWindowTitleLabels = labels;
+        f.iconSize = iconSize;
+        f.dockPosition = position;
+        auto view = std::make_unique<AppStateIconView>(std::move(f), varomint::AppStateIconUnits{}, facade(),
+                                                       sim.exec().main(), varomint::DockIconEnvironment{});
+        settle();
+        view->resize(view->sizeHint());
+        (void)view->grab();  // delivers the pending resize
+        return view;
+    };
+    const auto bottom = chipOf(kDocumentation, 64, varomint::DockPosition::bottom);
+    ASSERT_NE(bottom->titleChip(), nullptr);
+    EXPECT_EQ(bottom->titleChip()->title(), QStringLiteral("Documentation"));
+    EXPECT_NEAR(bottom->titleChip()->geometry().bottom() + 1, bottom->height() - 1.5, 0.5);
+    EXPECT_NEAR(bottom->titleChip()->geometry().center().x(), bottom->width() / 2.0, 1);
+    const auto top = chipOf(kDocumentation, 64, varomint::DockPosition::top);
+    ASSERT_NE(top->titleChip(), nullptr);
+    EXPECT_NEAR(top->titleChip()->y(), 1.5, 0.5);
+
+    EXPECT_EQ(chipOf(kDocumentation, 39, varomint::DockPosition::bottom)->titleChip(), nullptr);
+    EXPECT_NE(chipOf(kDocumentation, 40, varomint::DockPosition::bottom)->titleChip(), nullptr);
+    EXPECT_EQ(chipOf(kDocumentation, 64, varomint::DockPosition::bottom, false)->titleChip(), nullptr);
+    EXPECT_EQ(chipOf(std::nullopt, 64, varomint::DockPosition::bottom)->titleChip(), nullptr);
+
+    // Labels turned off on the same tile take the chip away.
+    AppStateIconFields off = bottom->fields();
+    off.showWindowTitleLabels = false;
+    bottom->setFields(off);
+    EXPECT_EQ(bottom->titleChip(), nullptr);
+}
+
+TEST(AppStateIconTitleChip, AWindowWithoutATitleShowsTheApplicationsName) {
+    AppStateIconFields f;
+    f.state.name = QStringLiteral("Safari");
+    EXPECT_EQ(AppStateIconView::titleChipText(f, {}), QStringLiteral("Safari"));
+    const Cells untitled{.windowSnapshot = {.hasWindows = true, .boundWindowTitle = QString()}};
+    EXPECT_EQ(AppStateIconView::titleChipText(f, untitled), QStringLiteral("Safari"));
+    const Cells titled{.windowSnapshot = {.hasWindows = true, .boundWindowTitle = QStringLiteral("Start Page")}};
+    EXPECT_EQ(AppStateIconView::titleChipText(f, titled), QStringLiteral("Start Page"));
+    // The chip never says "No Windows": that is the tooltip's.
+    Cells noWindows = titled;
+    noWindows.noWindowsTooltip = true;
+    EXPECT_EQ(AppStateIconView::titleChipText(f, noWindows), QStringLiteral("Start Page"));
 }
 
 TEST_F(AppStateIconDesk, TheLaunchGateShowsTheLaunchUntilItTimesOut) {

@@ -328,9 +328,7 @@ TEST_F(DockContainerTest, PlainAndStructuralSettingsChanges) {
     DockContainerView& c = *host->container;
     c.appear();
     settle();
-    int thickness = 0;
     QList<DockSettingsChange> changes;
-    QObject::connect(&c, &DockContainerView::thicknessSettingsChanged, [&] { ++thickness; });
     QObject::connect(&c, &DockContainerView::dockSettingsChanged, [&](DockSettingsChange change) { changes.append(change); });
 
     // Writing a value the snapshot already holds changes nothing.
@@ -342,14 +340,12 @@ TEST_F(DockContainerTest, PlainAndStructuralSettingsChanges) {
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes.at(0), DockSettingsChange::plain);
     EXPECT_FALSE(c.magnificationCoordinator().isStructuralSlideActive());
-    EXPECT_EQ(thickness, 0);
 
-    // The icon size: a structural change under a 0.45 s slide, and the window must be resized.
+    // The icon size: a structural change under a 0.45 s slide (the screen coordinator resizes the window).
     set(K::dockIconSize(), 64);
     ASSERT_EQ(changes.size(), 2);
     EXPECT_EQ(changes.at(1), DockSettingsChange::structural);
     EXPECT_EQ(c.dockSettings().iconSize, 64);
-    EXPECT_EQ(thickness, 1);
     EXPECT_TRUE(c.magnificationCoordinator().isStructuralSlideActive());
     EXPECT_TRUE(c.magnificationCoordinator().pauseReasons().contains(
         MagnificationPauseReason::of(MagnificationPauseReason::Kind::structuralSlide)));

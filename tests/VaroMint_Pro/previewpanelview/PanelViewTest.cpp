@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLayout>
@@ -199,6 +200,29 @@ TEST_F(PanelViewTest, TheHeaderDrawsTheHighlightedNameAndTheFiguresWithTheProgra
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->nameLabel(), nullptr);
     EXPECT_NE(header->findChild<varomint::FluidGradientText*>(), nullptr);
+}
+
+TEST_F(PanelViewTest, AGridReplacedUnderThePointerOutlivesTheLeaveItsCardGets) {
+    // Hiding the old grid sends the card under the pointer a leave, which clears the hover; the
+    // old grid, still listening, swaps its rows for a compact list while Qt is delivering that leave.
+    WindowPreviewPanelInputs inputs = inputsFor(mailPreviews());
+    makePanel(inputs);
+    view = std::make_unique<WindowPreviewPanelContentView>(*panel);
+    QCursor::setPos(view->pos() + QPoint(40, 40));
+    view->show();
+    sim.processQtEvents();
+    inputs.layout = WindowPreviewPanelLayout::grid;  // shown under the pointer, its first card entered
+    panel->setInputs(inputs);
+    sim.processQtEvents();
+    const QList<varomint::WindowPreviewCard*> cards = view->findChildren<varomint::WindowPreviewCard*>();
+    ASSERT_TRUE(std::ranges::any_of(cards, [](const QWidget* card) { return card->underMouse(); }));
+
+    inputs.layout = WindowPreviewPanelLayout::strip;
+    inputs.configuration.compactThreshold = 2;
+    panel->setInputs(inputs);
+    sim.processQtEvents();
+    EXPECT_NE(view->findChild<varomint::CompactPreviewList*>(), nullptr);
+    EXPECT_EQ(view->findChild<varomint::PreviewGridContainer*>(), nullptr);
 }
 
 TEST_F(PanelViewTest, TheProgramsArrangementsDrawImageCardsWhoseButtonsReachTheDesktop) {
