@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
 #include "VaroMint_Pro/dock/window/NativeDockTasks.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
@@ -222,7 +223,10 @@ void AppDelegate::startDock() {
                                     .panel = PanelCoordinator::shared(),
                                     .mediaService = container_->mediaService,
                                     .audioService = container_->audioService,
-                                    .keyboardInputRouter = container_->keyboardInputRouter.get()});
+                                    .keyboardInputRouter = container_->keyboardInputRouter.get(),
+                                    .dockViewFactory = [this](QWidget* parent) -> DockView* {
+                                        return new DockRootView(quellarix::Quellarix::shared(), platform_, parent);
+                                    }});
     if (updateDriver_)
         updateDriver_->setResetDockExpansion([weak = std::weak_ptr<ScreenCoordinator>(windowsManager_)] {
             if (const auto coordinator = weak.lock()) coordinator->resetExpansionControllers();

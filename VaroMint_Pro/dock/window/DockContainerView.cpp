@@ -787,6 +787,8 @@ void DockContainerView::refreshDockView() {
         .dockSelectionState = &selection_,
         .settings = dockSettings_,
         .dockFrameStore = &frameStore_,
+        .frameRegistry = &frameRegistry_,
+        .panelCoordinator = services_.panelCoordinator ? services_.panelCoordinator : &PanelCoordinator::shared(),
         .availableRowLength = availableRowLength(),
         .onIconsFrameChange = [self](const QRectF& rect) { if (self) self->liveIconsFrameChanged(rect); },
         .onEffectiveIconSizeChange = [self](double size) { if (self) self->setEffectiveIconSize(size); },

@@ -100,7 +100,9 @@ DockWindowContent ScreenCoordinator::makeContainer(const DockWindowContext& cont
                                    .trashMonitor = &shared_->trashMonitor,
                                    .panelCoordinator = &services_.panel,
                                    .intellihideMonitor = &shared_->intellihideMonitor};
-    return DockWindowContent{std::make_unique<DockContainerView>(std::move(services), DockSettings::current(store_)), {}};
+    return DockWindowContent{std::make_unique<DockContainerView>(std::move(services), DockSettings::current(store_),
+                                                                 services_.dockViewFactory),
+                             {}};
 }
 
 QList<quint32> ScreenCoordinator::displayIDs() const {

@@ -34,6 +34,7 @@ namespace varomint {
 class AudioDeviceServiceProtocol;
 class Defaults;
 class DockExpansionController;
+class DockView;
 class DockIntellihideMonitor;
 class DockNavController;
 class DockPresenceMonitor;
@@ -65,6 +66,8 @@ public:
         std::shared_ptr<MediaServiceProtocol> mediaService = {};
         std::shared_ptr<AudioDeviceServiceProtocol> audioService = {};
         KeyboardInputRouter* keyboardInputRouter = nullptr;
+        // The dock view each default container shows; a placeholder row without one.
+        std::function<DockView*(QWidget* parent)> dockViewFactory = {};
         // Default: a space at level 100.
         OverlaySpaceMaker makeOverlaySpace = {};
     };

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/previews/PreviewAction.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUuid>
 
+#include <functional>
 #include <optional>
 
 namespace varomint {
@@ -44,6 +48,44 @@ public:
                activeScreen_ == *stableDisplayIdentifier;
     }
 
+    // What a display's dock registers for keyboard navigation; every callback may be empty.
+    struct ScreenNavData {
+        int itemCount = 0;
+        std::function<void(int index)> onActivate;
+        // A window number, or minus the process id of an application without windows.
+        std::function<void(qint64 id)> onWindowActivate;
+        std::function<void(PreviewAction action, qint64 windowID)> onWindowAction;
+        std::function<bool(int index)> isIndexPreviewable;
+        std::function<std::optional<int>(const QString& appKey)> appKeyToIconIndex;
+        std::function<std::optional<QString>(int index)> iconIndexToAppKey;
+        std::function<std::optional<QString>(int index)> iconIndexToAppName;
+        std::function<bool()> isDockHovered;
+        std::function<void()> openControlPanelDrawer;
+    };
+    struct RegisteredScreenNavData {
+        QUuid generation;
+        ScreenNavData data;
+    };
+    // By stable display identifier; a display's later registration replaces the earlier one.
+    const QHash<QString, RegisteredScreenNavData>& screenData() const { return screenData_; }
+    void registerScreen(const QString& displayID, const QUuid& generation, ScreenNavData data) {
+        screenData_.insert(displayID, {generation, std::move(data)});
+        emit screenDataChanged();
+    }
+    // Only the registration of that generation goes: a newer view of the display keeps its own.
+    void unregisterScreen(const QString& displayID, const QUuid& generation) {
+        const auto it = screenData_.constFind(displayID);
+        if (it == screenData_.constEnd() || it->generation != generation) return;
+        screenData_.erase(it);
+        emit screenDataChanged();
+    }
+    void updateItemCount(int count, const QString& displayID, const QUuid& generation) {
+        const auto it = screenData_.find(displayID);
+        if (it == screenData_.end() || it->generation != generation || it->data.itemCount == count) return;
+        it->data.itemCount = count;
+        emit screenDataChanged();
+    }
+
     KeyboardInputRouter* keyboardInputRouter() const { return keyboardInputRouter_; }
     // The registration of the key handler while shortcuts are on; empty when none.
     std::optional<KeyboardInputRouter::Registration>& keyboardRegistration() { return keyboardRegistration_; }
@@ -63,6 +105,7 @@ signals:
     void popoverRequestIndexChanged();
     void focusIndexChanged();
     void activeScreenChanged();
+    void screenDataChanged();
 
 private:
     template <typename T, typename Signal>
@@ -84,6 +127,7 @@ private:
     std::optional<int> focusIndex_;
     QString activeScreen_;
     std::optional<KeyboardInputRouter::Registration> keyboardRegistration_;
+    QHash<QString, RegisteredScreenNavData> screenData_;
 };
 
 }  // namespace varomint

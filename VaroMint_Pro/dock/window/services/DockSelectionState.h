@@ -35,8 +35,16 @@ public:
         emit selectionChanged();
     }
 
+    // The application tile a drag hovers over; observers hear only of a change.
+    void setDragTargetId(std::optional<QString> id) {
+        if (id == dragTargetId_) return;
+        dragTargetId_ = std::move(id);
+        emit dragTargetIdChanged();
+    }
+
 signals:
     void selectionChanged();
+    void dragTargetIdChanged();
 
 private:
     QSet<QString> selectedIds_;

@@ -14,6 +14,7 @@ namespace varomint {
 
 class AudioDeviceServiceProtocol;
 class DockExpansionController;
+class DockFrameRegistry;
 class DockFrameStore;
 class DockNavController;
 class DockPresenceMonitor;
@@ -22,6 +23,7 @@ class DockSelectionState;
 class FileTrayState;
 class MagnificationCoordinator;
 class MediaServiceProtocol;
+class PanelCoordinator;
 class TrashStatusMonitor;
 class VaroMintService;
 
@@ -44,6 +46,8 @@ struct DockViewInputs {
     DockSelectionState* dockSelectionState = nullptr;
     DockSettings settings;
     DockFrameStore* dockFrameStore = nullptr;
+    DockFrameRegistry* frameRegistry = nullptr;  // the dock window's
+    PanelCoordinator* panelCoordinator = nullptr;
     double availableRowLength = 0;
     // The icon row's rectangle in window coordinates.
     std::function<void(const QRectF&)> onIconsFrameChange;

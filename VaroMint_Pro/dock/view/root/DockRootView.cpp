@@ -1,0 +1,373 @@
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+
+#include "VaroMint_Pro/dock/model/CustomIconManager.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/lists/CoordinatorSlotRegistry.h"
+#include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
+#include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
+#include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
+#include "VaroMint_Pro/dock/view/root/DockDropActivity.h"
+#include "VaroMint_Pro/dock/view/root/DockRootTileFactory.h"
+#include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
+#include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
+#include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/ui/Animation.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Clock.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/TaskHandle.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace varomint {
+
+namespace {
+
+constexpr double kStructuralSlideSeconds = 0.45;
+
+MagnificationPauseReason dragReorder() { return MagnificationPauseReason::of(MagnificationPauseReason::Kind::dragReorder); }
+
+}  // namespace
+
+DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, QWidget* parent)
+    : DockView(parent), facade_(facade), platform_(platform) {
+    DockProfileManager& profiles = DockProfileManager::shared();
+    sources_ = std::make_unique<FacadeDockIconSources>(facade_, platform_, profiles);
+    slotRegistry_ = std::make_unique<CoordinatorSlotRegistry>();
+    store_ = std::make_unique<DockIconListStore>(
+        [this](const DockConfiguration& config, const DockIconResolutionInputs& inputs) {
+            return DockIconListResolver(*sources_).resolve(config.pinnedItems, inputs, inputs_.settings.enableHandoff);
+        },
+        *slotRegistry_, platform_.executor().main(), [] { return currentAnimationSpeed(); });
+    connect(store_.get(), &DockIconListStore::listsChanged, this, [this] {
+        if (lastNavigableCount_) {
+            if (const int count = int(rules().navigableIconCount()); count != *lastNavigableCount_) {
+                lastNavigableCount_ = count;
+                if (inputs_.keyboardNavController)
+                    inputs_.keyboardNavController->updateItemCount(count, inputs_.screenIdentifier, navGeneration_);
+            }
+        }
+        rebuildRow();
+    });
+    connect(&profiles, &DockProfileManager::customIconVersionChanged, this,
+            [this] { refresh(DockIconRefreshOptions::animatedRefresh()); });
+    connect(&profiles, &DockProfileManager::widgetStackLibraryChanged, this,
+            [this] { refresh(DockIconRefreshOptions::animatedRefresh()); });
+    dropActivity_ = std::make_unique<DockDropActivity>(
+        platform_.executor().main(),
+        DockDropActivity::Hooks{
+            .setDockDropActive = [this](bool active) { if (inputs_.setDockDropActive) inputs_.setDockDropActive(active); },
+            .expansionState = [this] {
+                return inputs_.expansionController ? inputs_.expansionController->state() : DockExpansionState::expanded;
+            },
+            .collapse = [this] { if (inputs_.expansionController) inputs_.expansionController->reset(); },
+            .autoHideHidesDock = [this] {
+                return inputs_.settings.enableAutoHide && inputs_.settings.autoHideMode == DockAutoHideMode::always;
+            },
+            .fileDrag = [this](bool begin) {
+                if (!inputs_.magnificationCoordinator) return;
+                const auto reason = MagnificationPauseReason::of(MagnificationPauseReason::Kind::fileDrag);
+                if (begin) inputs_.magnificationCoordinator->pause(reason);
+                else inputs_.magnificationCoordinator->resume(reason);
+            }});
+}
+
+DockRootView::~DockRootView() { disappear(); }
+
+QString DockRootView::profileId() const {
+    return DockProfileManager::shared().profileForDisplay(inputs_.screenIdentifier, inputs_.settings.displayProfileMapping).id;
+}
+
+DockIconResolutionInputs DockRootView::resolutionInputs() const {
+    return DockIconResolutionInputs::from(inputs_.settings, profileId());
+}
+
+DockViewRules DockRootView::rules() const {
+    const DockProfileManager& profiles = DockProfileManager::shared();
+    DockViewRules rules{.settings = inputs_.settings,
+                        .screenIdentifier = inputs_.screenIdentifier,
+                        .availableRowLength = inputs_.availableRowLength,
+                        .profileId = profileId(),
+                        .lists = store_->lists(),
+                        .runningAppsVisible = runningAppsVisible_};
+    if (inputs_.settings.showDockEndTrash)
+        rules.trashStackConfig = profiles.widgetStackConfig(DockViewRules::kTrashStackId)
+                                     .value_or(WidgetStackConfig::defaultStack(DockViewRules::kTrashStackId)
+                                                   .value_or(WidgetStackConfig{DockViewRules::kTrashStackId}));
+    if (inputs_.settings.showProfileButton && inputs_.settings.profileButtonIconStyling) {
+        for (const DockProfile& profile : profiles.enabledProfiles()) {
+            if (profile.customIconPath && CustomIconManager::loadImage(*profile.customIconPath)) {
+                rules.profileHasCustomIcon = true;
+                break;
+            }
+        }
+    }
+    return rules;
+}
+
+void DockRootView::refresh(DockIconRefreshOptions options, std::function<void()> completion) {
+    store_->refresh(inputs_.dockConfig, resolutionInputs(), options, std::move(completion));
+}
+
+void DockRootView::createObservers() {
+    platform::Queue& main = platform_.executor().main();
+    const auto quiet = [this] { refresh(DockIconRefreshOptions::quiet()); };
+    trackedApps_ = new TrackedAppsObserver(facade_, main, quiet, this);
+    orphanedWindows_ = new OrphanedWindowsObserver(facade_, main, quiet, this);
+    ungroupedWindows_ = new UngroupedWindowsObserver(facade_, main, quiet, this);
+    handoffItems_ = new HandoffItemsObserver(facade_, main, quiet, this);
+}
+
+void DockRootView::updateObservers() {
+    orphanedWindows_->setEnabled(inputs_.settings.showAppLessMinimizedWindows);
+    ungroupedWindows_->setUngroupedWindowApps(inputs_.settings.ungroupedWindowApps);
+    handoffItems_->setEnabled(inputs_.settings.enableHandoff);
+}
+
+void DockRootView::setInputs(const DockViewInputs& inputs) {
+    inputs_ = inputs;
+    magnification_ = inputs_.magnificationCoordinator;
+    nav_ = inputs_.keyboardNavController;
+    if (!hasInputs_) {
+        hasInputs_ = true;
+        static_cast<CoordinatorSlotRegistry&>(*slotRegistry_).setCoordinator(inputs_.magnificationCoordinator);
+        createObservers();
+        tileFactory_ = std::make_unique<DockRootTileFactory>(DockRootTileFactory::Services{
+            .facade = facade_,
+            .main = platform_.executor().main(),
+            .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
+            .context = [this] {
+                return DockTileFields::Context{
+                    .settings = inputs_.settings,
+                    .edge = inputs_.settings.dockPositionForDisplay(inputs_.screenIdentifier),
+                    .superExpanded = inputs_.expansionController &&
+                                     inputs_.expansionController->state() == DockExpansionState::superExpanded,
+                    .navController = inputs_.keyboardNavController,
+                    .magnificationCoordinator = inputs_.magnificationCoordinator,
+                    .selectionState = inputs_.dockSelectionState};
+            },
+            .keyboardIndexById = [this] { return rules().navigationIndexById(); },
+            .profile = [this] {
+                return DockProfileManager::shared().profileForDisplay(inputs_.screenIdentifier,
+                                                                      inputs_.settings.displayProfileMapping);
+            }});
+        row_ = new DockRowView(*tileFactory_,
+                               {.expansionController = inputs_.expansionController,
+                                .compactControls = inputs_.settings.compactProfileButton},
+                               this);
+    }
+    updateObservers();
+    if (appeared_) {
+        const DockViewRules now = rules();
+        if (const double size = now.effectiveIconSize(); size != lastIconSize_) {
+            lastIconSize_ = size;
+            if (inputs_.onEffectiveIconSizeChange) inputs_.onEffectiveIconSizeChange(size);
+        }
+        if (const bool on = now.runningAppsSwitch(); on != lastRunningSwitch_) {
+            lastRunningSwitch_ = on;
+            runningSwitchChanged(on);
+        }
+        if (inputs_.dockConfig != lastConfig_) {
+            lastConfig_ = inputs_.dockConfig;
+            configurationChanged();
+        }
+        if (inputs_.settings.enableHandoff != lastEnableHandoff_) {
+            lastEnableHandoff_ = inputs_.settings.enableHandoff;
+            refresh(DockIconRefreshOptions::quiet());
+        }
+        if (const DockIconResolutionInputs next = resolutionInputs(); next != lastResolutionInputs_) {
+            lastResolutionInputs_ = next;
+            resolutionInputsChanged(next);
+        }
+    }
+    rebuildRow();
+}
+
+void DockRootView::runningSwitchChanged(bool shown) {
+    if (runningAppsVisible_ == shown) return;
+    if (inputs_.magnificationCoordinator) inputs_.magnificationCoordinator->beginStructuralSlide(kStructuralSlideSeconds);
+    runningAppsVisible_ = shown;
+    // Keyboard navigation counts the running tiles only while they show.
+    if (rules().runningAppsShown() != lastRunningShown_) {
+        lastRunningShown_ = rules().runningAppsShown();
+        registerKeyboardNavigation();
+    }
+    rebuildRow();
+}
+
+void DockRootView::configurationChanged() {
+    if (inputs_.panelCoordinator) inputs_.panelCoordinator->hide(false, false);
+    if (inputs_.dockSelectionState) inputs_.dockSelectionState->clear();
+    if (store_->lastRefreshedConfig() == inputs_.dockConfig && store_->lastRefreshedInputs() == resolutionInputs()) return;
+    refresh(DockIconRefreshOptions::animatedRefresh());
+}
+
+void DockRootView::resolutionInputsChanged(const DockIconResolutionInputs& next) {
+    if (store_->lastRefreshedInputs() == next && store_->lastRefreshedConfig() == inputs_.dockConfig) return;
+    store_->refresh(inputs_.dockConfig, next, DockIconRefreshOptions::quiet());
+}
+
+void DockRootView::showEvent(QShowEvent* event) {
+    DockView::showEvent(event);
+    if (!appeared_) appear();
+}
+
+void DockRootView::hideEvent(QHideEvent* event) {
+    DockView::hideEvent(event);
+}
+
+void DockRootView::appear() {
+    if (!hasInputs_) return;
+    appeared_ = true;
+    const DockViewRules first = rules();
+    lastIconSize_ = first.effectiveIconSize();
+    if (inputs_.onEffectiveIconSizeChange) inputs_.onEffectiveIconSizeChange(*lastIconSize_);
+    runningAppsVisible_ = first.runningAppsSwitch();
+    lastRunningSwitch_ = runningAppsVisible_;
+    lastConfig_ = inputs_.dockConfig;
+    lastEnableHandoff_ = inputs_.settings.enableHandoff;
+    lastResolutionInputs_ = resolutionInputs();
+    refresh(DockIconRefreshOptions::plain());
+    lastRunningShown_ = rules().runningAppsShown();
+    registerKeyboardNavigation();
+}
+
+void DockRootView::disappear() {
+    if (!appeared_) return;
+    appeared_ = false;
+    if (magnification_) magnification_->resume(dragReorder());
+    if (nav_) nav_->unregisterScreen(registeredScreen_, navGeneration_);
+}
+
+void DockRootView::rebuildRow() {
+    if (!row_) return;
+    const DockViewRules now = rules();
+    const double padding = DockViewRules::kDockPadding;
+    const double length = inputs_.availableRowLength;
+    const std::optional<double> room =
+        std::isfinite(length) && length > 0 ? std::optional<double>(std::max(0.0, length - 2 * padding)) : std::nullopt;
+    row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(std::nullopt)), room);
+    // The dock is as large as its row; what the row lets overflow it (magnified tiles) lies
+    // beyond the dock's padding.
+    const QMarginsF overflow = row_->overflowMargins();
+    row_->setGeometry(QRect(QPoint(int(padding - std::ceil(overflow.left())), int(padding - std::ceil(overflow.top()))),
+                            row_->sizeHint()));
+    const QSize size = row_->geometry().size.toSize() + QSize(int(2 * padding), int(2 * padding));
+    if (size != sizeHint()) {
+        rowSize_ = size;
+        updateGeometry();
+        // The container places its view again when the view asks for a new layout.
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &layout);
+    }
+    if (inputs_.onIconsFrameChange && window())
+        inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(int(padding), int(padding)))),
+                                          row_->geometry().size));
+}
+
+QSize DockRootView::sizeHint() const { return rowSize_.isValid() ? rowSize_ : QSize(1, 1); }
+
+// --- Keyboard navigation ---
+
+DockNavController::ScreenNavData DockRootView::screenNavData() {
+    const bool runningShown = rules().runningAppsShown();
+    const bool previews = inputs_.settings.enableWindowPreviews;
+    QPointer<DockRootView> self(this);
+    // The tiles as they are when a request comes, with the running section as registered.
+    const auto icons = [self, runningShown] {
+        if (!self) return QList<DockIconModel>{};
+        const DockIconLists& lists = self->store_->lists();
+        return DockViewRules::navigableIcons(lists.pinned, lists.running, runningShown);
+    };
+    const auto appAt = [icons](int index) -> std::optional<DockAppState> {
+        const QList<DockIconModel> all = icons();
+        if (index < 0 || index >= all.size()) return std::nullopt;
+        if (const auto* app = std::get_if<DockAppState>(&all[index].value())) return *app;
+        return std::nullopt;
+    };
+    QPointer<VaroMintService> service(inputs_.varoMintService);
+    return {.itemCount = int(DockViewRules::navigableIcons(store_->lists().pinned, store_->lists().running, runningShown).size()),
+            .onActivate = [self](int index) { if (self) self->activateNavigableIcon(index); },
+            .onWindowActivate = [self](qint64 id) { if (self) self->activateWindowFromKeyboard(id); },
+            .onWindowAction = [self](PreviewAction action, qint64 id) {
+                if (self) self->performWindowActionFromKeyboard(action, id);
+            },
+            .isIndexPreviewable = [appAt, previews, service](int index) {
+                if (!previews || !service) return false;
+                const std::optional<DockAppState> app = appAt(index);
+                // The service decides per window when the panel opens.
+                return app && app->runningApp && !app->bundleIdentifier.isEmpty();
+            },
+            .appKeyToIconIndex = [icons](const QString& key) -> std::optional<int> {
+                const QList<DockIconModel> all = icons();
+                for (int i = 0; i < all.size(); ++i)
+                    if (const auto* app = std::get_if<DockAppState>(&all[i].value()); app && app->key == key) return i;
+                return std::nullopt;
+            },
+            .iconIndexToAppKey = [appAt](int index) -> std::optional<QString> {
+                if (const auto app = appAt(index)) return app->key;
+                return std::nullopt;
+            },
+            .iconIndexToAppName = [appAt](int index) -> std::optional<QString> {
+                if (const auto app = appAt(index); app && app->runningApp) return app->name;
+                return std::nullopt;
+            },
+            .isDockHovered = inputs_.isDockHovered,
+            .openControlPanelDrawer = {}};
+}
+
+void DockRootView::registerKeyboardNavigation() {
+    if (!inputs_.keyboardNavController) return;
+    registeredScreen_ = inputs_.screenIdentifier;
+    lastNavigableCount_ = int(rules().navigableIconCount());
+    inputs_.keyboardNavController->registerScreen(registeredScreen_, navGeneration_, screenNavData());
+}
+
+void DockRootView::activateNavigableIcon(int index) {
+    const QList<DockIconModel> icons = rules().navigableIcons();
+    if (index < 0 || index >= icons.size()) return;
+    if (inputs_.expansionController)
+        inputs_.expansionController->setLastActivationTime(
+            std::chrono::duration<double>(platform_.clock().uptime()).count());
+    const DockIconModel::Case& tile = icons[index].value();
+    if (const auto* app = std::get_if<DockAppState>(&tile)) {
+        if (app->windowID && inputs_.varoMintService) {
+            platform::spawn(platform_.executor().main(), inputs_.varoMintService->focusWindow(*app->windowID));
+            return;
+        }
+        app->activateOrLaunch();
+    } else if (const auto* item = std::get_if<DockIconModel::ItemTile>(&tile)) {
+        item->item.open();
+    }
+}
+
+void DockRootView::activateWindowFromKeyboard(qint64 id) {
+    if (inputs_.expansionController)
+        inputs_.expansionController->setLastActivationTime(
+            std::chrono::duration<double>(platform_.clock().uptime()).count());
+    // Range-checked before anything is asked of the service.
+    if (!inputs_.varoMintService || !KeyboardEntryTarget::of(id)) return;
+    platform::spawn(platform_.executor().main(), inputs_.varoMintService->focusEntry(id));
+}
+
+void DockRootView::performWindowActionFromKeyboard(PreviewAction action, qint64 id) {
+    const std::optional<quint32> window = KeyboardEntryTarget::actionWindow(id);
+    if (!window || !inputs_.varoMintService) return;
+    inputs_.varoMintService->performPreviewAction(action, *window);
+}
+
+// --- Drags ---
+
+void DockRootView::setDropTargeted(bool targeted) { dropActivity_->setDropTargeted(targeted); }
+
+void DockRootView::setAnyChildZoneTargeted(bool targeted) { dropActivity_->setAnyChildZoneTargeted(targeted); }
+
+}  // namespace varomint

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/view/lists/DockIconListStore.h"
+#include "VaroMint_Pro/dock/view/root/DockViewRules.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/DockView.h"
+#include "VaroMint_Pro/dock/window/services/DockViewInputs.h"
+#include "VaroMint_Pro/previews/PreviewAction.h"
+
+#include <QPointer>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+class Platform;
+}
+namespace quellarix {
+class Quellarix;
+}
+
+namespace varomint {
+
+class DockDropActivity;
+class DockIconSources;
+class DockRootTileFactory;
+class DockRowView;
+class DockSlotRegistry;
+class HandoffItemsObserver;
+class MagnificationCoordinator;
+class OrphanedWindowsObserver;
+class TrackedAppsObserver;
+class UngroupedWindowsObserver;
+
+// The content of one display's dock: its four icon lists, kept current from the facade, the
+// display's profile and the settings; the row they make; and the display's registration with
+// keyboard navigation, whose requests it carries out. Its state outlives the container's new
+// inputs. [main]
+class DockRootView : public DockView {
+    Q_OBJECT
+
+public:
+    DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, QWidget* parent = nullptr);
+    ~DockRootView() override;
+
+    void setInputs(const DockViewInputs& inputs) override;
+    QSize sizeHint() const override;
+
+    const DockViewInputs& inputs() const { return inputs_; }
+    // This evaluation's rules, from the inputs and the lists as they are now.
+    DockViewRules rules() const;
+    DockIconResolutionInputs resolutionInputs() const;
+    const DockIconListStore& iconLists() const { return *store_; }
+    void refresh(DockIconRefreshOptions options, std::function<void()> completion = {});
+    const std::optional<bool>& runningAppsVisible() const { return runningAppsVisible_; }
+    DockRowView* row() const { return row_; }
+
+    // Keyboard navigation.
+    const QUuid& navRegistrationGeneration() const { return navGeneration_; }
+    void registerKeyboardNavigation();
+    void activateNavigableIcon(int index);
+    void activateWindowFromKeyboard(qint64 id);
+    void performWindowActionFromKeyboard(PreviewAction action, qint64 id);
+
+    // Drags over the dock.
+    void setDropTargeted(bool targeted);
+    void setAnyChildZoneTargeted(bool targeted);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QString profileId() const;
+    void appear();
+    void disappear();
+    void rebuildRow();
+    void configurationChanged();
+    void resolutionInputsChanged(const DockIconResolutionInputs& next);
+    void runningSwitchChanged(bool shown);
+    void updateObservers();
+    void createObservers();
+    DockNavController::ScreenNavData screenNavData();
+
+    quellarix::Quellarix& facade_;
+    platform::Platform& platform_;
+    DockViewInputs inputs_;
+    bool hasInputs_ = false;
+    bool appeared_ = false;
+    std::unique_ptr<DockIconSources> sources_;
+    std::unique_ptr<DockSlotRegistry> slotRegistry_;
+    std::unique_ptr<DockIconListStore> store_;
+    std::unique_ptr<DockDropActivity> dropActivity_;
+    std::optional<bool> runningAppsVisible_;
+    const QUuid navGeneration_ = QUuid::createUuid();
+    QString registeredScreen_;
+    // The container's, which may go before its children: asked only while they exist.
+    QPointer<MagnificationCoordinator> magnification_;
+    QPointer<DockNavController> nav_;
+
+    // The values the change reactions compare with.
+    std::optional<double> lastIconSize_;
+    std::optional<bool> lastRunningSwitch_;
+    std::optional<bool> lastRunningShown_;
+    std::optional<int> lastNavigableCount_;
+    std::optional<DockConfiguration> lastConfig_;
+    std::optional<DockIconResolutionInputs> lastResolutionInputs_;
+    std::optional<bool> lastEnableHandoff_;
+
+    TrackedAppsObserver* trackedApps_ = nullptr;         // child
+    OrphanedWindowsObserver* orphanedWindows_ = nullptr;  // child
+    UngroupedWindowsObserver* ungroupedWindows_ = nullptr;  // child
+    HandoffItemsObserver* handoffItems_ = nullptr;        // child
+    std::unique_ptr<DockRootTileFactory> tileFactory_;
+    QSize rowSize_;
+    DockRowView* row_ = nullptr;                          // child
+};
+
+}  // namespace varomint

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/view/lists/DockIconLists.h"
+#include "VaroMint_Pro/dock/view/row/DockRowContent.h"
+#include "VaroMint_Pro/dock/view/sections/PinnedZones.h"
+#include "VaroMint_Pro/dock/window/services/DockContentCounts.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+namespace varomint {
+
+// The rules a dock view's row is built by, read from one evaluation's facts: how much content
+// it holds, the icon size that fits, which zones show and magnify, and the order keyboard
+// navigation counts tiles in. Plain values; main thread.
+struct DockViewRules {
+    DockSettings settings;
+    QString screenIdentifier;
+    double availableRowLength = 0;
+    QString profileId;  // of the profile shown on the display
+    DockIconLists lists;
+    std::optional<bool> runningAppsVisible;  // the animated copy of the switch, once set
+    // The library's "default-trash" stack (a fresh one when the library has none).
+    std::optional<WidgetStackConfig> trashStackConfig;
+    bool profileHasCustomIcon = false;  // an enabled profile's custom icon loads
+
+    static inline const QString kTrashStackId = QStringLiteral("default-trash");
+    static constexpr double kDockPadding = 5;
+
+    bool isVertical() const;
+    bool zoneLayout() const;
+    // The setting alone: shown and not excluded for the display's profile.
+    bool runningAppsSwitch() const;
+    bool runningAppsShown() const;
+    std::optional<WidgetStackConfig> dockEndTrashStack() const;
+    bool hasCustomProfileIcons() const;
+    // Whether a stack has a widget that shows in this orientation.
+    bool showsWidgets(const WidgetStackConfig& stack) const;
+
+    DockContentCounts contentCounts() const;
+    double effectiveIconSize() const;
+    double reflectionExtraLength() const;
+
+    PinnedZones pinnedZones() const;
+    bool hasLeadingWidgetStack() const;
+    bool hasTrailingZoneContent() const;
+    bool hasTrailingWidgets() const;
+    bool hasLeadingContent() const;
+    bool leadingZoneMagnifies() const;
+    bool trailingZoneMagnifies() const;
+    bool taskbarWithoutMagnifiedZones() const;
+    bool widgetMagnificationApplies() const;
+    // The row's regions that magnify besides its content.
+    struct MagnificationRegions {
+        bool leadingAccessory = false;
+        bool trailingAccessory = false;
+        bool operator==(const MagnificationRegions&) const = default;
+    };
+    MagnificationRegions magnificationRegions() const;
+
+    // Running tiles stand where the running-apps anchor stands, else at the end; only tiles
+    // that can be activated are counted.
+    static QList<DockIconModel> navigableIcons(const QList<DockIconModel>& pinned, const QList<DockAppState>& running,
+                                               bool runningShown);
+    QList<DockIconModel> navigableIcons() const;
+    qsizetype navigableIconCount() const;
+    // The later of two equal ids wins.
+    QHash<QString, int> navigationIndexById() const;
+
+    // What the row is built from on this evaluation.
+    DockRowContent rowContent(std::optional<QString> draggingId) const;
+
+private:
+    // Counts for every entry but an anchor, which counts while its tiles show.
+    bool hasVisibleContent(const DockIconModel& model) const;
+};
+
+}  // namespace varomint

@@ -1,0 +1,22 @@
+#include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
+
+#include <limits>
+
+namespace varomint {
+
+std::optional<KeyboardEntryTarget::Target> KeyboardEntryTarget::of(qint64 id) {
+    if (id < 0) {
+        // Process ids are positive 32-bit numbers; minus the smallest 64-bit number has no value.
+        if (id < -qint64(std::numeric_limits<qint32>::max())) return std::nullopt;
+        return Application{qint32(-id)};
+    }
+    if (id > qint64(std::numeric_limits<quint32>::max())) return std::nullopt;
+    return Window{quint32(id)};
+}
+
+std::optional<quint32> KeyboardEntryTarget::actionWindow(qint64 id) {
+    if (id < 1 || id > qint64(std::numeric_limits<quint32>::max())) return std::nullopt;
+    return quint32(id);
+}
+
+}  // namespace varomint

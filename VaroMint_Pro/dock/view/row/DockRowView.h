@@ -1,0 +1,77 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
+#include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace varomint {
+
+class DockExpansionController;
+class DockIconHoverState;
+class DockRowTileFactory;
+
+// The dock row on screen: the settings pill, the zone stack and the masked center row,
+// placed by the row's geometry. Tiles keep their widgets (and private state) while their slot
+// id and kind stay; the row only follows the plan it is given. [main]
+class DockRowView : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Controls {
+        QPointer<DockExpansionController> expansionController;
+        std::function<void()> openSettingsWindow;
+        bool showsPillBackground = false;
+        bool compactControls = true;
+    };
+
+    DockRowView(DockRowTileFactory& factory, Controls controls, QWidget* parent = nullptr);
+    ~DockRowView() override;
+
+    // `availableLength`: the room along the dock; none lays the row out at its natural length.
+    void setPlan(DockRowPlan plan, std::optional<double> availableLength = std::nullopt);
+    void setScrollOffset(double offset);
+    // The magnification's live spreads and occlusions at the row's ends.
+    void setMaskSpread(double leading, double trailing, double leadingOcclusion = 0, double trailingOcclusion = 0);
+
+    const DockRowPlan& plan() const { return plan_; }
+    const DockRowGeometry& geometry() const { return geometry_; }
+    // Room kept around the row for what the mask lets overflow it.
+    QMarginsF overflowMargins() const;
+    // The tile widget of a slot id; none when the slot shows nothing.
+    QWidget* tile(const QString& slotId) const;
+    DockIconHoverState& settingsPillHoverState() const { return *pillHover_; }
+    QWidget* settingsPill() const { return pill_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void scrollEdgesChanged(const varomint::DockScrollEdges& edges);
+
+private:
+    struct Tile {
+        DockRowSlot::Kind kind;
+        QPointer<QWidget> widget;
+    };
+
+    QWidget* makeTile(const DockRowSlot& slot, QWidget* parent);
+    void reconcile();
+    void relayout();
+
+    DockRowTileFactory& factory_;
+    Controls controls_;
+    DockRowPlan plan_;
+    std::optional<double> availableLength_;
+    double scrollOffset_ = 0;
+    DockRowGeometry geometry_;
+    QWidget* centerRow_;  // child, spanning the center row's mask
+    DockIconHoverState* pillHover_;  // child
+    QPointer<QWidget> pill_;
+    QHash<QString, Tile> tiles_;
+};
+
+}  // namespace varomint

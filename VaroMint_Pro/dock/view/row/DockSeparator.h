@@ -1,0 +1,41 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/view/row/DockSeparatorMetrics.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationSlotRegion.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace varomint {
+
+
+// The thin bar between sections of the row. It sits below its neighbours, so a magnified icon
+// beside it draws over it; it takes no pointer input. [main]
+class DockSeparator : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Fields {
+        QString id;
+        DockPosition position = DockPosition::bottom;
+        double iconSize = 48;
+        QPointer<MagnificationCoordinator> magnificationCoordinator;
+        MagnificationSlotRegion magnificationRegion = MagnificationSlotRegion::content;
+        bool magnifies = true;
+    };
+
+    explicit DockSeparator(Fields fields, QWidget* parent = nullptr);
+
+    const Fields& fields() const { return fields_; }
+    void setFields(Fields fields);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Fields fields_;
+};
+
+}  // namespace varomint

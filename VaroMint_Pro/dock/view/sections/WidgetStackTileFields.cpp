@@ -1,0 +1,30 @@
+#include "VaroMint_Pro/dock/view/sections/WidgetStackTileFields.h"
+
+#include "VaroMint_Pro/dock/view/row/DockRowIds.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
+
+namespace varomint {
+
+std::optional<WidgetStackTileFields> WidgetStackTileFields::make(const WidgetStackConfig& stack,
+                                                                 MagnificationSlotRegion region, double iconSize,
+                                                                 DockPosition edge, const DockSettings& s,
+                                                                 bool widgetMagnificationApplies,
+                                                                 MagnificationCoordinator* coordinator) {
+    if (!s.showWidgets && stack.id != dockrow::kDefaultTrashStack) return std::nullopt;
+    WidgetStackTileFields f;
+    f.stack = stack;
+    f.iconSize = iconSize;
+    f.dockPosition = edge;
+    f.dockBackgroundRadius = s.dockBackgroundRadius;
+    f.sizeBarsInsideDockContainer = s.sizeBarsInsideDockContainer;
+    f.keepMagnificationWithPanels = s.keepMagnificationWithPanels;
+    f.settings = s.widgetStackSettings;
+    // Unlike application tiles, a stack gets no coordinator while magnification is off.
+    f.magnificationCoordinator = s.enableMagnification ? coordinator : nullptr;
+    f.magnificationRegion = region;
+    f.magnifies = widgetMagnificationApplies;
+    f.usesRowDropExclusion = region == MagnificationSlotRegion::content;
+    return f;
+}
+
+}  // namespace varomint

@@ -1,0 +1,223 @@
+#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/screens/Screens.h"
+#include "Platform/sim/SimProcesses.h"
+#include "Platform/windows/OwnWindows.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <memory>
+
+namespace dockview_test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace varomint;
+namespace K = varomint::SettingsKeys;
+
+// Where pictures of the rendered dock go when set.
+constexpr const char* kPictureVariable = "VAROMINT_DOCK_PICTURES";
+
+DockItem app(const QString& bundle, const QString& name) {
+    return DockItem(DockItem::App{.bundleIdentifier = bundle, .name = name});
+}
+
+// The desk's dock window as the screen coordinator builds it, showing the dock view.
+class DockRootViewTest : public docklaunch_test::DockDeskTest {
+protected:
+    DockRootViewTest() { startTracking(); }
+    ~DockRootViewTest() override {
+        window.reset();
+        DockProfileManager::shared().setProfiles({DockProfile::defaultProfile()});
+    }
+
+    void pin(const QList<DockItem>& items) {
+        DockProfile profile(QStringLiteral("test"), QStringLiteral("Test"), DockConfiguration{items});
+        DockProfileManager::shared().setProfiles({profile});
+        DockProfileManager::shared().setActiveProfile(profile.id);
+        settle();
+    }
+
+    // A window of `frame` on the main display, the dock at `edge`.
+    DockRootView& show(QRectF frame = QRectF(0, 0, 1512, 204), DockPosition edge = DockPosition::bottom) {
+        defaults().set(K::dockPosition(), edge);
+        const platform::Screen screen = platform::Platform::current().screens().screens().first();
+        window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+        auto* tracker = new WindowMouseTracker(window.get());
+        DockContainerServices services{.screen = screen,
+                                       .screenIdentifier = QStringLiteral("main"),
+                                       .expansionController = &expansion,
+                                       .varoMintService = &previews,
+                                       .dockNavController = &nav,
+                                       .panelCoordinator = &panel};
+        container = new DockContainerView(
+            std::move(services), DockSettings::current(),
+            [this](QWidget* parent) { return new DockRootView(facade(), platform::Platform::current(), parent); }, {},
+            tracker);
+        platform::Platform::current().ownWindows().setFrame(window.get(), frame);
+        tracker->setGeometry(window->rect());
+        container->setGeometry(tracker->rect());
+        window->show();
+        settle();
+        sim.processQtEvents();
+        return *static_cast<DockRootView*>(container->dockView());
+    }
+
+    static QStringList runningIds(const DockRootView& view) {
+        QStringList ids;
+        for (const DockAppState& s : view.iconLists().lists().running) ids.append(s.id);
+        return ids;
+    }
+
+    void picture(const QString& name) {
+        const QString folder = qEnvironmentVariable(kPictureVariable);
+        if (folder.isEmpty()) return;
+        sim.processQtEvents();
+        QDir().mkpath(folder);
+        window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
+    VaroMintService previews;
+    PanelCoordinator panel;
+    DockExpansionController expansion;
+    KeyboardInputRouter router;
+    DockNavController nav{&router};
+    std::unique_ptr<QWidget> window;
+    DockContainerView* container = nullptr;
+};
+
+TEST_F(DockRootViewTest, AnApplicationLaunchedAppearsInTheRunningSectionAndLeavesWhenItQuits) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")), app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes"))});
+    DockRootView& view = show();
+    const QString editor = QStringLiteral("com.example.Editor_4242");
+    EXPECT_FALSE(runningIds(view).contains(editor));
+    EXPECT_FALSE(runningIds(view).contains(QStringLiteral("com.apple.mail_412")));  // pinned
+    const int lengthBefore = view.sizeHint().width();
+
+    platform::sim::ApplicationState application;
+    application.pid = 4242;
+    application.bundleIdentifier = QStringLiteral("com.example.Editor");
+    application.name = QStringLiteral("Editor");
+    ASSERT_TRUE(desk().launchApplication(application));
+    advance(3s);
+    settle();
+    sim.processQtEvents();
+    EXPECT_TRUE(runningIds(view).contains(editor)) << runningIds(view).join(u' ').toStdString();
+    ASSERT_TRUE(view.row());
+    EXPECT_TRUE(view.row()->tile(editor));
+    EXPECT_GT(view.sizeHint().width(), lengthBefore);
+    // Keyboard navigation counts it.
+    ASSERT_TRUE(nav.screenData().contains(QStringLiteral("main")));
+    EXPECT_EQ(nav.screenData()[QStringLiteral("main")].data.itemCount, int(view.rules().navigableIconCount()));
+    picture(QStringLiteral("running-launched"));
+
+    ASSERT_TRUE(desk().terminateApplication(4242));
+    advance(3s);
+    settle();
+    sim.processQtEvents();
+    EXPECT_FALSE(runningIds(view).contains(editor));
+    EXPECT_FALSE(view.row()->tile(editor));
+    EXPECT_EQ(view.sizeHint().width(), lengthBefore);
+}
+
+TEST_F(DockRootViewTest, AViewGoneLeavesTheNewerRegistrationOfItsDisplay) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))});
+    show();
+    const QUuid first = static_cast<DockRootView*>(container->dockView())->navRegistrationGeneration();
+    ASSERT_EQ(nav.screenData()[QStringLiteral("main")].generation, first);
+    // A second window for the same display, then the first one goes.
+    auto older = std::move(window);
+    show();
+    const QUuid second = static_cast<DockRootView*>(container->dockView())->navRegistrationGeneration();
+    EXPECT_NE(first, second);
+    older.reset();
+    ASSERT_TRUE(nav.screenData().contains(QStringLiteral("main")));
+    EXPECT_EQ(nav.screenData()[QStringLiteral("main")].generation, second);
+    window.reset();
+    EXPECT_FALSE(nav.screenData().contains(QStringLiteral("main")));
+}
+
+// The whole dock at each edge with a few and with many pinned items: the row fits its icons to
+// the room it has and never takes more.
+struct EdgeCase {
+    DockPosition edge;
+    int items;
+    bool forceIdeal;  // the ideal size: too many items scroll behind the row's masks
+};
+
+class DockRootViewEdges : public DockRootViewTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Edges, DockRootViewEdges,
+                         ::testing::Values(EdgeCase{DockPosition::bottom, 5, false}, EdgeCase{DockPosition::bottom, 40, false},
+                                           EdgeCase{DockPosition::bottom, 40, true}, EdgeCase{DockPosition::left, 5, false},
+                                           EdgeCase{DockPosition::left, 40, false}, EdgeCase{DockPosition::left, 40, true},
+                                           EdgeCase{DockPosition::right, 5, false}, EdgeCase{DockPosition::right, 40, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.edge == DockPosition::bottom ? "bottom"
+                                                : info.param.edge == DockPosition::left ? "left"
+                                                                                        : "right") +
+                                    std::to_string(info.param.items) + (info.param.forceIdeal ? "ideal" : "");
+                         });
+
+TEST_P(DockRootViewEdges, TheRowFitsItsRoom) {
+    const EdgeCase c = GetParam();
+    QList<DockItem> items;
+    for (int i = 0; i < c.items; ++i)
+        items.append(app(QStringLiteral("com.example.App%1").arg(i), QStringLiteral("App %1").arg(i)));
+    items.insert(2, DockItem(DockItem::Separator{.id = QStringLiteral("sep")}));
+    pin(items);
+    defaults().set(K::forceIdealIconSize(), c.forceIdeal);
+    const bool horizontal = c.edge == DockPosition::bottom;
+    const QRectF frame = horizontal ? QRectF(0, 0, 1512, 204) : QRectF(c.edge == DockPosition::left ? 0 : 1308, 0, 204, 982);
+    DockRootView& view = show(frame, c.edge);
+    const DockViewRules rules = view.rules();
+    const double along = horizontal ? view.width() : view.height();
+    EXPECT_LE(along, rules.availableRowLength + 0.5);
+    EXPECT_GT(along, 0);
+    if (c.items == 5 || c.forceIdeal) EXPECT_EQ(rules.effectiveIconSize(), rules.settings.iconSize);
+    else EXPECT_LT(rules.effectiveIconSize(), rules.settings.iconSize);
+    picture(QStringLiteral("dock-%1-%2%3")
+                .arg(horizontal ? QStringLiteral("bottom") : c.edge == DockPosition::left ? QStringLiteral("left") : QStringLiteral("right"))
+                .arg(c.items)
+                .arg(c.forceIdeal ? QStringLiteral("-ideal") : QString()));
+}
+
+TEST(KeyboardEntryTarget, NumbersThatNameNoWindowOrProcessAreRefusedNotNarrowed) {
+    using T = KeyboardEntryTarget;
+    const struct {
+        qint64 id;
+        std::optional<T::Target> target;
+        std::optional<quint32> actionWindow;
+    } cases[] = {
+        {0, T::Window{0}, std::nullopt},
+        {1, T::Window{1}, 1u},
+        {4294967295LL, T::Window{4294967295u}, 4294967295u},
+        {4294967296LL, std::nullopt, std::nullopt},  // beyond 32 bits: not window 0
+        {-412, T::Application{412}, std::nullopt},
+        {-2147483647LL, T::Application{2147483647}, std::nullopt},
+        {-2147483648LL, std::nullopt, std::nullopt},  // its negation is no 32-bit process id
+        {std::numeric_limits<qint64>::min(), std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(T::of(c.id), c.target) << c.id;
+        EXPECT_EQ(T::actionWindow(c.id), c.actionWindow) << c.id;
+    }
+}
+
+}  // namespace
+}  // namespace dockview_test

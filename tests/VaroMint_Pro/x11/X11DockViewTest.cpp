@@ -1,0 +1,160 @@
+#include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/ProgramHome.h"
+#include "fixtures/x11/XSession.h"
+
+#include <QRegion>
+
+#include <gtest/gtest.h>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using varomint::test::ChildProcess;
+using varomint::test::XSession;
+
+// Where the test leaves pictures of the screen, when set.
+constexpr const char* kScreenshotVariable = "VAROMINT_SCREENSHOT_DIR";
+
+template <typename Reply>
+std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
+    return {reply, &std::free};
+}
+
+// The test's connection to the server: the width of what the program's dock window draws. Without
+// a compositing manager the window is cut to the dock's outline, which grows and shrinks with
+// its tiles.
+class Server {
+public:
+    explicit Server(const QString& display) : c_(xcb_connect(display.toLatin1().constData(), nullptr)) {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    }
+    ~Server() { xcb_disconnect(c_); }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    bool ok() const { return !xcb_connection_has_error(c_); }
+
+    // The width of the dock's outline; none until the program maps its dock.
+    std::optional<int> dockWidth(qint64 pid) {
+        const auto list = owned(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr));
+        if (!list) return std::nullopt;
+        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        for (int i = 0; i < xcb_get_property_value_length(list.get()) / 4; ++i) {
+            const xcb_window_t w = ids[i];
+            if (cardinal(w, atom("_NET_WM_PID")) != pid || cardinal(w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM) != dock)
+                continue;
+            const auto attributes = owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
+            const auto geometry = owned(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
+            // The icon appearance probe is a dock window too, a few points square.
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry || geometry->width < 200)
+                continue;
+            const QRegion drawn = boundingShape(w);
+            if (!drawn.isEmpty() && drawn.boundingRect().width() < geometry->width) return drawn.boundingRect().width();
+        }
+        return std::nullopt;
+    }
+
+private:
+    xcb_atom_t atom(const char* name) {
+        const auto reply = owned(xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(strlen(name)), name), nullptr));
+        return reply ? reply->atom : XCB_NONE;
+    }
+    qint64 cardinal(xcb_window_t w, xcb_atom_t property, xcb_atom_t type = XCB_ATOM_CARDINAL) {
+        const auto reply = owned(xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, type, 0, 1), nullptr));
+        if (!reply || xcb_get_property_value_length(reply.get()) < 4) return -1;
+        return *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    }
+    QRegion boundingShape(xcb_window_t w) {
+        const auto reply =
+            owned(xcb_shape_get_rectangles_reply(c_, xcb_shape_get_rectangles(c_, w, XCB_SHAPE_SK_BOUNDING), nullptr));
+        QRegion region;
+        if (!reply) return region;
+        const xcb_rectangle_t* r = xcb_shape_get_rectangles_rectangles(reply.get());
+        for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
+            region += QRect(r[i].x, r[i].y, r[i].width, r[i].height);
+        return region;
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t root_ = XCB_NONE;
+};
+
+// Waits until `done` holds or `timeout` passes; whether it held.
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!done() && Clock::now() < deadline) std::this_thread::sleep_for(100ms);
+    return done();
+}
+
+// The width once it has not changed for a second.
+std::optional<int> settledWidth(Server& server, qint64 pid, std::chrono::milliseconds timeout) {
+    std::optional<int> last;
+    auto stableSince = Clock::now();
+    const auto deadline = Clock::now() + timeout;
+    while (Clock::now() < deadline) {
+        const std::optional<int> now = server.dockWidth(pid);
+        if (now != last) {
+            last = now;
+            stableSince = Clock::now();
+        } else if (now && Clock::now() - stableSince >= 1s) {
+            return now;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
+void screenshot(XSession& x, const QString& name) {
+    const QString folder = qEnvironmentVariable(kScreenshotVariable);
+    if (folder.isEmpty()) return;
+    ChildProcess* shot = x.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                            QStringLiteral("%1/%2.png").arg(folder, name)});
+    EXPECT_TRUE(shot && shot->waitForExit(20s) == 0) << "imagemagick's import is installed";
+}
+
+// The built program with its default settings on a private X server: an xterm started after it
+// gets a tile in the running section, which leaves when the xterm closes.
+TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    Server server(x.display());
+    ASSERT_TRUE(server.ok());
+    varomint::test::ProgramHome home;
+    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
+                                             ChildProcess::StandardError::kept);
+    ASSERT_NE(program, nullptr);
+    const qint64 pid = program->processId();
+
+    const std::optional<int> before = settledWidth(server, pid, 30s);
+    ASSERT_TRUE(before) << "the program maps its dock";
+    screenshot(x, QStringLiteral("dockview-before"));
+
+    ChildProcess* xterm = x.startXterm(QStringLiteral("Dock test"), QRect(100, 100, 400, 300));
+    ASSERT_NE(xterm, nullptr) << "xterm is installed";
+    EXPECT_TRUE(waitFor([&] { return server.dockWidth(pid) > before; }, 20s)) << "the dock grows by the xterm's tile";
+    const std::optional<int> with = settledWidth(server, pid, 10s);
+    ASSERT_TRUE(with);
+    EXPECT_GT(*with, *before);
+    screenshot(x, QStringLiteral("dockview-xterm"));
+
+    xterm->kill();
+    EXPECT_TRUE(waitFor([&] { return server.dockWidth(pid) == before; }, 20s)) << "the tile leaves with the xterm";
+    EXPECT_TRUE(program->isRunning());
+}
+
+}  // namespace
