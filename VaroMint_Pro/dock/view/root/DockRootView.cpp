@@ -12,6 +12,8 @@
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/window/services/scroll/DockScrollWheelTracker.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -117,6 +119,19 @@ void DockRootView::refresh(DockIconRefreshOptions options, std::function<void()>
     store_->refresh(inputs_.dockConfig, resolutionInputs(), options, std::move(completion));
 }
 
+void DockRootView::installScrollTracker() {
+    scrollTracker_ = new DockScrollWheelTracker(this);
+    scrollTracker_->routesVerticalWheelFallback = true;
+    scrollTracker_->onScroll = [this](const ScrollEvent& event) {
+        if (!inputs_.scrollRouter) return false;
+        return inputs_.scrollRouter->route(event, scrollTracker_->position, [this](const ScrollInput& input) {
+            if (inputs_.expansionController)
+                inputs_.expansionController->handleScrollInput(input.device, input.phase,
+                                                               inputs_.settings.enableScrollToOpenFileTray, input.delta);
+        });
+    };
+}
+
 void DockRootView::createObservers() {
     platform::Queue& main = platform_.executor().main();
     const auto quiet = [this] { refresh(DockIconRefreshOptions::quiet()); };
@@ -161,10 +176,15 @@ void DockRootView::setInputs(const DockViewInputs& inputs) {
             }});
         row_ = new DockRowView(*tileFactory_,
                                {.expansionController = inputs_.expansionController,
-                                .compactControls = inputs_.settings.compactProfileButton},
+                                .compactControls = inputs_.settings.compactProfileButton,
+                                .magnificationCoordinator = inputs_.magnificationCoordinator,
+                                .scrollRouter = inputs_.scrollRouter,
+                                .navController = inputs_.keyboardNavController},
                                this);
+        installScrollTracker();
     }
     updateObservers();
+    if (scrollTracker_) scrollTracker_->position = inputs_.settings.dockPositionForDisplay(inputs_.screenIdentifier);
     if (appeared_) {
         const DockViewRules now = rules();
         if (const double size = now.effectiveIconSize(); size != lastIconSize_) {

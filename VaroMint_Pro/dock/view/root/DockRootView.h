@@ -26,6 +26,7 @@ class DockDropActivity;
 class DockIconSources;
 class DockRootTileFactory;
 class DockRowView;
+class DockScrollWheelTracker;
 class DockSlotRegistry;
 class HandoffItemsObserver;
 class MagnificationCoordinator;
@@ -81,6 +82,8 @@ private:
     void runningSwitchChanged(bool shown);
     void updateObservers();
     void createObservers();
+    // Scrolls across the dock edge go through the window's router to the second tier.
+    void installScrollTracker();
     DockNavController::ScreenNavData screenNavData();
 
     quellarix::Quellarix& facade_;
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<DockRootTileFactory> tileFactory_;
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
+    DockScrollWheelTracker* scrollTracker_ = nullptr;  // child
 };
 
 }  // namespace varomint
