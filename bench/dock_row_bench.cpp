@@ -1,6 +1,7 @@
 // The dock row: assembling it from the resolved lists and laying out every slot (goal for 40
-// items: < 0.5 ms), and painting the whole row of real tiles in software (goal for 40 items:
-// < 8 ms), each at 10, 40 and 160 items to show how they grow.
+// items: < 0.5 ms), and painting the whole dock, its background and the row of real tiles, in
+// software at a Retina scale (goal for 40 items: < 8 ms), each at 10, 40 and 160 items to show
+// how they grow.
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
@@ -9,6 +10,9 @@
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DockBackgroundPainter.h"
+#include "VaroMint_Pro/ui/DockBackgroundSurface.h"
 
 #include <QApplication>
 #include <QImage>
@@ -101,8 +105,15 @@ void paintRow(benchmark::State& state) {
     row.resize(row.sizeHint());
     QImage image(row.size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
+    const QMarginsF m = row.overflowMargins();
+    const QRectF background = QRectF(QPointF(m.left(), m.top()), row.geometry().size).adjusted(-5, -5, 5, 5);
     for (auto _ : state) {
         image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            paintDockBackground(p, background, 14, DockBackgroundConfiguration{}, DockBackgroundSurface::dock,
+                                ColorScheme::dark);
+        }
         row.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         benchmark::DoNotOptimize(image.constBits());
     }

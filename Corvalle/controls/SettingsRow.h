@@ -1,30 +1,31 @@
 #pragma once
 
-#include <QLabel>
+#include "Corvalle/controls/SettingsStyle.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <optional>
 
 namespace corvalle {
 
-// A settings row: its title with an optional description beneath on the left, its control on
-// the right. [main]
-class SettingsRow : public QWidget {
+class SettingsTitleBlock;
+
+// A settings row on its card: its title with an optional description beneath on the left, its
+// control at the trailing edge, centred against the texts. [main]
+class SettingsRow : public SettingsStyledCard {
     Q_OBJECT
 
 public:
     SettingsRow(const QString& title, std::optional<QString> description, QWidget* control, QWidget* parent = nullptr);
 
-    QString title() const { return title_->text(); }
+    QString title() const;
     // None while the row shows no description.
     std::optional<QString> description() const;
     void setDescription(std::optional<QString> description);
     QWidget* control() const { return control_; }
 
 private:
-    QLabel* title_;
-    QLabel* description_;
+    SettingsTitleBlock* titles_;
     QWidget* control_;
 };
 

@@ -1,22 +1,18 @@
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 
+#include "Corvalle/controls/SettingsColors.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
 namespace corvalle {
 
-SettingsSecondaryButton::SettingsSecondaryButton(const QString& title, std::optional<QString> symbolName, bool isLoading,
-                                                 bool isDisabled, std::function<void()> action, QWidget* parent)
-    : QPushButton(title, parent), loading_(isLoading), disabled_(isDisabled) {
-    if (symbolName) setProperty("symbolName", *symbolName);
-    connect(this, &QPushButton::clicked, this, [action = std::move(action)] {
-        if (action) action();
-    });
-    refreshEnabled();
+void SettingsSecondaryButton::paintButton(QPainter& painter) {
+    const SettingsColors colors = SettingsColors::of(*this);
+    QPainterPath shape;
+    shape.addRoundedRect(shapeRect(), 8, 8);
+    painter.fillPath(shape, colors.primaryAt(isHovered() ? 0.10 : 0.05));
+    paintLabel(painter, colors.primary);
 }
-
-void SettingsSecondaryButton::setLoading(bool loading) {
-    loading_ = loading;
-    refreshEnabled();
-}
-
-void SettingsSecondaryButton::refreshEnabled() { setEnabled(!loading_ && !disabled_); }
 
 }  // namespace corvalle

@@ -1,30 +1,20 @@
 #pragma once
 
-#include <QPushButton>
-#include <QString>
-
-#include <functional>
-#include <optional>
+#include "Corvalle/controls/SettingsActionButton.h"
 
 namespace corvalle {
 
-// The settings window's secondary button: a title, an optional symbol, and no clicks while
-// loading or disabled. [main]
-class SettingsSecondaryButton : public QPushButton {
+// The settings window's neutral button on a faint rounded ground, the one most pages use.
+// [main]
+class SettingsSecondaryButton : public SettingsActionButton {
     Q_OBJECT
 
 public:
-    SettingsSecondaryButton(const QString& title, std::optional<QString> symbolName, bool isLoading, bool isDisabled,
-                            std::function<void()> action, QWidget* parent = nullptr);
+    using SettingsActionButton::SettingsActionButton;
 
-    void setLoading(bool loading);
-    bool isLoading() const { return loading_; }
-
-private:
-    void refreshEnabled();
-
-    bool loading_;
-    bool disabled_;
+protected:
+    double opacity() const override { return isDisabled() || isLoading() ? 0.5 : 1; }
+    void paintButton(QPainter& painter) override;
 };
 
 }  // namespace corvalle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 class QWidget;
@@ -15,6 +16,12 @@ void markNewBadge(QWidget& row, const QString& id);
 // The ids a row carries; empty when it carries none.
 QString searchTargetId(const QWidget& row);
 QString newBadgeId(const QWidget& row);
+// The search-target ids of `root` and of everything inside it.
+QSet<QString> searchTargetIds(const QWidget& root);
+// A folded container holds back the new-setting dots inside `content`; a dot asks whether any
+// container around it does.
+void markNewBadgesSuppressed(QWidget& content, bool suppressed);
+bool isNewBadgeSuppressed(const QWidget& row);
 
 }  // namespace settings_search
 

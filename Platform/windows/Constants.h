@@ -30,6 +30,9 @@ inline constexpr quint64 kOverlayCollectionBehavior = 321;
 
 // Style mask of panel windows: non-activating panel plus full-size content view.
 inline constexpr quint64 kNSWindowStyleMaskBorderless = 0;
+inline constexpr quint64 kNSWindowStyleMaskTitled = 1;
+inline constexpr quint64 kNSWindowStyleMaskClosable = 2;
+inline constexpr quint64 kNSWindowStyleMaskResizable = 8;
 inline constexpr quint64 kNSWindowStyleMaskNonactivatingPanel = 0x80;
 inline constexpr quint64 kNSWindowStyleMaskFullSizeContentView = 0x8000;
 inline constexpr quint64 kPanelStyleMask = 0x8080;

@@ -35,6 +35,11 @@ private:
 
 Qt::WindowFlags QtOwnWindows::windowFlags(const WindowAttributes& a) const {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    // A titled window keeps the window manager's frame, with a close button only when closable.
+    if (a.styleMask & kNSWindowStyleMaskTitled) {
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (a.styleMask & kNSWindowStyleMaskClosable) flags |= Qt::WindowCloseButtonHint;
+    }
     if (a.level > kNSNormalWindowLevel) flags |= Qt::Tool | Qt::WindowStaysOnTopHint;
     if (a.collectionBehavior & kNSWindowCollectionBehaviorCanJoinAllSpaces) flags |= Qt::X11BypassWindowManagerHint;
     if (!a.canBecomeKey) flags |= Qt::WindowDoesNotAcceptFocus;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace varomint {
 
 namespace {
@@ -27,13 +29,32 @@ constexpr QLatin1StringView kLibraryTagClose{"] "};
 
 QString orUnknown(const std::optional<QString>& value) { return value ? *value : QString(kUnknown); }
 
+// Tags and messages carry outside text (window titles, file names): a line break or other control
+// character in them is written escaped, so one call always writes one line.
+QString escapedControls(const QString& text) {
+    const auto isControl = [](QChar c) {
+        return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator || c.unicode() == 0x85;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), isControl)) return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (!isControl(c)) out += c;
+        else if (c == QLatin1Char('\n')) out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r')) out += QLatin1String("\\r");
+        else out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
 }  // namespace
 
 QString DebugLogFormat::timestamp(const QDateTime& time) { return time.toString(kTimestampFormat); }
 
 QString DebugLogFormat::line(const QDateTime& time, const QString& tag, const std::optional<QString>& message) {
-    QString text = QLatin1Char('[') + timestamp(time) + QLatin1String("] ") + tag;
-    if (message) text += kMessageSeparator + *message;
+    QString text = QLatin1Char('[') + timestamp(time) + QLatin1String("] ") + escapedControls(tag);
+    if (message) text += kMessageSeparator + escapedControls(*message);
     return text;
 }
 

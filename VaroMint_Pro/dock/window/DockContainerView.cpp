@@ -148,6 +148,9 @@ void DockContainerView::handleProfilesChanged() {
 }
 
 DockContainerView::~DockContainerView() {
+    // The dock view reads the coordinator, registry and stores of this container until it goes:
+    // it goes first, before them.
+    delete std::exchange(dockView_, nullptr);
     tearDownContainer();
     // The rules hold the state and the frame store by reference: they go first.
     fullscreen_.reset();

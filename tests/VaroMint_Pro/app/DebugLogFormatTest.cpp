@@ -21,6 +21,10 @@ TEST(DebugLogFormat, LineIsStampTagAndOptionalMessage) {
         {QStringLiteral("screens=2"), "[2025-03-14 09:05:07.042] [Screen] init - screens=2"},
         {std::nullopt, "[2025-03-14 09:05:07.042] [Screen] init"},
         {QString(), "[2025-03-14 09:05:07.042] [Screen] init - "},
+        // Outside text cannot start a line of its own.
+        {QStringLiteral("file=a\n[2025-03-14 09:05:07.043] [Fake] line"),
+         "[2025-03-14 09:05:07.042] [Screen] init - file=a\\n[2025-03-14 09:05:07.043] [Fake] line"},
+        {QStringLiteral("a\rb\tc") + QChar(0x2028) + QChar(0x1b), "[2025-03-14 09:05:07.042] [Screen] init - a\\rb\tc\\u2028\\u001b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -46,7 +46,8 @@ TEST_F(DockProfileSelectionTest, SettlingOnAProfileMapsOnlyThisDisplayAndKeepsTh
 
 TEST_F(DockProfileSelectionTest, TheProfileAlreadyShownOrAnIndexOutsideTheProfilesWritesNothing) {
     DockProfileSelection onA = selection("A");
-    for (const qsizetype index : {qsizetype(0), qsizetype(-1), qsizetype(3), qsizetype(1) << 40}) {
+    // An index past 32 bits is refused, never cut down to one that names a profile.
+    for (const qsizetype index : {qsizetype(0), qsizetype(-1), qsizetype(3), (qsizetype(1) << 32) + 1}) {
         SCOPED_TRACE(index);
         EXPECT_FALSE(onA.commitProfile(index));
     }

@@ -6,7 +6,7 @@
 using varomint::DockPosition;
 using varomint::DockRowMagnificationGeometry;
 using varomint::DockStyle;
-using Region = varomint::MagnificationSlotRegion;
+using Region = varomint::SlotRegion;
 using Context = DockRowMagnificationGeometry::Context;
 
 namespace {

@@ -14,7 +14,7 @@ using varomint::DockRowPlan;
 using varomint::DockRowSlot;
 using varomint::DockSettings;
 using varomint::DockStyle;
-using Region = varomint::MagnificationSlotRegion;
+using Region = varomint::SlotRegion;
 
 namespace {
 

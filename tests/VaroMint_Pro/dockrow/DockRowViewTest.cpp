@@ -6,12 +6,18 @@
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
+#include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
+#include "VaroMint_Pro/dock/window/services/RowMagnificationTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/DockBackgroundPainter.h"
+#include "VaroMint_Pro/ui/DockBackgroundSurface.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +78,28 @@ private:
     DockIconEnvironment environment_;
 };
 
+// A desktop with the dock's background drawn behind the row, as its window draws it.
+class Backdrop : public QWidget {
+public:
+    Backdrop(ColorScheme scheme) : scheme_(scheme) {}
+    DockRowView* row = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), scheme_ == ColorScheme::dark ? QColor(40, 40, 44) : QColor(226, 226, 230));
+        if (!row) return;
+        const QMarginsF m = row->overflowMargins();
+        const QRectF content(QPointF(row->pos()) + QPointF(std::ceil(m.left()), std::ceil(m.top())),
+                             row->geometry().size);
+        paintDockBackground(p, content.adjusted(-5, -5, 5, 5), 14, DockBackgroundConfiguration{},
+                            DockBackgroundSurface::dock, scheme_);
+    }
+
+private:
+    ColorScheme scheme_;
+};
+
 class DockRowViewTest : public profiles_test::ProfileStoreFixture {
 protected:
     DockRowViewTest() {
@@ -127,6 +155,11 @@ TEST_F(DockRowViewTest, TilesStandWhereTheGeometryPutsThemAndKeepTheirWidgetsAcr
     const QRectF expected = row.geometry().center[0].translated(std::ceil(m.left()), std::ceil(m.top()));
     EXPECT_EQ(first->mapTo(&row, QPoint(0, 0)), expected.topLeft().toPoint());
     EXPECT_TRUE(row.tile("unpinned-sep"));
+    // The drop area's probe covers exactly the center row; its host holds the center tiles.
+    QWidget* probe = row.pinnedDropAreaFrame();
+    EXPECT_EQ(QRect(probe->mapTo(&row, QPoint(0, 0)), probe->size()),
+              row.geometry().centerRow.translated(std::ceil(m.left()), std::ceil(m.top())).toAlignedRect());
+    EXPECT_EQ(first->parentWidget(), row.pinnedDropAreaHost());
     EXPECT_TRUE(row.tile("profileButton"));
 
     // A rebuild with one tile fewer keeps the others' widgets.
@@ -137,9 +170,20 @@ TEST_F(DockRowViewTest, TilesStandWhereTheGeometryPutsThemAndKeepTheirWidgetsAcr
     EXPECT_EQ(tiles->created, made);
     EXPECT_FALSE(row.tile(content(DockPosition::bottom, 5).pinned.last().id()));
 
+    // Two slots under one id: the first keeps the tile, the second gets none.
+    DockRowContent twice = c;
+    twice.pinned << c.pinned[0];
+    row.setPlan(DockRowPlan::assemble(settings(), twice));
+    EXPECT_EQ(row.tile(c.pinned[0].id()), first);
+    EXPECT_EQ(first->mapTo(&row, QPoint(0, 0)), expected.topLeft().toPoint());
+    row.setPlan(DockRowPlan::assemble(settings(), c));
+
     // The pill takes hover and the click: the gear lights, and the release opens the settings.
     QWidget* pill = row.settingsPill();
     ASSERT_TRUE(pill);
+    pill->setProperty("marked", true);
+    row.setPlan(DockRowPlan::assemble(settings(), c));
+    EXPECT_TRUE(row.settingsPill()->property("marked").toBool());  // kept while nothing it is built from changes
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(pill, &enter);
     EXPECT_TRUE(row.settingsPillHoverState().isHovered());
@@ -168,29 +212,39 @@ TEST_F(DockRowViewTest, RendersAtEveryEdgeWithFewAndManyItemsInBothSchemes) {
             dark.setColor(QPalette::WindowText, Qt::white);
             QApplication::setPalette(dark);
         }
-        for (const DockPosition edge : {DockPosition::bottom, DockPosition::left, DockPosition::right}) {
+        for (const DockPosition edge : {DockPosition::bottom, DockPosition::top, DockPosition::left, DockPosition::right}) {
             for (const int items : {5, 40}) {
                 SCOPED_TRACE(QStringLiteral("%1 %2 items").arg(int(edge)).arg(items).toStdString());
                 DockSettings s = settings();
                 // Forty icons at full size do not fit: the row scrolls and feathers its end.
                 s.forceIdealIconSize = items > 10;
-                QWidget host;
+                Backdrop host(scheme);
                 auto& row = *new DockRowView(*tiles, {}, &host);
+                host.row = &row;
                 row.setPlan(DockRowPlan::assemble(s, content(edge, items)),
                             items > 10 ? std::optional<double>(900) : std::nullopt);
                 row.resize(row.sizeHint());
-                host.setAutoFillBackground(true);
-                QPalette palette;
-                palette.setColor(QPalette::Window, scheme == ColorScheme::dark ? QColor(40, 40, 44)
-                                                                               : QColor(226, 226, 230));
-                host.setPalette(palette);
                 row.move(20, 20);
                 host.resize(row.size() + QSize(40, 40));
                 const QImage image = host.grab().toImage();
 
                 const QString first = content(edge, items).pinned[0].id();
+                // The icon square stands on its slot; the tile's indicator room reaches toward the edge.
+                const QMarginsF m = row.overflowMargins();
+                const QRect slot = row.geometry()
+                                       .center[0]
+                                       .translated(std::ceil(m.left()), std::ceil(m.top()))
+                                       .toRect();
+                const QRect tileFrame(row.tile(first)->mapTo(&row, QPoint(0, 0)), row.tile(first)->size());
+                if (edge == DockPosition::left) EXPECT_EQ(tileFrame.topRight(), slot.topRight());
+                else if (edge == DockPosition::top) EXPECT_EQ(tileFrame.bottomLeft(), slot.bottomLeft());
+                else EXPECT_EQ(tileFrame.topLeft(), slot.topLeft());
                 const QPoint centre = row.tile(first)->mapTo(&host, row.tile(first)->rect().center());
-                EXPECT_NE(image.pixelColor(centre), palette.color(QPalette::Window)) << "the first tile is drawn";
+                const QColor drawn = image.pixelColor(centre), expected = tileColor(first);
+                EXPECT_LT(std::abs(drawn.red() - expected.red()) + std::abs(drawn.green() - expected.green()) +
+                              std::abs(drawn.blue() - expected.blue()),
+                          24)
+                    << "the first tile is drawn";
                 EXPECT_EQ(row.geometry().scrollEdges.canScrollTrailing, items > 10);
                 if (!folder.isEmpty()) {
                     QDir().mkpath(folder);
@@ -242,6 +296,70 @@ TEST_F(DockRowViewTest, AWheelAlongAnOverfullRowScrollsItWithinItsEnds) {
     for (int i = 0; i < 200; ++i) turn({-120, 0});
     EXPECT_DOUBLE_EQ(row.scrollOffset(), overflow);
     EXPECT_FALSE(row.geometry().scrollEdges.canScrollTrailing);
+
+struct Target : varomint::RowMagnificationTarget {
+    void setViewportFrame(const QRectF& frame, double) override { viewport = frame; }
+    QRectF contentViewportFrame() const override { return {}; }
+    void setContentViewportFrame(const QRectF&) override {}
+    QRectF activeContentFrame() const override { return active; }
+    void setActiveContentFrame(const QRectF& frame) override { active = frame; }
+    void setLeadingDeadZoneRestEdge(std::optional<double> edge) override { deadZone = edge; }
+    void setActiveHoverRegions(const QSet<varomint::SlotRegion>&) override {}
+    QRectF viewport, active;
+    std::optional<double> deadZone;
+};
+
+TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndItsScrollEdges) {
+    QWidget window;
+    auto* row = new DockRowView(*tiles, {}, &window);
+    row->move(100, 7);
+    Target target;
+    DockRowMagnificationGeometry geometry(target);
+    DockScrollEdgeStore edges;
+    row->setMagnificationGeometry(&geometry);
+    row->setScrollEdgeStore(&edges);
+    DockSettings s = settings();
+    s.showSettingsIcon = false;
+    s.forceIdealIconSize = true;
+    row->setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 20)), 600);
+
+    const QMarginsF m = row->overflowMargins();
+    const QPointF origin(100 + std::ceil(m.left()), 7 + std::ceil(m.top()));
+    EXPECT_EQ(geometry.viewportFrame(), row->geometry().magnificationSpace.translated(origin));
+    ASSERT_EQ(row->plan().leading.front().kind, DockRowSlot::Kind::profileButton);
+    EXPECT_EQ(geometry.leadingControlsRestFrame(), row->geometry().leading.front().translated(origin));
+    EXPECT_EQ(target.deadZone, row->geometry().leading.front().translated(origin).right());
+    EXPECT_TRUE(edges.edges().canScrollTrailing);
+
+    // Without the profile button the dead zone goes.
+    s.showProfileButton = false;
+    DockRowContent c = content(DockPosition::bottom, 20);
+    c.hasLeadingContent = false;
+    row->setPlan(DockRowPlan::assemble(s, c), 600);
+    EXPECT_EQ(target.deadZone, std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DockRowViewTest, ADragOfFilesOverTheDockIsNoticedButItsDropIsNotTaken) {
+    DockRowView row(*tiles, {});
+    row.setPlan(DockRowPlan::assemble(settings(), content(DockPosition::bottom, 3)));
+    row.resize(row.sizeHint());
+    QList<bool> targeted;
+    QObject::connect(&row, &DockRowView::dropTargetedChanged, [&](bool on) { targeted << on; });
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/Users/me/report.pdf")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&row, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_TRUE(row.isDropTargeted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&row, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(targeted, QList<bool>({true, false}));
+    EXPECT_FALSE(DockRowView::isNoticedDrag(QMimeData()));
 }
 
 }  // namespace

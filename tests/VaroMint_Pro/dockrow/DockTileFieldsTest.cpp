@@ -69,7 +69,7 @@ TEST(WidgetStackTileFieldsTest, HiddenWidgetsLeaveOnlyTheTrashAndOnlyTheCenterRo
     s.enableMagnification = false;
     MagnificationCoordinator coordinator;
     const WidgetStackConfig clock{.id = "clock"}, trash{.id = "default-trash"};
-    using R = MagnificationSlotRegion;
+    using R = SlotRegion;
     EXPECT_FALSE(WidgetStackTileFields::make(clock, R::content, 48, DockPosition::bottom, s, true, &coordinator));
     const auto bin = WidgetStackTileFields::make(trash, R::trailingAccessory, 48, DockPosition::bottom, s, true,
                                                  &coordinator);

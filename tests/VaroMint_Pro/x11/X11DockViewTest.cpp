@@ -46,8 +46,13 @@ public:
 
     bool ok() const { return !xcb_connection_has_error(c_); }
 
-    // The width of the dock's outline; none until the program maps its dock.
     std::optional<int> dockWidth(qint64 pid) {
+        const std::optional<QRect> outline = dockOutline(pid);
+        return outline ? std::optional<int>(outline->width()) : std::nullopt;
+    }
+
+    // The dock's outline in root coordinates; none until the program maps its dock.
+    std::optional<QRect> dockOutline(qint64 pid) {
         const auto list = owned(xcb_get_property_reply(
             c_, xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr));
         if (!list) return std::nullopt;
@@ -63,7 +68,10 @@ public:
             if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry || geometry->width < 200)
                 continue;
             const QRegion drawn = boundingShape(w);
-            if (!drawn.isEmpty() && drawn.boundingRect().width() < geometry->width) return drawn.boundingRect().width();
+            const auto origin =
+                owned(xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr));
+            if (origin && !drawn.isEmpty() && drawn.boundingRect().width() < geometry->width)
+                return drawn.boundingRect().translated(origin->dst_x, origin->dst_y);
         }
         return std::nullopt;
     }
@@ -151,6 +159,14 @@ TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
     ASSERT_TRUE(with);
     EXPECT_GT(*with, *before);
     screenshot(x, QStringLiteral("dockview-xterm"));
+    if (!qEnvironmentVariableIsEmpty(kScreenshotVariable)) {
+        // The pointer on the xterm's tile, the last but the trash: its name shows above it.
+        const QRect outline = *server.dockOutline(pid);
+        const QPoint tile(outline.right() - 5 - 48 - 4 - 24, outline.center().y());
+        x.xdotool({QStringLiteral("mousemove"), QString::number(tile.x()), QString::number(tile.y())});
+        std::this_thread::sleep_for(1500ms);
+        screenshot(x, QStringLiteral("dockview-hover"));
+    }
 
     xterm->kill();
     EXPECT_TRUE(waitFor([&] { return server.dockWidth(pid) == before; }, 20s)) << "the tile leaves with the xterm";

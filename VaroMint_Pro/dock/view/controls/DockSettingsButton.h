@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationSlotRegion.h"
+#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
 
 #include <QPointer>
 #include <QSizeF>
@@ -24,7 +24,7 @@ public:
         DockPosition dockPosition = DockPosition::bottom;
         double cardRadius = 0;
         QPointer<MagnificationCoordinator> magnificationCoordinator;
-        MagnificationSlotRegion magnificationRegion = MagnificationSlotRegion::leadingAccessory;
+        SlotRegion magnificationRegion = SlotRegion::leadingAccessory;
         double contentsScaleBoost = 1;
         QPointer<DockIconHoverState> externalHoverState;
         QString iconId;

@@ -21,7 +21,9 @@ inline const QString kDefaultTrashStack = QStringLiteral("default-trash");
 inline QString pinnedSeparatorId(const QString& modelId) { return QStringLiteral("pinned-sep-") + modelId; }
 // The frame capture of the pinned slot at `index` of the resolved list, and of the running
 // tile at `offset`: they follow positions, not items.
-inline QString pinnedItemFrameId(qsizetype index) { return QStringLiteral("profileEditPinnedItem-%1").arg(index); }
-inline QString runningAppFrameId(qsizetype offset) { return QStringLiteral("profileEditRunningApp-%1").arg(offset); }
+inline const QString kPinnedItemFramePrefix = QStringLiteral("profileEditPinnedItem-");
+inline const QString kRunningAppFramePrefix = QStringLiteral("profileEditRunningApp-");
+inline QString pinnedItemFrameId(qsizetype index) { return kPinnedItemFramePrefix + QString::number(index); }
+inline QString runningAppFrameId(qsizetype offset) { return kRunningAppFramePrefix + QString::number(offset); }
 
 }  // namespace varomint::dockrow

@@ -77,13 +77,13 @@ void DockRowMagnificationGeometry::leadingControlsDisappeared() {
     sync();
 }
 
-void DockRowMagnificationGeometry::magnificationSpaceAppeared(const QSet<MagnificationSlotRegion>& regions) {
+void DockRowMagnificationGeometry::magnificationSpaceAppeared(const QSet<SlotRegion>& regions) {
     magnificationRegionsChanged(regions);
 }
 
-void DockRowMagnificationGeometry::magnificationRegionsChanged(const QSet<MagnificationSlotRegion>& regions) {
+void DockRowMagnificationGeometry::magnificationRegionsChanged(const QSet<SlotRegion>& regions) {
     sync();
-    target_.setActiveHoverRegions(regions.isEmpty() ? QSet{MagnificationSlotRegion::content} : regions);
+    target_.setActiveHoverRegions(regions.isEmpty() ? QSet{SlotRegion::content} : regions);
 }
 
 }  // namespace varomint

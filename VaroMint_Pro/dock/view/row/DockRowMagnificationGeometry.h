@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationSlotRegion.h"
+#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 
 #include <QRectF>
@@ -40,8 +40,8 @@ public:
     void storeMagnificationContentFrame(const QRectF& frame);
     void leadingControlsFrameChanged(const QRectF& frame);
     void leadingControlsDisappeared();
-    void magnificationSpaceAppeared(const QSet<MagnificationSlotRegion>& regions);
-    void magnificationRegionsChanged(const QSet<MagnificationSlotRegion>& regions);
+    void magnificationSpaceAppeared(const QSet<SlotRegion>& regions);
+    void magnificationRegionsChanged(const QSet<SlotRegion>& regions);
     void sync();
 
     const QRectF& viewportFrame() const { return viewport_; }

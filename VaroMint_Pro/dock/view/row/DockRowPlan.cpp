@@ -18,7 +18,7 @@ class Assembler {
 public:
     Assembler(const DockSettings& settings, const DockRowContent& content) : s_(settings), c_(content) {}
 
-    void runningSection(QList<DockRowSlot>& out, DockRowZone zone, MagnificationSlotRegion region) const {
+    void runningSection(QList<DockRowSlot>& out, DockRowZone zone, SlotRegion region) const {
         if (c_.runningAppsShown) {
             if (!c_.unpinned.isEmpty() && s_.showDockSeparators)
                 out.push_back({.kind = DockRowSlot::Kind::separator, .id = dockrow::kUnpinnedSeparator, .zone = zone,
@@ -41,7 +41,7 @@ public:
                            .model = DockIconModel(window)});
     }
 
-    void handoff(QList<DockRowSlot>& out, DockRowZone zone, MagnificationSlotRegion region) const {
+    void handoff(QList<DockRowSlot>& out, DockRowZone zone, SlotRegion region) const {
         if (c_.hasHandoffActivity)
             out.push_back({.kind = DockRowSlot::Kind::handoff, .id = kHandoffTile, .zone = zone, .region = region});
     }
@@ -51,7 +51,7 @@ public:
         return s_.showWidgets;
     }
 
-    void entry(QList<DockRowSlot>& out, const PinnedIconEntry& e, DockRowZone zone, MagnificationSlotRegion region) const {
+    void entry(QList<DockRowSlot>& out, const PinnedIconEntry& e, DockRowZone zone, SlotRegion region) const {
         DockRowSlot slot{.id = e.icon.id(), .zone = zone, .region = region, .model = e.icon, .pinnedIndex = e.index,
                          .captureFrameId = dockrow::pinnedItemFrameId(e.index)};
         const auto& v = e.icon.value();
@@ -80,13 +80,13 @@ public:
         out.push_back(std::move(slot));
     }
 
-    DockRowSlot trashStack(DockRowZone zone, MagnificationSlotRegion region) const {
+    DockRowSlot trashStack(DockRowZone zone, SlotRegion region) const {
         return {.kind = DockRowSlot::Kind::widgetStack, .id = c_.dockEndTrashStack->id, .zone = zone,
                 .region = region, .model = DockIconModel(*c_.dockEndTrashStack),
                 .magnifies = c_.widgetMagnificationApplies};
     }
 
-    DockRowSlot widgetsSeparator(const QString& id, DockRowZone zone, MagnificationSlotRegion region) const {
+    DockRowSlot widgetsSeparator(const QString& id, DockRowZone zone, SlotRegion region) const {
         return {.kind = DockRowSlot::Kind::separator, .id = id, .zone = zone, .region = region,
                 .magnifies = c_.widgetMagnificationApplies};
     }
@@ -141,7 +141,7 @@ OverflowFeatherMask restMask(const DockSettings& s, const DockRowContent& c) {
 }  // namespace
 
 DockRowPlan DockRowPlan::assemble(const DockSettings& s, const DockRowContent& c) {
-    using Region = MagnificationSlotRegion;
+    using Region = SlotRegion;
     const Assembler build(s, c);
     DockRowPlan plan;
     plan.edge = c.edge;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/model/DockIconModel.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationSlotRegion.h"
+#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ struct DockRowSlot {
     Kind kind = Kind::pinnedTile;
     QString id;
     DockRowZone zone = DockRowZone::center;
-    MagnificationSlotRegion region = MagnificationSlotRegion::content;
+    SlotRegion region = SlotRegion::content;
     // The pinned model (tiles, separators, spacers, pinned stacks), the running application,
     // the window or the stack the slot shows.
     std::optional<DockIconModel> model;

@@ -3,14 +3,18 @@
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
+#include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 #include "VaroMint_Pro/dock/view/row/DockSpacer.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 
+#include <QDragEnterEvent>
 #include <QSet>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varomint {
@@ -27,19 +31,17 @@ QRectF maskedRow(const DockRowGeometry& g, const DockRowPlan& plan) {
     return isHorizontal(plan.edge) ? g.centerRow.adjusted(pad, 0, -pad, 0) : g.centerRow.adjusted(0, pad, 0, -pad);
 }
 
-QRect outward(const QRectF& r) {
-    const int left = int(std::floor(r.left())), top = int(std::floor(r.top()));
-    return {left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top};
-}
-
-// A tile larger than its slot (a fixed-size tile with its indicator room toward the screen
-// edge) keeps its icon square on the slot and lets the extra reach toward the edge.
+// A fixed-size tile deeper than its slot (its indicator room toward the screen edge) keeps its
+// icon square on the slot and lets the extra reach toward the edge; one shorter than its slot
+// along the row (a one-icon tile in a wider widget slot) stands in the slot's middle.
 QRect tileFrame(const QRectF& slot, const QWidget* tile, DockPosition edge) {
     const QSize fixed = tile->minimumSize() == tile->maximumSize() ? tile->minimumSize() : QSize();
     if (fixed.isEmpty()) return slot.toRect();
     QPointF at = slot.topLeft();
     if (edge == DockPosition::top) at.ry() -= std::max(0.0, fixed.height() - slot.height());
     if (edge == DockPosition::left) at.rx() -= std::max(0.0, fixed.width() - slot.width());
+    if (isHorizontal(edge)) at.rx() += std::max(0.0, slot.width() - fixed.width()) / 2;
+    else at.ry() += std::max(0.0, slot.height() - fixed.height()) / 2;
     return {at.toPoint(), fixed};
 }
 
@@ -51,8 +53,11 @@ DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget
                .scrollRouter = controls_.scrollRouter,
                .navController = controls_.navController,
                .onScrollEdgesChange = [this](const DockScrollEdges& edges) { emit scrollEdgesChanged(edges); }}),
-      centerRow_(new QWidget(this)), pillHover_(new DockIconHoverState(this)) {
+      centerRow_(new QWidget(this)), dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)) {
+    setAcceptDrops(true);
     centerRow_->setObjectName(dockrow::kPinnedDropAreaFrame);
+    dropAreaProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dropAreaProbe_->lower();
 }
 
 DockRowView::~DockRowView() = default;
@@ -113,6 +118,8 @@ void DockRowView::reconcile() {
     QSet<QString> shown;
     for (const QList<DockRowSlot>* zone : {&plan_.leading, &plan_.center, &plan_.trailing}) {
         for (const DockRowSlot& slot : *zone) {
+            // Tiles are keyed by slot id: a second slot under an id already shown gets no tile.
+            if (shown.contains(slot.id)) continue;
             shown.insert(slot.id);
             QWidget* parent = slot.zone == DockRowZone::center ? centerRow_ : this;
             auto it = tiles_.find(slot.id);
@@ -142,21 +149,28 @@ void DockRowView::reconcile() {
     }
 
     // The pill is made again only when what it is built from changes; its hover state stays.
+    const QString pillKey = plan_.settingsPillLength ? QStringLiteral("%1/%2/%3/%4/%5")
+                                                            .arg(*plan_.settingsPillLength)
+                                                            .arg(plan_.iconSize)
+                                                            .arg(int(plan_.edge))
+                                                            .arg(plan_.chin)
+                                                            .arg(plan_.cardRadius)
+                                                      : QString();
+    if (pill_ && pillKey == pillKey_) return;
     delete pill_.data();
-    if (plan_.settingsPillLength) {
-        DockSettingsButton::Fields button{plan_.iconSize, plan_.edge, plan_.cardRadius, nullptr,
-                                          MagnificationSlotRegion::leadingAccessory, 1, pillHover_,
-                                          dockrow::kSettingsButton};
-        SettingsPillContainer::Fields pill{plan_.edge,
-                                           *plan_.settingsPillLength,
-                                           controls_.expansionController,
-                                           pillHover_,
-                                           controls_.showsPillBackground,
-                                           plan_.chin,
-                                           controls_.openSettingsWindow};
-        pill_ = new SettingsPillContainer(pill, new DockSettingsButton(button), this);
-        pill_->show();
-    }
+    pillKey_ = pillKey;
+    if (!plan_.settingsPillLength) return;
+    DockSettingsButton::Fields button{plan_.iconSize, plan_.edge, plan_.cardRadius, nullptr,
+                                      SlotRegion::leadingAccessory, 1, pillHover_, dockrow::kSettingsButton};
+    SettingsPillContainer::Fields pill{plan_.edge,
+                                       *plan_.settingsPillLength,
+                                       controls_.expansionController,
+                                       pillHover_,
+                                       controls_.showsPillBackground,
+                                       plan_.chin,
+                                       controls_.openSettingsWindow};
+    pill_ = new SettingsPillContainer(pill, new DockSettingsButton(button), this);
+    pill_->show();
 }
 
 QMarginsF DockRowView::overflowMargins() const {
@@ -182,6 +196,7 @@ void DockRowView::relayout() {
     plan_.mask.scrollEdges = geometry_.scrollEdges;
     const QMarginsF margins = overflowMargins();
     const QPointF origin(std::ceil(margins.left()), std::ceil(margins.top()));
+    origin_ = origin;
 
     // The center row's widget spans its mask and clips its tiles to it, so magnified and
     // bouncing icons can leave the row while icons scrolled past an end are cut off. (The tiles
@@ -189,13 +204,18 @@ void DockRowView::relayout() {
     // feathered ends are left to the scrolling row.)
     const QRectF row = maskedRow(geometry_, plan_).translated(origin);
     const std::optional<QRectF> mask = plan_.mask.liveRect(row.size());
-    const QRect centerFrame = outward((mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)));
+    const QRect centerFrame =
+        (mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)).toAlignedRect();
     centerRow_->setGeometry(centerFrame);
+    dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
+    dropAreaProbe_->lower();
 
+    QSet<QString> placed;
     const auto place = [&](const QList<DockRowSlot>& slotList, const QList<QRectF>& frames, QPointF shift) {
         for (qsizetype i = 0; i < slotList.size() && i < frames.size(); ++i) {
             QWidget* widget = tile(slotList[i].id);
-            if (!widget) continue;
+            if (!widget || placed.contains(slotList[i].id)) continue;
+            placed.insert(slotList[i].id);
             widget->setGeometry(tileFrame(frames[i].translated(shift), widget, plan_.edge));
             if (slotList[i].kind == DockRowSlot::Kind::separator) widget->lower();
         }
@@ -208,6 +228,70 @@ void DockRowView::relayout() {
     if (pill_ && geometry_.settingsPill) pill_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
 
     updateGeometry();
+    if (scrollEdgeStore_) scrollEdgeStore_->update(geometry_.scrollEdges);
+    reportGeometry();
+}
+
+void DockRowView::setMagnificationGeometry(DockRowMagnificationGeometry* geometry) {
+    magnification_ = geometry;
+    reportedLeadingControls_ = false;
+    reportGeometry();
+}
+
+void DockRowView::setScrollEdgeStore(DockScrollEdgeStore* store) {
+    scrollEdgeStore_ = store;
+    if (store) store->update(geometry_.scrollEdges);
+}
+
+void DockRowView::moveEvent(QMoveEvent*) { reportGeometry(); }
+
+// Files, links and images are data too: any drag that carries something.
+bool DockRowView::isNoticedDrag(const QMimeData& data) { return !data.formats().isEmpty(); }
+
+void DockRowView::setDropTargeted(bool targeted) {
+    if (targeted == isDropTargeted_) return;
+    isDropTargeted_ = targeted;
+    emit dropTargetedChanged(targeted);
+}
+
+void DockRowView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!event->mimeData() || !isNoticedDrag(*event->mimeData())) return event->ignore();
+    event->acceptProposedAction();
+    setDropTargeted(true);
+}
+
+void DockRowView::dragLeaveEvent(QDragLeaveEvent*) { setDropTargeted(false); }
+
+// Only tells the dock that a drag is over it: the drop itself is refused here.
+void DockRowView::dropEvent(QDropEvent* event) {
+    event->ignore();
+    setDropTargeted(false);
+}
+
+void DockRowView::reportGeometry() {
+    if (!magnification_) return;
+    const QPointF toWindow = origin_ + QPointF(mapTo(window(), QPoint(0, 0)));
+    magnification_->viewportFrameChanged(geometry_.magnificationSpace.translated(toWindow));
+    // The scrolling content, laid out from the first center slot for its whole length.
+    const QRectF row = maskedRow(geometry_, plan_);
+    const double start = geometry_.center.isEmpty()
+                             ? (isHorizontal(plan_.edge) ? row.left() : row.top())
+                             : (isHorizontal(plan_.edge) ? geometry_.center.front().left() : geometry_.center.front().top());
+    const QRectF content = isHorizontal(plan_.edge)
+                               ? QRectF(start, row.top(), geometry_.centerContentLength, row.height())
+                               : QRectF(row.left(), start, row.width(), geometry_.centerContentLength);
+    magnification_->storeMagnificationContentFrame(content.translated(toWindow));
+    const auto button = std::find_if(plan_.leading.cbegin(), plan_.leading.cend(), [](const DockRowSlot& slot) {
+        return slot.kind == DockRowSlot::Kind::profileButton;
+    });
+    if (button != plan_.leading.cend() && geometry_.leading.size() == plan_.leading.size()) {
+        magnification_->leadingControlsFrameChanged(
+            geometry_.leading[button - plan_.leading.cbegin()].translated(toWindow));
+        reportedLeadingControls_ = true;
+    } else if (reportedLeadingControls_) {
+        magnification_->leadingControlsDisappeared();
+        reportedLeadingControls_ = false;
+    }
 }
 
 QSize DockRowView::sizeHint() const {

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/window/services/scroll/ScrollableDockIconsRow.h"
 
 #include <QHash>
+#include <QMimeData>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,7 +18,9 @@ class DockIconHoverState;
 class DockNavController;
 class DockScrollRouter;
 class MagnificationCoordinator;
+class DockRowMagnificationGeometry;
 class DockRowTileFactory;
+class DockScrollEdgeStore;
 
 // The dock row on screen: the settings pill, the zone stack and the masked center row,
 // placed by the row's geometry. Tiles keep their widgets (and private state) while their slot
@@ -51,6 +54,12 @@ public:
     // The magnification's live spreads and occlusions at the row's ends.
     void setMaskSpread(double leading, double trailing, double leadingOcclusion = 0, double trailingOcclusion = 0);
 
+    // Where the row reports its geometry: the zone stack's and the content's frames and the
+    // profile button slot's, in window coordinates, whenever they may have moved; and its
+    // scroll edges. Neither is owned.
+    void setMagnificationGeometry(DockRowMagnificationGeometry* geometry);
+    void setScrollEdgeStore(DockScrollEdgeStore* store);
+
     const DockRowPlan& plan() const { return plan_; }
     const DockRowGeometry& geometry() const { return geometry_; }
     // Room kept around the row for what the mask lets overflow it.
@@ -58,9 +67,19 @@ public:
     // The tile widget of a slot id; none when the slot shows nothing.
     QWidget* tile(const QString& slotId) const;
     DockIconHoverState& settingsPillHoverState() const { return *pillHover_; }
+    // The pinned drop area: the widget that holds the center row's tiles (drags over them reach
+    // it), which spans the row's overflow mask; and a probe that covers exactly the center row,
+    // padding included, whose frame is the drop area's frame.
+    QWidget* pinnedDropAreaHost() const { return centerRow_; }
+    QWidget* pinnedDropAreaFrame() const { return dropAreaProbe_; }
     QWidget* settingsPill() const { return pill_; }
 
     QSize sizeHint() const override;
+    // A drag of files, links, images or data is over the dock; drops themselves are taken by
+    // the center row's layers and the tiles.
+    bool isDropTargeted() const { return isDropTargeted_; }
+    // The content a drag over the dock is noticed for.
+    static bool isNoticedDrag(const QMimeData& data);
 
 protected:
     // A wheel or swipe along the dock that the dock's tracker left alone scrolls the row.
@@ -68,6 +87,13 @@ protected:
 
 signals:
     void scrollEdgesChanged(const varomint::DockScrollEdges& edges);
+    void dropTargetedChanged(bool targeted);
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Tile {
@@ -78,6 +104,8 @@ private:
     QWidget* makeTile(const DockRowSlot& slot, QWidget* parent);
     void reconcile();
     void relayout();
+    void reportGeometry();
+    void setDropTargeted(bool targeted);
 
     DockRowTileFactory& factory_;
     Controls controls_;
@@ -86,9 +114,16 @@ private:
     ScrollableDockIconsRow scroll_;
     DockRowGeometry geometry_;
     QWidget* centerRow_;  // child, spanning the center row's mask
+    QWidget* dropAreaProbe_;  // child of centerRow_
     DockIconHoverState* pillHover_;  // child
     QPointer<QWidget> pill_;
+    QString pillKey_;  // what the pill was built from
     QHash<QString, Tile> tiles_;
+    DockRowMagnificationGeometry* magnification_ = nullptr;
+    QPointer<DockScrollEdgeStore> scrollEdgeStore_;
+    QPointF origin_;  // the row's top-left inside this widget, past the overflow room
+    bool reportedLeadingControls_ = false;
+    bool isDropTargeted_ = false;
 };
 
 }  // namespace varomint

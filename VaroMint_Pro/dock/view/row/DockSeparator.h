@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dock/view/row/DockSeparatorMetrics.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationSlotRegion.h"
+#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +21,7 @@ public:
         DockPosition position = DockPosition::bottom;
         double iconSize = 48;
         QPointer<MagnificationCoordinator> magnificationCoordinator;
-        MagnificationSlotRegion magnificationRegion = MagnificationSlotRegion::content;
+        SlotRegion magnificationRegion = SlotRegion::content;
         bool magnifies = true;
     };
 

@@ -6,7 +6,7 @@
 namespace varomint {
 
 std::optional<WidgetStackTileFields> WidgetStackTileFields::make(const WidgetStackConfig& stack,
-                                                                 MagnificationSlotRegion region, double iconSize,
+                                                                 SlotRegion region, double iconSize,
                                                                  DockPosition edge, const DockSettings& s,
                                                                  bool widgetMagnificationApplies,
                                                                  MagnificationCoordinator* coordinator) {
@@ -23,7 +23,7 @@ std::optional<WidgetStackTileFields> WidgetStackTileFields::make(const WidgetSta
     f.magnificationCoordinator = s.enableMagnification ? coordinator : nullptr;
     f.magnificationRegion = region;
     f.magnifies = widgetMagnificationApplies;
-    f.usesRowDropExclusion = region == MagnificationSlotRegion::content;
+    f.usesRowDropExclusion = region == SlotRegion::content;
     return f;
 }
 

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationSlotRegion.h"
+#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
 #include "VaroMint_Pro/settings/WidgetStackSettings.h"
 
 #include <QPointer>
@@ -29,7 +29,7 @@ struct WidgetStackTileFields {
     bool keepMagnificationWithPanels = false;
     WidgetStackSettings settings;
     QPointer<MagnificationCoordinator> magnificationCoordinator;  // none while magnification is off
-    MagnificationSlotRegion magnificationRegion = MagnificationSlotRegion::content;
+    SlotRegion magnificationRegion = SlotRegion::content;
     bool magnifies = true;
     // Only a stack of the center row keeps drops off itself through the row's exclusion store.
     bool usesRowDropExclusion = false;
@@ -37,7 +37,7 @@ struct WidgetStackTileFields {
     double cardPadding = kCardPadding;
 
     // None for a stack other than the dock-end trash while widgets are hidden.
-    static std::optional<WidgetStackTileFields> make(const WidgetStackConfig& stack, MagnificationSlotRegion region,
+    static std::optional<WidgetStackTileFields> make(const WidgetStackConfig& stack, SlotRegion region,
                                                      double iconSize, DockPosition edge, const DockSettings& settings,
                                                      bool widgetMagnificationApplies,
                                                      MagnificationCoordinator* coordinator);

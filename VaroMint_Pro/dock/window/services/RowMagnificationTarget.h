@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/MagnificationSlotRegion.h"
+#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
 
 #include <QRectF>
 #include <QSet>
@@ -23,9 +23,7 @@ public:
     virtual void setActiveContentFrame(const QRectF& frame) = 0;
     virtual void setLeadingDeadZoneRestEdge(std::optional<double> edge) = 0;
     // Also marks the merged hover spans for rebuilding.
-    virtual void setActiveHoverRegions(const QSet<MagnificationSlotRegion>& regions) = 0;
+    virtual void setActiveHoverRegions(const QSet<SlotRegion>& regions) = 0;
 };
-
-inline size_t qHash(MagnificationSlotRegion region, size_t seed = 0) { return ::qHash(int(region), seed); }
 
 }  // namespace varomint

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Corvalle/controls/SettingsPermissionState.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+class QMenu;
+
+namespace corvalle {
+
+// A line of permission chips (green when granted, orange when missing) with an "Allow…"
+// control for the missing ones; once a grant was started for a feature that needs a restart, a
+// restart hint with an optional "Restart" button stays below for the note's life. [main]
+class SettingsPermissionNote : public QWidget {
+    Q_OBJECT
+
+public:
+    SettingsPermissionNote(QList<SettingsPermissionState> permissions, bool requiresRestart,
+                           std::function<void()> onRestart, QWidget* parent = nullptr);
+
+    // Null when nothing is missing.
+    QAbstractButton* allowControl() const { return allow_; }
+    // The grant choices of the "Allow…" menu; null unless two or more are missing.
+    QMenu* allowMenu() const { return menu_; }
+    bool showsRestartNote() const { return restartLine_ && !restartLine_->isHidden(); }
+    QAbstractButton* restartButton() const { return restart_; }
+    // Runs the grant step for the missing permission at `index` of the missing ones.
+    void grant(qsizetype index);
+
+private:
+    QList<SettingsPermissionState> missing_;
+    bool requiresRestart_;
+    QAbstractButton* allow_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QWidget* restartLine_ = nullptr;
+    QAbstractButton* restart_ = nullptr;
+};
+
+}  // namespace corvalle

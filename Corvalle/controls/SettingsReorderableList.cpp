@@ -1,0 +1,176 @@
+#include "Corvalle/controls/SettingsReorderableList.h"
+
+#include "Corvalle/controls/ListReorder.h"
+#include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsReorderableRow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace corvalle {
+
+namespace {
+constexpr int kScrollStep = 3;
+}  // namespace
+
+SettingsReorderableList::SettingsReorderableList(std::shared_ptr<ValueBinding<QStringList>> ids, bool reorderable,
+                                                 bool scrollable, QWidget* emptyState, RowBuilder row, QWidget* footer,
+                                                 QWidget* parent)
+    : QWidget(parent), ids_(std::move(ids)), reorderable_(reorderable), build_(std::move(row)), emptyState_(emptyState),
+      rowsBox_(new QWidget), rowsLayout_(new QVBoxLayout(rowsBox_)) {
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    rowsLayout_->setContentsMargins(8, 8, 8, 8);
+    rowsLayout_->setSpacing(4);
+    rowsLayout_->setAlignment(Qt::AlignTop);
+    if (scrollable) {
+        scroll_ = new QScrollArea(this);
+        scroll_->setWidget(rowsBox_);
+        scroll_->setWidgetResizable(true);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->viewport()->setAutoFillBackground(false);
+        rowsBox_->setAutoFillBackground(false);
+        stack->addWidget(scroll_, 1);
+    } else {
+        rowsBox_->setParent(this);
+        stack->addWidget(rowsBox_);
+    }
+    if (emptyState_) {
+        emptyState_->setParent(this);
+        emptyState_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        stack->addWidget(emptyState_, 1);
+    }
+    if (footer) stack->addWidget(footer);
+    rebuild();
+    ids_->follow([this](const QStringList&) { rebuild(); });
+}
+
+void SettingsReorderableList::rebuild() {
+    const QStringList ids = ids_->value();
+    // Rows are kept while their items stay, so a drag's row survives the moves it makes.
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        if (ids.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        delete it.value();
+        it = rows_.erase(it);
+    }
+    for (const QString& id : ids) {
+        if (rows_.contains(id)) continue;
+        QWidget* row = build_ ? build_(id) : nullptr;
+        if (!row) continue;
+        row->setParent(rowsBox_);
+        if (reorderable_) row->installEventFilter(this);
+        rows_.insert(id, row);
+    }
+    arrange();
+}
+
+void SettingsReorderableList::arrange() {
+    const QStringList ids = ids_->value();
+    while (rowsLayout_->count() > 0) rowsLayout_->takeAt(0);
+    for (const QString& id : ids)
+        if (QWidget* row = rows_.value(id)) {
+            rowsLayout_->addWidget(row);
+            row->show();
+        }
+    const bool empty = ids.isEmpty() && emptyState_;
+    if (emptyState_) emptyState_->setVisible(empty);
+    (scroll_ ? static_cast<QWidget*>(scroll_) : rowsBox_)->setVisible(!empty);
+}
+
+void SettingsReorderableList::markDragging(const QString& id, bool dragging) {
+    if (auto* row = qobject_cast<SettingsReorderableRow*>(rows_.value(id))) row->setDragging(dragging);
+}
+
+void SettingsReorderableList::beginDrag(const QString& id) {
+    if (!reorderable_ || !rows_.contains(id)) return;
+    dragging_ = id;
+    markDragging(id, true);
+}
+
+void SettingsReorderableList::dragEntered(const QString& id) {
+    QStringList ids = ids_->value();
+    if (!reorderOnEnter(ids, dragging_, id, [](const QString& s) { return s; })) return;
+    ids_->setValue(ids);
+}
+
+void SettingsReorderableList::dragMovedTo(double viewportY) {
+    if (!dragging_ || !scroll_) return;
+    switch (edgeScrollAt(viewportY, 0, scroll_->viewport()->height())) {
+    case EdgeScroll::up: edgeTimer_.start([this] { scrollBy(-kScrollStep); }); break;
+    case EdgeScroll::down: edgeTimer_.start([this] { scrollBy(kScrollStep); }); break;
+    case EdgeScroll::stop: edgeTimer_.stop(); break;
+    case EdgeScroll::keep: break;
+    }
+}
+
+void SettingsReorderableList::scrollBy(int delta) {
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    bar->setValue(std::clamp(bar->value() + delta, bar->minimum(), bar->maximum()));
+}
+
+void SettingsReorderableList::endDrag() {
+    edgeTimer_.stop();
+    if (dragging_) markDragging(*dragging_, false);
+    dragging_.reset();
+}
+
+bool SettingsReorderableList::eventFilter(QObject* watched, QEvent* event) {
+    auto* row = qobject_cast<QWidget*>(watched);
+    const QString id = row ? rows_.key(row) : QString();
+    if (id.isEmpty()) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton) {
+            pressed_ = id;
+            pressAt_ = e->globalPosition().toPoint();
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (!(e->buttons() & Qt::LeftButton) || !pressed_) break;
+        const QPoint global = e->globalPosition().toPoint();
+        if (!dragging_ && (global - pressAt_).manhattanLength() >= QApplication::startDragDistance()) beginDrag(*pressed_);
+        if (!dragging_) break;
+        // The pressed row keeps the pointer; the row under it is found by position.
+        const QPoint inBox = rowsBox_->mapFromGlobal(global);
+        for (auto it = rows_.cbegin(); it != rows_.cend(); ++it)
+            if (it.key() != *dragging_ && it.value()->geometry().contains(inBox)) {
+                dragEntered(it.key());
+                break;
+            }
+        if (scroll_) dragMovedTo(scroll_->viewport()->mapFromGlobal(global).y());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const bool wasDragging = dragging_.has_value();
+        pressed_.reset();
+        endDrag();
+        if (wasDragging) return true;  // a drag is no click on the row
+        break;
+    }
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SettingsReorderableList::paintEvent(QPaintEvent*) {
+    const SettingsColors colors = SettingsColors::of(*this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()), 8, 8);
+    p.fillPath(box, colors.primaryAt(0.045, 0.025));
+}
+
+}  // namespace corvalle

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Corvalle/controls/SettingsEdgeScrollTimer.h"
+#include "Corvalle/controls/ValueBinding.h"
+
+#include <QHash>
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace corvalle {
+
+// An ordered list the user may reorder by dragging rows: the caller's rows, 4 points apart in a
+// faintly tinted rounded box, an optional placeholder while empty and an optional footer. The
+// order is the caller's list of item ids; a drag rewrites it live each time the pointer enters
+// another row, and near the top or bottom edge the list scrolls itself. Only drags that start
+// in the list move anything. [main]
+class SettingsReorderableList : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the view of one item; `isDragging` is false for every row built.
+    using RowBuilder = std::function<QWidget*(const QString& id)>;
+
+    SettingsReorderableList(std::shared_ptr<ValueBinding<QStringList>> ids, bool reorderable, bool scrollable,
+                            QWidget* emptyState, RowBuilder row, QWidget* footer = nullptr, QWidget* parent = nullptr);
+
+    std::optional<QString> draggingId() const { return dragging_; }
+    QWidget* rowFor(const QString& id) const { return rows_.value(id); }
+    QScrollArea* scrollArea() const { return scroll_; }
+    bool isEdgeScrolling() const { return edgeTimer_.isRunning(); }
+
+    // The drag's steps, as the pointer makes them.
+    void beginDrag(const QString& id);
+    void dragEntered(const QString& id);
+    // `viewportY`: the pointer's height in the scroll view's visible area.
+    void dragMovedTo(double viewportY);
+    void endDrag();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+    void arrange();
+    void markDragging(const QString& id, bool dragging);
+    void scrollBy(int delta);
+
+    std::shared_ptr<ValueBinding<QStringList>> ids_;
+    bool reorderable_;
+    RowBuilder build_;
+    QWidget* emptyState_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* rowsBox_;
+    QVBoxLayout* rowsLayout_;
+    QHash<QString, QWidget*> rows_;
+    std::optional<QString> dragging_;
+    std::optional<QString> pressed_;
+    QPoint pressAt_;
+    SettingsEdgeScrollTimer edgeTimer_;
+};
+
+}  // namespace corvalle

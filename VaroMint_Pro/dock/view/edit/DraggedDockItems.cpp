@@ -1,0 +1,63 @@
+#include "VaroMint_Pro/dock/view/edit/DraggedDockItems.h"
+
+#include "Platform/bundle/Bundles.h"
+#include "Platform/core/Platform.h"
+#include "Platform/files/FileSystem.h"
+#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include <optional>
+
+namespace varomint {
+
+namespace {
+
+// A clean absolute path of a file on this machine, or none.
+std::optional<QString> localPath(const QUrl& url) {
+    if (!url.isValid() || !url.isLocalFile() || !url.host().isEmpty()) return std::nullopt;
+    const QString path = url.toLocalFile();
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || path.contains(QChar(0))) return std::nullopt;
+    return QDir::cleanPath(path);
+}
+
+std::optional<DockItem> itemFor(const QString& path) {
+    platform::Platform& platform = platform::Platform::current();
+    const std::optional<bool> isDirectory = platform.fileSystem().isDirectory(path);
+    if (!isDirectory) return std::nullopt;
+    const QFileInfo info(path);
+    const QUrl url = QUrl::fromLocalFile(path);
+    const auto appNamed = [&](const QString& identifier) {
+        return DockItem(DockItem::App{identifier, AppRuntimeIdentity::bundleDisplayName(url).value_or(info.completeBaseName()),
+                                      std::nullopt, path});
+    };
+    if (*isDirectory && path.endsWith(QLatin1StringView(".app"))) {
+        if (const std::optional<platform::Bundle> bundle = platform.bundles().bundleAt(path))
+            if (const std::optional<QString> identifier = bundle->bundleIdentifier(); identifier && !identifier->isEmpty())
+                return appNamed(*identifier);
+    }
+    // A desktop entry is known to the desktop by its file name.
+    if (!*isDirectory && path.endsWith(QLatin1StringView(".desktop")) && !info.completeBaseName().isEmpty())
+        return appNamed(info.completeBaseName());
+    if (*isDirectory) return DockItem(DockItem::Folder{path, info.fileName(), std::nullopt});
+    return DockItem(DockItem::File{path, info.fileName(), std::nullopt});
+}
+
+}  // namespace
+
+QList<DockItem> DraggedDockItems::fromUrls(const QList<QUrl>& urls) {
+    QList<DockItem> items;
+    for (const QUrl& url : urls)
+        if (const std::optional<QString> path = localPath(url))
+            if (std::optional<DockItem> item = itemFor(*path)) items.push_back(std::move(*item));
+    return items;
+}
+
+QList<DockItem> DraggedDockItems::fromMimeData(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    return fromUrls(data->urls());
+}
+
+}  // namespace varomint

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/model/DockItem.h"
+
+#include <QList>
+#include <QUrl>
+
+class QMimeData;
+
+namespace varomint {
+
+// The dock items a drag from outside brings: one for each local file it carries that exists,
+// an application for an application bundle or desktop entry, else a folder or a file. What a
+// drag carries is outside input: other schemes, remote hosts, relative or missing paths give
+// nothing.
+class DraggedDockItems {
+public:
+    DraggedDockItems() = delete;
+
+    static QList<DockItem> fromUrls(const QList<QUrl>& urls);
+    static QList<DockItem> fromMimeData(const QMimeData* data);
+};
+
+}  // namespace varomint

@@ -1,0 +1,63 @@
+#include "VaroMint_Pro/dock/view/edit/PinnedReorderDragFilter.h"
+
+#include "VaroMint_Pro/dock/window/services/DockKeyboardNavCoordinator.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace varomint {
+
+PinnedReorderDragFilter::PinnedReorderDragFilter(QWidget* tile, DockKeyboardNavCoordinator* coordinator,
+                                                 PinnedReorderDragGesture::Config config,
+                                                 PinnedReorderDragGesture::Callbacks callbacks,
+                                                 std::function<void()> armHaptic)
+    : QObject(tile), tile_(tile), gesture_(coordinator, std::move(config), std::move(callbacks), std::move(armHaptic)) {
+    tile->installEventFilter(this);
+    if (coordinator)
+        connect(coordinator, &DockKeyboardNavCoordinator::draggingIDChanged, this, &PinnedReorderDragFilter::updateOpacity);
+    updateOpacity();
+}
+
+void PinnedReorderDragFilter::updateOpacity() {
+    if (!tile_) return;
+    const double opacity = gesture_.opacity();
+    // The dimming is an effect of its own; a tile that draws through another effect keeps it.
+    if (!dimming_ && opacity < 1 && !tile_->graphicsEffect()) {
+        dimming_ = new QGraphicsOpacityEffect(tile_);
+        tile_->setGraphicsEffect(dimming_);
+    }
+    if (dimming_) dimming_->setOpacity(opacity);
+}
+
+bool PinnedReorderDragFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != tile_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) break;
+        pressed_ = true;
+        pressGlobal_ = mouse->globalPosition();
+        gesture_.changed({0, 0}, mouse->position());
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!pressed_) break;
+        const QPointF moved = mouse->globalPosition() - pressGlobal_;
+        gesture_.changed({moved.x(), moved.y()}, mouse->position());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!pressed_ || mouse->button() != Qt::LeftButton) break;
+        pressed_ = false;
+        gesture_.ended();
+        break;
+    }
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace varomint

@@ -1,0 +1,67 @@
+#include "VaroMint_Pro/dock/view/edit/ProfileEditDropReceiver.h"
+
+#include "VaroMint_Pro/dock/view/edit/DraggedDockItems.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QWidget>
+
+namespace varomint {
+
+ProfileEditDropReceiver::ProfileEditDropReceiver(QWidget* dropArea) : QObject(dropArea), area_(dropArea) {
+    dropArea->installEventFilter(this);
+}
+
+void ProfileEditDropReceiver::setActive(bool active) {
+    if (active == active_ || !area_) return;
+    active_ = active;
+    if (active) {
+        acceptedDropsBefore_ = area_->acceptDrops();
+        area_->setAcceptDrops(true);
+    } else {
+        area_->setAcceptDrops(acceptedDropsBefore_);
+    }
+}
+
+bool ProfileEditDropReceiver::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != area_ || !active_) return QObject::eventFilter(watched, event);
+    // A copy: what the delegate does may hand this receiver a new one.
+    const ProfileEditDockDropDelegate delegate = delegate_;
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        const QList<DockItem> items = DraggedDockItems::fromMimeData(drag->mimeData());
+        delegate.dropEntered(drag->position(), items);
+        // Taken whenever editing is on, so that the moves that follow arrive here.
+        if (delegate.isEnabled && delegate.editModeActive && !items.isEmpty())
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        const QList<DockItem> items = DraggedDockItems::fromMimeData(drag->mimeData());
+        delegate.updatePreview(drag->position(), items);
+        if (!items.isEmpty() && delegate.isInsideDropArea(drag->position()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::DragLeave:
+        delegate.dragExited();
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (delegate.performDrop(drop->position(), DraggedDockItems::fromMimeData(drop->mimeData())))
+            drop->acceptProposedAction();
+        else
+            drop->ignore();
+        return true;
+    }
+    default: return QObject::eventFilter(watched, event);
+    }
+}
+
+}  // namespace varomint

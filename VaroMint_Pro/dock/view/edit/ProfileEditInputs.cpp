@@ -1,0 +1,16 @@
+#include "VaroMint_Pro/dock/view/edit/ProfileEditInputs.h"
+
+#include "VaroMint_Pro/settings/DockSettings.h"
+
+namespace varomint {
+
+void ProfileEditInputs::applySettings(const DockSettings& settings, const DisplayKey& displayKey) {
+    dockPosition = shownDockPosition(settings.dockPositionForDisplay(displayKey));
+    dockStyle = settings.dockStyle;
+    forceIdealIconSize = settings.forceIdealIconSize;
+    iconSpacing = settings.iconSpacing;
+    widgetGap = settings.widgetGap;
+    iconMetrics = DockItemIconMetrics{settings.customIconScales, settings.iconInsetPadding, settings.iconSize};
+}
+
+}  // namespace varomint

@@ -1,0 +1,161 @@
+#include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
+
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
+#include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/Material.h"
+
+#include <QPainter>
+#include <QVariant>
+
+#include <limits>
+
+namespace varomint {
+
+namespace {
+
+const char* const kBuiltFor = "dockRowBuiltFor";  // the icon size and edge a stand-in was drawn for
+
+QString builtFor(const DockRowPlan& plan) { return QStringLiteral("%1/%2").arg(plan.iconSize).arg(int(plan.edge)); }
+
+// What a stand-in tile shows: the item's presentation, or a symbol.
+struct StandInLook {
+    QString name;
+    std::optional<DockItemIconPresentation> presentation;
+    QString symbol;
+};
+
+StandInLook lookOf(const DockRowSlot& slot) {
+    if (!slot.model) return {slot.id, std::nullopt, QStringLiteral("questionmark.square.dashed")};
+    const auto& v = slot.model->value();
+    if (const auto* item = std::get_if<DockIconModel::ItemTile>(&v)) return {item->item.displayName(), item->icon, {}};
+    if (const auto* group = std::get_if<DockIconModel::AppGroupTile>(&v)) return {group->item.displayName(), group->icon, {}};
+    if (const auto* stack = std::get_if<WidgetStackConfig>(&v)) return {stack->displayName(), std::nullopt, stack->iconSymbol()};
+    if (const auto* window = std::get_if<OrphanedWindowState>(&v)) return {window->title, std::nullopt, QStringLiteral("macwindow")};
+    return {slot.id, std::nullopt, QStringLiteral("questionmark.square.dashed")};
+}
+
+// The widget the tile's look is drawn on: an application tile's dock tile, which draws its
+// press and raise there too (Qt draws nested widget effects unreliably).
+QWidget* lookTarget(QWidget* tile) {
+    if (auto* app = qobject_cast<AppStateIconView*>(tile)) return &app->dockIcon();
+    return tile;
+}
+
+// Running tiles other than the dragged one dim while a tile is dragged.
+void dim(QWidget* tile, double opacity) {
+    DockTileLookEffect::of(*lookTarget(tile)).setLayer(DockTileLookEffect::Layer::dim, {.opacity = opacity});
+}
+
+}  // namespace
+
+DockSectionTiles::DockSectionTiles(Services services) : services_(std::move(services)), evaluation_{} {}
+
+qsizetype DockSectionTiles::keyboardIndex(const QString& id) const {
+    return evaluation_.keyboardIndex ? evaluation_.keyboardIndex(id) : 0;
+}
+
+std::optional<AppStateIconFields> DockSectionTiles::appFields(const DockAppState& state, const DockRowSlot& slot,
+                                                              const DockRowPlan& plan) const {
+    const DockTileFields::Context context{evaluation_.settings,        plan.edge,
+                                          evaluation_.superExpanded,   evaluation_.navController,
+                                          evaluation_.magnificationCoordinator, evaluation_.selectionState};
+    return DockTileFields::appTile(state, keyboardIndex(slot.id), slot.pinnedIndex, plan.iconSize, context);
+}
+
+void DockSectionTiles::decorate(QWidget* tile, const QString& iconId, const DockRowSlot& slot,
+                                const DockRowPlan& plan) const {
+    const qsizetype index = keyboardIndex(slot.id);
+    if (index >= 0 && index <= std::numeric_limits<int>::max())
+        new KeyboardFocusableIcon(iconId, int(index), slot.keyboardPreviewable, evaluation_.navController,
+                                  plan.iconSize, lookTarget(tile));
+    dim(tile, slot.opacity);
+}
+
+QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const {
+    const DockSettings& s = evaluation_.settings;
+    const StandInLook look = lookOf(slot);
+    UtilityDockIcon::Fields f;
+    f.id = slot.id;
+    f.name = look.name;
+    f.iconSize = plan.iconSize;
+    f.adornmentTextSize = s.adornmentTextSize;
+    f.dockPosition = plan.edge;
+    f.indicatorStyle = s.indicatorStyle;
+    f.showsTooltip = s.enableTooltips;
+    f.iconInsetPadding = s.iconInsetPadding;
+    f.longPressDelay = s.longPressDelay;
+    auto icon = [look](QPainter& p, const QRectF& rect, double) {
+        const QColor secondary = secondaryColor(systemColorScheme());
+        if (look.presentation) {
+            p.save();
+            p.translate(rect.topLeft());
+            DockItemIcon::paint(p, *look.presentation, rect.width(), DockItemIcon::CustomIconRenderMode::dockSlot,
+                                secondary);
+            p.restore();
+            return;
+        }
+        DockItemIcon::paintSymbol(p, look.symbol, rect.adjusted(rect.width() / 5, rect.height() / 5,
+                                                                -rect.width() / 5, -rect.height() / 5),
+                                  primaryColor(systemColorScheme()));
+    };
+    QWidget* tile = UtilityDockIcon::create(std::move(f), icon, {}, services_.environment, parent);
+    tile->setProperty(kBuiltFor, builtFor(plan));
+    return tile;
+}
+
+QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) {
+    if (slot.kind == DockRowSlot::Kind::profileButton) {
+        if (!services_.profiles || !services_.defaults) return nullptr;
+        const DockSettings& s = evaluation_.settings;
+        DockProfileButton::Fields fields{.iconId = slot.id,
+                                         .activeProfileId = evaluation_.activeProfileId,
+                                         .iconSize = plan.iconSize,
+                                         .dockPosition = plan.edge,
+                                         .cardRadius = plan.cardRadius,
+                                         .compactProfileButton = s.compactProfileButton,
+                                         .profileButtonMode = s.profileButtonMode,
+                                         .showProfileButtonIndicator = s.showProfileButtonIndicator,
+                                         .updateAvailable = services_.updateAvailable};
+        const std::function<void()> haptic = services_.environment.gestureHaptic;
+        auto* button = new DockProfileButton(
+            fields, DockProfileSelection(*services_.profiles, *services_.defaults, services_.display, haptic),
+            services_.profilePanel, parent);
+        button->setProperty(kBuiltFor, builtFor(plan));
+        return button;
+    }
+    const auto* state = slot.model ? std::get_if<DockAppState>(&slot.model->value()) : nullptr;
+    if (state && services_.facade && services_.main) {
+        std::optional<AppStateIconFields> fields = appFields(*state, slot, plan);
+        if (!fields) return nullptr;
+        const QString iconId = AppStateIconView::iconId(*fields);
+        auto* tile = new AppStateIconView(std::move(*fields), services_.appUnits ? services_.appUnits() : AppStateIconUnits{},
+                                          *services_.facade, *services_.main, services_.environment, parent);
+        decorate(tile, iconId, slot, plan);
+        return tile;
+    }
+    QWidget* tile = standIn(slot, plan, parent);
+    decorate(tile, slot.id, slot, plan);
+    return tile;
+}
+
+bool DockSectionTiles::updateTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) {
+    if (auto* app = qobject_cast<AppStateIconView*>(tile)) {
+        const auto* state = slot.model ? std::get_if<DockAppState>(&slot.model->value()) : nullptr;
+        std::optional<AppStateIconFields> fields = state ? appFields(*state, slot, plan) : std::nullopt;
+        if (!fields || AppStateIconView::iconId(*fields) != app->iconId()) return false;
+        app->setFields(std::move(*fields));
+        dim(tile, slot.opacity);
+        return true;
+    }
+    // Stand-ins and the profile button are drawn for one size and edge.
+    if (tile->property(kBuiltFor).toString() != builtFor(plan)) return false;
+    if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);
+    return true;
+}
+
+}  // namespace varomint

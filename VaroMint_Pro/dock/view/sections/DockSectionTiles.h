@@ -1,0 +1,71 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/icons/AppStateIconUnits.h"
+#include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
+#include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
+
+#include <functional>
+
+namespace platform {
+class Queue;
+}
+namespace quellarix {
+class Quellarix;
+}
+
+namespace varomint {
+
+class Defaults;
+class DockProfileManager;
+
+// The tiles of the dock view's sections by kind: application tiles for pinned and running
+// applications, the profile button, and plain dock tiles showing their item's icon for the
+// kinds whose own views come with their subsystems (folders, files, links, groups, minimized
+// windows, Handoff, widget stacks). Every tile is given its keyboard-navigation look. [main]
+class DockSectionTiles : public DockRowTileFactory {
+public:
+    struct Services {
+        quellarix::Quellarix* facade = nullptr;
+        platform::Queue* main = nullptr;
+        DockIconEnvironment environment;
+        // The behaviour units of one application tile.
+        std::function<AppStateIconUnits()> appUnits;
+        DockProfileManager* profiles = nullptr;
+        Defaults* defaults = nullptr;
+        DisplayKey display;
+        DockProfileButton::Panel profilePanel;
+        bool updateAvailable = false;
+    };
+    // Read anew on every evaluation of the row.
+    struct Evaluation {
+        DockSettings settings;
+        bool superExpanded = false;
+        QPointer<DockNavController> navController;
+        QPointer<MagnificationCoordinator> magnificationCoordinator;
+        QPointer<DockSelectionState> selectionState;
+        QString activeProfileId;
+        std::function<qsizetype(const QString& id)> keyboardIndex;  // 0 for an id it lacks
+    };
+
+    explicit DockSectionTiles(Services services);
+
+    void setEvaluation(Evaluation evaluation) { evaluation_ = std::move(evaluation); }
+
+    QWidget* createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) override;
+    bool updateTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) override;
+
+private:
+    std::optional<AppStateIconFields> appFields(const DockAppState& state, const DockRowSlot& slot,
+                                                const DockRowPlan& plan) const;
+    QWidget* standIn(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
+    qsizetype keyboardIndex(const QString& id) const;
+    void decorate(QWidget* tile, const QString& iconId, const DockRowSlot& slot, const DockRowPlan& plan) const;
+
+    Services services_;
+    Evaluation evaluation_;
+};
+
+}  // namespace varomint

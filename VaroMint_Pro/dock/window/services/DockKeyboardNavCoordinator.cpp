@@ -1,0 +1,95 @@
+#include "VaroMint_Pro/dock/window/services/DockKeyboardNavCoordinator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace varomint {
+
+DockKeyboardNavCoordinator::DockKeyboardNavCoordinator(std::function<void()> proposalHaptic, QObject* parent)
+    : QObject(parent), proposalHaptic_(std::move(proposalHaptic)) {}
+
+void DockKeyboardNavCoordinator::setRegisteredIDs(const QStringList& ids) {
+    if (registeredIDs_ == ids) return;
+    registeredIDs_ = ids;
+    emit registeredIDsChanged();
+}
+
+void DockKeyboardNavCoordinator::setDraggingID(const std::optional<QString>& id) {
+    if (draggingID_ == id) return;
+    draggingID_ = id;
+    emit draggingIDChanged();
+}
+
+void DockKeyboardNavCoordinator::setDragTranslation(QSizeF translation) {
+    if (dragTranslation_ == translation) return;
+    dragTranslation_ = translation;
+    emit dragTranslationChanged();
+}
+
+void DockKeyboardNavCoordinator::setProposedDropIndex(std::optional<qsizetype> index) {
+    if (proposedDropIndex_ == index) return;
+    proposedDropIndex_ = index;
+    emit proposedDropIndexChanged();
+}
+
+void DockKeyboardNavCoordinator::setPendingGroupDropTargetID(const std::optional<QString>& id) {
+    if (pendingGroupDropTargetID_ == id) return;
+    pendingGroupDropTargetID_ = id;
+    emit pendingGroupDropTargetIDChanged();
+}
+
+void DockKeyboardNavCoordinator::propose(qsizetype index, bool haptic) {
+    const bool changed = proposedDropIndex_ != index;
+    setProposedDropIndex(index);
+    if (changed && haptic && proposalHaptic_) proposalHaptic_();
+}
+
+void DockKeyboardNavCoordinator::beginDrag(const QString& id) {
+    setDraggingID(id);
+    setDragTranslation({0, 0});
+    setPendingGroupDropTargetID(std::nullopt);
+    if (const qsizetype at = registeredIDs_.indexOf(id); at >= 0) setProposedDropIndex(at);
+}
+
+void DockKeyboardNavCoordinator::updateDrag(qsizetype index, bool haptic, QSizeF translation) {
+    setDragTranslation(translation);
+    setPendingGroupDropTargetID(std::nullopt);
+    if (registeredIDs_.isEmpty()) return;
+    propose(std::clamp<qsizetype>(index, 0, registeredIDs_.size()), haptic);
+}
+
+void DockKeyboardNavCoordinator::updateDragFromTranslation(DockPosition position, QSizeF translation, double iconSize,
+                                                           double spacing) {
+    setDragTranslation(translation);
+    setPendingGroupDropTargetID(std::nullopt);
+    if (!draggingID_) return;
+    const qsizetype i = registeredIDs_.indexOf(*draggingID_);
+    if (i < 0) return;
+    const double step = std::max(1.0, iconSize + spacing);
+    const double along = isVertical(position) ? translation.height() : translation.width();
+    const double last = double(registeredIDs_.size() - 1);
+    // Worked out in floating point and clamped to the row before it becomes an index, so no
+    // translation, however far or undefined, converts out of range.
+    double target = double(i) + std::round(along / step);
+    if (!std::isfinite(target)) target = double(i);
+    if (target > double(i)) target = std::max(double(i) + 1, target - 1);
+    propose(qsizetype(std::clamp(target, 0.0, last)), true);
+}
+
+void DockKeyboardNavCoordinator::completeDrag() {
+    if (draggingID_ && proposedDropIndex_ && onDragComplete_) {
+        // The handler may write the profile, whose refresh installs a new handler: call a copy.
+        const DragCompletion completion = onDragComplete_;
+        completion(*draggingID_, *proposedDropIndex_);
+    }
+    endDrag();
+}
+
+void DockKeyboardNavCoordinator::endDrag() {
+    setDraggingID(std::nullopt);
+    setDragTranslation({0, 0});
+    setProposedDropIndex(std::nullopt);
+    setPendingGroupDropTargetID(std::nullopt);
+}
+
+}  // namespace varomint

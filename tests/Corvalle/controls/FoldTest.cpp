@@ -1,0 +1,122 @@
+#include "Corvalle/controls/SettingsAdvancedSection.h"
+#include "Corvalle/controls/SettingsDisclosure.h"
+#include "Corvalle/controls/SettingsFoldBody.h"
+#include "Corvalle/controls/SettingsFoldState.h"
+#include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "Corvalle/shell/SettingsNewBadgeDot.h"
+#include "Corvalle/shell/SettingsSearchMarks.h"
+
+#include "Platform/test/SimScope.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace corvalle {
+namespace {
+
+using Ids = QSet<QString>;
+
+TEST(FoldRules, RevealOnlyOpensForAChildTarget) {
+    const Ids children{QStringLiteral("general.a"), QStringLiteral("general.b")};
+    EXPECT_TRUE(revealsScrollTarget(QStringLiteral("general.a"), false, children));
+    EXPECT_FALSE(revealsScrollTarget(QStringLiteral("general.c"), false, children));
+    EXPECT_FALSE(revealsScrollTarget(std::nullopt, false, children));
+    EXPECT_FALSE(revealsScrollTarget(QStringLiteral("general.a"), true, children));  // already open
+
+    EXPECT_TRUE(showsFoldedNewDot(false, Ids{QStringLiteral("general.b")}, children));
+    EXPECT_FALSE(showsFoldedNewDot(true, Ids{QStringLiteral("general.b")}, children));
+    EXPECT_FALSE(showsFoldedNewDot(false, std::nullopt, children));  // no registry, no dot
+    EXPECT_FALSE(showsFoldedNewDot(false, Ids{QStringLiteral("other")}, children));
+}
+
+TEST(FoldStateTest, ATargetWaitingForTheIdsOpensWhenTheyArriveAndTheUserMayFoldAgain) {
+    auto expanded = localValue(false);
+    SettingsFoldState state(expanded);
+    state.setScrollTarget(QStringLiteral("dock.size"));
+    EXPECT_FALSE(state.isExpanded());
+    state.setChildTargetIds({QStringLiteral("dock.size")});
+    EXPECT_TRUE(expanded->value());
+    state.setExpanded(false);  // the user folds it while the target still names the child
+    state.setChildTargetIds({QStringLiteral("dock.size")});
+    state.setScrollTarget(QStringLiteral("dock.size"));
+    EXPECT_FALSE(state.isExpanded());
+    state.setScrollTarget(std::nullopt);
+    state.setScrollTarget(QStringLiteral("dock.size"));  // a new request opens it again
+    EXPECT_TRUE(state.isExpanded());
+}
+
+class FoldWidgetTest : public ::testing::Test {
+protected:
+    platform::test::SimScope sim;
+
+    // Content with two marked rows, one of them inside a nested widget.
+    static QWidget* content() {
+        auto* box = new QWidget;
+        auto* layout = new QVBoxLayout(box);
+        auto* a = new QLabel(QStringLiteral("A"));
+        settings_search::markSearchTarget(*a, QStringLiteral("p.a"));
+        auto* nest = new QWidget;
+        auto* b = new QLabel(QStringLiteral("B"), nest);
+        settings_search::markSearchTarget(*b, QStringLiteral("p.b"));
+        layout->addWidget(a);
+        layout->addWidget(nest);
+        return box;
+    }
+};
+
+TEST_F(FoldWidgetTest, AdvancedSectionStartsFoldedYetKnowsItsTargets) {
+    SettingsAdvancedSection section(QStringLiteral("Advanced"), std::nullopt, true, true, 24, content());
+    section.resize(400, 300);
+    section.show();
+    EXPECT_FALSE(section.foldState()->isExpanded());
+    EXPECT_EQ(section.foldState()->childTargetIds(), (Ids{QStringLiteral("p.a"), QStringLiteral("p.b")}));
+    EXPECT_EQ(section.body()->height(), 0);
+    EXPECT_TRUE(settings_search::isNewBadgeSuppressed(*section.body()->content()));
+    EXPECT_EQ(section.button()->title(), QStringLiteral("Show"));
+
+    section.foldState()->setNewItemIds(Ids{QStringLiteral("p.b")});
+    EXPECT_TRUE(section.showsHeaderDot());
+    section.foldState()->setScrollTarget(QStringLiteral("p.b"));
+    EXPECT_TRUE(section.foldState()->isExpanded());
+    EXPECT_EQ(section.button()->title(), QStringLiteral("Hide"));
+    EXPECT_FALSE(section.showsHeaderDot());
+    EXPECT_FALSE(settings_search::isNewBadgeSuppressed(*section.body()->content()));
+
+    section.button()->click();
+    EXPECT_FALSE(section.foldState()->isExpanded());
+}
+
+TEST_F(FoldWidgetTest, DisclosureHeaderClickTogglesTheCallersFlag) {
+    auto expanded = localValue(false);
+    SettingsDisclosure disclosure(expanded, 12, new QLabel(QStringLiteral("Apps")), content());
+    disclosure.resize(300, 200);
+    disclosure.show();
+    QWidget* header = disclosure.header();
+    const QPointF at(20, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, header->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header, &press);
+    EXPECT_TRUE(disclosure.isHeaderPressed());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, header->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header, &release);
+    EXPECT_TRUE(expanded->value());
+    EXPECT_FALSE(disclosure.body()->isFolded());
+
+    // A press that strays more than 10 points is no click.
+    QCoreApplication::sendEvent(header, &press);
+    const QPointF away(40, 10);
+    QMouseEvent move(QEvent::MouseMove, away, header->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header, &move);
+    EXPECT_FALSE(disclosure.isHeaderPressed());
+    QCoreApplication::sendEvent(header, &release);
+    EXPECT_TRUE(expanded->value());
+
+    expanded->setValue(false);  // the caller folds it
+    EXPECT_TRUE(disclosure.body()->isFolded());
+}
+
+}  // namespace
+}  // namespace corvalle

@@ -1,0 +1,71 @@
+#include "Corvalle/controls/SettingsPermissionNote.h"
+#include "Corvalle/controls/SettingsPermissionToggle.h"
+#include "Corvalle/controls/SettingsSwitch.h"
+
+#include "Platform/test/SimScope.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace corvalle {
+namespace {
+
+class PermissionTest : public ::testing::Test {
+protected:
+    platform::test::SimScope sim;
+    QStringList asked;
+    SettingsPermissionState permission(const QString& name, bool granted) {
+        return {name, QStringLiteral("hand.raised.fill"), granted, [this, name] { asked.append(name); }};
+    }
+};
+
+TEST_F(PermissionTest, TheGrantControlOffersOnlyTheMissingOnes) {
+    EXPECT_EQ(permissionGrantControl({}), PermissionGrantControl::none);
+    EXPECT_EQ(permissionGrantControl({permission(QStringLiteral("A"), true)}), PermissionGrantControl::none);
+    EXPECT_EQ(permissionGrantControl({permission(QStringLiteral("A"), true), permission(QStringLiteral("B"), false)}),
+              PermissionGrantControl::button);
+
+    SettingsPermissionNote note({permission(QStringLiteral("Accessibility"), false), permission(QStringLiteral("Camera"), true),
+                                 permission(QStringLiteral("Screen Recording"), false)},
+                                false, {});
+    ASSERT_NE(note.allowMenu(), nullptr);
+    QStringList offered;
+    for (QAction* a : note.allowMenu()->actions()) offered.append(a->text());
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Accessibility"), QStringLiteral("Screen Recording")}));
+    note.allowMenu()->actions()[1]->trigger();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Screen Recording")});
+    EXPECT_FALSE(note.showsRestartNote());  // no restart needed
+}
+
+TEST_F(PermissionTest, AGrantThatNeedsARestartLeavesTheHintForTheNotesLife) {
+    int restarts = 0;
+    SettingsPermissionNote note({permission(QStringLiteral("Accessibility"), false)}, true, [&] { ++restarts; });
+    EXPECT_EQ(note.allowMenu(), nullptr);
+    EXPECT_FALSE(note.showsRestartNote());
+    note.allowControl()->click();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Accessibility")});
+    EXPECT_TRUE(note.showsRestartNote());
+    note.restartButton()->click();
+    EXPECT_EQ(restarts, 1);
+
+    SettingsPermissionNote bare({permission(QStringLiteral("Accessibility"), false)}, true, {});
+    bare.grant(0);
+    EXPECT_TRUE(bare.showsRestartNote());
+    EXPECT_EQ(bare.restartButton(), nullptr);  // no button without a restart action
+}
+
+TEST_F(PermissionTest, TheSwitchOnlyWritesItsFlag) {
+    auto on = localValue(false);
+    SettingsPermissionToggle toggle(QStringLiteral("Avoid Dock Overlap"), {}, on, {permission(QStringLiteral("Accessibility"), false)},
+                                    true, {});
+    toggle.toggle()->click();
+    EXPECT_TRUE(on->value());
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_FALSE(toggle.note()->showsRestartNote());
+}
+
+}  // namespace
+}  // namespace corvalle

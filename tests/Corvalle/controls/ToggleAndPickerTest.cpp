@@ -1,0 +1,88 @@
+#include "Corvalle/controls/ChoiceBinding.h"
+#include "Corvalle/controls/SettingsButton.h"
+#include "Corvalle/controls/SettingsCustomToggle.h"
+#include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsSegmentedPicker.h"
+#include "Corvalle/controls/SettingsSwitch.h"
+#include "Corvalle/controls/SettingsTextField.h"
+#include "Corvalle/controls/SettingsTitleBlock.h"
+#include "Corvalle/controls/SettingsToggle.h"
+
+#include "Platform/test/SimScope.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+namespace corvalle {
+namespace {
+
+class BoundControlsTest : public ::testing::Test {
+protected:
+    platform::test::SimScope sim;
+};
+
+TEST_F(BoundControlsTest, ToggleWritesItsFlagAndFollowsWritesElsewhere) {
+    auto on = localValue(false);
+    SettingsToggle toggle(QStringLiteral("Show Dock"), {}, on);
+    EXPECT_EQ(toggle.titleBlock()->description(), nullptr);  // no empty second line
+    toggle.toggle()->click();
+    EXPECT_TRUE(on->value());
+    on->setValue(false);
+    EXPECT_FALSE(toggle.toggle()->isChecked());
+}
+
+TEST_F(BoundControlsTest, CustomToggleNamesAndHighlightsTheState) {
+    auto on = localValue(false);
+    SettingsCustomToggle toggle(QStringLiteral("Mode"), {}, QStringLiteral("Compact"), QStringLiteral("Full"), on);
+    EXPECT_EQ(toggle.button()->title(), QStringLiteral("Full"));
+    EXPECT_FALSE(toggle.button()->isHighlighted());
+    toggle.button()->click();
+    EXPECT_TRUE(on->value());
+    EXPECT_EQ(toggle.button()->title(), QStringLiteral("Compact"));
+    EXPECT_TRUE(toggle.button()->isHighlighted());
+    toggle.button()->click();
+    EXPECT_EQ(toggle.button()->title(), QStringLiteral("Full"));
+}
+
+enum class Edge { left, bottom, right };
+
+TEST_F(BoundControlsTest, PickerSelectsAmongTypedChoices) {
+    auto edge = localValue(Edge::bottom);
+    SettingsPicker picker(QStringLiteral("Position"), {}, QString(), {QStringLiteral("Left"), QStringLiteral("Bottom"), QStringLiteral("Right")},
+                          choiceBinding(edge, {Edge::left, Edge::bottom, Edge::right}));
+    EXPECT_EQ(picker.footnote(), nullptr);  // an empty footnote is none
+    EXPECT_EQ(picker.menu()->currentIndex(), 1);
+    picker.menu()->activated(2);
+    EXPECT_EQ(edge->value(), Edge::right);
+    edge->setValue(Edge::left);
+    EXPECT_EQ(picker.menu()->currentIndex(), 0);
+
+    auto segment = localValue(5);  // among none of the choices: nothing selected
+    SettingsSegmentedPicker segments(QStringLiteral("Size"), {QStringLiteral("S"), QStringLiteral("M")}, choiceBinding(segment, {1, 2}));
+    EXPECT_EQ(segments.selectedSegment(), -1);
+    segments.chooseSegment(1);
+    EXPECT_EQ(segment->value(), 2);
+    EXPECT_EQ(segments.selectedSegment(), 1);
+}
+
+TEST_F(BoundControlsTest, TextFieldWritesEveryKeystrokeAndStaysNarrow) {
+    auto name = localValue(QStringLiteral("Do"));
+    SettingsTextField field(QStringLiteral("Name"), QStringLiteral("Name"), name);
+    field.resize(600, 40);
+    for (const QChar c : QStringLiteral("ck")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field.field(), &press);
+    }
+    EXPECT_EQ(name->value(), QStringLiteral("Dock"));  // caret at the end after the first text
+    EXPECT_LE(field.field()->width(), 200);
+    name->setValue(QStringLiteral("Bar"));
+    EXPECT_EQ(field.field()->text(), QStringLiteral("Bar"));
+}
+
+}  // namespace
+}  // namespace corvalle

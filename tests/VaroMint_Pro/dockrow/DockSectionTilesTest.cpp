@@ -1,0 +1,109 @@
+#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+
+#include <QApplication>
+#include <QDir>
+
+using namespace docklaunch_test;
+using namespace varomint;
+
+namespace {
+
+class DockSectionTilesTest : public DockDeskTest {
+protected:
+    DockSectionTilesTest() {
+        startTracking();
+        DockSectionTiles::Services services;
+        services.facade = &facade();
+        services.main = &sim.exec().main();
+        services.environment.suppression = &suppression;
+        tiles = std::make_unique<DockSectionTiles>(std::move(services));
+        settings.iconSize = 48;
+        settings.iconSpacing = 6;
+        settings.widgetGap = 10;
+        settings.showDockSeparators = true;
+        settings.showWidgets = true;
+        settings.indicatorStyle = RunningAppIndicatorStyle::card;
+        tiles->setEvaluation({.settings = settings});
+    }
+    DockAppState running(qint32 pid) {
+        return DockAppState::fromRunningApp(platform::Platform::current().workspace().runningApplication(pid), {},
+                                            false);
+    }
+    DockRowContent content() {
+        DockRowContent c;
+        const DockItem folder = DockItem::Folder{QStringLiteral("/Users/me/Downloads"), QStringLiteral("Downloads"), {}};
+        WidgetStackConfig wide = WidgetStackConfig::defaultStacks().front();
+        wide.slotSize = WidgetStackSlotSize::double_;
+        c.pinned = {DockIconModel(running(kMail)), DockIconModel(running(kSafari)),
+                    DockIconModel::forItem(folder, {}), DockIconModel(wide)};
+        c.unpinned = {running(kTerminal), running(kTextEdit)};
+        return c;
+    }
+
+    DockIconHoverSuppression suppression;
+    DockSettings settings;
+    std::unique_ptr<DockSectionTiles> tiles;
+};
+
+TEST_F(DockSectionTilesTest, ApplicationsGetApplicationTilesTheOtherKindsStandInsAndRebuildsKeepThem) {
+    QWidget host;
+    auto* row = new DockRowView(*tiles, {}, &host);
+    DockRowContent c = content();
+    row->setPlan(DockRowPlan::assemble(settings, c));
+    const DockRowPlan& plan = row->plan();
+    ASSERT_EQ(plan.center.size(), 7);  // 4 pinned, the separator, 2 running
+
+    auto* mail = qobject_cast<AppStateIconView*>(row->tile(plan.center[0].id));
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->fields().pinnedIndex, 0);
+    EXPECT_EQ(mail->iconId(), mail->fields().state.id + "-0");
+    auto* terminal = qobject_cast<AppStateIconView*>(row->tile(plan.center[5].id));
+    ASSERT_TRUE(terminal);
+    EXPECT_EQ(terminal->fields().pinnedIndex, std::nullopt);
+    EXPECT_TRUE(qobject_cast<DockIcon*>(row->tile(plan.center[2].id)));  // the folder's stand-in
+    EXPECT_TRUE(qobject_cast<DockIcon*>(row->tile(plan.center[3].id)));  // the widget stack's
+    // A one-icon stand-in stands in the middle of a wider widget slot.
+    QWidget* stack = row->tile(plan.center[3].id);
+    const QRectF stackSlot = row->geometry().center[3];
+    const QMarginsF m = row->overflowMargins();
+    EXPECT_NEAR(stack->mapTo(row, QPoint(0, 0)).x() + stack->width() / 2.0,
+                stackSlot.center().x() + std::ceil(m.left()), 1);
+
+    // Dragging Terminal dims TextEdit, not Terminal; the application tiles are the same widgets.
+    c.draggingId = c.unpinned[0].id;
+    row->setPlan(DockRowPlan::assemble(settings, c));
+    EXPECT_EQ(row->tile(plan.center[5].id), terminal);
+    EXPECT_EQ(row->tile(row->plan().center[0].id), mail);
+    auto* textEdit = qobject_cast<AppStateIconView*>(row->tile(row->plan().center[6].id));
+    ASSERT_TRUE(textEdit);
+    EXPECT_DOUBLE_EQ(DockTileLookEffect::of(textEdit->dockIcon()).layer(DockTileLookEffect::Layer::dim).opacity, 0.3);
+    EXPECT_DOUBLE_EQ(DockTileLookEffect::of(terminal->dockIcon()).layer(DockTileLookEffect::Layer::dim).opacity, 1);
+
+    // A larger icon size rebuilds the stand-ins at that size, while the application tiles follow.
+    c.iconSize = 64;
+    EXPECT_EQ(row->tile(plan.center[2].id)->width(), 48);
+    row->setPlan(DockRowPlan::assemble(settings, c));
+    EXPECT_EQ(row->tile(row->plan().center[2].id)->width(), 64);
+    EXPECT_EQ(row->tile(row->plan().center[0].id), mail);
+    EXPECT_EQ(mail->fields().iconSize, 64);
+
+    const QString folderName = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    if (!folderName.isEmpty()) {
+        row->resize(row->sizeHint());
+        host.resize(row->size() + QSize(40, 40));
+        row->move(20, 20);
+        QDir().mkpath(folderName);
+        host.grab().save(folderName + "/row-desk-tiles.png");
+    }
+}
+
+}  // namespace
