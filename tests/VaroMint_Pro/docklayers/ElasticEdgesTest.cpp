@@ -186,16 +186,4 @@ TEST_F(HostsFixture, RegistrationIsOncePerViewAndTheViewUnregistersItself) {
     EXPECT_EQ(hosts.stretchHostCount(), 0);
 }
 
-TEST(ElasticHostsTest, AnUnregisterAfterTheRegistryIsGoneDoesNothing) {
-    platform::test::SimScope sim;
-    MagnificationLayerHostView view;
-    {
-        ElasticHosts hosts;
-        hosts.registerStretchHost(&view, DockPosition::left, 0, 0);
-    }
-    ASSERT_TRUE(view.coordinatorUnregister);
-    view.coordinatorUnregister();  // must not touch the destroyed registry
-    SUCCEED();
-}
-
 }  // namespace

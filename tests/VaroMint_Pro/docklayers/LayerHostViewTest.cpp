@@ -7,6 +7,8 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QEvent>
 
 #include <gtest/gtest.h>
@@ -172,6 +174,50 @@ TEST_F(HostFixture, ValuesWrittenWithoutAHostWaitForIt) {
     proxy.hostView = &host;
     proxy.apply(false);
     expectNear(host.drawnRect(), QRectF(-12, -24, 72, 72));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts its paintings and fills itself with its colour.
+class CountingContent : public QWidget {
+public:
+    QColor colour = Qt::red;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), colour);
+    }
+};
+
+TEST(LayerHostPictureTest, MovingTheLayerReusesThePictureAndAContentUpdateRendersItAgain) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.resize(200, 200);
+    auto* host = new MagnificationLayerHostView(&window);
+    auto* content = new CountingContent;
+    host->setRootView(content, false);
+    host->setGeometry(76, 76, 48, 48);
+    window.show();
+    const auto centre = [&] { return window.grab().toImage().pixelColor(100, 100); };
+    EXPECT_EQ(centre(), QColor(Qt::red));
+    const int rendered = content->paints;
+    ASSERT_GT(rendered, 0);
+
+    IconMagnificationValues v;
+    v.scale = 2;
+    host->setIconTransform(v, false);
+    const QImage magnified = window.grab().toImage();
+    EXPECT_EQ(magnified.pixelColor(60, 60), QColor(Qt::red));  // drawn beyond the host's own rect
+    EXPECT_EQ(content->paints, rendered);                         // from the picture it had
+
+    content->colour = Qt::blue;
+    content->update();
+    EXPECT_EQ(centre(), QColor(Qt::blue));
+    EXPECT_GT(content->paints, rendered);
 }
 
 }  // namespace

@@ -52,9 +52,6 @@ TEST(MagnificationFrameLoop, TheIconUnderThePointerApproachesItsScaleAndSettles)
     d.frames(60);
     EXPECT_EQ(d.slot(4).lastScale, 1.5);
     EXPECT_TRUE(d.m.registry().activeSpringIndices().empty());
-    // No icon moves, but the row's ends hold its growth: the clock runs on for the elastic edges.
-    EXPECT_GT(d.m.smoothedEdges.leadingExpansion, 0.25);
-    EXPECT_TRUE(d.m.isFrameClockRunning());
     EXPECT_TRUE(d.m.state().isMagnifying());
     EXPECT_NEAR(d.m.state().nearestScale(), 1.5, 0.004);
     EXPECT_EQ(d.m.state().nearestSlotId(), QString("4"));

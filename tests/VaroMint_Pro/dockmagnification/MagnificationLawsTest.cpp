@@ -72,6 +72,14 @@ TEST(GrowthBudget, AtScaleOneNothingGrows) {
     EXPECT_EQ(budget.growthRatio(280), 1);
 }
 
+TEST(GrowthBudget, WithoutAReachTheIdealStaysFiniteBesideAWideSlot) {
+    auto row = evenRow(5);
+    row[2].halfWidth = 48;
+    const GrowthBudget budget{layoutOf(row, 1.5, 0), spansOf(row)};
+    EXPECT_TRUE(std::isfinite(budget.idealHalfGrowth(row[2].centerAxis)));
+    EXPECT_EQ(budget.growthRatio(row[2].centerAxis), 1);
+}
+
 TEST(GrowthBudget, ThePitchIsTheMedianGapAboveThreeQuartersOfAnIcon) {
     std::vector<IconSlot> row{makeSlot("a", 0), makeSlot("b", 20), makeSlot("c", 76)};
     EXPECT_EQ(GrowthBudget({layoutOf(row), {}}).typicalSlotPitch(), 56);

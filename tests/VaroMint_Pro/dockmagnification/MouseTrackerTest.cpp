@@ -5,9 +5,11 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/windows/OwnWindows.h"
+#include "Quellarix/Quellarix.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,24 @@ TEST_F(TrackedDock, SpaceChangesReconcileAtOnceAndOnceMoreWhenSettled) {
     latch();
     sim.exec().advance(2s);
     EXPECT_EQ(hoverEnds, 0);
+}
+
+TEST_F(TrackedDock, ASwitchOfDesktopSpaceIsNoticedOnceTheViewIsShown) {
+    tracker.show();
+    platform::Platform::current().ownWindows().setFrame(&tracker, QRectF(0, 0, 560, 200));
+    frame = platform::Platform::current().ownWindows().frame(&tracker);
+    quellarix::Quellarix::shared().startTracking();
+    sim.exec().advance(3s);
+    latch();
+    moveTo({100, 20});
+    auto spaces = sim.desktop().spaces();
+    ASSERT_FALSE(spaces.isEmpty());
+    spaces[0].spaces.append({.id = 90, .uuid = {}, .type = 0});
+    sim.desktop().setSpaces(spaces);
+    ASSERT_TRUE(sim.desktop().switchToSpace(90));
+    sim.exec().advance(100ms);
+    EXPECT_EQ(hoverEnds, 1);
+    quellarix::Quellarix::shared().stopTracking();
 }
 
 TEST_F(TrackedDock, TheFrameLoopNoticesAPointerThatLeftWithoutAnEvent) {

@@ -24,7 +24,7 @@ TEST_F(SlotRegistryTest, ANewCoordinatorStartsAtRest) {
     EXPECT_EQ(fresh.effectDistance, 0);
     EXPECT_EQ(fresh.currentSpeed(), 80);
     EXPECT_EQ(fresh.registry().nearestSlotIndex, -1);
-    EXPECT_EQ(fresh.activeHoverRegions.size(), 3);
+    EXPECT_EQ(fresh.activeHoverRegions().size(), 3);
     EXPECT_TRUE(fresh.hoverSpansDirty());
     EXPECT_FALSE(fresh.state().contentPosition());
 }

@@ -131,6 +131,13 @@ void MagnificationCoordinator::updateViewportFrame(const QRectF& frame, std::opt
     }
 }
 
+void MagnificationCoordinator::setActiveHoverRegions(const QSet<SlotRegion>& regions) {
+    activeHoverRegions_ =
+        regions.isEmpty() ? QSet<SlotRegion>{SlotRegion::content, SlotRegion::leadingAccessory, SlotRegion::trailingAccessory}
+                          : regions;
+    hoverSpans_.dirty = true;
+}
+
 void MagnificationCoordinator::tearDown() {
     mouseExitWork_.cancel();
     mouseExitWork_ = {};
@@ -355,7 +362,7 @@ MagnificationLayout MagnificationCoordinator::layout() const {
 
 HoverSpans::Inputs MagnificationCoordinator::hoverSpanInputs() const {
     return {registry_.iconSlots(),          iconSize,
-            effectDistance,             activeHoverRegions,
+            effectDistance,             activeHoverRegions_,
             registry_.contentSpan(),    registry_.leadingAccessorySpan(),
             registry_.trailingAccessorySpan(), registry_.magnifyingBounds()};
 }
@@ -369,22 +376,22 @@ bool MagnificationCoordinator::isInsideHoverSpans(double x, double allowance) {
 }
 
 std::optional<AxisSpan> MagnificationCoordinator::visibleContentRange() const {
-    if (contentViewportFrame.isEmpty() || viewportFrame_.isEmpty()) return std::nullopt;
+    if (contentViewportFrame_.isEmpty() || viewportFrame_.isEmpty()) return std::nullopt;
     const double k = scrollOffset - contentCenteringInset;
     const double origin = alongMin(viewportFrame_, dockPosition);
-    return AxisSpan{alongMin(contentViewportFrame, dockPosition) - origin + k,
-                    alongMax(contentViewportFrame, dockPosition) - origin + k};
+    return AxisSpan{alongMin(contentViewportFrame_, dockPosition) - origin + k,
+                    alongMax(contentViewportFrame_, dockPosition) - origin + k};
 }
 
 bool MagnificationCoordinator::isInActiveAccessorySpan(double x) const {
     const auto& leading = registry_.leadingAccessorySpan();
     const auto& trailing = registry_.trailingAccessorySpan();
-    return (activeHoverRegions.contains(SlotRegion::leadingAccessory) && leading && leading->contains(x)) ||
-           (activeHoverRegions.contains(SlotRegion::trailingAccessory) && trailing && trailing->contains(x));
+    return (activeHoverRegions_.contains(SlotRegion::leadingAccessory) && leading && leading->contains(x)) ||
+           (activeHoverRegions_.contains(SlotRegion::trailingAccessory) && trailing && trailing->contains(x));
 }
 
 bool MagnificationCoordinator::isOverScrolledOutContent(double x) const {
-    if (!activeHoverRegions.contains(SlotRegion::content)) return false;
+    if (!activeHoverRegions_.contains(SlotRegion::content)) return false;
     const auto& content = registry_.contentSpan();
     const std::optional<AxisSpan> visible = visibleContentRange();
     if (!content || !visible) return false;
@@ -770,7 +777,7 @@ double MagnificationCoordinator::growthAllowance() const {
 }
 
 QRectF MagnificationCoordinator::activeFrame() const {
-    return activeContentFrame.isEmpty() ? viewportFrame_ : activeContentFrame;
+    return activeContentFrame_.isEmpty() ? viewportFrame_ : activeContentFrame_;
 }
 
 double MagnificationCoordinator::contentPositionOf(const QPointF& p) const {
@@ -835,7 +842,7 @@ void MagnificationCoordinator::handlePointerMoved(bool recordOnly, const QPointF
     const double t = now();
     if (registry_.iconSlots().size() >= 2 && t > deadZoneSuppressedUntil) {
         const bool out = !isInsideHoverSpans(x, growthAllowance()) ||
-                         (t - registry_.lastSlotChurnTime() >= 0.6 && !contentViewportFrame.isEmpty() &&
+                         (t - registry_.lastSlotChurnTime() >= 0.6 && !contentViewportFrame_.isEmpty() &&
                           isOverScrolledOutContent(x));
         if (out) {
             hoverEnteredFromContent_ = false;
@@ -898,12 +905,12 @@ void MagnificationCoordinator::confirmPointerExit() {
 double MagnificationCoordinator::leadingDeadZoneEdge(double edge) const {
     if (!state_.contentPosition() || state_.isPaused()) return edge;
     const double d = edge - growthAllowance();
-    if (!leadingDeadZoneRestEdge) return d;
-    return std::min(edge, std::max(d, *leadingDeadZoneRestEdge));
+    if (!leadingDeadZoneRestEdge_) return d;
+    return std::min(edge, std::max(d, *leadingDeadZoneRestEdge_));
 }
 
 bool MagnificationCoordinator::isInLeadingDeadZone(const QPointF& p, const QRectF& frame) const {
-    if (activeContentFrame.isEmpty() || viewportFrame_.isEmpty()) return false;
+    if (activeContentFrame_.isEmpty() || viewportFrame_.isEmpty()) return false;
     const DockPosition pos = dockPosition;
     return alongMin(frame, pos) > alongMin(viewportFrame_, pos) + 0.5 &&
            along(p, pos) < leadingDeadZoneEdge(alongMin(frame, pos)) && acrossMin(frame, pos) <= across(p, pos) &&

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationPauseReason.h"
+#include "VaroMint_Pro/dock/window/services/RowMagnificationTarget.h"
 #include "VaroMint_Pro/dock/window/services/magnification/ElasticEdges.h"
 #include "VaroMint_Pro/dock/window/services/magnification/HoverSpans.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauseHost.h"
@@ -39,7 +40,7 @@ class WindowMouseTracker;
 // the pointer, the response law sets every slot's targets, a frame clock approaches them and
 // hands the values to the tiles, and a small snapshot is published for the views. Pauses for
 // drags, popovers, slides and scrolling. Main thread.
-class MagnificationCoordinator : public PanelMagnificationCoordinator {
+class MagnificationCoordinator : public PanelMagnificationCoordinator, public RowMagnificationTarget {
     Q_OBJECT
 
 public:
@@ -77,10 +78,6 @@ public:
     double contentCenteringInset = 0;
     double deadZoneSuppressedUntil = 0;  // uptime seconds
     bool edgeZoneDisabled = false;
-    QRectF activeContentFrame;
-    QRectF contentViewportFrame;
-    std::optional<double> leadingDeadZoneRestEdge;
-    QSet<SlotRegion> activeHoverRegions{SlotRegion::content, SlotRegion::leadingAccessory, SlotRegion::trailingAccessory};
     QHash<QString, QColor> iconGlowTints;
     std::optional<QPointF> expansionPauseMousePos;  // screen coordinates
     std::function<void()> onStructuralSlideEnded;
@@ -93,6 +90,20 @@ public:
     void configureScreen(const QString& stableDisplayIdentifier);
     void setFrameClockFactory(FrameClockFactory factory) { frameClockFactory_ = std::move(factory); }
     void updateViewportFrame(const QRectF& frame, std::optional<double> contentEntryInsetOverride);
+
+    // Where the dock row lies, written by the row.
+    void setViewportFrame(const QRectF& frame, double contentEntryInset) override {
+        updateViewportFrame(frame, contentEntryInset);
+    }
+    QRectF contentViewportFrame() const override { return contentViewportFrame_; }
+    void setContentViewportFrame(const QRectF& frame) override { contentViewportFrame_ = frame; }
+    // Where hovering counts as being on the dock; the viewport while empty.
+    QRectF activeContentFrame() const override { return activeContentFrame_; }
+    void setActiveContentFrame(const QRectF& frame) override { activeContentFrame_ = frame; }
+    void setLeadingDeadZoneRestEdge(std::optional<double> edge) override { leadingDeadZoneRestEdge_ = edge; }
+    const QSet<SlotRegion>& activeHoverRegions() const { return activeHoverRegions_; }
+    // All three when empty.
+    void setActiveHoverRegions(const QSet<SlotRegion>& regions) override;
     void tearDown();
 
     DockMagnificationState& state() { return state_; }
@@ -270,6 +281,10 @@ private:
     QString visualHoverClearId_;
     std::function<void()> visualHoverClear_;
     QRectF viewportFrame_;
+    QRectF activeContentFrame_;
+    QRectF contentViewportFrame_;
+    std::optional<double> leadingDeadZoneRestEdge_;
+    QSet<SlotRegion> activeHoverRegions_{SlotRegion::content, SlotRegion::leadingAccessory, SlotRegion::trailingAccessory};
     std::optional<double> contentEntryInsetOverride_;
     double currentSpeed_ = 80;
     int entryWarmupFrames_ = 0;

@@ -5,6 +5,8 @@
 #include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
 #include "Platform/input/Input.h"
 #include "Platform/windows/OwnWindows.h"
 #include "Quellarix/Quellarix.h"
@@ -151,6 +153,20 @@ void WindowMouseTracker::paintEvent(QPaintEvent*) {
     if (shownEdgeGuard_.isEmpty()) return;
     QPainter painter(this);
     painter.fillRect(shownEdgeGuard_, QColor(0, 0, 0, 1));
+}
+
+void WindowMouseTracker::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (spaceChanges_) return;
+    // After a desktop-space change the pointer may rest somewhere else without any event.
+    QPointer<WindowMouseTracker> self(this);
+    platform::Queue* main = &platform::Platform::current().executor().main();
+    spaceChanges_ = quellarix::Quellarix::shared().processEvents(this, [self, main](const quellarix::ProcessEvent& e) {
+        if (!std::holds_alternative<quellarix::ProcessEvent::SpaceChanged>(e.payload)) return;
+        main->post([self] {
+            if (self) self->handleSpaceChange();
+        });
+    });
 }
 
 void WindowMouseTracker::mouseMoveEvent(QMouseEvent* event) {

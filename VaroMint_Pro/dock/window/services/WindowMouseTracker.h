@@ -86,6 +86,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -100,6 +101,7 @@ private:
     QRectF shownEdgeGuard_;
     QPointer<MagnificationCoordinator> coordinator_;
     platform::WorkItem spaceSettleReconcile_;
+    QMetaObject::Connection spaceChanges_;
     bool hovering_ = false;
     bool inRevealZone_ = false;
 };

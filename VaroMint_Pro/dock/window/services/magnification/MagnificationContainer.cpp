@@ -51,6 +51,8 @@ MagnificationContainer::MagnificationContainer(const Config& config, QWidget* co
         content_->setParent(this);
     } else {
         host_ = new MagnificationLayerHost(proxy_, hostSettings(config_), content_, this);
+        // Drawn on the container, so that only the row clips the magnified tile.
+        host_->drawOn(this);
     }
     registration_.onDisappeared = [this] { clearNearest(); };
 }

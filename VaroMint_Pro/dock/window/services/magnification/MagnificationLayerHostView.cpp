@@ -25,17 +25,18 @@ std::optional<double> positiveExtent(int value) {
     return std::nullopt;
 }
 
-// Draws the host through its layer over a bounding rectangle that takes in the transformed
-// drawing, instead of the host's own painting.
+// Draws the host through its layer, on the widget that shows it, over a bounding rectangle that
+// takes in the transformed drawing; the widget's own painting and its children's are replaced.
 class LayerEffect : public QGraphicsEffect {
 public:
-    explicit LayerEffect(MagnificationLayerHostView* host) : host_(host) {}
+    LayerEffect(MagnificationLayerHostView* host, QWidget* surface) : host_(host), surface_(surface) {}
 
     QRectF boundingRectFor(const QRectF& rect) const override {
-        // Qt passes the rectangle in the host's own or in its parent's coordinates, so the
+        // Qt passes the rectangle in the surface's own or in its parent's coordinates, so the
         // drawing's reach is added as margins around it.
-        const QRectF own(host_->rect());
-        const QRectF drawn = host_->drawnRect();
+        const QPointF offset = host_ == surface_ ? QPointF() : QPointF(host_->mapTo(surface_, QPoint(0, 0)));
+        const QRectF own(surface_->rect());
+        const QRectF drawn = host_->drawnRect().translated(offset);
         return rect.adjusted(-std::max(0.0, own.left() - drawn.left()), -std::max(0.0, own.top() - drawn.top()),
                              std::max(0.0, drawn.right() - own.right()), std::max(0.0, drawn.bottom() - own.bottom()));
     }
@@ -43,16 +44,22 @@ public:
     void follow() { updateBoundingRect(); }
 
 protected:
-    void draw(QPainter* painter) override { host_->paintLayer(*painter); }
+    void draw(QPainter* painter) override {
+        painter->save();
+        if (host_ != surface_) painter->translate(host_->mapTo(surface_, QPoint(0, 0)));
+        host_->paintLayer(*painter);
+        painter->restore();
+    }
 
 private:
     MagnificationLayerHostView* host_;
+    QWidget* surface_;
 };
 
 }  // namespace
 
 MagnificationLayerHostView::MagnificationLayerHostView(QWidget* parent) : QWidget(parent) {
-    setGraphicsEffect(new LayerEffect(this));
+    drawOn(this);
     layer_.bounds = size();
     layer_.onPresentationChanged = [this] { presentationChanged(); };
 }
@@ -60,6 +67,14 @@ MagnificationLayerHostView::MagnificationLayerHostView(QWidget* parent) : QWidge
 MagnificationLayerHostView::~MagnificationLayerHostView() {
     layer_.onPresentationChanged = {};
     crossfade_.stop();
+    if (surface_ && surface_ != this) surface_->setGraphicsEffect(nullptr);
+}
+
+void MagnificationLayerHostView::drawOn(QWidget* surface) {
+    if (surface_ == surface) return;
+    if (surface_) surface_->setGraphicsEffect(nullptr);
+    surface_ = surface;
+    if (surface_) surface_->setGraphicsEffect(new LayerEffect(this, surface_));
 }
 
 void MagnificationLayerHostView::setRootView(QWidget* content, bool measureNow) {
@@ -113,7 +128,7 @@ void MagnificationLayerHostView::updateContentCrossfade(const QVariant& key, dou
         fadeProgress_ = 0;
         crossfade_.start(seconds(duration), TimingCurve::easeInOut(), [this](double p) {
             fadeProgress_ = p;
-            update();
+            requestRepaint();
         });
     }
     lastCrossfadeKey_ = key;
@@ -178,7 +193,7 @@ void MagnificationLayerHostView::setContentsScaleBoost(double boost) {
     if (boost == previous || !content_) return;
     // Lowering the boost to 1 renders at the plain window density again.
     ContentsScaleBoost::applyToViews(content_, targetRenderScale());
-    update();
+    requestRepaint();
 }
 
 void MagnificationLayerHostView::setRenderSyncActive(bool active) {
@@ -197,7 +212,11 @@ void MagnificationLayerHostView::setRenderSyncActive(bool active) {
 
 void MagnificationLayerHostView::invalidateContentPicture() {
     pictureStale_ = true;
-    update();
+    requestRepaint();
+}
+
+void MagnificationLayerHostView::requestRepaint() {
+    if (surface_) surface_->update();
 }
 
 double MagnificationLayerHostView::windowBackingScaleFactor() const { return backingScale().value_or(0); }
@@ -244,8 +263,12 @@ void MagnificationLayerHostView::paintLayer(QPainter& painter) {
     if (picture_.isNull()) return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(layer_.paintTransform(), true);
-    const QRectF target(rect());
+    const QTransform transform = layer_.paintTransform();
+    QRectF target(rect());
+    // Magnification is mostly a scale and a move: drawn into the mapped rectangle, the picture
+    // takes the raster engine's scaling path instead of a transformed fetch per pixel.
+    if (transform.type() <= QTransform::TxScale) target = transform.mapRect(target);
+    else painter.setTransform(transform, true);
     if (crossfade_.isRunning() && !fadeFrom_.isNull()) {
         painter.setOpacity(1 - fadeProgress_);
         painter.drawPixmap(target, fadeFrom_, QRectF(fadeFrom_.rect()));
@@ -283,8 +306,9 @@ bool MagnificationLayerHostView::event(QEvent* event) {
 
 void MagnificationLayerHostView::presentationChanged() {
     transformOnlyRepaint_ = true;
-    if (auto* effect = dynamic_cast<LayerEffect*>(graphicsEffect())) effect->follow();
-    update();
+    if (!surface_) return;
+    if (auto* effect = dynamic_cast<LayerEffect*>(surface_->graphicsEffect())) effect->follow();
+    surface_->update();
 }
 
 }  // namespace varomint

@@ -82,6 +82,10 @@ public:
     double contentsScaleBoost() const override { return contentsScaleBoost_; }
     double windowBackingScaleFactor() const override;
 
+    // The widget the layer is drawn on: the host itself, or an enclosing widget of the same
+    // rectangle whose parent leaves room for the drawing (a tile's container).
+    void drawOn(QWidget* surface);
+
     // Where the drawing lies now, in the host's coordinates.
     QRectF drawnRect() const;
     // Draws the content picture through the layer's current transform; the painter is in the
@@ -101,9 +105,11 @@ private:
     void ensurePicture();
     void applyStoredTransform(bool animated);
     void presentationChanged();
+    void requestRepaint();
     bool parentIsFlipped() const { return true; }  // Qt's widget coordinates grow downward
 
     MagnificationLayer layer_;
+    QPointer<QWidget> surface_;
     QPointer<QWidget> content_;
     // Measured on demand, also from const size queries.
     mutable IdealSize cachedIdealSize_;

@@ -22,8 +22,6 @@ void MagnificationLayerProxy::setNearest(bool nearest) {
     isNearest = nearest;
     if (!hostView) return;
     hostView->layer().zPosition = nearest ? kNearestZPosition : 0;
-    // Qt draws siblings in stacking order: the nearest tile goes on top of its row.
-    if (nearest) hostView->raise();
 }
 
 }  // namespace varomint

@@ -20,7 +20,7 @@ public:
     void apply(bool animated);
     // Springs the tile back to rest, behind its neighbours again.
     void resetToRest();
-    // The nearest tile is drawn above its neighbours.
+    // The nearest tile is drawn above its neighbours (its container raises itself in its row).
     void setNearest(bool nearest);
 
     static constexpr double kNearestZPosition = 10;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/window/services/MagnificationSlotRegion.h"
+
 namespace varomint {
 
 // The part of the dock a slot belongs to: the scrolling icons, or the fixed items at either end.
-enum class SlotRegion { content, leadingAccessory, trailingAccessory };
+using SlotRegion = MagnificationSlotRegion;
 
 }  // namespace varomint
