@@ -55,6 +55,12 @@ public:
     // Called on every frame while something runs, and when something starts or stops.
     std::function<void()> onChanged;
 
+    // What the icon's host passes on every update: bouncing while the amplitude is positive,
+    // and its wiggle trigger.
+    void feed(double launchBounceAmplitude, int wiggleTrigger, DockPosition position) {
+        setLaunchBounce(launchBounceAmplitude > 0, position, launchBounceAmplitude);
+        updateWiggleTrigger(wiggleTrigger, position);
+    }
     void setLaunchBounce(bool active, DockPosition position, double amplitude);
     void updateWiggleTrigger(int trigger, DockPosition position);
     void wiggle(DockPosition position, double delay);
