@@ -939,12 +939,6 @@ std::optional<QPointF> MagnificationCoordinator::unmagnifiedPressLocation(const 
                                                dockPosition);
 }
 
-QPointF MagnificationCoordinator::unmagnifiedPoint(const QPointF& trackerPoint) const {
-    const WindowMouseTracker* tracker = mouseTracker_;
-    const QRectF content = tracker ? tracker->dockContentRect : QRectF();
-    return unmagnifiedPressLocation(trackerPoint, content).value_or(trackerPoint);
-}
-
 bool MagnificationCoordinator::isOverMagnifiedOverflow(const QPointF& p, const QRectF& frame) const {
     if (!state_.contentPosition() || state_.isPaused() || frame.isEmpty()) return false;
     const DockPosition pos = dockPosition;
