@@ -1,7 +1,10 @@
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/scroll/DockScrollWheelTracker.h"
 
+#include <QCoreApplication>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,62 @@ TEST_F(TrackerTest, OwnsAGestureByItsFirstMovementAndTakesItsMomentum) {
     EXPECT_EQ(run(0, 2), 5) << "owned: up to the momentum's end";
     EXPECT_EQ(run(3, 1), 0) << "along the dock";
     EXPECT_EQ(run(2, 2), 0) << "diagonal";
+}
+
+}  // namespace
+}  // namespace varomint
+
+namespace varomint {
+namespace {
+
+QWheelEvent qtWheel(QPoint pixels, QPoint angle, Qt::ScrollPhase phase = Qt::NoScrollPhase, bool inverted = false) {
+    return QWheelEvent(QPointF(5, 5), QPointF(5, 5), pixels, angle, Qt::NoButton, Qt::NoModifier, phase, inverted);
+}
+
+TEST(ScrollEventTest, ReadsNotchesHighResolutionWheelsPixelsAndPhasesFromQt) {
+    QWidget window;
+    const ScrollEvent notch = ScrollEvent::fromWheelEvent(qtWheel({}, {0, 120}), &window);
+    EXPECT_EQ(notch.scrollingDeltaY, 1);
+    EXPECT_FALSE(notch.hasPreciseScrollingDeltas);
+    EXPECT_EQ(ScrollInput::deviceOf(notch), ScrollInput::Device::wheel);
+    EXPECT_EQ(ScrollEvent::fromWheelEvent(qtWheel({}, {0, 30}), &window).scrollingDeltaY, 0.25) << "a fine wheel";
+    const ScrollEvent tilt = ScrollEvent::fromWheelEvent(qtWheel({}, {-120, 0}), &window);
+    EXPECT_EQ(tilt.scrollingDeltaX, -1);
+    EXPECT_EQ(ScrollInput::from(tilt, DockPosition::bottom).lateralDelta, -1);
+
+    const ScrollEvent swipe = ScrollEvent::fromWheelEvent(qtWheel({3, -14}, {24, -112}, Qt::ScrollUpdate, true), &window);
+    EXPECT_TRUE(swipe.hasPreciseScrollingDeltas);
+    EXPECT_EQ(swipe.scrollingDeltaY, -14);
+    EXPECT_EQ(swipe.phase, ScrollPhase::changed);
+    EXPECT_TRUE(swipe.isDirectionInvertedFromDevice);
+    EXPECT_EQ(ScrollInput::primaryDelta(swipe, DockPosition::bottom), 14);
+    EXPECT_EQ(ScrollEvent::fromWheelEvent(qtWheel({0, 5}, {0, 40}, Qt::ScrollMomentum), &window).momentumPhase,
+              ScrollPhase::changed);
+    const ScrollEvent end = ScrollEvent::fromWheelEvent(qtWheel({}, {}, Qt::ScrollEnd), &window, true);
+    EXPECT_EQ(end.momentumPhase, ScrollPhase::ended) << "the end after momentum ends the momentum";
+    EXPECT_EQ(end.phase, ScrollPhase::none);
+}
+
+TEST(ScrollEventTest, TheTrackerSeesAWheelEventAsItsWindowReceivesIt) {
+    QWidget window;
+    window.resize(100, 40);
+    window.show();
+    DockScrollWheelTracker tracker(&window);
+    int taken = 0;
+    tracker.onScroll = [&](const ScrollEvent& e) {
+        ++taken;
+        return e.scrollingDeltaY > 0;
+    };
+    QWheelEvent up = qtWheel({}, {0, 120});
+    QCoreApplication::sendEvent(window.windowHandle(), &up);
+    QWheelEvent along = qtWheel({}, {120, 0});
+    QCoreApplication::sendEvent(window.windowHandle(), &along);
+    EXPECT_EQ(taken, 1) << "only the turn across the bottom edge";
+    QWidget other;
+    other.show();
+    QWheelEvent elsewhere = qtWheel({}, {0, 120});
+    QCoreApplication::sendEvent(other.windowHandle(), &elsewhere);
+    EXPECT_EQ(taken, 1);
 }
 
 }  // namespace

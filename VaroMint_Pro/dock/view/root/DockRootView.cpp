@@ -335,6 +335,7 @@ void DockRootView::rebuildRow() {
          .navController = inputs_.keyboardNavController,
          .magnificationCoordinator = inputs_.magnificationCoordinator,
          .selectionState = inputs_.dockSelectionState,
+         .scrollRouter = inputs_.scrollRouter,
          .activeProfileId = now.profileId,
          .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); }});
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room);
