@@ -654,19 +654,12 @@ void DockContainerView::receiveSettings(const DockSettings& next) {
 }
 
 void DockContainerView::applyMagnificationSettings() {
-    MagnificationCoordinator& m = magnification_;
-    m.iconSize = effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.iconSize;
-    m.enabled = dockSettings_.enableMagnification;
-    m.maxScale = dockSettings_.magnificationScale;
-    m.effectDistance = dockSettings_.magnificationDistance;
-    m.dockPosition = dockEdge();
-    m.style = dockSettings_.magnificationStyle;
-    m.mergedHoverSpansDirty = true;
-    m.hasBounceActivity = false;
-    m.state().reset();
-    if (m.isPaused()) m.state().markPaused();
-    m.recomputeSlotPositions();
-    m.refreshMagnification();
+    magnification_.configure({.iconSize = effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.iconSize,
+                              .enabled = dockSettings_.enableMagnification,
+                              .maxScale = dockSettings_.magnificationScale,
+                              .effectDistance = dockSettings_.magnificationDistance,
+                              .dockPosition = dockEdge(),
+                              .style = dockSettings_.magnificationStyle});
     updateHitRect();
 }
 

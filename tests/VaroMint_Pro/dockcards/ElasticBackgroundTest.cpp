@@ -42,7 +42,7 @@ TEST(ElasticContentMaskFollowTest, ExpansionsApplyAtOnceAndANewEaseSessionEasesB
     EXPECT_EQ(mask.geometry(row).coveredRect(), QRectF(-30, -64, 540, 134));
     EXPECT_EQ(changes, 1);
 
-    coordinator.state().easeToRest();
+    coordinator.easeToRest();
     EXPECT_EQ(mask.geometry(row).coveredRect(), QRectF(-30, -64, 540, 134));  // still where it was
     sim.exec().advance(100ms);
     const QRectF midway = mask.geometry(row).coveredRect();
@@ -59,7 +59,7 @@ TEST(ElasticContentMaskFollowTest, AtFullSpeedOffTheEaseIsImmediate) {
     MagnificationCoordinator coordinator;
     ElasticContentMask mask(&coordinator, floatingInput());
     coordinator.state().setExpansions(30, 10);
-    coordinator.state().easeToRest();
+    coordinator.easeToRest();
     EXPECT_EQ(mask.geometry({500, 70}).coveredRect(), QRectF(0, -64, 500, 134));
 }
 

@@ -18,11 +18,9 @@ using Reason = MagnificationPauseReason;
 
 namespace {
 
-TEST(MagnificationCoordinator, PauseReasonsAreASetAndResumingTheLastRefreshes) {
+TEST(MagnificationCoordinator, PauseReasonsAreASetAndResumingTheLastUnpauses) {
     platform::test::SimScope sim;
     MagnificationCoordinator m;
-    int advanced = 0;
-    m.setOnTransformsAdvanced([&] { ++advanced; });
     m.pause(Reason::of(Reason::Kind::scroll));
     m.pause(Reason::of(Reason::Kind::scroll));
     const QUuid token = m.beginPopover(false);
@@ -30,10 +28,10 @@ TEST(MagnificationCoordinator, PauseReasonsAreASetAndResumingTheLastRefreshes) {
     EXPECT_TRUE(m.state().isPaused());
     m.resume(Reason::of(Reason::Kind::dragReorder));  // not held: harmless
     m.resume(Reason::of(Reason::Kind::scroll));
-    const int before = advanced;
+    EXPECT_TRUE(m.state().isPaused());
     m.endPopover(token);
     EXPECT_TRUE(m.pauseReasons().isEmpty());
-    EXPECT_GT(advanced, before);
+    EXPECT_FALSE(m.state().isPaused());
     // A popover that keeps magnification live does not pause it.
     m.beginPopover(true);
     EXPECT_TRUE(m.pauseReasons().isEmpty());

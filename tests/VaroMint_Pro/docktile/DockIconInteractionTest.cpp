@@ -172,7 +172,7 @@ TEST_F(DockTileTest, TheHoverIntentCoordinatorIsAskedFirst) {
     (*a)->handleHover(true);
     EXPECT_FALSE(a->hovered());
     EXPECT_EQ(intent.recentHoverEntryTimes().size(), 1);
-    EXPECT_TRUE(coordinator.recentHoverEntryTimes().isEmpty());
+    EXPECT_TRUE(coordinator.recentHoverEntryTimes().empty());
     advance(160ms);
     EXPECT_TRUE(a->hovered());
 }

@@ -4,21 +4,6 @@
 
 namespace varomint {
 
-namespace {
-
-// The coordinator's slot registry comes with the dock's motion; until then these do nothing.
-template <typename C>
-void retire(C& coordinator, const QString& slotId) {
-    if constexpr (requires { coordinator.retireSlot(slotId); }) coordinator.retireSlot(slotId);
-}
-
-template <typename C>
-void revive(C& coordinator, const QSet<QString>& live) {
-    if constexpr (requires { coordinator.reviveSlots(live); }) coordinator.reviveSlots(live);
-}
-
-}  // namespace
-
 CoordinatorSlotRegistry::CoordinatorSlotRegistry(MagnificationCoordinator* coordinator) : coordinator_(coordinator) {}
 
 void CoordinatorSlotRegistry::beginStructuralSlide(double seconds) {
@@ -26,11 +11,11 @@ void CoordinatorSlotRegistry::beginStructuralSlide(double seconds) {
 }
 
 void CoordinatorSlotRegistry::retireSlot(const QString& slotId) {
-    if (coordinator_) retire(*coordinator_, slotId);
+    if (coordinator_) coordinator_->retireSlot(slotId);
 }
 
 void CoordinatorSlotRegistry::reviveSlots(const QSet<QString>& liveSlotIds) {
-    if (coordinator_) revive(*coordinator_, liveSlotIds);
+    if (coordinator_) coordinator_->reviveRetiredSlots(liveSlotIds);
 }
 
 }  // namespace varomint

@@ -8,8 +8,8 @@ namespace varomint {
 
 class MagnificationCoordinator;
 
-// The slots of a dock window's magnification coordinator. The slide always reaches the
-// coordinator; retiring and reviving reach it once it keeps a slot registry. [main]
+// The slots of a dock window's magnification coordinator: slides, retiring and reviving reach
+// it. [main]
 class CoordinatorSlotRegistry : public DockSlotRegistry {
 public:
     explicit CoordinatorSlotRegistry(MagnificationCoordinator* coordinator = nullptr);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
 
 #include <QTransform>
-#include <QWidget>
 
 #include <optional>
 
@@ -11,11 +11,11 @@ namespace varomint {
 
 class MagnificationCoordinator;
 
-// Hosts content whose drawing the magnification stretches along the dock axis without
-// redrawing it: the ends follow the leading and trailing expansions. The stretched drawing
-// reaches past the host's own rectangle by the expansions, so the host's parent must leave
-// room for them (Qt clips a widget to its parent).
-class ElasticStretchLayerHost : public QWidget {
+// A piece of the dock (a background, the footer zone) that lengthens along the dock axis with
+// the magnified row: its layer is stretched by the leading and trailing expansions, the content
+// is not laid out again. The stretched drawing reaches past the host's own rectangle, so the
+// host's parent must leave room for it (Qt clips a widget to its parent).
+class ElasticStretchLayerHost : public MagnificationLayerHostView {
     Q_OBJECT
 
 public:
@@ -23,33 +23,24 @@ public:
     // 10 points with `fillsBothAxes`; `fixedCrossExtent` fixes the extent across the axis.
     ElasticStretchLayerHost(MagnificationCoordinator* coordinator, DockPosition dockPosition, bool fillsBothAxes,
                             std::optional<double> fixedCrossExtent, QWidget* content, QWidget* parent = nullptr);
+    ~ElasticStretchLayerHost() override;
 
-    // The transform for expansions `leading` and `trailing` on a host `length` long along the
-    // axis, about the host's centre; identity for a zero length. `flipped` is whether y grows
-    // downward in the host's parent.
+    // The transform for expansions `leading` and `trailing` on a host of `size`, about its
+    // centre; identity for a zero length. `flipped` is whether y grows downward in the parent.
     static QTransform stretchTransform(DockPosition position, double leading, double trailing, const QSizeF& size,
                                        bool flipped);
 
-    void applyStretch(double leading, double trailing);
-    const QTransform& currentTransform() const { return transform_; }
+    void applyStretch(double leading, double trailing) { setStretch(leading, trailing, position_, false); }
+    QTransform currentTransform() const { return layer().paintTransform(); }
     // Where the stretched drawing lies, in the host's coordinates.
-    QRectF stretchedRect() const { return transform_.mapRect(QRectF(rect())); }
+    QRectF stretchedRect() const { return drawnRect(); }
+    // The content's own extent across the dock; the dock axis follows the parent's layout.
     QSize sizeHint() const override;
 
-protected:
-    QWidget* content() const { return content_; }
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void updateTransform();
-
     DockPosition position_;
     bool fillsBothAxes_;
     std::optional<double> fixedCrossExtent_;
-    QWidget* content_;
-    double leading_ = 0;
-    double trailing_ = 0;
-    QTransform transform_;
 };
 
 }  // namespace varomint

@@ -2,12 +2,34 @@
 
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 
+#include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/input/Input.h"
+#include "Platform/windows/OwnWindows.h"
+#include "Quellarix/Quellarix.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <variant>
+
 namespace varomint {
 
+namespace {
+
+constexpr double kSpaceSettleDelay = 0.7;
+
+}  // namespace
+
 WindowMouseTracker::WindowMouseTracker(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+WindowMouseTracker::~WindowMouseTracker() {
+    spaceSettleReconcile_.cancel();
+    if (coordinator_ && coordinator_->mouseTracker() == this) coordinator_->setMouseTracker(nullptr);
+}
 
 MagnificationCoordinator* WindowMouseTracker::coordinator() const { return coordinator_; }
 
@@ -39,16 +61,13 @@ void WindowMouseTracker::reportRevealZone(bool inside) {
 }
 
 std::optional<QPointF> WindowMouseTracker::remappedPressLocation(const QPointF& point) const {
-    if (!coordinator_ || dockContentRect.isEmpty() || !coordinator_->isMagnificationActive()) {
-        return std::nullopt;
-    }
-    return coordinator_->unmagnifiedPoint(point);
+    if (!magnificationActive || dockContentRect.isEmpty() || !coordinator_) return std::nullopt;
+    return coordinator_->unmagnifiedPressLocation(point, dockContentRect);
 }
 
 void WindowMouseTracker::refreshHitRect() {
     QRectF grown = baseHitRect;
-    const bool active = coordinator_ && coordinator_->isMagnificationActive();
-    if (active && magnificationOverflow > 0 && !baseHitRect.isEmpty()) {
+    if (magnificationActive && magnificationOverflow > 0 && !baseHitRect.isEmpty()) {
         const double o = magnificationOverflow;
         switch (dockPosition) {
         case DockPosition::bottom: grown.setTop(grown.top() - o); break;
@@ -77,9 +96,47 @@ void WindowMouseTracker::bindCoordinator(MagnificationCoordinator* coordinator) 
     if (coordinator) coordinator->setMouseTracker(this);
 }
 
-void WindowMouseTracker::reseed() {
-    const QPointF at = mapFromGlobal(QCursor::pos());
-    if (coordinator_ && trackingRect().contains(at)) coordinator_->updatePointer(0, at);
+std::optional<QPointF> WindowMouseTracker::currentPointerLocation() const {
+    platform::Platform& p = platform::Platform::current();
+    const QWidget* host = window();
+    const QRectF frame = p.ownWindows().frame(host);
+    if (frame.isEmpty()) return std::nullopt;
+    // Screen space (y up) into the window's top-left space, then into this view's.
+    const QPointF mouse = p.input().mouseLocation();
+    const QPointF inWindow(mouse.x() - frame.x(), frame.y() + frame.height() - mouse.y());
+    return inWindow - QPointF(mapTo(host, QPoint(0, 0)));
+}
+
+void WindowMouseTracker::feedCurrentPointer(bool recordOnly) {
+    const std::optional<QPointF> at = currentPointerLocation();
+    if (at && coordinator_) coordinator_->handlePointerMoved(recordOnly, *at);
+}
+
+void WindowMouseTracker::endHover() {
+    if (coordinator_) coordinator_->schedulePointerExit();
+    if (!hoverLatched) return;
+    hoverLatched = false;
+    hovering_ = false;
+    if (onHoverChange) onHoverChange(false);
+}
+
+void WindowMouseTracker::reconcileHover() {
+    const std::optional<QPointF> at = currentPointerLocation();
+    if (!at) return;
+    if (trackingRect().contains(*at)) {
+        feedCurrentPointer(true);
+    } else {
+        endHover();
+    }
+}
+
+void WindowMouseTracker::handleSpaceChange() {
+    reconcileHover();
+    spaceSettleReconcile_.cancel();
+    QPointer<WindowMouseTracker> self(this);
+    spaceSettleReconcile_ = scheduleOnMainAfter(kSpaceSettleDelay, [self] {
+        if (self) self->reconcileHover();
+    });
 }
 
 QRectF WindowMouseTracker::trackingRect() const { return hitRect_.isEmpty() ? QRectF(rect()) : hitRect_; }
@@ -87,6 +144,7 @@ QRectF WindowMouseTracker::trackingRect() const { return hitRect_.isEmpty() ? QR
 void WindowMouseTracker::reportHover(bool inside) {
     if (inside == hovering_) return;
     hovering_ = inside;
+    hoverLatched = inside;
     if (onHoverChange) onHoverChange(inside);
 }
 
@@ -95,6 +153,20 @@ void WindowMouseTracker::paintEvent(QPaintEvent*) {
     if (shownEdgeGuard_.isEmpty()) return;
     QPainter painter(this);
     painter.fillRect(shownEdgeGuard_, QColor(0, 0, 0, 1));
+}
+
+void WindowMouseTracker::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (spaceChanges_) return;
+    // After a desktop-space change the pointer may rest somewhere else without any event.
+    QPointer<WindowMouseTracker> self(this);
+    platform::Queue* main = &platform::Platform::current().executor().main();
+    spaceChanges_ = quellarix::Quellarix::shared().processEvents(this, [self, main](const quellarix::ProcessEvent& e) {
+        if (!std::holds_alternative<quellarix::ProcessEvent::SpaceChanged>(e.payload)) return;
+        main->post([self] {
+            if (self) self->handleSpaceChange();
+        });
+    });
 }
 
 void WindowMouseTracker::mouseMoveEvent(QMouseEvent* event) {

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include "Platform/exec/WorkItem.h"
+
 #include <functional>
 #include <optional>
 
@@ -22,6 +24,7 @@ class WindowMouseTracker : public QWidget {
 
 public:
     explicit WindowMouseTracker(QWidget* parent = nullptr);
+    ~WindowMouseTracker() override;
 
     // Set by the dock container.
     QRectF edgeGuardRect;
@@ -32,6 +35,8 @@ public:
     bool restrictsHitTestToRect = false;
     double magnificationOverflow = 0;
     bool hoverLatched = false;
+    // Icons are displayed magnified; written by the coordinator's frames.
+    bool magnificationActive = false;
     std::function<void(bool)> onHoverChange;
     // While the dock is hidden: where the pointer still reveals it, and what to tell when the
     // pointer enters (true) or leaves that zone.
@@ -50,9 +55,22 @@ public:
     std::optional<QPointF> remappedPressLocation(const QPointF& point) const;
     void refreshHitRect();
     void refreshEdgeGuard();
+    // Makes `coordinator` this tracker's and this tracker the coordinator's, unlinking a former one.
     void bindCoordinator(MagnificationCoordinator* coordinator);
+    // The system pointer in this view's coordinates; none outside a window.
+    std::optional<QPointF> currentPointerLocation() const;
+    // `hitRect`, or the bounds while it is empty.
+    QRectF testRect() const { return trackingRect(); }
+    // Sends the current pointer to the coordinator's pointer input.
+    void feedCurrentPointer(bool recordOnly);
     // Reports the pointer again where it rests, as after a reveal.
-    void reseed();
+    void reseed() { feedCurrentPointer(false); }
+    // The pointer was found outside: the coordinator is told and the latch cleared.
+    void endHover();
+    // Re-checks the real pointer: notes it when inside, ends hover when outside. Never latches.
+    void reconcileHover();
+    // After a desktop-space change: at once and once more when the switch has settled.
+    void handleSpaceChange();
     // Sets the reveal zone; the window re-reads its input region when it changed.
     void setRevealZone(const QRectF& zone);
     // What the dock draws opaque while nothing behind the window shows through: the outline of
@@ -65,8 +83,10 @@ signals:
     void inputRegionChanged();
     void opaqueOutlineChanged();
 
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -80,6 +100,8 @@ private:
     QPainterPath opaqueOutline_;
     QRectF shownEdgeGuard_;
     QPointer<MagnificationCoordinator> coordinator_;
+    platform::WorkItem spaceSettleReconcile_;
+    QMetaObject::Connection spaceChanges_;
     bool hovering_ = false;
     bool inRevealZone_ = false;
 };

@@ -1,0 +1,223 @@
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/window/services/magnification/LayerHostTransforms.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerProxy.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace varomint;
+using namespace std::chrono_literals;
+
+namespace {
+
+void expectNear(const QRectF& actual, const QRectF& expected) {
+    EXPECT_NEAR(actual.left(), expected.left(), 1e-3);
+    EXPECT_NEAR(actual.top(), expected.top(), 1e-3);
+    EXPECT_NEAR(actual.width(), expected.width(), 1e-3);
+    EXPECT_NEAR(actual.height(), expected.height(), 1e-3);
+}
+
+// A content with a fixed or no intrinsic size.
+class SizedContent : public QWidget {
+public:
+    explicit SizedContent(QSize hint) : hint_(hint) {}
+    QSize sizeHint() const override { return hint_; }
+    void setHint(QSize hint) {
+        hint_ = hint;
+        updateGeometry();
+    }
+
+private:
+    QSize hint_;
+};
+
+struct HostFixture : ::testing::Test {
+    platform::test::SimScope sim;
+    MagnificationLayerHostView host;
+
+    HostFixture() {
+        host.resize(48, 48);
+        host.setRootView(new SizedContent({48, 48}), false);
+        host.show();
+    }
+
+    QTransform magnified() const {
+        IconMagnificationValues v;
+        v.scale = 1.5;
+        return *LayerHostTransforms::icon(v, {48, 48}, {0, 0}, true);
+    }
+};
+
+TEST_F(HostFixture, AnAnimatedCommitSpringsToItsTargetOnTheFrameClock) {
+    host.commitTransform(magnified(), true, QStringLiteral("magnificationRest"));
+    EXPECT_EQ(host.layer().transform(), magnified());  // the model is the target at once
+    EXPECT_TRUE(host.appliedAnimated());
+    EXPECT_TRUE(host.layer().hasAnimation(QStringLiteral("magnificationRest")));
+    EXPECT_EQ(host.layer().presentationTransform(), QTransform());
+
+    sim.exec().advance(50ms);
+    const QRectF midway = host.drawnRect();
+    EXPECT_GT(midway.width(), 48);
+    EXPECT_LT(midway.width(), 72);
+
+    // The same target again leaves the running spring alone: it ends when it would have.
+    host.commitTransform(magnified(), true, QStringLiteral("magnificationRest"));
+    EXPECT_EQ(host.drawnRect(), midway);
+    const double settle = SpringCurve::physical(1, 300, 26).settlingTime();
+    sim.exec().advance(seconds(settle - 0.05 + 0.04));
+    EXPECT_FALSE(host.layer().hasAnimation(QStringLiteral("magnificationRest")));
+
+    sim.exec().advance(2s);
+    EXPECT_FALSE(host.layer().hasAnimation(QStringLiteral("magnificationRest")));
+    expectNear(host.drawnRect(), QRectF(-12, -24, 72, 72));
+}
+
+TEST_F(HostFixture, ANewTargetRestartsTheSpringFromWhereTheTileIsDrawn) {
+    host.commitTransform(magnified(), true, QStringLiteral("magnificationRest"));
+    sim.exec().advance(50ms);
+    const QRectF midway = host.drawnRect();
+    host.commitTransform(QTransform(), true, QStringLiteral("magnificationRest"));
+    EXPECT_EQ(host.drawnRect(), midway);
+    sim.exec().advance(2s);
+    expectNear(host.drawnRect(), QRectF(0, 0, 48, 48));
+}
+
+TEST_F(HostFixture, WithAnimationsOffACommitIsImmediate) {
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    host.commitTransform(magnified(), true, QStringLiteral("magnificationRest"));
+    EXPECT_FALSE(host.appliedAnimated());
+    EXPECT_FALSE(host.layer().hasAnimation(QStringLiteral("magnificationRest")));
+    expectNear(host.drawnRect(), QRectF(-12, -24, 72, 72));
+}
+
+TEST_F(HostFixture, ANewSizeRebuildsTheStoredStretch) {
+    host.resize(40, 20);
+    host.setStretch(6, 10, DockPosition::bottom, false);
+    expectNear(host.drawnRect(), QRectF(-6, 0, 56, 20));
+    host.resize(40, 20);
+    expectNear(host.drawnRect(), QRectF(-6, 0, 56, 20));
+    host.resize(80, 20);
+    EXPECT_EQ(host.appliedTransform().kind, MagnificationAppliedTransform::Kind::stretch);
+    expectNear(host.drawnRect(), QRectF(-6, 0, 96, 20));
+}
+
+TEST_F(HostFixture, AStretchOfAnEmptyHostIsRecordedAndCommittedOnceItHasASize) {
+    host.resize(0, 20);
+    host.setStretch(6, 10, DockPosition::bottom, false);
+    EXPECT_EQ(host.layer().transform(), QTransform());
+    host.resize(40, 20);
+    expectNear(host.drawnRect(), QRectF(-6, 0, 56, 20));
+}
+
+TEST_F(HostFixture, CrossfadeNeedsAChangeFromOneKeyToAnother) {
+    struct Step {
+        QVariant key;
+        double duration;
+        bool fades;
+    };
+    const Step steps[] = {
+        {QStringLiteral("a"), 0.15, false},  // the first key is only recorded
+        {QStringLiteral("b"), 0.15, true},   {QStringLiteral("b"), 0.15, false},
+        {QStringLiteral("c"), 0, false},     {QVariant(), 0.15, false},
+        {QStringLiteral("d"), 0.15, false},  // after a cleared key, again only recorded
+    };
+    for (const Step& s : steps) {
+        host.updateContentCrossfade(s.key, s.duration);
+        EXPECT_EQ(host.isCrossfading(), s.fades) << s.key.toString().toStdString();
+        sim.exec().advance(1s);
+    }
+}
+
+TEST_F(HostFixture, IdealSizeDropsMissingExtentsAndTheCacheFollowsTheContent) {
+    auto* content = new SizedContent({-1, 30});
+    host.usesCachedIdealSize = true;
+    host.setRootView(content, true);
+    EXPECT_EQ(host.idealSize(), (MagnificationLayerHostView::IdealSize{std::nullopt, 30.0}));
+    content->setHint({80, 30});
+    QCoreApplication::sendPostedEvents(&host, QEvent::LayoutRequest);
+    EXPECT_TRUE(host.cachedIdealSizeIsStale());
+    EXPECT_EQ(host.idealSize(), (MagnificationLayerHostView::IdealSize{80.0, 30.0}));
+}
+
+TEST_F(HostFixture, TheProxyRestsTheTileWithASpringAndDropsItBehind) {
+    MagnificationLayerProxy proxy;
+    proxy.hostView = &host;
+    proxy.values.scale = 1.5;
+    proxy.setNearest(true);
+    proxy.apply(false);
+    EXPECT_EQ(host.layer().zPosition, 10);
+    expectNear(host.drawnRect(), QRectF(-12, -24, 72, 72));
+    EXPECT_EQ(host.appliedTransform().icon.scale, 1.5);
+
+    proxy.resetToRest();
+    EXPECT_EQ(host.layer().zPosition, 0);
+    EXPECT_FALSE(proxy.isNearest);
+    EXPECT_TRUE(host.layer().hasAnimation(QStringLiteral("magnificationRest")));
+    sim.exec().advance(2s);
+    EXPECT_EQ(host.layer().presentationTransform(), QTransform());
+}
+
+TEST_F(HostFixture, ValuesWrittenWithoutAHostWaitForIt) {
+    MagnificationLayerProxy proxy;
+    proxy.values.scale = 1.5;
+    proxy.apply(false);
+    proxy.hostView = &host;
+    proxy.apply(false);
+    expectNear(host.drawnRect(), QRectF(-12, -24, 72, 72));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts its paintings and fills itself with its colour.
+class CountingContent : public QWidget {
+public:
+    QColor colour = Qt::red;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), colour);
+    }
+};
+
+TEST(LayerHostPictureTest, MovingTheLayerReusesThePictureAndAContentUpdateRendersItAgain) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.resize(200, 200);
+    auto* host = new MagnificationLayerHostView(&window);
+    auto* content = new CountingContent;
+    host->setRootView(content, false);
+    host->setGeometry(76, 76, 48, 48);
+    window.show();
+    const auto centre = [&] { return window.grab().toImage().pixelColor(100, 100); };
+    EXPECT_EQ(centre(), QColor(Qt::red));
+    const int rendered = content->paints;
+    ASSERT_GT(rendered, 0);
+
+    IconMagnificationValues v;
+    v.scale = 2;
+    host->setIconTransform(v, false);
+    const QImage magnified = window.grab().toImage();
+    EXPECT_EQ(magnified.pixelColor(60, 60), QColor(Qt::red));  // drawn beyond the host's own rect
+    EXPECT_EQ(content->paints, rendered);                         // from the picture it had
+
+    content->colour = Qt::blue;
+    content->update();
+    EXPECT_EQ(centre(), QColor(Qt::blue));
+    EXPECT_GT(content->paints, rendered);
+}
+
+}  // namespace

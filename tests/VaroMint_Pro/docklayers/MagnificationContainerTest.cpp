@@ -1,0 +1,116 @@
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace varomint;
+
+namespace {
+
+struct ContainerFixture : ::testing::Test {
+    platform::test::SimScope sim;
+    MagnificationCoordinator coordinator;
+    QWidget row;
+
+    MagnificationContainer::Config config(const QString& id) {
+        MagnificationContainer::Config c;
+        c.id = id;
+        c.coordinator = &coordinator;
+        c.magnificationSpace = &row;
+        return c;
+    }
+};
+
+TEST_F(ContainerFixture, WithoutACoordinatorTheContentIsDrawnAsItIs) {
+    auto* content = new QWidget;
+    MagnificationContainer::Config c = config("a");
+    c.coordinator = nullptr;
+    EXPECT_EQ(MagnificationContainer::dockMagnification(content, c, &row), content);
+    EXPECT_EQ(content->parentWidget(), &row);
+    EXPECT_TRUE(row.findChildren<MagnificationContainer*>().isEmpty());
+}
+
+TEST_F(ContainerFixture, TheLayerHostReportsTheTilesFallbackSize) {
+    for (DockPosition position : {DockPosition::bottom, DockPosition::left}) {
+        MagnificationContainer::Config c = config("wide");
+        c.slotSpan = 3;
+        c.iconSize = 50;
+        c.dockPosition = position;
+        MagnificationContainer container(c, new QWidget);
+        ASSERT_TRUE(container.layerHost());
+        const QSize expected = position == DockPosition::bottom ? QSize(158, 50) : QSize(50, 158);
+        EXPECT_EQ(container.layerHost()->sizeHint(), expected);
+        EXPECT_EQ(container.sizeHint(), expected);
+    }
+}
+
+TEST_F(ContainerFixture, TheCrossfadeFollowsTheAnimationSpeed) {
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 2.0);
+    EXPECT_DOUBLE_EQ(MagnificationContainer::crossfadeDuration(), 0.075);
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    EXPECT_DOUBLE_EQ(MagnificationContainer::crossfadeDuration(), 0);
+}
+
+TEST_F(ContainerFixture, TilesComeAndGoWithTheirSlots) {
+    row.resize(400, 100);
+    auto* a = new MagnificationContainer(config("a"), new QWidget, &row);
+    auto* b = new MagnificationContainer(config("a"), new QWidget, &row);
+    EXPECT_NE(a->registration().ownerID(), b->registration().ownerID());
+    a->setGeometry(0, 52, 48, 48);
+    b->setGeometry(52, 52, 48, 48);
+    row.show();
+    ASSERT_TRUE(coordinator.registry().activeSlot("a"));
+    EXPECT_EQ(coordinator.registry().activeSlot("a")->ownerID, b->registration().ownerID());
+    EXPECT_EQ(coordinator.registry().activeSlot("a")->centerAxis, 76);
+
+    // Moving the tile moves its slot; a new id re-keys it.
+    b->move(104, 52);
+    EXPECT_EQ(coordinator.registry().activeSlot("a")->centerAxis, 128);
+    MagnificationContainer::Config renamed = config("b");
+    b->setConfig(renamed);
+    EXPECT_EQ(coordinator.registry().activeSlot("a")->ownerID, a->registration().ownerID());
+    ASSERT_TRUE(coordinator.registry().activeSlot("b"));
+
+    b->hide();
+    EXPECT_FALSE(coordinator.hasSlotOwners("b"));
+    delete a;
+    EXPECT_FALSE(coordinator.hasSlotOwners("a"));
+}
+
+TEST_F(ContainerFixture, TheNearestTileIsRaisedAndTellsItsSinkOnce) {
+    int told = 0;
+    bool nearest = false;
+    MagnificationNearestSignal sink;
+    QObject::connect(&sink, &MagnificationNearestSignal::valueChanged, [&](bool n) {
+        ++told;
+        nearest = n;
+    });
+    MagnificationContainer::Config c = config("a");
+    c.nearestSink = &sink;
+    row.resize(200, 100);
+    auto* container = new MagnificationContainer(c, new QWidget, &row);
+    container->setGeometry(0, 52, 48, 48);
+    row.show();
+    const IconSlot* slot = coordinator.registry().activeSlot("a");
+    ASSERT_TRUE(slot);
+    slot->onUpdate(1.4, 0, 0, true);
+    EXPECT_EQ(container->layerHost()->layer().zPosition, 10);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(nearest);
+    slot->onUpdate(1.5, 0, 0, true);
+    EXPECT_EQ(told, 1);
+    EXPECT_DOUBLE_EQ(container->layerHost()->appliedTransform().icon.scale, 1.5);
+
+    container->hide();
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(nearest);
+}
+
+}  // namespace

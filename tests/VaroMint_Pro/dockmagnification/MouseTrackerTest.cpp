@@ -1,0 +1,154 @@
+// The dock window's pointer view with its coordinator, on the simulated desktop.
+#include "MagnificationTestSupport.h"
+
+#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/Desktop.h"
+#include "Platform/sim/SimInput.h"
+#include "Platform/test/SimScope.h"
+#include "Platform/windows/OwnWindows.h"
+#include "Quellarix/Quellarix.h"
+
+#include <gtest/gtest.h>
+
+using namespace varomint;
+using namespace varomint::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct TrackedDock : ::testing::Test {
+    platform::test::SimScope sim;
+    WindowMouseTracker tracker;
+    MagnificationCoordinator m;
+    QRectF frame;
+    int hoverEnds = 0;
+
+    void SetUp() override {
+        tracker.resize(560, 200);
+        platform::Platform::current().ownWindows().setFrame(&tracker, QRectF(0, 0, 560, 200));
+        frame = platform::Platform::current().ownWindows().frame(&tracker);
+        tracker.bindCoordinator(&m);
+        tracker.baseHitRect = QRectF(0, 100, 560, 100);
+        tracker.magnificationOverflow = 24;
+        tracker.refreshHitRect();
+        tracker.onHoverChange = [this](bool inside) {
+            if (!inside) ++hoverEnds;
+        };
+        m.configure(bottomDock(1.5));
+        for (int i = 0; i < 10; ++i) m.registerSlot(makeSlot(QString::number(i), 24 + 56 * i));
+        m.updateViewportFrame({0, 100, 552, 100}, std::nullopt);
+    }
+    // A pointer at `p` in the tracker's coordinates (y down).
+    void moveTo(QPointF p) { sim.input().moveTo({frame.x() + p.x(), frame.y() + frame.height() - p.y()}); }
+    void latch() {
+        tracker.hoverLatched = true;
+        hoverEnds = 0;
+    }
+};
+
+TEST_F(TrackedDock, ThePointerIsReadInTheViewsOwnCoordinates) {
+    moveTo({120, 150});
+    ASSERT_TRUE(tracker.currentPointerLocation());
+    EXPECT_EQ(*tracker.currentPointerLocation(), QPointF(120, 150));
+    tracker.feedCurrentPointer(false);
+    EXPECT_TRUE(m.state().contentPosition());
+}
+
+TEST_F(TrackedDock, MagnifyingGrowsTheHitRectAndPressesOnTheMagnifiedTopLandOnTheIcon) {
+    moveTo({24 + 56 * 4, 190});
+    tracker.feedCurrentPointer(false);
+    sim.exec().advance(1s);
+    EXPECT_TRUE(tracker.magnificationActive);
+    EXPECT_EQ(tracker.hitRect(), QRectF(0, 76, 560, 124));
+    EXPECT_FALSE(tracker.remappedPressLocation({248, 90}));  // no content rect yet
+    tracker.dockContentRect = QRectF(0, 100, 552, 100);
+    const auto mapped = tracker.remappedPressLocation({248, 90});
+    ASSERT_TRUE(mapped);
+    EXPECT_NEAR(mapped->y(), 200 - 110 / 1.5, 1e-6);
+    EXPECT_NEAR(mapped->x(), 248, 1e-6);
+    // At rest again the rectangle shrinks back.
+    m.releaseToRest();
+    sim.exec().advance(2s);
+    EXPECT_FALSE(tracker.magnificationActive);
+    EXPECT_EQ(tracker.hitRect(), tracker.baseHitRect);
+}
+
+TEST_F(TrackedDock, AReconcileEndsHoverOutsideAndOnlyNotesThePointerInside) {
+    latch();
+    moveTo({100, 150});
+    tracker.reconcileHover();
+    EXPECT_EQ(hoverEnds, 0);
+    EXPECT_FALSE(m.state().contentPosition());  // noted, not magnified
+    moveTo({100, 20});
+    tracker.reconcileHover();
+    EXPECT_EQ(hoverEnds, 1);
+    EXPECT_FALSE(tracker.hoverLatched);
+    tracker.reconcileHover();
+    EXPECT_EQ(hoverEnds, 1);
+}
+
+TEST_F(TrackedDock, SpaceChangesReconcileAtOnceAndOnceMoreWhenSettled) {
+    moveTo({100, 150});
+    for (int i = 0; i < 3; ++i) {
+        tracker.handleSpaceChange();
+        sim.exec().advance(200ms);
+    }
+    latch();
+    moveTo({100, 20});
+    sim.exec().advance(400ms);
+    EXPECT_EQ(hoverEnds, 0);
+    sim.exec().advance(150ms);  // 0.7 s after the last change
+    EXPECT_EQ(hoverEnds, 1);
+    latch();
+    sim.exec().advance(2s);
+    EXPECT_EQ(hoverEnds, 0);
+}
+
+TEST_F(TrackedDock, ASwitchOfDesktopSpaceIsNoticedOnceTheViewIsShown) {
+    tracker.show();
+    platform::Platform::current().ownWindows().setFrame(&tracker, QRectF(0, 0, 560, 200));
+    frame = platform::Platform::current().ownWindows().frame(&tracker);
+    quellarix::Quellarix::shared().startTracking();
+    sim.exec().advance(3s);
+    latch();
+    moveTo({100, 20});
+    auto spaces = sim.desktop().spaces();
+    ASSERT_FALSE(spaces.isEmpty());
+    spaces[0].spaces.append({.id = 90, .uuid = {}, .type = 0});
+    sim.desktop().setSpaces(spaces);
+    ASSERT_TRUE(sim.desktop().switchToSpace(90));
+    sim.exec().advance(100ms);
+    EXPECT_EQ(hoverEnds, 1);
+    quellarix::Quellarix::shared().stopTracking();
+}
+
+TEST_F(TrackedDock, TheFrameLoopNoticesAPointerThatLeftWithoutAnEvent) {
+    moveTo({24 + 56 * 4, 190});
+    tracker.feedCurrentPointer(false);
+    latch();
+    sim.exec().advance(100ms);
+    moveTo({300, 5});  // gone, no event
+    sim.exec().advance(100ms);
+    EXPECT_LE(hoverEnds, 1);
+    sim.exec().advance(250ms);
+    EXPECT_EQ(hoverEnds, 1);
+}
+
+TEST_F(TrackedDock, TheTrackerAndCoordinatorForgetEachOtherWhenEitherGoes) {
+    {
+        WindowMouseTracker other;
+        other.bindCoordinator(&m);
+        EXPECT_EQ(m.mouseTracker(), &other);
+    }
+    EXPECT_EQ(m.mouseTracker(), nullptr);
+    auto gone = std::make_unique<MagnificationCoordinator>();
+    tracker.bindCoordinator(gone.get());
+    gone.reset();
+    EXPECT_EQ(tracker.coordinator(), nullptr);
+    tracker.feedCurrentPointer(false);  // nothing to tell
+}
+
+}  // namespace
