@@ -1,8 +1,8 @@
 #include "VaroMint_Pro/panels/AppActionsPanelRows.h"
 
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
-#include <QCoreApplication>
 
 namespace varomint {
 
@@ -12,7 +12,9 @@ using Row = AppActionsPanelRows::Row;
 using Entry = AppActionsPanelRows::Entry;
 using Section = AppActionsPanelRows::Section;
 
-QString tr(const char* text, const char* comment) { return QCoreApplication::translate("AppActionsPanel", text, comment); }
+QString tr(const char* text, const char* comment) {
+    return localizedText(QString::fromUtf8(text), QString::fromUtf8(comment));
+}
 
 QList<Entry> dockRows(const AppActionsPanelRows::Inputs& in) {
     const DockAppState& s = in.state;
