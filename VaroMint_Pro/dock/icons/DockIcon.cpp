@@ -257,6 +257,12 @@ void DockIcon::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    if (event->button() == Qt::RightButton && inputs().onRightClick) {
+        const DockIconInputs::Action act = inputs().onRightClick;  // the action may replace the inputs
+        act();
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton) return event->ignore();
     pressTracker_->changed(event->position());
 }
