@@ -1,5 +1,8 @@
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 
+#include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
+#include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
+
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/lists/CoordinatorSlotRegistry.h"
@@ -148,15 +151,31 @@ void DockRootView::createObservers() {
 }
 
 void DockRootView::createRow() {
+    gestureActions_ = std::make_unique<IconGestureActionPerformer>(platform_.executor().main(), facade_,
+                                                                   IconGestureActionPerformer::Services{});
+    const AppTileActionsPanel::Services actions{
+        .panels = inputs_.panelCoordinator,
+        .frames = inputs_.frameRegistry,
+        .screen = inputs_.screen,
+        .expansion = inputs_.expansionController,
+        .magnification = inputs_.magnificationCoordinator,
+        .facade = &facade_,
+        .performer = gestureActions_.get(),
+        .profiles = &DockProfileManager::shared(),
+        .profileId = [self = QPointer<DockRootView>(this)] { return self ? self->profileId() : QString(); },
+        .dockConfig = [self = QPointer<DockRootView>(this)] {
+            return self ? self->inputs_.dockConfig : DockConfiguration{};
+        }};
     tiles_ = std::make_unique<DockSectionTiles>(DockSectionTiles::Services{
         .facade = &facade_,
         .main = &platform_.executor().main(),
         .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
         // Until the tiles' click decisions are bound here, a click brings the application
         // forward or starts it.
-        .appUnits = [] {
+        .appUnits = [actions] {
             AppStateIconUnits units;
             units.tap = [](AppStateIconView& view) { view.fields().state.activateOrLaunch(); };
+            units.rightClick = AppTileActionsPanel::rightClickUnit(actions);
             return units;
         },
         .profiles = &DockProfileManager::shared(),

@@ -26,6 +26,7 @@ class DockDropActivity;
 class DockIconSources;
 class DockProfileEditor;
 class DockSectionTiles;
+class IconGestureActionPerformer;
 class ProfileEditTileFactory;
 class DockRowView;
 class DockScrollWheelTracker;
@@ -125,6 +126,7 @@ private:
     OrphanedWindowsObserver* orphanedWindows_ = nullptr;  // child
     UngroupedWindowsObserver* ungroupedWindows_ = nullptr;  // child
     HandoffItemsObserver* handoffItems_ = nullptr;        // child
+    std::unique_ptr<IconGestureActionPerformer> gestureActions_;
     std::unique_ptr<DockSectionTiles> tiles_;
     std::unique_ptr<ProfileEditTileFactory> editTiles_;
     DockProfileEditor* editor_ = nullptr;  // child
