@@ -96,6 +96,10 @@ TEST_F(DockIconListResolverTest, PinnedTilesFollowTheProfileAndMatchTheirRunning
     EXPECT_EQ(idsOf(resolver.resolveRunningAppStates(pinned, inputs)),
               (QStringList{QStringLiteral("com.apple.finder_180"), QStringLiteral("com.apple.Terminal_610"),
                            QStringLiteral("com.apple.TextEdit_655")}));
+    // The program itself, where the window system lists it among the applications, never shows.
+    sources.own = kTerminal;
+    EXPECT_EQ(idsOf(resolver.resolveRunningAppStates(pinned, inputs)),
+              (QStringList{QStringLiteral("com.apple.finder_180"), QStringLiteral("com.apple.TextEdit_655")}));
 }
 
 TEST_F(DockIconListResolverTest, AnApplicationShownWindowByWindowGetsATileForEachWindowInCreationOrder) {

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
@@ -18,6 +19,7 @@
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/windows/OwnWindows.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 
@@ -90,6 +92,15 @@ protected:
         sim.processQtEvents();
         QDir().mkpath(folder);
         window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        // And in the dark.
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(30, 30, 32));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        sim.processQtEvents();
+        window->grab().save(QDir(folder).filePath(name + QStringLiteral("-dark.png")));
+        QApplication::setPalette(light);
     }
 
     VaroMintService previews;
@@ -133,6 +144,80 @@ TEST_F(DockRootViewTest, AnApplicationLaunchedAppearsInTheRunningSectionAndLeave
     EXPECT_FALSE(runningIds(view).contains(editor));
     EXPECT_FALSE(view.row()->tile(editor));
     EXPECT_EQ(view.sizeHint().width(), lengthBefore);
+}
+
+TEST_F(DockRootViewTest, TheRunningSectionHiddenForTheProfileLeavesTheRowAndKeyboardNavigation) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))});
+    DockRootView& view = show();
+    const QUuid generation = view.navRegistrationGeneration();
+    ASSERT_GT(nav.screenData()[QStringLiteral("main")].data.itemCount, 1);
+    advance(1s);  // the first lists' slide is over
+    ASSERT_FALSE(container->magnificationCoordinator().isStructuralSlideActive());
+    const int lengthBefore = view.sizeHint().width();
+
+    DockViewInputs inputs = view.inputs();
+    inputs.settings.runningAppsExcludedProfileIds = {QStringLiteral("test")};
+    view.setInputs(inputs);
+    EXPECT_EQ(view.runningAppsVisible(), false);
+    // Magnification waits for the slide; navigation counts Mail alone, under the same registration.
+    EXPECT_TRUE(container->magnificationCoordinator().isStructuralSlideActive());
+    EXPECT_EQ(nav.screenData()[QStringLiteral("main")].data.itemCount, 1);
+    EXPECT_EQ(nav.screenData()[QStringLiteral("main")].generation, generation);
+    EXPECT_EQ(view.rules().contentCounts().iconCount, 1);
+    EXPECT_LT(view.sizeHint().width(), lengthBefore);
+    advance(1s);
+    EXPECT_FALSE(container->magnificationCoordinator().isStructuralSlideActive());
+
+    // Navigation activates what it counts; an index beyond it does nothing.
+    view.activateNavigableIcon(5);
+    EXPECT_EQ(expansion.lastActivationTime(), 0);
+}
+
+TEST_F(DockRootViewTest, APinnedDragPausesMagnificationUntilTheListsFollowTheProfile) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")), app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes"))});
+    DockRootView& view = show();
+    const auto dragReorder = MagnificationPauseReason::of(MagnificationPauseReason::Kind::dragReorder);
+    DockKeyboardNavCoordinator& coordinator = view.profileEditor()->coordinator();
+    ASSERT_TRUE(coordinator.registeredIDs().contains(QStringLiteral("app:com.example.Notes")));
+    coordinator.beginDrag(QStringLiteral("app:com.example.Notes"));
+    EXPECT_TRUE(container->magnificationCoordinator().pauseReasons().contains(dragReorder));
+    coordinator.endDrag();
+    EXPECT_TRUE(container->magnificationCoordinator().pauseReasons().contains(dragReorder));  // until stored
+    advance(300ms);
+    EXPECT_FALSE(container->magnificationCoordinator().pauseReasons().contains(dragReorder));
+
+    // The row reports something dragged over it from outside: magnification pauses for the file drag.
+    const auto fileDrag = MagnificationPauseReason::of(MagnificationPauseReason::Kind::fileDrag);
+    emit view.row()->dropTargetedChanged(true);
+    EXPECT_TRUE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
+    emit view.row()->dropTargetedChanged(false);
+    EXPECT_FALSE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
+
+    // A view torn down mid-drag lifts the pause and ends the drag.
+    coordinator.beginDrag(QStringLiteral("app:com.example.Notes"));
+    window.reset();
+    settle();
+}
+
+TEST_F(DockRootViewTest, AnotherProfileShownIsAProfileChangeAnEditOnlyANewRow) {
+    DockProfile home(QStringLiteral("home"), QStringLiteral("Home"), DockConfiguration{{app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))}});
+    DockProfile work(QStringLiteral("work"), QStringLiteral("Work"), DockConfiguration{});
+    DockProfileManager::shared().setProfiles({home, work});
+    DockProfileManager::shared().setActiveProfile(home.id);
+    DockRootView& view = show();
+    MagnificationCoordinator& magnification = container->magnificationCoordinator();
+    ASSERT_EQ(magnification.deadZoneSuppressedUntil, 0);
+
+    home.configuration.pinnedItems.append(app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes")));
+    DockProfileManager::shared().setProfiles({home, work});
+    settle();
+    EXPECT_EQ(magnification.deadZoneSuppressedUntil, 0);  // an edit
+    EXPECT_EQ(view.inputs().dockConfig, home.configuration);
+
+    DockProfileManager::shared().setActiveProfile(work.id);
+    settle();
+    EXPECT_GT(magnification.deadZoneSuppressedUntil, 0);  // the profile change resets magnification
+    EXPECT_EQ(view.inputs().dockConfig, work.configuration);
 }
 
 TEST_F(DockRootViewTest, AViewGoneLeavesTheNewerRegistrationOfItsDisplay) {

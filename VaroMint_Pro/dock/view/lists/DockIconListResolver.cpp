@@ -115,8 +115,10 @@ QList<DockAppState> DockIconListResolver::resolveRunningAppStates(const QList<Do
     const QSet<qint64> pinnedPIDs = AppRuntimeIdentity::matchedProcessIdentifiers(
         pinnedItems, byProcessIdentifier(tracked), !inputs.showGroupedAppsWhenRunning);
     QList<DockAppState> states;
+    const qint64 own = sources_.ownProcessIdentifier();
     for (const App& app : sortRunningApps(tracked, inputs.runningAppSortOrder)) {
-        if (!app) continue;
+        // The program never shows itself, whatever the window system reports of it.
+        if (!app || app->processIdentifier() == own) continue;
         const std::optional<QString> bundle = app->bundleIdentifier();
         if (bundle && inputs.hiddenRunningApps.contains(*bundle)) continue;
         if (pinnedPIDs.contains(app->processIdentifier())) continue;

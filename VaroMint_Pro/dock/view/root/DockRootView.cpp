@@ -6,12 +6,17 @@
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
+#include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
+#include "VaroMint_Pro/dock/view/edit/ProfileEditTileFactory.h"
 #include "VaroMint_Pro/dock/view/root/DockDropActivity.h"
-#include "VaroMint_Pro/dock/view/root/DockRootTileFactory.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -55,6 +60,7 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
                     inputs_.keyboardNavController->updateItemCount(count, inputs_.screenIdentifier, navGeneration_);
             }
         }
+        updateEditor();
         rebuildRow();
     });
     connect(&profiles, &DockProfileManager::customIconVersionChanged, this,
@@ -126,6 +132,71 @@ void DockRootView::createObservers() {
     handoffItems_ = new HandoffItemsObserver(facade_, main, quiet, this);
 }
 
+void DockRootView::createRow() {
+    tiles_ = std::make_unique<DockSectionTiles>(DockSectionTiles::Services{
+        .facade = &facade_,
+        .main = &platform_.executor().main(),
+        .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
+        // Until the tiles' click decisions are bound here, a click brings the application
+        // forward or starts it.
+        .appUnits = [] {
+            AppStateIconUnits units;
+            units.tap = [](AppStateIconView& view) { view.fields().state.activateOrLaunch(); };
+            return units;
+        },
+        .profiles = &DockProfileManager::shared(),
+        .defaults = &Defaults::standard(),
+        .display = DisplayKey(inputs_.screenIdentifier)});
+    editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
+                                    this);
+    connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,
+            &DockRootView::pinnedDragChanged);
+    editTiles_ = std::make_unique<ProfileEditTileFactory>(*tiles_, *editor_);
+    row_ = new DockRowView(*editTiles_,
+                           {.expansionController = inputs_.expansionController,
+                            .compactControls = inputs_.settings.compactProfileButton},
+                           this);
+    // A drag over the row is a drag over the dock.
+    connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
+}
+
+void DockRootView::updateEditor() {
+    if (!editor_) return;
+    const DockIconLists& lists = store_->lists();
+    ProfileEditInputs edit{.pinnedIcons = lists.pinned,
+                           .unpinnedIcons = lists.running,
+                           .dockConfig = inputs_.dockConfig,
+                           .effectiveIconSize = [self = QPointer<DockRootView>(this)] {
+                               return self ? self->rules().effectiveIconSize() : 0.0;
+                           },
+                           .profileId = [self = QPointer<DockRootView>(this)] {
+                               return self ? self->profileId() : QString();
+                           }};
+    edit.applySettings(inputs_.settings, DisplayKey(inputs_.screenIdentifier));
+    editor_->setInputs(std::move(edit));
+    editTiles_->setLongPressDelay(inputs_.settings.longPressDelay);
+    // The reorder coordinator follows the pinned tiles whenever their ids change.
+    QStringList ids;
+    for (const DockIconModel& model : lists.pinned) ids.append(model.id());
+    if (ids != lastPinnedIds_) {
+        lastPinnedIds_ = ids;
+        editor_->syncCoordinator();
+        editor_->pruneItemFrames();
+    }
+}
+
+void DockRootView::pinnedDragChanged() {
+    if (!magnification_) return;
+    if (editor_->coordinator().draggingID()) {
+        magnification_->pause(dragReorder());
+        return;
+    }
+    // The drag ended: the lists follow the profile, and magnification resumes once they are in place.
+    refresh(DockIconRefreshOptions::animatedRefresh(), [self = QPointer<DockRootView>(this)] {
+        if (self && self->magnification_) self->magnification_->resume(dragReorder());
+    });
+}
+
 void DockRootView::updateObservers() {
     orphanedWindows_->setEnabled(inputs_.settings.showAppLessMinimizedWindows);
     ungroupedWindows_->setUngroupedWindowApps(inputs_.settings.ungroupedWindowApps);
@@ -140,29 +211,7 @@ void DockRootView::setInputs(const DockViewInputs& inputs) {
         hasInputs_ = true;
         static_cast<CoordinatorSlotRegistry&>(*slotRegistry_).setCoordinator(inputs_.magnificationCoordinator);
         createObservers();
-        tileFactory_ = std::make_unique<DockRootTileFactory>(DockRootTileFactory::Services{
-            .facade = facade_,
-            .main = platform_.executor().main(),
-            .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
-            .context = [this] {
-                return DockTileFields::Context{
-                    .settings = inputs_.settings,
-                    .edge = inputs_.settings.dockPositionForDisplay(inputs_.screenIdentifier),
-                    .superExpanded = inputs_.expansionController &&
-                                     inputs_.expansionController->state() == DockExpansionState::superExpanded,
-                    .navController = inputs_.keyboardNavController,
-                    .magnificationCoordinator = inputs_.magnificationCoordinator,
-                    .selectionState = inputs_.dockSelectionState};
-            },
-            .keyboardIndexById = [this] { return rules().navigationIndexById(); },
-            .profile = [this] {
-                return DockProfileManager::shared().profileForDisplay(inputs_.screenIdentifier,
-                                                                      inputs_.settings.displayProfileMapping);
-            }});
-        row_ = new DockRowView(*tileFactory_,
-                               {.expansionController = inputs_.expansionController,
-                                .compactControls = inputs_.settings.compactProfileButton},
-                               this);
+        createRow();
     }
     updateObservers();
     if (appeared_) {
@@ -188,6 +237,7 @@ void DockRootView::setInputs(const DockViewInputs& inputs) {
             resolutionInputsChanged(next);
         }
     }
+    updateEditor();
     rebuildRow();
 }
 
@@ -206,8 +256,10 @@ void DockRootView::runningSwitchChanged(bool shown) {
 void DockRootView::configurationChanged() {
     if (inputs_.panelCoordinator) inputs_.panelCoordinator->hide(false, false);
     if (inputs_.dockSelectionState) inputs_.dockSelectionState->clear();
-    if (store_->lastRefreshedConfig() == inputs_.dockConfig && store_->lastRefreshedInputs() == resolutionInputs()) return;
-    refresh(DockIconRefreshOptions::animatedRefresh());
+    if (editor_ && editor_->dropState().isPreview()) editor_->setDropState({});
+    if (store_->lastRefreshedConfig() != inputs_.dockConfig || store_->lastRefreshedInputs() != resolutionInputs())
+        refresh(DockIconRefreshOptions::animatedRefresh());
+    if (editor_) editor_->syncCoordinator();
 }
 
 void DockRootView::resolutionInputsChanged(const DockIconResolutionInputs& next) {
@@ -218,10 +270,6 @@ void DockRootView::resolutionInputsChanged(const DockIconResolutionInputs& next)
 void DockRootView::showEvent(QShowEvent* event) {
     DockView::showEvent(event);
     if (!appeared_) appear();
-}
-
-void DockRootView::hideEvent(QHideEvent* event) {
-    DockView::hideEvent(event);
 }
 
 void DockRootView::appear() {
@@ -236,6 +284,7 @@ void DockRootView::appear() {
     lastEnableHandoff_ = inputs_.settings.enableHandoff;
     lastResolutionInputs_ = resolutionInputs();
     refresh(DockIconRefreshOptions::plain());
+    if (editor_) editor_->syncCoordinator();
     lastRunningShown_ = rules().runningAppsShown();
     registerKeyboardNavigation();
 }
@@ -244,6 +293,10 @@ void DockRootView::disappear() {
     if (!appeared_) return;
     appeared_ = false;
     if (magnification_) magnification_->resume(dragReorder());
+    if (editor_) {
+        editor_->coordinator().endDrag();
+        editor_->setDropState({});
+    }
     if (nav_) nav_->unregisterScreen(registeredScreen_, navGeneration_);
 }
 
@@ -254,7 +307,17 @@ void DockRootView::rebuildRow() {
     const double length = inputs_.availableRowLength;
     const std::optional<double> room =
         std::isfinite(length) && length > 0 ? std::optional<double>(std::max(0.0, length - 2 * padding)) : std::nullopt;
-    row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(std::nullopt)), room);
+    const QHash<QString, int> order = now.navigationIndexById();
+    tiles_->setEvaluation(
+        {.settings = inputs_.settings,
+         .superExpanded = inputs_.expansionController &&
+                          inputs_.expansionController->state() == DockExpansionState::superExpanded,
+         .navController = inputs_.keyboardNavController,
+         .magnificationCoordinator = inputs_.magnificationCoordinator,
+         .selectionState = inputs_.dockSelectionState,
+         .activeProfileId = now.profileId,
+         .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); }});
+    row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room);
     // The dock is as large as its row; what the row lets overflow it (magnified tiles) lies
     // beyond the dock's padding.
     const QMarginsF overflow = row_->overflowMargins();
@@ -268,9 +331,29 @@ void DockRootView::rebuildRow() {
         QEvent layout(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(this, &layout);
     }
+    followTooltips();
     if (inputs_.onIconsFrameChange && window())
         inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(int(padding), int(padding)))),
                                           row_->geometry().size));
+}
+
+void DockRootView::followTooltips() {
+    for (DockIcon* icon : row_->findChildren<DockIcon*>())
+        connect(icon, &DockIcon::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
+    refreshTooltip();
+}
+
+void DockRootView::refreshTooltip() {
+    std::optional<TooltipData> shown;
+    for (DockIcon* icon : row_->findChildren<DockIcon*>()) {
+        if (std::optional<TooltipData> tooltip = icon->tooltip()) {
+            shown = std::move(tooltip);
+            break;
+        }
+    }
+    if (shown == tooltip_) return;
+    tooltip_ = shown;
+    emit tooltipChanged(shown);
 }
 
 QSize DockRootView::sizeHint() const { return rowSize_.isValid() ? rowSize_ : QSize(1, 1); }

@@ -24,7 +24,9 @@ namespace varomint {
 
 class DockDropActivity;
 class DockIconSources;
-class DockRootTileFactory;
+class DockProfileEditor;
+class DockSectionTiles;
+class ProfileEditTileFactory;
 class DockRowView;
 class DockSlotRegistry;
 class HandoffItemsObserver;
@@ -55,6 +57,7 @@ public:
     void refresh(DockIconRefreshOptions options, std::function<void()> completion = {});
     const std::optional<bool>& runningAppsVisible() const { return runningAppsVisible_; }
     DockRowView* row() const { return row_; }
+    DockProfileEditor* profileEditor() const { return editor_; }
 
     // Keyboard navigation.
     const QUuid& navRegistrationGeneration() const { return navGeneration_; }
@@ -69,7 +72,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     QString profileId() const;
@@ -81,6 +83,12 @@ private:
     void runningSwitchChanged(bool shown);
     void updateObservers();
     void createObservers();
+    void createRow();
+    void updateEditor();
+    void pinnedDragChanged();
+    // The tooltip the first tile in the row asks for, reported when it changes.
+    void followTooltips();
+    void refreshTooltip();
     DockNavController::ScreenNavData screenNavData();
 
     quellarix::Quellarix& facade_;
@@ -107,12 +115,16 @@ private:
     std::optional<DockConfiguration> lastConfig_;
     std::optional<DockIconResolutionInputs> lastResolutionInputs_;
     std::optional<bool> lastEnableHandoff_;
+    QStringList lastPinnedIds_;
+    std::optional<TooltipData> tooltip_;
 
     TrackedAppsObserver* trackedApps_ = nullptr;         // child
     OrphanedWindowsObserver* orphanedWindows_ = nullptr;  // child
     UngroupedWindowsObserver* ungroupedWindows_ = nullptr;  // child
     HandoffItemsObserver* handoffItems_ = nullptr;        // child
-    std::unique_ptr<DockRootTileFactory> tileFactory_;
+    std::unique_ptr<DockSectionTiles> tiles_;
+    std::unique_ptr<ProfileEditTileFactory> editTiles_;
+    DockProfileEditor* editor_ = nullptr;  // child
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
 };
