@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 
+#include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
@@ -136,6 +137,24 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
         auto* tile = new AppStateIconView(std::move(*fields), services_.appUnits ? services_.appUnits() : AppStateIconUnits{},
                                           *services_.facade, *services_.main, services_.environment, parent);
         decorate(tile, iconId, slot, plan);
+        return tile;
+    }
+    const auto* window = slot.model ? std::get_if<OrphanedWindowState>(&slot.model->value()) : nullptr;
+    if (window && services_.facade && services_.main) {
+        const DockSettings& s = evaluation_.settings;
+        const OrphanedWindowIconView::Dock dock{.iconSize = plan.iconSize,
+                                                .adornmentTextSize = s.adornmentTextSize,
+                                                .dockPosition = plan.edge,
+                                                .indicatorStyle = s.indicatorStyle,
+                                                .enableMagnification = s.enableMagnification,
+                                                .magnificationScale = s.magnificationScale,
+                                                .magnificationCoordinator = evaluation_.magnificationCoordinator,
+                                                .showsTooltip = s.enableTooltips,
+                                                .middleClickAction = s.middleClickAction};
+        QWidget* tile = OrphanedWindowIconView::create(*window, dock, *services_.facade, *services_.main,
+                                                       services_.environment, parent);
+        tile->setProperty(kBuiltFor, builtFor(plan));
+        decorate(tile, slot.id, slot, plan);
         return tile;
     }
     QWidget* tile = standIn(slot, plan, parent);
