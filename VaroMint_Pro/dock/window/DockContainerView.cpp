@@ -358,6 +358,7 @@ void DockContainerView::detachMouseTracker(QWidget* window) {
     if (!t) return;
     t->onHoverChange = nullptr;
     t->onRevealZoneChange = nullptr;
+    t->isPanelShown = nullptr;
     t->setRevealZone(QRectF());
     if (t->coordinator() == &magnification_) {
         if (magnification_.mouseTracker() == t) magnification_.setMouseTracker(nullptr);
@@ -385,6 +386,11 @@ void DockContainerView::attachMouseTracker() {
     };
     t->onRevealZoneChange = [self](bool inZone) {
         if (self && self->autoHideOverlay_) self->autoHideOverlay_->pointerProximityChanged(inZone);
+    };
+    t->isPanelShown = [self] {
+        if (!self) return false;
+        const PanelCoordinator* panel = self->services_.panelCoordinator;
+        return (panel ? *panel : PanelCoordinator::shared()).currentlyDisplayedID().has_value();
     };
 }
 

@@ -13,6 +13,8 @@
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/window/services/scroll/DockScrollWheelTracker.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
@@ -123,6 +125,19 @@ void DockRootView::refresh(DockIconRefreshOptions options, std::function<void()>
     store_->refresh(inputs_.dockConfig, resolutionInputs(), options, std::move(completion));
 }
 
+void DockRootView::installScrollTracker() {
+    scrollTracker_ = new DockScrollWheelTracker(this);
+    scrollTracker_->routesVerticalWheelFallback = true;
+    scrollTracker_->onScroll = [this](const ScrollEvent& event) {
+        if (!inputs_.scrollRouter) return false;
+        return inputs_.scrollRouter->route(event, scrollTracker_->position, [this](const ScrollInput& input) {
+            if (inputs_.expansionController)
+                inputs_.expansionController->handleScrollInput(input.device, input.phase,
+                                                               inputs_.settings.enableScrollToOpenFileTray, input.delta);
+        });
+    };
+}
+
 void DockRootView::createObservers() {
     platform::Queue& main = platform_.executor().main();
     const auto quiet = [this] { refresh(DockIconRefreshOptions::quiet()); };
@@ -154,7 +169,10 @@ void DockRootView::createRow() {
     editTiles_ = std::make_unique<ProfileEditTileFactory>(*tiles_, *editor_);
     row_ = new DockRowView(*editTiles_,
                            {.expansionController = inputs_.expansionController,
-                            .compactControls = inputs_.settings.compactProfileButton},
+                            .compactControls = inputs_.settings.compactProfileButton,
+                            .magnificationCoordinator = inputs_.magnificationCoordinator,
+                            .scrollRouter = inputs_.scrollRouter,
+                            .navController = inputs_.keyboardNavController},
                            this);
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
@@ -212,8 +230,10 @@ void DockRootView::setInputs(const DockViewInputs& inputs) {
         static_cast<CoordinatorSlotRegistry&>(*slotRegistry_).setCoordinator(inputs_.magnificationCoordinator);
         createObservers();
         createRow();
+        installScrollTracker();
     }
     updateObservers();
+    if (scrollTracker_) scrollTracker_->position = inputs_.settings.dockPositionForDisplay(inputs_.screenIdentifier);
     if (appeared_) {
         const DockViewRules now = rules();
         if (const double size = now.effectiveIconSize(); size != lastIconSize_) {
@@ -315,6 +335,7 @@ void DockRootView::rebuildRow() {
          .navController = inputs_.keyboardNavController,
          .magnificationCoordinator = inputs_.magnificationCoordinator,
          .selectionState = inputs_.dockSelectionState,
+         .scrollRouter = inputs_.scrollRouter,
          .activeProfileId = now.profileId,
          .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); },
          .handoff = store_->lists().handoff});

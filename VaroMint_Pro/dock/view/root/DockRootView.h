@@ -28,6 +28,7 @@ class DockProfileEditor;
 class DockSectionTiles;
 class ProfileEditTileFactory;
 class DockRowView;
+class DockScrollWheelTracker;
 class DockSlotRegistry;
 class HandoffItemsObserver;
 class MagnificationCoordinator;
@@ -83,6 +84,8 @@ private:
     void runningSwitchChanged(bool shown);
     void updateObservers();
     void createObservers();
+    // Scrolls across the dock edge go through the window's router to the second tier.
+    void installScrollTracker();
     void createRow();
     void updateEditor();
     void pinnedDragChanged();
@@ -127,6 +130,7 @@ private:
     DockProfileEditor* editor_ = nullptr;  // child
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
+    DockScrollWheelTracker* scrollTracker_ = nullptr;  // child
 };
 
 }  // namespace varomint
