@@ -10,6 +10,16 @@ namespace varomint {
 AppSenseController::AppSenseController(AppSenseSettings settings, Rules rules)
     : settings_(std::move(settings)), rules_(std::move(rules)) {}
 
+AppSenseController::AppSenseController(AppSenseSettings settings, AppSenseSwitcher::Environment environment)
+    : settings_(std::move(settings)) {
+    environment.settings = [this]() -> const AppSenseSettings& { return settings_; };
+    switcher_ = AppSenseSwitcher::create(std::move(environment));
+    rules_ = {.frontmostChanged = [this](const platform::RunningApplicationRef& application) {
+                  switcher_->handleFrontmostApp(application);
+              },
+              .resetSession = [this] { switcher_->resetSession(); }};
+}
+
 AppSenseController::~AppSenseController() = default;
 
 void AppSenseController::handleFrontmostApp(const platform::RunningApplicationRef& application) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/workspace/RunningApplication.h"
+#include "VaroMint_Pro/dock/appsense/AppSenseSwitcher.h"
 #include "VaroMint_Pro/settings/AppSenseSettings.h"
 
 #include <QList>
@@ -31,6 +32,8 @@ public:
     };
 
     explicit AppSenseController(AppSenseSettings settings = {}, Rules rules = {});
+    // Switches the profiles of `environment` (whose settings are this controller's).
+    AppSenseController(AppSenseSettings settings, AppSenseSwitcher::Environment environment);
     ~AppSenseController();
     AppSenseController(const AppSenseController&) = delete;
     AppSenseController& operator=(const AppSenseController&) = delete;
@@ -42,6 +45,8 @@ public:
     void handleFrontmostApp(const platform::RunningApplicationRef& application);
     // Cancels a pending return and forgets the switch record; the profile stays.
     void resetSession();
+    // The profile switching, when this controller does it.
+    const AppSenseSwitcher* switcher() const { return switcher_.get(); }
 
     // The one watch of the facade's frontmost process that every dock window shares, so that a
     // change reaches handleFrontmostApp once however many windows carry the AppSense modifier.
@@ -57,6 +62,7 @@ public:
 private:
     AppSenseSettings settings_;
     Rules rules_;
+    std::shared_ptr<AppSenseSwitcher> switcher_;
     std::weak_ptr<AppSenseFrontmostWatch> frontmostWatch_;
 };
 

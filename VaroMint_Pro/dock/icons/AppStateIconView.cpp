@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/icons/AppStateReaders.h"
 #include "VaroMint_Pro/dock/icons/AppTileGestures.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
+#include "VaroMint_Pro/dock/icons/TilePanelIds.h"
 #include "VaroMint_Pro/ui/AppearanceAdaptiveIconGeometry.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ QString AppStateIconView::iconId(const AppStateIconFields& f) {
     return f.idScope + f.state.id + QLatin1Char('-') + slot;
 }
 
-QString AppStateIconView::actionsPanelId(const AppStateIconFields& f) { return iconId(f) + QStringLiteral("-actions"); }
+QString AppStateIconView::actionsPanelId(const AppStateIconFields& f) { return TilePanelIds::actionsPanelId(iconId(f)); }
 
 QString AppStateIconView::matchedGeometryId(const AppStateIconFields& f) {
     return (f.pinnedIndex ? QStringLiteral("pinned-") : QStringLiteral("running-")) + f.state.id;

@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/dock/icons/TilePanelIds.h"
 
 #include <chrono>
 #include <limits>
@@ -44,7 +45,7 @@ struct AppTilePreviewRoad::State {
 
     bool showsOwnPreviews() const { return env.panel && env.panel->currentlyDisplayedID() == tile.iconId; }
     bool isActionsPanelShown() const {
-        return env.panel && env.panel->currentlyDisplayedID() == tile.iconId + QStringLiteral("-actions");
+        return env.panel && env.panel->currentlyDisplayedID() == TilePanelIds::actionsPanelId(tile.iconId);
     }
     bool isPanelAnchorActive() const { return hovered; }
     SwitcherCaptureRequests* captures() const {

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/DockHoverScheduledWork.h"
 #include "VaroMint_Pro/dock/icons/DockHoverSessionGate.h"
+#include "VaroMint_Pro/dock/icons/TilePanelIds.h"
 #include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
@@ -219,7 +220,7 @@ struct DockIconInteraction::State : std::enable_shared_from_this<State> {
     void performHoverActivation() {
         const auto shown = displayedPanelID();
         const bool acts = hoverState.isHovered() && !hoverActivated && isPointerInside() &&
-                          env.pointer.pressedMouseButtons() == 0 && !(shown && shown->contains(inputs.id));
+                          env.pointer.pressedMouseButtons() == 0 && !(shown && TilePanelIds::showsTile(*shown, inputs.id));
         hoverWorkItem = {};
         if (!acts) return;
         hoverActivated = true;

@@ -288,6 +288,20 @@ TEST_F(DockTileTest, HoverActivationWaitsItsDelayOrNoneWhileAPanelShows) {
     advance(1s);
     EXPECT_EQ(c->longPresses, 0);
 
+    // A panel of another tile whose id merely contains this one's does not count as its own.
+    for (const char* shown : {"c-actionsx", "xc", "c-", "c-previews"}) {
+        panelID = QString::fromLatin1(shown);
+        auto other = activating("c", true);
+        (*other)->handleHover(true);
+        advance(1s);
+        EXPECT_EQ(other->longPresses, 1) << shown;
+    }
+    panelID = QStringLiteral("c");
+    auto own = activating("c", true);
+    (*own)->handleHover(true);
+    advance(1s);
+    EXPECT_EQ(own->longPresses, 0);
+
     auto d = activating("d", false);  // without the instant rule the delay holds
     (*d)->handleHover(true);
     advance(299ms);

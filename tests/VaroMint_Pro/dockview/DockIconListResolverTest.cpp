@@ -178,7 +178,7 @@ TEST_F(DockIconListResolverTest, OneHandoffTileForTheFirstItemOnlyWhileHandoffIs
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->id, QStringLiteral("handoff:0:Safari"));
     EXPECT_EQ(tile->sourceDeviceName, QStringLiteral("iPhone"));
-    EXPECT_EQ(tile->deviceSymbol, QStringLiteral("rectangle.on.rectangle.angled"));
+    EXPECT_EQ(tile->deviceSymbol, QStringLiteral("iphone"));
     EXPECT_EQ(DockIconListResolver::handoffDevice(QString()).first, std::nullopt);
     EXPECT_EQ(DockIconListResolver::handoffDevice(std::nullopt).first, std::nullopt);
     sources.handoff.clear();

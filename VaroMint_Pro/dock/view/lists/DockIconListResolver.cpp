@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 
+#include "VaroMint_Pro/dock/groups/HandoffDeviceInfo.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/RunningAppSort.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconSources.h"
@@ -171,9 +172,8 @@ QList<OrphanedWindowState> DockIconListResolver::resolveOrphanWindows(bool showA
 }
 
 std::pair<std::optional<QString>, QString> DockIconListResolver::handoffDevice(const std::optional<QString>& label) {
-    std::optional<QString> name;
-    if (label && !label->isEmpty()) name = *label;
-    return {name, HandoffActivity::kDefaultDeviceSymbol};
+    HandoffDeviceInfo device = HandoffDeviceInfo::fromStatusLabel(label);
+    return {std::move(device.name), std::move(device.symbol)};
 }
 
 std::optional<HandoffActivity> DockIconListResolver::resolveHandoffActivity(bool enableHandoff) const {

@@ -1,11 +1,15 @@
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/FileSystem.h"
 #include "Platform/process/ProcessInfo.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
+#include "VaroMint_Pro/dock/groups/HandoffAppBundle.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
+
+#include <QDir>
 
 namespace varomint {
 
@@ -41,9 +45,17 @@ DockIconSources::App FacadeDockIconSources::runningApplication(qint32 pid) const
 }
 
 std::optional<QImage> FacadeDockIconSources::handoffAppIcon(const QString& appName) const {
-    for (const App& app : platform_.workspace().runningApplications())
-        if (app && app->localizedName() == appName) return app->icon();
-    return std::nullopt;
+    for (const App& app : platform_.workspace().runningApplications()) {
+        if (!app || app->localizedName() != appName) continue;
+        if (QImage icon = app->icon(); !icon.isNull()) return icon;
+        break;
+    }
+    const platform::FileSystem& files = platform_.fileSystem();
+    const std::optional<QString> bundle =
+        HandoffAppBundle::path(appName, HandoffAppBundle::candidateFolders(QDir::homePath()),
+                               [&files](const QString& path) { return files.exists(path); });
+    if (!bundle) return std::nullopt;
+    return platform_.workspace().iconForFile(*bundle);
 }
 
 QList<QColor> FacadeDockIconSources::appCardTintColors(const QString& appKey, const QString& profileId) const {

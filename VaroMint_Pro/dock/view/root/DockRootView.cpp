@@ -356,7 +356,8 @@ void DockRootView::rebuildRow() {
          .selectionState = inputs_.dockSelectionState,
          .scrollRouter = inputs_.scrollRouter,
          .activeProfileId = now.profileId,
-         .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); }});
+         .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); },
+         .handoff = store_->lists().handoff});
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room);
     // The dock is as large as its row; what the row lets overflow it (magnified tiles) lies
     // beyond the dock's padding.

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 
+#include "VaroMint_Pro/dock/groups/DockHandoffIcon.h"
+#include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
@@ -21,6 +23,14 @@ namespace {
 const char* const kBuiltFor = "dockRowBuiltFor";  // the icon size and edge a stand-in was drawn for
 
 QString builtFor(const DockRowPlan& plan) { return QStringLiteral("%1/%2").arg(plan.iconSize).arg(int(plan.edge)); }
+
+// The Handoff tile is drawn for its activity too: another activity makes a new tile.
+QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const std::optional<HandoffActivity>& handoff) {
+    if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
+    return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4")
+                                .arg(handoff->id, handoff->appName, handoff->sourceDeviceName.value_or(QString()),
+                                     handoff->deviceSymbol);
+}
 
 // What a stand-in tile shows: the item's presentation, or a symbol.
 struct StandInLook {
@@ -139,6 +149,43 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
         decorate(tile, iconId, slot, plan);
         return tile;
     }
+    if (slot.kind == DockRowSlot::Kind::handoff && evaluation_.handoff && services_.facade && services_.main) {
+        const DockSettings& s = evaluation_.settings;
+        const DockHandoffIcon::Dock dock{.iconSize = plan.iconSize,
+                                         .adornmentTextSize = s.adornmentTextSize,
+                                         .dockPosition = plan.edge,
+                                         .indicatorStyle = s.indicatorStyle,
+                                         .enableMagnification = s.enableMagnification,
+                                         .magnificationScale = s.magnificationScale,
+                                         .magnificationCoordinator = evaluation_.magnificationCoordinator,
+                                         .iconInsetPadding = s.iconInsetPadding,
+                                         .hoverActivateDelay = s.hoverActivateDelay,
+                                         .longPressDelay = s.longPressDelay,
+                                         .showsTooltip = s.enableTooltips};
+        QWidget* tile = DockHandoffIcon::create(*evaluation_.handoff, dock, *services_.facade, *services_.main,
+                                                services_.environment, parent);
+        tile->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_.handoff));
+        decorate(tile, slot.id, slot, plan);
+        return tile;
+    }
+    const auto* window = slot.model ? std::get_if<OrphanedWindowState>(&slot.model->value()) : nullptr;
+    if (window && services_.facade && services_.main) {
+        const DockSettings& s = evaluation_.settings;
+        const OrphanedWindowIconView::Dock dock{.iconSize = plan.iconSize,
+                                                .adornmentTextSize = s.adornmentTextSize,
+                                                .dockPosition = plan.edge,
+                                                .indicatorStyle = s.indicatorStyle,
+                                                .enableMagnification = s.enableMagnification,
+                                                .magnificationScale = s.magnificationScale,
+                                                .magnificationCoordinator = evaluation_.magnificationCoordinator,
+                                                .showsTooltip = s.enableTooltips,
+                                                .middleClickAction = s.middleClickAction};
+        QWidget* tile = OrphanedWindowIconView::create(*window, dock, *services_.facade, *services_.main,
+                                                       services_.environment, parent);
+        tile->setProperty(kBuiltFor, builtFor(plan));
+        decorate(tile, slot.id, slot, plan);
+        return tile;
+    }
     QWidget* tile = standIn(slot, plan, parent);
     decorate(tile, slot.id, slot, plan);
     return tile;
@@ -154,7 +201,7 @@ bool DockSectionTiles::updateTile(QWidget* tile, const DockRowSlot& slot, const 
         return true;
     }
     // Stand-ins and the profile button are drawn for one size and edge.
-    if (tile->property(kBuiltFor).toString() != builtFor(plan)) return false;
+    if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_.handoff)) return false;
     if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconUnits.h"
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/lists/HandoffActivity.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
@@ -50,6 +51,7 @@ public:
         QPointer<DockScrollRouter> scrollRouter;  // the profile button pages through it
         QString activeProfileId;
         std::function<qsizetype(const QString& id)> keyboardIndex;  // 0 for an id it lacks
+        std::optional<HandoffActivity> handoff;
     };
 
     explicit DockSectionTiles(Services services);

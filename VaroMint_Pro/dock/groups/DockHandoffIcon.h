@@ -1,0 +1,52 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/SoftShadow.h"
+#include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+#include "VaroMint_Pro/dock/view/lists/HandoffActivity.h"
+
+namespace platform {
+class Queue;
+}
+namespace quellarix {
+class Quellarix;
+}
+
+namespace varomint {
+
+// The tile of an activity another device offers: the application's icon with a badge of the
+// device's kind; a click continues the activity here. [main]
+class DockHandoffIcon {
+public:
+    static inline const QString kTileId = QStringLiteral("handoff-tile");
+
+    struct Dock {
+        double iconSize = 48;
+        double adornmentTextSize = 11;
+        DockPosition dockPosition = DockPosition::bottom;
+        RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
+        bool enableMagnification = false;
+        double magnificationScale = 1;
+        QPointer<MagnificationCoordinator> magnificationCoordinator;
+        double iconInsetPadding = 0;
+        double hoverActivateDelay = 0.3;
+        double longPressDelay = 0.3;
+        bool showsTooltip = true;
+    };
+
+    // The device badge in the bottom-trailing corner of the tile's `frame`.
+    struct Badge {
+        QRectF circle;
+        QRectF symbol;
+        SoftShadow shadow;
+    };
+
+    // The application's name, with the device it comes from when that is known.
+    static QString tooltipText(const HandoffActivity& activity);
+    static UtilityDockIcon::Fields fields(const HandoffActivity& activity, const Dock& dock);
+    static Badge badge(const QRectF& frame, double iconSize);
+    static DockIcon* create(const HandoffActivity& activity, const Dock& dock, quellarix::Quellarix& facade,
+                            platform::Queue& main, DockIconEnvironment environment, QWidget* parent = nullptr);
+};
+
+}  // namespace varomint

@@ -1,0 +1,61 @@
+#include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
+
+#include "Platform/exec/TaskHandle.h"
+#include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/dock/groups/MinimizedWindowThumbnail.h"
+
+namespace varomint {
+
+bool OrphanedWindowIconView::closesOnMiddleClick(IconGestureAction action) {
+    return action == IconGestureAction::quit || action == IconGestureAction::forceQuit ||
+           action == IconGestureAction::closeAll;
+}
+
+UtilityDockIcon::Fields OrphanedWindowIconView::fields(const OrphanedWindowState& state, const Dock& dock) {
+    UtilityDockIcon::Fields f;
+    f.id = state.id;
+    f.name = state.title;
+    f.iconSize = dock.iconSize;
+    f.adornmentTextSize = dock.adornmentTextSize;
+    f.dockPosition = dock.dockPosition;
+    f.indicatorStyle = dock.indicatorStyle;
+    f.enableMagnification = dock.enableMagnification;
+    f.magnificationScale = dock.magnificationScale;
+    f.magnificationCoordinator = dock.magnificationCoordinator;
+    f.showsTooltip = dock.showsTooltip;
+    f.insetIcon = true;
+    f.iconInsetPadding = 0.075 * dock.iconSize;
+    f.longPressDelay = 0.5;
+    return f;
+}
+
+DockIcon* OrphanedWindowIconView::create(const OrphanedWindowState& state, const Dock& dock,
+                                         quellarix::Quellarix& facade, platform::Queue& main,
+                                         DockIconEnvironment environment, QWidget* parent) {
+    DockIconInputs inputs = UtilityDockIcon::inputs(fields(state, dock));
+    inputs.onTap = [&facade, &main, id = state.id] { restoreWindow(facade, main, id); };
+    if (closesOnMiddleClick(dock.middleClickAction))
+        inputs.onMiddleClick = [&facade, &main, windowID = state.windowID] {
+            platform::spawn(main, closeWindow(facade, windowID));
+        };
+    const QImage image = state.previewImage.value_or(QImage());
+    const QImage badge = state.ownerApplication ? state.ownerApplication->icon() : QImage();
+    const double iconSize = dock.iconSize;
+    auto icon = [image, badge, iconSize](QPainter& painter, const QRectF& rect, double) {
+        MinimizedWindowThumbnail::paint(painter, rect, image, badge, iconSize);
+    };
+    return new DockIcon(std::move(inputs), std::move(icon), {}, std::move(environment), parent);
+}
+
+void OrphanedWindowIconView::restoreWindow(quellarix::Quellarix& facade, platform::Queue& main, const QString& id) {
+    main.post([&facade, id] { facade.restoreOrphanedMinimizedWindow(id); });
+}
+
+platform::Task<void> OrphanedWindowIconView::closeWindow(quellarix::Quellarix& facade, std::optional<quint32> windowID) {
+    if (!windowID) co_return;
+    const std::optional<quellarix::CapturedWindow> window = co_await facade.windowWithID(*windowID);
+    if (!window) co_return;
+    (void)co_await facade.closeWindow(*window);
+}
+
+}  // namespace varomint

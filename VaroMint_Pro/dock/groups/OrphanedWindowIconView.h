@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Platform/exec/Task.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+#include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
+#include "VaroMint_Pro/dock/model/OrphanedWindowState.h"
+
+#include <optional>
+
+namespace platform {
+class Queue;
+}
+namespace quellarix {
+class Quellarix;
+}
+
+namespace varomint {
+
+// The tile of a minimized window whose application has no tile of its own: the window's
+// picture with its application's icon as a badge; a click restores the window and, when the
+// dock's middle click quits or closes, a middle click closes it. [main]
+class OrphanedWindowIconView {
+public:
+    // What the tile takes from the dock, besides the window.
+    struct Dock {
+        double iconSize = 48;
+        double adornmentTextSize = 11;
+        DockPosition dockPosition = DockPosition::bottom;
+        RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
+        bool enableMagnification = false;
+        double magnificationScale = 1;
+        QPointer<MagnificationCoordinator> magnificationCoordinator;
+        bool showsTooltip = true;
+        IconGestureAction middleClickAction = IconGestureAction::none;
+    };
+
+    static bool closesOnMiddleClick(IconGestureAction action);
+    // The generic tile's fields for the window.
+    static UtilityDockIcon::Fields fields(const OrphanedWindowState& state, const Dock& dock);
+    static DockIcon* create(const OrphanedWindowState& state, const Dock& dock, quellarix::Quellarix& facade,
+                            platform::Queue& main, DockIconEnvironment environment, QWidget* parent = nullptr);
+
+    static void restoreWindow(quellarix::Quellarix& facade, platform::Queue& main, const QString& id);
+    // Nothing without a window number or for a window the facade does not track.
+    static platform::Task<void> closeWindow(quellarix::Quellarix& facade, std::optional<quint32> windowID);
+};
+
+}  // namespace varomint
