@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDropReceiver.h"
 
-#include "VaroMint_Pro/dock/view/edit/DraggedDockItems.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -30,7 +31,12 @@ bool ProfileEditDropReceiver::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::DragEnter: {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        const QList<DockItem> items = DraggedDockItems::fromMimeData(drag->mimeData());
+        const DragPasteboard::DockItems dragged = DragPasteboard::dockItems(drag->mimeData());
+        const QList<DockItem>& items = dragged.items;
+        // Said once per drag: the drop that would follow is refused before it happens.
+        if (items.isEmpty() && delegate.isEnabled && delegate.editModeActive)
+            debugLog(u"[ProfileEditDrop] perform coordinator rejected",
+                     dragged.refusal + QStringLiteral(" editMode=true ") + DragPasteboard::describe(drag->mimeData()));
         delegate.dropEntered(drag->position(), items);
         // Taken whenever editing is on, so that the moves that follow arrive here.
         if (delegate.isEnabled && delegate.editModeActive && !items.isEmpty())
@@ -41,7 +47,7 @@ bool ProfileEditDropReceiver::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        const QList<DockItem> items = DraggedDockItems::fromMimeData(drag->mimeData());
+        const QList<DockItem> items = DragPasteboard::dockItems(drag->mimeData()).items;
         delegate.updatePreview(drag->position(), items);
         if (!items.isEmpty() && delegate.isInsideDropArea(drag->position()))
             drag->acceptProposedAction();
@@ -54,7 +60,7 @@ bool ProfileEditDropReceiver::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (delegate.performDrop(drop->position(), DraggedDockItems::fromMimeData(drop->mimeData())))
+        if (delegate.performDrop(drop->position(), DragPasteboard::dockItems(drop->mimeData()).items))
             drop->acceptProposedAction();
         else
             drop->ignore();
