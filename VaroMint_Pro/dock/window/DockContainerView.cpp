@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/observers/ProfileChangeObserver.h"
 #include "VaroMint_Pro/dock/window/DockBackgroundChoice.h"
 #include "VaroMint_Pro/dock/window/DockFramePublication.h"
 #include "VaroMint_Pro/dock/window/ExpansionStateObserver.h"
@@ -126,7 +127,9 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
         connect(intellihide, &DockIntellihideMonitor::overlapByScreenChanged, this, [this] { intellihideOverlapChanged(); });
     }
     DockProfileManager& profiles = DockProfileManager::shared();
-    shownProfileId_ = shownProfile().id;
+    // Connected first, so it has seen a change before the handlers below run.
+    profileObserver_ = new ProfileChangeObserver(profiles, services_.screenIdentifier, dockSettings_.displayProfileMapping,
+                                                 [this] { profileSwitched_ = true; }, this);
     connect(&profiles, &DockProfileManager::profilesChanged, this, [this] { handleProfilesChanged(); });
     connect(&profiles, &DockProfileManager::activeProfileIdChanged, this, [this] { handleProfilesChanged(); });
     refreshDockView();
@@ -138,9 +141,7 @@ DockProfile DockContainerView::shownProfile() const {
 
 void DockContainerView::handleProfilesChanged() {
     // Any profile edit may change this display's row; only another profile is a profile change.
-    const QString shown = shownProfile().id;
-    if (shown != shownProfileId_) {
-        shownProfileId_ = shown;
+    if (std::exchange(profileSwitched_, false)) {
         handleProfileChanged();
         return;
     }
@@ -649,6 +650,7 @@ void DockContainerView::receiveSettings(const DockSettings& next) {
     applyMagnificationSettings();
     refreshDragMonitor();
     // The display's profile may be another one now; either way the dock view reads anew.
+    profileObserver_->setDisplayProfileMapping(dockSettings_.displayProfileMapping);
     handleProfilesChanged();
     emit dockSettingsChanged(change);
 }

@@ -33,6 +33,7 @@ namespace varomint {
 class AutoHideController;
 class AutoHideSlideAnimator;
 class DockView;
+class ProfileChangeObserver;
 class FullscreenDockPhaseController;
 class FullscreenPresenceReader;
 class MissionControlPresenceReader;
@@ -205,7 +206,8 @@ private:
     std::optional<platform::Subscription> dragMonitor_;
     platform::TaskHandle<void> settingsObservation_;
     std::optional<TooltipData> tooltip_;
-    QString shownProfileId_;
+    ProfileChangeObserver* profileObserver_ = nullptr;  // child
+    bool profileSwitched_ = false;  // set by the observer, taken by the next profiles change
     std::optional<AutoHideOverlay> autoHideOverlay_;
 
     AutoHideState autoHideState_;

@@ -19,6 +19,7 @@
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/windows/OwnWindows.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 
@@ -91,6 +92,15 @@ protected:
         sim.processQtEvents();
         QDir().mkpath(folder);
         window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        // And in the dark.
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(30, 30, 32));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        sim.processQtEvents();
+        window->grab().save(QDir(folder).filePath(name + QStringLiteral("-dark.png")));
+        QApplication::setPalette(light);
     }
 
     VaroMintService previews;
@@ -187,6 +197,27 @@ TEST_F(DockRootViewTest, APinnedDragPausesMagnificationUntilTheListsFollowThePro
     coordinator.beginDrag(QStringLiteral("app:com.example.Notes"));
     window.reset();
     settle();
+}
+
+TEST_F(DockRootViewTest, AnotherProfileShownIsAProfileChangeAnEditOnlyANewRow) {
+    DockProfile home(QStringLiteral("home"), QStringLiteral("Home"), DockConfiguration{{app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))}});
+    DockProfile work(QStringLiteral("work"), QStringLiteral("Work"), DockConfiguration{});
+    DockProfileManager::shared().setProfiles({home, work});
+    DockProfileManager::shared().setActiveProfile(home.id);
+    DockRootView& view = show();
+    MagnificationCoordinator& magnification = container->magnificationCoordinator();
+    ASSERT_EQ(magnification.deadZoneSuppressedUntil, 0);
+
+    home.configuration.pinnedItems.append(app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes")));
+    DockProfileManager::shared().setProfiles({home, work});
+    settle();
+    EXPECT_EQ(magnification.deadZoneSuppressedUntil, 0);  // an edit
+    EXPECT_EQ(view.inputs().dockConfig, home.configuration);
+
+    DockProfileManager::shared().setActiveProfile(work.id);
+    settle();
+    EXPECT_GT(magnification.deadZoneSuppressedUntil, 0);  // the profile change resets magnification
+    EXPECT_EQ(view.inputs().dockConfig, work.configuration);
 }
 
 TEST_F(DockRootViewTest, AViewGoneLeavesTheNewerRegistrationOfItsDisplay) {

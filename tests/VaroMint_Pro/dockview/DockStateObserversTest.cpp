@@ -1,6 +1,8 @@
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
+#include "VaroMint_Pro/dock/view/observers/ProfileChangeObserver.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
@@ -133,6 +135,39 @@ TEST_F(DockStateObserversTest, UngroupedWindowListsPerApplicationOfTheSet) {
     EXPECT_EQ(UngroupedWindowsObserver::windowIdLists(tracked, set, windowsOf), (QList<QList<quint32>>{{}, {}}));
     EXPECT_TRUE(value.update(UngroupedWindowsObserver::windowIdLists(tracked, set, windowsOf)));
     EXPECT_TRUE(UngroupedWindowsObserver::windowIdLists(tracked, {}, windowsOf).isEmpty());
+}
+
+TEST_F(DockStateObserversTest, TheDisplaysProfileChangesOnlyWhenAnotherProfileTakesItsPlace) {
+    using varomint::DockConfiguration;
+    using varomint::DockProfile;
+    using varomint::DockProfileManager;
+    DockProfileManager& profiles = DockProfileManager::shared();
+    const auto profile = [](const char* id) { return DockProfile(QString::fromLatin1(id), QString::fromLatin1(id), DockConfiguration{}); };
+    profiles.setProfiles({profile("home"), profile("work")});
+    profiles.setActiveProfile(QStringLiteral("home"));
+    int calls = 0;
+    varomint::ProfileChangeObserver observer(profiles, QStringLiteral("main"), {}, [&] { ++calls; });
+    EXPECT_EQ(observer.shownProfileId(), QStringLiteral("home"));
+    EXPECT_EQ(calls, 0);  // the first value
+
+    observer.setDisplayProfileMapping({{QStringLiteral("main"), QStringLiteral("work")}});
+    EXPECT_EQ(calls, 1);
+    observer.setDisplayProfileMapping({{QStringLiteral("other"), QStringLiteral("home")}, {QStringLiteral("main"), QStringLiteral("work")}});
+    EXPECT_EQ(calls, 1);  // another display's entry
+
+    // The shown profile renamed and edited: the same profile.
+    DockProfile work = profile("work");
+    work.name = QStringLiteral("Office");
+    work.configuration.pinnedItems = {varomint::DockItem(varomint::DockItem::Spacer{.id = QStringLiteral("s")})};
+    profiles.setProfiles({profile("home"), work});
+    EXPECT_EQ(calls, 1);
+
+    // Disabled: the active profile stands in.
+    work.isEnabled = false;
+    profiles.setProfiles({profile("home"), work});
+    EXPECT_EQ(observer.shownProfileId(), QStringLiteral("home"));
+    EXPECT_EQ(calls, 2);
+    profiles.setProfiles({DockProfile::defaultProfile()});
 }
 
 }  // namespace

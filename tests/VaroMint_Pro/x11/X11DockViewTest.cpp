@@ -1,5 +1,6 @@
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
+#include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
 
 #include <QRegion>
@@ -23,14 +24,10 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
+using varomint::test::owned;
 
 // Where the test leaves pictures of the screen, when set.
 constexpr const char* kScreenshotVariable = "VAROMINT_SCREENSHOT_DIR";
-
-template <typename Reply>
-std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
-    return {reply, &std::free};
-}
 
 // The test's connection to the server: the width of what the program's dock window draws. Without
 // a compositing manager the window is cut to the dock's outline, which grows and shrinks with
@@ -77,25 +74,11 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char* name) {
-        const auto reply = owned(xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(strlen(name)), name), nullptr));
-        return reply ? reply->atom : XCB_NONE;
-    }
+    xcb_atom_t atom(const char* name) { return varomint::test::internAtom(c_, name); }
     qint64 cardinal(xcb_window_t w, xcb_atom_t property, xcb_atom_t type = XCB_ATOM_CARDINAL) {
-        const auto reply = owned(xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, type, 0, 1), nullptr));
-        if (!reply || xcb_get_property_value_length(reply.get()) < 4) return -1;
-        return *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+        return varomint::test::cardinalProperty(c_, w, property, type);
     }
-    QRegion boundingShape(xcb_window_t w) {
-        const auto reply =
-            owned(xcb_shape_get_rectangles_reply(c_, xcb_shape_get_rectangles(c_, w, XCB_SHAPE_SK_BOUNDING), nullptr));
-        QRegion region;
-        if (!reply) return region;
-        const xcb_rectangle_t* r = xcb_shape_get_rectangles_rectangles(reply.get());
-        for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
-            region += QRect(r[i].x, r[i].y, r[i].width, r[i].height);
-        return region;
-    }
+    QRegion boundingShape(xcb_window_t w) { return varomint::test::shapeRegion(c_, w, XCB_SHAPE_SK_BOUNDING); }
 
     xcb_connection_t* c_;
     xcb_window_t root_ = XCB_NONE;

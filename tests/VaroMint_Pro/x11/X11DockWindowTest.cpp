@@ -8,6 +8,7 @@
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
+#include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
 
 #include <QRegion>
@@ -36,11 +37,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
-
-template <typename Reply>
-std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
-    return {reply, &std::free};
-}
+using varomint::test::owned;
 
 // Where the test leaves a picture of the screen once the docks are placed, when set.
 constexpr const char* kScreenshotVariable = "VAROMINT_SCREENSHOT_DIR";
@@ -62,10 +59,7 @@ public:
 
     bool ok() const { return !xcb_connection_has_error(c_); }
 
-    xcb_atom_t atom(const char* name) {
-        const auto reply = owned(xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(strlen(name)), name), nullptr));
-        return reply ? reply->atom : XCB_NONE;
-    }
+    xcb_atom_t atom(const char* name) { return varomint::test::internAtom(c_, name); }
 
     // Two RandR monitors: the server's one output drives the first, the second has none.
     bool setMonitors() {
@@ -177,20 +171,10 @@ private:
     }
 
     qint64 cardinal(xcb_window_t w, xcb_atom_t property, xcb_atom_t type = XCB_ATOM_CARDINAL) {
-        const auto reply = owned(xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, type, 0, 1), nullptr));
-        if (!reply || xcb_get_property_value_length(reply.get()) < 4) return -1;
-        return *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+        return varomint::test::cardinalProperty(c_, w, property, type);
     }
 
-    QRegion shape(xcb_window_t w, xcb_shape_sk_t kind) {
-        const auto reply = owned(xcb_shape_get_rectangles_reply(c_, xcb_shape_get_rectangles(c_, w, kind), nullptr));
-        QRegion region;
-        if (!reply) return region;
-        const xcb_rectangle_t* r = xcb_shape_get_rectangles_rectangles(reply.get());
-        for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
-            region += QRect(r[i].x, r[i].y, r[i].width, r[i].height);
-        return region;
-    }
+    QRegion shape(xcb_window_t w, xcb_shape_sk_t kind) { return varomint::test::shapeRegion(c_, w, kind); }
 
     xcb_connection_t* c_;
     xcb_window_t root_ = XCB_NONE;

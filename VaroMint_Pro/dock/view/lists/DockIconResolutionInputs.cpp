@@ -1,13 +1,12 @@
 #include "VaroMint_Pro/dock/view/lists/DockIconResolutionInputs.h"
 
+#include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
 namespace varomint {
 
 DockIconResolutionInputs DockIconResolutionInputs::from(const DockSettings& settings, const QString& profileId) {
-    return {.iconMetrics = {.customIconScales = settings.customIconScales,
-                            .iconInsetPadding = settings.iconInsetPadding,
-                            .dockIconSize = settings.iconSize},
+    return {.iconMetrics = DockTileFields::iconMetrics(settings),
             .profileId = profileId,
             .cardTintEnabled = settings.tintIconCardsWithAppColors,
             .showWindowlessRunningApps = settings.showWindowlessRunningApps,

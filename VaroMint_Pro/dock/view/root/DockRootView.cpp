@@ -272,10 +272,6 @@ void DockRootView::showEvent(QShowEvent* event) {
     if (!appeared_) appear();
 }
 
-void DockRootView::hideEvent(QHideEvent* event) {
-    DockView::hideEvent(event);
-}
-
 void DockRootView::appear() {
     if (!hasInputs_) return;
     appeared_ = true;
