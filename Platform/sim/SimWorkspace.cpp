@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QStringList>
 
 #include <map>
 #include <mutex>
@@ -124,6 +125,15 @@ std::optional<QUrl> SimWorkspace::urlForApplication(const QString& bundleIdentif
 
 void SimWorkspace::openApplication(const QUrl& url) {
     shared_->desktop->journal().record(QStringLiteral("workspace.openApplication"), {{QString(kUrlField), url.toString()}});
+}
+
+bool SimWorkspace::openURLs(const QList<QUrl>& urls, const QUrl& application) {
+    if (urls.isEmpty() || !application.isValid()) return false;
+    QStringList list;
+    for (const QUrl& url : urls) list.push_back(url.toString());
+    shared_->desktop->journal().record(QStringLiteral("workspace.openURLs"),
+                                       {{QString(kUrlField), list.join(u' ')}, {QStringLiteral("application"), application.toString()}});
+    return true;
 }
 
 bool SimWorkspace::sendReopenEvent(qint32 pid) {

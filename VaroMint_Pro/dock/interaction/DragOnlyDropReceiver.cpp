@@ -87,8 +87,8 @@ bool DragOnlyDropReceiver::eventFilter(QObject* watched, QEvent* event) {
         if (action != Qt::IgnoreAction) {
             drag->setDropAction(action);
             drag->accept();
-        } else if (event->type() == QEvent::DragEnter && !segment) {
-            // Entering over a zone: taken all the same, so that moves into a segment still arrive.
+        } else if (event->type() == QEvent::DragEnter && (!segment || callbacks_.followRefusedEntry)) {
+            // Taken all the same, so that the moves that follow still arrive.
             drag->setDropAction(Qt::IgnoreAction);
             drag->accept();
         } else {

@@ -31,6 +31,9 @@ public:
         // Left, or ended inside without a drop.
         std::function<void(QPointF)> onExited;
         std::function<bool(QPointF, const QMimeData*)> onPerform;
+        // A refused entry still follows the drag, for targets that lie only under parts of the
+        // host: without it, a drag that enters refused is no longer seen.
+        bool followRefusedEntry = false;
     };
 
     DragOnlyDropReceiver(QWidget* host, QList<DockDropType> types);
