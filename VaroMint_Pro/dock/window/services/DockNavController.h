@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/PreviewAction.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
@@ -17,8 +18,6 @@
 #include <optional>
 
 namespace varomint {
-
-class PanelCoordinator;
 
 // The keyboard navigation of the dock, one for all displays: the state the dock windows read
 // and write. The navigation itself belongs to the dock's keyboard handling. Main thread.
@@ -145,6 +144,7 @@ public:
         QPointer<PanelCoordinator> panels;
     };
     void setEnvironment(Environment environment) { environment_ = std::move(environment); }
+    const Environment& environment() const { return environment_; }
     const WindowPreviewKeyboardConfig& previewKeyboardConfig() const { return previewKeyboardConfig_; }
     bool lastPreviewNavigatorForward() const { return lastPreviewNavigatorForward_; }
 
@@ -169,8 +169,9 @@ public:
     // The registration of the key handler while shortcuts are on; empty when none.
     std::optional<KeyboardInputRouter::Registration>& keyboardRegistration() { return keyboardRegistration_; }
 
-    // Answers whether it consumed the key.
-    virtual bool handleKeyEvent(const platform::KeyEvent&) { return false; }
+    // Answers whether it consumed the key; without a key handler nothing is consumed.
+    virtual bool handleKeyEvent(const platform::KeyEvent& event) { return keyHandler_ && keyHandler_(event); }
+    void setKeyHandler(std::function<bool(const platform::KeyEvent&)> handler) { keyHandler_ = std::move(handler); }
     // Ends every form of navigation; a saved application is not brought back and a shown panel
     // stays: the callers that need those do them first.
     virtual void deactivate();
@@ -217,6 +218,7 @@ private:
     bool lastPreviewNavigatorForward_ = true;
     WindowPreviewKeyboardConfig previewKeyboardConfig_;
     Environment environment_;
+    std::function<bool(const platform::KeyEvent&)> keyHandler_;
     bool isDockManuallyHidden_ = false;
     bool isActive_ = false;
     bool isDockHovered_ = false;
