@@ -3,6 +3,8 @@
 
 #include "VaroMint_Pro/app/DebugLogFixture.h"
 
+#include "Platform/test/SimScope.h"
+
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -153,6 +155,90 @@ TEST_F(DockPreviewNavigatorTest, LetterNavigationGivesWayToTheNavigatorAndBrings
     EXPECT_EQ(calls, QStringList{"activateApp 900"});
     EXPECT_FALSE(nav.isLetterNavActive());
     EXPECT_EQ(nav.focusIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace varomint;
+
+// Icons named by application key; the dock changes under the navigation as applications quit.
+class DockRemovedPreviewsTest : public ::testing::Test {
+protected:
+    DockRemovedPreviewsTest() {
+        nav.setEnvironment({.keyboardConfig = [] {
+                                WindowPreviewKeyboardConfig c;
+                                c.previewsEnabled = true;
+                                return c;
+                            },
+                            .displayUnderPointer = [] { return QStringLiteral("D1"); },
+                            .panels = &panels});
+        show({"A", "B", "C", "D"});
+    }
+    void show(QStringList apps) {
+        icons = std::move(apps);
+        DockNavController::ScreenNavData data;
+        data.itemCount = int(icons.size());
+        data.isIndexPreviewable = [this](int i) { return i >= 0 && i < icons.size() && !unpreviewable.contains(icons[i]); };
+        data.iconIndexToAppKey = [this](int i) { return i >= 0 && i < icons.size() ? std::optional(icons[i]) : std::nullopt; };
+        data.appKeyToIconIndex = [this](const QString& key) {
+            const qsizetype i = icons.indexOf(key);
+            return i < 0 ? std::nullopt : std::optional(int(i));
+        };
+        nav.registerScreen(QStringLiteral("D1"), generation, data);
+    }
+    // Focuses `app` moving in `forward`, with one window, then quits it.
+    void quit(const QString& app, bool forward) {
+        nav.navigatePreviews(forward);
+        while (nav.focusIndex() != icons.indexOf(app)) nav.navigatePreviews(forward);
+        nav.updatePopoverWindows({{.id = "w", .windowId = 7}});
+        nav.performWindowAction(PreviewAction::quit);
+        QStringList rest = icons;
+        rest.removeAll(app);
+        show(rest);
+        nav.updatePopoverWindows({});
+    }
+
+    platform::test::SimScope sim;
+    KeyboardInputRouter router;
+    PanelCoordinator panels;
+    DockNavController nav{&router};
+    QUuid generation = QUuid::createUuid();
+    QStringList icons;
+    QStringList unpreviewable;
+};
+
+TEST_F(DockRemovedPreviewsTest, TheFocusFindsTheNeighbourAgainByApplicationInTheChangedDock) {
+    quit("C", true);
+    ASSERT_TRUE(nav.handlePreviewsEmptied());
+    EXPECT_EQ(nav.focusIndex(), 2);  // D, moved up by one
+    nav.deactivate();
+
+    show({"A", "B", "C", "D"});
+    quit("C", false);
+    ASSERT_TRUE(nav.handlePreviewsEmptied());
+    EXPECT_EQ(nav.focusIndex(), 1);  // B
+}
+
+TEST_F(DockRemovedPreviewsTest, AGoneNeighbourFallsBackToItsPlaceAndNothingLeftEndsNavigation) {
+    nav.navigatePreviews(true);
+    nav.navigatePreviews(true);  // on B
+    nav.prepareRemovalTarget();
+    ASSERT_TRUE(nav.pendingRemovalTarget());
+    EXPECT_EQ(nav.pendingRemovalTarget()->next, (DockNavController::PreviewRemovalCandidate{"C", 2}));
+    show({"A", "B", "X", "D"});  // C went, another application took its place
+    EXPECT_EQ(nav.resolvePendingRemovalTarget(), 2);
+    EXPECT_EQ(nav.pendingRemovalTarget(), std::nullopt);
+    nav.deactivate();
+    EXPECT_FALSE(nav.handlePreviewsEmptied());  // not navigating: nothing changes
+
+    unpreviewable = {"A", "D"};
+    show({"A", "B", "D"});
+    quit("B", true);
+    EXPECT_TRUE(nav.handlePreviewsEmptied());
+    EXPECT_FALSE(nav.isActive());
+    EXPECT_EQ(nav.focusIndex(), std::nullopt);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ void DockNavController::deactivate() {
     setActiveScreen(QString());
     cyclingWindowIndex_ = 0;
     savedApp_.reset();
+    pendingRemovalTarget_.reset();
     setLetterNavActive(false);
 }
 

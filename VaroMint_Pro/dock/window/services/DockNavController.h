@@ -162,6 +162,29 @@ public:
     void confirmSelection();
     void performWindowAction(PreviewAction action) override;
 
+    // --- After removed previews ---
+    // A neighbour of the focused icon, by application key and by its index when taken.
+    struct PreviewRemovalCandidate {
+        std::optional<QString> appKey;
+        int fallbackIndex = 0;
+        bool operator==(const PreviewRemovalCandidate&) const = default;
+    };
+    struct PreviewRemovalTarget {
+        std::optional<PreviewRemovalCandidate> next;
+        std::optional<PreviewRemovalCandidate> previous;
+        bool preferredForward = true;
+        bool operator==(const PreviewRemovalTarget&) const = default;
+    };
+    const std::optional<PreviewRemovalTarget>& pendingRemovalTarget() const { return pendingRemovalTarget_; }
+    // Remembers the focused icon's neighbours before an action that may take its windows away.
+    void prepareRemovalTarget() override;
+    std::optional<PreviewRemovalCandidate> removalCandidate(int from, bool forward) const;
+    // Where the remembered neighbours lie now; the target is used up.
+    std::optional<int> resolvePendingRemovalTarget();
+    // The requested panel reported no windows: focus moves on, or navigation ends. False when
+    // navigation was not running for it.
+    bool handlePreviewsEmptied();
+
     KeyboardInputRouter* keyboardInputRouter() const { return keyboardInputRouter_; }
     // Registers the key handler once; a held registration stays.
     void registerKeyHandler();
@@ -202,6 +225,8 @@ private:
 
     void updateKeyDownHold();
     bool isPreviewable(int index) const;
+    // The first previewable icon after (or before) `from`, wrapping, `from` itself never.
+    std::optional<int> nextPreviewable(int from, bool forward) const;
     void requestPopover(int index, bool forward);
     void haptic() const {
         if (environment_.hapticFull) environment_.hapticFull();
@@ -219,6 +244,7 @@ private:
     WindowPreviewKeyboardConfig previewKeyboardConfig_;
     Environment environment_;
     std::function<bool(const platform::KeyEvent&)> keyHandler_;
+    std::optional<PreviewRemovalTarget> pendingRemovalTarget_;
     bool isDockManuallyHidden_ = false;
     bool isActive_ = false;
     bool isDockHovered_ = false;

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace varomint {
 
@@ -102,17 +103,75 @@ void DockNavController::selectPreviousWindow() {
     haptic();
 }
 
-bool DockNavController::focusNextPreviewableIcon(bool forward) {
+std::optional<int> DockNavController::nextPreviewable(int from, bool forward) const {
     const int n = currentItemCount();
-    if (!focusIndex_ || n < 1) return false;
-    const int f = *focusIndex_;
-    for (int step = 1; step < n; ++step) {
-        const int candidate = ((forward ? f + step : f - step) % n + n) % n;
-        if (!isPreviewable(candidate)) continue;
-        focusIcon(candidate, forward);
+    for (int step = 1; step < n; ++step)
+        if (const int candidate = ((forward ? from + step : from - step) % n + n) % n; isPreviewable(candidate))
+            return candidate;
+    return std::nullopt;
+}
+
+bool DockNavController::focusNextPreviewableIcon(bool forward) {
+    if (!focusIndex_ || currentItemCount() < 1) return false;
+    const std::optional<int> candidate = nextPreviewable(*focusIndex_, forward);
+    if (!candidate) return false;
+    focusIcon(*candidate, forward);
+    return true;
+}
+
+void DockNavController::prepareRemovalTarget() {
+    if (!isActive_ || !focusIndex_ || currentItemCount() <= 1) {
+        pendingRemovalTarget_.reset();
+        return;
+    }
+    pendingRemovalTarget_ = PreviewRemovalTarget{.next = removalCandidate(*focusIndex_, true),
+                                                 .previous = removalCandidate(*focusIndex_, false),
+                                                 .preferredForward = lastPreviewNavigatorForward_};
+}
+
+std::optional<DockNavController::PreviewRemovalCandidate> DockNavController::removalCandidate(int from, bool forward) const {
+    const std::optional<int> index = nextPreviewable(from, forward);
+    if (!index) return std::nullopt;
+    const std::optional<ScreenNavData> data = currentScreenData();
+    return PreviewRemovalCandidate{
+        .appKey = data && data->iconIndexToAppKey ? data->iconIndexToAppKey(*index) : std::nullopt, .fallbackIndex = *index};
+}
+
+std::optional<int> DockNavController::resolvePendingRemovalTarget() {
+    if (!pendingRemovalTarget_) return std::nullopt;
+    const PreviewRemovalTarget target = *std::exchange(pendingRemovalTarget_, std::nullopt);
+    const std::optional<ScreenNavData> data = currentScreenData();
+    const int n = currentItemCount();
+    const auto& preferred = target.preferredForward ? target.next : target.previous;
+    const auto& other = target.preferredForward ? target.previous : target.next;
+    for (const std::optional<PreviewRemovalCandidate>* candidate : {&preferred, &other}) {
+        if (!*candidate) continue;
+        // The application's icon is found again even when the indices moved.
+        if ((*candidate)->appKey && data && data->appKeyToIconIndex)
+            if (const std::optional<int> k = data->appKeyToIconIndex(*(*candidate)->appKey); k && isPreviewable(*k)) return k;
+        const int i = (*candidate)->fallbackIndex;
+        for (const int k : {i, i - 1, i + 1})
+            if (k >= 0 && k < n && isPreviewable(k)) return k;
+    }
+    return std::nullopt;
+}
+
+bool DockNavController::handlePreviewsEmptied() {
+    if (!isActive_ || !popoverRequestIndex_) return false;
+    if (const std::optional<int> r = resolvePendingRemovalTarget()) {
+        focusIcon(*r, lastPreviewNavigatorForward_);
         return true;
     }
-    return false;
+    bool otherPreviewable = false;
+    for (int i = 0; i < currentItemCount() && !otherPreviewable; ++i) otherPreviewable = i != focusIndex_ && isPreviewable(i);
+    if (otherPreviewable) {
+        if (!focusNextPreviewableIcon(lastPreviewNavigatorForward_)) deactivate();
+        return true;
+    }
+    pendingRemovalTarget_.reset();
+    if (environment_.panels) environment_.panels->hide(false);
+    deactivate();
+    return true;
 }
 
 void DockNavController::focusIcon(int index, bool forward) {
