@@ -91,6 +91,9 @@ inline constexpr QLatin1StringView kShareableContentGet{"shareableContent.get"};
 // Input. fail(): the system refuses to create the event tap.
 inline constexpr QLatin1StringView kInputCreateTap{"input.createTap"};
 
+// Workspace. fail(): the application cannot be started with the files.
+inline constexpr QLatin1StringView kWorkspaceOpenURLs{"workspace.openURLs"};
+
 namespace detail {
 inline constexpr QLatin1StringView kCocoaCode{"a Cocoa file error code"};
 constexpr FaultPoint fileReadPoint(QLatin1StringView name) {
@@ -148,6 +151,7 @@ inline constexpr std::array kFaultPoints{
     FaultPoint{kSkylightBridgedPerform, {kFaultArgumentClass, {}}, Value::Type::absent, false, {}},
     FaultPoint{kShareableContentGet, {}, Value::Type::absent, true, {}},
     detail::argumentFreePoint(kInputCreateTap),
+    detail::argumentFreePoint(kWorkspaceOpenURLs),
 };
 
 // The point of that name, or null.

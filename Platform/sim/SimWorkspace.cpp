@@ -2,6 +2,8 @@
 
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/DesktopEvent.h"
+#include "Platform/sim/FaultPoints.h"
+#include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/core/Subscribers.h"
 #include "Platform/sim/SimRunningApplication.h"
@@ -129,6 +131,9 @@ void SimWorkspace::openApplication(const QUrl& url) {
 
 bool SimWorkspace::openURLs(const QList<QUrl>& urls, const QUrl& application) {
     if (urls.isEmpty() || !application.isValid()) return false;
+    if (const auto action = shared_->desktop->faults().check(QString(kWorkspaceOpenURLs), {});
+        action && action->kind == FaultAction::Kind::fail)
+        return false;
     QStringList list;
     for (const QUrl& url : urls) list.push_back(url.toString());
     shared_->desktop->journal().record(QStringLiteral("workspace.openURLs"),

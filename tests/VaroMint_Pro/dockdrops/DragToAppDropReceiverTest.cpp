@@ -6,6 +6,8 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/ApplicationState.h"
 #include "Platform/sim/Desktop.h"
+#include "Platform/sim/FaultPoints.h"
+#include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/interaction/DragToAppDropReceiver.h"
@@ -137,13 +139,17 @@ TEST_F(DragToAppDropReceiverTest, ADropThatOpensNothingIsRefusedWithItsReason) {
     QMimeData text;
     text.setText(QStringLiteral("words"));
     EXPECT_FALSE(DragToAppDropReceiver::openDroppedFiles(editor, &text));
+    sim.desktop().faults().on(QString(platform::sim::kWorkspaceOpenURLs)).fail().times(1);
+    EXPECT_TRUE(send(QEvent::DragEnter, 20));
+    EXPECT_FALSE(send(QEvent::Drop, 20));  // the application could not be started with them
     EXPECT_EQ(opened().size(), 1);
     log->flushAndSync();
     const QStringList refused = loggedLines().filter(QStringLiteral("[DragToApp] drop refused"));
-    ASSERT_EQ(refused.size(), 3) << refused.join(u'\n').toStdString();
+    ASSERT_EQ(refused.size(), 4) << refused.join(u'\n').toStdString();
     EXPECT_TRUE(refused[0].endsWith(QStringLiteral("reason=no-target")));
     EXPECT_TRUE(refused[1].endsWith(QStringLiteral("reason=no-application app=org.example.Viewer")));
     EXPECT_TRUE(refused[2].endsWith(QStringLiteral("reason=no-files app=org.example.Editor")));
+    EXPECT_TRUE(refused[3].endsWith(QStringLiteral("reason=open-failed app=org.example.Editor")));
 }
 
 TEST_F(DragToAppDropReceiverTest, TheSpringOpensAppExposeOnceForARunningTileAfterARest) {
