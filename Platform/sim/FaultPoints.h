@@ -93,6 +93,9 @@ inline constexpr QLatin1StringView kInputCreateTap{"input.createTap"};
 // fail(): another client holds the keyboard, so it cannot be held.
 inline constexpr QLatin1StringView kInputHoldKeyboard{"input.holdKeyboard"};
 
+// Workspace. fail(): the application cannot be started with the files.
+inline constexpr QLatin1StringView kWorkspaceOpenURLs{"workspace.openURLs"};
+
 namespace detail {
 inline constexpr QLatin1StringView kCocoaCode{"a Cocoa file error code"};
 constexpr FaultPoint fileReadPoint(QLatin1StringView name) {
@@ -151,6 +154,7 @@ inline constexpr std::array kFaultPoints{
     FaultPoint{kShareableContentGet, {}, Value::Type::absent, true, {}},
     detail::argumentFreePoint(kInputCreateTap),
     detail::argumentFreePoint(kInputHoldKeyboard),
+    detail::argumentFreePoint(kWorkspaceOpenURLs),
 };
 
 // The point of that name, or null.

@@ -2,6 +2,8 @@
 
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/DesktopEvent.h"
+#include "Platform/sim/FaultPoints.h"
+#include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/core/Subscribers.h"
 #include "Platform/sim/SimRunningApplication.h"
@@ -9,6 +11,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QStringList>
 
 #include <map>
 #include <mutex>
@@ -124,6 +127,18 @@ std::optional<QUrl> SimWorkspace::urlForApplication(const QString& bundleIdentif
 
 void SimWorkspace::openApplication(const QUrl& url) {
     shared_->desktop->journal().record(QStringLiteral("workspace.openApplication"), {{QString(kUrlField), url.toString()}});
+}
+
+bool SimWorkspace::openURLs(const QList<QUrl>& urls, const QUrl& application) {
+    if (urls.isEmpty() || !application.isValid()) return false;
+    if (const auto action = shared_->desktop->faults().check(QString(kWorkspaceOpenURLs), {});
+        action && action->kind == FaultAction::Kind::fail)
+        return false;
+    QStringList list;
+    for (const QUrl& url : urls) list.push_back(url.toString());
+    shared_->desktop->journal().record(QStringLiteral("workspace.openURLs"),
+                                       {{QString(kUrlField), list.join(u' ')}, {QStringLiteral("application"), application.toString()}});
+    return true;
 }
 
 bool SimWorkspace::sendReopenEvent(qint32 pid) {

@@ -37,6 +37,7 @@ public:
     std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;
     // Journalled "workspace.openApplication" {url}.
     void openApplication(const QUrl& url) override;
+    bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;
     // Journalled "workspace.reopen" {pid}; false when no application runs with the pid.
     bool sendReopenEvent(qint32 pid) override;
     // A plain tile, the same image for the same path until the icons change.

@@ -39,6 +39,13 @@ public:
     virtual std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) = 0;
     // Launches the application at `url`, or brings it to the front; failures are not reported.
     virtual void openApplication(const QUrl& url) = 0;
+    // Opens the files with the application at `application` (launched when it does not run);
+    // false when it could not be started with them.
+    virtual bool openURLs(const QList<QUrl>& urls, const QUrl& application) {
+        (void)urls;
+        (void)application;
+        return false;
+    }
     // Sends the application the standard reopen event (class 'aevt', id 'rapp', addressed by
     // process id, no reply, default timeout); true when it was sent. False where the system
     // has no such event.

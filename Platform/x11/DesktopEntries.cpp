@@ -140,10 +140,11 @@ std::optional<DesktopEntries::Entry> DesktopEntries::read(const QString& id, con
     return parse(id, path, text);
 }
 
-std::expected<QStringList, QString> DesktopEntries::commandOf(const QString& exec) {
+std::expected<QStringList, QString> DesktopEntries::commandOf(const QString& exec, const QList<QUrl>& files) {
     // The value's string escapes come first, then the command line's quoting.
     const QString line = unescapedValue(exec);
     QStringList out;
+    bool filesPassed = false;
     const qsizetype n = line.size();
     qsizetype i = 0;
     while (true) {
@@ -171,16 +172,27 @@ std::expected<QStringList, QString> DesktopEntries::commandOf(const QString& exe
                 argument += line[i];
             }
         }
+        // A file code stands alone as its argument: one file or a list, as paths or as URLs.
+        if (!files.isEmpty() && !filesPassed && argument.size() == 2 && argument[0] == u'%' &&
+            QStringView(u"fFuU").contains(argument[1])) {
+            const QChar code = argument[1];
+            const qsizetype count = code == u'f' || code == u'u' ? 1 : files.size();
+            for (qsizetype k = 0; k < count; ++k)
+                out.append(code.toLower() == u'f' ? files[k].toLocalFile() : files[k].toString(QUrl::FullyEncoded));
+            filesPassed = true;
+            continue;
+        }
         auto expanded = withFieldCodesExpanded(argument);
         if (!expanded) return std::unexpected(expanded.error());
         if (*expanded) out.append(**expanded);
     }
     if (out.isEmpty()) return std::unexpected(QStringLiteral("the Exec line names no program"));
+    if (!files.isEmpty() && !filesPassed) return std::unexpected(QStringLiteral("the application takes no files"));
     return out;
 }
 
-std::expected<DesktopEntries::Launch, QString> DesktopEntries::launchOf(const QString& exec) {
-    auto command = commandOf(exec);
+std::expected<DesktopEntries::Launch, QString> DesktopEntries::launchOf(const QString& exec, const QList<QUrl>& files) {
+    auto command = commandOf(exec, files);
     if (!command) return std::unexpected(command.error());
     const QString named = command->takeFirst();
     // Only a bare name is looked up in PATH: a relative path would be taken from each PATH folder.

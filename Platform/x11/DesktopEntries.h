@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <expected>
 #include <mutex>
@@ -47,11 +48,13 @@ public:
     // parse() on the file at `path`; nothing when it cannot be read or is too long.
     static std::optional<Entry> read(const QString& id, const QString& path);
     // The program an Exec value runs and its arguments, unescaped and unquoted, the field codes
-    // expanded to nothing (no files are passed); why not, when the value is no valid command line.
-    static std::expected<QStringList, QString> commandOf(const QString& exec);
+    // expanded to nothing; why not, when the value is no valid command line. With `files`, the
+    // first file code passes them (%f one path, %F every path, %u and %U the same as URLs), and an
+    // entry without one is refused.
+    static std::expected<QStringList, QString> commandOf(const QString& exec, const QList<QUrl>& files = {});
     // commandOf() with its program found: a bare name in PATH, a full path as it is; a relative
     // path is refused.
-    static std::expected<Launch, QString> launchOf(const QString& exec);
+    static std::expected<Launch, QString> launchOf(const QString& exec, const QList<QUrl>& files = {});
 
     QList<Entry> entries();
     std::optional<Entry> entry(const QString& id);

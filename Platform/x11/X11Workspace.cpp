@@ -199,19 +199,7 @@ Subscription X11Workspace::observe(const QString& notification, Queue& queue, Cb
 
 bool X11Workspace::openURL(const QUrl& url) {
     if (!url.isValid()) return false;
-    if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1StringView(".desktop"))) {
-        const QString path = url.toLocalFile();
-        const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path);
-        if (!entry) return false;
-        const auto launch = DesktopEntries::launchOf(entry->exec);
-        if (!launch) {
-            if (shared_->log)
-                shared_->log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), SystemLog::Type::debug,
-                                  QStringLiteral("Not starting %1: %2").arg(path, launch.error()));
-            return false;
-        }
-        return QProcess::startDetached(launch->program, launch->arguments, QDir::homePath());
-    }
+    if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1StringView(".desktop"))) return startEntry(url.toLocalFile(), {});
     const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
     return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
 }
@@ -229,6 +217,25 @@ void X11Workspace::openApplication(const QUrl& url) {
             return;
         }
     openURL(url);
+}
+
+bool X11Workspace::openURLs(const QList<QUrl>& urls, const QUrl& application) {
+    const QString path = application.toLocalFile();
+    if (urls.isEmpty() || !path.endsWith(QLatin1StringView(".desktop"))) return false;
+    return startEntry(path, urls);
+}
+
+bool X11Workspace::startEntry(const QString& path, const QList<QUrl>& files) {
+    const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path);
+    if (!entry) return false;
+    const auto launch = DesktopEntries::launchOf(entry->exec, files);
+    if (!launch) {
+        if (shared_->log)
+            shared_->log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), SystemLog::Type::debug,
+                              QStringLiteral("Not starting %1: %2").arg(path, launch.error()));
+        return false;
+    }
+    return QProcess::startDetached(launch->program, launch->arguments, QDir::homePath());
 }
 
 QImage X11Workspace::iconForFile(const QString& path) {

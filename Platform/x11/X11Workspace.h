@@ -34,12 +34,15 @@ public:
     std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;
     // A running application started from that entry comes to the front; else the entry starts.
     void openApplication(const QUrl& url) override;
+    bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;
     // Icons of the icon theme: the file's type's (a desktop entry's own), or the content type's.
     QImage iconForFile(const QString& path) override;
     QImage iconForContentType(const QString& type) override;
 
 private:
     struct Shared;
+    // Starts a desktop entry, with `files` passed through its file code.
+    bool startEntry(const QString& path, const QList<QUrl>& files);
     std::shared_ptr<Shared> shared_;
 };
 

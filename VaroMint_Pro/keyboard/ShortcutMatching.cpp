@@ -83,6 +83,17 @@ bool eventMatchesShortcut(const platform::ShortcutStore& store, const platform::
     return heldOnAllowedSide(store, wanted, event.modifierFlags);
 }
 
+bool initializerShortcutMatches(const platform::ShortcutStore& store, const platform::KeyEvent& event,
+                                InitializerShortcutDefinition definition, std::uint64_t extraAllowed) {
+    constexpr std::uint64_t kFourModifiers = 0x1E0000;
+    const std::optional<platform::Shortcut> shortcut = store.shortcut(shortcutName(definition));
+    if (!shortcut || shortcut->keyCode != event.keyCode) return false;
+    const std::uint64_t wanted = eventModifierFlags(shortcut->modifiers) & kFourModifiers;
+    if (wanted == 0 || (event.modifierFlags & wanted) != wanted) return false;
+    if (!heldOnAllowedSide(store, shortcut->modifiers, event.modifierFlags)) return false;
+    return !(event.modifierFlags & kFourModifiers & ~(wanted | extraAllowed));
+}
+
 std::optional<std::uint64_t> modifierFlagForKeyCode(std::uint16_t keyCode) {
     for (const ModifierPair& m : kModifiers)
         if (keyCode == m.leftKey || keyCode == m.rightKey) return m.flag;

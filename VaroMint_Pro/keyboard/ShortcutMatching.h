@@ -38,6 +38,11 @@ std::optional<std::uint64_t> modifierFlagForKeyCode(std::uint16_t keyCode);
 // The key codes of the modifier keys of the flags.
 QSet<std::uint16_t> modifierKeyCodes(std::uint64_t eventFlags);
 
+// Whether `event` presses the initializer's shortcut: its key and every one of its modifiers (it
+// needs one) held on the allowed side, and none other of the four beyond `extraAllowed`.
+bool initializerShortcutMatches(const platform::ShortcutStore& store, const platform::KeyEvent& event,
+                                InitializerShortcutDefinition definition, std::uint64_t extraAllowed);
+
 // The key that starts the definition: its current shortcut's, else its default, else 0.
 std::uint16_t initializerKeyCode(const platform::ShortcutStore& store, InitializerShortcutDefinition definition);
 

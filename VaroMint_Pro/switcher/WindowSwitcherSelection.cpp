@@ -40,16 +40,9 @@ QList<InitializerShortcutDefinition> WindowSwitcherController::initializerCandid
 std::optional<InitializerShortcutDefinition> WindowSwitcherController::matchInitializerShortcut(
     const platform::KeyEvent& event) const {
     const platform::ShortcutStore& store = platform_.shortcuts();
-    for (const InitializerShortcutDefinition candidate : initializerCandidates()) {
-        const std::optional<platform::Shortcut> shortcut = store.shortcut(shortcutName(candidate));
-        if (!shortcut || shortcut->keyCode != event.keyCode) continue;
-        const std::uint64_t wanted = eventModifierFlags(shortcut->modifiers) & kFourModifiers;
-        if (wanted == 0 || (event.modifierFlags & wanted) != wanted) continue;
-        if (!heldOnAllowedSide(store, shortcut->modifiers, event.modifierFlags)) continue;
+    for (const InitializerShortcutDefinition candidate : initializerCandidates())
         // Shift is always tolerated: it reverses the direction.
-        if (event.modifierFlags & kFourModifiers & ~(wanted | kShift)) continue;
-        return candidate;
-    }
+        if (initializerShortcutMatches(store, event, candidate, kShift)) return candidate;
     return std::nullopt;
 }
 

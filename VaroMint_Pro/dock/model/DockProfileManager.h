@@ -105,6 +105,8 @@ public:
     void moveItemToZone(const QString& profileId, DockZonePlacement placement, const QString& itemId);
     void moveAppIntoGroup(const QString& profileId, const QString& appKey, const DockItem& group);
     void setAppPinned(const QString& profileId, bool pinned, const QString& appKey, const DockItem& item);
+    // The items of `items` that addPinnedItems would add now.
+    QList<DockItem> pinnableItems(const QList<DockItem>& items, const QString& profileId) const;
     qsizetype addPinnedItems(const QList<DockItem>& items, const QString& profileId, std::optional<qsizetype> index = {});
     void removeFromDock(const QString& itemId, const QString& profileId);
     // Pins or unpins the application of a tile: `item` is the app item it stands for, `key` the

@@ -74,10 +74,9 @@ void DockProfileManager::setAppPinned(const QString& profileId, bool pinned, con
     });
 }
 
-qsizetype DockProfileManager::addPinnedItems(const QList<DockItem>& items, const QString& profileId,
-                                             std::optional<qsizetype> index) {
+QList<DockItem> DockProfileManager::pinnableItems(const QList<DockItem>& items, const QString& profileId) const {
     const qsizetype profileIndex = indexOf(profileId);
-    if (profileIndex < 0) return 0;
+    if (profileIndex < 0) return {};
     const QList<DockItem>& pinned = profiles_[profileIndex].configuration.pinnedItems;
     QSet<QString> ids;
     for (const DockItem& item : pinned) ids.insert(item.id());
@@ -96,6 +95,12 @@ qsizetype DockProfileManager::addPinnedItems(const QList<DockItem>& items, const
         }
         accepted.push_back(item);
     }
+    return accepted;
+}
+
+qsizetype DockProfileManager::addPinnedItems(const QList<DockItem>& items, const QString& profileId,
+                                             std::optional<qsizetype> index) {
+    const QList<DockItem> accepted = pinnableItems(items, profileId);
     if (accepted.isEmpty()) return 0;
     editConfiguration(profileId, [&](QList<DockItem>& list) {
         const qsizetype at = std::clamp<qsizetype>(index.value_or(DockConfiguration::trailingBoundaryIndex(list)), 0, list.size());

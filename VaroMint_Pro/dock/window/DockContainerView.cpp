@@ -712,12 +712,7 @@ void DockContainerView::handleDragMonitorEvent(const platform::NSEventData& even
 }
 
 void DockContainerView::handleShortcutsEnabledChange(bool enabled) {
-    DockNavController* nav = services_.dockNavController;
-    if (!enabled || !nav || nav->keyboardRegistration() || !nav->keyboardInputRouter()) return;
-    QPointer<DockNavController> weak(nav);
-    nav->keyboardRegistration() = nav->keyboardInputRouter()->registerHandler(
-        KeyboardInputRouter::Priority::navigation, false,
-        [weak](const platform::KeyEvent& event) { return weak && weak->handleKeyEvent(event); });
+    if (enabled && services_.dockNavController) services_.dockNavController->registerKeyHandler();
 }
 
 void DockContainerView::handleProfileChanged() {

@@ -6,6 +6,7 @@
 #include "Platform/screens/Screens.h"
 #include "Quellarix/spaces/WindowOverlaySpace.h"
 #include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/keyboard/DockNavKeyHandler.h"
 #include "VaroMint_Pro/dock/window/DockContainerServices.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
@@ -22,7 +23,10 @@
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
+#include "VaroMint_Pro/keyboard/InitializerShortcuts.h"
+#include "VaroMint_Pro/keyboard/ShortcutMatching.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/settings/ScreenIdentity.h"
@@ -30,6 +34,8 @@
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
@@ -56,6 +62,7 @@ struct ScreenCoordinator::SharedServices {
     DockIntellihideMonitor intellihideMonitor;
     DockPresenceMonitor presenceMonitor;
     TrashStatusMonitor trashMonitor;
+    std::unique_ptr<DockNavKeyHandler> navKeys;
 };
 
 ScreenCoordinator::ScreenCoordinator(platform::Platform& platform, Defaults& store, Services services)
@@ -65,6 +72,7 @@ ScreenCoordinator::ScreenCoordinator(platform::Platform& platform, Defaults& sto
     if (!services_.contentFactory)
         services_.contentFactory = [this](const DockWindowContext& context) { return makeContainer(context); };
     shared_ = std::make_shared<SharedServices>(platform_, services_.keyboardInputRouter);
+    wireKeyboardNavigation();
     shared_->trashMonitor.start();
     if (services_.mediaService) services_.mediaService->activate();
     observeScreenChanges();
@@ -80,6 +88,21 @@ ScreenCoordinator::~ScreenCoordinator() {
     screenChangeWorkItem_.cancel();
     // The dock may be stopped from inside one of its own views.
     closeWindows(std::exchange(windows_, {}));
+}
+
+void ScreenCoordinator::wireKeyboardNavigation() {
+    DockNavController& nav = shared_->dockNavController;
+    nav.setEnvironment({.keyboardConfig = [] { return WindowPreviewKeyboardConfig::current(PreviewContext::dockPreview); },
+                        .panels = &services_.panel});
+    Defaults& store = store_;
+    shared_->navKeys = std::make_unique<DockNavKeyHandler>(
+        nav, platform_.shortcuts(), platform_.executor().main(),
+        DockNavKeyHandler::Settings{
+            .shortcutsEnabled = [&store] { return store.get(keys::enableKeyboardShortcuts()); },
+            .initializerModifier = [&store] { return eventModifierFlags(carbonModifier(store.get(keys::keyboardInitializerModifier()))); },
+            .recording = {}},
+        DockNavKeyHandler::Commands{.openControlPanelDrawer = {}, .hideActiveWindow = {}, .panels = &services_.panel});
+    nav.setKeyHandler([keys = shared_->navKeys.get()](const platform::KeyEvent& event) { return keys->handle(event); });
 }
 
 DockNavController& ScreenCoordinator::dockNavController() const { return shared_->dockNavController; }

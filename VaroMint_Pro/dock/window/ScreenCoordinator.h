@@ -113,6 +113,8 @@ signals:
     void windowsChanged();
 
 private:
+    // The dock's keyboard navigation reads its keys and the desktop through these.
+    void wireKeyboardNavigation();
     // The window and what was made with it; all dropped together.
     struct WindowRecord {
         std::unique_ptr<DockWindow> window;

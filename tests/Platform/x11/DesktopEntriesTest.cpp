@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <variant>
 
 namespace varomint::test {
@@ -30,6 +32,35 @@ void expectCommand(const QString& exec, const Outcome& expected) {
         ASSERT_FALSE(command) << qPrintable(command->join(u'|'));
         EXPECT_TRUE(command.error().contains(std::get<Refused>(expected).why)) << qPrintable(command.error());
     }
+}
+
+// Dropped files reach an application through its first file code, as paths or as URLs, each one
+// argument whatever it holds; an application without a file code is not started with files.
+TEST(DesktopEntriesExec, FilesArePassedThroughTheFirstFileCode) {
+    const QList<QUrl> files{QUrl::fromLocalFile("/home/ann/a b.txt"), QUrl::fromLocalFile("/home/ann/-c.txt")};
+    const struct {
+        const char* exec;
+        std::optional<QStringList> arguments;
+    } cases[] = {
+        {"editor %f", QStringList{"editor", "/home/ann/a b.txt"}},
+        {"editor --open %F", QStringList{"editor", "--open", "/home/ann/a b.txt", "/home/ann/-c.txt"}},
+        {"viewer %U", QStringList{"viewer", "file:///home/ann/a%20b.txt", "file:///home/ann/-c.txt"}},
+        {"viewer %u %F", QStringList{"viewer", "file:///home/ann/a%20b.txt"}},
+        {"viewer --x=%f", std::nullopt},
+        {"tool --x", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exec);
+        const auto command = DesktopEntries::commandOf(QString::fromLatin1(c.exec), files);
+        if (c.arguments) {
+            ASSERT_TRUE(command) << qPrintable(command.error());
+            EXPECT_EQ(*command, *c.arguments);
+        } else {
+            ASSERT_FALSE(command);
+            EXPECT_EQ(command.error(), QStringLiteral("the application takes no files"));
+        }
+    }
+    EXPECT_EQ(DesktopEntries::commandOf("editor %F"), QStringList{"editor"});
 }
 
 TEST(DesktopEntriesExec, ArgumentsFollowTheQuotingAndEscapeRules) {

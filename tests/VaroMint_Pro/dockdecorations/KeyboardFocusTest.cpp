@@ -96,7 +96,8 @@ TEST_F(KeyboardFocusEffectTest, LooksFollowTheNavigation) {
     nav.setFocusIndex(1);
     EXPECT_EQ(looks(), (std::vector<L>{{}, {}, {}}));  // on another display
     nav.setActiveScreen("A");
-    nav.setFocusIndex(std::nullopt);
+    nav.setFocusIndex(std::nullopt);  // a focus that goes ends navigation...
+    nav.setActive(true);              // ...which may run without one
     EXPECT_EQ(looks(), (std::vector<L>{{0.7, 1, 0}, {0.7, 1, 0}, {0.3, 0, 0}}));  // nothing focused
     nav.setFocusIndex(2);
     EXPECT_EQ(looks(), (std::vector<L>{{0.7, 1, 0}, {0.7, 1, 0}, {1, 0, 10}}));

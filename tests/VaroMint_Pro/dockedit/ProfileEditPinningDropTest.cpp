@@ -1,6 +1,7 @@
 // Running applications dragged into the pinned section, and files dropped on it from outside.
 
 #include "ProfileEditFixture.h"
+#include "SandboxFile.h"
 
 #include "Platform/sim/ApplicationState.h"
 #include "Platform/bundle/Constants.h"
@@ -121,13 +122,7 @@ protected:
             .previewHaptic = [this] { ++medium; }};
         receiver->setDelegate(d);
     }
-    QString file(const QString& relative) {
-        const QString path = sim.sandbox() + u'/' + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        return path;
-    }
+    QString file(const QString& relative) { return dockedit_test::sandboxFile(sim.sandbox(), relative); }
     // Sends one drag event of `type` at x along the area with the urls.
     bool send(QEvent::Type type, double x, const QList<QUrl>& urls) {
         QMimeData data;
@@ -171,7 +166,8 @@ TEST_F(ProfileEditOutsideDropTest, AFileDroppedBetweenPinnedTilesIsAddedThereAnd
     sim.exec().runUntilIdle();
     EXPECT_EQ(pins(), (QStringList{"app:com.a", "file:" + report.toLocalFile(), "app:com.b"}));
     EXPECT_EQ(logged(QStringLiteral("[ProfileEditDrop]")),
-              QStringList{"[ProfileEditDrop] perform coordinator - profile=p insertionIndex=1 items=report.pdf"});
+              (QStringList{"[ProfileEditDrop] perform coordinator - profile=p insertionIndex=1 items=report.pdf",
+                           "[ProfileEditDrop] add complete - requested=1 added=1 profile=p"}));
 
     // A late update does not bring the preview back; the next drag starts afresh.
     send(QEvent::DragMove, 40, {report});

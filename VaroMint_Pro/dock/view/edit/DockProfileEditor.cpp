@@ -43,7 +43,8 @@ ProfileEditDockDropDelegate DockProfileEditor::dropDelegate(bool enabled, std::f
             .editModeActive = enabled,
             .isEnabled = enabled,
             .profiles = profiles_,
-            .previewHaptic = haptics_.medium};
+            .previewHaptic = haptics_.medium,
+            .addedHaptic = haptics_.light};
 }
 
 void DockProfileEditor::setInputs(ProfileEditInputs inputs) {

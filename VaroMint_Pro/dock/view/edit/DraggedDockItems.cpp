@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMimeData>
 
 #include <optional>
 
@@ -47,17 +46,16 @@ std::optional<DockItem> itemFor(const QString& path) {
 
 }  // namespace
 
+std::optional<DockItem> DraggedDockItems::fromFileUrl(const QUrl& url) {
+    const std::optional<QString> path = localPath(url);
+    return path ? itemFor(*path) : std::nullopt;
+}
+
 QList<DockItem> DraggedDockItems::fromUrls(const QList<QUrl>& urls) {
     QList<DockItem> items;
     for (const QUrl& url : urls)
-        if (const std::optional<QString> path = localPath(url))
-            if (std::optional<DockItem> item = itemFor(*path)) items.push_back(std::move(*item));
+        if (std::optional<DockItem> item = fromFileUrl(url)) items.push_back(std::move(*item));
     return items;
-}
-
-QList<DockItem> DraggedDockItems::fromMimeData(const QMimeData* data) {
-    if (!data || !data->hasUrls()) return {};
-    return fromUrls(data->urls());
 }
 
 }  // namespace varomint

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QUrl>
 
-class QMimeData;
+#include <optional>
 
 namespace varomint {
 
@@ -18,7 +18,8 @@ public:
     DraggedDockItems() = delete;
 
     static QList<DockItem> fromUrls(const QList<QUrl>& urls);
-    static QList<DockItem> fromMimeData(const QMimeData* data);
+    // One dragged URL's item, or none when it names no local file that exists.
+    static std::optional<DockItem> fromFileUrl(const QUrl& url);
 };
 
 }  // namespace varomint

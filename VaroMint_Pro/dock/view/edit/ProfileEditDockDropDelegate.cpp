@@ -4,9 +4,12 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace varomint {
 
@@ -79,31 +82,40 @@ bool ProfileEditDockDropDelegate::performDrop(QPointF location, const QList<Dock
         insertionIndex = configInsertionIndex ? configInsertionIndex(*slot) : *slot;
     bool taken = false;
     if (isInsideDropArea(location) && !items.isEmpty())
-        taken = performProfileEditDrop(profiles, profileId, insertionIndex, true, items);
+        taken = performProfileEditDrop(profiles, profileId, insertionIndex, true, items, addedHaptic);
     write(ProfileEditDropState::committed());
     targeted(false);
     return taken;
 }
 
 bool performProfileEditDrop(DockProfileManager* profiles, const QString& profileId,
-                            std::optional<qsizetype> insertionIndex, bool editModeActive, const QList<DockItem>& items) {
-    if (!editModeActive) {
-        debugLog(u"[ProfileEditDrop] perform coordinator rejected", u"reason=edit-mode-inactive");
+                            std::optional<qsizetype> insertionIndex, bool editModeActive, const QList<DockItem>& items,
+                            std::function<void()> addedHaptic) {
+    const auto reject = [](const QString& reason) {
+        debugLog(u"[ProfileEditDrop] perform coordinator rejected", reason);
         return false;
-    }
-    if (items.isEmpty()) {
-        debugLog(u"[ProfileEditDrop] perform coordinator rejected", u"reason=no-items ");
-        return false;
-    }
-    QStringList names;
-    for (const DockItem& item : items) names.push_back(item.displayName());
+    };
+    if (!editModeActive) return reject(QStringLiteral("reason=edit-mode-inactive"));
+    if (items.isEmpty()) return reject(QStringLiteral("reason=no-items"));
+    // A drop answers whether it pins something, so one that cannot is refused here, not
+    // silently after the drop was taken.
+    if (!profiles || std::ranges::none_of(profiles->profiles(), [&](const DockProfile& p) { return p.id == profileId; })) return reject(QStringLiteral("reason=no-profile profile=") + profileId);
+    if (profiles->pinnableItems(items, profileId).isEmpty())
+        return reject(QStringLiteral("reason=already-pinned profile=") + profileId);
     debugLog(u"[ProfileEditDrop] perform coordinator",
              QStringLiteral("profile=") + profileId + QStringLiteral(" insertionIndex=") +
                  (insertionIndex ? QString::number(*insertionIndex) : QStringLiteral("nil")) + QStringLiteral(" items=") +
-                 names.join(u','));
-    platform::Platform::current().executor().main().post([manager = QPointer(profiles), profileId, insertionIndex, items] {
-        if (manager) manager->addPinnedItems(items, profileId, insertionIndex);
-    });
+                 DragPasteboard::loggedNames(items));
+    platform::Platform::current().executor().main().post(
+        [manager = QPointer(profiles), profileId, insertionIndex, items, haptic = std::move(addedHaptic)] {
+            if (!manager) return;
+            const qsizetype added = manager->addPinnedItems(items, profileId, insertionIndex);
+            debugLog(u"[ProfileEditDrop] add complete", QStringLiteral("requested=%1 added=%2 profile=%3")
+                                                            .arg(items.size())
+                                                            .arg(added)
+                                                            .arg(profileId));
+            if (added > 0 && haptic) haptic();
+        });
     return true;
 }
 

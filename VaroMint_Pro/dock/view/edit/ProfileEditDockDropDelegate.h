@@ -30,6 +30,7 @@ struct ProfileEditDockDropDelegate {
     bool isEnabled = false;
     QPointer<DockProfileManager> profiles;
     std::function<void()> previewHaptic;
+    std::function<void()> addedHaptic;
 
     void dropEntered(QPointF location, const QList<DockItem>& items) const;
     void updatePreview(QPointF location, const QList<DockItem>& items) const;
@@ -47,8 +48,11 @@ private:
 };
 
 // Adds dropped items to a profile at a profile index (or where new items go), on the next turn
-// of the main queue; answers whether the drop was taken.
+// of the main queue, and plays `addedHaptic` once something was added. Answers whether the drop
+// was taken: a drop that would pin nothing (no items, no such profile, all pinned already) is
+// refused with its reason in the debug log.
 bool performProfileEditDrop(DockProfileManager* profiles, const QString& profileId,
-                            std::optional<qsizetype> insertionIndex, bool editModeActive, const QList<DockItem>& items);
+                            std::optional<qsizetype> insertionIndex, bool editModeActive, const QList<DockItem>& items,
+                            std::function<void()> addedHaptic = {});
 
 }  // namespace varomint

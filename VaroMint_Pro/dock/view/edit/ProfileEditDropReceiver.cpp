@@ -1,67 +1,58 @@
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDropReceiver.h"
 
-#include "VaroMint_Pro/dock/view/edit/DraggedDockItems.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
 
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QWidget>
 
 namespace varomint {
 
-ProfileEditDropReceiver::ProfileEditDropReceiver(QWidget* dropArea) : QObject(dropArea), area_(dropArea) {
-    dropArea->installEventFilter(this);
+ProfileEditDropReceiver::ProfileEditDropReceiver(QWidget* dropArea) : QObject(dropArea), area_(dropArea) {}
+
+void ProfileEditDropReceiver::setExclusion(std::optional<DropReceiverExclusion> exclusion) {
+    exclusion_ = std::move(exclusion);
+    if (receiver_) receiver_->setExclusion(exclusion_);
+}
+
+Qt::DropAction ProfileEditDropReceiver::updated(QPointF location, const QList<DockItem>& items) const {
+    // A copy: what the delegate does may hand this receiver a new one.
+    const ProfileEditDockDropDelegate delegate = delegate_;
+    delegate.updatePreview(location, items);
+    return !items.isEmpty() && delegate.isEnabled && delegate.editModeActive && delegate.isInsideDropArea(location)
+               ? Qt::CopyAction
+               : Qt::IgnoreAction;
 }
 
 void ProfileEditDropReceiver::setActive(bool active) {
-    if (active == active_ || !area_) return;
-    active_ = active;
-    if (active) {
-        acceptedDropsBefore_ = area_->acceptDrops();
-        area_->setAcceptDrops(true);
-    } else {
-        area_->setAcceptDrops(acceptedDropsBefore_);
+    if (active == isActive() || !area_) return;
+    if (!active) {
+        delete receiver_.data();
+        return;
     }
-}
-
-bool ProfileEditDropReceiver::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != area_ || !active_) return QObject::eventFilter(watched, event);
-    // A copy: what the delegate does may hand this receiver a new one.
-    const ProfileEditDockDropDelegate delegate = delegate_;
-    switch (event->type()) {
-    case QEvent::DragEnter: {
-        auto* drag = static_cast<QDragEnterEvent*>(event);
-        const QList<DockItem> items = DraggedDockItems::fromMimeData(drag->mimeData());
-        delegate.dropEntered(drag->position(), items);
-        // Taken whenever editing is on, so that the moves that follow arrive here.
-        if (delegate.isEnabled && delegate.editModeActive && !items.isEmpty())
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        const QList<DockItem> items = DraggedDockItems::fromMimeData(drag->mimeData());
-        delegate.updatePreview(drag->position(), items);
-        if (!items.isEmpty() && delegate.isInsideDropArea(drag->position()))
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
-    case QEvent::DragLeave:
-        delegate.dragExited();
-        return true;
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (delegate.performDrop(drop->position(), DraggedDockItems::fromMimeData(drop->mimeData())))
-            drop->acceptProposedAction();
-        else
-            drop->ignore();
-        return true;
-    }
-    default: return QObject::eventFilter(watched, event);
-    }
+    receiver_ = new DragOnlyDropReceiver(area_, dockAcceptedDropTypes());
+    receiver_->setExclusion(exclusion_);
+    receiver_->setCallbacks({
+        .onEntered =
+            [this](QPointF at, const QMimeData* data) {
+                const ProfileEditDockDropDelegate delegate = delegate_;
+                const DragPasteboard::DockItems dragged = DragPasteboard::dockItems(data);
+                // Said once per drag: the drop that would follow is refused before it happens.
+                if (dragged.items.isEmpty() && delegate.isEnabled && delegate.editModeActive)
+                    debugLog(u"[ProfileEditDrop] perform coordinator rejected",
+                             dragged.refusal + QStringLiteral(" editMode=true ") + DragPasteboard::describe(data));
+                delegate.dropEntered(at, dragged.items);
+                // Taken whenever editing is on, so that the moves that follow arrive here.
+                return dragged.items.isEmpty() || !(delegate.isEnabled && delegate.editModeActive) ? Qt::IgnoreAction
+                                                                                                   : Qt::CopyAction;
+            },
+        .onUpdated = [this](QPointF at, const QMimeData* data) { return updated(at, DragPasteboard::dockItems(data).items); },
+        .onExited = [this](QPointF) { ProfileEditDockDropDelegate(delegate_).dragExited(); },
+        .onPerform =
+            [this](QPointF at, const QMimeData* data) {
+                const ProfileEditDockDropDelegate delegate = delegate_;
+                return delegate.performDrop(at, DragPasteboard::dockItems(data).items);
+            },
+    });
 }
 
 }  // namespace varomint

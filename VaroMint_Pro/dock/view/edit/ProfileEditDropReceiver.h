@@ -1,17 +1,22 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/interaction/DragOnlyDropReceiver.h"
+#include "VaroMint_Pro/dock/interaction/DropReceiverExclusion.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDockDropDelegate.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class QWidget;
 
 namespace varomint {
 
 // Takes outside drags over the pinned drop area while active and hands them to the delegate,
-// with locations in the area's coordinates and the items the drag carries. A drag that
-// leaves without a drop clears the preview. Owned by the drop area widget.
+// with locations in the area's coordinates and the items the drag carries; the exclusion zones
+// of the row are left to the views there. A drag that leaves without a drop clears the preview.
+// Owned by the drop area widget.
 class ProfileEditDropReceiver : public QObject {
     Q_OBJECT
 
@@ -20,18 +25,19 @@ public:
 
     // Inactive, the area takes no drops of its own.
     void setActive(bool active);
-    bool isActive() const { return active_; }
+    bool isActive() const { return receiver_ != nullptr; }
     // The row rebuilds the delegate with each evaluation.
     void setDelegate(ProfileEditDockDropDelegate delegate) { delegate_ = std::move(delegate); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void setExclusion(std::optional<DropReceiverExclusion> exclusion);
+    const DragOnlyDropReceiver* receiver() const { return receiver_; }
 
 private:
+    Qt::DropAction updated(QPointF location, const QList<DockItem>& items) const;
+
     QPointer<QWidget> area_;
     ProfileEditDockDropDelegate delegate_;
-    bool active_ = false;
-    bool acceptedDropsBefore_ = false;
+    std::optional<DropReceiverExclusion> exclusion_;
+    QPointer<DragOnlyDropReceiver> receiver_;
 };
 
 }  // namespace varomint

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/previews/WindowPreview.h"
+#include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,16 +31,43 @@ public:
     bool isDockManuallyHidden() const { return isDockManuallyHidden_; }
     void setDockManuallyHidden(bool hidden) { write(isDockManuallyHidden_, hidden, &DockNavController::isDockManuallyHiddenChanged); }
     bool isActive() const override { return isActive_; }
-    void setActive(bool active) { write(isActive_, active, &DockNavController::isActiveChanged); }
+    // Every assignment renews the hold on the router: key presses without a modifier reach the
+    // navigation only while it runs.
+    void setActive(bool active);
+    bool isLetterNavActive() const { return isLetterNavActive_; }
+    void setLetterNavActive(bool active);
     bool isDockHovered() const { return isDockHovered_; }
     void setDockHovered(bool hovered) { write(isDockHovered_, hovered, &DockNavController::isDockHoveredChanged); }
     std::optional<int> popoverRequestIndex() const override { return popoverRequestIndex_; }
     void setPopoverRequestIndex(std::optional<int> index) {
         write(popoverRequestIndex_, index, &DockNavController::popoverRequestIndexChanged);
     }
-    std::optional<int> selectedWindowIndex() const override { return std::nullopt; }
+    // The selection in the panel of the icon whose popover was asked for; none without one.
+    std::optional<int> selectedWindowIndex() const override {
+        return popoverRequestIndex_ ? std::optional(selectedWindowIndex_) : std::nullopt;
+    }
+    void setSelectedWindowIndex(int index) { write(selectedWindowIndex_, index, &DockNavController::popoverSelectionChanged); }
+    int popoverWindowCount() const { return popoverWindowCount_; }
+    void setPopoverWindowCount(int count) { write(popoverWindowCount_, count, &DockNavController::popoverSelectionChanged); }
+    std::optional<qint64> selectedWindowId() const { return selectedWindowId_; }
+    void setSelectedWindowId(std::optional<qint64> id) { write(selectedWindowId_, id, &DockNavController::popoverSelectionChanged); }
+    // The panel state of the focused icon, cleared together.
+    void clearPopoverSelection();
+    // The navigator's window cursor in the panel; -1 stands for the last window.
+    int cyclingWindowIndex() const { return cyclingWindowIndex_; }
+    void setCyclingWindowIndex(int index) { cyclingWindowIndex_ = index; }
+    // The application brought back when navigation is cancelled, by process id.
+    std::optional<qint32> savedApp() const { return savedApp_; }
+    void setSavedApp(std::optional<qint32> pid) { savedApp_ = pid; }
     std::optional<int> focusIndex() const { return focusIndex_; }
-    void setFocusIndex(std::optional<int> index) { write(focusIndex_, index, &DockNavController::focusIndexChanged); }
+    // A focus that comes or goes starts or ends navigation; one focus in place of another does not.
+    void setFocusIndex(std::optional<int> index);
+    // Raised by the cycle-dock-set shortcut; the dock's profile control switches on each change.
+    int profileCycleGeneration() const { return profileCycleGeneration_; }
+    void cycleProfile() {
+        ++profileCycleGeneration_;
+        emit profileCycleGenerationChanged();
+    }
     // The screen navigation runs on, by stable display identifier; empty for none.
     const QString& activeScreen() const { return activeScreen_; }
     void setActiveScreen(const QString& stableDisplayIdentifier) {
@@ -86,17 +117,87 @@ public:
         emit screenDataChanged();
     }
 
+    // The registration of the display, none without one or without a navigated display.
+    std::optional<ScreenNavData> currentScreenData() const;
+    // The navigated display's icon count; without one, the first registration's.
+    int currentItemCount() const;
+
+    // Hides or shows the dock; hiding ends navigation and closes the shared panel at once.
+    void toggleDockHidden(PanelCoordinator* panels);
+    // Opens the drawer of the dock under the pointer, else of the first dock that has one.
+    void openControlPanelDrawer(const QString& displayUnderPointer) const;
+
+    // --- The preview navigator ---
+    // What the navigator asks of the desktop; every part may be empty.
+    struct Frontmost {
+        QString bundleIdentifier;
+        QString appKey;
+        qint32 pid = 0;
+    };
+    struct Environment {
+        std::function<WindowPreviewKeyboardConfig()> keyboardConfig;
+        std::function<QString()> displayUnderPointer;
+        std::function<std::optional<Frontmost>()> frontmost;
+        QString ownBundleIdentifier;
+        std::function<void(qint32 pid)> activateApp;
+        std::function<void()> hapticFull;
+        QPointer<PanelCoordinator> panels;
+    };
+    void setEnvironment(Environment environment) { environment_ = std::move(environment); }
+    const Environment& environment() const { return environment_; }
+    const WindowPreviewKeyboardConfig& previewKeyboardConfig() const { return previewKeyboardConfig_; }
+    bool lastPreviewNavigatorForward() const { return lastPreviewNavigatorForward_; }
+
+    // The preview-navigator shortcut and the navigator's next and previous keys.
+    void navigatePreviews(bool forward);
+    void startPreviewNavigator(bool forward);
+    void selectNextWindow();
+    void selectPreviousWindow();
+    // Moves to the next previewable icon, wrapping; false when there is none.
+    bool focusNextPreviewableIcon(bool forward);
+    void focusIcon(int index, bool forward);
+    // The focused icon's panel reports its windows and its selection.
+    void updatePopoverWindows(const QList<WindowPreview>& previews);
+    void selectWindow(int index, qint64 windowId);
+    void confirmSelection();
+    void performWindowAction(PreviewAction action) override;
+
+    // --- After removed previews ---
+    // A neighbour of the focused icon, by application key and by its index when taken.
+    struct PreviewRemovalCandidate {
+        std::optional<QString> appKey;
+        int fallbackIndex = 0;
+        bool operator==(const PreviewRemovalCandidate&) const = default;
+    };
+    struct PreviewRemovalTarget {
+        std::optional<PreviewRemovalCandidate> next;
+        std::optional<PreviewRemovalCandidate> previous;
+        bool preferredForward = true;
+        bool operator==(const PreviewRemovalTarget&) const = default;
+    };
+    const std::optional<PreviewRemovalTarget>& pendingRemovalTarget() const { return pendingRemovalTarget_; }
+    // Remembers the focused icon's neighbours before an action that may take its windows away.
+    void prepareRemovalTarget() override;
+    std::optional<PreviewRemovalCandidate> removalCandidate(int from, bool forward) const;
+    // Where the remembered neighbours lie now; the target is used up.
+    std::optional<int> resolvePendingRemovalTarget();
+    // The requested panel reported no windows: focus moves on, or navigation ends. False when
+    // navigation was not running for it.
+    bool handlePreviewsEmptied();
+
     KeyboardInputRouter* keyboardInputRouter() const { return keyboardInputRouter_; }
+    // Registers the key handler once; a held registration stays.
+    void registerKeyHandler();
+    void unregisterKeyHandler();
     // The registration of the key handler while shortcuts are on; empty when none.
     std::optional<KeyboardInputRouter::Registration>& keyboardRegistration() { return keyboardRegistration_; }
 
-    // Answers whether it consumed the key.
-    virtual bool handleKeyEvent(const platform::KeyEvent&) { return false; }
-    virtual void deactivate() {
-        setFocusIndex(std::nullopt);
-        setPopoverRequestIndex(std::nullopt);
-        setActive(false);
-    }
+    // Answers whether it consumed the key; without a key handler nothing is consumed.
+    virtual bool handleKeyEvent(const platform::KeyEvent& event) { return keyHandler_ && keyHandler_(event); }
+    void setKeyHandler(std::function<bool(const platform::KeyEvent&)> handler) { keyHandler_ = std::move(handler); }
+    // Ends every form of navigation; a saved application is not brought back and a shown panel
+    // stays: the callers that need those do them first.
+    virtual void deactivate();
 
 signals:
     void isDockManuallyHiddenChanged(bool hidden);
@@ -106,6 +207,9 @@ signals:
     void focusIndexChanged();
     void activeScreenChanged();
     void screenDataChanged();
+    void popoverSelectionChanged();
+    void isLetterNavActiveChanged();
+    void profileCycleGenerationChanged();
 
 private:
     template <typename T, typename Signal>
@@ -119,7 +223,28 @@ private:
         }
     }
 
+    void updateKeyDownHold();
+    bool isPreviewable(int index) const;
+    // The first previewable icon after (or before) `from`, wrapping, `from` itself never.
+    std::optional<int> nextPreviewable(int from, bool forward) const;
+    void requestPopover(int index, bool forward);
+    void haptic() const {
+        if (environment_.hapticFull) environment_.hapticFull();
+    }
+
     QPointer<KeyboardInputRouter> keyboardInputRouter_;
+    bool isLetterNavActive_ = false;
+    int selectedWindowIndex_ = 0;
+    int popoverWindowCount_ = 0;
+    std::optional<qint64> selectedWindowId_;
+    int cyclingWindowIndex_ = 0;
+    std::optional<qint32> savedApp_;
+    int profileCycleGeneration_ = 0;
+    bool lastPreviewNavigatorForward_ = true;
+    WindowPreviewKeyboardConfig previewKeyboardConfig_;
+    Environment environment_;
+    std::function<bool(const platform::KeyEvent&)> keyHandler_;
+    std::optional<PreviewRemovalTarget> pendingRemovalTarget_;
     bool isDockManuallyHidden_ = false;
     bool isActive_ = false;
     bool isDockHovered_ = false;

@@ -1,0 +1,83 @@
+#include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
+
+#include "VaroMint_Pro/dock/view/edit/DraggedDockItems.h"
+
+#include <QMimeData>
+#include <QSet>
+#include <QStringList>
+
+namespace varomint {
+
+QList<QUrl> DragPasteboard::urls(const QMimeData* data) {
+    if (!data) return {};
+    QList<QUrl> found = data->hasUrls() ? data->urls() : QList<QUrl>();
+    if (found.isEmpty() && data->hasText()) {
+        const QUrl url(data->text().trimmed());
+        if (url.isValid() && !url.scheme().isEmpty()) found.push_back(url);
+    }
+    QList<QUrl> unique;
+    QSet<QString> seen;
+    for (const QUrl& url : found) {
+        const QString key = url.toString(QUrl::FullyEncoded);
+        if (seen.contains(key)) continue;
+        seen.insert(key);
+        unique.push_back(url);
+    }
+    return unique;
+}
+
+QList<QUrl> DragPasteboard::fileUrls(const QMimeData* data) {
+    QList<QUrl> files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.push_back(url);
+    return files;
+}
+
+bool DragPasteboard::isPinnableLinkScheme(const QString& scheme) {
+    const QString s = scheme.toLower();
+    return s == u"http" || s == u"https" || s == u"mailto";
+}
+
+DragPasteboard::DockItems DragPasteboard::dockItemsFromUrls(const QList<QUrl>& urls) {
+    DockItems result;
+    for (const QUrl& url : urls) {
+        if (url.scheme().isEmpty()) return {{}, QStringLiteral("reason=no-scheme")};
+        if (url.isLocalFile() || url.scheme().compare(u"file", Qt::CaseInsensitive) == 0) {
+            std::optional<DockItem> item = DraggedDockItems::fromFileUrl(url);
+            if (!item) return {{}, QStringLiteral("reason=unreadable-file")};
+            result.items.push_back(std::move(*item));
+            continue;
+        }
+        if (!isPinnableLinkScheme(url.scheme()))
+            return {{}, QStringLiteral("reason=scheme-not-allowed scheme=") + url.scheme().toLower().left(32)};
+        const QString absolute = url.toString(QUrl::FullyEncoded);
+        const QString host = url.host();
+        result.items.push_back(
+            DockItem(DockItem::Url{absolute, host.isEmpty() ? absolute : host, QStringLiteral("globe"), std::nullopt}));
+    }
+    if (result.items.isEmpty()) result.refusal = QStringLiteral("reason=no-items");
+    return result;
+}
+
+DragPasteboard::DockItems DragPasteboard::dockItems(const QMimeData* data) { return dockItemsFromUrls(urls(data)); }
+
+QString DragPasteboard::loggedName(const DockItem& item) {
+    if (item.is<DockItem::Url>()) return QStringLiteral("<link>");
+    return item.displayName();
+}
+
+QString DragPasteboard::loggedNames(const QList<DockItem>& items) {
+    QStringList names;
+    for (const DockItem& item : items) names.push_back(loggedName(item));
+    return names.join(u',');
+}
+
+QString DragPasteboard::describe(const QMimeData* data) {
+    const QStringList types = data ? data->formats() : QStringList();
+    return QStringLiteral("types=[") + (types.isEmpty() ? QStringLiteral("none") : types.join(u',')) +
+           QStringLiteral("] urls=") + QString::number(urls(data).size()) + QStringLiteral(" items=[") +
+           loggedNames(dockItems(data).items) + u']';
+}
+
+}  // namespace varomint

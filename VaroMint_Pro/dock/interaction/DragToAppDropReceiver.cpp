@@ -1,0 +1,91 @@
+#include "VaroMint_Pro/dock/interaction/DragToAppDropReceiver.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/workspace/RunningApplication.h"
+#include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+
+#include <QWidget>
+
+namespace varomint {
+
+DragToAppDropReceiver::DragToAppDropReceiver(QWidget* dropArea, Services services)
+    : QObject(dropArea), services_(std::move(services)), spring_(services_.behavior, services_.showExpose),
+      receiver_(new DragOnlyDropReceiver(dropArea, {DockDropType::fileUrl})) {
+    receiver_->setCallbacks({
+        .onEntered =
+            [this](QPointF, const QMimeData*) {
+                if (services_.magnification) services_.magnification->beginFileDrag();
+                return track();
+            },
+        .onUpdated = [this](QPointF, const QMimeData*) { return track(); },
+        .onExited =
+            [this](QPointF) {
+                if (services_.onTargetChanged) services_.onTargetChanged(std::nullopt);
+                spring_.reset();
+                if (services_.magnification) services_.magnification->endFileDrag();
+            },
+        .onPerform =
+            [this](QPointF, const QMimeData* data) {
+                const std::optional<DockAppState> target = targetUnderPointer();
+                if (services_.onTargetChanged) services_.onTargetChanged(std::nullopt);
+                spring_.reset();
+                if (services_.magnification) services_.magnification->cancelFileDrag();
+                if (!target) {
+                    debugLog(u"[DragToApp] drop refused", u"reason=no-target");
+                    return false;
+                }
+                return openDroppedFiles(*target, data);
+            },
+        .followRefusedEntry = true,
+    });
+}
+
+std::optional<DockAppState> DragToAppDropReceiver::targetUnderPointer() const {
+    if (!services_.targetAtScreenPoint || !services_.pointer) return std::nullopt;
+    return services_.targetAtScreenPoint(services_.pointer());
+}
+
+Qt::DropAction DragToAppDropReceiver::track() {
+    const std::optional<DockAppState> target = targetUnderPointer();
+    if (services_.onTargetChanged) services_.onTargetChanged(target);
+    spring_.update(target);
+    return target ? Qt::CopyAction : Qt::IgnoreAction;
+}
+
+bool DragToAppDropReceiver::openDroppedFiles(const DockAppState& target, const QMimeData* data) {
+    platform::Workspace& workspace = platform::Platform::current().workspace();
+    std::optional<QUrl> application = target.runningApp ? target.runningApp->bundleURL() : std::nullopt;
+    if (!application && !target.bundleIdentifier.isEmpty()) application = workspace.urlForApplication(target.bundleIdentifier);
+    const auto refuse = [&target](QStringView reason) {
+        debugLog(u"[DragToApp] drop refused", QStringLiteral("reason=%1 app=%2").arg(reason, target.bundleIdentifier));
+        return false;
+    };
+    if (!application) return refuse(u"no-application");
+    const QList<QUrl> files = DragPasteboard::fileUrls(data);
+    if (files.isEmpty()) return refuse(u"no-files");
+    if (!workspace.openURLs(files, *application)) return refuse(u"open-failed");
+    debugLog(u"[DragToApp] open", QStringLiteral("files=%1 app=%2").arg(files.size()).arg(target.bundleIdentifier));
+    return true;
+}
+
+std::optional<DockAppState> DragToAppDropReceiver::tileAt(
+    QPointF screenPoint, const QList<DockAppState>& pinned, const QList<DockAppState>& running,
+    const std::function<std::optional<QRectF>(const DockAppState&)>& screenFrame, double spacing) {
+    const double half = spacing / 2;
+    for (const QList<DockAppState>* tiles : {&pinned, &running})
+        for (auto tile = tiles->crbegin(); tile != tiles->crend(); ++tile) {
+            if (tile->bundleIdentifier.isEmpty()) continue;
+            const std::optional<QRectF> frame = screenFrame ? screenFrame(*tile) : std::nullopt;
+            if (frame && frame->adjusted(-half, -half, half, half).contains(screenPoint)) return *tile;
+        }
+    return std::nullopt;
+}
+
+double DragToAppDropReceiver::targetOpacity(const QString& iconId, const std::optional<QString>& targetId) {
+    return targetId && *targetId == iconId ? 0.5 : 1.0;
+}
+
+}  // namespace varomint

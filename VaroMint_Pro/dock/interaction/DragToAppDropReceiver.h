@@ -1,0 +1,68 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/interaction/DragOnlyDropReceiver.h"
+#include "VaroMint_Pro/dock/interaction/DragToAppExposeSpring.h"
+#include "VaroMint_Pro/dock/model/DockAppState.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+
+#include <functional>
+#include <optional>
+
+class QMimeData;
+class QWidget;
+
+namespace varomint {
+
+class MagnificationCoordinator;
+
+// Files dragged over the row's application tiles: the tile under the pointer is the target
+// (reported, so it can be darkened), a rest there springs App Exposé when configured, and a drop
+// opens the files with that application. Owned by the row's drop area widget. [main]
+class DragToAppDropReceiver : public QObject {
+    Q_OBJECT
+
+public:
+    struct Services {
+        // The application tile under a point of the screen.
+        std::function<std::optional<DockAppState>(QPointF)> targetAtScreenPoint;
+        std::function<void(const std::optional<DockAppState>&)> onTargetChanged;
+        // The pointer on the screen.
+        std::function<QPointF()> pointer;
+        QPointer<MagnificationCoordinator> magnification;
+        std::function<DockExternalDropBehavior()> behavior;
+        std::function<void(const DockAppState&)> showExpose;
+    };
+
+    DragToAppDropReceiver(QWidget* dropArea, Services services);
+
+    void setExclusion(std::optional<DropReceiverExclusion> exclusion) { receiver_->setExclusion(std::move(exclusion)); }
+    const DragToAppExposeSpring& spring() const { return spring_; }
+
+    // Opens what the drag carries with the target's application; false, and why in the debug
+    // log, when there is no application, no file or the application could not be started.
+    static bool openDroppedFiles(const DockAppState& target, const QMimeData* data);
+
+    // The application tile whose frame, grown by half the spacing, holds the screen point: the
+    // pinned tiles from last to first, then the running ones; tiles without a bundle identifier
+    // or a frame are passed over.
+    static std::optional<DockAppState> tileAt(QPointF screenPoint, const QList<DockAppState>& pinned,
+                                              const QList<DockAppState>& running,
+                                              const std::function<std::optional<QRectF>(const DockAppState&)>& screenFrame,
+                                              double spacing);
+    // A tile's opacity while files are dragged: darkened only under the pointer.
+    static double targetOpacity(const QString& iconId, const std::optional<QString>& targetId);
+
+private:
+    Qt::DropAction track();
+    std::optional<DockAppState> targetUnderPointer() const;
+
+    Services services_;
+    DragToAppExposeSpring spring_;
+    DragOnlyDropReceiver* receiver_;
+};
+
+}  // namespace varomint

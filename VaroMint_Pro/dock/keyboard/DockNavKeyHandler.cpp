@@ -1,0 +1,135 @@
+#include "VaroMint_Pro/dock/keyboard/DockNavKeyHandler.h"
+
+#include "Platform/exec/Queue.h"
+#include "Platform/input/Constants.h"
+#include "Platform/shortcuts/ShortcutStore.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/keyboard/ShortcutMatching.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/PreviewNavigationKey.h"
+
+namespace varomint {
+
+namespace {
+constexpr std::uint64_t kShift = 0x20000;
+}
+
+DockNavKeyHandler::DockNavKeyHandler(DockNavController& nav, const platform::ShortcutStore& shortcuts, platform::Queue& main,
+                                     Settings settings, Commands commands)
+    : nav_(&nav), shortcuts_(shortcuts), main_(main), settings_(std::move(settings)), commands_(std::move(commands)) {}
+
+void DockNavKeyHandler::later(std::function<void(DockNavController&)> change) {
+    main_.post([nav = nav_, change = std::move(change)] {
+        if (nav) change(*nav);
+    });
+}
+
+bool DockNavKeyHandler::handle(const platform::KeyEvent& event) {
+    if (!nav_) return false;
+    if (event.isKeyDown()) return handleKeyDown(event);
+    if (event.isFlagsChanged()) handleModifierChange(event);
+    return false;
+}
+
+bool DockNavKeyHandler::handleKeyDown(const platform::KeyEvent& event) {
+    if (settings_.recording && settings_.recording()) return false;
+    if (settings_.shortcutsEnabled && !settings_.shortcutsEnabled()) return false;
+    if (nav_->isLetterNavActive()) return handleLetterNavigationKey(event);
+    if (handleShortcut(event)) return true;
+    if (nav_->isActive()) return handleNavigatorKey(event);
+    return false;
+}
+
+bool DockNavKeyHandler::handleShortcut(const platform::KeyEvent& event) {
+    // Shift turns the navigator backwards unless a back key of its own is set.
+    if (initializerShortcutMatches(shortcuts_, event, InitializerShortcutDefinition::previewNavigator, kShift)) {
+        const bool forward = !(event.modifierFlags & kShift) || shortcuts_.shortcut(ShortcutNames::windowCycleBackKey);
+        later([forward](DockNavController& nav) { nav.navigatePreviews(forward); });
+        return true;
+    }
+    if (initializerShortcutMatches(shortcuts_, event, InitializerShortcutDefinition::cycleDockSet, 0)) {
+        later([](DockNavController& nav) { nav.cycleProfile(); });
+        return true;
+    }
+    if (initializerShortcutMatches(shortcuts_, event, InitializerShortcutDefinition::toggleDockHidden, 0)) {
+        later([panels = commands_.panels](DockNavController& nav) { nav.toggleDockHidden(panels); });
+        return true;
+    }
+    const auto command = [&](const QString& name, const std::function<void()>& perform) {
+        if (!eventMatchesShortcut(shortcuts_, event, name, false)) return false;
+        later([perform](DockNavController&) {
+            if (perform) perform();
+        });
+        return true;
+    };
+    return command(QStringLiteral("openControlPanelDrawer"), commands_.openControlPanelDrawer) ||
+           command(QStringLiteral("hideActiveWindow"), commands_.hideActiveWindow);
+}
+
+void DockNavKeyHandler::cancelNavigation(DockNavController& nav) const {
+    if (const std::optional<qint32> saved = nav.savedApp(); saved && nav.environment().activateApp)
+        nav.environment().activateApp(*saved);
+    nav.deactivate();
+}
+
+bool DockNavKeyHandler::confirmOrCancel(PreviewNavigationKey key, bool (DockNavController::*stillRunning)() const) {
+    const bool confirm = key == PreviewNavigationKey::confirm;
+    later([this, confirm, stillRunning](DockNavController& nav) {
+        if (!(nav.*stillRunning)()) return;
+        if (confirm)
+            nav.confirmSelection();
+        else
+            cancelNavigation(nav);
+    });
+    return true;
+}
+
+bool DockNavKeyHandler::handleNavigatorKey(const platform::KeyEvent& event) {
+    const WindowPreviewKeyboardConfig& config = nav_->previewKeyboardConfig();
+    const PreviewNavigationKey key =
+        WindowPreviewKeyboardConfig::navigationKey(event.keyCode, config.confirmKeyCode, config.backKeyCode);
+    switch (key) {
+    case PreviewNavigationKey::next:
+    case PreviewNavigationKey::down: later([](DockNavController& nav) { nav.navigatePreviews(true); }); return true;
+    case PreviewNavigationKey::previous:
+    case PreviewNavigationKey::up: later([](DockNavController& nav) { nav.navigatePreviews(false); }); return true;
+    case PreviewNavigationKey::confirm:
+    case PreviewNavigationKey::escape: return confirmOrCancel(key, &DockNavController::isActive);
+    case PreviewNavigationKey::none: break;
+    }
+    for (const PreviewKeyboardActionBinding& binding : config.actionBindings)
+        if (binding.keyCode == event.keyCode) {
+            later([action = binding.action](DockNavController& nav) { nav.performWindowAction(action); });
+            return true;
+        }
+    return false;
+}
+
+// Key events carry no text here, so a letter cannot be told: only confirm and Escape are taken.
+bool DockNavKeyHandler::handleLetterNavigationKey(const platform::KeyEvent& event) {
+    const WindowPreviewKeyboardConfig& config = nav_->previewKeyboardConfig();
+    const PreviewNavigationKey key =
+        WindowPreviewKeyboardConfig::navigationKey(event.keyCode, config.confirmKeyCode, config.backKeyCode);
+    if (key != PreviewNavigationKey::confirm && key != PreviewNavigationKey::escape) return false;
+    return confirmOrCancel(key, &DockNavController::isLetterNavActive);
+}
+
+void DockNavKeyHandler::handleModifierChange(const platform::KeyEvent& event) {
+    const WindowPreviewKeyboardConfig& config = nav_->previewKeyboardConfig();
+    if (nav_->isActive() && config.backKeyCode && event.keyCode == *config.backKeyCode)
+        if (const std::optional<std::uint64_t> flag = modifierFlagForKeyCode(*config.backKeyCode);
+            flag && (event.modifierFlags & *flag)) {
+            later([](DockNavController& nav) { nav.navigatePreviews(false); });
+            return;
+        }
+    const std::uint64_t initializer = settings_.initializerModifier ? settings_.initializerModifier() : 0x80000;
+    if (event.modifierFlags & initializer) return;
+    later([](DockNavController& nav) {
+        if ((nav.isLetterNavActive() || nav.isActive()) &&
+            nav.previewKeyboardConfig().activationMode != WindowCycleActivationMode::onConfirmation)
+            nav.confirmSelection();
+    });
+}
+
+}  // namespace varomint
