@@ -22,7 +22,38 @@ SettingsMotion::SettingsMotion(double value, std::function<void()> changed)
 
 SettingsMotion::~SettingsMotion() { frame_.cancel(); }
 
+double easeOut(double t) {
+    if (!(t > 0)) return 0;
+    if (t >= 1) return 1;
+    // The curve's x(u) = 3(1-u)u^2 * 0.58 + u^3 rises steadily; find u for t by bisection.
+    const auto bezier = [](double u, double p1, double p2) { return 3 * (1 - u) * (1 - u) * u * p1 + 3 * (1 - u) * u * u * p2 + u * u * u; };
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = (lo + hi) / 2;
+        (bezier(mid, 0, 0.58) < t ? lo : hi) = mid;
+    }
+    return bezier((lo + hi) / 2, 0, 1);
+}
+
+void SettingsMotion::easeTo(double target, platform::Duration duration) {
+    if (duration <= platform::Duration::zero()) {
+        jumpTo(target);
+        return;
+    }
+    const platform::Duration now = uptime();
+    velocity_ = 0;
+    endsAt_.reset();
+    ease_ = Ease{value_, now, duration};
+    target_ = target;
+    if (!moving_) {
+        moving_ = true;
+        last_ = now;
+        scheduleFrame();
+    }
+}
+
 void SettingsMotion::animateTo(double target, SettingsSpring spring, std::optional<platform::Duration> cutoff) {
+    ease_.reset();
     target_ = target;
     spring_ = spring;
     const platform::Duration now = uptime();
@@ -48,6 +79,7 @@ void SettingsMotion::jumpTo(double target) {
 
 void SettingsMotion::restartFrom(double value) {
     frame_.cancel();
+    ease_.reset();
     moving_ = false;
     velocity_ = 0;
     value_ = value;
@@ -56,6 +88,7 @@ void SettingsMotion::restartFrom(double value) {
 
 void SettingsMotion::settle() {
     frame_.cancel();
+    ease_.reset();
     moving_ = false;
     velocity_ = 0;
     value_ = target_;
@@ -67,6 +100,14 @@ void SettingsMotion::scheduleFrame() {
 
 void SettingsMotion::frame() {
     const platform::Duration now = uptime();
+    if (ease_) {
+        const double t = std::chrono::duration<double>(now - ease_->start) / std::chrono::duration<double>(ease_->duration);
+        value_ = ease_->from + (target_ - ease_->from) * easeOut(t);
+        if (t >= 1) settle();
+        else scheduleFrame();
+        if (changed_) changed_();
+        return;
+    }
     double offset = value_ - target_;
     spring_.advance(offset, velocity_, std::chrono::duration<double>(now - last_).count());
     last_ = now;

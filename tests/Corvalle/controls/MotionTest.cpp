@@ -92,5 +92,17 @@ TEST_F(MotionTest, ACutoffLandsOnTheTargetAndAJumpStopsAtOnce) {
     EXPECT_EQ(motion.value(), 3);
 }
 
+TEST_F(MotionTest, AnEaseOutStartsFastEndsSlowAndLandsOnTime) {
+    EXPECT_NEAR(easeOut(0.5), 0.69, 0.02);
+    EXPECT_LT(easeOut(0.9) - easeOut(0.8), easeOut(0.2) - easeOut(0.1));
+    motion.easeTo(1, 200ms);
+    sim.exec().advance(100ms);
+    EXPECT_GT(motion.value(), 0.5);  // the last frame, at 83 ms
+    EXPECT_LT(motion.value(), 0.7);
+    sim.exec().advance(101ms);
+    EXPECT_FALSE(motion.isMoving());
+    EXPECT_EQ(motion.value(), 1);
+}
+
 }  // namespace
 }  // namespace corvalle
