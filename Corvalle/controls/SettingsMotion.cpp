@@ -22,20 +22,20 @@ SettingsMotion::SettingsMotion(double value, std::function<void()> changed)
 
 SettingsMotion::~SettingsMotion() { frame_.cancel(); }
 
-double easeOut(double t) {
+double SettingsTimingCurve::value(double t) const {
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;
-    // The curve's x(u) = 3(1-u)u^2 * 0.58 + u^3 rises steadily; find u for t by bisection.
+    // x(u) rises steadily for control points inside the unit square; find u for t by bisection.
     const auto bezier = [](double u, double p1, double p2) { return 3 * (1 - u) * (1 - u) * u * p1 + 3 * (1 - u) * u * u * p2 + u * u * u; };
     double lo = 0, hi = 1;
     for (int i = 0; i < 40; ++i) {
         const double mid = (lo + hi) / 2;
-        (bezier(mid, 0, 0.58) < t ? lo : hi) = mid;
+        (bezier(mid, x1, x2) < t ? lo : hi) = mid;
     }
-    return bezier((lo + hi) / 2, 0, 1);
+    return bezier((lo + hi) / 2, y1, y2);
 }
 
-void SettingsMotion::easeTo(double target, platform::Duration duration) {
+void SettingsMotion::easeTo(double target, platform::Duration duration, SettingsTimingCurve curve) {
     if (duration <= platform::Duration::zero()) {
         jumpTo(target);
         return;
@@ -43,7 +43,7 @@ void SettingsMotion::easeTo(double target, platform::Duration duration) {
     const platform::Duration now = uptime();
     velocity_ = 0;
     endsAt_.reset();
-    ease_ = Ease{value_, now, duration};
+    ease_ = Ease{value_, now, duration, curve};
     target_ = target;
     if (!moving_) {
         moving_ = true;
@@ -102,7 +102,7 @@ void SettingsMotion::frame() {
     const platform::Duration now = uptime();
     if (ease_) {
         const double t = std::chrono::duration<double>(now - ease_->start) / std::chrono::duration<double>(ease_->duration);
-        value_ = ease_->from + (target_ - ease_->from) * easeOut(t);
+        value_ = ease_->from + (target_ - ease_->from) * ease_->curve.value(t);
         if (t >= 1) settle();
         else scheduleFrame();
         if (changed_) changed_();

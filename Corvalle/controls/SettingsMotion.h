@@ -10,8 +10,16 @@
 
 namespace corvalle {
 
-// The standard ease-out curve (control points (0, 0) and (0.58, 1)) at `t` from 0 to 1.
-double easeOut(double t);
+// A timing curve through (0, 0) and (1, 1) with two control points.
+struct SettingsTimingCurve {
+    double x1, y1, x2, y2;
+    // The eased progress at `t` from 0 to 1.
+    double value(double t) const;
+};
+inline constexpr SettingsTimingCurve kEaseOut{0, 0, 0.58, 1};
+
+// The standard ease-out curve at `t` from 0 to 1.
+inline double easeOut(double t) { return kEaseOut.value(t); }
 
 // One value that moves to its target on a spring, in frames on the platform's main queue and
 // measured on its uptime, so tests move it with virtual time. A new target mid-way keeps the
@@ -30,8 +38,8 @@ public:
     // Springs to `target`; `cutoff`: the value lands on the target at that time even if the
     // spring has not settled.
     void animateTo(double target, SettingsSpring spring, std::optional<platform::Duration> cutoff = {});
-    // Moves to `target` in `duration` along the standard ease-out curve, from rest.
-    void easeTo(double target, platform::Duration duration);
+    // Moves to `target` in `duration` along `curve`, from rest.
+    void easeTo(double target, platform::Duration duration, SettingsTimingCurve curve = kEaseOut);
     // Takes `target` at once and stops.
     void jumpTo(double target);
     // Starts again from `value` at rest.
@@ -58,6 +66,7 @@ private:
         double from;
         platform::Duration start;
         platform::Duration duration;
+        SettingsTimingCurve curve;
     };
     std::optional<Ease> ease_;
     platform::WorkItem frame_;

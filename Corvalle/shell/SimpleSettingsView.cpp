@@ -148,8 +148,8 @@ void SimpleSettingsView::showPage() {
     // The title and the page cross-fade with the ones they replace.
     fadeOutSettingsPage(*title_);
     title_->setText(model_.currentTitle().value_or(QString()));
+    SettingsPageSwitch pageSwitch(page_);
     if (page_) {
-        fadeOutSettingsPage(*page_);
         page_->hide();
         page_->deleteLater();
     }
@@ -157,6 +157,7 @@ void SimpleSettingsView::showPage() {
     if (page_) {
         pageColumn_->addWidget(page_, 1);
         page_->show();
+        pageSwitch.bringIn(page_);
     }
     if (dropdown_) dropdown_->raise();
 }

@@ -1,8 +1,12 @@
 #include "Corvalle/shell/SettingsNewBadgeDot.h"
+#include "Corvalle/shell/SettingsPageTransition.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -47,6 +51,57 @@ TEST(NewBadgeDotTest, OnScreenTheDotScalesInAndOutBeforeItHides) {
     sim.exec().advance(300ms);
     EXPECT_TRUE(dot->isVisible());
     EXPECT_EQ(dot->presence(), 1);
+}
+
+TEST(PageSwitchTest, TheNewPageGrowsInFromItsBlurWhileTheOldOneFadesOut) {
+    const SettingsPageSwitchLook start = settingsPageSwitchLook(0);
+    EXPECT_EQ(start.incoming, kSettingsPageInserted);
+    EXPECT_EQ(start.outgoing, kSettingsPageIdentity);
+    const SettingsPageSwitchLook end = settingsPageSwitchLook(1);
+    EXPECT_EQ(end.incoming, kSettingsPageIdentity);
+    EXPECT_EQ(end.outgoing, kSettingsPageRemoved);
+    const SettingsPageSwitchLook mid = settingsPageSwitchLook(0.5);
+    EXPECT_DOUBLE_EQ(mid.incoming.blur, 3);
+    EXPECT_DOUBLE_EQ(mid.outgoing.scale, 0.9975);
+}
+
+TEST(PageSwitchTest, ASwitchShowsTheOldPageFirstAndTheNewOneAloneOnceItEnds) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::green));
+    auto* layout = new QVBoxLayout(&window);
+    const auto page = [](QColor color) {
+        auto* w = new QWidget;
+        w->setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, color);
+        w->setPalette(palette);
+        return w;
+    };
+    QWidget* old = page(Qt::red);
+    layout->addWidget(old);
+    window.resize(200, 200);
+    window.show();
+    layout->activate();
+    const auto centre = [&] { return window.grab().toImage().pixelColor(100, 100); };
+    ASSERT_EQ(centre(), QColor(Qt::red));
+
+    SettingsPageSwitch pageSwitch(old);
+    old->hide();
+    old->deleteLater();
+    QWidget* next = page(Qt::blue);
+    layout->addWidget(next);
+    next->show();
+    pageSwitch.bringIn(next);
+    EXPECT_GT(centre().red(), 240);  // the old page's picture still covers the new one
+    sim.exec().advance(50ms);
+    const QColor between = centre();
+    EXPECT_GT(between.blue(), 20);
+    EXPECT_GT(between.red(), 20);
+    sim.exec().advance(250ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(centre(), QColor(Qt::blue));
 }
 
 }  // namespace
