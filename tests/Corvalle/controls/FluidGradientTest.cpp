@@ -2,13 +2,12 @@
 #include "Corvalle/controls/SettingsFluidGradient.h"
 #include "Corvalle/controls/SettingsGradientClip.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-
-#include <QCoreApplication>
-#include <QEvent>
 
 #include <gtest/gtest.h>
 
