@@ -41,7 +41,8 @@ void drawPicture(QPainter& p, const QPixmap& picture, const SettingsPageTransiti
 // Pictures of a switch laid over where it happens, gone once it ends.
 class SwitchPictures : public QWidget {
 public:
-    SwitchPictures(QWidget* parent, QPixmap ground, QPixmap incoming, QPixmap outgoing, bool crossFadeOnly)
+    SwitchPictures(QWidget* parent, QPixmap ground, QPixmap incoming, QPixmap outgoing, bool crossFadeOnly,
+                   std::optional<SettingsSpring> spring = std::nullopt)
         : QWidget(parent), ground_(std::move(ground)), incoming_(std::move(incoming)), outgoing_(std::move(outgoing)),
           crossFadeOnly_(crossFadeOnly) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -49,7 +50,8 @@ public:
             update();
             if (!progress_.isMoving()) deleteLater();
         });
-        progress_.easeTo(1, kSettingsPageSwitchDuration, kSettingsPageSwitchCurve);
+        if (spring) progress_.animateTo(1, *spring);
+        else progress_.easeTo(1, kSettingsPageSwitchDuration, kSettingsPageSwitchCurve);
     }
 
 protected:
@@ -59,7 +61,7 @@ protected:
         const SettingsPageSwitchLook look = settingsPageSwitchLook(progress_.value());
         const QRectF frame(rect());
         if (crossFadeOnly_) {
-            drawPicture(p, outgoing_, {look.outgoing.opacity, 1, 0}, frame);
+            drawPicture(p, outgoing_, {1 - progress_.value(), 1, 0}, frame);
             return;
         }
         if (!ground_.isNull()) p.drawPixmap(frame, ground_, QRectF(ground_.rect()));
@@ -108,10 +110,10 @@ void SettingsPageSwitch::bringIn(QWidget* incoming) {
     pictures->raise();
 }
 
-void fadeOutSettingsPage(QWidget& outgoing) {
+void fadeOutSettingsPage(QWidget& outgoing, std::optional<SettingsSpring> spring) {
     QWidget* parent = outgoing.parentWidget();
     if (!parent || !outgoing.isVisible()) return;
-    auto* pictures = new SwitchPictures(parent, {}, {}, outgoing.grab(), true);
+    auto* pictures = new SwitchPictures(parent, {}, {}, outgoing.grab(), true, spring);
     pictures->setGeometry(outgoing.geometry());
     pictures->show();
     pictures->raise();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <optional>
 
 
 namespace corvalle {
@@ -49,8 +50,9 @@ private:
     QPixmap outgoing_;
 };
 
-// Starts the switch away from `outgoing`, which is about to be replaced where it stands: a
-// picture of it fades out over what takes its place.
-void fadeOutSettingsPage(QWidget& outgoing);
+// Starts the switch away from `outgoing`, which is about to be replaced or removed where it
+// stands: a picture of it fades out over what takes its place, on the switch curve or on
+// `spring`.
+void fadeOutSettingsPage(QWidget& outgoing, std::optional<SettingsSpring> spring = std::nullopt);
 
 }  // namespace corvalle

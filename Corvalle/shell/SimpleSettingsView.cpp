@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace corvalle {
 
 namespace {
@@ -138,9 +140,9 @@ void SimpleSettingsView::followQuery() {
         dropdown_->move(12 - SettingsSearchDropdown::kShadow, kTitlebarHeight + 40 - SettingsSearchDropdown::kShadow / 2);
         dropdown_->show();
         dropdown_->raise();
+        dropdown_->appear();
     } else if (!shown && dropdown_) {
-        dropdown_->hide();
-        dropdown_->deleteLater();
+        std::exchange(dropdown_, nullptr)->disappear();
     }
 }
 

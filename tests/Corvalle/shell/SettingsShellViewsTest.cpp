@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -167,6 +168,39 @@ TEST_F(SettingsShellViewsTest, TheRootShowsSearchOnlyWithACatalogueAndResultsWhi
     root.model().searchEngine()->setQuery("");
     sim.processQtEvents();
     EXPECT_EQ(root.dropdown(), nullptr);
+}
+
+TEST_F(SettingsShellViewsTest, TheClearButtonAndTheDropdownSpringInAndOut) {
+    corvalle::SimpleSettingsView root({{4, "General", "gearshape", {}, false, {}, {}}}, 4,
+                                      [](int) { return new corvalle::SettingsScrollablePage; }, slot);
+    root.setAttribute(Qt::WA_DontShowOnScreen);
+    root.resize(700, 500);
+    root.show();
+    root.setCatalogue({{"general.a", "Dock", "", {}, 4, {}, {}, 0}}, {}, nullptr);
+    corvalle::SettingsSearchField* field = root.searchField();
+    ASSERT_NE(field, nullptr);
+    settle();
+    root.model().searchEngine()->setQuery("d");
+    ASSERT_NE(root.dropdown(), nullptr);
+    EXPECT_LT(root.dropdown()->presence(), 0.01);
+    EXPECT_LT(field->clearButtonPresence(), 0.01);
+    sim.exec().advance(50ms);
+    EXPECT_GT(root.dropdown()->presence(), 0.2);
+    EXPECT_LT(root.dropdown()->presence(), 0.95);
+    EXPECT_GT(field->clearButtonPresence(), 0.2);
+    EXPECT_LT(field->clearButtonPresence(), 0.97);
+    sim.exec().advance(1s);
+    EXPECT_EQ(root.dropdown()->presence(), 1);
+    EXPECT_EQ(field->clearButtonPresence(), 1);
+
+    root.model().searchEngine()->setQuery("");
+    EXPECT_EQ(root.dropdown(), nullptr);
+    EXPECT_FALSE(field->showsClearButton());
+    sim.exec().advance(50ms);
+    EXPECT_TRUE(field->findChild<QToolButton*>()->isVisible());  // scaling out
+    EXPECT_GT(field->clearButtonPresence(), 0.03);
+    sim.exec().advance(1s);
+    EXPECT_FALSE(field->findChild<QToolButton*>()->isVisible());
 }
 
 }  // namespace
