@@ -1,5 +1,7 @@
 #include "Corvalle/controls/SettingsProgressBar.h"
 
+#include "Corvalle/controls/SettingsColors.h"
+
 #include "Corvalle/controls/StepRules.h"
 
 #include <QPainter>

@@ -1,5 +1,7 @@
 #include "Corvalle/controls/SettingsStepIndicator.h"
 
+#include "Corvalle/controls/SettingsColors.h"
+
 #include <QPainter>
 
 #include <cmath>

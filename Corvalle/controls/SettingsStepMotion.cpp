@@ -38,13 +38,4 @@ double SettingsStepMotion::at(const Motions& motions, int index) {
     return index >= 0 && index < int(motions.size()) ? motions[index]->value() : 0;
 }
 
-QColor mixColor(const QColor& from, const QColor& to, double amount) {
-    const double t = std::clamp(amount, 0.0, 1.0);
-    const QColor a = from.toRgb();
-    const QColor b = to.toRgb();
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
 }  // namespace corvalle

@@ -2,8 +2,6 @@
 
 #include "Corvalle/controls/SettingsMotion.h"
 
-#include <QColor>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,8 +30,5 @@ private:
     Motions currents_;
     Motions connectors_;
 };
-
-// The colour between `from` (at 0) and `to` (at 1), clamped.
-QColor mixColor(const QColor& from, const QColor& to, double amount);
 
 }  // namespace corvalle

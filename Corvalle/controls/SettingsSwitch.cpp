@@ -1,7 +1,6 @@
 #include "Corvalle/controls/SettingsSwitch.h"
 
 #include "Corvalle/controls/SettingsColors.h"
-#include "Corvalle/controls/SettingsStepMotion.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -69,6 +69,18 @@ TEST_F(BoundControlsTest, CustomToggleNamesAndHighlightsTheState) {
     EXPECT_TRUE(toggle.button()->isHighlighted());
     toggle.button()->click();
     EXPECT_EQ(toggle.button()->title(), QStringLiteral("Full"));
+
+    // On screen the highlight springs in and out.
+    using namespace std::chrono_literals;
+    toggle.QWidget::show();
+    toggle.button()->click();
+    EXPECT_TRUE(toggle.button()->isHighlighted());
+    EXPECT_EQ(toggle.button()->highlightAmount(), 0);
+    sim.exec().advance(50ms);
+    EXPECT_GT(toggle.button()->highlightAmount(), 0.1);
+    EXPECT_LT(toggle.button()->highlightAmount(), 0.9);
+    sim.exec().advance(1s);
+    EXPECT_EQ(toggle.button()->highlightAmount(), 1);
 }
 
 enum class Edge { left, bottom, right };
