@@ -1,5 +1,6 @@
 #include "Corvalle/shell/SettingsNewBadgeDot.h"
 #include "Corvalle/shell/SettingsPageTransition.h"
+#include "Corvalle/shell/SettingsTabBar.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
@@ -102,6 +103,26 @@ TEST(PageSwitchTest, ASwitchShowsTheOldPageFirstAndTheNewOneAloneOnceItEnds) {
     sim.exec().advance(250ms);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(centre(), QColor(Qt::blue));
+}
+
+TEST(TabBarSlideTest, TheCapsuleSlidesToTheNewButtonOnTheBarsCurve) {
+    platform::test::SimScope sim;
+    int selection = 1;
+    SettingsTabBar bar({{1, QStringLiteral("Dock"), std::nullopt}, {2, QStringLiteral("Windows"), std::nullopt}},
+                       [&selection] { return selection; }, [&selection](int id) { selection = id; });
+    bar.resize(bar.sizeHint());
+    bar.show();
+    bar.selectionChanged();
+    const QRectF first = bar.buttonRect(1);
+    const QRectF second = bar.buttonRect(2);
+    EXPECT_EQ(bar.shownCapsule(), first);
+    selection = 2;
+    bar.selectionChanged();
+    sim.exec().advance(50ms);
+    EXPECT_GT(bar.shownCapsule().x(), first.x() + 1);
+    EXPECT_LT(bar.shownCapsule().x(), second.x() - 1);
+    sim.exec().advance(150ms);
+    EXPECT_EQ(bar.shownCapsule(), second);
 }
 
 }  // namespace

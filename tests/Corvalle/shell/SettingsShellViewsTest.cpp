@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -70,6 +71,16 @@ TEST_F(SettingsShellViewsTest, APageScrollsItsTargetToTheMiddleOrShowsTheHint) {
     // Row 20 of 60 pt rows 8 apart, its middle brought to the middle of the 400 pt view.
     const int middle = 8 + 20 * (60 + 8) + 30;
     EXPECT_NEAR(page->scrollDestination(), middle - 200, 2);
+    // On its way there on the scroll spring, and there once it rests.
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : page->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical && b->maximum() > 0) bar = b;
+    ASSERT_NE(bar, nullptr);
+    sim.exec().advance(100ms);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_LT(bar->value(), middle - 200 - 10);
+    sim.exec().advance(2s);
+    EXPECT_NEAR(bar->value(), middle - 200, 2);
 
     environment.setScrollTarget("general.missing");
     sim.exec().advance(1200ms);
