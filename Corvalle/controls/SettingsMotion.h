@@ -16,6 +16,7 @@ struct SettingsTimingCurve {
     // The eased progress at `t` from 0 to 1.
     double value(double t) const;
 };
+inline constexpr SettingsTimingCurve kEaseIn{0.42, 0, 1, 1};
 inline constexpr SettingsTimingCurve kEaseOut{0, 0, 0.58, 1};
 
 // The standard ease-out curve at `t` from 0 to 1.

@@ -140,6 +140,26 @@ TEST_F(SettingsShellViewsTest, ATabbedPageSwitchesToTheSubTabOfTheTarget) {
     EXPECT_EQ(page->selection(), 2);
 }
 
+TEST_F(SettingsShellViewsTest, ASearchedRowsWashFadesInAndOutOnThePlatformClock) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    QWidget* target = row("general.size");
+    column->addWidget(target);
+    host.layout()->addWidget(box);
+    host.show();
+    settle();
+    QWidget* wash = nullptr;
+    for (QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != target && w->testAttribute(Qt::WA_TransparentForMouseEvents)) wash = w;
+    ASSERT_NE(wash, nullptr);
+    EXPECT_TRUE(wash->isHidden());
+    environment.setScrollTarget("general.size");
+    sim.exec().advance(300ms);
+    EXPECT_TRUE(wash->isVisible());
+    sim.exec().advance(3s);
+    EXPECT_TRUE(wash->isHidden());
+}
+
 TEST_F(SettingsShellViewsTest, EscapeEmptiesTheQueryThenGivesUpFocus) {
     corvalle::SettingsSearchEngine engine({{"a.b", "Dock", "", {}, 1, {}, {}, 0}}, {});
     auto* field = new corvalle::SettingsSearchField(engine);
