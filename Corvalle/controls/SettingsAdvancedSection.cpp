@@ -17,6 +17,8 @@
 namespace corvalle {
 
 namespace {
+// The "Show" and "Hide" button opens and folds a little quicker than a disclosure.
+constexpr SettingsSpring kAdvancedSpring{0.18, 0.85};
 
 QString buttonTitle(bool expanded) {
     return platform::Platform::current().localizer().localized(expanded ? QStringLiteral("Hide") : QStringLiteral("Show"),
@@ -62,9 +64,10 @@ bool SettingsAdvancedSection::showsHeaderDot() const { return state_->showsHeade
 void SettingsAdvancedSection::refresh() {
     const bool expanded = state_->isExpanded();
     button_->setTitle(buttonTitle(expanded));
-    body_->setFolded(!expanded, std::exchange(animateFold_, false));
-    // The content's top padding is there only while it shows.
+    // The content's top padding is there only while it shows; set first, so an opening body
+    // grows to its full height.
     body_->setContentsMargins(0, expanded ? 8 : 0, 0, 0);
+    body_->setFolded(!expanded, std::exchange(animateFold_, false) ? std::optional(kAdvancedSpring) : std::nullopt);
     dot_->setVisible(state_->showsHeaderDot());
 }
 

@@ -13,6 +13,8 @@
 #include <QPainterPath>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace corvalle {
 
 namespace {
@@ -27,7 +29,8 @@ SettingsButtonLabel cardLabel(const SettingsCardButton& button, const QColor& co
 
 SettingsCardButton::SettingsCardButton(std::optional<QString> symbolName, std::optional<QString> title, bool highlighted,
                                        QWidget* parent)
-    : SettingsPlainButton(parent), symbol_(std::move(symbolName)), title_(std::move(title)), highlighted_(highlighted) {
+    : SettingsPlainButton(parent), symbol_(std::move(symbolName)), title_(std::move(title)), highlighted_(highlighted),
+      highlight_(highlighted ? 1 : 0, [this] { update(); }) {
     if (title_) setText(*title_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -42,6 +45,8 @@ void SettingsCardButton::setTitle(std::optional<QString> title) {
 void SettingsCardButton::setHighlighted(bool highlighted) {
     if (highlighted_ == highlighted) return;
     highlighted_ = highlighted;
+    if (isVisible()) highlight_.animateTo(highlighted ? 1 : 0, kStateSpring);
+    else highlight_.jumpTo(highlighted ? 1 : 0);
     update();
 }
 
@@ -57,7 +62,17 @@ QSize SettingsCardButton::sizeHint() const {
 
 void SettingsCardButton::paintButton(QPainter& painter) {
     const SettingsColors colors = SettingsColors::of(*this);
-    const SettingsCardLayers layers = settingsCardLayers(colors, highlighted_);
+    // Between the plain and the highlighted look while the highlight springs.
+    const double h = std::clamp(highlight_.value(), 0.0, 1.0);
+    const SettingsCardLayers plain = settingsCardLayers(colors, false);
+    const SettingsCardLayers lit = settingsCardLayers(colors, true);
+    SettingsCardLayers layers{mixColor(plain.fill, lit.fill, h), std::nullopt, mixColor(plain.outline, lit.outline, h),
+                              plain.outlineWidth + (lit.outlineWidth - plain.outlineWidth) * h};
+    if (lit.wash && h > 0) {
+        QColor wash = *lit.wash;
+        wash.setAlphaF(float(wash.alphaF() * h));
+        layers.wash = wash;
+    }
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), kCard.cornerRadius, kCard.cornerRadius);
     painter.fillPath(card, layers.fill);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/controls/SettingsPlainButton.h"
 
 #include <QString>
@@ -24,6 +25,8 @@ public:
     std::optional<QString> title() const { return title_; }
     void setTitle(std::optional<QString> title);
     bool isHighlighted() const { return highlighted_; }
+    // 0 plain, 1 highlighted: the look on its way after a change, on the state spring.
+    double highlightAmount() const { return highlight_.value(); }
     void setHighlighted(bool highlighted);
     // The label's colour; none follows the palette.
     void setTint(std::optional<QColor> tint);
@@ -39,6 +42,7 @@ private:
     std::optional<QString> title_;
     bool highlighted_;
     std::optional<QColor> tint_;
+    SettingsMotion highlight_;
 };
 
 }  // namespace corvalle

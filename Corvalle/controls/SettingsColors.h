@@ -31,4 +31,7 @@ struct SettingsColors {
     QColor stroke() const { return primaryAt(kStrokeOpacity); }
 };
 
+// The colour between `from` (at 0) and `to` (at 1), clamped; for looks on their way between two.
+QColor mixColor(const QColor& from, const QColor& to, double amount);
+
 }  // namespace corvalle

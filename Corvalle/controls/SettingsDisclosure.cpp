@@ -18,6 +18,7 @@
 #include <QTransform>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace corvalle {
@@ -46,43 +47,51 @@ SettingsDisclosure::SettingsDisclosure(std::shared_ptr<ValueBinding<bool>> isExp
     header_->installEventFilter(this);
     layout->addWidget(header_);
     layout->addWidget(body_);
+    turn_.setChanged([this] { chevron_->setRotation(turn_.value()); });
+    ground_.setChanged([this] { header_->update(); });
+    press_.setChanged([this] { header_->update(); });
     body_->follow(*state_, [this] { refresh(); });
+}
+
+void SettingsDisclosure::setHeaderState(bool hovered, bool pressed) {
+    hovered_ = hovered;
+    pressed_ = pressed;
+    ground_.animateTo(hovered || pressed ? 1 : 0, kHoverSpring);
+    press_.animateTo(pressed ? 1 : 0, kPressSpring);
+    header_->update();
 }
 
 void SettingsDisclosure::refresh() {
     const bool expanded = state_->isExpanded();
-    body_->setFolded(!expanded, std::exchange(animateFold_, false));
+    body_->setFolded(!expanded, std::exchange(animateFold_, false) ? std::optional(kFoldSpring) : std::nullopt);
     dot_->setVisible(state_->showsHeaderDot());
-    chevron_->setRotation(expanded ? 90 : 0);
+    // The chevron turns on its own spring, also when a reveal opens the body at once.
+    if (isVisible()) turn_.animateTo(expanded ? 90 : 0, kFoldSpring);
+    else turn_.jumpTo(expanded ? 90 : 0);
     header_->update();
 }
 
 bool SettingsDisclosure::eventFilter(QObject* watched, QEvent* event) {
     if (watched != header_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::HoverEnter: hovered_ = true; header_->update(); break;
-    case QEvent::HoverLeave: hovered_ = false; header_->update(); break;
+    case QEvent::HoverEnter: setHeaderState(true, pressed_); break;
+    case QEvent::HoverLeave: setHeaderState(false, pressed_); break;
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() != Qt::LeftButton) break;
-        pressed_ = true;
         pressOrigin_ = e->position();
-        header_->update();
+        setHeaderState(hovered_, true);
         return true;
     }
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (pressed_ && QLineF(pressOrigin_, e->position()).length() > kPressSlop) {
-            pressed_ = false;
-            header_->update();
-        }
+        if (pressed_ && QLineF(pressOrigin_, e->position()).length() > kPressSlop) setHeaderState(hovered_, false);
         break;
     }
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
         const bool click = pressed_ && header_->rect().contains(e->position().toPoint());
-        pressed_ = false;
-        header_->update();
+        setHeaderState(hovered_, false);
         if (click) {
             animateFold_ = true;  // a click folds with motion; a reveal opens at once
             state_->setExpanded(!state_->isExpanded());
@@ -96,19 +105,21 @@ bool SettingsDisclosure::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SettingsDisclosure::paintHeader() {
-    if (!hovered_ && !pressed_) return;
+    const double shown = std::clamp(ground_.value(), 0.0, 1.0);
+    if (shown <= 0) return;
+    const double press = press_.value();
     const SettingsColors colors = SettingsColors::of(*this);
     QPainter p(header_);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(shown);
     QRectF r = QRectF(header_->rect());
-    if (pressed_) {
-        // Pressed: the header shrinks to 0.98 about its centre.
-        const QPointF c = r.center();
-        r = QRectF(c.x() - r.width() * 0.49, c.y() - r.height() * 0.49, r.width() * 0.98, r.height() * 0.98);
-    }
+    // Pressed, the header shrinks to 0.98 about its centre.
+    const double scale = 1 - 0.02 * press;
+    const QPointF c = r.center();
+    r = QRectF(c.x() - r.width() * scale / 2, c.y() - r.height() * scale / 2, r.width() * scale, r.height() * scale);
     QPainterPath shape;
     shape.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius_, cornerRadius_);
-    p.fillPath(shape, colors.primaryAt(pressed_ ? 0.14 : 0.10));
+    p.fillPath(shape, colors.primaryAt(0.10 + 0.04 * std::clamp(press, 0.0, 1.0)));
     p.setPen(QPen(colors.primaryAt(0.18), 1));
     p.drawPath(shape);
 }

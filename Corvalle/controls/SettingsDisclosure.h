@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/controls/ValueBinding.h"
 
 #include <QWidget>
@@ -28,6 +29,11 @@ public:
     QWidget* header() const { return header_; }
     bool isHeaderPressed() const { return pressed_; }
     bool isHeaderHovered() const { return hovered_; }
+    // The chevron's turn in degrees: 0 folded, 90 open, springing between.
+    double chevronTurn() const { return turn_.value(); }
+    // The header's ground: how much it shows (hover or press) and how far it is pressed in.
+    double groundAmount() const { return ground_.value(); }
+    double pressAmount() const { return press_.value(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +41,7 @@ protected:
 private:
     void refresh();
     void paintHeader();
+    void setHeaderState(bool hovered, bool pressed);
 
     SettingsFoldState* state_;
     QWidget* header_;
@@ -46,6 +53,9 @@ private:
     bool hovered_ = false;
     bool pressed_ = false;
     QPointF pressOrigin_;
+    SettingsMotion turn_;
+    SettingsMotion ground_;
+    SettingsMotion press_;
 };
 
 }  // namespace corvalle

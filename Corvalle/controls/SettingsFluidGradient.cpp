@@ -34,10 +34,7 @@ SettingsFluidGradient::SettingsFluidGradient(QList<QColor> blobs, QList<QColor> 
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* blurEffect = new QGraphicsBlurEffect(this);
     setGraphicsEffect(blurEffect);
-    motion_.setStartValue(0.0);
-    motion_.setEndValue(1.0);
-    motion_.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&motion_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    motion_.setChanged([this] { update(); });
     setColors(blobs, highlights);
 }
 
@@ -95,15 +92,17 @@ void SettingsFluidGradient::tick() {
     const QWidget* w = window();
     if (!w || !w->isVisible() || w->isMinimized()) return;  // the timer runs on, the blobs rest
     // The motion starts from where the blobs are drawn now.
-    const double t = motion_.currentValue().toDouble();
+    const double t = motion_.value();
     for (qsizetype i = 0; i < base_.size() && i < baseFrom_.size(); ++i) baseFrom_[i] = mix(baseFrom_[i], base_[i], t);
     for (qsizetype i = 0; i < highlight_.size() && i < highlightFrom_.size(); ++i)
         highlightFrom_[i] = mix(highlightFrom_[i], highlight_[i], t);
     for (FluidBlob& blob : base_) blob = movedFluidBlob(blob, size(), random_);
     for (FluidBlob& blob : highlight_) blob = movedFluidBlob(blob, size(), random_);
-    motion_.stop();
-    motion_.setDuration(int(1000 / speed_));
-    motion_.start();
+    // Each move is a spring of mass 10 / speed, damping 50 and the default stiffness of 100,
+    // cut off after 1 / speed, when it lands on the new places.
+    const auto duration = std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(1 / speed_));
+    motion_.restartFrom(0);
+    motion_.animateTo(1, SettingsSpring::physical(10 / speed_, 100, 50), duration);
 }
 
 bool SettingsFluidGradient::event(QEvent* event) {
@@ -150,7 +149,7 @@ void SettingsFluidGradient::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(rect());
     p.setOpacity(paintOpacity_);
-    const double t = motion_.state() == QAbstractAnimation::Running ? motion_.currentValue().toDouble() : 1.0;
+    const double t = motion_.value();
     paintBlobs(p, baseFrom_, base_, t);
     p.setCompositionMode(QPainter::CompositionMode_Overlay);
     paintBlobs(p, highlightFrom_, highlight_, t);

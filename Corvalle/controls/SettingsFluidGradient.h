@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Corvalle/controls/FluidBlob.h"
+#include "Corvalle/controls/SettingsMotion.h"
 
 #include "Platform/exec/Timer.h"
 
-#include <QVariantAnimation>
 #include <QWidget>
 
 namespace corvalle {
@@ -30,6 +30,8 @@ public:
     const QList<FluidBlob>& highlightBlobs() const { return highlight_; }
     // The blur radius: the view's shorter side to the power `blur`.
     double blurRadius() const;
+    // How far the blobs are on their way to their latest places, 1 at rest.
+    double progress() const { return motion_.value(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -52,7 +54,8 @@ private:
     QList<FluidBlob> highlight_;
     QList<FluidBlob> baseFrom_;
     QList<FluidBlob> highlightFrom_;
-    QVariantAnimation motion_;
+    // From the blobs where they were drawn (0) to their new places (1).
+    SettingsMotion motion_{1};
     platform::Timer timer_;
 };
 

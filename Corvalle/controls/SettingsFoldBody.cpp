@@ -4,6 +4,9 @@
 #include "Corvalle/shell/SettingsSearchMarks.h"
 
 #include <QEvent>
+
+#include <algorithm>
+#include <cmath>
 #include <QVBoxLayout>
 
 namespace corvalle {
@@ -17,33 +20,44 @@ SettingsFoldBody::SettingsFoldBody(QWidget* content, QWidget* parent) : QWidget(
         content_->installEventFilter(this);
     }
     reported_ = targetIds();
-    motion_.setDuration(250);
-    motion_.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&motion_, &QVariantAnimation::valueChanged, this, [this](const QVariant& h) { setMaximumHeight(h.toInt()); });
-    connect(&motion_, &QVariantAnimation::finished, this, [this] {
-        if (!folded_) setMaximumHeight(QWIDGETSIZE_MAX);
-        else if (content_) content_->setEnabled(false);
-    });
+    motion_.setChanged([this] { applyHeight(); });
     setFolded(true);
 }
 
-void SettingsFoldBody::setFolded(bool folded, bool animated) {
+void SettingsFoldBody::setFolded(bool folded, std::optional<SettingsSpring> spring) {
     const bool changed = folded_ != folded;
     folded_ = folded;
-    motion_.stop();
     // Folded content takes no keyboard focus either: Tab never lands in a field nobody sees.
-    if (content_ && !folded) content_->setEnabled(true);
-    if (animated && changed && isVisible()) {
-        motion_.setStartValue(height());
-        motion_.setEndValue(folded ? 0 : sizeHint().height());
-        motion_.start();
-    } else {
-        setMaximumHeight(folded ? 0 : QWIDGETSIZE_MAX);
-        if (content_ && folded) content_->setEnabled(false);
+    if (content_ && !folded) {
+        content_->setEnabled(true);
+        content_->show();
     }
+    if (spring && changed && isVisible()) {
+        // Mid-way it turns back from where it is; at rest it starts from its full or zero height.
+        const double natural = sizeHint().height();
+        if (!motion_.isMoving()) motion_.restartFrom(folded ? natural : 0);
+        motion_.animateTo(folded ? 0 : natural, *spring);
+    } else {
+        motion_.jumpTo(folded ? 0 : sizeHint().height());
+    }
+    applyHeight();
     setAttribute(Qt::WA_TransparentForMouseEvents, folded);
     settings_search::markNewBadgesSuppressed(*this, folded);
     updateGeometry();
+}
+
+void SettingsFoldBody::applyHeight() {
+    if (motion_.isMoving()) {
+        setMaximumHeight(int(std::lround(std::max(0.0, motion_.value()))));
+        return;
+    }
+    setMaximumHeight(folded_ ? 0 : QWIDGETSIZE_MAX);
+    // At rest folded, the content is hidden, which also takes it out of the accessibility tree;
+    // it stays built, so its search targets are still found.
+    if (content_ && folded_) {
+        content_->setEnabled(false);
+        content_->hide();
+    }
 }
 
 void SettingsFoldBody::follow(SettingsFoldState& state, std::function<void()> refresh) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
+
 #include <QSet>
 #include <QString>
-#include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace corvalle {
 
@@ -20,8 +22,9 @@ class SettingsFoldBody : public QWidget {
 public:
     explicit SettingsFoldBody(QWidget* content, QWidget* parent = nullptr);
 
-    // `animated`: the height grows from zero or shrinks to it, as after a click.
-    void setFolded(bool folded, bool animated = false);
+    // With a spring the height grows from zero or shrinks to it on that spring, as after a
+    // click; without one it changes at once.
+    void setFolded(bool folded, std::optional<SettingsSpring> spring = std::nullopt);
     bool isFolded() const { return folded_; }
     QWidget* content() const { return content_; }
     QSet<QString> targetIds() const;
@@ -42,7 +45,9 @@ private:
     QWidget* content_;
     bool folded_ = false;
     QSet<QString> reported_;
-    QVariantAnimation motion_;
+    void applyHeight();
+
+    SettingsMotion motion_;
 };
 
 }  // namespace corvalle

@@ -59,6 +59,8 @@ void SettingsGlyphButton::paintButton(QPainter& painter) {
         painter.drawImage(QRectF(std::round((width() - side) / 2), std::round((height() - side) / 2), side, side), image);
         return;
     }
+    // Turning, mid-way through a spring too: smoothed, or the glyph's edges break up.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(width() / 2.0, height() / 2.0);
     painter.rotate(rotation_);
     painter.drawImage(QRectF(-side / 2, -side / 2, side, side), image);

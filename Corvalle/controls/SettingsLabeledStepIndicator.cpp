@@ -2,7 +2,6 @@
 
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
-#include "Corvalle/controls/StepRules.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,14 +15,15 @@ constexpr double kCaptionGap = 6;
 }  // namespace
 
 SettingsLabeledStepIndicator::SettingsLabeledStepIndicator(QStringList steps, int currentStep, QColor activeColor,
-                                                           QColor inactiveColor, double dotSize, QWidget* parent)
+                                                           QColor inactiveColor, double dotSize, bool animated, QWidget* parent)
     : QWidget(parent), steps_(std::move(steps)), current_(currentStep), active_(activeColor), inactive_(inactiveColor),
-      dotSize_(dotSize) {
+      dotSize_(dotSize), motion_(int(steps_.size()), currentStep, animated, [this] { update(); }) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void SettingsLabeledStepIndicator::setCurrentStep(int step) {
     current_ = step;
+    motion_.setCurrentStep(step);
     update();
 }
 
@@ -43,19 +43,19 @@ void SettingsLabeledStepIndicator::paintEvent(QPaintEvent*) {
     const double share = width() / double(2 * n - 1);
     const double dotY = dotSize_ * 0.65;
     for (qsizetype i = 0; i < n; ++i) {
-        const StepDot dot = stepDot(int(i), current_);
+        const double reached = motion_.reached(int(i));
         const double centreX = share * (2 * i) + share / 2;
-        const double d = dotSize_ * (dot.current ? 1.3 : 1.0);
+        const double d = dotSize_ * (1 + 0.3 * motion_.current(int(i)));
         p.setPen(Qt::NoPen);
-        p.setBrush(dot.active ? active_ : inactive_);
+        p.setBrush(mixColor(inactive_, active_, reached));
         p.drawEllipse(QPointF(centreX, dotY), d / 2, d / 2);
         p.setFont(caption);
-        p.setPen(dot.active ? colors.primary : colors.secondaryText());
+        p.setPen(mixColor(colors.secondaryText(), colors.primary, reached));
         p.drawText(QRectF(centreX - share, dotY + dotSize_ * 0.65 + kCaptionGap, 2 * share, QFontMetricsF(caption).height()),
                    Qt::AlignHCenter | Qt::AlignTop, steps_[i]);
         if (i + 1 < n) {
             p.setPen(Qt::NoPen);
-            p.setBrush(stepConnectorActive(int(i), current_) ? active_ : inactive_);
+            p.setBrush(mixColor(inactive_, active_, motion_.connectorReached(int(i))));
             p.drawRect(QRectF(share * (2 * i + 1), dotY - 1, share, 2));
         }
     }

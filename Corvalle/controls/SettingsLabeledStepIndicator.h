@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsStepMotion.h"
+
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
@@ -12,7 +14,7 @@ class SettingsLabeledStepIndicator : public QWidget {
 
 public:
     SettingsLabeledStepIndicator(QStringList steps, int currentStep, QColor activeColor, QColor inactiveColor,
-                                 double dotSize, QWidget* parent = nullptr);
+                                 double dotSize, bool animated = true, QWidget* parent = nullptr);
 
     void setCurrentStep(int step);
     QSize sizeHint() const override;
@@ -26,6 +28,7 @@ private:
     QColor active_;
     QColor inactive_;
     double dotSize_;
+    SettingsStepMotion motion_;
 };
 
 }  // namespace corvalle

@@ -9,9 +9,13 @@
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace corvalle {
 
@@ -92,7 +96,27 @@ void SettingsPermissionNote::grant(qsizetype index) {
     if (index < 0 || index >= missing_.size()) return;
     if (missing_[index].grantAction) missing_[index].grantAction();
     // The hint stays for the note's life, whatever is granted later.
-    if (requiresRestart_ && restartLine_) restartLine_->show();
+    if (!requiresRestart_ || !restartLine_ || !restartLine_->isHidden()) return;
+    restartLine_->show();
+    if (!isVisible()) {
+        restartPresence_.jumpTo(1);
+        return;
+    }
+    // The hint grows in and fades in on the state spring; the effect goes once it is in.
+    const int height = restartLine_->sizeHint().height();
+    auto* fade = new QGraphicsOpacityEffect(restartLine_);
+    fade->setOpacity(0);
+    restartLine_->setGraphicsEffect(fade);
+    restartLine_->setMaximumHeight(0);
+    restartPresence_.setChanged([this, fade, height] {
+        const double amount = std::clamp(restartPresence_.value(), 0.0, 1.0);
+        fade->setOpacity(amount);
+        restartLine_->setMaximumHeight(int(std::lround(height * amount)));
+        if (restartPresence_.isMoving()) return;
+        restartLine_->setGraphicsEffect(nullptr);
+        restartLine_->setMaximumHeight(QWIDGETSIZE_MAX);
+    });
+    restartPresence_.animateTo(1, kStateSpring);
 }
 
 }  // namespace corvalle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/controls/SettingsPermissionState.h"
 
 #include <QWidget>
@@ -27,6 +28,8 @@ public:
     QMenu* allowMenu() const { return menu_; }
     bool showsRestartNote() const { return restartLine_ && !restartLine_->isHidden(); }
     QAbstractButton* restartButton() const { return restart_; }
+    // 0 before the restart hint comes, 1 once it has grown and faded in.
+    double restartNotePresence() const { return restartPresence_.value(); }
     // Runs the grant step for the missing permission at `index` of the missing ones.
     void grant(qsizetype index);
 
@@ -37,6 +40,7 @@ private:
     QMenu* menu_ = nullptr;
     QWidget* restartLine_ = nullptr;
     QAbstractButton* restart_ = nullptr;
+    SettingsMotion restartPresence_;
 };
 
 }  // namespace corvalle

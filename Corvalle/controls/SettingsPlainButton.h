@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
+
 #include <QPushButton>
-#include <QVariantAnimation>
 
 namespace corvalle {
 
@@ -16,6 +17,8 @@ public:
     bool isHovered() const { return hovered_; }
     // For tests and for controls that track the pointer over a larger area.
     void setHovered(bool hovered);
+    // 0 away from the pointer, 1 under it, springing between the two.
+    double hoverAmount() const { return hoverFade_.value(); }
 
 protected:
     // The opacity the whole button is drawn at, with the pointer over it or not; a change of
@@ -32,7 +35,7 @@ protected:
 
 private:
     bool hovered_ = false;
-    QVariantAnimation hoverFade_;
+    SettingsMotion hoverFade_;
 };
 
 }  // namespace corvalle

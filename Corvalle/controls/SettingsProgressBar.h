@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -13,9 +15,10 @@ class SettingsProgressBar : public QWidget {
 
 public:
     SettingsProgressBar(int totalSteps, int currentStep, QColor activeColor, QColor inactiveColor, double height,
-                        double cornerRadius, QWidget* parent = nullptr);
+                        double cornerRadius, bool animated = true, QWidget* parent = nullptr);
 
     void setCurrentStep(int step);
+    // The fill's width now, on its way to the current step's.
     double fillWidth() const;
     QSize sizeHint() const override { return {200, int(std::ceil(height_))}; }
 
@@ -29,6 +32,8 @@ private:
     QColor inactive_;
     double height_;
     double radius_;
+    bool animated_;
+    SettingsMotion fraction_;
 };
 
 }  // namespace corvalle

@@ -46,9 +46,7 @@ SettingsSliderCard::SettingsSliderCard(SliderCardOptions options, std::shared_pt
         }
     }
     if (options_.defaultValue) {
-        reset_ = new SliderResetButton(sliderCanReset(current, *options_.defaultValue), [this] {
-            value_->setValue(*options_.defaultValue);
-        }, this);
+        reset_ = new SliderResetButton(sliderCanReset(current, *options_.defaultValue), [this] { resetToDefault(); }, this);
         header->addWidget(reset_, 0, Qt::AlignVCenter);
     }
     stack->addLayout(header);
@@ -58,22 +56,38 @@ SettingsSliderCard::SettingsSliderCard(SliderCardOptions options, std::shared_pt
     connect(slider_, &QSlider::valueChanged, this, [this](int position) {
         value_->setValue(sliderValueAt(position, options_.range, options_.step));
     });
-    show(current);
+    shown_.jumpTo(current);
+    shown_.setChanged([this] { placeThumb(shown_.value()); });
+    present(current);
     value_->follow([this](const double& v) { changed(v); });
 }
 
-void SettingsSliderCard::show(double value) {
+void SettingsSliderCard::placeThumb(double value) {
     // Under the user's hand the thumb follows the pointer; echoes of earlier moves wait.
-    if (!slider_->isSliderDown()) {
-        const QSignalBlocker quiet(slider_);
-        slider_->setValue(sliderPosition(value, options_.range, options_.step));
-    }
+    if (slider_->isSliderDown()) return;
+    const QSignalBlocker quiet(slider_);
+    slider_->setValue(sliderPosition(value, options_.range, options_.step));
+}
+
+void SettingsSliderCard::present(double value) {
+    placeThumb(shown_.value());
     if (valueText_) valueText_->setValueText(formatSliderValue(options_.format, value));
     if (reset_) reset_->setCanReset(sliderCanReset(value, *options_.defaultValue));
 }
 
+void SettingsSliderCard::resetToDefault() {
+    // The value is the default at once and its digits roll; the thumb follows on the spring.
+    const double from = shown_.value();
+    value_->setValue(*options_.defaultValue);
+    if (!isVisible() || value_->value() != *options_.defaultValue) return;
+    shown_.restartFrom(from);
+    shown_.animateTo(*options_.defaultValue, kStateSpring);
+    placeThumb(from);
+}
+
 void SettingsSliderCard::changed(double value) {
-    show(value);
+    shown_.jumpTo(value);
+    present(value);
     if (!options_.preventZero) return;
     if (const auto replacement = neverZeroReplacement(value, options_.range, options_.step)) value_->setValue(*replacement);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/SliderRules.h"
 #include "Corvalle/controls/ValueBinding.h"
@@ -42,6 +43,7 @@ public:
     SettingsSliderCard(SliderCardOptions options, std::shared_ptr<ValueBinding<double>> value, QWidget* parent = nullptr);
 
     double value() const { return value_->value(); }
+    double thumbValue() const { return shown_.value(); }
     QSlider* slider() const { return slider_; }
     // Null when not shown.
     SliderValueText* valueText() const { return valueText_; }
@@ -49,14 +51,18 @@ public:
     const SliderCardOptions& options() const { return options_; }
 
 private:
-    void show(double value);
+    void present(double value);
+    void placeThumb(double value);
     void changed(double value);
+    void resetToDefault();
 
     SliderCardOptions options_;
     std::shared_ptr<ValueBinding<double>> value_;
     QSlider* slider_;
     SliderValueText* valueText_ = nullptr;
     SliderResetButton* reset_ = nullptr;
+    // Where the thumb stands: on its way to the default after a reset, else at the value.
+    SettingsMotion shown_;
 };
 
 }  // namespace corvalle

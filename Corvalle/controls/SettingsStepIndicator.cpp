@@ -1,6 +1,6 @@
 #include "Corvalle/controls/SettingsStepIndicator.h"
 
-#include "Corvalle/controls/StepRules.h"
+#include "Corvalle/controls/SettingsColors.h"
 
 #include <QPainter>
 
@@ -9,14 +9,16 @@
 namespace corvalle {
 
 SettingsStepIndicator::SettingsStepIndicator(int totalSteps, int currentStep, QColor activeColor, QColor inactiveColor,
-                                             double dotSize, double spacing, QWidget* parent)
+                                             double dotSize, double spacing, bool animated, QWidget* parent)
     : QWidget(parent), total_(std::max(totalSteps, 0)), current_(currentStep), active_(activeColor),
-      inactive_(inactiveColor), dotSize_(dotSize), spacing_(spacing) {
+      inactive_(inactiveColor), dotSize_(dotSize), spacing_(spacing),
+      motion_(total_, currentStep, animated, [this] { update(); }) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void SettingsStepIndicator::setCurrentStep(int step) {
     current_ = step;
+    motion_.setCurrentStep(step);
     update();
 }
 
@@ -33,10 +35,9 @@ void SettingsStepIndicator::paintEvent(QPaintEvent*) {
     const double midY = height() / 2.0;
     double x = dotSize_ * 0.1;
     for (int i = 0; i < total_; ++i) {
-        const StepDot dot = stepDot(i, current_);
-        const double d = dotSize_ * (dot.current ? 1.2 : 1.0);
+        const double d = dotSize_ * (1 + 0.2 * motion_.current(i));
         const QPointF centre(x + dotSize_ / 2, midY);
-        p.setBrush(dot.active ? active_ : inactive_);
+        p.setBrush(mixColor(inactive_, active_, motion_.reached(i)));
         p.drawEllipse(centre, d / 2, d / 2);
         x += dotSize_ + spacing_;
     }

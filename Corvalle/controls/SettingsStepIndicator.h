@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsStepMotion.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -12,10 +14,11 @@ class SettingsStepIndicator : public QWidget {
 
 public:
     SettingsStepIndicator(int totalSteps, int currentStep, QColor activeColor, QColor inactiveColor, double dotSize,
-                          double spacing, QWidget* parent = nullptr);
+                          double spacing, bool animated = true, QWidget* parent = nullptr);
 
     void setCurrentStep(int step);
     int currentStep() const { return current_; }
+    const SettingsStepMotion& motion() const { return motion_; }
     QSize sizeHint() const override;
 
 protected:
@@ -28,6 +31,7 @@ private:
     QColor inactive_;
     double dotSize_;
     double spacing_;
+    SettingsStepMotion motion_;
 };
 
 }  // namespace corvalle

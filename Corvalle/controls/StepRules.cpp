@@ -10,7 +10,11 @@ double progressFraction(int totalSteps, int currentStep) {
 }
 
 double progressFillWidth(double trackWidth, int totalSteps, int currentStep) {
-    return std::clamp(trackWidth * progressFraction(totalSteps, currentStep), 0.0, std::max(trackWidth, 0.0));
+    return progressFillWidth(trackWidth, progressFraction(totalSteps, currentStep));
+}
+
+double progressFillWidth(double trackWidth, double fraction) {
+    return std::clamp(trackWidth * fraction, 0.0, std::max(trackWidth, 0.0));
 }
 
 }  // namespace corvalle

@@ -18,5 +18,7 @@ inline bool stepConnectorActive(int index, int currentStep) { return index < cur
 double progressFraction(int totalSteps, int currentStep);
 // The fill's width for the bar's width: the fraction, kept within the track.
 double progressFillWidth(double trackWidth, int totalSteps, int currentStep);
+// The same for a fraction on its way between steps.
+double progressFillWidth(double trackWidth, double fraction);
 
 }  // namespace corvalle

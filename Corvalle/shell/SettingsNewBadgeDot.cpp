@@ -3,10 +3,14 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <chrono>
+
 namespace corvalle {
 
 namespace {
 constexpr int kDiameter = 6;
+constexpr platform::Duration kPresenceTime = std::chrono::milliseconds(200);
 }  // namespace
 
 SettingsNewBadgeDot::SettingsNewBadgeDot(QWidget* parent) : QWidget(parent) {
@@ -15,6 +19,31 @@ SettingsNewBadgeDot::SettingsNewBadgeDot(QWidget* parent) : QWidget(parent) {
     parent->installEventFilter(this);
     place();
     raise();
+    presence_.setChanged([this] { presenceChanged(); });
+}
+
+void SettingsNewBadgeDot::setVisible(bool visible) {
+    shown_ = visible;
+    // Built or changed off screen, the dot simply is there or not.
+    const bool onScreen = parentWidget() && parentWidget()->isVisible();
+    if (visible) {
+        if (onScreen && isHidden()) presence_.restartFrom(0);
+        QWidget::setVisible(true);
+        if (!onScreen) presence_.jumpTo(1);
+        else if (presence_.value() < 1) presence_.easeTo(1, kPresenceTime);
+        return;
+    }
+    if (onScreen && !isHidden()) {
+        presence_.easeTo(0, kPresenceTime);
+        return;
+    }
+    presence_.jumpTo(0);
+    QWidget::setVisible(false);
+}
+
+void SettingsNewBadgeDot::presenceChanged() {
+    if (!shown_ && !presence_.isMoving()) QWidget::setVisible(false);
+    update();
 }
 
 bool SettingsNewBadgeDot::eventFilter(QObject* watched, QEvent* event) {
@@ -32,7 +61,10 @@ void SettingsNewBadgeDot::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 59, 48));
-    p.drawEllipse(QRectF(rect()));
+    const double amount = std::clamp(presence_.value(), 0.0, 1.0);
+    p.setOpacity(amount);
+    const double d = kDiameter * amount;
+    p.drawEllipse(QRectF(QRectF(rect()).center() - QPointF(d / 2, d / 2), QSizeF(d, d)));
 }
 
 }  // namespace corvalle

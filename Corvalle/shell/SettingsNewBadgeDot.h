@@ -1,16 +1,25 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
+
 #include <QWidget>
 
 namespace corvalle {
 
 // The new-setting dot: a red circle 6 points across in its parent's top-trailing corner,
-// following the parent's size. [main]
+// following the parent's size. Shown on screen it scales in from nothing and fades in, and it
+// scales and fades out before it is hidden. [main]
 class SettingsNewBadgeDot : public QWidget {
     Q_OBJECT
 
 public:
     explicit SettingsNewBadgeDot(QWidget* parent);
+
+    void setVisible(bool visible) override;
+    // Whether the dot is meant to show, while it may still be scaling out.
+    bool isShown() const { return shown_; }
+    // 0 gone, 1 fully in.
+    double presence() const { return presence_.value(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -18,6 +27,10 @@ protected:
 
 private:
     void place();
+    void presenceChanged();
+
+    bool shown_ = true;
+    SettingsMotion presence_{1};
 };
 
 }  // namespace corvalle

@@ -19,8 +19,8 @@ void SettingsPageContainer::setCurrentPage(int page) {
 }
 
 void SettingsPageContainer::show() {
+    SettingsPageSwitch pageSwitch(page_);
     if (page_) {
-        fadeOutSettingsPage(*page_);
         page_->hide();
         page_->deleteLater();
     }
@@ -28,6 +28,7 @@ void SettingsPageContainer::show() {
     if (!page_) return;
     layout_->addWidget(page_, 1);
     page_->show();
+    pageSwitch.bringIn(page_);
 }
 
 }  // namespace corvalle

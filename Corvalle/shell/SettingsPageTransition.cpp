@@ -1,55 +1,122 @@
 #include "Corvalle/shell/SettingsPageTransition.h"
 
-#include <QEasingCurve>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
-#include <QVariantAnimation>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace corvalle {
 
 namespace {
 
-class FadingPicture : public QWidget {
+SettingsPageTransitionState mix(const SettingsPageTransitionState& a, const SettingsPageTransitionState& b, double t) {
+    return {a.opacity + (b.opacity - a.opacity) * t, a.scale + (b.scale - a.scale) * t, a.blur + (b.blur - a.blur) * t};
+}
+
+// A soft blur of about `radius` points: the picture drawn small and smoothly scaled back up.
+QPixmap blurred(const QPixmap& picture, double radius) {
+    if (radius < 0.5 || picture.isNull()) return picture;
+    const double factor = 1 / (1 + radius / 1.5);
+    const QSize small = (QSizeF(picture.size()) * factor).toSize().expandedTo({1, 1});
+    return picture.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void drawPicture(QPainter& p, const QPixmap& picture, const SettingsPageTransitionState& look, const QRectF& frame) {
+    if (picture.isNull() || look.opacity <= 0) return;
+    p.save();
+    p.setOpacity(std::clamp(look.opacity, 0.0, 1.0));
+    // Scaled about the top centre.
+    p.translate(frame.center().x(), frame.top());
+    p.scale(look.scale, look.scale);
+    p.translate(-frame.center().x(), -frame.top());
+    p.drawPixmap(frame, blurred(picture, look.blur), QRectF(QPointF(0, 0), picture.deviceIndependentSize() * picture.devicePixelRatio()));
+    p.restore();
+}
+
+// Pictures of a switch laid over where it happens, gone once it ends.
+class SwitchPictures : public QWidget {
 public:
-    FadingPicture(QPixmap picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {
+    SwitchPictures(QWidget* parent, QPixmap ground, QPixmap incoming, QPixmap outgoing, bool crossFadeOnly,
+                   std::optional<SettingsSpring> spring = std::nullopt)
+        : QWidget(parent), ground_(std::move(ground)), incoming_(std::move(incoming)), outgoing_(std::move(outgoing)),
+          crossFadeOnly_(crossFadeOnly) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* fade = new QVariantAnimation(this);
-        fade->setStartValue(kSettingsPageIdentity.opacity);
-        fade->setEndValue(kSettingsPageRemoved.opacity);
-        fade->setDuration(int(kSettingsPageSwitchDuration.count()));
-        QEasingCurve curve(QEasingCurve::BezierSpline);
-        curve.addCubicBezierSegment({0.2, 0}, {0, 1}, {1, 1});
-        fade->setEasingCurve(curve);
-        connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            opacity_ = v.toDouble();
+        progress_.setChanged([this] {
             update();
+            if (!progress_.isMoving()) deleteLater();
         });
-        connect(fade, &QVariantAnimation::finished, this, &QObject::deleteLater);
-        fade->start();
+        if (spring) progress_.animateTo(1, *spring);
+        else progress_.easeTo(1, kSettingsPageSwitchDuration, kSettingsPageSwitchCurve);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setOpacity(opacity_);
-        p.drawPixmap(0, 0, picture_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const SettingsPageSwitchLook look = settingsPageSwitchLook(progress_.value());
+        const QRectF frame(rect());
+        if (crossFadeOnly_) {
+            drawPicture(p, outgoing_, {1 - progress_.value(), 1, 0}, frame);
+            return;
+        }
+        if (!ground_.isNull()) p.drawPixmap(frame, ground_, QRectF(ground_.rect()));
+        drawPicture(p, incoming_, look.incoming, frame);
+        drawPicture(p, outgoing_, look.outgoing, frame);
     }
 
 private:
-    QPixmap picture_;
-    double opacity_ = kSettingsPageIdentity.opacity;
+    QPixmap ground_;
+    QPixmap incoming_;
+    QPixmap outgoing_;
+    bool crossFadeOnly_;
+    SettingsMotion progress_;
 };
+
+QRect areaInWindow(const QWidget& widget) {
+    return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+}
 
 }  // namespace
 
-void fadeOutSettingsPage(QWidget& outgoing) {
+SettingsPageSwitchLook settingsPageSwitchLook(double progress) {
+    return {mix(kSettingsPageInserted, kSettingsPageIdentity, progress), mix(kSettingsPageIdentity, kSettingsPageRemoved, progress)};
+}
+
+SettingsPageSwitch::SettingsPageSwitch(QWidget* outgoing) {
+    if (!outgoing || !outgoing->isVisible()) return;
+    window_ = outgoing->window();
+    outgoing_ = window_->grab(areaInWindow(*outgoing));
+}
+
+void SettingsPageSwitch::bringIn(QWidget* incoming) {
+    if (!incoming || !window_ || incoming->window() != window_ || !incoming->parentWidget()) return;
+    QWidget* parent = incoming->parentWidget();
+    if (parent->layout()) parent->layout()->activate();
+    if (!incoming->isVisible()) return;
+    const QRect area = areaInWindow(*incoming);
+    // The ground under the new page, and the new page on it, as the window draws them.
+    incoming->hide();
+    const QPixmap ground = window_->grab(area);
+    incoming->show();
+    const QPixmap picture = window_->grab(area);
+    auto* pictures = new SwitchPictures(parent, ground, picture, outgoing_, false);
+    pictures->setGeometry(incoming->geometry());
+    pictures->show();
+    pictures->raise();
+}
+
+void fadeOutSettingsPage(QWidget& outgoing, std::optional<SettingsSpring> spring) {
     QWidget* parent = outgoing.parentWidget();
     if (!parent || !outgoing.isVisible()) return;
-    auto* picture = new FadingPicture(outgoing.grab(), parent);
-    picture->setGeometry(outgoing.geometry());
-    picture->show();
-    picture->raise();
+    auto* pictures = new SwitchPictures(parent, {}, {}, outgoing.grab(), true, spring);
+    pictures->setGeometry(outgoing.geometry());
+    pictures->show();
+    pictures->raise();
 }
 
 }  // namespace corvalle

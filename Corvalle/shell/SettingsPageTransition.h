@@ -1,8 +1,14 @@
 #pragma once
 
-#include <chrono>
+#include "Corvalle/controls/SettingsMotion.h"
 
-class QWidget;
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
 
 namespace corvalle {
 
@@ -20,11 +26,33 @@ inline constexpr SettingsPageTransitionState kSettingsPageInserted{0, 0.985, 6};
 inline constexpr SettingsPageTransitionState kSettingsPageIdentity{1, 1, 0};
 inline constexpr SettingsPageTransitionState kSettingsPageRemoved{0, 0.995, 2};
 inline constexpr std::chrono::milliseconds kSettingsPageSwitchDuration{220};
+inline constexpr SettingsTimingCurve kSettingsPageSwitchCurve{0.2, 0, 0, 1};
 
-// Starts the switch away from `outgoing`, which is about to be replaced where it stands: a
-// picture of it fades out over the page that takes its place, drawn above it and taking no
-// input. A picture rather than an effect on the page, since the pages' own views draw with
-// effects of their own, which Qt cannot nest.
-void fadeOutSettingsPage(QWidget& outgoing);
+// The look of the page coming in and of the page going out at `progress` (eased, 0 to 1).
+struct SettingsPageSwitchLook {
+    SettingsPageTransitionState incoming;
+    SettingsPageTransitionState outgoing;
+};
+SettingsPageSwitchLook settingsPageSwitchLook(double progress);
+
+// One switch of pages where they stand: made before the old page goes, it keeps a picture of
+// it; `bringIn` with the new page, once shown, lays pictures of both over it, the new one
+// growing in from a blur as the old one fades, and takes no input. Pictures rather than
+// effects on the pages, since the pages' own views draw with effects of their own, which Qt
+// cannot nest.
+class SettingsPageSwitch {
+public:
+    explicit SettingsPageSwitch(QWidget* outgoing);
+    void bringIn(QWidget* incoming);
+
+private:
+    QPointer<QWidget> window_;
+    QPixmap outgoing_;
+};
+
+// Starts the switch away from `outgoing`, which is about to be replaced or removed where it
+// stands: a picture of it fades out over what takes its place, on the switch curve or on
+// `spring`.
+void fadeOutSettingsPage(QWidget& outgoing, std::optional<SettingsSpring> spring = std::nullopt);
 
 }  // namespace corvalle

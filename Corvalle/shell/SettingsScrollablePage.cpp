@@ -18,9 +18,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace corvalle {
 
 namespace {
+
+// Scrolling to a setting.
+constexpr SettingsSpring kScrollSpring{0.3, 0.85};
 
 // A row folded away in a container stays on the page (at no height); one hidden by its page
 // does not.
@@ -49,10 +54,7 @@ SettingsScrollablePage::SettingsScrollablePage(double fadeLength, int spacing, Q
         hint_->setVisible(reveal_.showsUnreachableHint());
         placeHint();
     });
-    scrollAnimation_.setDuration(300);
-    scrollAnimation_.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&scrollAnimation_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { scroll_->verticalScrollBar()->setValue(v.toInt()); });
+    scrollAnimation_.setChanged([this] { scroll_->verticalScrollBar()->setValue(int(std::lround(scrollAnimation_.value()))); });
     watch(content_);
 }
 
@@ -77,8 +79,7 @@ void SettingsScrollablePage::refreshMountedTargets() {
 }
 
 int SettingsScrollablePage::scrollDestination() const {
-    return scrollAnimation_.state() == QAbstractAnimation::Running ? scrollAnimation_.endValue().toInt()
-                                                                     : scroll_->verticalScrollBar()->value();
+    return scrollAnimation_.isMoving() ? int(std::lround(scrollAnimation_.target())) : scroll_->verticalScrollBar()->value();
 }
 
 void SettingsScrollablePage::showEvent(QShowEvent* event) {
@@ -140,10 +141,9 @@ void SettingsScrollablePage::scrollTo(const QString& id) {
         const int centre = row->mapTo(content_, QPoint(0, row->height() / 2)).y();
         QScrollBar* bar = scroll_->verticalScrollBar();
         const int destination = std::clamp(centre - scroll_->viewport()->height() / 2, bar->minimum(), bar->maximum());
-        scrollAnimation_.stop();
-        scrollAnimation_.setStartValue(bar->value());
-        scrollAnimation_.setEndValue(destination);
-        scrollAnimation_.start();
+        // Mid-way it turns on from where it is; else it starts from the bar.
+        if (!scrollAnimation_.isMoving()) scrollAnimation_.restartFrom(bar->value());
+        scrollAnimation_.animateTo(destination, kScrollSpring);
         return;
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/shell/SettingsRevealModel.h"
 
 #include <QPointer>
-#include <QVariantAnimation>
 #include <QWidget>
 
 class QScrollArea;
@@ -59,7 +59,7 @@ private:
     SettingsRevealModel reveal_;
     QPointer<SettingsEnvironment> environment_;
     QMetaObject::Connection targetWatch_;
-    QVariantAnimation scrollAnimation_;
+    SettingsMotion scrollAnimation_;
     bool refreshQueued_ = false;
 };
 

@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace corvalle {
 
 namespace {
@@ -49,7 +51,8 @@ SettingsSearchField::SettingsSearchField(SettingsSearchEngine& engine, QWidget* 
     edit_->installEventFilter(this);
     row->addWidget(edit_, 1);
     clear_->setAutoRaise(true);
-    clear_->setIcon(symbolPixmap(*this, QStringLiteral("xmark.circle.fill"), 11));
+    clearGlyph_ = symbolPixmap(*this, QStringLiteral("xmark.circle.fill"), 11);
+    clear_->setIcon(clearGlyph_);
     clear_->setIconSize(QSize(11, 11));
     clear_->setCursor(Qt::ArrowCursor);
     clear_->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
@@ -61,15 +64,41 @@ SettingsSearchField::SettingsSearchField(SettingsSearchEngine& engine, QWidget* 
         if (engine_) engine_->setQuery({});
     });
     connect(&engine, &SettingsSearchEngine::queryChanged, this, &SettingsSearchField::follow);
+    clearPresence_.setChanged([this] { showClearPresence(); });
     follow();
 }
 
-bool SettingsSearchField::showsClearButton() const { return !clear_->isHidden(); }
+bool SettingsSearchField::showsClearButton() const { return clearPresence_.target() > 0; }
+
+void SettingsSearchField::showClearPresence() {
+    const double amount = std::clamp(clearPresence_.value(), 0.0, 1.0);
+    if (clearPresence_.target() == 0 && !clearPresence_.isMoving()) {
+        clear_->hide();
+        return;
+    }
+    // Scaled from nothing about its centre, and faded, in a button of constant size.
+    QPixmap frame(clearGlyph_.size());
+    frame.setDevicePixelRatio(clearGlyph_.devicePixelRatio());
+    frame.fill(Qt::transparent);
+    QPainter p(&frame);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity(amount);
+    const QSizeF size = clearGlyph_.deviceIndependentSize();
+    p.translate(size.width() / 2, size.height() / 2);
+    p.scale(amount, amount);
+    p.drawPixmap(QPointF(-size.width() / 2, -size.height() / 2), clearGlyph_);
+    p.end();
+    clear_->setIcon(frame);
+    clear_->show();
+}
 
 void SettingsSearchField::follow() {
     const QString query = engine_ ? engine_->query() : QString();
     if (edit_->text() != query) edit_->setText(query);
-    clear_->setVisible(!query.isEmpty());
+    const double shown = query.isEmpty() ? 0 : 1;
+    if (isVisible()) clearPresence_.animateTo(shown, kHoverSpring);
+    else clearPresence_.jumpTo(shown);
+    showClearPresence();
 }
 
 bool SettingsSearchField::eventFilter(QObject* watched, QEvent* event) {

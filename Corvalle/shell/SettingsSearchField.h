@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
+
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -20,7 +23,9 @@ public:
     explicit SettingsSearchField(SettingsSearchEngine& engine, QWidget* parent = nullptr);
 
     QLineEdit* lineEdit() const { return edit_; }
+    // Whether the clear button is shown or on its way in; it scales out before it hides.
     bool showsClearButton() const;
+    double clearButtonPresence() const { return clearPresence_.value(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,10 +33,13 @@ protected:
 
 private:
     void follow();
+    void showClearPresence();
 
     QPointer<SettingsSearchEngine> engine_;
     QLineEdit* edit_;
     QToolButton* clear_;
+    QPixmap clearGlyph_;
+    SettingsMotion clearPresence_;
 };
 
 }  // namespace corvalle

@@ -1,6 +1,7 @@
 #include "Corvalle/shell/SettingsSearchResults.h"
 
 #include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/shell/SettingsPageTransition.h"
 #include "Corvalle/shell/SettingsScrollArea.h"
 #include "Corvalle/shell/SettingsSearchEngine.h"
 #include "Corvalle/shell/SettingsSearchSections.h"
@@ -10,6 +11,7 @@
 #include "Platform/symbols/Symbols.h"
 
 #include <QEnterEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,6 +19,8 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvalle {
 
@@ -198,6 +202,30 @@ SettingsSearchDropdown::SettingsSearchDropdown(SettingsSearchEngine& engine, QLi
     layout->addWidget(results_);
     results_->setFixedWidth(kWidth);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+namespace {
+// Typing the first character springs the dropdown in; emptying the query springs it out.
+constexpr SettingsSpring kDropdownSpring{0.18, 0.85};
+}  // namespace
+
+void SettingsSearchDropdown::appear() {
+    // An opacity effect only while it fades: the results draw no effects of their own.
+    auto* fade = new QGraphicsOpacityEffect(this);
+    fade->setOpacity(0);
+    setGraphicsEffect(fade);
+    presence_.restartFrom(0);
+    presence_.setChanged([this, fade] {
+        fade->setOpacity(std::clamp(presence_.value(), 0.0, 1.0));
+        if (!presence_.isMoving()) setGraphicsEffect(nullptr);
+    });
+    presence_.animateTo(1, kDropdownSpring);
+}
+
+void SettingsSearchDropdown::disappear() {
+    fadeOutSettingsPage(*this, kDropdownSpring);
+    hide();
+    deleteLater();
 }
 
 void SettingsSearchDropdown::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/shell/SettingsSearchItem.h"
 #include "Corvalle/shell/SettingsTab.h"
 
@@ -52,12 +53,19 @@ public:
     SettingsSearchDropdown(SettingsSearchEngine& engine, QList<SettingsTab> tabs, SettingsSearchResults::OnSelect onSelect,
                            QWidget* parent = nullptr);
     SettingsSearchResults& results() const { return *results_; }
+    // Springs in from transparent, once shown.
+    void appear();
+    // Springs out where it stands and goes.
+    void disappear();
+    // 0 transparent, 1 fully shown.
+    double presence() const { return presence_.value(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     SettingsSearchResults* results_;
+    SettingsMotion presence_{1};
 };
 
 }  // namespace corvalle

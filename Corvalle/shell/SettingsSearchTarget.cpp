@@ -1,6 +1,7 @@
 #include "Corvalle/shell/SettingsSearchTarget.h"
 
 #include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
 #include "Corvalle/shell/SettingsSearchHighlight.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
@@ -9,8 +10,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QVariantAnimation>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace corvalle {
 
@@ -24,22 +26,15 @@ public:
 
     explicit HighlightWash(QWidget& row) : QWidget(row.parentWidget() ? row.parentWidget() : &row) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        fade_.setStartValue(0.0);
-        connect(&fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            level_ = v.toDouble();
-            setVisible(level_ > 0);
+        fade_.setChanged([this] {
+            setVisible(fade_.value() > 0);
             update();
         });
         hide();
     }
 
     void fadeTo(bool on, std::chrono::milliseconds duration) {
-        fade_.stop();
-        fade_.setStartValue(level_);
-        fade_.setEndValue(on ? 1.0 : 0.0);
-        fade_.setEasingCurve(on ? QEasingCurve::InQuad : QEasingCurve::OutQuad);
-        fade_.setDuration(int(duration.count()));
-        fade_.start();
+        fade_.easeTo(on ? 1 : 0, duration, on ? kEaseIn : kEaseOut);
     }
 
 protected:
@@ -48,12 +43,11 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), 8, 8);
-        p.fillPath(shape, SettingsColors::of(*this).accentAt(0.25 * level_));
+        p.fillPath(shape, SettingsColors::of(*this).accentAt(0.25 * std::clamp(fade_.value(), 0.0, 1.0)));
     }
 
 private:
-    QVariantAnimation fade_;
-    double level_ = 0;
+    SettingsMotion fade_;
 };
 
 class SearchTargetMark : public QObject {

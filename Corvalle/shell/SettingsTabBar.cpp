@@ -1,6 +1,7 @@
 #include "Corvalle/shell/SettingsTabBar.h"
 
 #include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/shell/SettingsPageTransition.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
@@ -14,6 +15,7 @@ namespace corvalle {
 namespace {
 constexpr int kPadding = 3;
 constexpr int kSpacing = 2;
+constexpr platform::Duration kSlideDuration = std::chrono::milliseconds(180);
 constexpr int kButtonPadX = 10;
 constexpr int kButtonPadY = 5;
 constexpr int kIcon = 10;
@@ -29,12 +31,7 @@ SettingsTabBar::SettingsTabBar(QList<SettingsTabBarItem> items, std::function<in
                                std::function<void(int)> select, QWidget* parent)
     : QWidget(parent), items_(std::move(items)), selection_(std::move(selection)), select_(std::move(select)) {
     setMouseTracking(true);
-    slide_.setDuration(180);
-    slide_.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        capsule_ = v.toRectF();
-        update();
-    });
+    slide_.setChanged([this] { update(); });
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -59,6 +56,14 @@ QRect SettingsTabBar::buttonRect(int id) const {
     return {};
 }
 
+QRectF SettingsTabBar::shownCapsule() const {
+    const double t = slide_.value();
+    if (t >= 1 || from_.isEmpty()) return capsule_;
+    const auto lerp = [t](double a, double b) { return a + (b - a) * t; };
+    return {lerp(from_.x(), capsule_.x()), lerp(from_.y(), capsule_.y()), lerp(from_.width(), capsule_.width()),
+            lerp(from_.height(), capsule_.height())};
+}
+
 QSize SettingsTabBar::sizeHint() const {
     const QList<QRect> rects = buttonRects();
     if (rects.isEmpty()) return {2 * kPadding, 2 * kPadding};
@@ -68,13 +73,14 @@ QSize SettingsTabBar::sizeHint() const {
 void SettingsTabBar::selectionChanged() {
     const QRectF target = buttonRect(selection_());
     if (capsule_.isEmpty() || target.isEmpty()) {
-        slide_.stop();
+        slide_.jumpTo(1);
         capsule_ = target;
     } else if (target != capsule_) {
-        slide_.stop();
-        slide_.setStartValue(capsule_);
-        slide_.setEndValue(target);
-        slide_.start();
+        // From where it is drawn now, on the bar's own curve.
+        from_ = shownCapsule();
+        capsule_ = target;
+        slide_.restartFrom(0);
+        slide_.easeTo(1, kSlideDuration, kSettingsPageSwitchCurve);
     }
     update();
 }
@@ -118,11 +124,12 @@ void SettingsTabBar::paintEvent(QPaintEvent*) {
 
     const int selected = selection_();
     if (!capsule_.isEmpty() && !buttonRect(selected).isEmpty()) {
+        const QRectF capsule = shownCapsule();
         QPainterPath shadow;
-        shadow.addRoundedRect(capsule_.translated(0, 1), capsule_.height() / 2, capsule_.height() / 2);
+        shadow.addRoundedRect(capsule.translated(0, 1), capsule.height() / 2, capsule.height() / 2);
         p.fillPath(shadow, QColor(0, 0, 0, 20));
         QPainterPath raised;
-        raised.addRoundedRect(capsule_, capsule_.height() / 2, capsule_.height() / 2);
+        raised.addRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
         p.fillPath(raised, colors.dark ? QColor(255, 255, 255, 46) : QColor(255, 255, 255, 235));
     }
     const QList<QRect> rects = buttonRects();

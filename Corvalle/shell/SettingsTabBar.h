@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/shell/SettingsTabBarItem.h"
 
 #include <QList>
-#include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +24,8 @@ public:
     void selectionChanged();
     // A button's rectangle; empty for no such item.
     QRect buttonRect(int id) const;
+    // The raised capsule where it is drawn now, sliding or at rest.
+    QRectF shownCapsule() const;
     QSize sizeHint() const override;
 
 protected:
@@ -40,7 +42,9 @@ private:
     std::function<int()> selection_;
     std::function<void(int)> select_;
     std::optional<int> hovered_;
-    QVariantAnimation slide_;
+    // The capsule slides from `from_` to `capsule_` as the slide goes from 0 to 1.
+    SettingsMotion slide_{1};
+    QRectF from_;
     QRectF capsule_;
 };
 

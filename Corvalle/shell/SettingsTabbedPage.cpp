@@ -29,8 +29,8 @@ void SettingsTabbedPage::setSelection(int selection) {
     selection_ = selection;
     bar_->selectionChanged();
     if (!changed || !build_) return;
+    SettingsPageSwitch pageSwitch(content_);
     if (content_) {
-        fadeOutSettingsPage(*content_);
         content_->hide();
         content_->deleteLater();
     }
@@ -38,6 +38,7 @@ void SettingsTabbedPage::setSelection(int selection) {
     if (content_) {
         column_->addWidget(content_, 1);
         content_->show();
+        pageSwitch.bringIn(content_);
     }
     emit selectionChanged();
 }

@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace corvalle {
 
 namespace {
@@ -138,9 +140,9 @@ void SimpleSettingsView::followQuery() {
         dropdown_->move(12 - SettingsSearchDropdown::kShadow, kTitlebarHeight + 40 - SettingsSearchDropdown::kShadow / 2);
         dropdown_->show();
         dropdown_->raise();
+        dropdown_->appear();
     } else if (!shown && dropdown_) {
-        dropdown_->hide();
-        dropdown_->deleteLater();
+        std::exchange(dropdown_, nullptr)->disappear();
     }
 }
 
@@ -148,8 +150,8 @@ void SimpleSettingsView::showPage() {
     // The title and the page cross-fade with the ones they replace.
     fadeOutSettingsPage(*title_);
     title_->setText(model_.currentTitle().value_or(QString()));
+    SettingsPageSwitch pageSwitch(page_);
     if (page_) {
-        fadeOutSettingsPage(*page_);
         page_->hide();
         page_->deleteLater();
     }
@@ -157,6 +159,7 @@ void SimpleSettingsView::showPage() {
     if (page_) {
         pageColumn_->addWidget(page_, 1);
         page_->show();
+        pageSwitch.bringIn(page_);
     }
     if (dropdown_) dropdown_->raise();
 }

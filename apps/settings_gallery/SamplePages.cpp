@@ -24,6 +24,7 @@
 #include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsScrollablePage.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
+#include "Corvalle/shell/SettingsTabBuilder.h"
 #include "Corvalle/shell/SettingsTabbedPage.h"
 
 #include <QLabel>
@@ -215,16 +216,19 @@ QWidget* aboutPage() {
 }  // namespace
 
 QList<corvalle::SettingsTab> sampleTabs() {
-    return {
+    const QList<corvalle::SettingsTab> dock{
         {14, "Setup", "gearshape", QColor(0, 122, 255), false, "Dock", {}},
         {4, "Placement & Hiding", "macwindow", QColor(88, 86, 214), false, "Dock", {}},
         {5, "Appearance", "square.grid.2x2", QColor(255, 149, 0), false, "Dock", {}},
+    };
+    const QList<corvalle::SettingsTab> previews{
         {6, "Window Previews", "macwindow.on.rectangle", QColor(52, 199, 89), false, "Preview Panels", {}},
         {10, "Window Switcher", "rectangle.on.rectangle.angled", QColor(90, 200, 250), false, "Preview Panels", {}},
-        {12, "Lists & Symbols", "square.grid.2x2", QColor(255, 45, 85), false, "Widgets", {}},
-        {9, "About", "list.bullet.rectangle", QColor(142, 142, 147), false, "About", {}},
-        {20, "Quit Gallery", "power", std::nullopt, true, "About", [] {}},
     };
+    return corvalle::SettingsTabBuilder::build(
+        dock, previews, corvalle::SettingsTab{12, "Lists & Symbols", "square.grid.2x2", QColor(255, 45, 85), false, "Widgets", {}},
+        corvalle::SettingsTab{9, "About", "list.bullet.rectangle", QColor(142, 142, 147), false, "About", {}},
+        corvalle::SettingsTab{20, "Quit Gallery", "power", std::nullopt, true, "About", [] {}});
 }
 
 QList<corvalle::SettingsSearchItem> sampleCatalogue() {

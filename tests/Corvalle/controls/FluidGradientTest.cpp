@@ -2,6 +2,8 @@
 #include "Corvalle/controls/SettingsFluidGradient.h"
 #include "Corvalle/controls/SettingsGradientClip.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 #include "Platform/exec/VirtualExecutor.h"
@@ -71,6 +73,35 @@ TEST(FluidGradientTest, MovesOnlyWithSpeedInTheActiveWindowAndSameColoursChangeN
     EXPECT_EQ(hidden.baseBlobs(), placed);
     sim.exec().advance(2s);
     EXPECT_EQ(hidden.baseBlobs(), placed);
+}
+
+TEST(FluidGradientTest, EachTickSpringsTheBlobsOnTheirWayAndLandsThemWhenTheSpringIsCutOff) {
+    using namespace std::chrono_literals;
+    platform::test::SimScope sim;
+    Midpoints mid;
+    SettingsFluidGradient moving({Qt::red}, {Qt::blue}, 2, 1, nullptr, mid.random());
+    moving.resize(100, 100);
+    moving.show();
+    moving.activateWindow();
+    sim.processQtEvents();
+    ASSERT_TRUE(moving.isMoving());
+    EXPECT_EQ(moving.progress(), 1);
+    sim.exec().advance(490ms);
+    EXPECT_EQ(moving.progress(), 1);
+    for (int i = 0; i < 10 && moving.progress() == 1; ++i) sim.exec().advance(5ms);  // the first move, one interval in
+    ASSERT_LT(moving.progress(), 1);
+    sim.exec().advance(50ms);
+    const double early = moving.progress();
+    sim.exec().advance(100ms);
+    const double later = moving.progress();
+    EXPECT_GT(early, 0);
+    EXPECT_GT(later, early);
+    EXPECT_LT(later, 0.9);  // a slow spring, far from its target
+    QEvent resign(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&moving, &resign);  // no new moves; the running one finishes
+    sim.exec().advance(400ms);
+    EXPECT_FALSE(moving.isMoving());
+    EXPECT_EQ(moving.progress(), 1);  // cut off at half a second, on the new places
 }
 
 TEST(FluidGradientTest, AClipWithoutColoursDrawsOnlyItsContentAndShufflesKeepEveryColour) {

@@ -6,8 +6,10 @@
 #include "Corvalle/shell/SettingsNewBadgeDot.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,10 +17,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace corvalle {
 namespace {
 
 using Ids = QSet<QString>;
+using namespace std::chrono_literals;
+
+bool hiddenFromAccessibility(QWidget& widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
+    return face && face->state().invisible;
+}
 
 TEST(FoldRules, RevealOnlyOpensForAChildTarget) {
     const Ids children{QStringLiteral("general.a"), QStringLiteral("general.b")};
@@ -118,6 +128,62 @@ TEST_F(FoldWidgetTest, DisclosureHeaderClickTogglesTheCallersFlag) {
 
     expanded->setValue(false);  // the caller folds it
     EXPECT_TRUE(disclosure.body()->isFolded());
+}
+
+TEST_F(FoldWidgetTest, AClickOpensTheBodyAndTurnsTheChevronOnSpringsWhileARevealOpensAtOnce) {
+    auto expanded = localValue(false);
+    SettingsDisclosure disclosure(expanded, 12, new QLabel(QStringLiteral("Apps")), content());
+    disclosure.resize(300, 300);
+    disclosure.show();
+    const int natural = disclosure.body()->content()->sizeHint().height();
+    ASSERT_GT(natural, 20);
+    QWidget* header = disclosure.header();
+    const QPointF at(20, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, header->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, header->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header, &press);
+    sim.exec().advance(50ms);
+    EXPECT_GT(disclosure.pressAmount(), 0.5);  // the ground shrinks in on the press spring
+    EXPECT_GT(disclosure.groundAmount(), 0.3);
+    QCoreApplication::sendEvent(header, &release);
+    EXPECT_EQ(disclosure.chevronTurn(), 0);
+    sim.exec().advance(67ms);
+    EXPECT_GT(disclosure.chevronTurn(), 20);
+    EXPECT_LT(disclosure.chevronTurn(), 89);
+    EXPECT_GT(disclosure.body()->maximumHeight(), 0);
+    EXPECT_LT(disclosure.body()->maximumHeight(), natural);
+    sim.exec().advance(1s);
+    EXPECT_EQ(disclosure.chevronTurn(), 90);
+    EXPECT_EQ(disclosure.pressAmount(), 0);
+    EXPECT_EQ(disclosure.body()->maximumHeight(), QWIDGETSIZE_MAX);
+
+    expanded->setValue(false);
+    sim.exec().advance(1s);
+    disclosure.foldState()->setScrollTarget(QStringLiteral("p.a"));
+    EXPECT_EQ(disclosure.body()->maximumHeight(), QWIDGETSIZE_MAX);  // no spring for a reveal
+    EXPECT_LT(disclosure.chevronTurn(), 1);
+    sim.exec().advance(1s);
+    EXPECT_EQ(disclosure.chevronTurn(), 90);
+}
+
+TEST_F(FoldWidgetTest, FoldedContentIsHiddenFromAccessibilityOnceTheFoldEnds) {
+    SettingsAdvancedSection section(QStringLiteral("Advanced"), std::nullopt, true, true, 24, content());
+    section.resize(400, 300);
+    section.show();
+    QWidget& inside = *section.body()->content();
+    EXPECT_TRUE(hiddenFromAccessibility(inside));
+    EXPECT_EQ(section.foldState()->childTargetIds(), (Ids{QStringLiteral("p.a"), QStringLiteral("p.b")}));
+    section.button()->click();
+    EXPECT_FALSE(hiddenFromAccessibility(inside));
+    sim.exec().advance(1s);
+    section.button()->click();
+    sim.exec().advance(50ms);
+    EXPECT_FALSE(hiddenFromAccessibility(inside));  // still drawn while it shrinks
+    EXPECT_GT(section.body()->maximumHeight(), 0);
+    sim.exec().advance(1s);
+    EXPECT_TRUE(hiddenFromAccessibility(inside));
+    EXPECT_EQ(section.body()->maximumHeight(), 0);
+    EXPECT_EQ(section.foldState()->childTargetIds(), (Ids{QStringLiteral("p.a"), QStringLiteral("p.b")}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Corvalle/controls/SettingsPermissionToggle.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,8 @@
 #include <QMenu>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace corvalle {
 namespace {
@@ -55,6 +58,22 @@ TEST_F(PermissionTest, AGrantThatNeedsARestartLeavesTheHintForTheNotesLife) {
     bare.grant(0);
     EXPECT_TRUE(bare.showsRestartNote());
     EXPECT_EQ(bare.restartButton(), nullptr);  // no button without a restart action
+}
+
+TEST_F(PermissionTest, OnScreenTheRestartHintGrowsAndFadesInOnTheStateSpring) {
+    using namespace std::chrono_literals;
+    SettingsPermissionNote note({permission(QStringLiteral("Accessibility"), false)}, true, [] {});
+    note.show();
+    EXPECT_EQ(note.restartNotePresence(), 0);
+    note.grant(0);
+    EXPECT_TRUE(note.showsRestartNote());
+    sim.exec().advance(50ms);
+    EXPECT_GT(note.restartNotePresence(), 0.1);
+    EXPECT_LT(note.restartNotePresence(), 0.9);
+    sim.exec().advance(1s);
+    EXPECT_EQ(note.restartNotePresence(), 1);
+    note.grant(0);  // it stays, without coming in again
+    EXPECT_EQ(note.restartNotePresence(), 1);
 }
 
 TEST_F(PermissionTest, TheSwitchOnlyWritesItsFlag) {

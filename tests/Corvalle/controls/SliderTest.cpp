@@ -4,12 +4,15 @@
 #include "Corvalle/controls/SliderRules.h"
 #include "Corvalle/controls/SliderValueText.h"
 
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 
 #include <QLocale>
 #include <QSlider>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace corvalle {
 namespace {
@@ -118,6 +121,40 @@ TEST_F(SliderCardTest, ResetRestoresTheDefaultAndRefusesWhileEqual) {
     SettingsSlider bare(QStringLiteral("Delay"), value, {0, 20}, 0.5, QStringLiteral("%.1fs"), false, std::nullopt);
     EXPECT_EQ(bare.resetButton(), nullptr);
     EXPECT_EQ(bare.valueText(), nullptr);
+}
+
+TEST_F(SliderCardTest, AResetMovesTheThumbOnTheSpringAndRollsTheDigitsOfTheNewValue) {
+    using namespace std::chrono_literals;
+    auto value = localValue<double>(18);
+    SettingsSlider card(QStringLiteral("Delay"), value, {0, 20}, 0.5, QStringLiteral("%.1fs"), true, 2.0);
+    card.show();
+    card.resetButton()->click();
+    EXPECT_EQ(value->value(), 2);  // the value is the default at once
+    EXPECT_EQ(card.valueText()->text(), QStringLiteral("2.0s"));
+    EXPECT_EQ(card.slider()->value(), 36);
+    sim.exec().advance(67ms);
+    EXPECT_GT(card.slider()->value(), 4);
+    EXPECT_LT(card.slider()->value(), 34);
+    EXPECT_GT(card.valueText()->rollProgress(), 0);
+    EXPECT_LT(card.valueText()->rollProgress(), 1);
+    sim.exec().advance(2s);
+    EXPECT_EQ(card.slider()->value(), 4);
+    EXPECT_EQ(card.valueText()->rollProgress(), 1);
+
+    value->setValue(7);  // any other change moves the thumb at once
+    EXPECT_EQ(card.slider()->value(), 14);
+}
+
+TEST(SliderValueRoll, OnlyCharactersThatChangedInTheirPlaceRoll) {
+    const auto rolls = [](const char* from, const char* to) {
+        QString marks;
+        for (const bool r : rollingCharacters(QString::fromUtf8(from), QString::fromUtf8(to))) marks += r ? u'^' : u'.';
+        return marks;
+    };
+    EXPECT_EQ(rolls("12.5s", "12.0s"), QStringLiteral("...^."));
+    EXPECT_EQ(rolls("9pt", "10pt"), QStringLiteral("^^.."));
+    EXPECT_EQ(rolls("100%", "99%"), QStringLiteral("^^."));
+    EXPECT_EQ(rolls("", "4"), QStringLiteral("^"));
 }
 
 TEST_F(SliderCardTest, WritesEveryMoveAndShowsOutsideValuesAsStored) {

@@ -8,6 +8,7 @@
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "Corvalle/controls/SettingsToggle.h"
 
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace corvalle {
 namespace {
@@ -36,6 +39,25 @@ TEST_F(BoundControlsTest, ToggleWritesItsFlagAndFollowsWritesElsewhere) {
     EXPECT_FALSE(toggle.toggle()->isChecked());
 }
 
+TEST_F(BoundControlsTest, TheSwitchKnobSpringsAcrossOnScreenAndJumpsOffIt) {
+    using namespace std::chrono_literals;
+    auto on = localValue(false);
+    SettingsSwitch knob(on);
+    on->setValue(true);  // not yet shown
+    EXPECT_EQ(knob.knobPosition(), 1);
+    knob.show();
+    knob.click();
+    EXPECT_FALSE(on->value());
+    sim.exec().advance(50ms);
+    EXPECT_GT(knob.knobPosition(), 0.1);
+    EXPECT_LT(knob.knobPosition(), 0.9);
+    on->setValue(true);  // a change made elsewhere turns it back without a jump
+    sim.exec().advance(17ms);
+    EXPECT_GT(knob.knobPosition(), 0.05);
+    sim.exec().advance(1s);
+    EXPECT_EQ(knob.knobPosition(), 1);
+}
+
 TEST_F(BoundControlsTest, CustomToggleNamesAndHighlightsTheState) {
     auto on = localValue(false);
     SettingsCustomToggle toggle(QStringLiteral("Mode"), {}, QStringLiteral("Compact"), QStringLiteral("Full"), on);
@@ -47,6 +69,18 @@ TEST_F(BoundControlsTest, CustomToggleNamesAndHighlightsTheState) {
     EXPECT_TRUE(toggle.button()->isHighlighted());
     toggle.button()->click();
     EXPECT_EQ(toggle.button()->title(), QStringLiteral("Full"));
+
+    // On screen the highlight springs in and out.
+    using namespace std::chrono_literals;
+    toggle.QWidget::show();
+    toggle.button()->click();
+    EXPECT_TRUE(toggle.button()->isHighlighted());
+    EXPECT_EQ(toggle.button()->highlightAmount(), 0);
+    sim.exec().advance(50ms);
+    EXPECT_GT(toggle.button()->highlightAmount(), 0.1);
+    EXPECT_LT(toggle.button()->highlightAmount(), 0.9);
+    sim.exec().advance(1s);
+    EXPECT_EQ(toggle.button()->highlightAmount(), 1);
 }
 
 enum class Edge { left, bottom, right };

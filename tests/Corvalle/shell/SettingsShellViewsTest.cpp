@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,16 @@ TEST_F(SettingsShellViewsTest, APageScrollsItsTargetToTheMiddleOrShowsTheHint) {
     // Row 20 of 60 pt rows 8 apart, its middle brought to the middle of the 400 pt view.
     const int middle = 8 + 20 * (60 + 8) + 30;
     EXPECT_NEAR(page->scrollDestination(), middle - 200, 2);
+    // On its way there on the scroll spring, and there once it rests.
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : page->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical && b->maximum() > 0) bar = b;
+    ASSERT_NE(bar, nullptr);
+    sim.exec().advance(100ms);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_LT(bar->value(), middle - 200 - 10);
+    sim.exec().advance(2s);
+    EXPECT_NEAR(bar->value(), middle - 200, 2);
 
     environment.setScrollTarget("general.missing");
     sim.exec().advance(1200ms);
@@ -128,6 +140,26 @@ TEST_F(SettingsShellViewsTest, ATabbedPageSwitchesToTheSubTabOfTheTarget) {
     EXPECT_EQ(page->selection(), 2);
 }
 
+TEST_F(SettingsShellViewsTest, ASearchedRowsWashFadesInAndOutOnThePlatformClock) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    QWidget* target = row("general.size");
+    column->addWidget(target);
+    host.layout()->addWidget(box);
+    host.show();
+    settle();
+    QWidget* wash = nullptr;
+    for (QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != target && w->testAttribute(Qt::WA_TransparentForMouseEvents)) wash = w;
+    ASSERT_NE(wash, nullptr);
+    EXPECT_TRUE(wash->isHidden());
+    environment.setScrollTarget("general.size");
+    sim.exec().advance(300ms);
+    EXPECT_TRUE(wash->isVisible());
+    sim.exec().advance(3s);
+    EXPECT_TRUE(wash->isHidden());
+}
+
 TEST_F(SettingsShellViewsTest, EscapeEmptiesTheQueryThenGivesUpFocus) {
     corvalle::SettingsSearchEngine engine({{"a.b", "Dock", "", {}, 1, {}, {}, 0}}, {});
     auto* field = new corvalle::SettingsSearchField(engine);
@@ -167,6 +199,39 @@ TEST_F(SettingsShellViewsTest, TheRootShowsSearchOnlyWithACatalogueAndResultsWhi
     root.model().searchEngine()->setQuery("");
     sim.processQtEvents();
     EXPECT_EQ(root.dropdown(), nullptr);
+}
+
+TEST_F(SettingsShellViewsTest, TheClearButtonAndTheDropdownSpringInAndOut) {
+    corvalle::SimpleSettingsView root({{4, "General", "gearshape", {}, false, {}, {}}}, 4,
+                                      [](int) { return new corvalle::SettingsScrollablePage; }, slot);
+    root.setAttribute(Qt::WA_DontShowOnScreen);
+    root.resize(700, 500);
+    root.show();
+    root.setCatalogue({{"general.a", "Dock", "", {}, 4, {}, {}, 0}}, {}, nullptr);
+    corvalle::SettingsSearchField* field = root.searchField();
+    ASSERT_NE(field, nullptr);
+    settle();
+    root.model().searchEngine()->setQuery("d");
+    ASSERT_NE(root.dropdown(), nullptr);
+    EXPECT_LT(root.dropdown()->presence(), 0.01);
+    EXPECT_LT(field->clearButtonPresence(), 0.01);
+    sim.exec().advance(50ms);
+    EXPECT_GT(root.dropdown()->presence(), 0.2);
+    EXPECT_LT(root.dropdown()->presence(), 0.95);
+    EXPECT_GT(field->clearButtonPresence(), 0.2);
+    EXPECT_LT(field->clearButtonPresence(), 0.97);
+    sim.exec().advance(1s);
+    EXPECT_EQ(root.dropdown()->presence(), 1);
+    EXPECT_EQ(field->clearButtonPresence(), 1);
+
+    root.model().searchEngine()->setQuery("");
+    EXPECT_EQ(root.dropdown(), nullptr);
+    EXPECT_FALSE(field->showsClearButton());
+    sim.exec().advance(50ms);
+    EXPECT_TRUE(field->findChild<QToolButton*>()->isVisible());  // scaling out
+    EXPECT_GT(field->clearButtonPresence(), 0.03);
+    sim.exec().advance(1s);
+    EXPECT_FALSE(field->findChild<QToolButton*>()->isVisible());
 }
 
 }  // namespace

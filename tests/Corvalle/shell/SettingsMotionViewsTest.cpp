@@ -1,0 +1,129 @@
+#include "Corvalle/shell/SettingsNewBadgeDot.h"
+#include "Corvalle/shell/SettingsPageTransition.h"
+#include "Corvalle/shell/SettingsTabBar.h"
+
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace corvalle {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(NewBadgeDotTest, OnScreenTheDotScalesInAndOutBeforeItHides) {
+    platform::test::SimScope sim;
+    QWidget row;
+    row.resize(200, 40);
+    auto* dot = new SettingsNewBadgeDot(&row);
+    dot->setVisible(false);  // off screen: at once
+    EXPECT_TRUE(dot->isHidden());
+    row.show();
+
+    dot->setVisible(true);
+    EXPECT_TRUE(dot->isVisible());
+    EXPECT_EQ(dot->presence(), 0);
+    sim.exec().advance(100ms);
+    EXPECT_GT(dot->presence(), 0.4);
+    EXPECT_LT(dot->presence(), 0.9);
+    sim.exec().advance(150ms);
+    EXPECT_EQ(dot->presence(), 1);
+
+    dot->setVisible(false);
+    EXPECT_FALSE(dot->isShown());
+    sim.exec().advance(100ms);
+    EXPECT_TRUE(dot->isVisible());  // still scaling out
+    EXPECT_LT(dot->presence(), 0.6);
+    sim.exec().advance(150ms);
+    EXPECT_TRUE(dot->isHidden());
+
+    dot->setVisible(true);  // back mid-way or not, it grows from where it is
+    sim.exec().advance(50ms);
+    dot->setVisible(false);
+    dot->setVisible(true);
+    sim.exec().advance(300ms);
+    EXPECT_TRUE(dot->isVisible());
+    EXPECT_EQ(dot->presence(), 1);
+}
+
+TEST(PageSwitchTest, TheNewPageGrowsInFromItsBlurWhileTheOldOneFadesOut) {
+    const SettingsPageSwitchLook start = settingsPageSwitchLook(0);
+    EXPECT_EQ(start.incoming, kSettingsPageInserted);
+    EXPECT_EQ(start.outgoing, kSettingsPageIdentity);
+    const SettingsPageSwitchLook end = settingsPageSwitchLook(1);
+    EXPECT_EQ(end.incoming, kSettingsPageIdentity);
+    EXPECT_EQ(end.outgoing, kSettingsPageRemoved);
+    const SettingsPageSwitchLook mid = settingsPageSwitchLook(0.5);
+    EXPECT_DOUBLE_EQ(mid.incoming.blur, 3);
+    EXPECT_DOUBLE_EQ(mid.outgoing.scale, 0.9975);
+}
+
+TEST(PageSwitchTest, ASwitchShowsTheOldPageFirstAndTheNewOneAloneOnceItEnds) {
+    platform::test::SimScope sim;
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::green));
+    auto* layout = new QVBoxLayout(&window);
+    const auto page = [](QColor color) {
+        auto* w = new QWidget;
+        w->setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, color);
+        w->setPalette(palette);
+        return w;
+    };
+    QWidget* old = page(Qt::red);
+    layout->addWidget(old);
+    window.resize(200, 200);
+    window.show();
+    layout->activate();
+    const auto centre = [&] { return window.grab().toImage().pixelColor(100, 100); };
+    ASSERT_EQ(centre(), QColor(Qt::red));
+
+    SettingsPageSwitch pageSwitch(old);
+    old->hide();
+    old->deleteLater();
+    QWidget* next = page(Qt::blue);
+    layout->addWidget(next);
+    next->show();
+    pageSwitch.bringIn(next);
+    EXPECT_GT(centre().red(), 240);  // the old page's picture still covers the new one
+    sim.exec().advance(50ms);
+    const QColor between = centre();
+    EXPECT_GT(between.blue(), 20);
+    EXPECT_GT(between.red(), 20);
+    sim.exec().advance(250ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(centre(), QColor(Qt::blue));
+}
+
+TEST(TabBarSlideTest, TheCapsuleSlidesToTheNewButtonOnTheBarsCurve) {
+    platform::test::SimScope sim;
+    int selection = 1;
+    SettingsTabBar bar({{1, QStringLiteral("Dock"), std::nullopt}, {2, QStringLiteral("Windows"), std::nullopt}},
+                       [&selection] { return selection; }, [&selection](int id) { selection = id; });
+    bar.resize(bar.sizeHint());
+    bar.show();
+    bar.selectionChanged();
+    const QRectF first = bar.buttonRect(1);
+    const QRectF second = bar.buttonRect(2);
+    EXPECT_EQ(bar.shownCapsule(), first);
+    selection = 2;
+    bar.selectionChanged();
+    sim.exec().advance(50ms);
+    EXPECT_GT(bar.shownCapsule().x(), first.x() + 1);
+    EXPECT_LT(bar.shownCapsule().x(), second.x() - 1);
+    sim.exec().advance(150ms);
+    EXPECT_EQ(bar.shownCapsule(), second);
+}
+
+}  // namespace
+}  // namespace corvalle
