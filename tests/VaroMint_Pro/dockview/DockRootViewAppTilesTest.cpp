@@ -225,5 +225,39 @@ TEST_P(DockRootViewClicks, AClickFollowsTheClickDecisions) {
     c.check(*this, *target);
 }
 
+// Painting warnings while a scope lives.
+class PainterWarnings {
+public:
+    PainterWarnings() { previous_ = qInstallMessageHandler(&PainterWarnings::handle); }
+    ~PainterWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& seen() {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (message.startsWith(QStringLiteral("QPainter"))) seen().append(message);
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// The dock paints each tile, hovered and magnified too, with one painter at a time.
+TEST_F(DockRootViewAppTilesTest, TheDockPaintsWithoutPainterConflicts) {
+    pinDesk();
+    show();
+    AppStateIconView* safari = tile(kSafariID);
+    ASSERT_TRUE(safari);
+    PainterWarnings::seen().clear();
+    const PainterWarnings warnings;
+    (void)window->grab();
+    hover(*safari, true);
+    advance(1s);
+    settle();
+    sim.processQtEvents();
+    (void)window->grab();
+    EXPECT_EQ(PainterWarnings::seen(), QStringList()) << PainterWarnings::seen().size();
+}
+
 }  // namespace
 }  // namespace dockview_test
