@@ -27,6 +27,7 @@
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/dock/window/services/DockView.h"
 #include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
+#include "VaroMint_Pro/ui/NamePill.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
@@ -569,6 +570,9 @@ void DockContainerView::updateOpaqueOutline() {
         outline = geometry::continuousRoundedRect(
             QRectF(QPointF(mapTo(t, background_->geometry().topLeft())), QSizeF(background_->size())),
             dockSettings_.dockBackgroundRadius);
+    // The name pill stands beyond the dock: a window cut to the dock alone would cut it away.
+    if (const NamePill* pill = tooltipOverlay_ ? tooltipOverlay_->pill() : nullptr; pill && pill->isVisible())
+        outline.addRect(QRectF(QPointF(pill->mapTo(t, QPoint(0, 0))), QSizeF(pill->size())));
     t->setOpaqueOutline(outline);
 }
 
@@ -605,6 +609,7 @@ TooltipGate DockContainerView::makeTooltipGate(const std::optional<TooltipData>&
 
 void DockContainerView::refreshTooltip() {
     if (tooltipOverlay_) tooltipOverlay_->setInputs(makeTooltipGate(tooltip_).overlayInputs());
+    updateOpaqueOutline();
 }
 
 // Lifecycle and settings.

@@ -149,6 +149,9 @@ TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
         x.xdotool({QStringLiteral("mousemove"), QString::number(tile.x()), QString::number(tile.y())});
         std::this_thread::sleep_for(1500ms);
         screenshot(x, QStringLiteral("dockview-hover"));
+        // The pill is part of the window's outline while it shows.
+        x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
+        std::this_thread::sleep_for(1500ms);
     }
 
     xterm->kill();
