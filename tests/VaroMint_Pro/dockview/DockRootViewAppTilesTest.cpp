@@ -131,6 +131,9 @@ TEST_F(DockRootViewAppTilesTest, RestingOnATileShowsItsPreviewsInTheSharedPanel)
     settle();
     sim.processQtEvents();
     EXPECT_EQ(panel.currentlyDisplayedID(), safari->iconId());
+    // The panel draws the previews: it has their size.
+    EXPECT_GT(panel.frame().width(), 100);
+    EXPECT_GT(panel.frame().height(), 60);
 
     const QStringList preview = lines({QStringLiteral("[DockPreview]")});
     ASSERT_EQ(preview.size(), 2) << preview.join(u'\n').toStdString();
