@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/dock/window/TaskbarBackground.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/ui/HapticFeedback.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
@@ -359,6 +360,7 @@ void DockContainerView::detachMouseTracker(QWidget* window) {
     if (!t) return;
     t->onHoverChange = nullptr;
     t->onRevealZoneChange = nullptr;
+    t->isPanelShown = nullptr;
     t->setRevealZone(QRectF());
     if (t->coordinator() == &magnification_) {
         if (magnification_.mouseTracker() == t) magnification_.setMouseTracker(nullptr);
@@ -386,6 +388,11 @@ void DockContainerView::attachMouseTracker() {
     };
     t->onRevealZoneChange = [self](bool inZone) {
         if (self && self->autoHideOverlay_) self->autoHideOverlay_->pointerProximityChanged(inZone);
+    };
+    t->isPanelShown = [self] {
+        if (!self) return false;
+        const PanelCoordinator* panel = self->services_.panelCoordinator;
+        return (panel ? *panel : PanelCoordinator::shared()).currentlyDisplayedID().has_value();
     };
 }
 
@@ -548,10 +555,7 @@ std::optional<QRectF> DockContainerView::registeredDockFrame() const {
     return frameRegistry_.frame(QStringLiteral("dockFrame"));
 }
 
-void DockContainerView::hapticIfFull() {
-    if (Defaults::standard().get(SettingsKeys::hapticIntensity()) == HapticIntensity::full)
-        platform::Platform::current().haptics().perform(platform::Haptics::Pattern::generic);
-}
+void DockContainerView::hapticIfFull() { varomint::hapticIfFull(); }
 
 bool DockContainerView::setContentViewHidden(bool hidden) {
     WindowMouseTracker* t = tracker();

@@ -285,6 +285,43 @@ TEST(PointerGate, APointerOverAGapBetweenSpansEasesToRest) {
     EXPECT_EQ(d.slot(9).lastScale, 1);
 }
 
+TEST(PointerGate, ContentScrolledOutOfTheViewportDoesNotCount) {
+    Dock d(bottomDock(1.5), 18);  // 1000 pt of content
+    d.m.setContentViewportFrame({0, 0, 400, 100});
+    d.m.scrollOffset = 200;
+    ASSERT_TRUE(d.m.visibleContentRange());
+    EXPECT_EQ(*d.m.visibleContentRange(), (AxisSpan{200, 600}));
+    EXPECT_TRUE(d.m.isOverScrolledOutContent(700));
+    EXPECT_FALSE(d.m.isOverScrolledOutContent(400));
+    // Only a trailing accessory at that place keeps it hoverable.
+    d.m.registerSlot(makeSlot("acc", 700, nullptr, 0, SlotRegion::trailingAccessory));
+    EXPECT_FALSE(d.m.isOverScrolledOutContent(700));
+}
+
+TEST(PointerGate, AboveTheDockOnlyAMagnifiedIconThatReachesThatHighCounts) {
+    Dock d;
+    d.point(d.centre(4));
+    d.frames(60);
+    const QRectF frame(0, 0, d.length(), 100);
+    EXPECT_TRUE(d.m.isOverMagnifiedOverflow({d.centre(4), -20}, frame));
+    EXPECT_FALSE(d.m.isOverMagnifiedOverflow({d.centre(4), -40}, frame));  // beyond O = 24
+    EXPECT_FALSE(d.m.isOverMagnifiedOverflow({d.centre(4), 50}, frame));   // inside is not overflow
+}
+
+TEST(PointerGate, BeforeTheFirstIconOfAnInsetStripThePointerDoesNotCount) {
+    Dock d;
+    d.m.setActiveContentFrame({60, 0, d.length() - 60, 100});
+    EXPECT_TRUE(d.m.isInLeadingDeadZone({40, 90}, d.m.activeContentFrame()));
+    EXPECT_FALSE(d.m.isInLeadingDeadZone({70, 90}, d.m.activeContentFrame()));
+    d.point(40, 90);
+    EXPECT_FALSE(d.accepted());
+    // Once magnified, the allowance of the first icon shrinks the dead zone down to its rest edge.
+    d.point(100, 90);
+    d.m.setLeadingDeadZoneRestEdge(50);
+    EXPECT_EQ(d.m.leadingDeadZoneEdge(60), 50);
+    EXPECT_FALSE(d.m.isInLeadingDeadZone({55, 90}, d.m.activeContentFrame()));
+}
+
 TEST(PointerGate, NonFinitePointersAreIgnored) {
     Dock d;
     d.point(std::nan(""));

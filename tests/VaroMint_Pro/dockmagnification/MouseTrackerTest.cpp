@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 using namespace varomint;
 using namespace varomint::test;
 using namespace std::chrono_literals;
@@ -123,6 +126,29 @@ TEST_F(TrackedDock, ASwitchOfDesktopSpaceIsNoticedOnceTheViewIsShown) {
     sim.exec().advance(100ms);
     EXPECT_EQ(hoverEnds, 1);
     quellarix::Quellarix::shared().stopTracking();
+}
+
+TEST_F(TrackedDock, ALeaveOverTheDockCountsOnlyWhenAPanelIsShown) {
+    bool panelShown = false;
+    tracker.isPanelShown = [&] { return panelShown; };
+    const auto hoverAt = [&](QPointF p) {
+        moveTo(p);
+        QMouseEvent move(QEvent::MouseMove, p, tracker.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&tracker, &move);
+    };
+    hoverAt({100, 150});
+    hoverEnds = 0;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&tracker, &leave);
+    EXPECT_EQ(hoverEnds, 0);
+    panelShown = true;
+    QCoreApplication::sendEvent(&tracker, &leave);
+    EXPECT_EQ(hoverEnds, 1);
+    panelShown = false;
+    hoverAt({100, 150});
+    moveTo({100, 20});  // really gone
+    QCoreApplication::sendEvent(&tracker, &leave);
+    EXPECT_EQ(hoverEnds, 2);
 }
 
 TEST_F(TrackedDock, TheFrameLoopNoticesAPointerThatLeftWithoutAnEvent) {

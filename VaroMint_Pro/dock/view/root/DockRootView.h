@@ -27,8 +27,10 @@ class DockDropActivity;
 class DockIconSources;
 class DockProfileEditor;
 class DockSectionTiles;
+class IconGestureActionPerformer;
 class ProfileEditTileFactory;
 class DockRowView;
+class DockScrollWheelTracker;
 class DockSlotRegistry;
 class HandoffItemsObserver;
 class MagnificationCoordinator;
@@ -85,6 +87,8 @@ private:
     void runningSwitchChanged(bool shown);
     void updateObservers();
     void createObservers();
+    // Scrolls across the dock edge go through the window's router to the second tier.
+    void installScrollTracker();
     void createRow();
     void updateEditor();
     AppTileUnits::Services appTileServices() const;
@@ -127,11 +131,13 @@ private:
     OrphanedWindowsObserver* orphanedWindows_ = nullptr;  // child
     UngroupedWindowsObserver* ungroupedWindows_ = nullptr;  // child
     HandoffItemsObserver* handoffItems_ = nullptr;        // child
+    std::unique_ptr<IconGestureActionPerformer> gestureActions_;
     std::unique_ptr<DockSectionTiles> tiles_;
     std::unique_ptr<ProfileEditTileFactory> editTiles_;
     DockProfileEditor* editor_ = nullptr;  // child
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
+    DockScrollWheelTracker* scrollTracker_ = nullptr;  // child
 };
 
 }  // namespace varomint

@@ -663,6 +663,8 @@ void MagnificationCoordinator::advanceFrame() {
     if (changed) {
         publishNearestSlot();
         if (onTransformsAdvanced_) onTransformsAdvanced_();
+        // The warm-up holds back the edges of the entry's first frames that move tiles; a frame
+        // that moves none has nothing new to hold back, publishes its edges and counts nothing.
         if (entryWarmupFrames_ > 0) {
             if (elasticEdgeStep) elasticEdgeStep(dt, false);
             --entryWarmupFrames_;
@@ -935,12 +937,6 @@ std::optional<QPointF> MagnificationCoordinator::unmagnifiedPressLocation(const 
         alongMin(viewportFrame_, dockPosition) + nearest->centerAxis - scrollOffset + contentCenteringInset;
     return MagnifiedGeometry::unmagnifiedPoint(point, dockContentRect, center, nearest->lastScale, nearest->lastNudge,
                                                dockPosition);
-}
-
-QPointF MagnificationCoordinator::unmagnifiedPoint(const QPointF& trackerPoint) const {
-    const WindowMouseTracker* tracker = mouseTracker_;
-    const QRectF content = tracker ? tracker->dockContentRect : QRectF();
-    return unmagnifiedPressLocation(trackerPoint, content).value_or(trackerPoint);
 }
 
 bool MagnificationCoordinator::isOverMagnifiedOverflow(const QPointF& p, const QRectF& frame) const {

@@ -191,8 +191,6 @@ public:
     // --- Geometry ----------------------------------------------------------------------------
     QRectF magnifiedSlotFrame(const QString& slotKey, const QRectF& baseFrame) const override;
     std::optional<QPointF> unmagnifiedPressLocation(const QPointF& point, const QRectF& dockContentRect) const;
-    // Maps a point on the magnified icons to the unmagnified layout (tracker coordinates).
-    virtual QPointF unmagnifiedPoint(const QPointF& trackerPoint) const;
     bool isOverMagnifiedOverflow(const QPointF& point, const QRectF& frame) const;
 
     // --- Sweeps and the deferred hover clear -------------------------------------------------

@@ -178,6 +178,13 @@ void WindowMouseTracker::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WindowMouseTracker::leaveEvent(QEvent* event) {
+    // A window opening over the dock, or a changed input region, also reads as a leave.
+    const std::optional<QPointF> at = currentPointerLocation();
+    const bool panelShown = isPanelShown && isPanelShown();
+    if (at && trackingRect().contains(*at) && !panelShown) {
+        QWidget::leaveEvent(event);
+        return;
+    }
     reportRevealZone(false);
     reportHover(false);
     if (coordinator_) coordinator_->schedulePointerExit();

@@ -38,6 +38,9 @@ public:
     // Icons are displayed magnified; written by the coordinator's frames.
     bool magnificationActive = false;
     std::function<void(bool)> onHoverChange;
+    // Whether the shared panel shows something; a leave with the pointer still over the dock
+    // counts only then (it went into the panel).
+    std::function<bool()> isPanelShown;
     // While the dock is hidden: where the pointer still reveals it, and what to tell when the
     // pointer enters (true) or leaves that zone.
     QRectF revealZone;
