@@ -11,7 +11,9 @@
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
 #include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTileFactory.h"
+#include "VaroMint_Pro/dock/view/root/AppTileUnits.h"
 #include "VaroMint_Pro/dock/view/root/DockDropActivity.h"
+#include "VaroMint_Pro/dock/interaction/WindowCycler.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
@@ -23,6 +25,7 @@
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
@@ -48,7 +51,13 @@ MagnificationPauseReason dragReorder() { return MagnificationPauseReason::of(Mag
 }  // namespace
 
 DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, QWidget* parent)
-    : DockView(parent), facade_(facade), platform_(platform) {
+    : DockView(parent), facade_(facade), platform_(platform),
+      cycler_(std::make_shared<WindowCycler>(
+          platform.executor().main(), facade,
+          WindowCycler::Services{.centreMouse = [this](const quellarix::CapturedWindow& window) {
+              // The cycler goes with the view, so the view is there when it calls.
+              if (inputs_.varoMintService) inputs_.varoMintService->centerMouseInFocusedWindow(window);
+          }})) {
     DockProfileManager& profiles = DockProfileManager::shared();
     sources_ = std::make_unique<FacadeDockIconSources>(facade_, platform_, profiles);
     slotRegistry_ = std::make_unique<CoordinatorSlotRegistry>();
@@ -170,11 +179,9 @@ void DockRootView::createRow() {
         .facade = &facade_,
         .main = &platform_.executor().main(),
         .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
-        // Until the tiles' click decisions are bound here, a click brings the application
-        // forward or starts it.
-        .appUnits = [actions] {
-            AppStateIconUnits units;
-            units.tap = [](AppStateIconView& view) { view.fields().state.activateOrLaunch(); };
+        .frameRegistry = inputs_.frameRegistry,
+        .appUnits = [this, actions](const AppStateIconFields& fields) {
+            AppStateIconUnits units = AppTileUnits::build(appTileServices(), fields);
             units.rightClick = AppTileActionsPanel::rightClickUnit(actions);
             return units;
         },
@@ -195,6 +202,25 @@ void DockRootView::createRow() {
                            this);
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
+}
+
+AppTileUnits::Services DockRootView::appTileServices() const {
+    return {.platform = &platform_,
+            .facade = &facade_,
+            .service = inputs_.varoMintService,
+            .panel = inputs_.panelCoordinator,
+            .frameRegistry = inputs_.frameRegistry,
+            .screen = inputs_.screen,
+            .dockPosition = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
+            .magnificationCoordinator = inputs_.magnificationCoordinator,
+            .hoverSuppression = tiles_ ? tiles_->environment().suppression : nullptr,
+            .scrollRouter = inputs_.scrollRouter,
+            .expansionController = inputs_.expansionController,
+            .selection = inputs_.dockSelectionState,
+            .cycler = cycler_,
+            .performer = gestureActions_.get(),
+            .gestureHaptic = tiles_ ? tiles_->environment().gestureHaptic : std::function<void()>(),
+            .isPointerInsideDockWindow = inputs_.isDockHovered};
 }
 
 void DockRootView::updateEditor() {
