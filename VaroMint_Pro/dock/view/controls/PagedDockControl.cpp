@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/scroll/IndicatorStrip.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPickerView.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
 #include "VaroMint_Pro/dock/window/services/scroll/ScrollHaptic.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
@@ -43,6 +44,10 @@ PagedDockControl::~PagedDockControl() {
 }
 
 const PagedScrollState& PagedDockControl::pagerState() const { return *state_; }
+
+std::unique_ptr<QWidget> PagedDockControl::makePickerContent() const {
+    return std::make_unique<PagedScrollPickerView>(fields_.items, state_);
+}
 
 void PagedDockControl::setScrollRouter(DockScrollRouter* router) {
     if (router != scrollRouter_) pager_->unregister();
@@ -111,11 +116,14 @@ void PagedDockControl::activateHover() {
         update();
     };
     pager_->onActivate = fields_.showsPanel ? std::function<void()>([this] { showPicker(); }) : nullptr;
-    pager_->onPreviewIndex = fields_.showsPanel ? std::function<void(int)>()
-                                                : std::function<void(int)>([this](int index) {
-                                                      if (callbacks_.onPreview) callbacks_.onPreview(index);
-                                                      update();
-                                                  });
+    pager_->onPreviewIndex = [this](int index) {
+        if (fields_.showsPanel) {
+            if (picker_.refresh) picker_.refresh();  // the picker previews, the tile keeps its item
+            return;
+        }
+        if (callbacks_.onPreview) callbacks_.onPreview(index);
+        update();
+    };
     pager_->onCommit = [this](int index) {
         if (callbacks_.onCommit) callbacks_.onCommit(index);
         if (fields_.showsPanel) hidePicker();

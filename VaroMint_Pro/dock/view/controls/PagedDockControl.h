@@ -72,6 +72,8 @@ public:
         // Shows `panelId` anchored at `anchor`; `onDismiss` runs whenever the panel goes away.
         std::function<void(const QString& panelId, const QRectF& anchor, std::function<void()> onDismiss)> show;
         std::function<void()> hide;
+        // The paging highlight moved (the shown picker redraws it).
+        std::function<void()> refresh;
     };
     // Where the tile's display is, and the pointer: only the dock on the pointer's display cycles.
     struct Display {
@@ -100,6 +102,8 @@ public:
     const Fields& fields() const { return fields_; }
     const PagedScrollOverlay& pager() const { return *pager_; }
     const PagedScrollState& pagerState() const;
+    // What the picker lists, over the pager's state.
+    std::unique_ptr<QWidget> makePickerContent() const;
     DockIconHoverState& hoverState() const { return *hoverState_; }
     QString pickerId() const { return fields_.iconId + QStringLiteral("-pagedPicker"); }
 
