@@ -33,14 +33,22 @@ struct PagedControlTest : ::testing::Test {
     std::vector<int> previews, commits;
     int actions = 0, haptics = 0, shows = 0, hides = 0;
 
-    std::unique_ptr<PagedDockControl> make(bool showsPanel, int items = 3) {
+    std::unique_ptr<PagedDockControl> make(bool showsPanel, int items = 3, bool styled = false) {
         count = items;
         PagedDockControl::Fields f;
         f.iconId = "profile";
         for (int i = 0; i < items; ++i) f.items.append({QString::number(i), "star", QString::number(i), {}});
         f.showsPanel = showsPanel;
         f.showsIndicator = true;
-        f.loadImage = [](const QString&) { return std::optional<QImage>(); };
+        // Every item has a user image when styled; it loads.
+        f.profileButtonIconStyling = styled;
+        if (styled)
+            for (auto& item : f.items) item.customIconPath = QStringLiteral("icon.png");
+        f.loadImage = [styled](const QString&) {
+            QImage image(8, 8, QImage::Format_ARGB32);
+            image.fill(Qt::blue);
+            return styled ? std::optional<QImage>(image) : std::nullopt;
+        };
         PagedDockControl::Callbacks c{[this] { return count; },
                                       [this] { return current; },
                                       [this](int i) { previews.push_back(i); },
@@ -144,6 +152,13 @@ TEST_F(PagedControlTest, APressScalesTheTileAndItsReleaseRunsTheAction) {
     control->release();
     EXPECT_EQ(control->drawnScale(), QSizeF(1, 1));
     EXPECT_EQ(actions, 1);
+    // An application-style icon is not pressed in, but its click still acts.
+    auto styled = make(false, 3, true);
+    ASSERT_TRUE(styled->showsStyledCustomIcon());
+    styled->press();
+    EXPECT_FALSE(styled->isPressed());
+    styled->release();
+    EXPECT_EQ(actions, 2);
     // The tile reacts 20 points beyond its drawn frame.
     EXPECT_EQ(control->tileRect().top(), 20);
     EXPECT_GE(control->sizeHint().height(), 48 + 40);

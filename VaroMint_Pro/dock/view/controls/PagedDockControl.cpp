@@ -147,7 +147,8 @@ void PagedDockControl::press() {
 void PagedDockControl::release() {
     isPressed_ = false;
     update();
-    if (!showsStyledCustomIcon() && callbacks_.onPrimaryAction) callbacks_.onPrimaryAction();
+    // The application-style icon is drawn here too, so its tap runs the same action.
+    if (callbacks_.onPrimaryAction) callbacks_.onPrimaryAction();
 }
 
 void PagedDockControl::setCycleGeneration(int generation) {
