@@ -89,11 +89,15 @@ DockBackgroundGlass DockBackgroundGlass::lookUp(LiquidGlass& lookups, const Dock
     return glass;
 }
 
+QColor dockBackgroundFill(const DockBackgroundLook& look) {
+    return look.translucent ? layeredColor(look, Qt::transparent) : opaqueFill(look);
+}
+
 void paintDockBackground(QPainter& p, const QRectF& rect, const DockBackgroundLook& look) {
     if (rect.width() <= 0 || rect.height() <= 0) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = look.translucent ? layeredColor(look, Qt::transparent) : opaqueFill(look);
+    const QColor fill = dockBackgroundFill(look);
     if (fill.alpha() > 0) p.fillPath(geometry::continuousRoundedRect(rect, look.cornerRadius), fill);
     paintBorder(p, rect, look);
     p.restore();

@@ -33,6 +33,8 @@ struct DockBackgroundLook {
     bool translucent = true;
 };
 
+// The one colour a background's backing, fill and light wash lay down together inside its shape.
+QColor dockBackgroundFill(const DockBackgroundLook& look);
 // Draws a background into `rect`: the backing behind glass, the fill of the style, the light
 // wash (dock only), all clipped to one continuous rounded rectangle of the corner radius, and the
 // inner border on top (the glass rim where the system has one). Nothing is animated.

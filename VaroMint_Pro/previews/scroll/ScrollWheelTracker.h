@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/previews/scroll/ScrollWheelEvent.h"
+#include "VaroMint_Pro/previews/scroll/ScrollWheelRule.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,10 +13,8 @@ namespace varomint {
 
 // Watches the scroll-wheel events of one view's window (before any of its widgets sees them)
 // and hands those it accepts to `onScroll`; an event for which `onScroll` returns true is
-// swallowed. A trackpad gesture is passed on only when its vertical movement dominates as it
-// begins (then until it ends), momentum only after a passed gesture, and a phaseless wheel
-// event only when its vertical delta exceeds its horizontal one. This is the tracker of a view
-// at the bottom of a panel, without the vertical wheel fallback of the dock's side positions.
+// swallowed. Which events it accepts is the scroll wheel rule of the bottom edge: vertical
+// gestures, their momentum and vertical wheel steps.
 class ScrollWheelTracker : public QObject {
     Q_OBJECT
 
@@ -33,17 +32,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool accepts(const ScrollWheelEvent& event);
-
-    // Where the running trackpad gesture stands: not yet decided (its first events carried no
-    // movement), handed on, or kept back.
-    enum class Gesture { none, deciding, passed, blocked };
-
     QPointer<QWidget> view_;
     OnScroll onScroll_;
-    Gesture gesture_ = Gesture::none;
-    // The last gesture was handed on; its momentum follows it.
-    bool lastGesturePassed_ = false;
+    ScrollWheelRule rule_;
 };
 
 }  // namespace varomint

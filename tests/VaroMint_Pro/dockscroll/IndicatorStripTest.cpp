@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/window/services/scroll/IndicatorStrip.h"
 
+#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -83,6 +85,26 @@ TEST(IndicatorStripTest, RendersBesideAPagedTile) {
     EXPECT_GT(image.pixelColor(int((16 + 48 + 8) * 2), int((16 + 6) * 2)).red(), 150) << "page 0 at the top";
     const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
     if (!folder.isEmpty()) image.save(folder + "/paged-tile-indicator.png");
+}
+
+TEST(IndicatorStripTest, WhileTheDockMagnifiesTheBarKeepsTheIconLength) {
+    using M = IndicatorStrip::Measuring;
+    DockMagnificationState state;
+    EXPECT_EQ(IndicatorStrip::magnificationAware(nullptr, 48), (M{std::nullopt, true}));
+    EXPECT_EQ(IndicatorStrip::magnificationAware(&state, 48), (M{std::nullopt, true}));
+    state.setMagnifying(true);
+    const M magnifying = IndicatorStrip::magnificationAware(&state, 48);
+    EXPECT_EQ(magnifying, (M{48.0, false}));
+    state.setPaused(true);
+    EXPECT_EQ(IndicatorStrip::magnificationAware(&state, 48), (M{std::nullopt, true}));
+
+    // A strip 4 points from the rounded end of a radius-10 dock: measured it loses 4 points,
+    // at the fixed length nothing, whatever room it was offered.
+    const IndicatorStrip strip{.count = 3};
+    const QRectF dock(0, 0, 400, 60);
+    EXPECT_DOUBLE_EQ(strip.availableLength(M{}, 60, true, dock, {4, 30}, 10), 56);
+    EXPECT_DOUBLE_EQ(strip.availableLength(magnifying, 90, true, dock, {4, 30}, 10), 48);
+    EXPECT_DOUBLE_EQ(strip.availableLength(M{1.0, false}, 90, true, dock, {4, 30}, 10), 3);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPicker.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPickerView.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +37,43 @@ TEST(PagedScrollPickerTest, TheHighlightsCornersFollowThePanelsDownToSix) {
     EXPECT_EQ(PagedScrollPicker::selectedCornerRadius(22), 12);
     EXPECT_EQ(PagedScrollPicker::selectedCornerRadius(14), 6);
     EXPECT_EQ(PagedScrollPicker::selectedCornerRadius(3), 6);
+}
+
+// The panel lists every item and moves its card with the paging; rendered light and dark to
+// the folder named by VAROMINT_RENDER_DIR.
+TEST(PagedScrollPickerTest, ThePanelCardFollowsThePaging) {
+    platform::test::SimScope sim;
+    auto state = std::make_shared<PagedScrollState>([](HapticIntensity) {}, [] { return 1.0; });
+    const QList<PagedDockControlItem> items = {{"work", "briefcase", "Work", {}},
+                                               {"play", "gamecontroller", "Play", QStringLiteral("/missing.png")},
+                                               {"home", "house", "Home", {}}};
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QPalette saved = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(30, 30, 32));
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(palette);
+        }
+        state->reset();
+        PagedScrollPickerView view(items, state);
+        view.resize(view.sizeHint());
+        ASSERT_EQ(view.rowWidgets().size(), 3);
+        EXPECT_EQ(view.selectedRow(), -1);
+        state->beginPaging(1, 3);
+        view.refresh();
+        EXPECT_EQ(view.selectedRow(), 1);
+        const QImage image = view.grab().toImage();
+        if (!folder.isEmpty()) image.save(QStringLiteral("%1/paged-picker-%2.png").arg(folder, dark ? "dark" : "light"));
+        // The selected row stands on its card: its middle differs from the unselected row's.
+        const QWidget* row0 = view.rowWidgets()[0];
+        const QWidget* row1 = view.rowWidgets()[1];
+        const QPoint a = row0->mapTo(&view, QPoint(row0->width() - 4, row0->height() / 2));
+        const QPoint b = row1->mapTo(&view, QPoint(row1->width() - 4, row1->height() / 2));
+        EXPECT_NE(image.pixelColor(a), image.pixelColor(b));
+    }
+    QApplication::setPalette(saved);
 }
 
 }  // namespace

@@ -226,5 +226,20 @@ TEST(ScrollEventTest, TheTrackerSeesAWheelEventAsItsWindowReceivesIt) {
     EXPECT_EQ(taken, 1);
 }
 
+TEST_F(TrackerTest, AGestureBegunWithoutMovementIsDecidedByItsFirstMovement) {
+    // Qt begins a trackpad gesture with an event that carries no delta.
+    const auto run = [&](double x, double y) {
+        int taken = 0;
+        taken += tracker.filterScrollEvent(gesture(0, 0, ScrollPhase::began, &window));
+        taken += tracker.filterScrollEvent(gesture(x, y, ScrollPhase::changed, &window));
+        taken += tracker.filterScrollEvent(gesture(4, 0, ScrollPhase::changed, &window));
+        taken += tracker.filterScrollEvent(gesture(0, 0, ScrollPhase::ended, &window));
+        taken += tracker.filterScrollEvent(gesture(0, 3, ScrollPhase::none, &window, ScrollPhase::changed));
+        return taken;
+    };
+    EXPECT_EQ(run(0, 2), 5) << "across the edge: the whole gesture and its momentum";
+    EXPECT_EQ(run(2, 0), 1) << "along the dock: only the undecided start";
+}
+
 }  // namespace
 }  // namespace varomint

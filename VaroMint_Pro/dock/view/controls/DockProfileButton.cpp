@@ -4,6 +4,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedDockControlIcon.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
@@ -97,9 +98,12 @@ void DockProfileButton::page(int steps) {
 }
 
 QSize DockProfileButton::sizeHint() const {
-    const double along = fields_.compactProfileButton ? 0.55 * fields_.iconSize : fields_.iconSize;
-    const int a = int(std::ceil(along)), e = int(std::ceil(fields_.iconSize));
-    return isHorizontal(fields_.dockPosition) ? QSize(a, e) : QSize(e, a);
+    PagedDockControlIcon::Inputs tile;
+    tile.iconSize = fields_.iconSize;
+    tile.dockPosition = fields_.dockPosition;
+    tile.compact = fields_.compactProfileButton;
+    const QSizeF size = PagedDockControlIcon::tileSize(tile);
+    return {int(std::ceil(size.width())), int(std::ceil(size.height()))};
 }
 
 DockProfileButton::~DockProfileButton() { pager_->unregister(); }

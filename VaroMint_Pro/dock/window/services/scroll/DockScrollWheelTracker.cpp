@@ -4,8 +4,6 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <cmath>
-
 namespace varomint {
 
 DockScrollWheelTracker::DockScrollWheelTracker(QWidget* view, bool install) : QObject(view), view_(view) {
@@ -19,35 +17,34 @@ DockScrollWheelTracker::~DockScrollWheelTracker() {
     if (installed_ && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
 }
 
+namespace {
+
+ScrollWheelEvent::Phase wheelPhase(ScrollPhase phase) {
+    using P = ScrollWheelEvent::Phase;
+    switch (phase) {
+        case ScrollPhase::none: return P::none;
+        case ScrollPhase::began: return P::began;
+        case ScrollPhase::stationary: return P::stationary;
+        case ScrollPhase::changed: return P::changed;
+        case ScrollPhase::ended: return P::ended;
+        case ScrollPhase::cancelled: return P::cancelled;
+        case ScrollPhase::mayBegin: return P::mayBegin;
+    }
+    return P::none;
+}
+
+}  // namespace
+
 bool DockScrollWheelTracker::filterScrollEvent(const ScrollEvent& e) {
     if (!view_ || !view_->window() || !e.window || e.window != view_->window()) return false;
-    const double x = std::abs(e.scrollingDeltaX);
-    const double y = std::abs(e.scrollingDeltaY);
-    const bool side = isVertical(position);
-    const double primary = side ? x : y;
-    const double other = side ? y : x;
-
-    if (e.momentumPhase != ScrollPhase::none) {
-        if (!ownedGestureEnded_) return false;
-        if (e.momentumPhase == ScrollPhase::ended) ownedGestureEnded_ = false;
-        return deliver(e);
-    }
-    if (e.phase != ScrollPhase::none) {
-        if (e.phase == ScrollPhase::began) {
-            // The first movement decides whose gesture it is; a diagonal one belongs to nobody.
-            gestureOwned_ = primary > other;
-            ownedGestureEnded_ = false;
-        }
-        if (e.phase == ScrollPhase::ended || e.phase == ScrollPhase::cancelled) {
-            const bool owned = gestureOwned_.value_or(false);
-            ownedGestureEnded_ = owned;
-            gestureOwned_.reset();
-            return owned && deliver(e);
-        }
-        return gestureOwned_.value_or(false) && deliver(e);
-    }
-    if (side && routesVerticalWheelFallback) return (e.scrollingDeltaX != 0 || e.scrollingDeltaY != 0) && deliver(e);
-    return primary > other && deliver(e);
+    rule_.position = position;
+    rule_.routesVerticalWheelFallback = routesVerticalWheelFallback;
+    const bool taken = rule_.accepts({.phase = wheelPhase(e.phase),
+                                      .momentumPhase = wheelPhase(e.momentumPhase),
+                                      .scrollingDeltaX = e.scrollingDeltaX,
+                                      .scrollingDeltaY = e.scrollingDeltaY,
+                                      .isDirectionInvertedFromDevice = e.isDirectionInvertedFromDevice});
+    return taken && deliver(e);
 }
 
 bool DockScrollWheelTracker::eventFilter(QObject* watched, QEvent* event) {

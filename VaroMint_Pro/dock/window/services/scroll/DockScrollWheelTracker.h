@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/scroll/ScrollEvent.h"
+#include "VaroMint_Pro/previews/scroll/ScrollWheelRule.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,10 +15,8 @@ class QWheelEvent;
 
 namespace varomint {
 
-// Watches every scroll event of the application and takes those that belong to one view: in
-// its window, a gesture whose first movement runs across the dock edge (and that gesture's
-// momentum), a wheel turn across the edge, or on a side dock with the vertical-wheel fallback
-// any wheel turn. What it takes goes to `onScroll`; an event `onScroll` declines, and every
+// Watches every scroll event of the application and takes those in one view's window that the
+// scroll wheel rule gives to its dock edge. What it takes goes to `onScroll`; an event `onScroll` declines, and every
 // other event, goes on through the application (so the row's own scrolling still sees it).
 // (The window preview panel has its own tracker, for the bottom edge only.) [main]
 class DockScrollWheelTracker : public QObject {
@@ -46,8 +45,7 @@ private:
 
     QPointer<QWidget> view_;
     bool installed_ = false;
-    std::optional<bool> gestureOwned_;
-    bool ownedGestureEnded_ = false;
+    ScrollWheelRule rule_;
     bool inMomentum_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/window/services/scroll/IndicatorStrip.h"
 
+#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,6 +28,18 @@ double IndicatorStrip::availableLength(double measured, bool rounded, bool insid
         cut = r > m ? 2 * (r - std::sqrt(r * r - (r - m) * (r - m))) : 0;
     }
     return std::max(thickness, length - cut);
+}
+
+IndicatorStrip::Measuring IndicatorStrip::magnificationAware(const DockMagnificationState* state, double iconSize) {
+    if (!state || !state->isMagnifying() || state->isPaused()) return {};
+    return {iconSize, false};
+}
+
+double IndicatorStrip::availableLength(const Measuring& measuring, double measured, bool insideContainer,
+                                       const QRectF& dockFrame, QPointF stripCenter, double radius) const {
+    if (measuring.fixedAvailableLength) return std::max(*measuring.fixedAvailableLength, thickness);
+    return availableLength(measured, measuring.usesRoundedDockAvailableLength, insideContainer, dockFrame,
+                           stripCenter, radius);
 }
 
 IndicatorStrip::Layout IndicatorStrip::layOut(double available) const {

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPicker.h"
 
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ QList<PagedScrollPicker::Row> PagedScrollPicker::rows(const QList<PagedDockContr
 }
 
 double PagedScrollPicker::selectedCornerRadius(double panelCornerRadius) {
-    return std::max(panelCornerRadius - 10, 6.0);
+    return DrawerActionRow::cardCornerRadius(panelCornerRadius);
 }
 
 }  // namespace varomint

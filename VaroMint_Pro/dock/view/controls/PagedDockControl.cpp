@@ -1,0 +1,295 @@
+#include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/dock/icons/DockHoverActivation.h"
+#include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/window/services/scroll/IndicatorStrip.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPickerView.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
+#include "VaroMint_Pro/dock/window/services/scroll/ScrollHaptic.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/ui/background/DockCardBackground.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace varomint {
+
+PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker picker, Display display, Paging paging,
+                                   QWidget* parent)
+    : QWidget(parent), fields_(std::move(fields)), callbacks_(std::move(callbacks)), picker_(std::move(picker)),
+      display_(std::move(display)), state_(std::make_shared<PagedScrollState>()),
+      hoverState_(new DockIconHoverState(this)) {
+    setObjectName(fields_.iconId);
+    state_->wrapsAround = true;
+    pager_ = std::make_unique<PagedScrollOverlay>(state_, paging.owner, paging.pointsPerItem,
+                                                  paging.usesPagingAxisFallback);
+    connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, qOverload<>(&QWidget::update));
+}
+
+PagedDockControl::~PagedDockControl() {
+    *alive_ = false;
+    pager_->unregister();
+}
+
+const PagedScrollState& PagedDockControl::pagerState() const { return *state_; }
+
+std::unique_ptr<QWidget> PagedDockControl::makePickerContent() const {
+    return std::make_unique<PagedScrollPickerView>(fields_.items, state_);
+}
+
+void PagedDockControl::setScrollRouter(DockScrollRouter* router) {
+    if (router != scrollRouter_) pager_->unregister();
+    scrollRouter_ = router;
+}
+
+void PagedDockControl::setHoverSuppression(DockIconHoverSuppression& suppression) {
+    delete hoverActivation_;
+    hoverActivation_ = new DockHoverActivation(
+        hoverState_, DockHoverActivation::Config::pagedDockControl(fields_.iconId), [this] { activateHover(); },
+        [this] { deactivateHover(); }, suppression, this);
+}
+
+void PagedDockControl::setMagnificationState(const DockMagnificationState* state) {
+    magnification_ = state;
+    update();
+}
+
+int PagedDockControl::liveIndex() const {
+    const int raw = !fields_.showsPanel && state_->isActive() ? state_->currentIndex()
+                    : callbacks_.liveCurrentIndex       ? callbacks_.liveCurrentIndex()
+                                                        : 0;
+    return fields_.items.isEmpty() ? 0 : std::clamp(raw, 0, int(fields_.items.size()) - 1);
+}
+
+PagedDockControlIcon::Inputs PagedDockControl::iconInputs() const {
+    return {fields_.items,   liveIndex(), fields_.iconSize, fields_.dockPosition, fields_.compact,
+            fields_.profileButtonIconStyling, fields_.customIconScales, fields_.loadImage};
+}
+
+bool PagedDockControl::showsStyledCustomIcon() const {
+    return fields_.profileButtonIconStyling &&
+           PagedDockControlIcon::choose(iconInputs()).kind == PagedDockControlIcon::Kind::applicationIcon;
+}
+
+bool PagedDockControl::drawsIndicator() const { return fields_.showsIndicator && fields_.items.size() >= 2; }
+
+QSizeF PagedDockControl::tileSize() const { return PagedDockControlIcon::tileSize(iconInputs()); }
+
+QSizeF PagedDockControl::drawnScale() const {
+    const double press = isPressed_ ? kPressedScale : 1.0;
+    return isHorizontal(fields_.dockPosition) ? QSizeF(press, press * scrollStretch_)
+                                              : QSizeF(press * scrollStretch_, press);
+}
+
+QRectF PagedDockControl::tileRect() const {
+    const QSizeF tile = tileSize();
+    const double m = kHitMargin;
+    // The indicator sits before the tile: leading in a horizontal dock, on top in a vertical one.
+    const double lead = drawsIndicator() ? IndicatorStrip::kPageThickness + kIndicatorGap : 0;
+    return isHorizontal(fields_.dockPosition) ? QRectF(m + lead, m, tile.width(), tile.height())
+                                              : QRectF(m, m + lead, tile.width(), tile.height());
+}
+
+QSize PagedDockControl::sizeHint() const {
+    const QRectF tile = tileRect();
+    return QSize(int(std::ceil(tile.right() + kHitMargin)), int(std::ceil(tile.bottom() + kHitMargin)));
+}
+
+void PagedDockControl::activateHover() {
+    if (!callbacks_.liveItemCount || callbacks_.liveItemCount() < 2) return;
+    pager_->itemCount = callbacks_.liveItemCount;
+    pager_->currentIndex = callbacks_.liveCurrentIndex;
+    pager_->onStretch = [this](double stretch) {
+        scrollStretch_ = stretch;
+        update();
+    };
+    pager_->onActivate = fields_.showsPanel ? std::function<void()>([this] { showPicker(); }) : nullptr;
+    pager_->onPreviewIndex = [this](int index) {
+        if (fields_.showsPanel) {
+            if (picker_.refresh) picker_.refresh();  // the picker previews, the tile keeps its item
+            return;
+        }
+        if (callbacks_.onPreview) callbacks_.onPreview(index);
+        update();
+    };
+    pager_->onCommit = [this](int index) {
+        if (callbacks_.onCommit) callbacks_.onCommit(index);
+        if (fields_.showsPanel) hidePicker();
+        update();
+    };
+    if (scrollRouter_) pager_->registerWith(*scrollRouter_, true, true);
+}
+
+void PagedDockControl::deactivateHover() {
+    pager_->unregister();
+    scrollStretch_ = 1;
+    update();
+}
+
+void PagedDockControl::press() {
+    if (showsStyledCustomIcon()) return;  // the embedded application icon takes its own press
+    isPressed_ = true;
+    update();
+}
+
+void PagedDockControl::release() {
+    isPressed_ = false;
+    update();
+    // The application-style icon is drawn here too, so its tap runs the same action.
+    if (callbacks_.onPrimaryAction) callbacks_.onPrimaryAction();
+}
+
+void PagedDockControl::setCycleGeneration(int generation) {
+    if (generation == cycleGeneration_) return;
+    cycleGeneration_ = generation;
+    cycle();
+}
+
+void PagedDockControl::cycle() {
+    const std::optional<QRectF> screen = display_.screenFrame ? display_.screenFrame() : std::nullopt;
+    if (!screen || !display_.pointer || !screen->contains(display_.pointer())) return;
+    const int count = callbacks_.liveItemCount ? callbacks_.liveItemCount() : 0;
+    if (count < 2) return;
+    const int current = callbacks_.liveCurrentIndex ? callbacks_.liveCurrentIndex() : 0;
+    const int next = ((current + 1) % count + count) % count;
+    state_->beginPaging(next, count);
+    if (callbacks_.onCommit) callbacks_.onCommit(next);
+    if (callbacks_.haptic)
+        callbacks_.haptic();
+    else
+        playScrollHaptic(HapticIntensity::light);
+    if (fields_.showsPanel) showPicker();
+    // Repeated cycles keep the picker until the delay after the last one.
+    cycleDismiss_.cancel();
+    cycleDismiss_ = scheduleOnMainAfter(kCycleDismissDelay, [this, alive = std::weak_ptr<bool>(alive_)] {
+        const auto a = alive.lock();
+        if (!a || !*a) return;
+        state_->reset();
+        if (fields_.showsPanel) hidePicker();
+        update();
+    });
+    update();
+}
+
+void PagedDockControl::showPicker() {
+    if (!picker_.hasPanelScreen || !picker_.hasPanelScreen() || !picker_.show) return;
+    const std::optional<QRectF> anchor = picker_.anchorFrame ? picker_.anchorFrame() : std::nullopt;
+    if (!anchor) return;
+    picker_.show(pickerId(), *anchor, [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (const auto a = alive.lock(); a && *a) state_->reset();
+    });
+}
+
+void PagedDockControl::hidePicker() {
+    // A panel shown by somebody else is left alone.
+    if (picker_.displayedId && picker_.displayedId() == pickerId() && picker_.hide) picker_.hide();
+}
+
+void PagedDockControl::enterEvent(QEnterEvent*) {
+    if (hoverActivation_) return;  // it follows the pointer itself
+    hoverState_->setHovered(true);
+    activateHover();
+}
+
+void PagedDockControl::leaveEvent(QEvent*) {
+    if (hoverActivation_) return;
+    hoverState_->setHovered(false);
+    deactivateHover();
+}
+
+void PagedDockControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) press();
+}
+
+void PagedDockControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) release();
+}
+
+void PagedDockControl::paintEvent(QPaintEvent*) {
+    const ColorScheme scheme = systemColorScheme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF tile = tileRect();
+    const bool horizontal = isHorizontal(fields_.dockPosition);
+
+    if (drawsIndicator()) {
+        IndicatorStrip strip{.count = int(fields_.items.size()), .activeIndex = liveIndex(),
+                             .isVerticalDock = !horizontal};
+        const double t = IndicatorStrip::kPageThickness;
+        const QRectF room = horizontal ? QRectF(tile.left() - kIndicatorGap - t, tile.top(), t, fields_.iconSize)
+                                       : QRectF(tile.left(), tile.top() - kIndicatorGap - t, fields_.iconSize, t);
+        const IndicatorStrip::Measuring measuring = IndicatorStrip::magnificationAware(magnification_, fields_.iconSize);
+        const double available =
+            strip.availableLength(measuring, horizontal ? room.height() : room.width(), false, {}, {}, 0);
+        strip.paint(p, room, available, strip.layOut(available).segmentOffset, primaryColor(scheme),
+                    secondaryColor(scheme));
+    }
+
+    // Press and stretch scale the tile; the stretch grows it away from the screen edge.
+    const QSizeF scale = drawnScale();
+    QPointF anchor = tile.center();
+    switch (fields_.dockPosition) {
+        case DockPosition::bottom: anchor.setY(tile.bottom()); break;
+        case DockPosition::top: anchor.setY(tile.top()); break;
+        case DockPosition::left: anchor.setX(tile.left()); break;
+        case DockPosition::right: anchor.setX(tile.right()); break;
+    }
+    p.translate(anchor);
+    p.scale(scale.width(), scale.height());
+    p.translate(-anchor);
+
+    const PagedDockControlIcon icon = PagedDockControlIcon::choose(iconInputs());
+    const bool hovered = hoverState_->isHovered();
+    if (icon.kind != PagedDockControlIcon::Kind::applicationIcon && fields_.cardBackgroundRadius &&
+        fields_.dockControlsCardBackground) {
+        const double radius = std::min(*fields_.cardBackgroundRadius, std::min(tile.width(), tile.height()) / 2);
+        DockCardBackground::paint(p, tile, DockCardState::auxiliary, hovered ? 1 : 0, radius, 0, Qt::BottomEdge,
+                                  fields_.cardBackgroundOpacity, {}, false, scheme);
+    }
+    QRectF target(QPointF(), icon.frame);
+    target.moveCenter(tile.center());
+    switch (icon.kind) {
+        case PagedDockControlIcon::Kind::plainImage:
+        case PagedDockControlIcon::Kind::applicationIcon: {
+            p.save();
+            QPainterPath clip;
+            const double radius = icon.kind == PagedDockControlIcon::Kind::plainImage
+                                      ? icon.cornerRadius
+                                      : PagedDockControlIcon::kImageCornerFraction * target.width();
+            clip.addRoundedRect(target, radius, radius);
+            p.setClipPath(clip);
+            QRectF scaled(QPointF(), target.size() * icon.scale);
+            scaled.moveCenter(target.center());
+            p.drawImage(scaled, *icon.image);
+            p.restore();
+            break;
+        }
+        case PagedDockControlIcon::Kind::symbol: {
+            QColor color = primaryColor(scheme);
+            color.setAlphaF(0.8f);
+            if (hovered || fields_.isActive) color = resolvedAccentColor();
+            const double side = std::min(icon.frame.width(), icon.frame.height());
+            const QImage glyph =
+                platform::Platform::current().symbols().image(icon.symbol, {side, color, devicePixelRatioF()});
+            QRectF glyphRect(QPointF(), QSizeF(side, side));
+            glyphRect.moveCenter(tile.center());
+            p.drawImage(glyphRect, glyph);
+            break;
+        }
+    }
+}
+
+}  // namespace varomint

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Platform/exec/WorkItem.h"
+#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/window/services/PagedDockControlItem.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedDockControlIcon.h"
+
+#include <QList>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace varomint {
+
+class DockHoverActivation;
+class DockIconHoverState;
+class DockIconHoverSuppression;
+class DockMagnificationState;
+class DockScrollRouter;
+class PagedScrollOverlay;
+class PagedScrollState;
+
+// A dock tile standing for a set of items of which one is current: it shows the current item's
+// icon (and optionally a page indicator beside it), pages the items by scrolling while the
+// pointer rests on it, runs the creator's action on a click and advances one item each time
+// the creator bumps its cycle counter. The items, the live count and index, and what
+// committing means belong to the creator. [main]
+class PagedDockControl : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double kPressedScale = 0.92;
+    // The tile reacts to the pointer this far beyond its drawn bounds.
+    static constexpr double kHitMargin = 20;
+    static constexpr double kCycleDismissDelay = 1.5;
+    static constexpr double kIndicatorGap = 4;
+
+    struct Fields {
+        QString iconId;
+        QList<PagedDockControlItem> items;
+        double iconSize = 48;
+        DockPosition dockPosition = DockPosition::bottom;
+        bool compact = false;
+        bool showsIndicator = false;
+        bool showsPanel = false;
+        bool isActive = false;
+        std::optional<double> cardBackgroundRadius;  // none: no card
+        bool dockControlsCardBackground = true;
+        double cardBackgroundOpacity = 1;
+        bool profileButtonIconStyling = false;
+        QMap<QString, double> customIconScales;
+        PagedDockControlIcon::ImageLoader loadImage;  // the custom icon manager's when none
+    };
+    struct Callbacks {
+        std::function<int()> liveItemCount;
+        std::function<int()> liveCurrentIndex;
+        std::function<void(int)> onPreview;  // optional
+        std::function<void(int)> onCommit;
+        std::function<void()> onPrimaryAction;
+        std::function<void()> haptic;  // the light-or-above feedback when none
+    };
+    // The shared panel as the tile uses it for its picker.
+    struct Picker {
+        std::function<std::optional<QString>()> displayedId;
+        // The tile's frame on screen; none before it was registered.
+        std::function<std::optional<QRectF>()> anchorFrame;
+        std::function<bool()> hasPanelScreen;
+        // Shows `panelId` anchored at `anchor`; `onDismiss` runs whenever the panel goes away.
+        std::function<void(const QString& panelId, const QRectF& anchor, std::function<void()> onDismiss)> show;
+        std::function<void()> hide;
+        // The paging highlight moved (the shown picker redraws it).
+        std::function<void()> refresh;
+    };
+    // Where the tile's display is, and the pointer: only the dock on the pointer's display cycles.
+    struct Display {
+        std::function<std::optional<QRectF>()> screenFrame;
+        std::function<QPointF()> pointer;
+    };
+    struct Paging {
+        QString owner;
+        double pointsPerItem = 35;
+        bool usesPagingAxisFallback = false;
+    };
+
+    PagedDockControl(Fields fields, Callbacks callbacks, Picker picker, Display display, Paging paging,
+                     QWidget* parent = nullptr);
+    ~PagedDockControl() override;
+
+    void setScrollRouter(DockScrollRouter* router);
+    // Hover then activates after the paged control's delays, deferred while the dock scrolls;
+    // without it the pointer's arrival activates at once.
+    void setHoverSuppression(DockIconHoverSuppression& suppression);
+    // The dock's magnification, for the indicator's length; none means at rest.
+    void setMagnificationState(const DockMagnificationState* state);
+    // The creator's counter: each change advances to the next item.
+    void setCycleGeneration(int generation);
+
+    const Fields& fields() const { return fields_; }
+    const PagedScrollOverlay& pager() const { return *pager_; }
+    const PagedScrollState& pagerState() const;
+    // What the picker lists, over the pager's state.
+    std::unique_ptr<QWidget> makePickerContent() const;
+    DockIconHoverState& hoverState() const { return *hoverState_; }
+    QString pickerId() const { return fields_.iconId + QStringLiteral("-pagedPicker"); }
+
+    // The tile shows the item paging previews without a panel, else the committed one.
+    int liveIndex() const;
+    PagedDockControlIcon::Inputs iconInputs() const;
+    bool showsStyledCustomIcon() const;
+    bool drawsIndicator() const;
+    bool isPressed() const { return isPressed_; }
+    double scrollStretch() const { return scrollStretch_; }
+    // The tile's drawn scale across and along the dock (press and stretch together).
+    QSizeF drawnScale() const;
+    // The rectangle of the tile inside the widget, without the indicator and the hit margin.
+    QRectF tileRect() const;
+
+    // The pointer arriving on (or leaving) the tile after the hover delays.
+    void activateHover();
+    void deactivateHover();
+    void press();
+    void release();
+
+    QSize sizeHint() const override;
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showPicker();
+    void hidePicker();
+    void cycle();
+    QSizeF tileSize() const;
+
+    Fields fields_;
+    Callbacks callbacks_;
+    Picker picker_;
+    Display display_;
+    std::shared_ptr<PagedScrollState> state_;
+    std::unique_ptr<PagedScrollOverlay> pager_;
+    DockIconHoverState* hoverState_;  // child
+    DockHoverActivation* hoverActivation_ = nullptr;  // child
+    QPointer<DockScrollRouter> scrollRouter_;
+    const DockMagnificationState* magnification_ = nullptr;
+    bool isPressed_ = false;
+    double scrollStretch_ = 1;
+    int cycleGeneration_ = 0;
+    platform::WorkItem cycleDismiss_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace varomint

@@ -1,0 +1,86 @@
+#include "VaroMint_Pro/dock/window/LiquidCrestDockBackground.h"
+
+#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/DockBackgroundPainter.h"
+#include "VaroMint_Pro/ui/DockBackgroundSurface.h"
+
+#include <QPainter>
+
+namespace varomint {
+
+LiquidCrestDockBackground::LiquidCrestDockBackground(Fields fields, MagnificationCoordinator& coordinator,
+                                                     QWidget* parent)
+    : QWidget(parent), fields_(std::move(fields)), coordinator_(&coordinator),
+      amplitude_(0, [this](double) { update(); }), leadingGrowth_(0, [this](double) { update(); }),
+      trailingGrowth_(0, [this](double) { update(); }), glow_(0, [this](double) { update(); }) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&coordinator.state(), &DockMagnificationState::changed, this, [this] {
+        evaluate();
+        update();
+    });
+}
+
+void LiquidCrestDockBackground::placeOver(const QRectF& dockRect) {
+    metrics_ = LiquidCrestSurface::metrics(fields_.config, fields_.position, dockRect.size());
+    setGeometry(LiquidCrestSurface::surfaceRect(dockRect, fields_.position, metrics_).toAlignedRect());
+    evaluate();
+}
+
+void LiquidCrestDockBackground::evaluate() {
+    if (!coordinator_) return;
+    const DockMagnificationState& st = coordinator_->state();
+    const QRectF global(QWidget::mapTo(window(), QPoint(0, 0)), QSizeF(size()));
+    step_ = LiquidCrestSurface::step(motion_, st, fields_.config, fields_.position, metrics_,
+                                     coordinator_->viewportFrame(), global);
+    const LiquidCrestBarShape target =
+        LiquidCrestSurface::shape(step_, st, fields_.cornerRadius, fields_.position, metrics_);
+    const RestKey key{st.elasticEaseSession(), st.contentPosition().has_value() && !st.isPaused()};
+    const bool glide = restKey_ && *restKey_ != key;
+    restKey_ = key;
+    const auto move = [&](AnimatedValue& value, double to) {
+        if (glide)
+            value.spring(to, kRestSpring);
+        else if (!value.isAnimating())
+            value.set(to);
+    };
+    move(amplitude_, target.crestAmplitude);
+    move(leadingGrowth_, target.leadingGrowth);
+    move(trailingGrowth_, target.trailingGrowth);
+    move(glow_, step_.engagement);
+}
+
+LiquidCrestBarShape LiquidCrestDockBackground::currentShape() const {
+    LiquidCrestBarShape shape{.cornerRadius = fields_.cornerRadius,
+                              .dockPosition = fields_.position,
+                              .crestCenter = step_.center,
+                              .crestAmplitude = amplitude_.value(),
+                              .crestHalfWidth = metrics_.crestHalfWidth,
+                              .rippleWavelength = metrics_.rippleWavelength,
+                              .leadingGrowth = leadingGrowth_.value(),
+                              .trailingGrowth = trailingGrowth_.value(),
+                              .crossHeadroom = metrics_.crossHeadroom,
+                              .lateralPad = metrics_.lateralPad};
+    return shape;
+}
+
+void LiquidCrestDockBackground::paintEvent(QPaintEvent*) {
+    if (!coordinator_) return;
+    const ColorScheme scheme = systemColorScheme();
+    const DockBackgroundSurfaceModel model = fields_.configuration.surfaceModel(DockBackgroundSurface::dock);
+    const DockBackgroundLook look{.cornerRadius = fields_.cornerRadius,
+                                  .model = model,
+                                  .scheme = scheme,
+                                  .glass = DockBackgroundGlass::lookUp(LiquidGlass::shared(), model),
+                                  .translucent = true};
+    const DockMagnificationState& st = coordinator_->state();
+    std::optional<QColor> tint;
+    if (const std::optional<QString> id = st.nearestSlotId())
+        if (const auto it = coordinator_->iconGlowTints.constFind(*id); it != coordinator_->iconGlowTints.cend())
+            tint = *it;
+    QPainter p(this);
+    LiquidCrestSurface::paint(p, QRectF(rect()), currentShape(), glow_.value(), look, tint);
+}
+
+}  // namespace varomint

@@ -1,0 +1,206 @@
+#include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
+
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
+#include "VaroMint_Pro/dock/window/services/scroll/ScrollEvent.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace varomint {
+namespace {
+
+// A tile over three items on the display at the origin, its picker shown through a fake panel.
+struct PagedControlTest : ::testing::Test {
+    platform::test::SimScope sim;
+    DockScrollRouter router;
+    int current = 2;
+    int count = 3;
+    QPointF pointer{10, 10};
+    std::optional<QString> displayed;
+    std::vector<int> previews, commits;
+    int actions = 0, haptics = 0, shows = 0, hides = 0;
+
+    std::unique_ptr<PagedDockControl> make(bool showsPanel, int items = 3, bool styled = false) {
+        count = items;
+        PagedDockControl::Fields f;
+        f.iconId = "profile";
+        for (int i = 0; i < items; ++i) f.items.append({QString::number(i), "star", QString::number(i), {}});
+        f.showsPanel = showsPanel;
+        f.showsIndicator = true;
+        // Every item has a user image when styled; it loads.
+        f.profileButtonIconStyling = styled;
+        if (styled)
+            for (auto& item : f.items) item.customIconPath = QStringLiteral("icon.png");
+        f.loadImage = [styled](const QString&) {
+            QImage image(8, 8, QImage::Format_ARGB32);
+            image.fill(Qt::blue);
+            return styled ? std::optional<QImage>(image) : std::nullopt;
+        };
+        PagedDockControl::Callbacks c{[this] { return count; },
+                                      [this] { return current; },
+                                      [this](int i) { previews.push_back(i); },
+                                      [this](int i) {
+                                          commits.push_back(i);
+                                          current = i;
+                                      },
+                                      [this] { ++actions; },
+                                      [this] { ++haptics; }};
+        PagedDockControl::Picker p{[this] { return displayed; }, [] { return std::optional<QRectF>(QRectF(0, 0, 48, 48)); },
+                                   [] { return true; },
+                                   [this](const QString& id, const QRectF&, std::function<void()>) {
+                                       ++shows;
+                                       displayed = id;
+                                   },
+                                   [this] {
+                                       ++hides;
+                                       displayed.reset();
+                                   }};
+        PagedDockControl::Display d{[] { return std::optional<QRectF>(QRectF(0, 0, 1000, 800)); },
+                                    [this] { return pointer; }};
+        auto control = std::make_unique<PagedDockControl>(f, c, p, d, PagedDockControl::Paging{"profileButtonScroll", 35, false});
+        control->setScrollRouter(&router);
+        return control;
+    }
+    void wheel(double y) {
+        ScrollEvent e;
+        e.scrollingDeltaY = y;
+        router.route(e, DockPosition::bottom, [](const ScrollInput&) {});
+    }
+};
+
+TEST_F(PagedControlTest, OneItemClaimsNoScrollDrawsNoIndicatorAndDoesNotCycle) {
+    auto control = make(false, 1);
+    control->activateHover();
+    EXPECT_FALSE(control->pager().isRegistered());
+    EXPECT_FALSE(control->drawsIndicator());
+    control->setCycleGeneration(1);
+    EXPECT_TRUE(commits.empty());
+}
+
+TEST_F(PagedControlTest, WithoutAPanelTheTileShowsThePreviewAndCommitsOnce) {
+    auto control = make(false);
+    control->activateHover();
+    ASSERT_TRUE(control->pager().isRegistered());
+    wheel(1);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(control->liveIndex(), previews[0]);
+    EXPECT_NE(control->liveIndex(), 2);
+    EXPECT_EQ(shows, 0);
+    sim.exec().advance(3s);
+    EXPECT_EQ(commits, (std::vector<int>{previews[0]}));
+    control->deactivateHover();
+    EXPECT_FALSE(control->pager().isRegistered());
+    EXPECT_EQ(control->scrollStretch(), 1);
+}
+
+TEST_F(PagedControlTest, WithAPanelTheTileKeepsItsIconAndOnlyItsOwnPickerIsHidden) {
+    auto control = make(true);
+    control->activateHover();
+    wheel(1);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(displayed, "profile-pagedPicker");
+    EXPECT_EQ(control->liveIndex(), 2);
+    EXPECT_TRUE(previews.empty());
+    displayed = "someoneElse";
+    sim.exec().advance(3s);
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(hides, 0);
+}
+
+TEST_F(PagedControlTest, ACycleCommitsTheNextItemAndClearsTheHighlightAfterTheDelay) {
+    auto control = make(true);
+    control->setCycleGeneration(0);  // no change: nothing
+    EXPECT_TRUE(commits.empty());
+    control->setCycleGeneration(1);
+    EXPECT_EQ(commits, (std::vector<int>{0}));
+    EXPECT_EQ(haptics, 1);
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(control->pagerState().isActive());
+    EXPECT_EQ(control->pagerState().currentIndex(), 0);
+    sim.exec().advance(1s);
+    control->setCycleGeneration(2);  // a second cycle keeps the picker until 1.5 s after it
+    sim.exec().advance(1s);
+    EXPECT_TRUE(control->pagerState().isActive());
+    EXPECT_EQ(hides, 0);
+    sim.exec().advance(600ms);
+    EXPECT_FALSE(control->pagerState().isActive());
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(commits, (std::vector<int>{0, 1}));
+
+    pointer = {-50, 10};  // on another display
+    control->setCycleGeneration(3);
+    EXPECT_EQ(commits.size(), 2u);
+}
+
+TEST_F(PagedControlTest, APressScalesTheTileAndItsReleaseRunsTheAction) {
+    auto control = make(false);
+    control->press();
+    EXPECT_EQ(control->drawnScale(), QSizeF(0.92, 0.92));
+    control->release();
+    EXPECT_EQ(control->drawnScale(), QSizeF(1, 1));
+    EXPECT_EQ(actions, 1);
+    // An application-style icon is not pressed in, but its click still acts.
+    auto styled = make(false, 3, true);
+    ASSERT_TRUE(styled->showsStyledCustomIcon());
+    styled->press();
+    EXPECT_FALSE(styled->isPressed());
+    styled->release();
+    EXPECT_EQ(actions, 2);
+    // The tile reacts 20 points beyond its drawn frame.
+    EXPECT_EQ(control->tileRect().top(), 20);
+    EXPECT_GE(control->sizeHint().height(), 48 + 40);
+}
+
+// Renders the tile with its indicator, at rest, hovered and pressed, light and dark, to the
+// folder named by VAROMINT_RENDER_DIR; the glyph and the indicator are drawn in every one.
+TEST_F(PagedControlTest, RendersItsGlyphAndIndicatorInBothSchemes) {
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QPalette saved = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(30, 30, 32));
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(palette);
+        }
+        const QColor ground = dark ? QColor(40, 40, 44) : QColor(226, 226, 230);
+        auto control = make(false);
+        control->resize(control->sizeHint());
+        for (const int look : {0, 1, 2}) {
+            if (look == 1) control->hoverState().setHovered(true);
+            if (look == 2) control->press();
+            QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(ground);
+            control->render(&image);
+            if (!folder.isEmpty())
+                image.save(QStringLiteral("%1/paged-control-%2-%3.png").arg(folder, dark ? "dark" : "light").arg(look));
+            const auto drawn = [&](const QRectF& r) {
+                for (int y = int(r.top()); y < int(r.bottom()); ++y)
+                    for (int x = int(r.left()); x < int(r.right()); ++x)
+                        if (image.pixelColor(x, y) != ground) return true;
+                return false;
+            };
+            const QRectF tile = control->tileRect();
+            EXPECT_TRUE(drawn(tile.adjusted(12, 12, -12, -12))) << look;
+            EXPECT_TRUE(drawn(QRectF(tile.left() - 7, tile.top(), 3, tile.height()))) << look;
+        }
+        control->release();
+    }
+    QApplication::setPalette(saved);
+}
+
+}  // namespace
+}  // namespace varomint
