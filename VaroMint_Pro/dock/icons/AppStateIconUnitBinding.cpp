@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 
 namespace varomint {
 
@@ -48,9 +49,23 @@ std::function<void(AppStateIconView&)> AppStateIconUnitBinding::tap(AppTileClick
 
 AppStateIconUnits AppStateIconUnitBinding::bind(AppTilePreviewRoad& road, AppTileGestures& gestures,
                                                 std::function<void(AppStateIconView&)> tap) {
+    // The tile says "No Windows" while the road's last fetch for it found none.
+    const auto followNoWindows = [&road](AppStateIconView& view) {
+        road.setOnNoWindowsTooltipChanged([tile = QPointer<AppStateIconView>(&view)](bool on) {
+            if (tile) tile->setNoWindowsTooltip(on);
+        });
+    };
     return {.tap = std::move(tap),
-            .requestPreviews = [&road](AppStateIconView&) { road.requestPreviews(); },
-            .hoverChanged = [&road](AppStateIconView&, bool inside) { road.handleHover(inside); },
+            .requestPreviews =
+                [&road, followNoWindows](AppStateIconView& view) {
+                    followNoWindows(view);
+                    road.requestPreviews();
+                },
+            .hoverChanged =
+                [&road, followNoWindows](AppStateIconView& view, bool inside) {
+                    followNoWindows(view);
+                    road.handleHover(inside);
+                },
             .disappeared = [&road](AppStateIconView&) { road.handleDisappear(); },
             .middleClick = [&gestures](AppStateIconView&) { gestures.handleMiddleClick(); },
             .fieldsChanged =

@@ -37,6 +37,7 @@ struct AppTilePreviewRoad::State {
     bool hovered = false;
     bool sideEffectsActive = false;
     bool noWindowsTooltip = false;
+    std::function<void(bool)> noWindowsTooltipChanged;
     std::optional<QList<WindowPreview>> windowPreviews;
     std::optional<ProcessStats> processStats;
     platform::WorkItem hoverWork;
@@ -48,6 +49,11 @@ struct AppTilePreviewRoad::State {
         return env.panel && env.panel->currentlyDisplayedID() == TilePanelIds::actionsPanelId(tile.iconId);
     }
     bool isPanelAnchorActive() const { return hovered; }
+    void setNoWindowsTooltip(bool on) {
+        if (noWindowsTooltip == on) return;
+        noWindowsTooltip = on;
+        if (noWindowsTooltipChanged) noWindowsTooltipChanged(on);
+    }
     SwitcherCaptureRequests* captures() const {
         if (env.captures) return env.captures;
         return env.service ? &env.service->captureScheduler() : nullptr;
@@ -111,6 +117,10 @@ const AppTilePreviewRoad::Tile& AppTilePreviewRoad::tile() const { return state_
 bool AppTilePreviewRoad::isHovered() const { return state_->hovered; }
 bool AppTilePreviewRoad::sideEffectsActive() const { return state_->sideEffectsActive; }
 bool AppTilePreviewRoad::noWindowsTooltip() const { return state_->noWindowsTooltip; }
+
+void AppTilePreviewRoad::setOnNoWindowsTooltipChanged(std::function<void(bool)> changed) {
+    state_->noWindowsTooltipChanged = std::move(changed);
+}
 const std::optional<QList<WindowPreview>>& AppTilePreviewRoad::windowPreviews() const { return state_->windowPreviews; }
 const std::optional<ProcessStats>& AppTilePreviewRoad::windowPreviewProcessStats() const {
     return state_->processStats;
@@ -157,7 +167,7 @@ void AppTilePreviewRoad::handleHover(bool inside) {
     s.hovered = false;
     if (!s.sideEffectsActive) return;
     s.endSideEffects();
-    s.noWindowsTooltip = false;
+    s.setNoWindowsTooltip(false);
     const bool panelOfTile = s.env.panel && (s.showsOwnPreviews() || s.isActionsPanelShown());
     if (!panelOfTile) s.processStats.reset();
     if (s.env.resetWindowCycler) s.env.resetWindowCycler();
@@ -227,7 +237,7 @@ platform::Task<void> AppTilePreviewRoad::fetchAndShowPreviews(std::weak_ptr<Stat
     if (kept.isEmpty()) {
         cancelStats();
         s->processStats.reset();
-        s->noWindowsTooltip = true;
+        s->setNoWindowsTooltip(true);
         co_return;
     }
 
@@ -284,7 +294,7 @@ void AppTilePreviewRoad::State::showPanel(std::optional<ProcessStats> stats, con
         const std::shared_ptr<State> live = weak.lock();
         if (!live) return false;
         live->windowPreviews = previews;
-        live->noWindowsTooltip = previews.isEmpty();
+        live->setNoWindowsTooltip(previews.isEmpty());
         if (!previews.isEmpty()) return false;
         live->processStats.reset();
         if (Defaults::standard().get(SettingsKeys::dockPreviewKeepOnAppTerminate())) return true;

@@ -95,6 +95,8 @@ public:
     bool isHovered() const;
     bool sideEffectsActive() const;
     bool noWindowsTooltip() const;
+    // Told when a fetch found no windows, and when that ends with the hover.
+    void setOnNoWindowsTooltipChanged(std::function<void(bool)> changed);
     const std::optional<QList<WindowPreview>>& windowPreviews() const;
     const std::optional<ProcessStats>& windowPreviewProcessStats() const;
 

@@ -151,6 +151,29 @@ TEST_F(DockRootViewAppTilesTest, RestingOnATileShowsItsPreviewsInTheSharedPanel)
     EXPECT_NE(panel.currentlyDisplayedID(), safari->iconId());
 }
 
+// Resting on a running application that has no windows: no panel, and the tile's name reads
+// "No Windows" until the pointer leaves.
+TEST_F(DockRootViewAppTilesTest, ATileWhoseApplicationHasNoWindowsSaysSoWhileHovered) {
+    defaults().set(K::enableWindowPreviews(), true);
+    defaults().set(K::hoverToActivate(), true);
+    previews.startTracking();
+    advance(1s);
+    pinDesk();
+    show();
+    AppStateIconView* textEdit = tile(kTextEditID);
+    ASSERT_TRUE(textEdit);
+    EXPECT_EQ(textEdit->dockIcon().inputs().name, QStringLiteral("TextEdit"));
+    hover(*textEdit, true);
+    advance(1s);
+    settle();
+    EXPECT_FALSE(panel.currentlyDisplayedID().has_value());
+    EXPECT_EQ(textEdit->dockIcon().inputs().name, QStringLiteral("No Windows"));
+    hover(*textEdit, false);
+    advance(2s);
+    settle();
+    EXPECT_EQ(textEdit->dockIcon().inputs().name, QStringLiteral("TextEdit"));
+}
+
 // A click on a tile of the dock view follows the click decisions for what the application has.
 struct ClickCase {
     const char* name;
