@@ -8,7 +8,9 @@
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
 #include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTileFactory.h"
+#include "VaroMint_Pro/dock/view/root/AppTileUnits.h"
 #include "VaroMint_Pro/dock/view/root/DockDropActivity.h"
+#include "VaroMint_Pro/dock/interaction/WindowCycler.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
@@ -18,6 +20,7 @@
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
@@ -43,7 +46,8 @@ MagnificationPauseReason dragReorder() { return MagnificationPauseReason::of(Mag
 }  // namespace
 
 DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, QWidget* parent)
-    : DockView(parent), facade_(facade), platform_(platform) {
+    : DockView(parent), facade_(facade), platform_(platform),
+      cycler_(std::make_shared<WindowCycler>(platform.executor().main(), facade)) {
     DockProfileManager& profiles = DockProfileManager::shared();
     sources_ = std::make_unique<FacadeDockIconSources>(facade_, platform_, profiles);
     slotRegistry_ = std::make_unique<CoordinatorSlotRegistry>();
@@ -137,13 +141,8 @@ void DockRootView::createRow() {
         .facade = &facade_,
         .main = &platform_.executor().main(),
         .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
-        // Until the tiles' click decisions are bound here, a click brings the application
-        // forward or starts it.
-        .appUnits = [] {
-            AppStateIconUnits units;
-            units.tap = [](AppStateIconView& view) { view.fields().state.activateOrLaunch(); };
-            return units;
-        },
+        .frameRegistry = inputs_.frameRegistry,
+        .appUnits = [this](const AppStateIconFields& fields) { return AppTileUnits::build(appTileServices(), fields); },
         .profiles = &DockProfileManager::shared(),
         .defaults = &Defaults::standard(),
         .display = DisplayKey(inputs_.screenIdentifier)});
@@ -158,6 +157,24 @@ void DockRootView::createRow() {
                            this);
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
+}
+
+AppTileUnits::Services DockRootView::appTileServices() const {
+    return {.platform = &platform_,
+            .facade = &facade_,
+            .service = inputs_.varoMintService,
+            .panel = inputs_.panelCoordinator,
+            .frameRegistry = inputs_.frameRegistry,
+            .screen = inputs_.screen,
+            .dockPosition = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
+            .magnificationCoordinator = inputs_.magnificationCoordinator,
+            .hoverSuppression = tiles_ ? tiles_->environment().suppression : nullptr,
+            .scrollRouter = inputs_.scrollRouter,
+            .expansionController = inputs_.expansionController,
+            .selection = inputs_.dockSelectionState,
+            .cycler = cycler_,
+            .gestureHaptic = tiles_ ? tiles_->environment().gestureHaptic : std::function<void()>(),
+            .isPointerInsideDockWindow = inputs_.isDockHovered};
 }
 
 void DockRootView::updateEditor() {

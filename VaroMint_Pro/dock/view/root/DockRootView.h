@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/view/lists/DockIconListStore.h"
+#include "VaroMint_Pro/dock/view/root/AppTileUnits.h"
 #include "VaroMint_Pro/dock/view/root/DockViewRules.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/dock/window/services/DockView.h"
@@ -34,6 +35,7 @@ class MagnificationCoordinator;
 class OrphanedWindowsObserver;
 class TrackedAppsObserver;
 class UngroupedWindowsObserver;
+class WindowCycler;
 
 // The content of one display's dock: its four icon lists, kept current from the facade, the
 // display's profile and the settings; the row they make; and the display's registration with
@@ -85,6 +87,7 @@ private:
     void createObservers();
     void createRow();
     void updateEditor();
+    AppTileUnits::Services appTileServices() const;
     void pinnedDragChanged();
     // The tooltip the first tile in the row asks for, reported when it changes.
     void followTooltips();
@@ -93,6 +96,8 @@ private:
 
     quellarix::Quellarix& facade_;
     platform::Platform& platform_;
+    // Shared by the application tiles, which hold it weakly.
+    std::shared_ptr<WindowCycler> cycler_;
     DockViewInputs inputs_;
     bool hasInputs_ = false;
     bool appeared_ = false;

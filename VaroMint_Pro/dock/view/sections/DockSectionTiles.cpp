@@ -133,8 +133,10 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
         std::optional<AppStateIconFields> fields = appFields(*state, slot, plan);
         if (!fields) return nullptr;
         const QString iconId = AppStateIconView::iconId(*fields);
-        auto* tile = new AppStateIconView(std::move(*fields), services_.appUnits ? services_.appUnits() : AppStateIconUnits{},
+        AppStateIconUnits units = services_.appUnits ? services_.appUnits(*fields) : AppStateIconUnits{};
+        auto* tile = new AppStateIconView(std::move(*fields), std::move(units),
                                           *services_.facade, *services_.main, services_.environment, parent);
+        tile->dockIcon().setFrameRegistry(services_.frameRegistry);
         decorate(tile, iconId, slot, plan);
         return tile;
     }

@@ -19,6 +19,7 @@ class Quellarix;
 namespace varomint {
 
 class Defaults;
+class DockFrameRegistry;
 class DockProfileManager;
 
 // The tiles of the dock view's sections by kind: application tiles for pinned and running
@@ -31,8 +32,10 @@ public:
         quellarix::Quellarix* facade = nullptr;
         platform::Queue* main = nullptr;
         DockIconEnvironment environment;
-        // The behaviour units of one application tile.
-        std::function<AppStateIconUnits()> appUnits;
+        // The dock window's: application tiles report their frames to it for their previews.
+        DockFrameRegistry* frameRegistry = nullptr;
+        // The behaviour units of one application tile, built for its first fields.
+        std::function<AppStateIconUnits(const AppStateIconFields&)> appUnits;
         DockProfileManager* profiles = nullptr;
         Defaults* defaults = nullptr;
         DisplayKey display;
@@ -52,6 +55,7 @@ public:
 
     explicit DockSectionTiles(Services services);
 
+    const DockIconEnvironment& environment() const { return services_.environment; }
     void setEvaluation(Evaluation evaluation) { evaluation_ = std::move(evaluation); }
 
     QWidget* createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) override;

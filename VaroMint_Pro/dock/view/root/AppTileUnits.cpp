@@ -1,0 +1,111 @@
+#include "VaroMint_Pro/dock/view/root/AppTileUnits.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconUnitBinding.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
+#include "VaroMint_Pro/dock/interaction/IconGesturePerformer.h"
+#include "VaroMint_Pro/dock/interaction/WindowCycler.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/ActiveWindowHider.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+
+namespace varomint {
+
+namespace {
+
+PanelAnchorPosition anchorPosition(DockPosition position) {
+    switch (position) {
+    case DockPosition::bottom: return PanelAnchorPosition::bottom;
+    case DockPosition::top: return PanelAnchorPosition::top;
+    case DockPosition::left: return PanelAnchorPosition::left;
+    case DockPosition::right: return PanelAnchorPosition::right;
+    }
+    return PanelAnchorPosition::bottom;
+}
+
+// One tile's units. The gestures go last: the road lets go of them when it goes.
+struct UnitSet {
+    std::unique_ptr<AppTileGestures> gestures;
+    std::unique_ptr<AppTilePreviewRoad> road;
+    // Made at the first click, when the tile's launch gate exists.
+    std::unique_ptr<AppTileClickHandler> clicks;
+};
+
+AppTileClickHandler::Services clickServices(const AppTileUnits::Services& s, AppStateIconView& view) {
+    const std::weak_ptr<WindowCycler> cycler = s.cycler;
+    return {.activeWindowHider = s.activeWindowHider,
+            .selection = s.selection,
+            .expansion = s.expansionController,
+            .panels = s.panel,
+            .optimisticLaunch = &view.optimisticLaunch(),
+            .cycle = [cycler](const DockAppState& state) {
+                if (auto live = cycler.lock()) live->cycle(state);
+            },
+            .activateWindowTile = [cycler](const DockAppState& state) {
+                if (auto live = cycler.lock()) live->activateWindowTile(state);
+            },
+            .centerMouseInFocusedWindow = [service = s.service](const quellarix::CapturedWindow& window) {
+                if (service) service->centerMouseInFocusedWindow(window);
+            }};
+}
+
+}  // namespace
+
+AppStateIconUnits AppTileUnits::build(const Services& s, const AppStateIconFields& fields) {
+    auto set = std::make_shared<UnitSet>();
+    UnitSet* units = set.get();  // the set outlives every call below: the tile's units hold it
+
+    set->gestures = std::make_unique<AppTileGestures>(
+        AppTileGestureServices{
+            .pinchMonitor = s.pinchMonitor,
+            .scrollRouter = s.scrollRouter,
+            .expansionController = s.expansionController.data(),
+            .bindings = [] { return Defaults::standard().get(SettingsKeys::iconGestureBindings()); },
+            .perform = &IconGesturePerformer::perform,
+            .haptic = s.gestureHaptic,
+            .isPointerInsideDockWindow = s.isPointerInsideDockWindow},
+        AppStateIconUnitBinding::gestureInputs(fields, [units] { units->road->requestPreviews(); }));
+
+    const std::weak_ptr<WindowCycler> cycler = s.cycler;
+    set->road = std::make_unique<AppTilePreviewRoad>(
+        *s.platform,
+        AppTilePreviewRoad::Environment{
+            .service = s.service,
+            .panel = s.panel,
+            .frameRegistry = s.frameRegistry,
+            .panelScreen = s.screen,
+            .dockPosition = anchorPosition(s.dockPosition),
+            .magnificationCoordinator = s.magnificationCoordinator,
+            .hoverSuppression = s.hoverSuppression,
+            .captures = s.captures,
+            .registerScrollGestures = [units] { units->gestures->armGestures(); },
+            .unregisterScrollGestures = [units] { units->gestures->disarmGestures(); },
+            .resetWindowCycler = [cycler] {
+                if (auto live = cycler.lock()) live->reset();
+            }},
+        AppStateIconUnitBinding::previewTile(fields));
+
+    quellarix::Quellarix* facade = s.facade;
+    const Services services = s;
+    AppStateIconUnits bound = AppStateIconUnitBinding::bind(
+        *set->road, *set->gestures, [units, facade, services](AppStateIconView& view) {
+            if (!units->clicks)
+                units->clicks = std::make_unique<AppTileClickHandler>(services.platform->executor().main(), *facade,
+                                                                      clickServices(services, view));
+            AppStateIconUnitBinding::tap(*units->clicks)(view);
+        });
+    // The tile keeps its units through this call.
+    bound.disappeared = [set, disappeared = std::move(bound.disappeared)](AppStateIconView& view) {
+        if (disappeared) disappeared(view);
+    };
+    return bound;
+}
+
+}  // namespace varomint

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/icons/AppStateIconFields.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconUnits.h"
+#include "VaroMint_Pro/dock/model/DockPosition.h"
+
+#include "Platform/screens/Screen.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+class Platform;
+}
+namespace quellarix {
+class Quellarix;
+}
+
+namespace varomint {
+
+class ActiveWindowHider;
+class DockExpansionController;
+class DockFrameRegistry;
+class DockIconHoverSuppression;
+class DockScrollRouter;
+class DockSelectionState;
+class MagnificationCoordinator;
+class PanelCoordinator;
+class PinchGestureMonitor;
+class SwitcherCaptureRequests;
+class VaroMintService;
+class WindowCycler;
+
+// Builds the behaviour units of one application tile — its preview road, its gestures and its
+// click decisions — and binds them to the tile. The units are kept by the tile's own calls, so
+// they live exactly as long as the tile. [main]
+struct AppTileUnits {
+    // The dock's services the units reach; unset ones are not used.
+    struct Services {
+        platform::Platform* platform = nullptr;
+        quellarix::Quellarix* facade = nullptr;
+        QPointer<VaroMintService> service;
+        QPointer<PanelCoordinator> panel;
+        DockFrameRegistry* frameRegistry = nullptr;
+        std::optional<platform::Screen> screen;
+        DockPosition dockPosition = DockPosition::bottom;
+        MagnificationCoordinator* magnificationCoordinator = nullptr;
+        DockIconHoverSuppression* hoverSuppression = nullptr;
+        SwitcherCaptureRequests* captures = nullptr;  // the service's queue unless set
+        QPointer<DockScrollRouter> scrollRouter;
+        QPointer<DockExpansionController> expansionController;
+        QPointer<DockSelectionState> selection;
+        QPointer<ActiveWindowHider> activeWindowHider;
+        PinchGestureMonitor* pinchMonitor = nullptr;
+        std::weak_ptr<WindowCycler> cycler;
+        std::function<void()> gestureHaptic;
+        std::function<bool()> isPointerInsideDockWindow;
+    };
+
+    static AppStateIconUnits build(const Services& services, const AppStateIconFields& fields);
+};
+
+}  // namespace varomint

@@ -1,0 +1,229 @@
+#include "VaroMint_Pro/dockview/DockRootViewFixture.h"
+
+#include "Platform/files/Locations.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimInput.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
+#include "VaroMint_Pro/settings/DebugModeObservation.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+
+#include <functional>
+
+namespace dockview_test {
+namespace {
+
+using namespace docklaunch_test;
+
+const QString kMailID = QStringLiteral("com.apple.mail");
+const QString kSafariID = QStringLiteral("com.apple.Safari");
+const QString kTerminalID = QStringLiteral("com.apple.Terminal");
+const QString kTextEditID = QStringLiteral("com.apple.TextEdit");
+const QString kNotesBundle = QStringLiteral("com.example.Notes");  // pinned, never started
+
+// The dock view over the desk with the debug log on; tiles are hovered and clicked as the
+// pointer would.
+class DockRootViewAppTilesTest : public DockRootViewTest {
+public:
+    using DockDeskTest::desk;
+
+    DockRootViewAppTilesTest() {
+        sim.platform().defaults().standard().set(QStringLiteral("debugModeEnabled"), true);
+        log = std::make_unique<DebugLog>(sim.platform());
+        log->install();
+        startDebugModeObservation(*log);
+        log->beginSession();
+        settle();
+        linesBefore = loggedLines().size();
+    }
+    ~DockRootViewAppTilesTest() override {
+        window.reset();
+        log.reset();
+    }
+
+    void pinDesk() {
+        pin({app(kTerminalID, QStringLiteral("Terminal")), app(kSafariID, QStringLiteral("Safari")),
+             app(kMailID, QStringLiteral("Mail")), app(kTextEditID, QStringLiteral("TextEdit")),
+             app(kNotesBundle, QStringLiteral("Notes"))});
+    }
+
+    AppStateIconView* tile(const QString& bundle) const {
+        for (AppStateIconView* view : container->dockView()->findChildren<AppStateIconView*>())
+            if (view->fields().state.bundleIdentifier == bundle && view->fields().state.pinnedItem) return view;
+        return nullptr;
+    }
+    void hover(AppStateIconView& view, bool inside) {
+        const DockRootView& dock = *static_cast<DockRootView*>(container->dockView());
+        const std::optional<QRectF> frame = dock.inputs().frameRegistry->screenFrame(view.iconId());
+        ASSERT_TRUE(frame);
+        sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
+        for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&view.dockIcon())}) {
+            if (inside) {
+                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+                QCoreApplication::sendEvent(target, &enter);
+            } else {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(target, &leave);
+            }
+        }
+    }
+    void click(AppStateIconView& view) {
+        const QPointF at = QRectF(view.dockIcon().rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, view.dockIcon().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&view.dockIcon(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view.dockIcon().mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view.dockIcon(), &release);
+        advance(500ms);
+        settle();
+    }
+
+    QStringList loggedLines() {
+        if (log) log->flushAndSync();
+        QFile file(sim.platform().locations().temporary().value_or(QString()) + QStringLiteral("/VaroMintPro-Debug.log"));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // The lines since the fixture started that carry one of `tags`, from the tag on, in order.
+    QStringList lines(const QStringList& tags) {
+        QStringList out;
+        for (const QString& line : loggedLines().mid(linesBefore)) {
+            for (const QString& tag : tags) {
+                if (const qsizetype at = line.indexOf(tag); at >= 0) {
+                    out << line.mid(at);
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+    bool minimized(quint32 window) { return desk().window(window).value_or(platform::sim::WindowState{}).minimized; }
+    qsizetype reopens(qint32 pid) {
+        qsizetype n = 0;
+        for (const auto& e : desk().journal().entries(QStringLiteral("workspace.reopen")))
+            if (e.fields.value(QStringLiteral("pid")).toInteger() == pid) ++n;
+        return n;
+    }
+
+    std::unique_ptr<DebugLog> log;
+    qsizetype linesBefore = 0;
+};
+
+// Resting on a running application's tile asks for its previews: fetched, captured, then shown
+// in the shared panel anchored at the tile; leaving the tile lets the panel go.
+TEST_F(DockRootViewAppTilesTest, RestingOnATileShowsItsPreviewsInTheSharedPanel) {
+    defaults().set(K::enableWindowPreviews(), true);
+    defaults().set(K::hoverToActivate(), true);
+    previews.startTracking();
+    advance(1s);
+    pinDesk();
+    show();
+    AppStateIconView* safari = tile(kSafariID);
+    ASSERT_TRUE(safari);
+    hover(*safari, true);
+    advance(1s);
+    settle();
+    sim.processQtEvents();
+    EXPECT_EQ(panel.currentlyDisplayedID(), safari->iconId());
+
+    const QStringList preview = lines({QStringLiteral("[DockPreview]")});
+    ASSERT_EQ(preview.size(), 2) << preview.join(u'\n').toStdString();
+    EXPECT_TRUE(preview[0].startsWith(QStringLiteral("[DockPreview] fetched - count=2")));
+    EXPECT_EQ(preview[1], QStringLiteral("[DockPreview] showPanel - count=2"));
+    const QStringList shown = lines({QStringLiteral("[Preview] showPanel")});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("iconId=") + safari->iconId()));
+    picture(QStringLiteral("hovered-previews"));
+
+    hover(*safari, false);
+    advance(2s);
+    settle();
+    sim.processQtEvents();
+    EXPECT_NE(panel.currentlyDisplayedID(), safari->iconId());
+}
+
+// A click on a tile of the dock view follows the click decisions for what the application has.
+struct ClickCase {
+    const char* name;
+    const QString* bundle;
+    DockClickAction action;
+    std::function<void(DockRootViewAppTilesTest&)> arrange;
+    int clicks;
+    QStringList lines;  // the "[AppTap]" and "[WindowCycler]" lines, from the tag on, as prefixes
+    std::function<void(DockRootViewAppTilesTest&, AppStateIconView&)> check;
+};
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
+
+class DockRootViewClicks : public DockRootViewAppTilesTest, public ::testing::WithParamInterface<ClickCase> {};
+
+const auto nothing = [](DockRootViewAppTilesTest&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Decisions, DockRootViewClicks,
+    ::testing::Values(
+        ClickCase{"oneWindow", &kTerminalID, DockClickAction::cycleWindows, nothing, 1,
+                  {QStringLiteral("[AppTap] running app tap - key=com.apple.Terminal pid=610 isActive=false isHidden=false windowCount=1"),
+                   QStringLiteral("[WindowCycler] focus - key=com.apple.Terminal windowId=1401 index=0 count=1")},
+                  [](DockRootViewAppTilesTest& f, AppStateIconView&) {
+                      EXPECT_EQ(f.desk().frontmostPid(), kTerminal);
+                      EXPECT_EQ(f.desk().focusedWindow(kTerminal), 1401u);
+                  }},
+        ClickCase{"severalWindows", &kSafariID, DockClickAction::cycleWindows, nothing, 2,
+                  {QStringLiteral("[AppTap] running app tap - key=com.apple.Safari pid=523 isActive=false isHidden=false windowCount=2"),
+                   QStringLiteral("[WindowCycler] focus - key=com.apple.Safari windowId="),
+                   QStringLiteral("[AppTap] running app tap - key=com.apple.Safari pid=523 isActive=true isHidden=false windowCount=2"),
+                   QStringLiteral("[WindowCycler] focus - key=com.apple.Safari windowId=")},
+                  [](DockRootViewAppTilesTest& f, AppStateIconView&) {
+                      // The second click brought the other window forward.
+                      EXPECT_EQ(f.desk().frontmostPid(), kSafari);
+                      const QStringList focus = f.lines({QStringLiteral("[WindowCycler] focus")});
+                      ASSERT_EQ(focus.size(), 2);
+                      EXPECT_NE(focus[0], focus[1]);
+                      EXPECT_TRUE(focus[1].contains(QStringLiteral("index=1")));
+                  }},
+        ClickCase{"minimized", &kMailID, DockClickAction::minimize, nothing, 1,
+                  {QStringLiteral("[AppTap] running app tap - key=com.apple.mail pid=412 isActive=true"),
+                   QStringLiteral("[AppTap] restoreAppWindows - key=com.apple.mail action=minimize")},
+                  [](DockRootViewAppTilesTest& f, AppStateIconView&) { EXPECT_FALSE(f.minimized(kDraft)); }},
+        ClickCase{"hidden", &kSafariID, DockClickAction::hide,
+                  [](DockRootViewAppTilesTest& f) { f.desk().setApplicationHidden(kSafari, true); }, 1,
+                  {QStringLiteral("[AppTap] running app tap - key=com.apple.Safari pid=523 isActive=false isHidden=true"),
+                   QStringLiteral("[AppTap] restoreAppWindows - key=com.apple.Safari action=hide")},
+                  [](DockRootViewAppTilesTest& f, AppStateIconView&) {
+                      EXPECT_FALSE(f.desk().application(kSafari)->hidden);
+                      EXPECT_EQ(f.desk().frontmostPid(), kSafari);
+                  }},
+        ClickCase{"noWindows", &kTextEditID, DockClickAction::cycleWindows, nothing, 1,
+                  {QStringLiteral("[AppTap] reopen (no windows) - key=com.apple.TextEdit pid=655")},
+                  [](DockRootViewAppTilesTest& f, AppStateIconView&) { EXPECT_EQ(f.reopens(kTextEdit), 1); }},
+        ClickCase{"notRunning", &kNotesBundle, DockClickAction::cycleWindows, nothing, 1,
+                  {QStringLiteral("[AppTap] launch (not running) - key=")},
+                  [](DockRootViewAppTilesTest&, AppStateIconView& tile) {
+                      EXPECT_TRUE(tile.optimisticLaunch().isLaunching());
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DockRootViewClicks, AClickFollowsTheClickDecisions) {
+    const ClickCase& c = GetParam();
+    defaults().set(K::dockClickAction(), c.action);
+    c.arrange(*this);
+    settle();
+    pinDesk();
+    show();
+    AppStateIconView* target = tile(*c.bundle);
+    ASSERT_TRUE(target);
+    for (int i = 0; i < c.clicks; ++i) click(*target);
+    const QStringList got = lines({QStringLiteral("[AppTap]"), QStringLiteral("[WindowCycler]")});
+    ASSERT_EQ(got.size(), c.lines.size()) << got.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < got.size(); ++i)
+        EXPECT_TRUE(got[i].startsWith(c.lines[i])) << got[i].toStdString() << "\nwanted " << c.lines[i].toStdString();
+    c.check(*this, *target);
+}
+
+}  // namespace
+}  // namespace dockview_test
