@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
+#include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
@@ -155,6 +156,10 @@ void DockRootView::createRow() {
                            {.expansionController = inputs_.expansionController,
                             .compactControls = inputs_.settings.compactProfileButton},
                            this);
+    if (inputs_.magnificationCoordinator) {
+        rowMagnification_ = std::make_unique<DockRowMagnificationGeometry>(*inputs_.magnificationCoordinator);
+        row_->setMagnificationGeometry(rowMagnification_.get());
+    }
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
 }
@@ -334,6 +339,10 @@ void DockRootView::rebuildRow() {
          .selectionState = inputs_.dockSelectionState,
          .activeProfileId = now.profileId,
          .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); }});
+    if (rowMagnification_)
+        rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
+                                       .dockStyle = inputs_.settings.dockStyle,
+                                       .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room);
     // The dock is as large as its row; what the row lets overflow it (magnified tiles) lies
     // beyond the dock's padding.

@@ -28,6 +28,7 @@ class DockIconSources;
 class DockProfileEditor;
 class DockSectionTiles;
 class ProfileEditTileFactory;
+class DockRowMagnificationGeometry;
 class DockRowView;
 class DockSlotRegistry;
 class HandoffItemsObserver;
@@ -132,6 +133,7 @@ private:
     DockProfileEditor* editor_ = nullptr;  // child
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
+    std::unique_ptr<DockRowMagnificationGeometry> rowMagnification_;  // tells the coordinator where the row lies
 };
 
 }  // namespace varomint
