@@ -859,7 +859,7 @@ void DockContainerView::relayout() {
     const QRect aligned = dockFrame.toRect();
     // The slide moves what is drawn; the frames reported stay where the dock belongs.
     const QRect slid = aligned.translated(slideOffset_.toPoint());
-    dockView_->setGeometry(slid);
+    dockView_->setGeometry(slid.marginsAdded(dockView_->drawingOverflow()));
     if (background_) background_->setGeometry(slid);
     updateOpaqueOutline();
     if (tooltipOverlay_) {

@@ -36,14 +36,23 @@ protected:
     QList<MagnificationContainer*> tiles(const DockRootView& view) const {
         QList<MagnificationContainer*> list = view.row()->findChildren<MagnificationContainer*>();
         list.removeIf([](const MagnificationContainer* c) { return !c->isVisible() || !c->config().magnifies; });
-        std::sort(list.begin(), list.end(), [this](auto* a, auto* b) { return centre(a).x() < centre(b).x(); });
+        std::sort(list.begin(), list.end(), [this](auto* a, auto* b) {
+            return horizontal(a) ? centre(a).x() < centre(b).x() : centre(a).y() < centre(b).y();
+        });
         return list;
     }
     QPointF centre(const QWidget* w) const { return QRectF(w->mapTo(window.get(), QPoint()), w->size()).center(); }
+    // Where the tile is drawn now, in the window.
+    QRectF drawn(MagnificationContainer* tile) const {
+        MagnificationLayerHost* host = tile->layerHost();
+        return host->drawnRect().translated(QPointF(host->mapTo(window.get(), QPoint())));
+    }
+    static bool horizontal(const MagnificationContainer* tile) { return isHorizontal(tile->config().dockPosition); }
 
     // How much larger than at rest a tile is drawn now.
     static double drawnScale(MagnificationContainer* tile) {
-        return tile->layerHost()->drawnRect().width() / tile->layerHost()->width();
+        const QRectF r = tile->layerHost()->drawnRect();
+        return horizontal(tile) ? r.width() / tile->layerHost()->width() : r.height() / tile->layerHost()->height();
     }
 
     // The pointer at `p` in the dock window's coordinates.
@@ -140,6 +149,60 @@ TEST_F(DockRootViewMagnificationTest, TilesComingAndGoingRegisterAndRetireTheirS
     for (MagnificationContainer* tile : tiles(view))
         EXPECT_NEAR(m.registry().activeSlot(tile->config().id)->centerAxis, centre(tile).x() - m.viewportFrame().left(), 0.5);
 }
+
+// At each edge and at the default and the largest scale, the tile under the pointer is drawn
+// at that scale, away from the screen edge, and whole inside the dock window.
+struct MagnifiedEdge {
+    DockPosition edge;
+    double scale;
+};
+
+class DockRootViewMagnifiedEdges : public DockRootViewMagnificationTest,
+                                   public ::testing::WithParamInterface<MagnifiedEdge> {};
+
+TEST_P(DockRootViewMagnifiedEdges, TheTileUnderThePointerIsDrawnWholeAtItsScale) {
+    const MagnifiedEdge c = GetParam();
+    defaults().set(K::magnificationScale(), c.scale);
+    pinFive();
+    const bool across = isHorizontal(c.edge);
+    DockRootView& view = show(across ? QRectF(0, 0, 1512, 260) : QRectF(0, 0, 260, 982), c.edge);
+    advance(1s);
+    const QList<MagnificationContainer*> row = tiles(view);
+    ASSERT_GE(row.size(), 5);
+    MagnificationContainer* under = row[2];
+    const QRectF rest = drawn(under);
+    pointAt(centre(under));
+    const QRectF big = drawn(under);
+    EXPECT_NEAR(drawnScale(under), c.scale, 0.05);
+    // It grows away from the screen edge: its side toward the edge stays.
+    switch (c.edge) {
+    case DockPosition::bottom: EXPECT_NEAR(big.bottom(), rest.bottom(), 1); break;
+    case DockPosition::top: EXPECT_NEAR(big.top(), rest.top(), 1); break;
+    case DockPosition::left: EXPECT_NEAR(big.left(), rest.left(), 1); break;
+    case DockPosition::right: EXPECT_NEAR(big.right(), rest.right(), 1); break;
+    }
+    EXPECT_TRUE(QRectF(window->rect()).contains(big)) << big.x() << "," << big.y() << " " << big.width();
+    // And it is drawn there: its far part, beyond where the dock lies at rest, is not the
+    // window's empty ground.
+    sim.processQtEvents();
+    const QImage shot = window->grab().toImage();
+    const double dpr = shot.devicePixelRatio();
+    QPointF far = big.center();
+    switch (c.edge) {
+    case DockPosition::bottom: far.setY(big.top() + big.height() * 0.15); break;
+    case DockPosition::top: far.setY(big.bottom() - big.height() * 0.15); break;
+    case DockPosition::left: far.setX(big.right() - big.width() * 0.15); break;
+    case DockPosition::right: far.setX(big.left() + big.width() * 0.15); break;
+    }
+    const QPointF ground = across ? QPointF(2, far.y()) : QPointF(far.x(), 2);
+    EXPECT_NE(shot.pixelColor((far * dpr).toPoint()), shot.pixelColor((ground * dpr).toPoint()));
+    picture(QStringLiteral("magnified-%1-%2").arg(int(c.edge)).arg(c.scale));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DockRootViewMagnifiedEdges,
+                         ::testing::Values(MagnifiedEdge{DockPosition::bottom, 1.6}, MagnifiedEdge{DockPosition::bottom, 3.0},
+                                           MagnifiedEdge{DockPosition::left, 1.6}, MagnifiedEdge{DockPosition::left, 3.0},
+                                           MagnifiedEdge{DockPosition::right, 1.6}, MagnifiedEdge{DockPosition::right, 3.0}));
 
 }  // namespace
 }  // namespace dockview_test

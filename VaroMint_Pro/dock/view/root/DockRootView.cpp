@@ -347,11 +347,17 @@ void DockRootView::rebuildRow() {
     // The dock is as large as its row; what the row lets overflow it (magnified tiles) lies
     // beyond the dock's padding.
     const QMarginsF overflow = row_->overflowMargins();
-    row_->setGeometry(QRect(QPoint(int(padding - std::ceil(overflow.left())), int(padding - std::ceil(overflow.top()))),
+    const auto beyond = [padding](double reach) { return std::max(0, int(std::ceil(reach)) - int(padding)); };
+    const QMargins drawn(beyond(overflow.left()), beyond(overflow.top()), beyond(overflow.right()),
+                         beyond(overflow.bottom()));
+    // This widget reaches past the dock's frame by what the row draws beyond it.
+    row_->setGeometry(QRect(QPoint(drawn.left() + int(padding - std::ceil(overflow.left())),
+                                   drawn.top() + int(padding - std::ceil(overflow.top()))),
                             row_->sizeHint()));
     const QSize size = row_->geometry().size.toSize() + QSize(int(2 * padding), int(2 * padding));
-    if (size != sizeHint()) {
+    if (size != sizeHint() || drawn != overflow_) {
         rowSize_ = size;
+        overflow_ = drawn;
         updateGeometry();
         // The container places its view again when the view asks for a new layout.
         QEvent layout(QEvent::LayoutRequest);
@@ -359,7 +365,8 @@ void DockRootView::rebuildRow() {
     }
     followTooltips();
     if (inputs_.onIconsFrameChange && window())
-        inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(int(padding), int(padding)))),
+        inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(overflow_.left() + int(padding),
+                                                                          overflow_.top() + int(padding)))),
                                           row_->geometry().size));
 }
 

@@ -60,6 +60,7 @@ public:
     void refresh(DockIconRefreshOptions options, std::function<void()> completion = {});
     const std::optional<bool>& runningAppsVisible() const { return runningAppsVisible_; }
     DockRowView* row() const { return row_; }
+    QMargins drawingOverflow() const override { return overflow_; }
     DockProfileEditor* profileEditor() const { return editor_; }
 
     // Keyboard navigation.
@@ -133,6 +134,7 @@ private:
     DockProfileEditor* editor_ = nullptr;  // child
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
+    QMargins overflow_;  // what the row draws beyond the dock's frame
     std::unique_ptr<DockRowMagnificationGeometry> rowMagnification_;  // tells the coordinator where the row lies
 };
 
