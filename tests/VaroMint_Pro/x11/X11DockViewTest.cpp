@@ -130,18 +130,33 @@ void screenshot(XSession& x, const QString& name) {
     EXPECT_TRUE(shot && shot->waitForExit(20s) == 0) << "imagemagick's import is installed";
 }
 
+// The built program with its default settings on a private X server, the pointer in a corner.
+struct RunningProgram {
+    XSession x;
+    std::unique_ptr<Server> server;
+    varomint::test::ProgramHome home;
+    std::unique_ptr<ChildProcess> program;
+
+    void start() {
+        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+        server = std::make_unique<Server>(x.display());
+        ASSERT_TRUE(server->ok());
+        ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+        x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
+        program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
+                                      ChildProcess::StandardError::kept);
+        ASSERT_NE(program, nullptr);
+    }
+};
+
 // The built program with its default settings on a private X server: an xterm started after it
 // gets a tile in the running section, which leaves when the xterm closes.
 TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
-    XSession x;
-    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
-    Server server(x.display());
-    ASSERT_TRUE(server.ok());
-    varomint::test::ProgramHome home;
-    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
-    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                             ChildProcess::StandardError::kept);
-    ASSERT_NE(program, nullptr);
+    RunningProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    XSession& x = run.x;
+    Server& server = *run.server;
+    const auto& program = run.program;
     const qint64 pid = program->processId();
 
     const std::optional<int> before = settledWidth(server, pid, 30s);
@@ -183,16 +198,11 @@ std::optional<int> drawnTop(Server& server, const QRect& area, QRgb ground) {
 // The pointer moved onto the dock magnifies the icon under it, drawn taller than the dock; the
 // pointer gone, every icon is drawn at rest again.
 TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
-    XSession x;
-    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
-    Server server(x.display());
-    ASSERT_TRUE(server.ok());
-    varomint::test::ProgramHome home;
-    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
-    x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
-    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                             ChildProcess::StandardError::kept);
-    ASSERT_NE(program, nullptr);
+    RunningProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    XSession& x = run.x;
+    Server& server = *run.server;
+    const auto& program = run.program;
     const qint64 pid = program->processId();
     ASSERT_TRUE(settledWidth(server, pid, 30s)) << "the program maps its dock";
     const QRect outline = *server.dockOutline(pid);
