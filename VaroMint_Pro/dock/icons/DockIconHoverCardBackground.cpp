@@ -3,8 +3,6 @@
 #include "VaroMint_Pro/dock/icons/DockHoverSpring.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 
-#include <QGraphicsOpacityEffect>
-
 namespace varomint {
 
 Qt::Edge screenEdge(DockPosition position) {
@@ -27,11 +25,10 @@ DockIconHoverCardBackground::DockIconHoverCardBackground(DockIconHoverState* hov
                                                          QWidget* parent)
     : DockCardBackground(inputs.cardState, hoverState && hoverState->isHovered(), inputs.cornerRadius, parent),
       hoverState_(hoverState),
-      opacity_(new QGraphicsOpacityEffect(this)),
+      // Faded while painting: an opacity effect here would nest inside the tile's own effects.
       shown_(isShown(inputs, hoverState && hoverState->isHovered()) ? 1 : 0,
-             [this](double value) { opacity_->setOpacity(value); }) {
-    opacity_->setOpacity(shown_.value());
-    setGraphicsEffect(opacity_);
+             [this](double value) { setFadeOpacity(value); }) {
+    setFadeOpacity(shown_.value());
     setInputs(inputs);
     if (hoverState_) {
         connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this](bool hovered) {

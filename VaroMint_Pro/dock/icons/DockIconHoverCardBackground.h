@@ -9,7 +9,6 @@
 #include <QList>
 #include <QPointer>
 
-class QGraphicsOpacityEffect;
 
 namespace varomint {
 
@@ -49,7 +48,6 @@ private:
 
     QPointer<DockIconHoverState> hoverState_;
     Inputs inputs_;
-    QGraphicsOpacityEffect* opacity_;  // owned by the widget
     AnimatedValue shown_;
 };
 

@@ -27,6 +27,7 @@
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/dock/window/services/DockView.h"
 #include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
+#include "VaroMint_Pro/ui/NamePill.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
@@ -594,6 +595,14 @@ void DockContainerView::updateOpaqueOutline() {
             outline = outline.united(icon);
         }
     }
+    // The name pill stands beyond the dock: a window cut to the dock alone would cut it away. It
+    // slides along the dock between tiles, so its whole band stays in.
+    if (const NamePill* pill = tooltipOverlay_ ? tooltipOverlay_->pill() : nullptr; pill && pill->isVisible()) {
+        const QRectF frame(QPointF(pill->mapTo(t, QPoint(0, 0))), QSizeF(pill->size()));
+        const bool horizontal = dockEdge() == DockPosition::bottom || dockEdge() == DockPosition::top;
+        outline.addRect(horizontal ? QRectF(0, frame.y(), t->width(), frame.height())
+                                   : QRectF(frame.x(), 0, frame.width(), t->height()));
+    }
     t->setOpaqueOutline(outline);
 }
 
@@ -630,6 +639,7 @@ TooltipGate DockContainerView::makeTooltipGate(const std::optional<TooltipData>&
 
 void DockContainerView::refreshTooltip() {
     if (tooltipOverlay_) tooltipOverlay_->setInputs(makeTooltipGate(tooltip_).overlayInputs());
+    updateOpaqueOutline();
 }
 
 // Lifecycle and settings.

@@ -169,9 +169,16 @@ void DockCardBackground::paint(QPainter& p, const QRectF& rect, DockCardState st
     p.restore();
 }
 
+void DockCardBackground::setFadeOpacity(double opacity) {
+    if (fadeOpacity_ == opacity) return;
+    fadeOpacity_ = opacity;
+    update();
+}
+
 void DockCardBackground::paintEvent(QPaintEvent*) {
+    if (fadeOpacity_ <= 0) return;
     QPainter p(this);
-    p.setOpacity(cardOpacity());
+    p.setOpacity(cardOpacity() * fadeOpacity_);
     paint(p, QRectF(rect()), state_, hover_.value(), cornerRadius_, strokeGapWidth_, strokeGapEdge_, opacityScale_,
           tintColors_, card_glimmer::isEnabled(*this), scheme_);
 }

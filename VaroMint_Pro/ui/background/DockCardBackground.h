@@ -38,6 +38,9 @@ public:
     // Only the first two are used; one colour gives a flat tint.
     void setTintColors(QList<QColor> colors);
     void setColorScheme(ColorScheme scheme);
+    // Fades the whole card while painting; nothing is painted at 0.
+    void setFadeOpacity(double opacity);
+    double fadeOpacity() const { return fadeOpacity_; }
 
     // The whole card's opacity: the pulse while launching, else 1.
     double cardOpacity() const;
@@ -71,6 +74,7 @@ private:
     double cornerRadius_;
     double strokeGapWidth_ = 0;
     Qt::Edge strokeGapEdge_ = Qt::BottomEdge;
+    double fadeOpacity_ = 1;
     double opacityScale_ = 1;
     QList<QColor> tintColors_;
     ColorScheme scheme_;

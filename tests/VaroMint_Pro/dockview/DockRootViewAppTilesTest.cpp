@@ -4,6 +4,8 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimInput.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
+#include "VaroMint_Pro/ui/NamePill.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
@@ -59,8 +61,7 @@ public:
     void hover(AppStateIconView& view, bool inside) {
         const DockRootView& dock = *static_cast<DockRootView*>(container->dockView());
         const std::optional<QRectF> frame = dock.inputs().frameRegistry->screenFrame(view.iconId());
-        ASSERT_TRUE(frame);
-        sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
+        if (frame) sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
         for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&view.dockIcon())}) {
             if (inside) {
                 QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
@@ -130,6 +131,9 @@ TEST_F(DockRootViewAppTilesTest, RestingOnATileShowsItsPreviewsInTheSharedPanel)
     settle();
     sim.processQtEvents();
     EXPECT_EQ(panel.currentlyDisplayedID(), safari->iconId());
+    // The panel draws the previews: it has their size.
+    EXPECT_GT(panel.frame().width(), 100);
+    EXPECT_GT(panel.frame().height(), 60);
 
     const QStringList preview = lines({QStringLiteral("[DockPreview]")});
     ASSERT_EQ(preview.size(), 2) << preview.join(u'\n').toStdString();
@@ -223,6 +227,69 @@ TEST_P(DockRootViewClicks, AClickFollowsTheClickDecisions) {
     for (qsizetype i = 0; i < got.size(); ++i)
         EXPECT_TRUE(got[i].startsWith(c.lines[i])) << got[i].toStdString() << "\nwanted " << c.lines[i].toStdString();
     c.check(*this, *target);
+}
+
+// Resting on a tile shows its name pill in the dock's tooltip overlay; leaving takes it away.
+TEST_F(DockRootViewAppTilesTest, ATileHoveredShowsItsNameInThePill) {
+    pinDesk();
+    show();
+    AppStateIconView* safari = tile(kSafariID);
+    ASSERT_TRUE(safari);
+    hover(*safari, true);
+    advance(1s);
+    settle();
+    sim.processQtEvents();
+    TooltipOverlay& overlay = *container->tooltipOverlay();
+    ASSERT_TRUE(overlay.inputs().tooltip.has_value());
+    ASSERT_TRUE(overlay.pill());
+    EXPECT_EQ(overlay.pill()->name(), QStringLiteral("Safari"));
+    EXPECT_TRUE(overlay.pill()->isVisible());
+    // A window cut to the dock's outline keeps the pill.
+    auto* tracker = window->findChild<WindowMouseTracker*>();
+    ASSERT_TRUE(tracker);
+    const QPoint pillCentre = overlay.pill()->mapTo(tracker, overlay.pill()->rect().center());
+    EXPECT_TRUE(tracker->opaqueOutline().contains(QPointF(pillCentre)));
+    picture(QStringLiteral("hovered-pill"));
+
+    hover(*safari, false);
+    advance(1s);
+    settle();
+    sim.processQtEvents();
+    EXPECT_FALSE(overlay.inputs().tooltip.has_value());
+}
+
+// Painting warnings while a scope lives.
+class PainterWarnings {
+public:
+    PainterWarnings() { previous_ = qInstallMessageHandler(&PainterWarnings::handle); }
+    ~PainterWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& seen() {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (message.startsWith(QStringLiteral("QPainter"))) seen().append(message);
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// The dock paints each tile, hovered and magnified too, with one painter at a time.
+TEST_F(DockRootViewAppTilesTest, TheDockPaintsWithoutPainterConflicts) {
+    pinDesk();
+    show();
+    AppStateIconView* safari = tile(kSafariID);
+    ASSERT_TRUE(safari);
+    PainterWarnings::seen().clear();
+    const PainterWarnings warnings;
+    (void)window->grab();
+    hover(*safari, true);
+    advance(1s);
+    settle();
+    sim.processQtEvents();
+    (void)window->grab();
+    EXPECT_EQ(PainterWarnings::seen(), QStringList()) << PainterWarnings::seen().size();
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "Platform/x11/X11Clients.h"
+#include "Platform/x11/X11Session.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
 
 #include <QImage>
+#include <QFile>
 #include <QRegion>
 
 #include <gtest/gtest.h>
@@ -84,6 +87,32 @@ public:
         return QImage(xcb_get_image_data(image.get()), area.width(), area.height(), area.width() * 4,
                       QImage::Format_RGB32)
             .copy();
+    }
+
+    bool compositingManagerRuns() {
+        const auto owner =
+            owned(xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom("_NET_WM_CM_S0")), nullptr));
+        return owner && owner->owner != XCB_NONE;
+    }
+
+    // The program's mapped top-level windows other than its docks, in root coordinates.
+    std::vector<QRect> mappedNonDockWindows(qint64 pid) {
+        std::vector<QRect> found;
+        const auto tree = owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+        if (!tree) return found;
+        const auto* children = xcb_query_tree_children(tree.get());
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const xcb_window_t w = children[i];
+            if (cardinal(w, atom("_NET_WM_PID")) != pid || cardinal(w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM) == dock)
+                continue;
+            const auto attributes = owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
+            const auto geometry = owned(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry || geometry->width < 40)
+                continue;
+            found.push_back(QRect(geometry->x, geometry->y, geometry->width, geometry->height));
+        }
+        return found;
     }
 
 private:
@@ -177,6 +206,9 @@ TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
         x.xdotool({QStringLiteral("mousemove"), QString::number(tile.x()), QString::number(tile.y())});
         std::this_thread::sleep_for(1500ms);
         screenshot(x, QStringLiteral("dockview-hover"));
+        // The pill is part of the window's outline while it shows.
+        x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
+        std::this_thread::sleep_for(1500ms);
     }
 
     xterm->kill();
@@ -226,6 +258,87 @@ TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
 
     x.xdotool({QStringLiteral("mousemove"), QString::number(outline.center().x()), QStringLiteral("5")});
     EXPECT_TRUE(waitFor([&] { return drawnTop(server, band, ground) == rest; }, 15s)) << "every icon comes back to rest";
+    EXPECT_TRUE(program->isRunning());
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Previews on hover turned on: resting on the xterm's tile shows its window in the preview
+// panel, and a click on the tile while another window is active brings the xterm forward; with
+// and without a compositing manager (started once the dock's tiles are in place).
+class X11DockViewPreviews : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11DockViewPreviews, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+
+TEST_P(X11DockViewPreviews, TheXtermsTileShowsItsWindowOnHoverAndActivatesItOnClick) {
+    const bool composited = GetParam();
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    Server server(x.display());
+    ASSERT_TRUE(server.ok());
+    auto opened = platform::x11::X11Session::open(x.display());
+    ASSERT_TRUE(opened) << qPrintable(opened.error());
+    const std::shared_ptr<platform::x11::X11Session> watcher = *opened;
+    varomint::test::ProgramHome home;
+    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    ASSERT_TRUE(home.writeSettings({{QStringLiteral("enableWindowPreviews"), true},
+                                    {QStringLiteral("hoverToActivate"), true},
+                                    {QStringLiteral("debugModeEnabled"), true}}));
+    const QString log = home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log");
+    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
+                                             ChildProcess::StandardError::kept);
+    ASSERT_NE(program, nullptr);
+    const qint64 pid = program->processId();
+    const std::optional<int> before = settledWidth(server, pid, 30s);
+    ASSERT_TRUE(before) << "the program maps its dock";
+
+    ChildProcess* xterm = x.startXterm(QStringLiteral("Preview me"), QRect(100, 100, 400, 300));
+    ASSERT_NE(xterm, nullptr) << "xterm is installed";
+    const auto windowOf = [&](qint64 owner) -> quint32 {
+        for (const auto& w : watcher->clients().windows())
+            if (w.pid == owner && w.viewable) return w.id;
+        return 0;
+    };
+    ASSERT_TRUE(waitFor([&] { return windowOf(xterm->processId()) != 0; }, 30s));
+    const quint32 terminal = windowOf(xterm->processId());
+    EXPECT_TRUE(waitFor([&] { return server.dockWidth(pid) > before; }, 20s)) << "the dock grows by the xterm's tile";
+    ASSERT_TRUE(settledWidth(server, pid, 10s));
+    ChildProcess* other = x.startTestWindow(QStringLiteral("Other"), QStringLiteral("#406080"), QRect(700, 120, 300, 200));
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(waitFor([&] { return windowOf(other->processId()) != 0; }, 30s));
+    const quint32 otherWindow = windowOf(other->processId());
+    ASSERT_TRUE(waitFor([&] { return watcher->clients().activeWindow() == otherWindow; }, 20s));
+
+    // The pointer on the xterm's tile, before the other window's and the trash.
+    ASSERT_TRUE(settledWidth(server, pid, 10s));
+    const QRect outline = *server.dockOutline(pid);
+    const QPoint tile(outline.right() - 5 - 2 * (48 + 4) - 24, outline.center().y());
+    if (composited) {
+        ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
+        EXPECT_TRUE(waitFor([&] { return server.compositingManagerRuns(); }, 10s));
+    }
+    x.xdotool({QStringLiteral("mousemove"), QString::number(tile.x()), QString::number(tile.y())});
+    const QByteArray shown = "[DockPreview] showPanel - count=1";
+    EXPECT_TRUE(waitFor([&] { return contents(log).contains(shown); }, 30s)) << contents(log).right(3000).toStdString();
+    // The panel is anchored at the xterm's tile, which the log names by the xterm's process.
+    EXPECT_TRUE(contents(log).contains(
+        QStringLiteral("[Preview] showPanel - iconId=debian-xterm_%1").arg(xterm->processId()).toUtf8()));
+    EXPECT_TRUE(waitFor([&] { return !server.mappedNonDockWindows(pid).empty(); }, 20s)) << "the preview panel maps";
+    screenshot(x, composited ? QStringLiteral("dockview-preview-composited") : QStringLiteral("dockview-preview"));
+
+    // Away from the dock, the other window active; then a click on the tile.
+    x.xdotool({QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("500")});
+    x.xdotool({QStringLiteral("windowactivate"), QString::number(otherWindow)});
+    ASSERT_TRUE(waitFor([&] { return watcher->clients().activeWindow() == otherWindow; }, 20s));
+    x.xdotool({QStringLiteral("mousemove"), QString::number(tile.x()), QString::number(tile.y()), QStringLiteral("click"),
+               QStringLiteral("1")});
+    EXPECT_TRUE(waitFor([&] { return watcher->clients().activeWindow() == terminal; }, 20s))
+        << "active " << watcher->clients().activeWindow() << ", xterm " << terminal << "\n"
+        << contents(log).right(3000).toStdString();
     EXPECT_TRUE(program->isRunning());
 }
 

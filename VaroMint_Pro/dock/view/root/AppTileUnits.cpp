@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
@@ -85,6 +86,7 @@ AppStateIconUnits AppTileUnits::build(const Services& s, const AppStateIconField
             .magnificationCoordinator = s.magnificationCoordinator,
             .hoverSuppression = s.hoverSuppression,
             .captures = s.captures,
+            .viewFactory = standardPreviewPanelView(),
             .registerScrollGestures = [units] { units->gestures->armGestures(); },
             .unregisterScrollGestures = [units] { units->gestures->disarmGestures(); },
             .resetWindowCycler = [cycler] {
