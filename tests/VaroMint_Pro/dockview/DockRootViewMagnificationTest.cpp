@@ -182,6 +182,13 @@ TEST_P(DockRootViewMagnifiedEdges, TheTileUnderThePointerIsDrawnWholeAtItsScale)
     case DockPosition::right: EXPECT_NEAR(big.right(), rest.right(), 1); break;
     }
     EXPECT_TRUE(QRectF(window->rect()).contains(big)) << big.x() << "," << big.y() << " " << big.width();
+    // No widget around a tile cuts its drawing: neither its row's ends nor the dock view.
+    for (MagnificationContainer* tile : row) {
+        const QRectF r = drawn(tile).adjusted(1, 1, -1, -1);
+        for (QWidget* w = tile->parentWidget(); w && w != window.get(); w = w->parentWidget())
+            EXPECT_TRUE(QRectF(QPointF(w->mapTo(window.get(), QPoint())), QSizeF(w->size())).contains(r))
+                << tile->config().id.toStdString() << " in " << w->metaObject()->className();
+    }
     // And it is drawn there: its far part, beyond where the dock lies at rest, is not the
     // window's empty ground.
     sim.processQtEvents();
@@ -196,13 +203,19 @@ TEST_P(DockRootViewMagnifiedEdges, TheTileUnderThePointerIsDrawnWholeAtItsScale)
     }
     const QPointF ground = across ? QPointF(2, far.y()) : QPointF(far.x(), 2);
     EXPECT_NE(shot.pixelColor((far * dpr).toPoint()), shot.pixelColor((ground * dpr).toPoint()));
-    picture(QStringLiteral("magnified-%1-%2").arg(int(c.edge)).arg(c.scale));
+    picture(QStringLiteral("magnified-%1-%2").arg(int(c.edge)).arg(c.scale));  // edge number, scale
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, DockRootViewMagnifiedEdges,
                          ::testing::Values(MagnifiedEdge{DockPosition::bottom, 1.6}, MagnifiedEdge{DockPosition::bottom, 3.0},
                                            MagnifiedEdge{DockPosition::left, 1.6}, MagnifiedEdge{DockPosition::left, 3.0},
-                                           MagnifiedEdge{DockPosition::right, 1.6}, MagnifiedEdge{DockPosition::right, 3.0}));
+                                           MagnifiedEdge{DockPosition::right, 1.6}, MagnifiedEdge{DockPosition::right, 3.0}),
+                         [](const auto& info) {
+                             const char* edge = info.param.edge == DockPosition::bottom ? "bottom"
+                                                : info.param.edge == DockPosition::left ? "left"
+                                                                                        : "right";
+                             return std::string(edge) + (info.param.scale < 2 ? "_default" : "_largest");
+                         });
 
 }  // namespace
 }  // namespace dockview_test

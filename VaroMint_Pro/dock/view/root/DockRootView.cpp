@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
+#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
@@ -159,6 +160,13 @@ void DockRootView::createRow() {
     if (inputs_.magnificationCoordinator) {
         rowMagnification_ = std::make_unique<DockRowMagnificationGeometry>(*inputs_.magnificationCoordinator);
         row_->setMagnificationGeometry(rowMagnification_.get());
+        // The row's ends spread with the magnified icons, so that those near an end are not cut.
+        const DockMagnificationState* state = &inputs_.magnificationCoordinator->state();
+        connect(state, &DockMagnificationState::changed, row_, [this, state] {
+            row_->setMaskSpread(state->leadingExpansion(), state->trailingExpansion(), state->leadingInnerOcclusion(),
+                                state->trailingInnerOcclusion());
+            placeRow();
+        });
     }
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
@@ -344,6 +352,11 @@ void DockRootView::rebuildRow() {
                                        .dockStyle = inputs_.settings.dockStyle,
                                        .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room);
+    placeRow();
+}
+
+void DockRootView::placeRow() {
+    const double padding = DockViewRules::kDockPadding;
     // The dock is as large as its row; what the row lets overflow it (magnified tiles) lies
     // beyond the dock's padding.
     const QMarginsF overflow = row_->overflowMargins();

@@ -82,6 +82,8 @@ private:
     void appear();
     void disappear();
     void rebuildRow();
+    // Places the row and sizes the view around it.
+    void placeRow();
     void configurationChanged();
     void resolutionInputsChanged(const DockIconResolutionInputs& next);
     void runningSwitchChanged(bool shown);
