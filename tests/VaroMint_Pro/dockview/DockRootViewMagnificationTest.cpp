@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dockview/DockRootViewFixture.h"
 
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
@@ -148,6 +149,37 @@ TEST_F(DockRootViewMagnificationTest, TilesComingAndGoingRegisterAndRetireTheirS
     EXPECT_TRUE(active(safari));
     for (MagnificationContainer* tile : tiles(view))
         EXPECT_NEAR(m.registry().activeSlot(tile->config().id)->centerAxis, centre(tile).x() - m.viewportFrame().left(), 0.5);
+}
+
+TEST_F(DockRootViewMagnificationTest, ShownApplicationTilesLeaveTheirGlowTintWithTheCoordinator) {
+    defaults().set(K::tintIconCardsWithAppColors(), true);
+    pinFive();
+    DockRootView& view = show();
+    const MagnificationCoordinator& m = container->magnificationCoordinator();
+    QStringList tinted;
+    for (MagnificationContainer* tile : tiles(view)) {
+        const auto* app = qobject_cast<AppStateIconView*>(MagnificationContainer::contentOf(tile));
+        if (!app || app->fields().state.cardTintColors.isEmpty()) continue;
+        tinted.append(app->iconId());
+        EXPECT_EQ(m.iconGlowTints.value(app->iconId()), app->fields().state.cardTintColors.first());
+    }
+    ASSERT_FALSE(tinted.isEmpty());
+    EXPECT_EQ(m.iconGlowTints.size(), tinted.size());
+
+    // The tints go with their tiles: a tile that leaves the dock, then all of them.
+    ASSERT_TRUE(desk().terminateApplication(docklaunch_test::kFinder));
+    advance(3s);
+    settle();
+    sim.processQtEvents();
+    QStringList shown;
+    for (MagnificationContainer* tile : tiles(view))
+        if (const auto* app = qobject_cast<AppStateIconView*>(MagnificationContainer::contentOf(tile)))
+            shown.append(app->iconId());
+    EXPECT_FALSE(shown.contains(tinted.first()));
+    for (const QString& id : m.iconGlowTints.keys()) EXPECT_TRUE(shown.contains(id)) << id.toStdString();
+    window->hide();
+    sim.processQtEvents();
+    EXPECT_TRUE(m.iconGlowTints.isEmpty());
 }
 
 // At each edge and at the default and the largest scale, the tile under the pointer is drawn
