@@ -142,6 +142,8 @@ void curveTo(Animation& animation, platform::Duration duration, TimingCurve curv
     animation.start(*scaled, curve, apply, std::move(done));
 }
 
-double currentAnimationSpeed() { return Defaults::standard().get(SettingsKeys::globalAnimationSpeed()); }
+double currentAnimationSpeed() {
+    return effectiveAnimationSpeed(Defaults::standard().get(SettingsKeys::globalAnimationSpeed()));
+}
 
 }  // namespace varomint

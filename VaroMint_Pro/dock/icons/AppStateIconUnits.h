@@ -17,8 +17,9 @@ struct AppStateIconUnits {
     std::function<void(AppStateIconView&)> requestPreviews;
     std::function<void(AppStateIconView&, bool hovering)> hoverChanged;
     std::function<void(AppStateIconView&)> disappeared;
-    // Gestures: the middle button.
+    // Gestures: the middle button; the right button (the tile's actions panel).
     std::function<void(AppStateIconView&)> middleClick;
+    std::function<void(AppStateIconView&)> rightClick;
     // The builder handed new fields; units that keep a copy of the tile's values refresh it.
     std::function<void(AppStateIconView&)> fieldsChanged;
 };

@@ -188,6 +188,10 @@ void AppStateIconView::refresh() {
         in.onMiddleClick = [this] {
             if (units_.middleClick) units_.middleClick(*this);
         };
+    if (units_.rightClick)
+        in.onRightClick = [this] {
+            if (units_.rightClick) units_.rightClick(*this);
+        };
     icon_->setInputs(std::move(in));
     updateTitleChip();
     updateGeometry();

@@ -88,7 +88,7 @@ void AppTileClickHandler::handleTap(const Tap& tap) {
     const QString key = QStringLiteral("key=") + state.key;
 
     if (tap.commandHeld) {
-        if (services_.selection) services_.selection->toggleApp(state.id);
+        if (services_.selection) services_.selection->toggleApp(state.id, state);
         return;
     }
     if (services_.selection) services_.selection->clear();

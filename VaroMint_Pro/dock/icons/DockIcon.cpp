@@ -245,8 +245,8 @@ void DockIcon::showEvent(QShowEvent*) { interaction_->appear(); }
 // A hidden tile gets no leave event: its hover must not outlive it.
 void DockIcon::hideEvent(QHideEvent*) {
     interaction_->disappear();
-    // A long press armed before must not fire for a tile out of view.
-    rebuildPressTracker();
+    // A press of a tile out of view is cancelled: no long press fires and no tap follows.
+    pressTracker_->cancelled();
     press_->setPressed(false);
 }
 void DockIcon::moveEvent(QMoveEvent*) { scrollVisibility_->update(DockScrollVisibilityModifier::geometryOf(*this)); }
@@ -254,6 +254,12 @@ void DockIcon::moveEvent(QMoveEvent*) { scrollVisibility_->update(DockScrollVisi
 void DockIcon::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {
         interaction_->handleMiddleClick();
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::RightButton && inputs().onRightClick) {
+        const DockIconInputs::Action act = inputs().onRightClick;  // the action may replace the inputs
+        act();
         event->accept();
         return;
     }

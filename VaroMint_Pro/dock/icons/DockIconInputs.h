@@ -35,6 +35,7 @@ struct DockIconInputs {
     Action onTap;
     Action onLongPress;  // also the hover activation; none means no long press
     Action onMiddleClick;
+    Action onRightClick;  // none: the right button passes to what lies below
     Action onHoverActivated;
     Action onHoverDeactivated;
 

@@ -101,7 +101,10 @@ void DockTile::enterEvent(QEnterEvent*) { hoverState_->setHovered(true); }
 void DockTile::leaveEvent(QEvent*) { hoverState_->setHovered(false); }
 
 // A hidden tile gets no leave event; its tooltip must not outlive it.
-void DockTile::hideEvent(QHideEvent*) { hoverState_->setHovered(false); }
+void DockTile::hideEvent(QHideEvent*) {
+    hoverState_->setHovered(false);
+    pressTracker_->cancelled();
+}
 
 // A hovered tile that moves carries its tooltip's anchor along.
 void DockTile::moveEvent(QMoveEvent*) {

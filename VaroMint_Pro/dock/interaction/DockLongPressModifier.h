@@ -9,10 +9,12 @@
 namespace varomint {
 
 // Tracks one press on a dock tile from the pointer's first move (the press) to its release.
-// Before the long-press delay has passed, a move of more than 2 points starts the delay again
-// from the new point; after it, more than 2 points cancels the pending long press and more
-// than 6 makes the press a drag. The release runs the tap unless a long press fired or the
-// press was a drag. The long press fires on the main queue once the delay passes. [main]
+// Jitter of up to 2 points never counts. Until the long-press delay has passed since the press
+// began, a larger move restarts the hold from the new point (unless the long press already
+// fired); after it, a larger move cancels the pending long press and more than 6 points makes
+// the press a drag. The release runs the tap unless a long press fired or the press was a drag;
+// after those two `didLongPress` stays true until the next turn of the main queue, so the
+// tile's own handlers of the same click still see it. [main]
 class DockLongPressModifier {
 public:
     static constexpr double kRearmDistance = 2;  // points
@@ -27,14 +29,18 @@ public:
 
     void changed(QPointF location);
     void ended();
+    // The gesture went away without an end (a platform drag took over): neither action runs.
+    void cancelled();
 
     bool isPressed() const { return pressed_; }
     bool didLongPress() const { return didLongPress_; }
     bool isDrag() const { return drag_; }
 
 private:
-    void arm(QPointF from);
-    double secondsSinceArmed() const;
+    void scheduleLongPress();
+    void stopPress();
+    void clearDidLongPressLater();
+    double now() const;
 
     double delay_;
     std::function<void()> tap_;
@@ -43,9 +49,11 @@ private:
     bool pressed_ = false;
     bool didLongPress_ = false;
     bool drag_ = false;
-    QPointF origin_;
-    double armedAt_ = 0;  // uptime seconds
+    std::optional<double> pressStart_;  // uptime seconds
+    QPointF reference_;
+    double deadline_ = 0;  // uptime seconds; the running task re-reads it after each sleep
     platform::WorkItem task_;
+    platform::WorkItem reset_;
 };
 
 }  // namespace varomint

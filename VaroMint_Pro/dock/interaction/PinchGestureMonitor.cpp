@@ -22,8 +22,21 @@ void PinchGestureMonitor::unregister(Ticket ticket) {
     clear();
 }
 
+void PinchGestureMonitor::handleGestureEvent(qint64 gestureType, qint64 phase, double delta) {
+    if (gestureType != kZoomGestureType) return;
+    if (phase & kPhaseBegan) return gestureBegan();
+    if (phase & (kPhaseEnded | kPhaseCancelled)) return gestureEnded();
+    if (!inGesture_ || firedThisGesture_ || !active_ || (!active_->pinchIn && !active_->pinchOut)) return;
+    accumulator_ += delta;
+    if (accumulator_ < -kThreshold)
+        pinchPassedThreshold(Direction::in);
+    else if (accumulator_ > kThreshold)
+        pinchPassedThreshold(Direction::out);
+}
+
 void PinchGestureMonitor::gestureBegan() {
     inGesture_ = true;
+    accumulator_ = 0;
     firedThisGesture_ = false;
     active_ = registered_ ? std::optional(registered_->handlers) : std::nullopt;
 }
@@ -31,8 +44,9 @@ void PinchGestureMonitor::gestureBegan() {
 void PinchGestureMonitor::pinchPassedThreshold(Direction direction) {
     if (!inGesture_ || firedThisGesture_ || !active_) return;
     const Handlers handlers = *active_;  // a handler may register anew
-    if (handlers.guard && !handlers.guard()) return;
+    // Once past the threshold the gesture is spent, whether or not the guard lets it act.
     firedThisGesture_ = true;
+    if (handlers.guard && !handlers.guard()) return;
     if (haptic_) haptic_();
     const auto& handler = direction == Direction::in ? handlers.pinchIn : handlers.pinchOut;
     if (handler) handler();
@@ -40,6 +54,7 @@ void PinchGestureMonitor::pinchPassedThreshold(Direction direction) {
 
 void PinchGestureMonitor::gestureEnded() {
     inGesture_ = false;
+    accumulator_ = 0;
     active_.reset();
     if (pendingUnregister_ && registered_ && registered_->ticket == *pendingUnregister_) clear();
     pendingUnregister_.reset();

@@ -8,7 +8,10 @@
 namespace varomint {
 
 // Holds the pinch handlers of the tile under the pointer and fires them from the trackpad's
-// gesture events, which the listen-only gesture tap feeds in. Main thread.
+// gesture events, which the listen-only gesture tap feeds in. A gesture sums its magnification;
+// past a quarter in (negative) or out it fires at most one handler, and once past, the rest of
+// the gesture is ignored even when the guard refused. X11 has no touchpad gesture source: there
+// the tap is never fed and the monitor only holds registrations. Main thread.
 //
 // Each registration gets its own ticket and only that ticket unregisters it, so a tile that
 // lets go late cannot take the handlers of the tile that registered after it.
@@ -32,7 +35,16 @@ public:
     // during a gesture only once it ends.
     void unregister(Ticket ticket);
 
-    // From the gesture tap.
+    static constexpr double kThreshold = 0.25;
+    static constexpr qint64 kZoomGestureType = 8;  // the magnification gesture
+    static constexpr qint64 kPhaseBegan = 1;
+    static constexpr qint64 kPhaseEnded = 8;
+    static constexpr qint64 kPhaseCancelled = 16;
+
+    // One gesture event of the tap: its gesture type, phase bits and magnification delta.
+    void handleGestureEvent(qint64 gestureType, qint64 phase, double delta);
+
+    // The same steps for a caller that reads the phases itself.
     void gestureBegan();
     // The pinch passed the threshold; fires at most once per gesture.
     void pinchPassedThreshold(Direction direction);
@@ -53,6 +65,7 @@ private:
     std::optional<Handlers> active_;  // taken at the gesture's start
     bool inGesture_ = false;
     bool firedThisGesture_ = false;
+    double accumulator_ = 0;
     std::optional<Ticket> pendingUnregister_;
     Ticket nextTicket_ = 1;
 };

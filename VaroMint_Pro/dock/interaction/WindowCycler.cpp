@@ -4,8 +4,11 @@
 #include "Platform/exec/Queue.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
-#include "Quellarix/model/CapturedWindow.h"
+#include "Quellarix/spaces/WindowStash.h"
 #include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/previews/ActiveWindowHider.h"
+
+#include <algorithm>
 
 namespace varomint {
 
@@ -13,65 +16,134 @@ using quellarix::CapturedWindow;
 
 namespace {
 
-platform::Task<void> focusWindow(std::weak_ptr<quellarix::Quellarix> weak, CapturedWindow window) {
-    if (auto facade = weak.lock()) (void)co_await facade->focusWindow(std::move(window));
+constexpr auto kTag = u"[WindowCycler]";
+
+QString describe(const quellarix::WindowOperationError& error) {
+    if (const auto* manipulation = std::get_if<quellarix::WindowManipulationError>(&error))
+        return quellarix::errorDescription(*manipulation);
+    return QStringLiteral("accessibility error %1").arg(int(std::get<quellarix::AccessibilityError>(error)));
+}
+
+QList<quint32> numbersOf(const QList<CapturedWindow>& windows) {
+    QList<quint32> out;
+    out.reserve(windows.size());
+    for (const CapturedWindow& w : windows) out << w.id;
+    return out;
 }
 
 }  // namespace
 
-WindowCycler::WindowCycler(platform::Queue& main, quellarix::Quellarix& facade)
-    : main_(main), facade_(facade.shared_from_this()) {}
+platform::Task<quellarix::WindowOperationResult<>> bringWindowToFront(
+    std::shared_ptr<quellarix::Quellarix> facade, CapturedWindow window,
+    std::function<void(const CapturedWindow&)> centreMouse) {
+    if (quellarix::WindowStash::isWindowStashed(window.id)) ActiveWindowHider::restoreWindow(window.id);
+    const quellarix::WindowOperationResult<> focused = co_await facade->focusWindow(window);
+    if (focused && centreMouse) centreMouse(window);
+    co_return focused;
+}
 
-WindowCycler::~WindowCycler() { focusTask_.cancel(); }
+WindowCycler::WindowCycler(platform::Queue& main, quellarix::Quellarix& facade, Services services)
+    : main_(main), facade_(facade.shared_from_this()), services_(std::move(services)) {}
+
+WindowCycler::~WindowCycler() {
+    for (const platform::TaskHandle<void>& task : std::as_const(tasks_)) task.cancel();
+}
+
+void WindowCycler::start(platform::Task<void> task) {
+    tasks_.removeIf([](const platform::TaskHandle<void>& t) { return t.isDone(); });
+    tasks_.append(platform::spawn(main_, std::move(task)));
+}
+
+void WindowCycler::launch(const DockAppState& state, const QString& why, const QString& detail) const {
+    debugLog(kTag, QStringLiteral("launch (%1) key=%2%3").arg(why, state.key, detail));
+    if (services_.launch)
+        services_.launch(state);
+    else
+        state.activateOrLaunch();
+}
 
 void WindowCycler::cycle(const DockAppState& state) {
-    const auto facade = facade_.lock();
-    const QList<CapturedWindow> windows =
-        facade && state.runningApp ? facade->appWindowState(*state.runningApp)->windows() : QList<CapturedWindow>();
-    if (windows.isEmpty()) {
-        debugLog(u"[WindowCycler] launch", QStringLiteral("key=%1 running=%2")
-                                                .arg(state.key, state.runningApp ? QStringLiteral("true") : QStringLiteral("false")));
-        reset();
-        state.activateOrLaunch();
+    if (!state.runningApp) return launch(state, QStringLiteral("no runningApp"));
+    const auto windowState = facade_->appWindowState(*state.runningApp);
+    if (!windowState->hasWindows())
+        return launch(state, QStringLiteral("no windows"), QStringLiteral(" pid=%1").arg(state.runningApp->processIdentifier()));
+    // Read after the test above: the last window may have closed in between.
+    const QList<CapturedWindow> windows = windowState->windows();
+    if (windows.isEmpty()) return launch(state, QStringLiteral("cycle empty"));
+
+    qsizetype index = 0;
+    if (lastAppKey_ == state.key) {
+        const QList<quint32> current = numbersOf(windows);
+        cycleOrder_.removeIf([&](quint32 n) { return !current.contains(n); });
+        // Windows opened since the last click go to the end, most recent first.
+        for (quint32 n : current)
+            if (!cycleOrder_.contains(n)) cycleOrder_ << n;
+        const qsizetype position = lastWindowID_ ? std::max<qsizetype>(0, cycleOrder_.indexOf(*lastWindowID_)) : 0;
+        index = (position + 1) % cycleOrder_.size();
+        debugLog(kTag, QStringLiteral("cycle key=%1 windowId=%2 index=%3/%4")
+                           .arg(state.key)
+                           .arg(cycleOrder_[index])
+                           .arg(index)
+                           .arg(cycleOrder_.size()));
+        const quint32 targetNumber = cycleOrder_[index];
+        const auto target = std::ranges::find(windows, targetNumber, &CapturedWindow::id);
+        bringForward(state.key, *target);
         return;
     }
-    qsizetype next = 0;
-    if (appKey_ == state.key && lastWindowID_) {
-        const auto last = std::ranges::find(windows, *lastWindowID_, &CapturedWindow::id);
-        if (last != windows.end()) next = ((last - windows.begin()) + 1) % windows.size();
-    }
-    focus(state, windows, next);
+    lastAppKey_ = state.key;
+    cycleOrder_ = numbersOf(windows);
+    // The active application moves past its most recent window; one in the background brings it.
+    index = state.runningApp->isActive() && windows.size() >= 2 ? 1 : 0;
+    debugLog(kTag, QStringLiteral("initial focus key=%1 windowId=%2 startIndex=%3 totalWindows=%4")
+                       .arg(state.key)
+                       .arg(windows[index].id)
+                       .arg(index)
+                       .arg(windows.size()));
+    bringForward(state.key, windows[index]);
+}
+
+void WindowCycler::bringForward(const QString& key, const CapturedWindow& target) {
+    lastWindowID_ = target.id;
+    start([](std::shared_ptr<quellarix::Quellarix> facade, CapturedWindow window, QString key,
+             std::function<void(const CapturedWindow&)> centre) -> platform::Task<void> {
+        const auto result = co_await bringWindowToFront(std::move(facade), window, std::move(centre));
+        const QString text = QStringLiteral("key=%1 windowId=%2").arg(key).arg(window.id);
+        if (result)
+            debugLog(kTag, QStringLiteral("bringToFront OK ") + text);
+        else
+            debugLog(kTag, QStringLiteral("bringToFront FAILED ") + text + QStringLiteral(" error=") + describe(result.error()));
+    }(facade_, target, key, services_.centreMouse));
 }
 
 void WindowCycler::activateWindowTile(const DockAppState& state) {
-    const auto facade = facade_.lock();
-    if (facade && state.runningApp && state.windowID) {
-        const QList<CapturedWindow> windows = facade->appWindowState(*state.runningApp)->windows();
-        const auto bound = std::ranges::find(windows, *state.windowID, &CapturedWindow::id);
-        if (bound != windows.end()) {
-            focus(state, windows, bound - windows.begin());
-            return;
-        }
+    if (!state.windowID || !state.runningApp) return cycle(state);
+    const QList<CapturedWindow> windows = facade_->appWindowState(*state.runningApp)->windows();
+    const auto found = std::ranges::find(windows, *state.windowID, &CapturedWindow::id);
+    if (found != windows.end()) {
+        lastAppKey_ = state.key;
+        lastWindowID_ = found->id;
+        start([](std::shared_ptr<quellarix::Quellarix> facade, CapturedWindow window,
+                 std::function<void(const CapturedWindow&)> centre) -> platform::Task<void> {
+            (void)co_await bringWindowToFront(std::move(facade), window, std::move(centre));
+        }(facade_, *found, services_.centreMouse));
+        return;
     }
-    cycle(state);
+    focusKnownWindow(state);
 }
 
-void WindowCycler::reset() {
-    appKey_.reset();
-    lastWindowID_.reset();
-}
-
-void WindowCycler::focus(const DockAppState& state, const QList<CapturedWindow>& windows, qsizetype index) {
-    const CapturedWindow& window = windows[index];
-    debugLog(u"[WindowCycler] focus", QStringLiteral("key=%1 windowId=%2 index=%3 count=%4")
-                                          .arg(state.key)
-                                          .arg(window.id)
-                                          .arg(index)
-                                          .arg(windows.size()));
-    appKey_ = state.key;
-    lastWindowID_ = window.id;
-    focusTask_.cancel();
-    focusTask_ = platform::spawn(main_, focusWindow(facade_, window));
+void WindowCycler::focusKnownWindow(const DockAppState& state) {
+    // Not among the application's windows: the library may still know it by number.
+    start([](WindowCycler* self, DockAppState state) -> platform::Task<void> {
+        const std::optional<CapturedWindow> window = co_await self->facade_->windowWithID(*state.windowID);
+        if (co_await platform::isCancelled()) co_return;
+        if (!window) {
+            self->cycle(state);
+            co_return;
+        }
+        self->lastAppKey_ = state.key;
+        self->lastWindowID_ = window->id;
+        (void)co_await bringWindowToFront(self->facade_, *window, self->services_.centreMouse);
+    }(this, state));
 }
 
 }  // namespace varomint

@@ -1,55 +1,74 @@
 #pragma once
 
+#include "Platform/exec/Task.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Quellarix/model/CapturedWindow.h"
+#include "Quellarix/model/WindowOperationError.h"
 #include "VaroMint_Pro/dock/model/DockAppState.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace platform {
 class Queue;
 }
+
 namespace quellarix {
 class Quellarix;
 }
 
 namespace varomint {
 
-// Brings an application's windows forward one after another as its tile is clicked. Remembers
-// the application and the window it brought forward last; a click on another application starts
-// over at that application's first window. Focus requests run as tasks on `main` and go with
-// the cycler. [main]
+// Brings `window` forward: back from the stash when it is on no desktop space, focused, and the
+// pointer centred in it by `centreMouse` (which applies its own setting) once focused.
+platform::Task<quellarix::WindowOperationResult<>> bringWindowToFront(
+    std::shared_ptr<quellarix::Quellarix> facade, quellarix::CapturedWindow window,
+    std::function<void(const quellarix::CapturedWindow&)> centreMouse);
+
+// Repeated clicks on one application tile bring its windows forward one after another in an
+// order that outlives windows opening and closing between clicks; a tile bound to one window
+// brings that window. The state is the last tile identity (its key), the last window and the
+// order; a click on another identity starts a new order. One lives for the whole program and
+// is shared by every dock. [main]
 class WindowCycler {
 public:
-    WindowCycler(platform::Queue& main, quellarix::Quellarix& facade);
+    struct Services {
+        // Moves the pointer into the focused window when its setting is on.
+        std::function<void(const quellarix::CapturedWindow&)> centreMouse;
+        // Opens or activates the tile's application; empty: DockAppState::activateOrLaunch.
+        std::function<void(const DockAppState&)> launch;
+    };
+
+    WindowCycler(platform::Queue& main, quellarix::Quellarix& facade, Services services);
+    // The window tasks still running are cancelled.
     ~WindowCycler();
     WindowCycler(const WindowCycler&) = delete;
     WindowCycler& operator=(const WindowCycler&) = delete;
 
-    // Launches or reopens the application when it has no running instance or no windows,
-    // focuses its first window on the first click, and the next one after that.
     void cycle(const DockAppState& state);
-    // For a tile bound to one window: that window becomes the cycle position and comes to the
-    // front; when it is gone, a plain cycle.
     void activateWindowTile(const DockAppState& state);
-    // Forgets the remembered cycle.
-    void reset();
 
-    const std::optional<QString>& appKey() const { return appKey_; }
+    const std::optional<QString>& lastAppKey() const { return lastAppKey_; }
     std::optional<quint32> lastWindowID() const { return lastWindowID_; }
+    const QList<quint32>& cycleOrder() const { return cycleOrder_; }
 
 private:
-    void focus(const DockAppState& state, const QList<quellarix::CapturedWindow>& windows, qsizetype index);
+    void launch(const DockAppState& state, const QString& why, const QString& detail = {}) const;
+    void bringForward(const QString& key, const quellarix::CapturedWindow& target);
+    void focusKnownWindow(const DockAppState& state);
+    void start(platform::Task<void> task);
 
     platform::Queue& main_;
-    std::weak_ptr<quellarix::Quellarix> facade_;
-    std::optional<QString> appKey_;
+    std::shared_ptr<quellarix::Quellarix> facade_;
+    Services services_;
+    std::optional<QString> lastAppKey_;
     std::optional<quint32> lastWindowID_;
-    platform::TaskHandle<void> focusTask_;
+    QList<quint32> cycleOrder_;
+    QList<platform::TaskHandle<void>> tasks_;
 };
 
 }  // namespace varomint

@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/dock/window/TaskbarBackground.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/ui/HapticFeedback.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
@@ -561,10 +562,7 @@ std::optional<QRectF> DockContainerView::registeredDockFrame() const {
     return frameRegistry_.frame(QStringLiteral("dockFrame"));
 }
 
-void DockContainerView::hapticIfFull() {
-    if (Defaults::standard().get(SettingsKeys::hapticIntensity()) == HapticIntensity::full)
-        platform::Platform::current().haptics().perform(platform::Haptics::Pattern::generic);
-}
+void DockContainerView::hapticIfFull() { varomint::hapticIfFull(); }
 
 bool DockContainerView::setContentViewHidden(bool hidden) {
     WindowMouseTracker* t = tracker();

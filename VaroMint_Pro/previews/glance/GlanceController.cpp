@@ -2,6 +2,8 @@
 // the panel, and the captured images.
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 
+#include "VaroMint_Pro/settings/AnimationSpeed.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
@@ -45,9 +47,7 @@ platform::Duration seconds(double s) {
 
 // A timed animation's base duration at the global speed; nothing is animated at 3.99 or more.
 double scaledDuration(double base) {
-    const double speed = settings().get(K::globalAnimationSpeed());
-    if (speed >= 3.99 || speed <= 0) return 0;
-    return base / speed;
+    return scaledAnimationDuration(base, settings().get(K::globalAnimationSpeed())).value_or(0);
 }
 
 }  // namespace

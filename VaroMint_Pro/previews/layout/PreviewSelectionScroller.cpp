@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kSpringResponse = 0.125;
 constexpr double kSpringDamping = 0.85;
-constexpr double kAnimationsOffSpeed = 3.99;
 
 int centred(int targetCentre, int viewport, int content) {
     const int range = std::max(0, content - viewport);
@@ -34,18 +33,17 @@ void PreviewSelectionScroller::centreOn(const QRect& target, bool animated) {
     const QPoint to = centredOffset(target, area_->viewport()->size(), area_->widget()->size());
     QScrollBar* horizontal = area_->horizontalScrollBar();
     QScrollBar* vertical = area_->verticalScrollBar();
-    const double speed = currentAnimationSpeed();
-    if (!animated || speed >= kAnimationsOffSpeed) {
+    const std::optional<SpringCurve> spring =
+        animated ? scaledSpring(SpringCurve(kSpringResponse, kSpringDamping), currentAnimationSpeed()) : std::nullopt;
+    if (!spring) {
         animation_.stop();
         horizontal->setValue(to.x());
         vertical->setValue(to.y());
         return;
     }
-    // A spring at another speed runs that much faster: its response shrinks by the speed.
-    const SpringCurve spring(speed == 1 ? kSpringResponse : kSpringResponse / speed, kSpringDamping);
     const QPoint from(horizontal->value(), vertical->value());
     QPointer<QScrollArea> area = area_;
-    animation_.start(spring, [area, from, to](double progress) {
+    animation_.start(*spring, [area, from, to](double progress) {
         if (!area) return;
         const QPointF at = QPointF(from) + (QPointF(to) - QPointF(from)) * progress;
         area->horizontalScrollBar()->setValue(qRound(at.x()));

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/previews/panel/PreviewPanelApplicationHeader.h"
 
+#include "VaroMint_Pro/settings/AnimationSpeed.h"
+
 #include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
@@ -18,7 +20,6 @@ namespace {
 constexpr int kSpacing = 6;
 constexpr int kBottomPadding = 4;
 constexpr double kHoveredOpacity = 0.7;
-constexpr double kNoAnimationSpeed = 3.99;
 constexpr SpringCurve kHoverSpring{0.15, 1};
 
 // A one-line name that gives way first: it shrinks and elides before the figures do.
@@ -103,7 +104,7 @@ void PreviewPanelApplicationHeader::followHover() {
     shownHovered_ = hovered;
     const double from = opacity_->opacity();
     const double to = hovered ? kHoveredOpacity : 1;
-    if (currentAnimationSpeed() >= kNoAnimationSpeed) {
+    if (skipsAnimation(currentAnimationSpeed())) {
         fade_.stop();
         opacity_->setOpacity(to);
         return;

@@ -114,7 +114,7 @@ TEST_P(SlideAnimationTest, JumpsAtZeroDurationOrSkippingSpeedElseRunsAtTheSpeed)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlideAnimationTest,
                          ::testing::Values(SlideAnimationCase{0.25, 1, true, 0.25}, SlideAnimationCase{0.25, 2, true, 0.125},
-                                           SlideAnimationCase{0.25, 0.5, true, 0.5}, SlideAnimationCase{0, 1, false, 0},
+                                           SlideAnimationCase{0.25, 0.5, true, 0.25}, SlideAnimationCase{0, 1, false, 0},
                                            SlideAnimationCase{0.25, 3.99, false, 0}, SlideAnimationCase{0.25, 10, false, 0}));
 
 struct ZoneCase {

@@ -187,11 +187,11 @@ TEST_F(DockTileTest, DragAfterTheDelayDoesNotTap) {
 TEST_F(DockTileTest, MovesBeforeTheDelayStartItAgain) {
     DockTile tile(fields());
     mouse(tile, QEvent::MouseButtonPress, {24, 24});
+    advance(200ms);
+    mouse(tile, QEvent::MouseMove, {27, 24});  // more than 2 points: the delay starts again from here
     advance(300ms);
-    mouse(tile, QEvent::MouseMove, {27, 24});  // more than 2 points: the delay starts again
-    advance(300ms);
-    mouse(tile, QEvent::MouseMove, {40, 24});  // 0.3 s after the restart: moves the start again
-    mouse(tile, QEvent::MouseButtonRelease, {40, 24});
+    mouse(tile, QEvent::MouseMove, {32, 24});  // 8 points from the press, but only 5 from the restart
+    mouse(tile, QEvent::MouseButtonRelease, {32, 24});
     EXPECT_EQ(taps, 1);
 }
 

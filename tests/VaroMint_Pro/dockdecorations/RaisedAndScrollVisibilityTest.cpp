@@ -155,9 +155,9 @@ TEST(ScaledSpringTest, SpringsFollowTheSpeedRule) {
         double speed;
         std::optional<double> response;
     };
-    const Row rows[] = {{1, 0.2}, {2, 0.1}, {0.5, 0.4}, {3.99, std::nullopt}, {4, std::nullopt},
-                        // A hand-edited speed that is no positive number runs the spring as built.
-                        {0, 0.2}, {-1, 0.2}, {std::nan(""), 0.2}};
+    const Row rows[] = {{1, 0.2}, {2, 0.1}, {3.99, std::nullopt}, {4, std::nullopt},
+                        // A stored speed below 1 (a backup, a hand edit) runs the spring as built.
+                        {0.5, 0.2}, {0, 0.2}, {-1, 0.2}, {std::nan(""), 0.2}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.speed);
         const std::optional<SpringCurve> scaled = scaledSpring(spring, row.speed);

@@ -4,6 +4,14 @@
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
+
+#include "Platform/exec/VirtualExecutor.h"
+
+#include <QCoreApplication>
+#include <QEnterEvent>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +143,29 @@ TEST_F(DockProfileButtonTest, PagingWrapsAroundAndSettlesForThisDisplay) {
     EXPECT_EQ(haptics, 2);
     auto inlineButton = button(panel, {.profileButtonMode = ProfileButtonMode::inline_, .showProfileButtonIndicator = true});
     EXPECT_TRUE(inlineButton->showsIndicator());
+}
+
+TEST_F(DockProfileButtonTest, WhileThePointerIsOnItTheDocksScrollInputPagesItsProfiles) {
+    using namespace std::chrono_literals;
+    FakePanel panel;
+    auto b = button(panel);
+    DockScrollRouter router;
+    b->setScrollRouter(&router);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(b.get(), &enter);
+    EXPECT_EQ(router.overlayOwner, QStringLiteral("profileButtonScroll"));
+    ScrollEvent down;
+    down.scrollingDeltaY = -1;  // a wheel notch down over a bottom dock
+    bool dockTookIt = false;
+    EXPECT_TRUE(router.route(down, DockPosition::bottom, [&](const ScrollInput&) { dockTookIt = true; }));
+    EXPECT_FALSE(dockTookIt);
+    EXPECT_TRUE(b->pager().state().isActive());
+    EXPECT_EQ(b->pager().state().currentIndex(), 1);
+    sim.exec().advance(310ms);
+    EXPECT_EQ(b->selection().displayProfileIndex(), 1) << "committed once the wheel was still";
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(b.get(), &leave);
+    EXPECT_FALSE(router.overlayOwner);
 }
 
 }  // namespace

@@ -221,8 +221,9 @@ TEST(DockRowPlanTest, ACenterRowLongerThanItsRoomScrollsAndReportsItsEdges) {
     EXPECT_DOUBLE_EQ(g.centerRow.width(), 300);
     EXPECT_TRUE(g.scrollEdges.canScrollLeading);
     EXPECT_TRUE(g.scrollEdges.canScrollTrailing);
-    EXPECT_DOUBLE_EQ(g.scrollEdges.leadingRemaining, 40);
-    EXPECT_DOUBLE_EQ(g.scrollEdges.trailingRemaining, 534 - 294 - 40);
+    // 40 and 200 points hidden, told in steps of 32.
+    EXPECT_DOUBLE_EQ(g.scrollEdges.leadingRemaining, 64);
+    EXPECT_DOUBLE_EQ(g.scrollEdges.trailingRemaining, 224);
     EXPECT_DOUBLE_EQ(g.center[0].left(), 3 - 40);
     EXPECT_EQ(varomint::DockRowGeometry::layOut(plan, false).scrollEdges, varomint::DockScrollEdges{});
 }

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -324,6 +325,46 @@ TEST_F(DockRowViewTest, ADragOfFilesOverTheDockIsNoticedButItsDropIsNotTaken) {
     EXPECT_FALSE(drop.isAccepted());
     EXPECT_EQ(targeted, QList<bool>({true, false}));
     EXPECT_FALSE(DockRowView::isNoticedDrag(QMimeData()));
+}
+
+}  // namespace
+
+namespace {
+
+// An overfull row scrolled by wheel turns along it, rendered in the middle of its content to
+// the folder named by VAROMINT_RENDER_DIR.
+TEST_F(DockRowViewTest, AWheelAlongAnOverfullRowScrollsItWithinItsEnds) {
+    DockSettings s = settings();
+    s.forceIdealIconSize = true;
+    QWidget host;
+    auto& row = *new DockRowView(*tiles, {}, &host);
+    row.setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 40)), 900);
+    row.resize(row.sizeHint());
+    std::vector<DockScrollEdges> edges;
+    QObject::connect(&row, &DockRowView::scrollEdgesChanged, [&](const DockScrollEdges& e) { edges.push_back(e); });
+    const auto turn = [&](QPoint angle) {
+        QWheelEvent wheel(QPointF(100, 20), QPointF(100, 20), {}, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&row, &wheel);
+        return wheel.isAccepted();
+    };
+    EXPECT_FALSE(turn({120, 0})) << "already at the leading end";
+    EXPECT_TRUE(turn({-120, 0}));
+    EXPECT_DOUBLE_EQ(row.scrollOffset(), DockRowView::kWheelNotch);
+    ASSERT_FALSE(edges.empty());
+    EXPECT_TRUE(edges.back().canScrollLeading);
+    EXPECT_TRUE(row.geometry().scrollEdges.canScrollLeading);
+    const double overflow = row.scrolling().contentOverflow();
+    row.setScrollOffset(overflow / 2);
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    if (!folder.isEmpty()) {
+        host.resize(row.size() + QSize(40, 40));
+        row.move(20, 20);
+        host.grab().save(folder + "/row-scrolled-middle.png");
+    }
+    for (int i = 0; i < 200; ++i) turn({-120, 0});
+    EXPECT_DOUBLE_EQ(row.scrollOffset(), overflow);
+    EXPECT_FALSE(row.geometry().scrollEdges.canScrollTrailing);
 }
 
 }  // namespace

@@ -172,23 +172,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ClickCase{"oneWindow", &kTerminalID, DockClickAction::cycleWindows, nothing, 1,
                   {QStringLiteral("[AppTap] running app tap - key=com.apple.Terminal pid=610 isActive=false isHidden=false windowCount=1"),
-                   QStringLiteral("[WindowCycler] focus - key=com.apple.Terminal windowId=1401 index=0 count=1")},
+                   QStringLiteral("[WindowCycler] - initial focus key=com.apple.Terminal windowId=1401"),
+                   QStringLiteral("[WindowCycler] - bringToFront OK key=com.apple.Terminal windowId=1401")},
                   [](DockRootViewAppTilesTest& f, AppStateIconView&) {
                       EXPECT_EQ(f.desk().frontmostPid(), kTerminal);
                       EXPECT_EQ(f.desk().focusedWindow(kTerminal), 1401u);
                   }},
         ClickCase{"severalWindows", &kSafariID, DockClickAction::cycleWindows, nothing, 2,
                   {QStringLiteral("[AppTap] running app tap - key=com.apple.Safari pid=523 isActive=false isHidden=false windowCount=2"),
-                   QStringLiteral("[WindowCycler] focus - key=com.apple.Safari windowId="),
+                   QStringLiteral("[WindowCycler] - initial focus key=com.apple.Safari windowId=1201"),
+                   QStringLiteral("[WindowCycler] - bringToFront OK key=com.apple.Safari windowId=1201"),
                    QStringLiteral("[AppTap] running app tap - key=com.apple.Safari pid=523 isActive=true isHidden=false windowCount=2"),
-                   QStringLiteral("[WindowCycler] focus - key=com.apple.Safari windowId=")},
+                   QStringLiteral("[WindowCycler] - cycle key=com.apple.Safari windowId=1202 index=1/2"),
+                   QStringLiteral("[WindowCycler] - bringToFront OK key=com.apple.Safari windowId=1202")},
                   [](DockRootViewAppTilesTest& f, AppStateIconView&) {
                       // The second click brought the other window forward.
                       EXPECT_EQ(f.desk().frontmostPid(), kSafari);
-                      const QStringList focus = f.lines({QStringLiteral("[WindowCycler] focus")});
-                      ASSERT_EQ(focus.size(), 2);
-                      EXPECT_NE(focus[0], focus[1]);
-                      EXPECT_TRUE(focus[1].contains(QStringLiteral("index=1")));
+                      EXPECT_EQ(f.desk().focusedWindow(kSafari), kDocumentation);
                   }},
         ClickCase{"minimized", &kMailID, DockClickAction::minimize, nothing, 1,
                   {QStringLiteral("[AppTap] running app tap - key=com.apple.mail pid=412 isActive=true"),

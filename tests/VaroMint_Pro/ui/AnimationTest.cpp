@@ -89,7 +89,7 @@ TEST_F(AnimationTest, TheGlobalSpeedScalesDurations) {
         double speed;
         std::optional<platform::Duration> expected;
     };
-    const Case cases[] = {{1, 350ms}, {2, 175ms}, {0.5, 700ms}, {3.98, platform::Duration(std::int64_t(350e6 / 3.98))},
+    const Case cases[] = {{1, 350ms}, {2, 175ms}, {0.5, 350ms}, {1e-9, 350ms}, {-1, 350ms}, {3.98, platform::Duration(std::int64_t(350e6 / 3.98))},
                           {3.99, std::nullopt}, {8, std::nullopt}, {0, 350ms}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);

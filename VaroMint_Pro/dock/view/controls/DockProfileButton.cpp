@@ -3,6 +3,9 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
@@ -25,8 +28,22 @@ constexpr double kUpdateDotSide = 8;
 
 DockProfileButton::DockProfileButton(Fields fields, DockProfileSelection selection, Panel panel, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)), selection_(std::move(selection)), panel_(std::move(panel)),
-      hoverState_(new DockIconHoverState(this)) {
+      hoverState_(new DockIconHoverState(this)),
+      pager_(std::make_unique<PagedScrollOverlay>(
+          [] {
+              auto state = std::make_shared<PagedScrollState>();
+              state->wrapsAround = true;
+              return state;
+          }(),
+          QStringLiteral("profileButtonScroll"), kPixelsPerItem, false)) {
     setObjectName(fields_.iconId);
+    pager_->itemCount = [this] { return int(selection_.enabledCount()); };
+    pager_->currentIndex = [this] { return int(selection_.displayProfileIndex()); };
+    pager_->onPreviewIndex = [this](int) { update(); };
+    pager_->onCommit = [this](int index) {
+        selection_.commitProfile(index);
+        update();
+    };
     connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -85,8 +102,22 @@ QSize DockProfileButton::sizeHint() const {
     return isHorizontal(fields_.dockPosition) ? QSize(a, e) : QSize(e, a);
 }
 
-void DockProfileButton::enterEvent(QEnterEvent*) { hoverState_->setHovered(true); }
-void DockProfileButton::leaveEvent(QEvent*) { hoverState_->setHovered(false); }
+DockProfileButton::~DockProfileButton() { pager_->unregister(); }
+
+void DockProfileButton::setScrollRouter(DockScrollRouter* router) {
+    if (router != scrollRouter_) pager_->unregister();
+    scrollRouter_ = router;
+}
+
+void DockProfileButton::enterEvent(QEnterEvent*) {
+    hoverState_->setHovered(true);
+    if (scrollRouter_) pager_->registerWith(*scrollRouter_, true, true);
+}
+
+void DockProfileButton::leaveEvent(QEvent*) {
+    hoverState_->setHovered(false);
+    pager_->unregister();
+}
 
 void DockProfileButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) togglePanel();
@@ -104,7 +135,8 @@ void DockProfileButton::wheelEvent(QWheelEvent* event) {
 void DockProfileButton::paintEvent(QPaintEvent*) {
     const ColorScheme scheme = systemColorScheme();
     const QList<PagedDockControlItem> items = selection_.profileItems();
-    const qsizetype shown = selection_.displayProfileIndex();
+    // While paging the button shows the profile it pages to.
+    const qsizetype shown = pager_->state().isActive() ? pager_->state().currentIndex() : selection_.displayProfileIndex();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -7,12 +7,17 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <QPointer>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace varomint {
 
 class DockIconHoverState;
+class DockScrollRouter;
+class PagedScrollOverlay;
 
 // The dock control that shows which profile its display uses: scrolling pages through the
 // enabled profiles and settles on one for this display alone; a click opens or closes the
@@ -44,6 +49,12 @@ public:
     };
 
     DockProfileButton(Fields fields, DockProfileSelection selection, Panel panel, QWidget* parent = nullptr);
+    ~DockProfileButton() override;
+
+    // The dock window's router: while the pointer is on the button, the dock's scroll input
+    // pages its profiles. Without one the button takes the wheel events it gets itself.
+    void setScrollRouter(DockScrollRouter* router);
+    const PagedScrollOverlay& pager() const { return *pager_; }
 
     const Fields& fields() const { return fields_; }
     DockProfileSelection& selection() { return selection_; }
@@ -75,6 +86,8 @@ private:
     DockIconHoverState* hoverState_;  // child
     bool isPanelOpen_ = false;
     double wheelAccumulated_ = 0;
+    QPointer<DockScrollRouter> scrollRouter_;
+    std::unique_ptr<PagedScrollOverlay> pager_;
 };
 
 }  // namespace varomint

@@ -11,7 +11,7 @@ struct ProfileEditHaptics {
     std::function<void()> medium;
     std::function<void()> full;
 
-    // The level-change pattern at the chosen "hapticIntensity".
+    // The system's feedback at the chosen "hapticIntensity".
     static ProfileEditHaptics system();
 };
 

@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconUnitBinding.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
-#include "VaroMint_Pro/dock/interaction/IconGesturePerformer.h"
+#include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 #include "VaroMint_Pro/dock/interaction/WindowCycler.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
@@ -69,12 +69,15 @@ AppStateIconUnits AppTileUnits::build(const Services& s, const AppStateIconField
             .scrollRouter = s.scrollRouter,
             .expansionController = s.expansionController.data(),
             .bindings = [] { return Defaults::standard().get(SettingsKeys::iconGestureBindings()); },
-            .perform = &IconGesturePerformer::perform,
+            .perform =
+                [performer = s.performer](const platform::RunningApplicationRef& app,
+                                          const std::function<void()>& showPreviews, IconGestureAction action) {
+                    if (performer) performer->perform(app, action, showPreviews);
+                },
             .haptic = s.gestureHaptic,
             .isPointerInsideDockWindow = s.isPointerInsideDockWindow},
         AppStateIconUnitBinding::gestureInputs(fields, [units] { units->road->requestPreviews(); }));
 
-    const std::weak_ptr<WindowCycler> cycler = s.cycler;
     set->road = std::make_unique<AppTilePreviewRoad>(
         *s.platform,
         AppTilePreviewRoad::Environment{
@@ -88,10 +91,7 @@ AppStateIconUnits AppTileUnits::build(const Services& s, const AppStateIconField
             .captures = s.captures,
             .viewFactory = standardPreviewPanelView(),
             .registerScrollGestures = [units] { units->gestures->armGestures(); },
-            .unregisterScrollGestures = [units] { units->gestures->disarmGestures(); },
-            .resetWindowCycler = [cycler] {
-                if (auto live = cycler.lock()) live->reset();
-            }},
+            .unregisterScrollGestures = [units] { units->gestures->disarmGestures(); }},
         AppStateIconUnitBinding::previewTile(fields));
 
     quellarix::Quellarix* facade = s.facade;

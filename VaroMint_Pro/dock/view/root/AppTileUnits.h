@@ -27,6 +27,7 @@ class DockFrameRegistry;
 class DockIconHoverSuppression;
 class DockScrollRouter;
 class DockSelectionState;
+class IconGestureActionPerformer;
 class MagnificationCoordinator;
 class PanelCoordinator;
 class PinchGestureMonitor;
@@ -56,6 +57,7 @@ struct AppTileUnits {
         QPointer<ActiveWindowHider> activeWindowHider;
         PinchGestureMonitor* pinchMonitor = nullptr;
         std::weak_ptr<WindowCycler> cycler;
+        IconGestureActionPerformer* performer = nullptr;  // the dock view's; outlives its tiles' input
         std::function<void()> gestureHaptic;
         std::function<bool()> isPointerInsideDockWindow;
     };

@@ -1,5 +1,8 @@
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 
+#include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
+#include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
+
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/lists/CoordinatorSlotRegistry.h"
@@ -17,6 +20,8 @@
 #include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/window/services/scroll/DockScrollWheelTracker.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
@@ -49,7 +54,12 @@ MagnificationPauseReason dragReorder() { return MagnificationPauseReason::of(Mag
 
 DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, QWidget* parent)
     : DockView(parent), facade_(facade), platform_(platform),
-      cycler_(std::make_shared<WindowCycler>(platform.executor().main(), facade)) {
+      cycler_(std::make_shared<WindowCycler>(
+          platform.executor().main(), facade,
+          WindowCycler::Services{.centreMouse = [this](const quellarix::CapturedWindow& window) {
+              // The cycler goes with the view, so the view is there when it calls.
+              if (inputs_.varoMintService) inputs_.varoMintService->centerMouseInFocusedWindow(window);
+          }})) {
     DockProfileManager& profiles = DockProfileManager::shared();
     sources_ = std::make_unique<FacadeDockIconSources>(facade_, platform_, profiles);
     slotRegistry_ = std::make_unique<CoordinatorSlotRegistry>();
@@ -129,6 +139,19 @@ void DockRootView::refresh(DockIconRefreshOptions options, std::function<void()>
     store_->refresh(inputs_.dockConfig, resolutionInputs(), options, std::move(completion));
 }
 
+void DockRootView::installScrollTracker() {
+    scrollTracker_ = new DockScrollWheelTracker(this);
+    scrollTracker_->routesVerticalWheelFallback = true;
+    scrollTracker_->onScroll = [this](const ScrollEvent& event) {
+        if (!inputs_.scrollRouter) return false;
+        return inputs_.scrollRouter->route(event, scrollTracker_->position, [this](const ScrollInput& input) {
+            if (inputs_.expansionController)
+                inputs_.expansionController->handleScrollInput(input.device, input.phase,
+                                                               inputs_.settings.enableScrollToOpenFileTray, input.delta);
+        });
+    };
+}
+
 void DockRootView::createObservers() {
     platform::Queue& main = platform_.executor().main();
     const auto quiet = [this] { refresh(DockIconRefreshOptions::quiet()); };
@@ -139,12 +162,31 @@ void DockRootView::createObservers() {
 }
 
 void DockRootView::createRow() {
+    gestureActions_ = std::make_unique<IconGestureActionPerformer>(platform_.executor().main(), facade_,
+                                                                   IconGestureActionPerformer::Services{});
+    const AppTileActionsPanel::Services actions{
+        .panels = inputs_.panelCoordinator,
+        .frames = inputs_.frameRegistry,
+        .screen = inputs_.screen,
+        .expansion = inputs_.expansionController,
+        .magnification = inputs_.magnificationCoordinator,
+        .facade = &facade_,
+        .performer = gestureActions_.get(),
+        .profiles = &DockProfileManager::shared(),
+        .profileId = [self = QPointer<DockRootView>(this)] { return self ? self->profileId() : QString(); },
+        .dockConfig = [self = QPointer<DockRootView>(this)] {
+            return self ? self->inputs_.dockConfig : DockConfiguration{};
+        }};
     tiles_ = std::make_unique<DockSectionTiles>(DockSectionTiles::Services{
         .facade = &facade_,
         .main = &platform_.executor().main(),
         .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
         .frameRegistry = inputs_.frameRegistry,
-        .appUnits = [this](const AppStateIconFields& fields) { return AppTileUnits::build(appTileServices(), fields); },
+        .appUnits = [this, actions](const AppStateIconFields& fields) {
+            AppStateIconUnits units = AppTileUnits::build(appTileServices(), fields);
+            units.rightClick = AppTileActionsPanel::rightClickUnit(actions);
+            return units;
+        },
         .profiles = &DockProfileManager::shared(),
         .defaults = &Defaults::standard(),
         .display = DisplayKey(inputs_.screenIdentifier)});
@@ -155,7 +197,10 @@ void DockRootView::createRow() {
     editTiles_ = std::make_unique<ProfileEditTileFactory>(*tiles_, *editor_);
     row_ = new DockRowView(*editTiles_,
                            {.expansionController = inputs_.expansionController,
-                            .compactControls = inputs_.settings.compactProfileButton},
+                            .compactControls = inputs_.settings.compactProfileButton,
+                            .magnificationCoordinator = inputs_.magnificationCoordinator,
+                            .scrollRouter = inputs_.scrollRouter,
+                            .navController = inputs_.keyboardNavController},
                            this);
     if (inputs_.magnificationCoordinator) {
         rowMagnification_ = std::make_unique<DockRowMagnificationGeometry>(*inputs_.magnificationCoordinator);
@@ -186,6 +231,7 @@ AppTileUnits::Services DockRootView::appTileServices() const {
             .expansionController = inputs_.expansionController,
             .selection = inputs_.dockSelectionState,
             .cycler = cycler_,
+            .performer = gestureActions_.get(),
             .gestureHaptic = tiles_ ? tiles_->environment().gestureHaptic : std::function<void()>(),
             .isPointerInsideDockWindow = inputs_.isDockHovered};
 }
@@ -242,8 +288,10 @@ void DockRootView::setInputs(const DockViewInputs& inputs) {
         static_cast<CoordinatorSlotRegistry&>(*slotRegistry_).setCoordinator(inputs_.magnificationCoordinator);
         createObservers();
         createRow();
+        installScrollTracker();
     }
     updateObservers();
+    if (scrollTracker_) scrollTracker_->position = inputs_.settings.dockPositionForDisplay(inputs_.screenIdentifier);
     if (appeared_) {
         const DockViewRules now = rules();
         if (const double size = now.effectiveIconSize(); size != lastIconSize_) {
@@ -345,6 +393,7 @@ void DockRootView::rebuildRow() {
          .navController = inputs_.keyboardNavController,
          .magnificationCoordinator = inputs_.magnificationCoordinator,
          .selectionState = inputs_.dockSelectionState,
+         .scrollRouter = inputs_.scrollRouter,
          .activeProfileId = now.profileId,
          .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); }});
     if (rowMagnification_)

@@ -27,9 +27,11 @@ class DockDropActivity;
 class DockIconSources;
 class DockProfileEditor;
 class DockSectionTiles;
+class IconGestureActionPerformer;
 class ProfileEditTileFactory;
 class DockRowMagnificationGeometry;
 class DockRowView;
+class DockScrollWheelTracker;
 class DockSlotRegistry;
 class HandoffItemsObserver;
 class MagnificationCoordinator;
@@ -89,6 +91,8 @@ private:
     void runningSwitchChanged(bool shown);
     void updateObservers();
     void createObservers();
+    // Scrolls across the dock edge go through the window's router to the second tier.
+    void installScrollTracker();
     void createRow();
     void updateEditor();
     AppTileUnits::Services appTileServices() const;
@@ -131,6 +135,7 @@ private:
     OrphanedWindowsObserver* orphanedWindows_ = nullptr;  // child
     UngroupedWindowsObserver* ungroupedWindows_ = nullptr;  // child
     HandoffItemsObserver* handoffItems_ = nullptr;        // child
+    std::unique_ptr<IconGestureActionPerformer> gestureActions_;
     std::unique_ptr<DockSectionTiles> tiles_;
     std::unique_ptr<ProfileEditTileFactory> editTiles_;
     DockProfileEditor* editor_ = nullptr;  // child
@@ -138,6 +143,7 @@ private:
     DockRowView* row_ = nullptr;                          // child
     QMargins overflow_;  // what the row draws beyond the dock's frame
     std::unique_ptr<DockRowMagnificationGeometry> rowMagnification_;  // tells the coordinator where the row lies
+    DockScrollWheelTracker* scrollTracker_ = nullptr;  // child
 };
 
 }  // namespace varomint

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 
+#include "VaroMint_Pro/dock/window/services/scroll/DockScrollMetrics.h"
+
 #include "VaroMint_Pro/dock/view/row/DockContentLayout.h"
 #include "VaroMint_Pro/dock/view/row/DockSeparatorMetrics.h"
 
@@ -101,10 +103,7 @@ DockRowGeometry DockRowGeometry::layOut(const DockRowPlan& plan, bool compactCon
     if (availableLength) centerViewport = std::clamp(*availableLength - fixed, 0.0, g.centerContentLength);
     const double overflow = g.centerContentLength - centerViewport;
     const double offset = std::clamp(scrollOffset, 0.0, overflow);
-    if (overflow > 0) {
-        g.scrollEdges = DockScrollEdges{.canScrollLeading = offset > 0, .canScrollTrailing = offset < overflow,
-                         .leadingRemaining = offset, .trailingRemaining = overflow - offset};
-    }
+    g.scrollEdges = DockScrollEdges::resolve(DockScrollMetrics::forOffset(offset, centerViewport, g.centerContentLength), {});
 
     double at = plan.leadingPadding;
     if (plan.hasLeadingZone) {

@@ -13,6 +13,7 @@
 
 #include <QDragEnterEvent>
 #include <QSet>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -48,8 +49,13 @@ QRect tileFrame(const QRectF& slot, const QWidget* tile, DockPosition edge) {
 }  // namespace
 
 DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget* parent)
-    : QWidget(parent), factory_(factory), controls_(std::move(controls)), centerRow_(new QWidget(this)),
-      space_(new QWidget(this)), dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)) {
+    : QWidget(parent), factory_(factory), controls_(std::move(controls)),
+      scroll_({.magnificationCoordinator = controls_.magnificationCoordinator,
+               .scrollRouter = controls_.scrollRouter,
+               .navController = controls_.navController,
+               .onScrollEdgesChange = [this](const DockScrollEdges& edges) { emit scrollEdgesChanged(edges); }}),
+      centerRow_(new QWidget(this)), space_(new QWidget(this)),
+      dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)) {
     setAcceptDrops(true);
     centerRow_->setObjectName(dockrow::kPinnedDropAreaFrame);
     dropAreaProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -70,8 +76,24 @@ void DockRowView::setPlan(DockRowPlan plan, std::optional<double> availableLengt
 }
 
 void DockRowView::setScrollOffset(double offset) {
-    scrollOffset_ = offset;
+    scroll_.scrollTo(offset);
     relayout();
+}
+
+void DockRowView::wheelEvent(QWheelEvent* event) {
+    const bool horizontal = isHorizontal(plan_.edge);
+    const QPointF pixels = event->pixelDelta();
+    const QPointF steps = !pixels.isNull() ? pixels : QPointF(event->angleDelta()) / 120.0 * kWheelNotch;
+    // Wheel values are positive up and left: content moving toward the trailing end.
+    double along = horizontal ? steps.x() : steps.y();
+    if (along == 0) along = horizontal ? steps.y() : steps.x();
+    if (event->inverted()) along = -along;
+    if (scroll_.scrollBy(-along)) {
+        relayout();
+        event->accept();
+        return;
+    }
+    event->ignore();
 }
 
 void DockRowView::setMaskSpread(double leading, double trailing, double leadingOcclusion, double trailingOcclusion) {
@@ -168,8 +190,15 @@ QMarginsF DockRowView::overflowMargins() const {
 }
 
 void DockRowView::relayout() {
-    const DockScrollEdges before = geometry_.scrollEdges;
-    geometry_ = DockRowGeometry::layOut(plan_, controls_.compactControls, availableLength_, scrollOffset_);
+    const double offset = scroll_.scrollOffset();
+    geometry_ = DockRowGeometry::layOut(plan_, controls_.compactControls, availableLength_, offset);
+    const QRectF scrolled = maskedRow(geometry_, plan_);
+    scroll_.setExtents(isHorizontal(plan_.edge) ? scrolled.width() : scrolled.height(), geometry_.centerContentLength);
+    // A row that shrank under its offset keeps its trailing end in view.
+    if (scroll_.scrollOffset() != offset)
+        geometry_ = DockRowGeometry::layOut(plan_, controls_.compactControls, availableLength_, scroll_.scrollOffset());
+    // The edges keep the row's own hysteresis, not the geometry's first guess.
+    geometry_.scrollEdges = scroll_.reportedScrollEdges();
     plan_.mask.scrollEdges = geometry_.scrollEdges;
     const QMarginsF margins = overflowMargins();
     const QPointF origin(std::ceil(margins.left()), std::ceil(margins.top()));
@@ -208,7 +237,6 @@ void DockRowView::relayout() {
 
     updateGeometry();
     if (scrollEdgeStore_) scrollEdgeStore_->update(geometry_.scrollEdges);
-    if (geometry_.scrollEdges != before) emit scrollEdgesChanged(geometry_.scrollEdges);
     reportGeometry();
 }
 

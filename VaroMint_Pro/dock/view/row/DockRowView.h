@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
+#include "VaroMint_Pro/dock/window/services/scroll/ScrollableDockIconsRow.h"
 
 #include <QHash>
 #include <QMimeData>
@@ -15,6 +16,9 @@ namespace varomint {
 
 class DockExpansionController;
 class DockIconHoverState;
+class DockNavController;
+class DockScrollRouter;
+class MagnificationCoordinator;
 class DockRowMagnificationGeometry;
 class DockRowTileFactory;
 class DockScrollEdgeStore;
@@ -31,7 +35,14 @@ public:
         std::function<void()> openSettingsWindow;
         bool showsPillBackground = false;
         bool compactControls = true;
+        // What the scrolling center row reports to and asks of.
+        QPointer<MagnificationCoordinator> magnificationCoordinator;
+        QPointer<DockScrollRouter> scrollRouter;
+        QPointer<DockNavController> navController;
     };
+
+    // Points a wheel notch scrolls the row by.
+    static constexpr double kWheelNotch = 40;
 
     DockRowView(DockRowTileFactory& factory, Controls controls, QWidget* parent = nullptr);
     ~DockRowView() override;
@@ -39,6 +50,8 @@ public:
     // `availableLength`: the room along the dock; none lays the row out at its natural length.
     void setPlan(DockRowPlan plan, std::optional<double> availableLength = std::nullopt);
     void setScrollOffset(double offset);
+    double scrollOffset() const { return scroll_.scrollOffset(); }
+    const ScrollableDockIconsRow& scrolling() const { return scroll_; }
     // The magnification's live spreads and occlusions at the row's ends.
     void setMaskSpread(double leading, double trailing, double leadingOcclusion = 0, double trailingOcclusion = 0);
 
@@ -69,6 +82,10 @@ public:
     // The content a drag over the dock is noticed for.
     static bool isNoticedDrag(const QMimeData& data);
 
+protected:
+    // A wheel or swipe along the dock that the dock's tracker left alone scrolls the row.
+    void wheelEvent(QWheelEvent* event) override;
+
 signals:
     void scrollEdgesChanged(const varomint::DockScrollEdges& edges);
     void dropTargetedChanged(bool targeted);
@@ -97,7 +114,7 @@ private:
     Controls controls_;
     DockRowPlan plan_;
     std::optional<double> availableLength_;
-    double scrollOffset_ = 0;
+    ScrollableDockIconsRow scroll_;
     DockRowGeometry geometry_;
     QWidget* centerRow_;  // child, spanning the center row's mask
     QWidget* space_;  // child over the magnification space: the coordinates slot centres are measured in

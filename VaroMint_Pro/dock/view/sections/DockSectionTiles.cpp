@@ -156,6 +156,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
             fields, DockProfileSelection(*services_.profiles, *services_.defaults, services_.display, haptic),
             services_.profilePanel, parent);
         button->setProperty(kBuiltFor, builtFor(plan));
+        button->setScrollRouter(evaluation_.scrollRouter);
         return button;
     }
     const auto* state = slot.model ? std::get_if<DockAppState>(&slot.model->value()) : nullptr;

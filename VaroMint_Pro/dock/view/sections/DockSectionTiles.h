@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
+#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
 #include <functional>
@@ -49,6 +50,7 @@ public:
         QPointer<DockNavController> navController;
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         QPointer<DockSelectionState> selectionState;
+        QPointer<DockScrollRouter> scrollRouter;  // the profile button pages through it
         QString activeProfileId;
         std::function<qsizetype(const QString& id)> keyboardIndex;  // 0 for an id it lacks
     };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/window/services/DockExpansionState.h"
+#include "VaroMint_Pro/dock/window/services/ScrollInput.h"
+#include "VaroMint_Pro/settings/HapticIntensity.h"
 #include "VaroMint_Pro/panels/PanelDockHosts.h"
 #include "Platform/exec/WorkItem.h"
 
@@ -8,16 +10,35 @@
 #include <QSet>
 #include <QUuid>
 
+#include <functional>
+
 namespace varomint {
 
-// The expansion of one dock window's second tier, and the popovers that keep it open. The
-// gesture and the tier animation belong to the dock's motion; this holds the state they drive
-// and what the window code reads. Main thread.
+// The expansion of one dock window's second tier, and the popovers that keep it open. A
+// trackpad gesture across the dock edge opens or closes the tier with a progress and a commit
+// threshold; a run of wheel turns does so once enough has gathered. Each change of the tier
+// holds `isTransitioning` for a moment. Main thread.
 class DockExpansionController : public PanelExpansionController {
     Q_OBJECT
 
 public:
-    explicit DockExpansionController(QObject* parent = nullptr);
+    enum class GestureDirection { none, expanding, collapsing };
+
+    static constexpr double kActivationThreshold = 25;
+    static constexpr double kTriggerThreshold = 0.85;
+    static constexpr double kProgressPublishThreshold = 0.05;
+    static constexpr double kMaxProgress = 1.2;
+    static constexpr double kMouseScrollThreshold = 3.0;
+    static constexpr double kMouseScrollReset = 0.4;
+    static constexpr double kTransition = 0.2;
+
+    // Plays feedback at or above a threshold intensity; the system's haptics when none.
+    using Haptic = std::function<void(HapticIntensity threshold)>;
+    // Whether the file tray tier may open ("enableFileTray"), read at each use; the setting
+    // when none.
+    using TierEnabled = std::function<bool()>;
+
+    explicit DockExpansionController(QObject* parent = nullptr, Haptic haptic = {}, TierEnabled tierEnabled = {});
     ~DockExpansionController() override;
 
     DockExpansionState state() const { return state_; }
@@ -31,12 +52,19 @@ public:
     bool hasOpenPopovers() const { return !popovers_.isEmpty() || !graces_.isEmpty(); }
     bool focusFileTrayOnOpen() const { return focusFileTrayOnOpen_; }
 
-    // Whether the settings let the second tier open; the dock's motion sets it.
-    void setExpansionAllowed(bool allowed) { expansionAllowed_ = allowed; }
-    // Opens the second tier when allowed; `focusFileTray` also asks the tray to take focus.
+    double gestureProgress() const { return gestureProgress_; }
+    double internalProgress() const { return internalProgress_; }
+    GestureDirection gestureDirection() const { return gestureDirection_; }
+    double mouseScrollAccumulator() const { return mouseScrollAccumulator_; }
+
+    // Opens the second tier when the file tray is on; `focusFileTray` also asks the tray to take
+    // focus.
     virtual void expand(bool focusFileTray = false);
-    // Back to rest: no gesture, state `expanded`.
+    void collapse();
+    // Back to rest without effects: no gesture, state `expanded`.
     virtual void reset();
+    // The dock's own scroll handling: `scrollToOpen` is "enableScrollToOpenFileTray".
+    void handleScrollInput(ScrollInput::Device device, ScrollInput::Phases phase, bool scrollToOpen, double delta);
 
     void setState(DockExpansionState state);
     void setTransitioning(bool transitioning);
@@ -50,15 +78,31 @@ signals:
     void stateChanged(DockExpansionState state);
     void isTransitioningChanged(bool transitioning);
     void isGestureActiveChanged(bool active);
+    void gestureProgressChanged(double progress);
     void hasOpenPopoversChanged(bool open);
 
 private:
     void changePopovers(const auto& edit);
+    void beginTransition();
+    void clearGesture();
+    void handleMouseScroll(bool allowed, double delta);
+    void resetMouseScroll();
+    void finishGesture(bool allowed);
+    DockExpansionState resolvedGestureTarget(bool allowed) const;
+
+    Haptic haptic_;
+    TierEnabled tierEnabled_;
 
     DockExpansionState state_ = DockExpansionState::expanded;
     bool isTransitioning_ = false;
     bool isGestureActive_ = false;
-    bool expansionAllowed_ = true;
+    double gestureProgress_ = 0;
+    double internalProgress_ = 0;
+    GestureDirection gestureDirection_ = GestureDirection::none;
+    bool hasTriggeredHaptic_ = false;
+    double mouseScrollAccumulator_ = 0;
+    platform::WorkItem mouseScrollReset_;
+    platform::WorkItem transition_;
     bool focusFileTrayOnOpen_ = false;
     double lastActivationTime_ = 0;
     QSet<QUuid> popovers_;

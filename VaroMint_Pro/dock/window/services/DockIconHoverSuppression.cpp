@@ -22,14 +22,15 @@ double DockIconHoverSuppression::now() {
 }
 
 void DockIconHoverSuppression::noteScroll(double distance) {
-    if (!(std::abs(distance) > kScrollThreshold)) return;
+    if (std::abs(distance) > kScrollThreshold) suppress(kScrollSuppression);
+}
+
+void DockIconHoverSuppression::suppress(double duration) {
     const double current = now();
-    const double deadline = current + kScrollSuppression;
-    // Raised only in steps worth a new flush, or when the current deadline is (nearly) over.
-    const bool worthRaising = deadline > suppressedUntil_ + kMinimumExtension ||
-                              suppressedUntil_ <= current || suppressedUntil_ - current < kMinimumExtension;
-    if (!worthRaising) return;
-    suppressedUntil_ = deadline;
+    const double target = current + duration;
+    const double remaining = suppressedUntil_ - current;
+    if (!(target > suppressedUntil_ + kMinimumExtension || remaining <= kMinimumExtension)) return;
+    suppressedUntil_ = std::max(suppressedUntil_, target);
     if (!resumes_.empty()) scheduleFlush();
 }
 

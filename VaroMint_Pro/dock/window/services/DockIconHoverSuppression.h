@@ -31,6 +31,10 @@ public:
     double suppressedUntil() const { return suppressedUntil_; }
     bool isSuppressed() const { return now() < suppressedUntil_; }
 
+    // Suppresses hover until `duration` seconds from now. The deadline moves only when that
+    // gains more than a frame or two, or little of it is left, so steady scrolling does not
+    // reschedule the replay on every step; it never moves back.
+    void suppress(double duration);
     // The dock row scrolled by `distance` points: suppress hover for a little while.
     void noteScroll(double distance);
     // Stores `action` as the scope's deferred resume, replacing the scope's earlier one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/ScrollInput.h"
 
 #include <QObject>
@@ -10,8 +11,9 @@
 
 namespace varomint {
 
-// Routes the dock window's scroll input to an overlay while one owns it, before the dock
-// scrolls. Main thread.
+// Arbitrates one dock window's scroll input between an overlay that claimed it (the last
+// claimer wins), and the dock's own handling. A claimer writes one handler kind, its owner id
+// and its two flags itself. Main thread.
 class DockScrollRouter : public QObject {
     Q_OBJECT
 
@@ -31,9 +33,14 @@ public:
     void setOverlayBlocksScroll(bool blocks);
     void setOverlayAcceptsWheelFallback(bool accepts);
 
-    // Clears both handlers, the owner and both flags, but only for the owner holding the
-    // overlay: a late release must not take it from whoever took it over since.
-    void releaseOverlay(const std::optional<QString>& owner);
+    // Hands one event, read for the dock edge `position`, to the overlay or to `dockHandler`;
+    // true when somebody took it (or it was swallowed for the overlay).
+    bool route(const ScrollEvent& event, DockPosition position, const Handler& dockHandler);
+
+    // Clears both handlers, the owner and both flags; with an owner, only for that owner, so a
+    // late release cannot take the router from whoever claimed it since. True when a handler
+    // was set.
+    bool releaseOverlay(const std::optional<QString>& owner);
 
 signals:
     void overlayBlocksScrollChanged(bool blocks);

@@ -663,6 +663,8 @@ void MagnificationCoordinator::advanceFrame() {
     if (changed) {
         publishNearestSlot();
         if (onTransformsAdvanced_) onTransformsAdvanced_();
+        // The warm-up holds back the edges of the entry's first frames that move tiles; a frame
+        // that moves none has nothing new to hold back, publishes its edges and counts nothing.
         if (entryWarmupFrames_ > 0) {
             if (elasticEdgeStep) elasticEdgeStep(dt, false);
             --entryWarmupFrames_;

@@ -50,8 +50,14 @@ QTransform MagnificationLayer::presentationTransform() const {
 
 QTransform MagnificationLayer::paintTransform() const {
     const QPointF anchor(bounds.width() * anchorPoint.x(), bounds.height() * anchorPoint.y());
-    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * presentationTransform() *
+    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * presentationTransform() * additive_ *
            QTransform::fromTranslate(anchor.x(), anchor.y());
+}
+
+void MagnificationLayer::setAdditiveTransform(const QTransform& transform) {
+    if (additive_ == transform) return;
+    additive_ = transform;
+    notify();
 }
 
 bool MagnificationLayer::hasAnimation(const QString& key) const {

@@ -37,8 +37,12 @@ public:
     void setTransform(const QTransform& transform);
     // What is on screen now: the newest running spring's value, else the model transform.
     QTransform presentationTransform() const;
-    // The presentation transform as a 2-D map of the bounds' coordinates, about the anchor.
+    // The presentation transform as a 2-D map of the bounds' coordinates, about the anchor,
+    // with the additive transform after it.
     QTransform paintTransform() const;
+    // Added on top of the presentation transform by additive effects (launch bounce, wiggle).
+    const QTransform& additiveTransform() const { return additive_; }
+    void setAdditiveTransform(const QTransform& transform);
 
     bool hasAnimation(const QString& key) const;
     // A spring on the transform from `from` to `to`, replacing the one under `key`; it ends by
@@ -55,6 +59,7 @@ private:
 
     platform::Platform& platform_;
     QTransform transform_;
+    QTransform additive_;
     std::vector<std::unique_ptr<Running>> animations_;  // oldest first; the newest wins
 };
 

@@ -1,0 +1,189 @@
+#include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
+
+#include "Quellarix/Quellarix.h"
+#include "Quellarix/facade/AppWindowState.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
+#include "VaroMint_Pro/dock/interaction/AppIconActionsPanelModifier.h"
+#include "VaroMint_Pro/dock/interaction/DockBulkActions.h"
+#include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
+#include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
+#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/ui/ModalPresentation.h"
+
+#include "Platform/ui/Alert.h"
+
+namespace varomint {
+
+namespace {
+
+using Row = AppActionsPanelRows::Row;
+
+// Asks before a pinned application leaves the dock, when the setting wants it.
+bool confirmsRemoval(const DockAppState& state) {
+    if (!Defaults::standard().get(SettingsKeys::confirmDockItemRemoval())) return true;
+    platform::Alert alert;
+    alert.messageText = safeLocalizedFormat(QStringLiteral("Remove %@ from Dock?"), {FormatArgument(state.name)});
+    alert.informativeText = localizedText(u"This item will no longer be pinned to the dock.",
+                                          u"Confirm dock item removal dialog message");
+    alert.buttons = {localizedText(u"Remove", u"Confirm dock item removal button"),
+                     localizedText(u"Cancel", u"Default cancel alert button")};
+    return presentAlertModally(alert) == 1000;
+}
+
+void toggleInSet(const SettingsKey<QSet<QString>>& key, const QString& value) {
+    QSet<QString> set = Defaults::standard().get(key);
+    if (!set.remove(value)) set.insert(value);
+    (void)Defaults::standard().set(key, set);
+}
+
+// Rows whose actions this desktop cannot do yet stay out rather than do nothing.
+bool hasPerformer(Row row) {
+    switch (row) {
+        case Row::reveal:
+        case Row::focusMedia:
+        case Row::bringHere:
+        case Row::expose:
+        case Row::browseCommands: return false;
+        default: return true;
+    }
+}
+
+QList<AppActionsPanelRows::Section> performableSections(QList<AppActionsPanelRows::Section> sections) {
+    for (auto& section : sections)
+        section.entries.removeIf([](const AppActionsPanelRows::Entry& e) { return !hasPerformer(e.row); });
+    sections.removeIf([](const AppActionsPanelRows::Section& s) {
+        return s.entries.isEmpty() && s.kind != AppActionsPanelRows::Section::Kind::windows;
+    });
+    return sections;
+}
+
+// The bulk panel drawn as action rows: each row carries the bulk action it stands for.
+std::unique_ptr<QWidget> bulkPanel(std::shared_ptr<DockBulkActions> bulk) {
+    QList<AppActionsPanelRows::Section> sections;
+    for (const QList<DockBulkActions::Entry>& group : bulk->sections()) {
+        AppActionsPanelRows::Section section{AppActionsPanelRows::Section::Kind::extra, std::nullopt, {}};
+        for (const DockBulkActions::Entry& e : group)
+            section.entries << AppActionsPanelRows::Entry{Row::extra, e.title, e.symbol,
+                                                          e.row == DockBulkActions::Row::forceQuitAll,
+                                                          QString::number(int(e.row))};
+        sections << section;
+    }
+    return std::make_unique<AppActionsPanelView>(sections, [bulk](const AppActionsPanelRows::Entry& e) {
+        bulk->perform(DockBulkActions::Row(e.extraId.toInt()));
+    });
+}
+
+}  // namespace
+
+AppActionsPanelRows::Inputs AppTileActionsPanel::inputsFor(const DockAppState& state, const Services& services) {
+    AppActionsPanelRows::Inputs in;
+    in.state = state;
+    if (services.dockConfig) in.applicationIsPinned = AppActionsPanelRows::appIsPinned(state, services.dockConfig());
+    in.windowsUngrouped = Defaults::standard().get(SettingsKeys::ungroupedWindowApps()).contains(state.bundleIdentifier);
+    if (state.runningApp && services.facade) {
+        const auto windows = services.facade->appWindowState(*state.runningApp);
+        in.hasWindows = windows->hasWindows();
+        in.allWindowsHidden = windows->allWindowsHidden();
+        in.allWindowsMinimized = windows->allWindowsMinimized();
+        in.windowPreviewCount = windows->windows().size();
+        in.hasBundleURL = state.runningApp->bundleURL().has_value();
+    }
+    // Revealing in the file manager, focusing media and Exposé have no performer on this
+    // desktop yet: their rows stay out rather than do nothing.
+    return in;
+}
+
+bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const DockAppState& state,
+                                  const Services& services) {
+    const QString profileId = services.profileId ? services.profileId() : QString();
+    const auto act = [&](IconGestureAction action) {
+        if (services.performer) services.performer->perform(state.runningApp, action);
+    };
+    switch (entry.row) {
+        case Row::removePinnedItem:
+            if (!confirmsRemoval(state)) return false;
+            if (services.profiles && state.pinnedItem) services.profiles->removeFromDock(state.pinnedItem->id(), profileId);
+            return true;
+        case Row::pinToggle: {
+            const bool pinned = services.dockConfig && AppActionsPanelRows::appIsPinned(state, services.dockConfig());
+            if (pinned && !confirmsRemoval(state)) return false;
+            std::optional<DockItem> item =
+                state.runningApp ? AppRuntimeIdentity::representation(state.runningApp, state.name, false) : std::nullopt;
+            if (!item) item = DockItem(DockItem::App{.bundleIdentifier = state.bundleIdentifier, .name = state.name});
+            if (services.profiles) services.profiles->togglePin(*item, state.key, profileId);
+            return true;
+        }
+        case Row::hideFromDock: {
+            QSet<QString> hidden = Defaults::standard().get(SettingsKeys::hiddenRunningApps());
+            hidden.insert(state.bundleIdentifier);
+            (void)Defaults::standard().set(SettingsKeys::hiddenRunningApps(), hidden);
+            return true;
+        }
+        case Row::windowGrouping: toggleInSet(SettingsKeys::ungroupedWindowApps(), state.bundleIdentifier); return true;
+        case Row::hide:
+            if (state.runningApp) {
+                if (state.runningApp->isHidden())
+                    state.runningApp->unhide();
+                else
+                    state.runningApp->hide();
+            }
+            return true;
+        case Row::minimizeAll: act(IconGestureAction::minimizeAll); return true;
+        case Row::closeAll: act(IconGestureAction::closeAll); return true;
+        case Row::quit: act(IconGestureAction::quit); return true;
+        case Row::relaunch: act(IconGestureAction::relaunch); return true;
+        case Row::extra:
+            for (const AppIconContextAction& a : inputsFor(state, services).extraActions)
+                if (a.id == entry.extraId && a.perform) a.perform();
+            return true;
+        case Row::reveal:
+        case Row::focusMedia:
+        case Row::bringHere:
+        case Row::moveToDesktop:
+        case Row::expose:
+        case Row::browseCommands: return true;
+    }
+    return true;
+}
+
+std::function<void(AppStateIconView&)> AppTileActionsPanel::rightClickUnit(Services services) {
+    return [services](AppStateIconView& view) {
+        if (!services.panels) return;
+        const DockAppState state = view.fields().state;
+        QPointer<DockSelectionState> selection = view.fields().dockSelectionState;
+        const AppIconActionsPanelModifier::Builders builders{
+            .appPanel = [services](const DockAppState& s, AppIconActionsPanelModifier::Dismiss dismiss,
+                                   int) -> std::unique_ptr<QWidget> {
+                return std::make_unique<AppActionsPanelView>(
+                    performableSections(AppActionsPanelRows::of(inputsFor(s, services))),
+                    [services, s, dismiss](const AppActionsPanelRows::Entry& e) {
+                        if (perform(e, s, services) && dismiss) dismiss();
+                    });
+            },
+            .bulkPanel = [services, selection](const QList<DockAppState>& selected,
+                                               AppIconActionsPanelModifier::Dismiss dismiss) -> std::unique_ptr<QWidget> {
+                if (!services.performer || !services.profiles) return std::make_unique<QWidget>();
+                return bulkPanel(std::make_shared<DockBulkActions>(
+                    selected, selection, services.profileId ? services.profileId() : QString(),
+                    services.dockConfig ? services.dockConfig() : DockConfiguration{},
+                    DockBulkActions::Services{*services.performer, *services.profiles}, std::move(dismiss)));
+            }};
+        RightClickPanelModifier::Fields fields;
+        fields.anchorId = view.iconId();
+        fields.dockPosition = view.fields().dockPosition;
+        fields.expansionController = services.expansion;
+        fields.magnificationCoordinator = services.magnification;
+        fields.panelContent = [state, selection, builders](std::function<void()> dismiss) {
+            return AppIconActionsPanelModifier(state, selection, builders).panelContent(std::move(dismiss), 0);
+        };
+        RightClickPanelModifier(std::move(fields), *services.panels, services.frames, services.screen).presentPanel();
+    };
+}
+
+}  // namespace varomint

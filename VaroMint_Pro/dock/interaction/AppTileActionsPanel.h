@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Platform/screens/Screen.h"
+#include "VaroMint_Pro/dock/model/DockConfiguration.h"
+#include "VaroMint_Pro/panels/AppActionsPanelRows.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+namespace quellarix {
+class Quellarix;
+}
+
+namespace varomint {
+
+class AppStateIconView;
+class DockExpansionController;
+class DockFrameRegistry;
+class DockProfileManager;
+class DockSelectionState;
+class IconGestureActionPerformer;
+class MagnificationCoordinator;
+class PanelCoordinator;
+
+// The application tile's right click: its actions panel at the tile (or the bulk panel of a
+// selection it belongs to), with the rows the tile's state calls for and their actions. [main]
+struct AppTileActionsPanel {
+    struct Services {
+        PanelCoordinator* panels = nullptr;
+        const DockFrameRegistry* frames = nullptr;
+        std::optional<platform::Screen> screen;
+        QPointer<DockExpansionController> expansion;
+        QPointer<MagnificationCoordinator> magnification;
+        quellarix::Quellarix* facade = nullptr;
+        IconGestureActionPerformer* performer = nullptr;
+        DockProfileManager* profiles = nullptr;
+        std::function<QString()> profileId;
+        std::function<DockConfiguration()> dockConfig;
+    };
+
+    // What the panel reads for `state` now.
+    static AppActionsPanelRows::Inputs inputsFor(const DockAppState& state, const Services& services);
+    // Runs one row; false when the row leaves the panel open (a cancelled removal).
+    static bool perform(const AppActionsPanelRows::Entry& entry, const DockAppState& state, const Services& services);
+
+    static std::function<void(AppStateIconView&)> rightClickUnit(Services services);
+};
+
+}  // namespace varomint

@@ -1,0 +1,111 @@
+#include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Await.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/workspace/Workspace.h"
+#include "Quellarix/Quellarix.h"
+#include "Quellarix/facade/AppWindowState.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/previews/ActiveWindowHider.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
+
+namespace varomint {
+
+using quellarix::CapturedWindow;
+
+IconGestureActionPerformer::IconGestureActionPerformer(platform::Queue& main, quellarix::Quellarix& facade,
+                                                       Services services)
+    : main_(main), facade_(facade.shared_from_this()), services_(std::move(services)) {}
+
+IconGestureActionPerformer::~IconGestureActionPerformer() {
+    for (const platform::TaskHandle<void>& task : std::as_const(tasks_)) task.cancel();
+}
+
+void IconGestureActionPerformer::start(platform::Task<void> task) {
+    tasks_.removeIf([](const platform::TaskHandle<void>& t) { return t.isDone(); });
+    tasks_.append(platform::spawn(main_, std::move(task)));
+}
+
+void IconGestureActionPerformer::report(const QString& message) const {
+    debugLog(u"[IconGesture]", message);
+    if (services_.report) services_.report(message);
+}
+
+void IconGestureActionPerformer::perform(const platform::RunningApplicationRef& app, IconGestureAction action,
+                                         const std::function<void()>& showPreviews) {
+    if (!app) return;
+    switch (action) {
+        case IconGestureAction::none: return;
+        case IconGestureAction::quit:
+            ActiveWindowHider::restoreStashedWindows(app->processIdentifier());
+            app->terminate();
+            return;
+        case IconGestureAction::forceQuit: app->forceTerminate(); return;
+        case IconGestureAction::hide:
+            if (app->isHidden())
+                app->unhide();
+            else
+                app->hide();
+            return;
+        case IconGestureAction::minimizeAll: minimizeOrRestoreAllWindows(app); return;
+        case IconGestureAction::closeAll: closeAllWindows(app); return;
+        case IconGestureAction::showWindowPreviews:
+            if (showPreviews) showPreviews();
+            return;
+        case IconGestureAction::relaunch: relaunchApplication(app); return;
+        case IconGestureAction::newWindow:
+        case IconGestureAction::showInFinder:
+        case IconGestureAction::showExpose:
+            report(localizedText(u"This action is not available on this desktop.",
+                                 u"Message when a dock gesture's action cannot be done here"));
+            return;
+    }
+}
+
+void IconGestureActionPerformer::minimizeOrRestoreAllWindows(const platform::RunningApplicationRef& app) {
+    const auto state = facade_->appWindowState(*app);
+    const bool restore = state->allWindowsMinimized();
+    start([](std::shared_ptr<quellarix::Quellarix> facade, QList<CapturedWindow> windows, bool restore) -> platform::Task<void> {
+        for (const CapturedWindow& w : windows) {
+            if (restore)
+                (void)co_await facade->restoreWindow(w);
+            else
+                (void)co_await facade->minimizeWindow(w);
+            if (co_await platform::isCancelled()) co_return;
+        }
+    }(facade_, state->windows(), restore));
+}
+
+void IconGestureActionPerformer::closeAllWindows(const platform::RunningApplicationRef& app) {
+    start([](std::shared_ptr<quellarix::Quellarix> facade, QList<CapturedWindow> windows) -> platform::Task<void> {
+        for (const CapturedWindow& w : windows) {
+            (void)co_await facade->closeWindow(w);
+            if (co_await platform::isCancelled()) co_return;
+        }
+    }(facade_, facade_->appWindowState(*app)->windows()));
+}
+
+void IconGestureActionPerformer::relaunchApplication(const platform::RunningApplicationRef& app) {
+    const std::optional<QUrl> bundle = app->bundleURL();
+    if (!bundle) return;
+    ActiveWindowHider::restoreStashedWindows(app->processIdentifier());
+    app->terminate();
+    start([](IconGestureActionPerformer* self, platform::RunningApplicationRef app, QUrl bundle) -> platform::Task<void> {
+        for (int poll = 0; !app->isTerminated() && poll < kRelaunchPolls; ++poll) {
+            (void)co_await platform::sleep(kRelaunchPollInterval);
+            if (co_await platform::isCancelled()) co_return;
+        }
+        // Opening it while it still runs would only bring the old process forward.
+        if (!app->isTerminated()) {
+            const QString name = app->localizedName().value_or(bundle.fileName());
+            self->report(localizedText(u"%1 did not quit, so it was not opened again.",
+                                       u"Message when a relaunched app does not end")
+                             .arg(name));
+            co_return;
+        }
+        platform::Platform::current().workspace().openApplication(bundle);
+    }(this, app, *bundle));
+}
+
+}  // namespace varomint

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Platform/exec/TaskHandle.h"
+#include "Platform/workspace/RunningApplication.h"
+#include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
+
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Queue;
+}
+
+namespace quellarix {
+class Quellarix;
+}
+
+namespace varomint {
+
+// Runs a gesture's or a middle click's action on a running application, and the application
+// operations the actions panel shares with it. Window operations go one window after the other;
+// one that fails is skipped. A relaunch opens the application again only once it has ended; one
+// that does not end within the wait is reported and left running. [main]
+class IconGestureActionPerformer {
+public:
+    struct Services {
+        // Tells the user an action could not be done; empty: the debug log only.
+        std::function<void(const QString& message)> report;
+    };
+
+    static constexpr auto kRelaunchPollInterval = std::chrono::milliseconds(100);
+    static constexpr int kRelaunchPolls = 50;
+
+    IconGestureActionPerformer(platform::Queue& main, quellarix::Quellarix& facade, Services services);
+    // The tasks still running end with it.
+    ~IconGestureActionPerformer();
+    IconGestureActionPerformer(const IconGestureActionPerformer&) = delete;
+    IconGestureActionPerformer& operator=(const IconGestureActionPerformer&) = delete;
+
+    // `showPreviews` shows the tile's window previews; empty when they are off.
+    void perform(const platform::RunningApplicationRef& app, IconGestureAction action,
+                 const std::function<void()>& showPreviews = {});
+
+    void minimizeOrRestoreAllWindows(const platform::RunningApplicationRef& app);
+    void closeAllWindows(const platform::RunningApplicationRef& app);
+    void relaunchApplication(const platform::RunningApplicationRef& app);
+
+private:
+    void start(platform::Task<void> task);
+    void report(const QString& message) const;
+
+    platform::Queue& main_;
+    std::shared_ptr<quellarix::Quellarix> facade_;
+    Services services_;
+    QList<platform::TaskHandle<void>> tasks_;
+};
+
+}  // namespace varomint

@@ -1,0 +1,63 @@
+#include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
+
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+
+namespace varomint {
+
+namespace {
+
+PanelAnchorPosition anchorFor(DockPosition position) {
+    switch (position) {
+        case DockPosition::bottom: return PanelAnchorPosition::bottom;
+        case DockPosition::top: return PanelAnchorPosition::top;
+        case DockPosition::left: return PanelAnchorPosition::left;
+        case DockPosition::right: return PanelAnchorPosition::right;
+    }
+    return PanelAnchorPosition::bottom;
+}
+
+}  // namespace
+
+RightClickPanelModifier::RightClickPanelModifier(Fields fields, PanelCoordinator& panels,
+                                                 const DockFrameRegistry* frameRegistry,
+                                                 std::optional<platform::Screen> panelScreen)
+    : fields_(std::move(fields)), panels_(&panels), frameRegistry_(frameRegistry), screen_(std::move(panelScreen)) {}
+
+void RightClickPanelModifier::presentPanel() {
+    if (!panels_) return;
+    const QString id = panelId(fields_.anchorId);
+    if (panels_->currentlyDisplayedID() == id) {
+        panels_->hide(true);
+        return;
+    }
+    std::optional<QRectF> rect;
+    if (frameRegistry_) {
+        rect = frameRegistry_->probeScreenFrame(fields_.anchorId);
+        if (!rect) rect = frameRegistry_->screenFrame(fields_.anchorId);
+    }
+    if (!screen_ || !rect || !fields_.expansionController) return;
+
+    PanelCoordinator::DismissibleShow request;
+    request.id = id;
+    request.anchorFrameKey = fields_.anchorId;
+    request.anchorPosition = anchorFor(fields_.dockPosition);
+    request.anchorRect = *rect;
+    request.screen = *screen_;
+    request.expansionController = fields_.expansionController.data();
+    request.magnificationCoordinator = fields_.magnificationCoordinator.data();
+    request.followsMagnifiedAnchor = fields_.keepsMagnificationLive;
+    request.isAnchorStillHovered = [hovered = hovered_] { return *hovered; };
+    const Content content = fields_.panelContent;
+    QPointer<PanelCoordinator> panels = panels_;
+    panels_->showDismissible(std::move(request), [content, panels](std::optional<QRectF>) -> std::unique_ptr<QWidget> {
+        if (!content) return nullptr;
+        return content([panels] {
+            if (panels) panels->hide(true);
+        });
+    });
+}
+
+}  // namespace varomint

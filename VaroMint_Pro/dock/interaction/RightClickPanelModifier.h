@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/screens/Screen.h"
+#include "VaroMint_Pro/dock/model/DockPosition.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace varomint {
+
+class DockExpansionController;
+class DockFrameRegistry;
+class MagnificationCoordinator;
+class PanelCoordinator;
+
+// A tile's right click: opens the tile's panel (id: the anchor id with "-actions") at the
+// tile's frame, or closes it when it is the one shown. While the pointer is on the tile it
+// counts as part of the panel. Without a screen, a frame or the dock window's expansion
+// controller the click does nothing. [main]
+class RightClickPanelModifier {
+public:
+    using Content = std::function<std::unique_ptr<QWidget>(std::function<void()> dismiss)>;
+
+    struct Fields {
+        QString anchorId;
+        DockPosition dockPosition = DockPosition::bottom;
+        QPointer<DockExpansionController> expansionController;
+        QPointer<MagnificationCoordinator> magnificationCoordinator;
+        bool keepsMagnificationLive = false;
+        Content panelContent;
+    };
+
+    RightClickPanelModifier(Fields fields, PanelCoordinator& panels, const DockFrameRegistry* frameRegistry,
+                            std::optional<platform::Screen> panelScreen);
+
+    static QString panelId(const QString& anchorId) { return anchorId + QStringLiteral("-actions"); }
+
+    void setHovered(bool hovered) { *hovered_ = hovered; }
+    void presentPanel();
+
+private:
+    Fields fields_;
+    QPointer<PanelCoordinator> panels_;
+    const DockFrameRegistry* frameRegistry_;
+    std::optional<platform::Screen> screen_;
+    // Shared with the panel's hover test, which may outlive a re-rendered tile.
+    std::shared_ptr<bool> hovered_ = std::make_shared<bool>(false);
+};
+
+}  // namespace varomint

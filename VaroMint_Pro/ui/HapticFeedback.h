@@ -1,0 +1,15 @@
+#pragma once
+
+namespace varomint {
+
+// Trackpad feedback scaled by the one setting "hapticIntensity", read at each call. Callers pick
+// the function whose weight matches the event: the generic pattern plays only at full
+// (navigation ticks, panels shown), the level change at anything but off (completed actions such
+// as drops), the alignment pattern from moderate (file and expansion events) or from medium
+// (hover and focus ticks). [main]
+void hapticIfFull();
+void hapticIfLightOrAbove();
+void hapticIfModerateOrAbove();
+void hapticIfMediumOrAbove();
+
+}  // namespace varomint

@@ -1,0 +1,87 @@
+#include "Platform/core/Platform.h"
+#include "Platform/test/SimScope.h"
+#include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace varomint;
+
+namespace {
+
+QList<AppActionsPanelRows::Section> safariSections() {
+    AppActionsPanelRows::Inputs in;
+    in.state.key = in.state.bundleIdentifier = QStringLiteral("com.apple.Safari");
+    in.state.runningApp = nullptr;
+    in.hasApplicationURL = true;
+    in.revealTitle = QStringLiteral("Show in Files");
+    in.extraActions = {{.id = QStringLiteral("removeFromGroup"), .iconName = QStringLiteral("minus.circle"),
+                        .title = QStringLiteral("Remove from Group"), .isDestructive = true}};
+    return AppActionsPanelRows::of(in);
+}
+
+void click(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(w, &release);
+}
+
+TEST(AppActionsPanelViewTest, EachEntryBecomesARowThatReportsItself) {
+    platform::test::SimScope sim;
+    QList<AppActionsPanelRows::Entry> clicked;
+    AppActionsPanelView view(safariSections(), [&](const AppActionsPanelRows::Entry& e) { clicked << e; });
+    view.adjustSize();
+    ASSERT_EQ(view.rows().size(), 4);  // Keep in Dock, Don't Show in Dock, Show in Files, Remove from Group
+    EXPECT_TRUE(view.rows().last()->options().isDestructive);
+    click(view.rows()[2]);
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked[0].row, AppActionsPanelRows::Row::reveal);
+}
+
+// Pictures to look at: VAROMINT_RENDER_DIR=/tmp/... writes the panel in light and dark.
+TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
+    platform::test::SimScope sim;
+    const QPalette saved = QApplication::palette();
+    AppActionsPanelRows::Inputs in;
+    in.state.key = in.state.bundleIdentifier = QStringLiteral("com.apple.Safari");
+    in.hasApplicationURL = true;
+    in.revealTitle = QStringLiteral("Show in Files");
+    in.state.runningApp = platform::Platform::current().workspace().runningApplications().value(0);
+    in.state.pid = 1;
+    in.hasWindows = true;
+    in.hasBundleURL = true;
+    in.systemDockElementFound = true;
+    const QList<AppActionsPanelRows::Section> sections = AppActionsPanelRows::of(in);
+    for (const bool dark : {false, true}) {
+        QPalette palette = saved;
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(30, 30, 32));
+            palette.setColor(QPalette::WindowText, Qt::white);
+            palette.setColor(QPalette::Text, Qt::white);
+        }
+        QApplication::setPalette(palette);
+        AppActionsPanelView view(sections, {});
+        view.adjustSize();
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(dark ? QColor(40, 40, 44) : QColor(236, 236, 238));
+        QPainter painter(&image);
+        view.render(&painter, {}, {}, QWidget::DrawChildren);
+        painter.end();
+        EXPECT_GE(view.width(), AppActionsPanelView::kWidth);
+        if (const char* dir = std::getenv("VAROMINT_RENDER_DIR"))
+            image.save(QString::fromUtf8(dir) + (dark ? QStringLiteral("/actions-dark.png") : QStringLiteral("/actions-light.png")));
+    }
+    QApplication::setPalette(saved);
+}
+
+}  // namespace

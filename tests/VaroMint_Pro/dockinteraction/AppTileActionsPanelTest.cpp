@@ -1,0 +1,114 @@
+#include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/screens/Screens.h"
+#include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
+#include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace dockinteraction_test {
+namespace {
+
+using namespace docklaunch_test;
+using varomint::AppActionsPanelRows;
+using varomint::AppTileActionsPanel;
+using Row = AppActionsPanelRows::Row;
+
+// Safari's tile in a dock window with its frame registered, over the desk's panel coordinator.
+class AppTileActionsPanelTest : public DockDeskTest {
+protected:
+    AppTileActionsPanelTest() {
+        startTracking();
+        profiles = std::make_unique<varomint::DockProfileManager>(defaults());
+        performer = std::make_unique<varomint::IconGestureActionPerformer>(sim.exec().main(), facade(),
+                                                                           varomint::IconGestureActionPerformer::Services{});
+        dockWindow.setGeometry(0, 0, 1200, 60);
+        frames.setWindow(&dockWindow, sim.platform().screens().screens().first());
+        services = {.panels = &panels,
+                    .frames = &frames,
+                    .screen = sim.platform().screens().screens().first(),
+                    .expansion = &expansion,
+                    .facade = &facade(),
+                    .performer = performer.get(),
+                    .profiles = profiles.get(),
+                    .profileId = [this] { return profiles->activeProfileId(); },
+                    .dockConfig = [this] { return profiles->activeProfile().configuration; }};
+    }
+    ~AppTileActionsPanelTest() override {
+        panels.hide(false);
+        settle();
+        performer.reset();
+    }
+    varomint::DockAppState safari() {
+        varomint::DockAppState s;
+        s.id = s.key = s.bundleIdentifier = QStringLiteral("com.apple.Safari");
+        s.name = QStringLiteral("Safari");
+        s.runningApp = sim.platform().workspace().runningApplication(kSafari);
+        s.pid = kSafari;
+        return s;
+    }
+    bool pinned() {
+        for (const auto& item : profiles->activeProfile().configuration.pinnedItems)
+            if (item.appKey() == QStringLiteral("com.apple.Safari")) return true;
+        return false;
+    }
+
+    varomint::PanelCoordinator panels;
+    varomint::DockExpansionController expansion;
+    QWidget dockWindow;
+    varomint::DockFrameRegistry frames{&panels};
+    varomint::DockIconHoverSuppression suppression;
+    std::unique_ptr<varomint::DockProfileManager> profiles;
+    std::unique_ptr<varomint::IconGestureActionPerformer> performer;
+    AppTileActionsPanel::Services services;
+};
+
+TEST_F(AppTileActionsPanelTest, ARightClickOnTheTileOpensItsActionsPanel) {
+    varomint::AppStateIconFields f;
+    f.state = safari();
+    f.iconSize = 48;
+    varomint::DockIconEnvironment env;
+    env.suppression = &suppression;
+    varomint::AppStateIconView view(f, {.rightClick = AppTileActionsPanel::rightClickUnit(services)}, facade(),
+                                    sim.exec().main(), std::move(env));
+    frames.setFrame(view.iconId(), {100, 4, 48, 48});
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::RightButton, Qt::RightButton, {});
+    QApplication::sendEvent(&view.dockIcon(), &down);
+    settle();
+    EXPECT_EQ(panels.currentlyDisplayedID(), view.iconId() + QStringLiteral("-actions"));
+}
+
+TEST_F(AppTileActionsPanelTest, RowsActOnTheApplicationAndTheProfile) {
+    const auto in = AppTileActionsPanel::inputsFor(safari(), services);
+    EXPECT_TRUE(in.hasWindows);
+    EXPECT_EQ(in.windowPreviewCount, 2);
+
+    ASSERT_FALSE(pinned());
+    EXPECT_TRUE(AppTileActionsPanel::perform({Row::pinToggle, {}, {}}, safari(), services));
+    EXPECT_TRUE(pinned()) << "Keep in Dock pins it without asking";
+
+    EXPECT_TRUE(AppTileActionsPanel::perform({Row::hide, {}, {}}, safari(), services));
+    settle();
+    EXPECT_TRUE(desk().application(kSafari)->hidden);
+
+    EXPECT_TRUE(AppTileActionsPanel::perform({Row::windowGrouping, {}, {}}, safari(), services));
+    EXPECT_TRUE(AppTileActionsPanel::inputsFor(safari(), services).windowsUngrouped);
+    EXPECT_TRUE(AppTileActionsPanel::perform({Row::windowGrouping, {}, {}}, safari(), services));
+    EXPECT_FALSE(AppTileActionsPanel::inputsFor(safari(), services).windowsUngrouped);
+
+    EXPECT_TRUE(AppTileActionsPanel::perform({Row::quit, {}, {}}, safari(), services));
+    settle();
+    EXPECT_FALSE(desk().application(kSafari));
+}
+
+}  // namespace
+}  // namespace dockinteraction_test
