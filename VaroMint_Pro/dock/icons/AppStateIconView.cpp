@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QShowEvent>
 
 namespace varomint {
 
@@ -124,7 +125,8 @@ AppStateIconView::AppStateIconView(AppStateIconFields fields, AppStateIconUnits 
     refresh();
 }
 
-AppStateIconView::~AppStateIconView() = default;
+// A tile deleted while shown gets no hide event of its own.
+AppStateIconView::~AppStateIconView() { updateGlowTint(false); }
 
 void AppStateIconView::setFields(AppStateIconFields fields) {
     const bool readersChange = fields.state.pid != fields_.state.pid || fields.state.key != fields_.state.key ||
@@ -132,7 +134,9 @@ void AppStateIconView::setFields(AppStateIconFields fields) {
                                fields.state.windowID != fields_.state.windowID ||
                                fields.enableNotificationBadges != fields_.enableNotificationBadges;
     const bool wasRunning = bool(fields_.state.runningApp);
+    const bool tintsChange = fields.state.cardTintColors != fields_.state.cardTintColors;
     fields_ = std::move(fields);
+    if (tintsChange && isVisible()) updateGlowTint(true);
     if (readersChange) rebuildReaders();
     if (!wasRunning && fields_.state.runningApp) gate_->cancelWhenStarted(true);
     refresh();
@@ -247,8 +251,22 @@ void AppStateIconView::leaveEvent(QEvent* event) {
     if (units_.hoverChanged) units_.hoverChanged(*this, false);
 }
 
+void AppStateIconView::updateGlowTint(bool shown) {
+    MagnificationCoordinator* m = fields_.magnificationCoordinator;
+    if (!m) return;
+    const QList<QColor>& tints = fields_.state.cardTintColors;
+    if (shown && !tints.isEmpty()) m->iconGlowTints.insert(iconId(), tints.first());
+    else m->iconGlowTints.remove(iconId());
+}
+
+void AppStateIconView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) updateGlowTint(true);
+}
+
 void AppStateIconView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    if (!event->spontaneous()) updateGlowTint(false);
     if (units_.disappeared) units_.disappeared(*this);
 }
 

@@ -78,10 +78,13 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The coordinator's glow tint for this tile: its first card tint while shown, none otherwise.
+    void updateGlowTint(bool shown);
     void rebuildReaders();
     void refresh();
     void paintIcon(QPainter& painter, const QRectF& rect) const;

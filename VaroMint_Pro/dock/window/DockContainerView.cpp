@@ -30,6 +30,8 @@
 #include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
 #include "VaroMint_Pro/ui/NamePill.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -49,6 +51,9 @@
 namespace varomint {
 
 namespace {
+
+// The magnified tiles' corner rounding in the drawn outline, by their side.
+constexpr double kMagnifiedIconRoundness = 0.22;
 
 // Left-mouse-dragged and left-mouse-up.
 constexpr quint64 kDragMonitorMask = (1ull << platform::kNSEventTypeLeftMouseDragged) |
@@ -81,6 +86,8 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
     connect(&autoHideState_, &AutoHideState::visibleChanged, this, [this](bool, AutoHideState::Change change) {
         slideTo(change == AutoHideState::Change::animated);
     });
+    // Magnified icons reach past the dock's ground: the drawn outline follows them.
+    connect(&magnification_.state(), &DockMagnificationState::changed, this, &DockContainerView::updateOpaqueOutline);
     connect(&frameStore_, &DockFrameStore::frameChanged, this, [this](const QRectF& frame) {
         slideModifier_.frameChanged(frame);
         // How far a hidden dock slides depends on its frame; a new frame is not a new slide.
@@ -574,6 +581,18 @@ void DockContainerView::updateOpaqueOutline() {
         outline = geometry::continuousRoundedRect(
             QRectF(QPointF(mapTo(t, background_->geometry().topLeft())), QSizeF(background_->size())),
             dockSettings_.dockBackgroundRadius);
+    if (dockView_) {
+        for (const MagnificationContainer* tile : dockView_->findChildren<MagnificationContainer*>()) {
+            const MagnificationLayerHost* host = tile->layerHost();
+            if (!host || !tile->isVisible()) continue;
+            const QRectF drawn = host->drawnRect();
+            if (drawn.width() <= host->width() + 0.5 && drawn.height() <= host->height() + 0.5) continue;
+            QPainterPath icon;
+            const double radius = std::min(drawn.width(), drawn.height()) * kMagnifiedIconRoundness;
+            icon.addRoundedRect(drawn.translated(QPointF(host->mapTo(t, QPoint()))), radius, radius);
+            outline = outline.united(icon);
+        }
+    }
     // The name pill stands beyond the dock: a window cut to the dock alone would cut it away. It
     // slides along the dock between tiles, so its whole band stays in.
     if (const NamePill* pill = tooltipOverlay_ ? tooltipOverlay_->pill() : nullptr; pill && pill->isVisible()) {
@@ -862,7 +881,7 @@ void DockContainerView::relayout() {
     const QRect aligned = dockFrame.toRect();
     // The slide moves what is drawn; the frames reported stay where the dock belongs.
     const QRect slid = aligned.translated(slideOffset_.toPoint());
-    dockView_->setGeometry(slid);
+    dockView_->setGeometry(slid.marginsAdded(dockView_->drawingOverflow()));
     if (background_) background_->setGeometry(slid);
     updateOpaqueOutline();
     if (tooltipOverlay_) {

@@ -5,6 +5,7 @@
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
 
+#include <QImage>
 #include <QFile>
 #include <QRegion>
 
@@ -74,6 +75,18 @@ public:
                 return drawn.boundingRect().translated(origin->dst_x, origin->dst_y);
         }
         return std::nullopt;
+    }
+
+    // The screen's pixels in `area` (root coordinates), as the server shows them.
+    QImage pixels(const QRect& area) {
+        const auto image = owned(xcb_get_image_reply(
+            c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, qint16(area.x()), qint16(area.y()),
+                              quint16(area.width()), quint16(area.height()), ~0u),
+            nullptr));
+        if (!image || xcb_get_image_data_length(image.get()) < area.width() * area.height() * 4) return {};
+        return QImage(xcb_get_image_data(image.get()), area.width(), area.height(), area.width() * 4,
+                      QImage::Format_RGB32)
+            .copy();
     }
 
     bool compositingManagerRuns() {
@@ -146,18 +159,33 @@ void screenshot(XSession& x, const QString& name) {
     EXPECT_TRUE(shot && shot->waitForExit(20s) == 0) << "imagemagick's import is installed";
 }
 
+// The built program with its default settings on a private X server, the pointer in a corner.
+struct RunningProgram {
+    XSession x;
+    std::unique_ptr<Server> server;
+    varomint::test::ProgramHome home;
+    std::unique_ptr<ChildProcess> program;
+
+    void start() {
+        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+        server = std::make_unique<Server>(x.display());
+        ASSERT_TRUE(server->ok());
+        ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+        x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
+        program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
+                                      ChildProcess::StandardError::kept);
+        ASSERT_NE(program, nullptr);
+    }
+};
+
 // The built program with its default settings on a private X server: an xterm started after it
 // gets a tile in the running section, which leaves when the xterm closes.
 TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
-    XSession x;
-    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
-    Server server(x.display());
-    ASSERT_TRUE(server.ok());
-    varomint::test::ProgramHome home;
-    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
-    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                             ChildProcess::StandardError::kept);
-    ASSERT_NE(program, nullptr);
+    RunningProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    XSession& x = run.x;
+    Server& server = *run.server;
+    const auto& program = run.program;
     const qint64 pid = program->processId();
 
     const std::optional<int> before = settledWidth(server, pid, 30s);
@@ -185,6 +213,51 @@ TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
 
     xterm->kill();
     EXPECT_TRUE(waitFor([&] { return server.dockWidth(pid) == before; }, 20s)) << "the tile leaves with the xterm";
+    EXPECT_TRUE(program->isRunning());
+}
+
+// How high above the screen's bottom the dock is drawn along its length: the topmost row in
+// `area` with a pixel other than the empty screen's.
+std::optional<int> drawnTop(Server& server, const QRect& area, QRgb ground) {
+    const QImage shot = server.pixels(area);
+    if (shot.isNull()) return std::nullopt;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if ((shot.pixel(x, y) & 0xffffff) != (ground & 0xffffff)) return area.y() + y;
+    return std::nullopt;
+}
+
+// The pointer moved onto the dock magnifies the icon under it, drawn taller than the dock; the
+// pointer gone, every icon is drawn at rest again.
+TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
+    RunningProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    XSession& x = run.x;
+    Server& server = *run.server;
+    const auto& program = run.program;
+    const qint64 pid = program->processId();
+    ASSERT_TRUE(settledWidth(server, pid, 30s)) << "the program maps its dock";
+    const QRect outline = *server.dockOutline(pid);
+    const QImage corner = server.pixels(QRect(2, 2, 1, 1));
+    ASSERT_FALSE(corner.isNull());
+    const QRgb ground = corner.pixel(0, 0);
+    // The band over the dock's length, from well above it down to its bottom.
+    const QRect band(outline.left(), std::max(0, outline.top() - 160), outline.width(),
+                     outline.bottom() - std::max(0, outline.top() - 160));
+    const std::optional<int> rest = drawnTop(server, band, ground);
+    ASSERT_TRUE(rest);
+    screenshot(x, QStringLiteral("magnification-rest"));
+
+    // Across the dock from its leading end to its middle, as a hand moves it.
+    const int y = outline.center().y();
+    for (int px = outline.left() + 10; px <= outline.center().x(); px += 12)
+        x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(y)});
+    EXPECT_TRUE(waitFor([&] { return drawnTop(server, band, ground).value_or(*rest) < *rest - 12; }, 15s))
+        << "the icon under the pointer is drawn above the dock at rest (" << *rest << ")";
+    screenshot(x, QStringLiteral("magnification-over"));
+
+    x.xdotool({QStringLiteral("mousemove"), QString::number(outline.center().x()), QStringLiteral("5")});
+    EXPECT_TRUE(waitFor([&] { return drawnTop(server, band, ground) == rest; }, 15s)) << "every icon comes back to rest";
     EXPECT_TRUE(program->isRunning());
 }
 

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTileHooks.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 
 #include <QWidget>
 
@@ -17,12 +18,14 @@ ProfileEditTileHooks::Drag dragOf(const DockRowPlan& plan, double longPressDelay
 
 QWidget* ProfileEditTileFactory::createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) {
     QWidget* tile = tiles_.createTile(slot, plan, parent);
-    if (tile && editor_) ProfileEditTileHooks::attach(tile, slot, *editor_, dragOf(plan, longPressDelay_));
+    // The hooks follow the tile itself, inside its magnification container.
+    if (tile && editor_) ProfileEditTileHooks::attach(MagnificationContainer::contentOf(tile), slot, *editor_, dragOf(plan, longPressDelay_));
     return tile;
 }
 
-bool ProfileEditTileFactory::updateTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) {
-    if (!tiles_.updateTile(tile, slot, plan)) return false;
+bool ProfileEditTileFactory::updateTile(QWidget* shown, const DockRowSlot& slot, const DockRowPlan& plan) {
+    if (!tiles_.updateTile(shown, slot, plan)) return false;
+    QWidget* tile = MagnificationContainer::contentOf(shown);
     if (!editor_) return true;
     if (auto* hooks = tile->findChild<ProfileEditTileHooks*>(QString(), Qt::FindDirectChildrenOnly))
         hooks->update(slot, dragOf(plan, longPressDelay_));

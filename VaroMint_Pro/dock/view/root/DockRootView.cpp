@@ -17,6 +17,8 @@
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
+#include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
+#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/scroll/DockScrollWheelTracker.h"
@@ -200,6 +202,17 @@ void DockRootView::createRow() {
                             .scrollRouter = inputs_.scrollRouter,
                             .navController = inputs_.keyboardNavController},
                            this);
+    if (inputs_.magnificationCoordinator) {
+        rowMagnification_ = std::make_unique<DockRowMagnificationGeometry>(*inputs_.magnificationCoordinator);
+        row_->setMagnificationGeometry(rowMagnification_.get());
+        // The row's ends spread with the magnified icons, so that those near an end are not cut.
+        const DockMagnificationState* state = &inputs_.magnificationCoordinator->state();
+        connect(state, &DockMagnificationState::changed, row_, [this, state] {
+            row_->setMaskSpread(state->leadingExpansion(), state->trailingExpansion(), state->leadingInnerOcclusion(),
+                                state->trailingInnerOcclusion());
+            placeRow();
+        });
+    }
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
 }
@@ -384,15 +397,30 @@ void DockRootView::rebuildRow() {
          .activeProfileId = now.profileId,
          .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); },
          .handoff = store_->lists().handoff});
+    if (rowMagnification_)
+        rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
+                                       .dockStyle = inputs_.settings.dockStyle,
+                                       .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room);
+    placeRow();
+}
+
+void DockRootView::placeRow() {
+    const double padding = DockViewRules::kDockPadding;
     // The dock is as large as its row; what the row lets overflow it (magnified tiles) lies
     // beyond the dock's padding.
     const QMarginsF overflow = row_->overflowMargins();
-    row_->setGeometry(QRect(QPoint(int(padding - std::ceil(overflow.left())), int(padding - std::ceil(overflow.top()))),
+    const auto beyond = [padding](double reach) { return std::max(0, int(std::ceil(reach)) - int(padding)); };
+    const QMargins drawn(beyond(overflow.left()), beyond(overflow.top()), beyond(overflow.right()),
+                         beyond(overflow.bottom()));
+    // This widget reaches past the dock's frame by what the row draws beyond it.
+    row_->setGeometry(QRect(QPoint(drawn.left() + int(padding - std::ceil(overflow.left())),
+                                   drawn.top() + int(padding - std::ceil(overflow.top()))),
                             row_->sizeHint()));
     const QSize size = row_->geometry().size.toSize() + QSize(int(2 * padding), int(2 * padding));
-    if (size != sizeHint()) {
+    if (size != sizeHint() || drawn != overflow_) {
         rowSize_ = size;
+        overflow_ = drawn;
         updateGeometry();
         // The container places its view again when the view asks for a new layout.
         QEvent layout(QEvent::LayoutRequest);
@@ -400,7 +428,8 @@ void DockRootView::rebuildRow() {
     }
     followTooltips();
     if (inputs_.onIconsFrameChange && window())
-        inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(int(padding), int(padding)))),
+        inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(overflow_.left() + int(padding),
+                                                                          overflow_.top() + int(padding)))),
                                           row_->geometry().size));
 }
 

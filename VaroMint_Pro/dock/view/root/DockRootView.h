@@ -29,6 +29,7 @@ class DockProfileEditor;
 class DockSectionTiles;
 class IconGestureActionPerformer;
 class ProfileEditTileFactory;
+class DockRowMagnificationGeometry;
 class DockRowView;
 class DockScrollWheelTracker;
 class DockSlotRegistry;
@@ -61,6 +62,7 @@ public:
     void refresh(DockIconRefreshOptions options, std::function<void()> completion = {});
     const std::optional<bool>& runningAppsVisible() const { return runningAppsVisible_; }
     DockRowView* row() const { return row_; }
+    QMargins drawingOverflow() const override { return overflow_; }
     DockProfileEditor* profileEditor() const { return editor_; }
 
     // Keyboard navigation.
@@ -82,6 +84,8 @@ private:
     void appear();
     void disappear();
     void rebuildRow();
+    // Places the row and sizes the view around it.
+    void placeRow();
     void configurationChanged();
     void resolutionInputsChanged(const DockIconResolutionInputs& next);
     void runningSwitchChanged(bool shown);
@@ -137,6 +141,8 @@ private:
     DockProfileEditor* editor_ = nullptr;  // child
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
+    QMargins overflow_;  // what the row draws beyond the dock's frame
+    std::unique_ptr<DockRowMagnificationGeometry> rowMagnification_;  // tells the coordinator where the row lies
     DockScrollWheelTracker* scrollTracker_ = nullptr;  // child
 };
 

@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dock/view/row/DockSpacer.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 
 #include <QDragEnterEvent>
 #include <QSet>
@@ -53,11 +54,16 @@ DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget
                .scrollRouter = controls_.scrollRouter,
                .navController = controls_.navController,
                .onScrollEdgesChange = [this](const DockScrollEdges& edges) { emit scrollEdgesChanged(edges); }}),
-      centerRow_(new QWidget(this)), dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)) {
+      centerRow_(new QWidget(this)), space_(new QWidget(this)),
+      dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)) {
     setAcceptDrops(true);
     centerRow_->setObjectName(dockrow::kPinnedDropAreaFrame);
     dropAreaProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
     dropAreaProbe_->lower();
+    space_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    space_->lower();
+    // The tiles' magnification containers measure where they lie in this space.
+    setProperty(MagnificationContainer::kSpaceProperty, QVariant::fromValue<QWidget*>(space_));
 }
 
 DockRowView::~DockRowView() = default;
@@ -197,6 +203,8 @@ void DockRowView::relayout() {
     const QMarginsF margins = overflowMargins();
     const QPointF origin(std::ceil(margins.left()), std::ceil(margins.top()));
     origin_ = origin;
+    // Placed before the tiles, so that each tile's new centre is measured against it.
+    space_->setGeometry(geometry_.magnificationSpace.translated(origin).toRect());
 
     // The center row's widget spans its mask and clips its tiles to it, so magnified and
     // bouncing icons can leave the row while icons scrolled past an end are cut off. (The tiles
@@ -235,6 +243,7 @@ void DockRowView::relayout() {
 void DockRowView::setMagnificationGeometry(DockRowMagnificationGeometry* geometry) {
     magnification_ = geometry;
     reportedLeadingControls_ = false;
+    reportedRegions_.reset();
     reportGeometry();
 }
 
@@ -244,6 +253,23 @@ void DockRowView::setScrollEdgeStore(DockScrollEdgeStore* store) {
 }
 
 void DockRowView::moveEvent(QMoveEvent*) { reportGeometry(); }
+
+// The row reports its frames in its window: a move of the dock view around it moves them too.
+void DockRowView::showEvent(QShowEvent*) {
+    QList<QPointer<QWidget>> ancestors;
+    for (QWidget* w = parentWidget(); w && !w->isWindow(); w = w->parentWidget()) ancestors.append(w);
+    if (ancestors == watchedAncestors_) return;
+    for (const QPointer<QWidget>& w : std::as_const(watchedAncestors_))
+        if (w) w->removeEventFilter(this);
+    watchedAncestors_ = ancestors;
+    for (const QPointer<QWidget>& w : std::as_const(watchedAncestors_)) w->installEventFilter(this);
+    reportGeometry();
+}
+
+bool DockRowView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move) reportGeometry();
+    return QWidget::eventFilter(watched, event);
+}
 
 // Files, links and images are data too: any drag that carries something.
 bool DockRowView::isNoticedDrag(const QMimeData& data) { return !data.formats().isEmpty(); }
@@ -292,6 +318,14 @@ void DockRowView::reportGeometry() {
         magnification_->leadingControlsDisappeared();
         reportedLeadingControls_ = false;
     }
+    // Hover is taken by the regions that have magnifying tiles in the row.
+    QSet<SlotRegion> regions;
+    for (const QList<DockRowSlot>* zone : {&plan_.leading, &plan_.center, &plan_.trailing})
+        for (const DockRowSlot& slot : *zone)
+            if (slot.magnifies) regions.insert(slot.region);
+    if (!reportedRegions_) magnification_->magnificationSpaceAppeared(regions);
+    else if (regions != *reportedRegions_) magnification_->magnificationRegionsChanged(regions);
+    reportedRegions_ = regions;
 }
 
 QSize DockRowView::sizeHint() const {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMimeData>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -91,6 +92,8 @@ signals:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -114,15 +117,18 @@ private:
     ScrollableDockIconsRow scroll_;
     DockRowGeometry geometry_;
     QWidget* centerRow_;  // child, spanning the center row's mask
+    QWidget* space_;  // child over the magnification space: the coordinates slot centres are measured in
     QWidget* dropAreaProbe_;  // child of centerRow_
     DockIconHoverState* pillHover_;  // child
     QPointer<QWidget> pill_;
     QString pillKey_;  // what the pill was built from
     QHash<QString, Tile> tiles_;
+    QList<QPointer<QWidget>> watchedAncestors_;  // their moves move the row in its window
     DockRowMagnificationGeometry* magnification_ = nullptr;
     QPointer<DockScrollEdgeStore> scrollEdgeStore_;
     QPointF origin_;  // the row's top-left inside this widget, past the overflow room
     bool reportedLeadingControls_ = false;
+    std::optional<QSet<SlotRegion>> reportedRegions_;
     bool isDropTargeted_ = false;
 };
 

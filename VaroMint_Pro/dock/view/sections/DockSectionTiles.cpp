@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QVariant>
 
+#include <algorithm>
 #include <limits>
 
 namespace varomint {
@@ -52,6 +54,7 @@ StandInLook lookOf(const DockRowSlot& slot) {
 // The widget the tile's look is drawn on: an application tile's dock tile, which draws its
 // press and raise there too (Qt draws nested widget effects unreliably).
 QWidget* lookTarget(QWidget* tile) {
+    tile = MagnificationContainer::contentOf(tile);
     if (auto* app = qobject_cast<AppStateIconView*>(tile)) return &app->dockIcon();
     return tile;
 }
@@ -59,6 +62,30 @@ QWidget* lookTarget(QWidget* tile) {
 // Running tiles other than the dragged one dim while a tile is dragged.
 void dim(QWidget* tile, double opacity) {
     DockTileLookEffect::of(*lookTarget(tile)).setLayer(DockTileLookEffect::Layer::dim, {.opacity = opacity});
+}
+
+DockIcon* dockIconOf(QWidget* tile) {
+    QWidget* content = MagnificationContainer::contentOf(tile);
+    if (auto* app = qobject_cast<AppStateIconView*>(content)) return &app->dockIcon();
+    return qobject_cast<DockIcon*>(content);
+}
+
+// How a dock tile is magnified: one slot at the tile's scale, drawn through its layer.
+MagnificationContainer::Config magnification(const DockIconInputs& in, const DockRowSlot& slot) {
+    const double boost = in.enableMagnification ? in.magnificationScale : 1.0;
+    return {.id = in.id,
+            .iconSize = in.iconSize,
+            .dockPosition = in.dockPosition,
+            .coordinator = in.magnificationCoordinator,
+            .region = slot.region,
+            .magnifies = in.enableMagnification && slot.magnifies,
+            .contentsScaleBoost = std::max(1.0, boost),
+            .nearestSink = {}};
+}
+
+// The tile as the row shows it: in its magnification container when the dock has a coordinator.
+QWidget* magnified(QWidget* tile, const DockIcon& icon, const DockRowSlot& slot, QWidget* parent) {
+    return MagnificationContainer::dockMagnification(tile, magnification(icon.inputs(), slot), parent);
 }
 
 }  // namespace
@@ -99,6 +126,9 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
     f.showsTooltip = s.enableTooltips;
     f.iconInsetPadding = s.iconInsetPadding;
     f.longPressDelay = s.longPressDelay;
+    f.enableMagnification = s.enableMagnification;
+    f.magnificationScale = s.magnificationScale;
+    f.magnificationCoordinator = evaluation_.magnificationCoordinator;
     auto icon = [look](QPainter& p, const QRectF& rect, double) {
         const QColor secondary = secondaryColor(systemColorScheme());
         if (look.presentation) {
@@ -149,7 +179,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
                                           *services_.facade, *services_.main, services_.environment, parent);
         tile->dockIcon().setFrameRegistry(services_.frameRegistry);
         decorate(tile, iconId, slot, plan);
-        return tile;
+        return magnified(tile, tile->dockIcon(), slot, parent);
     }
     if (slot.kind == DockRowSlot::Kind::handoff && evaluation_.handoff && services_.facade && services_.main) {
         const DockSettings& s = evaluation_.settings;
@@ -190,21 +220,29 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
     }
     QWidget* tile = standIn(slot, plan, parent);
     decorate(tile, slot.id, slot, plan);
+    if (const DockIcon* icon = dockIconOf(tile)) return magnified(tile, *icon, slot, parent);
     return tile;
 }
 
-bool DockSectionTiles::updateTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) {
+bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const DockRowPlan& plan) {
+    auto* container = qobject_cast<MagnificationContainer*>(shown);
+    QWidget* tile = MagnificationContainer::contentOf(shown);
+    // A tile shown unwrapped gets a container, and one wrapped loses it, only as a new tile.
+    const DockIcon* icon = dockIconOf(tile);
+    if (icon && bool(container) != bool(evaluation_.magnificationCoordinator)) return false;
     if (auto* app = qobject_cast<AppStateIconView*>(tile)) {
         const auto* state = slot.model ? std::get_if<DockAppState>(&slot.model->value()) : nullptr;
         std::optional<AppStateIconFields> fields = state ? appFields(*state, slot, plan) : std::nullopt;
         if (!fields || AppStateIconView::iconId(*fields) != app->iconId()) return false;
         app->setFields(std::move(*fields));
         dim(tile, slot.opacity);
+        if (container) container->setConfig(magnification(app->dockIcon().inputs(), slot));
         return true;
     }
     // Stand-ins and the profile button are drawn for one size and edge.
     if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_.handoff)) return false;
     if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);
+    if (container && icon) container->setConfig(magnification(icon->inputs(), slot));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/window/services/DockViewInputs.h"
 #include "VaroMint_Pro/dock/window/services/TooltipData.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <optional>
@@ -18,6 +19,9 @@ public:
     using QWidget::QWidget;
     // Called on every evaluation of the container with the values read anew.
     virtual void setInputs(const DockViewInputs& inputs) = 0;
+    // Room the view draws in beyond its frame (magnified icons reach past the dock): the
+    // container makes the view's widget that much larger around the frame.
+    virtual QMargins drawingOverflow() const { return {}; }
 
 signals:
     // The tooltip the icons ask for, the first in view order; none when no icon asks.

@@ -55,6 +55,20 @@ MagnificationContainer::MagnificationContainer(const Config& config, QWidget* co
         host_->drawOn(this);
     }
     registration_.onDisappeared = [this] { clearNearest(); };
+    // A fixed-size tile keeps its size and placement in the row when it is wrapped.
+    content_->installEventFilter(this);
+    followContentSize();
+}
+
+QWidget* MagnificationContainer::contentOf(QWidget* tile) {
+    auto* container = qobject_cast<MagnificationContainer*>(tile);
+    return container && container->content_ ? container->content_ : tile;
+}
+
+void MagnificationContainer::followContentSize() {
+    if (!content_ || content_->minimumSize() != content_->maximumSize()) return;
+    if (content_->minimumSize() != minimumSize() || minimumSize() != maximumSize())
+        setFixedSize(content_->minimumSize());
 }
 
 MagnificationContainer::~MagnificationContainer() {
@@ -80,12 +94,19 @@ void MagnificationContainer::setConfig(const Config& config) {
 }
 
 QWidget* MagnificationContainer::space() const {
-    return config_.magnificationSpace ? config_.magnificationSpace.data() : parentWidget();
+    if (config_.magnificationSpace) return config_.magnificationSpace;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* named = w->property(kSpaceProperty).value<QWidget*>()) return named;
+    }
+    return parentWidget();
 }
 
 QRectF MagnificationContainer::slotFrame() const {
     QWidget* s = space();
-    const QPoint origin = s && s != this && s->isAncestorOf(this) ? mapTo(s, QPoint(0, 0)) : pos();
+    QPoint origin = pos();
+    if (s && s != this && s->isAncestorOf(this)) origin = mapTo(s, QPoint(0, 0));
+    else if (s && s != this && s->window() == window())
+        origin = mapTo(window(), QPoint(0, 0)) - s->mapTo(window(), QPoint(0, 0));
     return QRectF(origin, size());
 }
 
@@ -171,6 +192,10 @@ void MagnificationContainer::resizeEvent(QResizeEvent* event) {
 }
 
 bool MagnificationContainer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) followContentSize();
+        return QWidget::eventFilter(watched, event);
+    }
     // A parent between the tile and the icon row moved (a scrolled row, say).
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize) followCentre();
     return QWidget::eventFilter(watched, event);
@@ -182,6 +207,11 @@ void MagnificationContainer::watchAncestors() {
     for (QWidget* w = parentWidget(); w && w != s; w = w->parentWidget()) {
         w->installEventFilter(this);
         watched_.append(w);
+    }
+    // A space beside the tile rather than around it moves on its own.
+    if (s && s != this && !s->isAncestorOf(this)) {
+        s->installEventFilter(this);
+        watched_.append(s);
     }
 }
 

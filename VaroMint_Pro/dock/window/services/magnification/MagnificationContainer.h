@@ -42,10 +42,16 @@ public:
         QVariant contentCrossfadeKey;
         // Told whether the tile is the one nearest to the pointer.
         QPointer<MagnificationNearestSignal> nearestSink;
-        // The widget whose coordinates slot centres are measured in (the icon row); the parent
-        // when none is given.
+        // The widget whose coordinates slot centres are measured in; when none is given, the
+        // space an ancestor names (the icon row's), else the parent.
         QPointer<QWidget> magnificationSpace;
     };
+
+    // An ancestor that holds a QWidget* under this property names the space its tiles are
+    // measured in; the space need not enclose them.
+    static constexpr const char* kSpaceProperty = "magnificationSpace";
+    // What `tile` draws: the content of a container, the tile itself otherwise.
+    static QWidget* contentOf(QWidget* tile);
 
     // The tile's content as the dock draws it: in a container with a coordinator, unchanged
     // without one. `parent` takes the result.
@@ -86,6 +92,7 @@ private:
     void followCentre();
     void watchAncestors();
     QWidget* space() const;
+    void followContentSize();
 
     Config config_;
     MagnificationLayerProxy proxy_;

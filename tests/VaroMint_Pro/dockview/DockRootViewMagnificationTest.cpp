@@ -1,0 +1,253 @@
+#include "VaroMint_Pro/dockview/DockRootViewFixture.h"
+
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
+
+#include "Platform/sim/SimInput.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace dockview_test {
+namespace {
+
+constexpr double kMaxScale = 2.0;
+
+// The dock view magnifying at 2x; the pointer is moved on the simulated desktop and the dock
+// window's pointer view reads it, as it does on every move.
+class DockRootViewMagnificationTest : public DockRootViewTest {
+protected:
+    DockRootViewMagnificationTest() {
+        defaults().set(K::enableMagnification(), true);
+        defaults().set(K::magnificationScale(), kMaxScale);
+    }
+
+    void pinFive() {
+        pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")),
+             app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes")),
+             app(QStringLiteral("com.apple.Safari"), QStringLiteral("Safari")),
+             app(QStringLiteral("com.apple.Terminal"), QStringLiteral("Terminal")),
+             app(QStringLiteral("com.apple.TextEdit"), QStringLiteral("TextEdit"))});
+    }
+
+    // The magnified tiles of the row, in order along it.
+    QList<MagnificationContainer*> tiles(const DockRootView& view) const {
+        QList<MagnificationContainer*> list = view.row()->findChildren<MagnificationContainer*>();
+        list.removeIf([](const MagnificationContainer* c) { return !c->isVisible() || !c->config().magnifies; });
+        std::sort(list.begin(), list.end(), [this](auto* a, auto* b) {
+            return horizontal(a) ? centre(a).x() < centre(b).x() : centre(a).y() < centre(b).y();
+        });
+        return list;
+    }
+    QPointF centre(const QWidget* w) const { return QRectF(w->mapTo(window.get(), QPoint()), w->size()).center(); }
+    // Where the tile is drawn now, in the window.
+    QRectF drawn(MagnificationContainer* tile) const {
+        MagnificationLayerHost* host = tile->layerHost();
+        return host->drawnRect().translated(QPointF(host->mapTo(window.get(), QPoint())));
+    }
+    static bool horizontal(const MagnificationContainer* tile) { return isHorizontal(tile->config().dockPosition); }
+
+    // How much larger than at rest a tile is drawn now.
+    static double drawnScale(MagnificationContainer* tile) {
+        const QRectF r = tile->layerHost()->drawnRect();
+        return horizontal(tile) ? r.width() / tile->layerHost()->width() : r.height() / tile->layerHost()->height();
+    }
+
+    // The pointer at `p` in the dock window's coordinates.
+    void pointAt(QPointF p) {
+        const QRectF frame = platform::Platform::current().ownWindows().frame(window.get());
+        sim.input().moveTo({frame.x() + p.x(), frame.y() + frame.height() - p.y()});
+        tracker()->feedCurrentPointer(false);
+        advance(1s);
+        sim.processQtEvents();
+    }
+    WindowMouseTracker* tracker() const { return window->findChild<WindowMouseTracker*>(); }
+    void leave() {
+        sim.input().moveTo({-500, -500});
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(tracker(), &event);
+        advance(2s);
+        sim.processQtEvents();
+    }
+};
+
+TEST_F(DockRootViewMagnificationTest, ThePointerGrowsTheTileUnderItAndItsNeighboursAndTheyRestWhenItLeaves) {
+    pinFive();
+    DockRootView& view = show();
+    // The row's structural slide after it appeared is over.
+    advance(1s);
+    const QList<MagnificationContainer*> row = tiles(view);
+    ASSERT_GE(row.size(), 5);
+    for (MagnificationContainer* tile : row) EXPECT_NEAR(drawnScale(tile), 1.0, 1e-3);
+
+    // Along the row, over each tile in turn: it is the largest, drawn at the full scale, and
+    // the growth falls off with the distance from it.
+    for (qsizetype under : {qsizetype(1), qsizetype(3)}) {
+        pointAt(centre(row[under]));
+        EXPECT_NEAR(drawnScale(row[under]), kMaxScale, 0.05) << under;
+        EXPECT_GT(drawnScale(row[under - 1]), 1.05);
+        EXPECT_LT(drawnScale(row[under - 1]), drawnScale(row[under]) - 0.05);
+        EXPECT_GT(drawnScale(row[under + 1]), 1.05);
+        for (qsizetype i = 0; i + 1 < row.size(); ++i) {
+            if (i + 1 <= under) {
+                EXPECT_LE(drawnScale(row[i]), drawnScale(row[i + 1]) + 1e-6) << i;
+            } else {
+                EXPECT_GE(drawnScale(row[i]), drawnScale(row[i + 1]) - 1e-6) << i;
+            }
+        }
+        // The coordinator's slot of that tile is the one it drew.
+        const IconSlot* slot = container->magnificationCoordinator().registry().activeSlot(row[under]->config().id);
+        ASSERT_TRUE(slot);
+        EXPECT_NEAR(slot->lastScale, drawnScale(row[under]), 0.02);
+    }
+
+    leave();
+    for (MagnificationContainer* tile : row) EXPECT_NEAR(drawnScale(tile), 1.0, 1e-3) << tile->config().id.toStdString();
+}
+
+TEST_F(DockRootViewMagnificationTest, TilesComingAndGoingRegisterAndRetireTheirSlots) {
+    pinFive();
+    DockRootView& view = show();
+    const MagnificationCoordinator& m = container->magnificationCoordinator();
+    const auto active = [&m](const QString& id) { return m.registry().activeSlot(id) != nullptr; };
+    QStringList ids;
+    for (MagnificationContainer* tile : tiles(view)) ids.append(tile->config().id);
+    ASSERT_GE(ids.size(), 5);
+    for (const QString& id : ids) EXPECT_TRUE(active(id)) << id.toStdString();
+    // Each slot lies where its tile does, in the row's own space.
+    for (MagnificationContainer* tile : tiles(view)) {
+        const double spaceLeft = m.viewportFrame().left();
+        EXPECT_NEAR(m.registry().activeSlot(tile->config().id)->centerAxis, centre(tile).x() - spaceLeft, 0.5);
+    }
+
+    // Safari leaves the dock: its slot goes, the others stay.
+    const QString safari = *std::find_if(ids.cbegin(), ids.cend(), [](const QString& id) { return id.contains(QStringLiteral("Safari")); });
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")),
+         app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes")),
+         app(QStringLiteral("com.apple.Terminal"), QStringLiteral("Terminal")),
+         app(QStringLiteral("com.apple.TextEdit"), QStringLiteral("TextEdit"))});
+    advance(2s);
+    sim.processQtEvents();
+    EXPECT_FALSE(active(safari));
+    QStringList shown;
+    for (MagnificationContainer* tile : tiles(view)) shown.append(tile->config().id);
+    EXPECT_FALSE(shown.contains(safari));
+    for (const QString& id : shown) EXPECT_TRUE(active(id)) << id.toStdString();
+    // Nothing else holds a slot of the content region.
+    for (const IconSlot& slot : m.registry().iconSlots()) {
+        if (slot.region != SlotRegion::content) continue;
+        EXPECT_TRUE(shown.contains(slot.id)) << slot.id.toStdString();
+    }
+
+    // It comes back: a slot again, under its tile's centre.
+    pinFive();
+    advance(2s);
+    sim.processQtEvents();
+    EXPECT_TRUE(active(safari));
+    for (MagnificationContainer* tile : tiles(view))
+        EXPECT_NEAR(m.registry().activeSlot(tile->config().id)->centerAxis, centre(tile).x() - m.viewportFrame().left(), 0.5);
+}
+
+TEST_F(DockRootViewMagnificationTest, ShownApplicationTilesLeaveTheirGlowTintWithTheCoordinator) {
+    defaults().set(K::tintIconCardsWithAppColors(), true);
+    pinFive();
+    DockRootView& view = show();
+    const MagnificationCoordinator& m = container->magnificationCoordinator();
+    QStringList tinted;
+    for (MagnificationContainer* tile : tiles(view)) {
+        const auto* app = qobject_cast<AppStateIconView*>(MagnificationContainer::contentOf(tile));
+        if (!app || app->fields().state.cardTintColors.isEmpty()) continue;
+        tinted.append(app->iconId());
+        EXPECT_EQ(m.iconGlowTints.value(app->iconId()), app->fields().state.cardTintColors.first());
+    }
+    ASSERT_FALSE(tinted.isEmpty());
+    EXPECT_EQ(m.iconGlowTints.size(), tinted.size());
+
+    // The tints go with their tiles: a tile that leaves the dock, then all of them.
+    ASSERT_TRUE(desk().terminateApplication(docklaunch_test::kFinder));
+    advance(3s);
+    settle();
+    sim.processQtEvents();
+    QStringList shown;
+    for (MagnificationContainer* tile : tiles(view))
+        if (const auto* app = qobject_cast<AppStateIconView*>(MagnificationContainer::contentOf(tile)))
+            shown.append(app->iconId());
+    EXPECT_FALSE(shown.contains(tinted.first()));
+    for (const QString& id : m.iconGlowTints.keys()) EXPECT_TRUE(shown.contains(id)) << id.toStdString();
+    window->hide();
+    sim.processQtEvents();
+    EXPECT_TRUE(m.iconGlowTints.isEmpty());
+}
+
+// At each edge and at the default and the largest scale, the tile under the pointer is drawn
+// at that scale, away from the screen edge, and whole inside the dock window.
+struct MagnifiedEdge {
+    DockPosition edge;
+    double scale;
+};
+
+class DockRootViewMagnifiedEdges : public DockRootViewMagnificationTest,
+                                   public ::testing::WithParamInterface<MagnifiedEdge> {};
+
+TEST_P(DockRootViewMagnifiedEdges, TheTileUnderThePointerIsDrawnWholeAtItsScale) {
+    const MagnifiedEdge c = GetParam();
+    defaults().set(K::magnificationScale(), c.scale);
+    pinFive();
+    const bool across = isHorizontal(c.edge);
+    DockRootView& view = show(across ? QRectF(0, 0, 1512, 260) : QRectF(0, 0, 260, 982), c.edge);
+    advance(1s);
+    const QList<MagnificationContainer*> row = tiles(view);
+    ASSERT_GE(row.size(), 5);
+    MagnificationContainer* under = row[2];
+    const QRectF rest = drawn(under);
+    pointAt(centre(under));
+    const QRectF big = drawn(under);
+    EXPECT_NEAR(drawnScale(under), c.scale, 0.05);
+    // It grows away from the screen edge: its side toward the edge stays.
+    switch (c.edge) {
+    case DockPosition::bottom: EXPECT_NEAR(big.bottom(), rest.bottom(), 1); break;
+    case DockPosition::top: EXPECT_NEAR(big.top(), rest.top(), 1); break;
+    case DockPosition::left: EXPECT_NEAR(big.left(), rest.left(), 1); break;
+    case DockPosition::right: EXPECT_NEAR(big.right(), rest.right(), 1); break;
+    }
+    EXPECT_TRUE(QRectF(window->rect()).contains(big)) << big.x() << "," << big.y() << " " << big.width();
+    // No widget around a tile cuts its drawing: neither its row's ends nor the dock view.
+    for (MagnificationContainer* tile : row) {
+        const QRectF r = drawn(tile).adjusted(1, 1, -1, -1);
+        for (QWidget* w = tile->parentWidget(); w && w != window.get(); w = w->parentWidget())
+            EXPECT_TRUE(QRectF(QPointF(w->mapTo(window.get(), QPoint())), QSizeF(w->size())).contains(r))
+                << tile->config().id.toStdString() << " in " << w->metaObject()->className();
+    }
+    // And it is drawn there: its far part, beyond where the dock lies at rest, is not the
+    // window's empty ground.
+    sim.processQtEvents();
+    const QImage shot = window->grab().toImage();
+    const double dpr = shot.devicePixelRatio();
+    QPointF far = big.center();
+    switch (c.edge) {
+    case DockPosition::bottom: far.setY(big.top() + big.height() * 0.15); break;
+    case DockPosition::top: far.setY(big.bottom() - big.height() * 0.15); break;
+    case DockPosition::left: far.setX(big.right() - big.width() * 0.15); break;
+    case DockPosition::right: far.setX(big.left() + big.width() * 0.15); break;
+    }
+    const QPointF ground = across ? QPointF(2, far.y()) : QPointF(far.x(), 2);
+    EXPECT_NE(shot.pixelColor((far * dpr).toPoint()), shot.pixelColor((ground * dpr).toPoint()));
+    picture(QStringLiteral("magnified-%1-%2").arg(int(c.edge)).arg(c.scale));  // edge number, scale
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DockRootViewMagnifiedEdges,
+                         ::testing::Values(MagnifiedEdge{DockPosition::bottom, 1.6}, MagnifiedEdge{DockPosition::bottom, 3.0},
+                                           MagnifiedEdge{DockPosition::left, 1.6}, MagnifiedEdge{DockPosition::left, 3.0},
+                                           MagnifiedEdge{DockPosition::right, 1.6}, MagnifiedEdge{DockPosition::right, 3.0}),
+                         [](const auto& info) {
+                             const char* edge = info.param.edge == DockPosition::bottom ? "bottom"
+                                                : info.param.edge == DockPosition::left ? "left"
+                                                                                        : "right";
+                             return std::string(edge) + (info.param.scale < 2 ? "_default" : "_largest");
+                         });
+
+}  // namespace
+}  // namespace dockview_test
