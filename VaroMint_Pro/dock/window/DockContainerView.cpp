@@ -598,8 +598,10 @@ void DockContainerView::updateOpaqueOutline() {
     if (const NamePill* pill = tooltipOverlay_ ? tooltipOverlay_->pill() : nullptr; pill && pill->isVisible()) {
         const QRectF frame(QPointF(pill->mapTo(t, QPoint(0, 0))), QSizeF(pill->size()));
         const bool horizontal = dockEdge() == DockPosition::bottom || dockEdge() == DockPosition::top;
-        outline.addRect(horizontal ? QRectF(0, frame.y(), t->width(), frame.height())
-                                   : QRectF(frame.x(), 0, frame.width(), t->height()));
+        QPainterPath band;
+        band.addRect(horizontal ? QRectF(0, frame.y(), t->width(), frame.height())
+                                : QRectF(frame.x(), 0, frame.width(), t->height()));
+        outline = outline.united(band);  // united: an overlapping subpath would cut a hole
     }
     t->setOpaqueOutline(outline);
 }
