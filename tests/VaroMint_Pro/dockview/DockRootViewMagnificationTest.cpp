@@ -151,6 +151,32 @@ TEST_F(DockRootViewMagnificationTest, TilesComingAndGoingRegisterAndRetireTheirS
         EXPECT_NEAR(m.registry().activeSlot(tile->config().id)->centerAxis, centre(tile).x() - m.viewportFrame().left(), 0.5);
 }
 
+// In a scrolled row each slot still lies where its tile would be unscrolled: the magnification
+// adds the scroll offset to the pointer itself.
+TEST_F(DockRootViewMagnificationTest, SlotsOfAScrolledRowLieInTheUnscrolledRow) {
+    defaults().set(K::forceIdealIconSize(), true);
+    QList<DockItem> many;
+    for (int i = 0; i < 40; ++i)
+        many.append(app(QStringLiteral("com.example.App%1").arg(i), QStringLiteral("App %1").arg(i)));
+    pin(many);
+    DockRootView& view = show();
+    ASSERT_GT(view.row()->scrolling().contentOverflow(), 100) << "the row overflows";
+    view.row()->setScrollOffset(100);
+    advance(1s);
+    sim.processQtEvents();
+    const MagnificationCoordinator& m = container->magnificationCoordinator();
+    ASSERT_NEAR(m.scrollOffset, 100, 0.5);
+    int checked = 0;
+    for (MagnificationContainer* tile : tiles(view)) {
+        const IconSlot* slot = m.registry().activeSlot(tile->config().id);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_NEAR(slot->centerAxis, centre(tile).x() - m.viewportFrame().left() + m.scrollOffset, 0.5)
+            << tile->config().id.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
 TEST_F(DockRootViewMagnificationTest, ShownApplicationTilesLeaveTheirGlowTintWithTheCoordinator) {
     defaults().set(K::tintIconCardsWithAppColors(), true);
     pinFive();

@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dock/view/row/DockSpacer.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 
 #include <QDragEnterEvent>
@@ -203,8 +204,15 @@ void DockRowView::relayout() {
     const QMarginsF margins = overflowMargins();
     const QPointF origin(std::ceil(margins.left()), std::ceil(margins.top()));
     origin_ = origin;
-    // Placed before the tiles, so that each tile's new centre is measured against it.
-    space_->setGeometry(geometry_.magnificationSpace.translated(origin).toRect());
+    // Placed before the tiles, so that each tile's new centre is measured against it. The
+    // magnification adds the scroll offset it was told to the pointer, so the tiles are measured
+    // in the unscrolled row: the space moves back by that offset.
+    const double told = controls_.magnificationCoordinator
+                            ? controls_.magnificationCoordinator->scrollOffset -
+                                  controls_.magnificationCoordinator->contentCenteringInset
+                            : 0;
+    const QPointF unscrolled = isHorizontal(plan_.edge) ? QPointF(-told, 0) : QPointF(0, -told);
+    space_->setGeometry(geometry_.magnificationSpace.translated(origin + unscrolled).toRect());
 
     // The center row's widget spans its mask and clips its tiles to it, so magnified and
     // bouncing icons can leave the row while icons scrolled past an end are cut off. (The tiles
