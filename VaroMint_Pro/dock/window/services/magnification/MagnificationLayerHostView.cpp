@@ -17,7 +17,7 @@ namespace varomint {
 
 namespace {
 
-// The layer spring of the specification's hosts: damping 26, stiffness 300, mass 1.
+// The spring a layer host commits its transforms with: damping 26, stiffness 300, mass 1.
 const SpringCurve kCommitSpring = SpringCurve::physical(1, 300, 26);
 
 std::optional<double> positiveExtent(int value) {
