@@ -11,6 +11,7 @@ constexpr int kHorizontalPadding = 16;
 constexpr int kVerticalPadding = 8;
 constexpr int kMinimumHeight = 32;
 constexpr double kSpinnerSide = 14;
+constexpr platform::Duration kSpinTime{900'000'000};
 }  // namespace
 
 SettingsActionButton::SettingsActionButton(const QString& title, std::optional<QString> symbolName, bool isLoading,
@@ -19,11 +20,10 @@ SettingsActionButton::SettingsActionButton(const QString& title, std::optional<Q
       disabled_(isDisabled) {
     setText(title);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    spin_.setStartValue(0.0);
-    spin_.setEndValue(360.0);
-    spin_.setDuration(900);
-    spin_.setLoopCount(-1);
-    connect(&spin_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    spin_.setChanged([this] {
+        if (loading_ && !spin_.isMoving()) turn();
+        update();
+    });
     connect(this, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
         // The platform's disabled state already refuses clicks; this holds for programmatic ones too.
         if (disabled_ || loading_ || !action) return;
@@ -51,10 +51,15 @@ void SettingsActionButton::setTitle(const QString& title) {
     update();
 }
 
+void SettingsActionButton::turn() {
+    spin_.restartFrom(0);
+    spin_.easeTo(360, kSpinTime, {0, 0, 1, 1});
+}
+
 void SettingsActionButton::refresh() {
     setEnabled(!loading_ && !disabled_);
-    if (loading_) spin_.start();
-    else spin_.stop();
+    if (!loading_) spin_.jumpTo(0);
+    else if (!spin_.isMoving()) turn();
     updateGeometry();
     update();
 }
@@ -90,7 +95,7 @@ void SettingsActionButton::paintLabel(QPainter& painter, const QColor& color) {
         QPen pen(color, 1.6);
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
-        painter.drawArc(spinner, int(-spin_.currentValue().toDouble() * 16), 270 * 16);
+        painter.drawArc(spinner, int(-spin_.value() * 16), 270 * 16);
         area.setLeft(x + kSpinnerSide + 8);
         area.setWidth(natural.width() - kSpinnerSide - 8);
     } else {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Corvalle/controls/SettingsButtonLabel.h"
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/controls/SettingsPlainButton.h"
 
 #include <QString>
-#include <QVariantAnimation>
 
 #include <functional>
 #include <optional>
@@ -22,6 +22,8 @@ public:
 
     void setLoading(bool loading);
     bool isLoading() const { return loading_; }
+    // The spinner's turn in degrees; it turns once every 0.9 s while loading.
+    double spinnerAngle() const { return spin_.value(); }
     void setDisabled(bool disabled);
     bool isDisabled() const { return disabled_; }
     QString title() const { return title_; }
@@ -39,12 +41,14 @@ protected:
 private:
     SettingsButtonLabel label(const QColor& color) const;
     void refresh();
+    // One turn of the spinner, begun again each time it ends while loading.
+    void turn();
 
     QString title_;
     std::optional<QString> symbolName_;
     bool loading_;
     bool disabled_;
-    QVariantAnimation spin_;
+    SettingsMotion spin_;
 };
 
 }  // namespace corvalle

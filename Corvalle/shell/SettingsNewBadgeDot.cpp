@@ -4,13 +4,11 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <chrono>
 
 namespace corvalle {
 
 namespace {
 constexpr int kDiameter = 6;
-constexpr platform::Duration kPresenceTime = std::chrono::milliseconds(200);
 }  // namespace
 
 SettingsNewBadgeDot::SettingsNewBadgeDot(QWidget* parent) : QWidget(parent) {

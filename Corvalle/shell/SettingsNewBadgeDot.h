@@ -13,6 +13,9 @@ class SettingsNewBadgeDot : public QWidget {
     Q_OBJECT
 
 public:
+    // How long the dot takes to scale in or out.
+    static constexpr platform::Duration kPresenceTime{200'000'000};
+
     explicit SettingsNewBadgeDot(QWidget* parent);
 
     void setVisible(bool visible) override;

@@ -1,11 +1,14 @@
 #include "Corvalle/shell/SettingsSidebar.h"
 
 #include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/shell/SettingsNewBadgeDot.h"
 #include "Corvalle/shell/SettingsNewBadgeRegistry.h"
 #include "Corvalle/shell/SettingsSidebarGroups.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
+
+#include <algorithm>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +37,7 @@ SettingsSidebar::SettingsSidebar(std::function<int()> selectedTab, std::function
 void SettingsSidebar::setTabs(QList<SettingsTab> tabs) {
     choice_.setTabs(std::move(tabs));
     layoutLines();
+    followBadges();
     updateGeometry();
     update();
 }
@@ -43,14 +47,33 @@ void SettingsSidebar::setNewBadgeRegistry(std::shared_ptr<SettingsNewBadgeRegist
     registry_ = std::move(registry);
     if (registry_)
         registryWatch_ = connect(registry_.get(), &SettingsNewBadgeRegistry::newItemIDsChanged, this,
-                                 qOverload<>(&QWidget::update));
-    update();
+                                 [this] { followBadges(); });
+    followBadges();
 }
 
 QRect SettingsSidebar::rowRect(int tab) const {
     for (const Line& line : lines_)
         if (line.tab && line.tab->id == tab) return line.rect;
     return {};
+}
+
+double SettingsSidebar::newDotPresence(int tab) const {
+    const auto dot = dots_.find(tab);
+    return dot == dots_.end() ? 0 : dot->second->value();
+}
+
+void SettingsSidebar::followBadges() {
+    std::map<int, std::unique_ptr<SettingsMotion>> dots;
+    for (const SettingsTab& tab : choice_.tabs()) {
+        auto& dot = dots[tab.id];
+        if (auto old = dots_.find(tab.id); old != dots_.end()) dot = std::move(old->second);
+        else dot = std::make_unique<SettingsMotion>(0, [this] { update(); });
+        const double target = registry_ && registry_->hasNewItems(tab.id) ? 1 : 0;
+        if (!isVisible()) dot->jumpTo(target);
+        else if (dot->target() != target) dot->easeTo(target, SettingsNewBadgeDot::kPresenceTime);
+    }
+    dots_ = std::move(dots);
+    update();
 }
 
 QSize SettingsSidebar::sizeHint() const { return {200, lines_.isEmpty() ? 0 : lines_.last().rect.bottom() + 1}; }
@@ -114,10 +137,15 @@ void SettingsSidebar::paintEvent(QPaintEvent*) {
             p.drawImage(QRectF(icon.center().x() - glyph / 2, icon.center().y() - glyph / 2, glyph, glyph),
                         symbol(tab.icon, glyph, ink, dpr));
         }
-        if (registry_ && registry_->hasNewItems(tab.id)) {
+        if (const double dot = std::clamp(newDotPresence(tab.id), 0.0, 1.0); dot > 0) {
+            // Scales from its centre and fades, as the rows' dots do.
+            const double rowOpacity = p.opacity();
+            p.setOpacity(rowOpacity * dot);
             p.setPen(Qt::NoPen);
             p.setBrush(kRed);
-            p.drawEllipse(QRectF(icon.right() - 4, icon.top() - 2, 6, 6));
+            const QPointF centre(icon.right() - 1, icon.top() + 1);
+            p.drawEllipse(centre, 3 * dot, 3 * dot);
+            p.setOpacity(rowOpacity);
         }
         p.setFont(rowFont);
         p.setPen(tab.isDanger ? kRed : selected ? QColor(Qt::white) : colors.primary);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/shell/SettingsSidebarChoice.h"
 #include "Corvalle/shell/SettingsTab.h"
 
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace corvalle {
@@ -31,6 +33,8 @@ public:
     SettingsSidebarChoice& choice() { return choice_; }
     // The row of a tab, in the sidebar's coordinates; empty for no such tab.
     QRect rowRect(int tab) const;
+    // How far a tab's new-setting dot is in: 0 gone, 1 fully in.
+    double newDotPresence(int tab) const;
     QSize sizeHint() const override;
 
 protected:
@@ -44,11 +48,14 @@ private:
         QRect rect;
     };
     void layoutLines();
+    // Moves every tab's dot toward whether the tab holds new settings; off screen at once.
+    void followBadges();
 
     SettingsSidebarChoice choice_;
     std::shared_ptr<SettingsNewBadgeRegistry> registry_;
     QMetaObject::Connection registryWatch_;
     QList<Line> lines_;
+    std::map<int, std::unique_ptr<SettingsMotion>> dots_;
 };
 
 }  // namespace corvalle

@@ -1,3 +1,4 @@
+#include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/controls/SettingsSpring.h"
 
@@ -102,6 +103,19 @@ TEST_F(MotionTest, AnEaseOutStartsFastEndsSlowAndLandsOnTime) {
     sim.exec().advance(101ms);
     EXPECT_FALSE(motion.isMoving());
     EXPECT_EQ(motion.value(), 1);
+}
+
+TEST(ActionButtonSpinnerTest, TurnsOnceEvery900MsOnVirtualTimeWhileLoadingAndRestsAfter) {
+    platform::test::SimScope sim;
+    SettingsPrimaryButton button("Save", std::nullopt, true, false, false, SettingsPrimaryButton::ButtonStyle::filled, {});
+    sim.exec().advance(450ms);
+    EXPECT_NEAR(button.spinnerAngle(), 180, 25);
+    sim.exec().advance(600ms);  // past one turn: round again
+    EXPECT_NEAR(button.spinnerAngle(), 60, 25);
+    button.setLoading(false);
+    EXPECT_EQ(button.spinnerAngle(), 0);
+    sim.exec().advance(300ms);
+    EXPECT_EQ(button.spinnerAngle(), 0);
 }
 
 }  // namespace

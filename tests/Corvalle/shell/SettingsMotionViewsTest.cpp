@@ -1,4 +1,6 @@
 #include "Corvalle/shell/SettingsNewBadgeDot.h"
+#include "Corvalle/shell/SettingsNewBadgeRegistry.h"
+#include "Corvalle/shell/SettingsSidebar.h"
 #include "Corvalle/shell/SettingsPageTransition.h"
 #include "Corvalle/shell/SettingsTabBar.h"
 
@@ -52,6 +54,31 @@ TEST(NewBadgeDotTest, OnScreenTheDotScalesInAndOutBeforeItHides) {
     sim.exec().advance(300ms);
     EXPECT_TRUE(dot->isVisible());
     EXPECT_EQ(dot->presence(), 1);
+}
+
+TEST(SidebarDotTest, ATabsDotScalesOutWhenItsSettingsAreSeenAndIsThereAtOnceOffScreen) {
+    platform::test::SimScope sim;
+    auto registry = std::make_shared<SettingsNewBadgeRegistry>(
+        QList<SettingsSearchItem>{{"a.x", "x", "", {}, 1, {}, {}, 0}, {"b.y", "y", "", {}, 2, {}, {}, 0}},
+        [](const QString&) {});
+    int selected = 1;
+    SettingsSidebar sidebar([&] { return selected; }, [&](int id) { selected = id; });
+    sidebar.setTabs({{1, "A", "gearshape", std::nullopt, false, std::nullopt, {}},
+                     {2, "B", "gearshape", std::nullopt, false, std::nullopt, {}},
+                     {3, "C", "gearshape", std::nullopt, false, std::nullopt, {}}});
+    sidebar.setNewBadgeRegistry(registry);
+    EXPECT_EQ(sidebar.newDotPresence(1), 1);
+    EXPECT_EQ(sidebar.newDotPresence(3), 0);
+
+    sidebar.show();
+    registry->markTabSeen(1);
+    sim.exec().advance(100ms);
+    EXPECT_GT(sidebar.newDotPresence(1), 0.1);
+    EXPECT_LT(sidebar.newDotPresence(1), 0.9);
+    EXPECT_EQ(sidebar.newDotPresence(2), 1);
+    sim.exec().advance(150ms);
+    EXPECT_EQ(sidebar.newDotPresence(1), 0);
+    EXPECT_EQ(sidebar.newDotPresence(2), 1);
 }
 
 TEST(PageSwitchTest, TheNewPageGrowsInFromItsBlurWhileTheOldOneFadesOut) {
