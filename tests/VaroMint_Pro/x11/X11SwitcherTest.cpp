@@ -79,6 +79,15 @@ TEST_F(X11SwitcherTest, OptionTabTypedOnTheKeyboardFocusesTheWindowItChose) {
     ASSERT_TRUE(watcher->waitFor([&] { return activeWindow() == second; }, 10s)) << "the newer window is in front";
 
     platform::Platform& platform = platform::Platform::current();
+    // The program's platform hears of the focus change on its own connection; the first scan
+    // orders the windows by what it has heard, so it waits until that is the newer window.
+    qint32 secondPid = 0;
+    for (const auto& w : watcher->clients().windows())
+        if (w.id == second) secondPid = w.pid;
+    ASSERT_TRUE(pumpUntil([&] {
+        const platform::RunningApplicationRef front = platform.workspace().frontmostApplication();
+        return front && front->processIdentifier() == secondPid;
+    })) << "the program sees the newer window's application in front";
     varomint::Defaults::standard().set(varomint::SettingsKeys::enableAltTabWindowSwitcher(), true);
     varomint::ShortcutNames::registerAll(platform.shortcuts());
     service = std::make_unique<varomint::VaroMintService>();
