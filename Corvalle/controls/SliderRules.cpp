@@ -28,10 +28,10 @@ qsizetype floatConversionEnd(const QString& format, qsizetype percent) {
 
 // One conversion as the C library prints it (round half to even on the exact binary value), in
 // the "C" numeric locale whatever the process's locale is.
-QString printConversion(const QString& spec, double value) {
+QString printConversion(const QString& conversion, double value) {
     static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
     const locale_t previous = c ? uselocale(c) : locale_t(nullptr);
-    const QByteArray format = spec.toLatin1();
+    const QByteArray format = conversion.toLatin1();
     char buffer[512];
     const int n = std::snprintf(buffer, sizeof buffer, format.constData(), value);
     if (previous) uselocale(previous);
@@ -59,9 +59,9 @@ QString formatSliderValue(const QString& format, double value) {
             out += format[i++];
             continue;
         }
-        QString spec = format.mid(i, end - i);
-        spec.remove(u'l').remove(u'L');
-        out += printConversion(spec, value);
+        QString conversion = format.mid(i, end - i);
+        conversion.remove(u'l').remove(u'L');
+        out += printConversion(conversion, value);
         filled = true;
         i = end;
     }

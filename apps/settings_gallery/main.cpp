@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -55,13 +54,6 @@ std::unique_ptr<corvalle::SimpleSettingsView> makeRoot(corvalle::SettingsNewBadg
     return root;
 }
 
-// Animations run on the real clock; the highlight needs its fade-in done before the picture.
-void waitForAnimations() {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 bool render(const QString& folder) {
     auto sim = platform::sim::makeSimPlatform();
     if (!sim) {
@@ -71,6 +63,13 @@ bool render(const QString& folder) {
     platform::VirtualExecutor* executor = sim->virtualExecutor;
     std::unique_ptr<platform::Platform> previous = platform::Platform::install(std::move(sim->platform));
     bool saved = true;
+    // The library's animations run on the platform clock, here virtual: pictures are taken once
+    // a page switch, scroll or fold has come to rest.
+    const auto settle = [&](std::chrono::milliseconds time) {
+        executor->advance(time);
+        executor->runUntilIdle();
+        QApplication::processEvents();
+    };
     const auto shoot = [&](corvalle::SimpleSettingsView& root, const QString& name) {
         executor->advance(50ms);
         executor->runUntilIdle();
@@ -95,8 +94,7 @@ bool render(const QString& folder) {
         shoot(*root, tone + QStringLiteral("-search"));
 
         root->model().selectSearchResult(root->model().searchEngine()->results().front());
-        executor->advance(300ms);
-        waitForAnimations();
+        settle(400ms);
         shoot(*root, tone + QStringLiteral("-revealed"));
 
         root->model().navigate(5, QStringLiteral("appearance.hidden"));
@@ -104,11 +102,12 @@ bool render(const QString& folder) {
         shoot(*root, tone + QStringLiteral("-unreachable"));
 
         root->sidebar().choice().choose(20);
+        settle(400ms);
         shoot(*root, tone + QStringLiteral("-armed"));
 
         for (const int tab : {14, 4, 6, 10, 12, 9}) {
             root->sidebar().choice().choose(tab);
-            waitForAnimations();
+            settle(600ms);
             shoot(*root, tone + QStringLiteral("-tab%1").arg(tab));
         }
         root->hide();
