@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 
+#include "Quellarix/model/WindowNumber.h"
+
 #include <limits>
 
 namespace varomint {
@@ -14,9 +16,6 @@ std::optional<KeyboardEntryTarget::Target> KeyboardEntryTarget::of(qint64 id) {
     return Window{quint32(id)};
 }
 
-std::optional<quint32> KeyboardEntryTarget::actionWindow(qint64 id) {
-    if (id < 1 || id > qint64(std::numeric_limits<quint32>::max())) return std::nullopt;
-    return quint32(id);
-}
+std::optional<quint32> KeyboardEntryTarget::actionWindow(qint64 id) { return quellarix::windowNumber(id); }
 
 }  // namespace varomint
