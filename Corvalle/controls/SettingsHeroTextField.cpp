@@ -22,6 +22,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace corvalle {
 
 namespace {
@@ -64,6 +66,7 @@ SettingsHeroTextField::SettingsHeroTextField(Options options, std::shared_ptr<Va
     if (options_.showClearButton) {
         clear_ = new SettingsGlyphButton(QStringLiteral("xmark.circle.fill"), glyph, [this] { clear(); }, box_);
         row->addWidget(clear_);
+        clearPresence_ = std::make_unique<SettingsPresence>(clear_, SettingsPresenceStyle::scaleAndFade, kHoverSpring);
     }
     if (options_.showPasteButton) {
         paste_ = new SettingsGlyphButton(QStringLiteral("doc.on.clipboard"), glyph, [this] { paste(); }, box_);
@@ -81,6 +84,8 @@ SettingsHeroTextField::SettingsHeroTextField(Options options, std::shared_ptr<Va
         stack->addWidget(counter_);
     }
 
+    focus_.setChanged([this] { box_->update(); });
+    hover_.setChanged([this] { box_->update(); });
     connect(field_, &QLineEdit::textEdited, this, [this](const QString& t) { text_->setValue(t); });
     connect(field_, &QLineEdit::returnPressed, this, [this] {
         if (options_.onSubmit) options_.onSubmit();
@@ -96,7 +101,7 @@ SettingsHeroTextField::SettingsHeroTextField(Options options, std::shared_ptr<Va
 
 void SettingsHeroTextField::show(const QString& text) {
     showBoundText(*field_, text);
-    if (clear_) clear_->setVisible(!text.isEmpty());
+    if (clearPresence_) clearPresence_->setPresent(!text.isEmpty());
     if (counter_) counter_->setText(characterCounterText(perceivedCharacterCount(text), *options_.characterLimit));
     refreshPaste();
 }
@@ -123,19 +128,29 @@ void SettingsHeroTextField::clear() {
 
 double SettingsHeroTextField::outlineWidth() const { return field_->hasFocus() ? 2 : 1; }
 
+namespace {
+
+void springTo(SettingsMotion& motion, bool on, const QWidget& shown) {
+    if (shown.isVisible()) motion.animateTo(on ? 1 : 0, kHoverSpring);
+    else motion.jumpTo(on ? 1 : 0);
+}
+
+}  // namespace
+
 bool SettingsHeroTextField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == field_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) box_->update();
+    if (watched == field_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        springTo(focus_, event->type() == QEvent::FocusIn, *box_);
     if (watched == box_) {
         switch (event->type()) {
         case QEvent::HoverEnter:
             hovered_ = true;
             refreshPaste();  // the pasteboard is read again whenever the look changes
-            box_->update();
+            springTo(hover_, true, *box_);
             break;
         case QEvent::HoverLeave:
             hovered_ = false;
             refreshPaste();
-            box_->update();
+            springTo(hover_, false, *box_);
             break;
         case QEvent::Paint: paintBox(); break;
         default: break;
@@ -148,12 +163,16 @@ void SettingsHeroTextField::paintBox() {
     const SettingsColors colors = SettingsColors::of(*this);
     QPainter p(box_);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = outlineWidth();
+    const double focus = std::clamp(focus_.value(), 0.0, 1.0);
+    const double hover = std::clamp(hover_.value(), 0.0, 1.0);
+    const double w = 1 + focus;
     QPainterPath shape;
     shape.addRoundedRect(QRectF(box_->rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2), 12, 12);
     p.fillPath(shape, colors.primaryAt(0.05));
-    const QColor line = field_->hasFocus() ? colors.accent : colors.primaryAt(hovered_ ? 0.2 : 0.1);
-    p.setPen(QPen(line, w));
+    const QColor line = mixColor(colors.primaryAt(0.1 + 0.1 * hover), colors.accent, focus);
+    QPen pen(line, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    p.setPen(pen);
     p.drawPath(shape);
 }
 

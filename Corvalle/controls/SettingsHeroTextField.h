@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
+#include "Corvalle/controls/SettingsPresence.h"
 #include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/ValueBinding.h"
 
@@ -42,8 +44,12 @@ public:
     SettingsGlyphButton* pasteButton() const { return paste_; }
     QLabel* counter() const { return counter_; }
     bool isBoxHovered() const { return hovered_; }
-    // The box's outline: 2 points of accent while focused, else 1 point, darker while hovered.
+    // The box's outline at rest: 2 points of accent while focused, else 1 point, darker while
+    // hovered. Changes of focus and hover spring to it.
     double outlineWidth() const;
+    double focusAmount() const { return focus_.value(); }
+    double hoverAmount() const { return hover_.value(); }
+    double clearButtonPresence() const { return clearPresence_ ? clearPresence_->amount() : 0; }
 
     void paste();
     void clear();
@@ -64,6 +70,9 @@ private:
     SettingsGlyphButton* paste_ = nullptr;
     QLabel* counter_ = nullptr;
     bool hovered_ = false;
+    SettingsMotion focus_;
+    SettingsMotion hover_;
+    std::unique_ptr<SettingsPresence> clearPresence_;
 };
 
 }  // namespace corvalle

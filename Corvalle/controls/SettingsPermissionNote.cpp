@@ -11,6 +11,8 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -30,42 +32,14 @@ QString localized(const char* english) {
 
 SettingsPermissionNote::SettingsPermissionNote(QList<SettingsPermissionState> permissions, bool requiresRestart,
                                                std::function<void()> onRestart, QWidget* parent)
-    : QWidget(parent), missing_(missingPermissions(permissions)), requiresRestart_(requiresRestart) {
-    const QFont caption = settingsFont(SettingsFont::caption, font());
+    : QWidget(parent), missing_(missingPermissions(permissions)), allGranted_(missing_.isEmpty()),
+      requiresRestart_(requiresRestart) {
     const QFont caption2 = settingsFont(SettingsFont::caption2, font());
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 4, 0, 0);
     stack->setSpacing(3);
-
-    auto* line = new QHBoxLayout;
-    line->setSpacing(10);
-    for (const SettingsPermissionState& p : permissions) {
-        auto* chip = new QHBoxLayout;
-        chip->setSpacing(4);
-        QColor tint = p.isGranted ? QColor(52, 199, 89) : QColor(255, 149, 0);
-        tint.setAlphaF(p.isGranted ? 0.55f : 0.7f);
-        chip->addWidget(settingsSymbol(p.systemImage, QFontMetricsF(caption2).height() * 0.9, tint, this));
-        chip->addWidget(new SettingsTintedLabel(p.name, caption, p.isGranted ? kTertiaryTextOpacity : kSecondaryTextOpacity, this));
-        line->addLayout(chip);
-    }
-    line->addStretch(1);
-    const PermissionGrantControl control = permissionGrantControl(permissions);
-    if (control != PermissionGrantControl::none) {
-        auto* allow = new SettingsTextButton(localized("Allow…"), caption, SettingsTextButton::Tint::secondary, true, this);
-        if (control == PermissionGrantControl::button) {
-            connect(allow, &QAbstractButton::clicked, this, [this] { grant(0); });
-        } else {
-            menu_ = new QMenu(allow);
-            for (qsizetype i = 0; i < missing_.size(); ++i)
-                menu_->addAction(missing_[i].name, this, [this, i] { grant(i); });
-            connect(allow, &QAbstractButton::clicked, this, [this, allow] {
-                menu_->popup(allow->mapToGlobal(QPoint(0, allow->height())));
-            });
-        }
-        allow_ = allow;
-        line->addWidget(allow_);
-    }
-    stack->addLayout(line);
+    line_ = buildPermissionLine(permissions);
+    stack->addWidget(line_);
 
     if (requiresRestart_) {
         restartLine_ = new QWidget(this);
@@ -90,6 +64,86 @@ SettingsPermissionNote::SettingsPermissionNote(QList<SettingsPermissionState> pe
         restartLine_->hide();
         stack->addWidget(restartLine_);
     }
+}
+
+QWidget* SettingsPermissionNote::buildPermissionLine(const QList<SettingsPermissionState>& permissions) {
+    const QFont caption = settingsFont(SettingsFont::caption, font());
+    const QFont caption2 = settingsFont(SettingsFont::caption2, font());
+    auto* lineWidget = new QWidget(this);
+    auto* line = new QHBoxLayout(lineWidget);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(10);
+    for (const SettingsPermissionState& p : permissions) {
+        auto* chip = new QHBoxLayout;
+        chip->setSpacing(4);
+        QColor tint = p.isGranted ? QColor(52, 199, 89) : QColor(255, 149, 0);
+        tint.setAlphaF(p.isGranted ? 0.55f : 0.7f);
+        chip->addWidget(settingsSymbol(p.systemImage, QFontMetricsF(caption2).height() * 0.9, tint, lineWidget));
+        chip->addWidget(new SettingsTintedLabel(p.name, caption, p.isGranted ? kTertiaryTextOpacity : kSecondaryTextOpacity, lineWidget));
+        line->addLayout(chip);
+    }
+    line->addStretch(1);
+    allow_ = nullptr;
+    menu_ = nullptr;
+    const PermissionGrantControl control = permissionGrantControl(permissions);
+    if (control != PermissionGrantControl::none) {
+        auto* allow = new SettingsTextButton(localized("Allow…"), caption, SettingsTextButton::Tint::secondary, true, lineWidget);
+        if (control == PermissionGrantControl::button) {
+            connect(allow, &QAbstractButton::clicked, this, [this] { grant(0); });
+        } else {
+            menu_ = new QMenu(allow);
+            for (qsizetype i = 0; i < missing_.size(); ++i)
+                menu_->addAction(missing_[i].name, this, [this, i] { grant(i); });
+            connect(allow, &QAbstractButton::clicked, this, [this, allow] {
+                menu_->popup(allow->mapToGlobal(QPoint(0, allow->height())));
+            });
+        }
+        allow_ = allow;
+        line->addWidget(allow_);
+    }
+    return lineWidget;
+}
+
+void SettingsPermissionNote::setPermissions(QList<SettingsPermissionState> permissions) {
+    missing_ = missingPermissions(permissions);
+    const bool allGranted = missing_.isEmpty();
+    const bool animated = allGranted != allGranted_ && isVisible();
+    allGranted_ = allGranted;
+    const QPixmap previous = animated ? line_->grab() : QPixmap();
+    QWidget* replaced = line_;
+    line_ = buildPermissionLine(permissions);
+    static_cast<QVBoxLayout*>(layout())->replaceWidget(replaced, line_);
+    replaced->hide();
+    replaced->deleteLater();
+    line_->show();
+    if (animated) crossFadeFrom(previous);
+}
+
+void SettingsPermissionNote::crossFadeFrom(const QPixmap& previous) {
+    // The old line is laid over the new one as a picture and fades out while the new one fades in.
+    delete cover_;
+    auto* cover = new QLabel(this);
+    cover_ = cover;
+    cover->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cover->setPixmap(previous);
+    cover->setGeometry(QRect(line_->pos(), previous.deviceIndependentSize().toSize()));
+    cover->show();
+    auto* coverFade = new QGraphicsOpacityEffect(cover);
+    cover->setGraphicsEffect(coverFade);
+    auto* lineFade = new QGraphicsOpacityEffect(line_);
+    lineFade->setOpacity(0);
+    line_->setGraphicsEffect(lineFade);
+    QPointer<QWidget> line = line_;
+    allGrantedChange_.restartFrom(0);
+    allGrantedChange_.setChanged([this, coverFade, lineFade, line] {
+        const double amount = std::clamp(allGrantedChange_.value(), 0.0, 1.0);
+        if (cover_) coverFade->setOpacity(1 - amount);
+        if (line) lineFade->setOpacity(amount);
+        if (allGrantedChange_.isMoving()) return;
+        delete cover_;
+        if (line) line->setGraphicsEffect(nullptr);
+    });
+    allGrantedChange_.animateTo(1, kStateSpring);
 }
 
 void SettingsPermissionNote::grant(qsizetype index) {

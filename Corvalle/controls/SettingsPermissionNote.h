@@ -3,6 +3,7 @@
 #include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/controls/SettingsPermissionState.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -32,15 +33,28 @@ public:
     double restartNotePresence() const { return restartPresence_.value(); }
     // Runs the grant step for the missing permission at `index` of the missing ones.
     void grant(qsizetype index);
+    // Shows the permissions as they are now; when that turns all of them granted, or no longer
+    // all, the line changes on the state spring.
+    void setPermissions(QList<SettingsPermissionState> permissions);
+    // How far the line has come from its previous look after such a change, 0 to 1.
+    double allGrantedChangeProgress() const { return allGrantedChange_.value(); }
 
 private:
+    QWidget* buildPermissionLine(const QList<SettingsPermissionState>& permissions);
+    void crossFadeFrom(const QPixmap& previous);
+
     QList<SettingsPermissionState> missing_;
+    bool allGranted_;
+    QWidget* line_ = nullptr;
     bool requiresRestart_;
     QAbstractButton* allow_ = nullptr;
     QMenu* menu_ = nullptr;
     QWidget* restartLine_ = nullptr;
     QAbstractButton* restart_ = nullptr;
     SettingsMotion restartPresence_;
+    SettingsMotion allGrantedChange_{1};
+    // The previous line's picture while it fades out.
+    QPointer<QWidget> cover_;
 };
 
 }  // namespace corvalle

@@ -19,6 +19,8 @@ public:
     void setHovered(bool hovered);
     // 0 away from the pointer, 1 under it, springing between the two.
     double hoverAmount() const { return hoverFade_.value(); }
+    // The spring the hover amount moves on; the library's hover spring unless set.
+    void setHoverSpring(SettingsSpring spring) { hoverSpring_ = spring; }
 
 protected:
     // The opacity the whole button is drawn at, with the pointer over it or not; a change of
@@ -35,6 +37,7 @@ protected:
 
 private:
     bool hovered_ = false;
+    SettingsSpring hoverSpring_ = kHoverSpring;
     SettingsMotion hoverFade_;
 };
 

@@ -12,23 +12,33 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace corvalle {
 
 namespace {
 constexpr int kScrollStep = 3;
+constexpr int kPadding = 8;
+constexpr int kRowSpacing = 4;
+constexpr SettingsSpring kMoveSpring{0.15, 0.85};
+
+int rowHeight(const QWidget& row, int width) {
+    const int wanted = row.hasHeightForWidth() ? row.heightForWidth(width) : row.sizeHint().height();
+    return std::clamp(wanted, row.minimumHeight(), row.maximumHeight());
+}
 }  // namespace
 
 SettingsReorderableList::SettingsReorderableList(std::shared_ptr<ValueBinding<QStringList>> ids, bool reorderable,
                                                  bool scrollable, QWidget* emptyState, RowBuilder row, QWidget* footer,
                                                  QWidget* parent)
     : QWidget(parent), ids_(std::move(ids)), reorderable_(reorderable), build_(std::move(row)), emptyState_(emptyState),
-      rowsBox_(new QWidget), rowsLayout_(new QVBoxLayout(rowsBox_)) {
+      rowsBox_(new QWidget) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    rowsLayout_->setContentsMargins(8, 8, 8, 8);
-    rowsLayout_->setSpacing(4);
-    rowsLayout_->setAlignment(Qt::AlignTop);
+    // The rows are placed by hand so that a reorder can spring them from their old places.
+    rowsBox_->installEventFilter(this);
     if (scrollable) {
         scroll_ = new QScrollArea(this);
         scroll_->setWidget(rowsBox_);
@@ -60,6 +70,7 @@ void SettingsReorderableList::rebuild() {
             continue;
         }
         delete it.value();
+        tops_.remove(it.key());
         it = rows_.erase(it);
     }
     for (const QString& id : ids) {
@@ -75,15 +86,45 @@ void SettingsReorderableList::rebuild() {
 
 void SettingsReorderableList::arrange() {
     const QStringList ids = ids_->value();
-    while (rowsLayout_->count() > 0) rowsLayout_->takeAt(0);
     for (const QString& id : ids)
-        if (QWidget* row = rows_.value(id)) {
-            rowsLayout_->addWidget(row);
-            row->show();
-        }
+        if (QWidget* row = rows_.value(id)) row->show();
+    placeRows();
     const bool empty = ids.isEmpty() && emptyState_;
     if (emptyState_) emptyState_->setVisible(empty);
     (scroll_ ? static_cast<QWidget*>(scroll_) : rowsBox_)->setVisible(!empty);
+}
+
+void SettingsReorderableList::placeRows() {
+    const bool spring = springNextPlacement_ && rowsBox_->isVisible();
+    springNextPlacement_ = false;
+    const int width = std::max(0, rowsBox_->width() - 2 * kPadding);
+    int top = kPadding;
+    bool first = true;
+    for (const QString& id : ids_->value()) {
+        QWidget* row = rows_.value(id);
+        if (!row) continue;
+        if (!first) top += kRowSpacing;
+        first = false;
+        const int height = rowHeight(*row, width);
+        std::shared_ptr<SettingsMotion>& motion = tops_[id];
+        if (!motion) {
+            motion = std::make_shared<SettingsMotion>(top);
+            motion->setChanged([row, weak = std::weak_ptr(motion)] {
+                if (const auto m = weak.lock()) row->move(kPadding, int(std::lround(m->value())));
+            });
+        }
+        row->resize(width, height);
+        if (spring && motion->target() != top) motion->animateTo(top, kMoveSpring);
+        else if (!spring && motion->target() != top) motion->jumpTo(top);
+        row->move(kPadding, int(std::lround(motion->value())));
+        top += height;
+    }
+    rowsBox_->setMinimumHeight(top + kPadding);
+}
+
+int SettingsReorderableList::restingTopOf(const QString& id) const {
+    const auto motion = tops_.value(id);
+    return motion ? int(std::lround(motion->target())) : -1;
 }
 
 void SettingsReorderableList::markDragging(const QString& id, bool dragging) {
@@ -99,6 +140,7 @@ void SettingsReorderableList::beginDrag(const QString& id) {
 void SettingsReorderableList::dragEntered(const QString& id) {
     QStringList ids = ids_->value();
     if (!reorderOnEnter(ids, dragging_, id, [](const QString& s) { return s; })) return;
+    springNextPlacement_ = true;
     ids_->setValue(ids);
 }
 
@@ -124,6 +166,10 @@ void SettingsReorderableList::endDrag() {
 }
 
 bool SettingsReorderableList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == rowsBox_) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) placeRows();
+        return QWidget::eventFilter(watched, event);
+    }
     auto* row = qobject_cast<QWidget*>(watched);
     const QString id = row ? rows_.key(row) : QString();
     if (id.isEmpty()) return QWidget::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvalle/controls/SettingsEdgeScrollTimer.h"
+#include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/controls/ValueBinding.h"
 
 #include <QHash>
@@ -13,15 +14,14 @@
 #include <optional>
 
 class QScrollArea;
-class QVBoxLayout;
 
 namespace corvalle {
 
 // An ordered list the user may reorder by dragging rows: the caller's rows, 4 points apart in a
 // faintly tinted rounded box, an optional placeholder while empty and an optional footer. The
 // order is the caller's list of item ids; a drag rewrites it live each time the pointer enters
-// another row, and near the top or bottom edge the list scrolls itself. Only drags that start
-// in the list move anything. [main]
+// another row, each move springing the rows to their new places, and near the top or bottom edge
+// the list scrolls itself. Only drags that start in the list move anything. [main]
 class SettingsReorderableList : public QWidget {
     Q_OBJECT
 
@@ -34,6 +34,8 @@ public:
 
     std::optional<QString> draggingId() const { return dragging_; }
     QWidget* rowFor(const QString& id) const { return rows_.value(id); }
+    // Where the row of `id` comes to rest in the rows' box, whatever its spring shows now.
+    int restingTopOf(const QString& id) const;
     QScrollArea* scrollArea() const { return scroll_; }
     bool isEdgeScrolling() const { return edgeTimer_.isRunning(); }
 
@@ -51,6 +53,8 @@ protected:
 private:
     void rebuild();
     void arrange();
+    // Places the rows in order, 4 points apart inside 8 points of padding; moves of a drag spring.
+    void placeRows();
     void markDragging(const QString& id, bool dragging);
     void scrollBy(int delta);
 
@@ -60,8 +64,10 @@ private:
     QWidget* emptyState_;
     QScrollArea* scroll_ = nullptr;
     QWidget* rowsBox_;
-    QVBoxLayout* rowsLayout_;
     QHash<QString, QWidget*> rows_;
+    // Each row's top, on the move spring while a drag reorders.
+    QHash<QString, std::shared_ptr<SettingsMotion>> tops_;
+    bool springNextPlacement_ = false;
     std::optional<QString> dragging_;
     std::optional<QString> pressed_;
     QPoint pressAt_;

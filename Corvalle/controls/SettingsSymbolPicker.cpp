@@ -85,6 +85,9 @@ SettingsSymbolPicker::SettingsSymbolPicker(std::shared_ptr<ValueBinding<QString>
     note->addWidget(copiedText);
     copiedNote_->hide();
     statusRow->addWidget(copiedNote_);
+    clearPresence_ = std::make_unique<SettingsPresence>(clear_, SettingsPresenceStyle::scaleAndFade, kHoverSpring);
+    copiedPresence_ = std::make_unique<SettingsPresence>(copiedNote_, SettingsPresenceStyle::scaleAndFade, kStateSpring);
+    statusPresence_ = std::make_unique<SettingsPresence>(status_, SettingsPresenceStyle::fade, kHoverSpring);
     stack->addLayout(statusRow);
 
     scroll_->setWidget(grid_);
@@ -118,13 +121,14 @@ QStringList SettingsSymbolPicker::listedSymbols() const { return matchingSymbolN
 
 void SettingsSymbolPicker::setSearchText(const QString& text) {
     if (search_->text() != text) search_->setText(text);
-    clear_->setVisible(!text.isEmpty());
+    clearPresence_->setPresent(!text.isEmpty());
     rebuildGrid();
 }
 
 QString SettingsSymbolPicker::statusText() const { return status_->text(); }
 
 void SettingsSymbolPicker::refreshStatus() {
+    const QString before = status_->text();
     if (hovered_) {
         QFont mono = settingsFont(SettingsFont::caption, font());
         mono.setFamily(QStringLiteral("monospace"));
@@ -137,7 +141,11 @@ void SettingsSymbolPicker::refreshStatus() {
         status_->setText(format.replace(QStringLiteral("%lld"), QString::number(listedSymbols().size())));
         status_->setPrimaryOpacity(kTertiaryTextOpacity);
     }
-    copiedNote_->setVisible(copied_.has_value());
+    // A new hovered name, or the switch between name and count, fades in; a count that follows
+    // the search does not.
+    if ((hovered_ || showsHoveredName_) && status_->text() != before) statusPresence_->enterAgain();
+    showsHoveredName_ = hovered_.has_value();
+    copiedPresence_->setPresent(copied_.has_value());
 }
 
 void SettingsSymbolPicker::hover(const QString& symbol, bool inside) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsPresence.h"
 #include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/ValueBinding.h"
 
@@ -42,6 +43,10 @@ public:
     std::optional<QString> copiedSymbol() const { return copied_; }
     std::optional<QString> hoveredSymbol() const { return hovered_; }
     QList<SymbolCell*> cells() const { return cells_; }
+    // How far the clear button and the "Copied" note are in, 0 to 1.
+    double clearButtonPresence() const { return clearPresence_->amount(); }
+    double copiedNotePresence() const { return copiedPresence_->amount(); }
+    double statusPresence() const { return statusPresence_->amount(); }
     void choose(const QString& symbol);
 
 protected:
@@ -61,6 +66,7 @@ private:
     QStringList all_;
     std::optional<QString> hovered_;
     std::optional<QString> copied_;
+    bool showsHoveredName_ = false;
     QWidget* searchRow_ = nullptr;
     QLineEdit* search_;
     SettingsGlyphButton* clear_;
@@ -70,6 +76,9 @@ private:
     QWidget* grid_;
     QWidget* gridFades_ = nullptr;
     QList<SymbolCell*> cells_;
+    std::unique_ptr<SettingsPresence> clearPresence_;
+    std::unique_ptr<SettingsPresence> copiedPresence_;
+    std::unique_ptr<SettingsPresence> statusPresence_;
 };
 
 }  // namespace corvalle

@@ -6,6 +6,8 @@
 #include "Platform/symbols/Symbols.h"
 
 #include <QPainter>
+
+#include <algorithm>
 #include <QPainterPath>
 
 namespace corvalle {
@@ -14,6 +16,8 @@ SymbolCell::SymbolCell(const QString& symbol, std::function<void(bool)> onHover,
                        QWidget* parent)
     : SettingsPlainButton(parent), symbol_(symbol), onHover_(std::move(onHover)) {
     setFixedSize(40, 40);
+    setHoverSpring({0.12, 0.85});
+    selection_.setChanged([this] { update(); });
     setToolTip(symbol);
     connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] {
         if (onTap) onTap();
@@ -23,6 +27,8 @@ SymbolCell::SymbolCell(const QString& symbol, std::function<void(bool)> onHover,
 void SymbolCell::setSelected(bool selected) {
     if (selected_ == selected) return;
     selected_ = selected;
+    if (isVisible()) selection_.animateTo(selected ? 1 : 0, kHoverSpring);
+    else selection_.jumpTo(selected ? 1 : 0);
     update();
 }
 
@@ -38,16 +44,19 @@ void SymbolCell::leaveEvent(QEvent* event) {
 
 void SymbolCell::paintButton(QPainter& painter) {
     const SettingsColors colors = SettingsColors::of(*this);
+    const double selected = std::clamp(selection_.value(), 0.0, 1.0);
+    const double hovered = std::clamp(hoverAmount(), 0.0, 1.0);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    if (selected_) painter.fillPath(shape, colors.accentAt(0.15));
-    else if (isHovered()) painter.fillPath(shape, colors.primaryAt(0.08));
+    // The selected ground wins over the hovered one, so hover shows only where selection is not.
+    painter.fillPath(shape, colors.primaryAt(0.08 * hovered * (1 - selected)));
+    painter.fillPath(shape, colors.accentAt(0.15 * selected));
     constexpr double kGlyph = 18;
     const QImage image = platform::Platform::current().symbols().image(
-        symbol_, {.pointSize = kGlyph, .color = selected_ ? colors.accent : colors.primary, .scale = devicePixelRatioF()});
+        symbol_, {.pointSize = kGlyph, .color = mixColor(colors.primary, colors.accent, selected), .scale = devicePixelRatioF()});
     painter.drawImage(QRectF((width() - kGlyph) / 2, (height() - kGlyph) / 2, kGlyph, kGlyph), image);
-    if (selected_) {
-        painter.setPen(QPen(colors.accentAt(0.3), 1));
+    if (selected > 0) {
+        painter.setPen(QPen(colors.accentAt(0.3 * selected), 1));
         painter.drawPath(shape);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvalle/controls/SettingsPlainButton.h"
+#include "Corvalle/controls/SettingsMotion.h"
 
 #include <QString>
 
@@ -9,7 +10,7 @@
 namespace corvalle {
 
 // One cell of the symbol picker's grid: the glyph in a 40-point square, tinted while selected,
-// lighter under the pointer, named in its tooltip. [main]
+// lighter under the pointer, named in its tooltip; both changes spring. [main]
 class SymbolCell : public SettingsPlainButton {
     Q_OBJECT
 
@@ -20,6 +21,8 @@ public:
     QString symbol() const { return symbol_; }
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
+    // 0 unselected, 1 selected, springing between the two.
+    double selectionAmount() const { return selection_.value(); }
     QSize sizeHint() const override { return {40, 40}; }
 
 protected:
@@ -31,6 +34,7 @@ private:
     QString symbol_;
     std::function<void(bool)> onHover_;
     bool selected_ = false;
+    SettingsMotion selection_;
 };
 
 }  // namespace corvalle

@@ -1,5 +1,7 @@
 #include "Corvalle/shell/SettingsNewBadgeDot.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 
@@ -9,9 +11,33 @@ namespace corvalle {
 
 namespace {
 constexpr int kDiameter = 6;
+
+// The dot only repeats what the row's title already says to a sighted user; assistive
+// technology skips it.
+class DecorativeDotAccessible : public QAccessibleWidget {
+public:
+    explicit DecorativeDotAccessible(QWidget* dot) : QAccessibleWidget(dot, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* decorativeDotAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(SettingsNewBadgeDot::staticMetaObject.className())) return nullptr;
+    auto* dot = qobject_cast<SettingsNewBadgeDot*>(object);
+    return dot ? new DecorativeDotAccessible(dot) : nullptr;
+}
 }  // namespace
 
 SettingsNewBadgeDot::SettingsNewBadgeDot(QWidget* parent) : QWidget(parent) {
+    // Qt keeps accessibility factories for the process; this one is added once.
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(decorativeDotAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(kDiameter, kDiameter);
     parent->installEventFilter(this);

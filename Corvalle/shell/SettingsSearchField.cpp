@@ -51,8 +51,7 @@ SettingsSearchField::SettingsSearchField(SettingsSearchEngine& engine, QWidget* 
     edit_->installEventFilter(this);
     row->addWidget(edit_, 1);
     clear_->setAutoRaise(true);
-    clearGlyph_ = symbolPixmap(*this, QStringLiteral("xmark.circle.fill"), 11);
-    clear_->setIcon(clearGlyph_);
+    clear_->setIcon(symbolPixmap(*this, QStringLiteral("xmark.circle.fill"), 11));
     clear_->setIconSize(QSize(11, 11));
     clear_->setCursor(Qt::ArrowCursor);
     clear_->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
@@ -64,41 +63,17 @@ SettingsSearchField::SettingsSearchField(SettingsSearchEngine& engine, QWidget* 
         if (engine_) engine_->setQuery({});
     });
     connect(&engine, &SettingsSearchEngine::queryChanged, this, &SettingsSearchField::follow);
-    clearPresence_.setChanged([this] { showClearPresence(); });
+    clear_->hide();
+    clearPresence_ = std::make_unique<SettingsPresence>(clear_, SettingsPresenceStyle::scaleAndFade, kHoverSpring);
     follow();
 }
 
-bool SettingsSearchField::showsClearButton() const { return clearPresence_.target() > 0; }
-
-void SettingsSearchField::showClearPresence() {
-    const double amount = std::clamp(clearPresence_.value(), 0.0, 1.0);
-    if (clearPresence_.target() == 0 && !clearPresence_.isMoving()) {
-        clear_->hide();
-        return;
-    }
-    // Scaled from nothing about its centre, and faded, in a button of constant size.
-    QPixmap frame(clearGlyph_.size());
-    frame.setDevicePixelRatio(clearGlyph_.devicePixelRatio());
-    frame.fill(Qt::transparent);
-    QPainter p(&frame);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setOpacity(amount);
-    const QSizeF size = clearGlyph_.deviceIndependentSize();
-    p.translate(size.width() / 2, size.height() / 2);
-    p.scale(amount, amount);
-    p.drawPixmap(QPointF(-size.width() / 2, -size.height() / 2), clearGlyph_);
-    p.end();
-    clear_->setIcon(frame);
-    clear_->show();
-}
+bool SettingsSearchField::showsClearButton() const { return clearPresence_->isPresent(); }
 
 void SettingsSearchField::follow() {
     const QString query = engine_ ? engine_->query() : QString();
     if (edit_->text() != query) edit_->setText(query);
-    const double shown = query.isEmpty() ? 0 : 1;
-    if (isVisible()) clearPresence_.animateTo(shown, kHoverSpring);
-    else clearPresence_.jumpTo(shown);
-    showClearPresence();
+    clearPresence_->setPresent(!query.isEmpty());
 }
 
 bool SettingsSearchField::eventFilter(QObject* watched, QEvent* event) {

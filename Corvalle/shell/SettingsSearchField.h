@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Corvalle/controls/SettingsMotion.h"
+#include "Corvalle/controls/SettingsPresence.h"
 
-#include <QPixmap>
+#include <memory>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -25,7 +26,7 @@ public:
     QLineEdit* lineEdit() const { return edit_; }
     // Whether the clear button is shown or on its way in; it scales out before it hides.
     bool showsClearButton() const;
-    double clearButtonPresence() const { return clearPresence_.value(); }
+    double clearButtonPresence() const { return clearPresence_->amount(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,13 +34,11 @@ protected:
 
 private:
     void follow();
-    void showClearPresence();
 
     QPointer<SettingsSearchEngine> engine_;
     QLineEdit* edit_;
     QToolButton* clear_;
-    QPixmap clearGlyph_;
-    SettingsMotion clearPresence_;
+    std::unique_ptr<SettingsPresence> clearPresence_;
 };
 
 }  // namespace corvalle

@@ -76,6 +76,28 @@ TEST_F(PermissionTest, OnScreenTheRestartHintGrowsAndFadesInOnTheStateSpring) {
     EXPECT_EQ(note.restartNotePresence(), 1);
 }
 
+TEST_F(PermissionTest, WhenEverythingBecomesGrantedTheLineChangesOnTheStateSpring) {
+    using namespace std::chrono_literals;
+    SettingsPermissionNote note({permission(QStringLiteral("Accessibility"), false), permission(QStringLiteral("Camera"), false)},
+                                false, {});
+    note.show();
+    sim.processQtEvents();
+    note.setPermissions({permission(QStringLiteral("Accessibility"), true), permission(QStringLiteral("Camera"), false)});
+    EXPECT_EQ(note.allGrantedChangeProgress(), 1);  // still one missing: no change of look to animate
+    ASSERT_NE(note.allowControl(), nullptr);
+    EXPECT_EQ(note.allowMenu(), nullptr);  // one missing: a button
+    note.allowControl()->click();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Camera")});
+
+    note.setPermissions({permission(QStringLiteral("Accessibility"), true), permission(QStringLiteral("Camera"), true)});
+    EXPECT_EQ(note.allowControl(), nullptr);
+    sim.exec().advance(50ms);
+    EXPECT_GT(note.allGrantedChangeProgress(), 0.1);
+    EXPECT_LT(note.allGrantedChangeProgress(), 0.9);
+    sim.exec().advance(1s);
+    EXPECT_EQ(note.allGrantedChangeProgress(), 1);
+}
+
 TEST_F(PermissionTest, TheSwitchOnlyWritesItsFlag) {
     auto on = localValue(false);
     SettingsPermissionToggle toggle(QStringLiteral("Avoid Dock Overlap"), {}, on, {permission(QStringLiteral("Accessibility"), false)},

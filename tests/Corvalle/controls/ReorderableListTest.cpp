@@ -90,6 +90,29 @@ TEST_F(ReorderableListTest, ADragRewritesTheOrderLiveAndDimsItsRow) {
     EXPECT_EQ(ids->value().join(QString()), QStringLiteral("BCAD"));
 }
 
+TEST_F(ReorderableListTest, OnScreenEachMoveSpringsTheRowsToTheirNewPlaces) {
+    SettingsReorderableList list(ids, true, false, nullptr, rows);
+    list.resize(300, 220);
+    list.show();
+    sim.processQtEvents();
+    QWidget* rowB = list.rowFor(QStringLiteral("B"));
+    EXPECT_EQ(rowB->y(), 8 + 40 + 4);  // padding 8, rows 40 tall and 4 apart
+    list.beginDrag(QStringLiteral("A"));
+    list.dragEntered(QStringLiteral("B"));
+    EXPECT_EQ(list.restingTopOf(QStringLiteral("B")), 8);
+    EXPECT_EQ(list.restingTopOf(QStringLiteral("A")), 52);
+    sim.exec().advance(40ms);
+    EXPECT_LT(rowB->y(), 52);
+    EXPECT_GT(rowB->y(), 8);
+    sim.exec().advance(1s);
+    EXPECT_EQ(rowB->y(), 8);
+    EXPECT_EQ(list.rowFor(QStringLiteral("A"))->y(), 52);
+    list.endDrag();
+
+    ids->setValue({QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")});
+    EXPECT_EQ(list.rowFor(QStringLiteral("D"))->y(), 8);  // the caller's own change lands at once
+}
+
 TEST_F(ReorderableListTest, EdgeScrollRunsWhileUpdatesArriveAndStopsHalfASecondAfterTheLast) {
     SettingsReorderableList list(ids, true, true, nullptr, rows);
     list.resize(300, 100);

@@ -72,5 +72,43 @@ TEST_F(SymbolPickerTest, FiltersCountsAndCopiesWithANoteThatLastsFromItsOwnTap) 
     QGuiApplication::clipboard()->clear();
 }
 
+TEST_F(SymbolPickerTest, OnScreenTheNoteTheClearButtonAndTheCellsSpringInAndOut) {
+    auto selected = localValue(QStringLiteral("bell"));
+    SettingsSymbolPicker picker(selected);
+    picker.resize(360, 420);
+    picker.show();
+    sim.processQtEvents();
+    const auto midway = [](double amount) { return amount > 0.05 && amount < 0.95; };
+
+    picker.setSearchText(QStringLiteral("b"));
+    sim.exec().advance(40ms);
+    EXPECT_TRUE(midway(picker.clearButtonPresence())) << picker.clearButtonPresence();
+    sim.exec().advance(1s);
+    EXPECT_EQ(picker.clearButtonPresence(), 1);
+    picker.setSearchText({});
+    sim.exec().advance(40ms);
+    EXPECT_TRUE(midway(picker.clearButtonPresence()));
+    sim.exec().advance(1s);
+    EXPECT_EQ(picker.clearButtonPresence(), 0);
+
+    ASSERT_GE(picker.cells().size(), 2);
+    SymbolCell* cell = picker.cells()[1];
+    cell->setHovered(true);
+    sim.exec().advance(30ms);
+    EXPECT_TRUE(midway(cell->hoverAmount())) << cell->hoverAmount();
+    picker.choose(cell->symbol());
+    sim.exec().advance(50ms);
+    EXPECT_TRUE(midway(picker.copiedNotePresence())) << picker.copiedNotePresence();
+    EXPECT_TRUE(midway(cell->selectionAmount())) << cell->selectionAmount();
+    sim.exec().advance(1s);
+    EXPECT_EQ(picker.copiedNotePresence(), 1);
+    EXPECT_EQ(cell->selectionAmount(), 1);
+    sim.exec().advance(550ms);  // the note's time is up: it springs out, then hides
+    EXPECT_FALSE(picker.copiedSymbol());
+    sim.exec().advance(1s);
+    EXPECT_EQ(picker.copiedNotePresence(), 0);
+    QGuiApplication::clipboard()->clear();
+}
+
 }  // namespace
 }  // namespace corvalle

@@ -3,9 +3,11 @@
 #include "Corvalle/controls/SettingsHeroTextFieldCompact.h"
 #include "Corvalle/controls/TextFieldRules.h"
 
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,36 @@ TEST_F(HeroTextFieldTest, ClearEmptiesAndTheButtonsFollowTextAndPasteboard) {
     EXPECT_FALSE(field.pasteButton()->isEnabled());
     field.paste();
     EXPECT_EQ(text->value(), QStringLiteral("x"));
+}
+
+TEST_F(HeroTextFieldTest, OnScreenFocusHoverAndTheClearButtonSpring) {
+    using namespace std::chrono_literals;
+    auto text = localValue(QString());
+    QWidget window;
+    auto* field = new SettingsHeroTextField({.placeholder = QStringLiteral("Name")}, text, &window);
+    window.resize(320, 120);
+    window.show();
+    sim.processQtEvents();
+    const auto midway = [](double amount) { return amount > 0.05 && amount < 0.95; };
+
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(field->field(), &in);
+    sim.exec().advance(40ms);
+    EXPECT_TRUE(midway(field->focusAmount())) << field->focusAmount();
+    sim.exec().advance(1s);
+    EXPECT_EQ(field->focusAmount(), 1);
+
+    text->setValue(QStringLiteral("Dock"));
+    EXPECT_FALSE(field->clearButton()->isHidden());  // in at once, growing
+    sim.exec().advance(40ms);
+    EXPECT_TRUE(midway(field->clearButtonPresence())) << field->clearButtonPresence();
+    sim.exec().advance(1s);
+    field->clear();
+    sim.exec().advance(40ms);
+    EXPECT_FALSE(field->clearButton()->isHidden());  // still shrinking away
+    sim.exec().advance(1s);
+    EXPECT_TRUE(field->clearButton()->isHidden());
+    EXPECT_EQ(field->clearButtonPresence(), 0);
 }
 
 TEST_F(HeroTextFieldTest, TheCompactFieldPastesWholeAndUnlimitedAndIgnoresAnEmptyPasteboard) {

@@ -7,6 +7,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QImage>
 #include <QVBoxLayout>
@@ -54,6 +55,18 @@ TEST(NewBadgeDotTest, OnScreenTheDotScalesInAndOutBeforeItHides) {
     sim.exec().advance(300ms);
     EXPECT_TRUE(dot->isVisible());
     EXPECT_EQ(dot->presence(), 1);
+}
+
+TEST(NewBadgeDotTest, AssistiveTechnologySkipsTheDot) {
+    platform::test::SimScope sim;
+    QWidget row;
+    auto* dot = new SettingsNewBadgeDot(&row);
+    row.show();
+    ASSERT_TRUE(dot->isVisible());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dot);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_TRUE(accessible->state().invisible);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&row)->state().invisible);
 }
 
 TEST(SidebarDotTest, ATabsDotScalesOutWhenItsSettingsAreSeenAndIsThereAtOnceOffScreen) {
