@@ -15,4 +15,11 @@ constexpr std::optional<quint32> windowNumber(qint64 value) {
     return quint32(value);
 }
 
+// A windowless entry is numbered minus its application's process id. Only a negation that is a
+// positive 32-bit process id names one; minus the smallest 64-bit number has no value at all.
+constexpr std::optional<qint32> processOfEntry(qint64 value) {
+    if (value >= 0 || value < -qint64(std::numeric_limits<qint32>::max())) return std::nullopt;
+    return qint32(-value);
+}
+
 }  // namespace quellarix

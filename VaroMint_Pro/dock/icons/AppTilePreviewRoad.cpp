@@ -92,9 +92,6 @@ QList<WindowPreview> keepBoundWindow(std::optional<qint64> windowID, QList<Windo
     return filterPreviewsToWindow(*window, std::move(previews));
 }
 
-// A windowless entry carries minus its process id; anything else negative names no process.
-bool isEntryOfProcess(qint64 id) { return id < 0 && id >= -qint64(std::numeric_limits<qint32>::max()); }
-
 platform::Task<void> focusEntry(QPointer<VaroMintService> service, qint64 id) {
     if (!service) co_return;
     if (id >= 0)
@@ -188,7 +185,7 @@ void AppTilePreviewRoad::handleWindowSelected(qint64 windowOrEntryId) {
 }
 
 void AppTilePreviewRoad::State::selectWindow(qint64 id) {
-    if (id < 0 && !isEntryOfProcess(id)) return;
+    if (id < 0 && !quellarix::processOfEntry(id)) return;
     platform::spawn(platform.executor().main(), focusEntry(env.service, id));
 }
 

@@ -173,9 +173,8 @@ void PreviewPanelWindowActions::markPreviewsRemoved(PreviewAction action, const 
 }
 
 void PreviewPanelWindowActions::quitApplication(const WindowPreview& preview, bool forced) {
-    std::optional<qint32> pid = preview.ownerPID;
-    if (!pid && preview.windowId < 0 && preview.windowId >= -qint64(std::numeric_limits<qint32>::max()))
-        pid = qint32(-preview.windowId);
+    const std::optional<qint32> pid =
+        preview.ownerPID ? preview.ownerPID : quellarix::processOfEntry(preview.windowId);
     if (!pid) return;
     const platform::RunningApplicationRef application =
         platform::Platform::current().workspace().runningApplication(*pid);

@@ -23,4 +23,21 @@ TEST(WindowNumber, OnlyNumbersOfWindowsBecomeWindowIds) {
     for (const Case& c : cases) EXPECT_EQ(quellarix::windowNumber(c.value), c.expected) << c.value;
 }
 
+TEST(WindowNumber, OnlyNegatedProcessIdsNameAProcess) {
+    struct Case {
+        qint64 value;
+        std::optional<qint32> expected;
+    };
+    const Case cases[] = {
+        {-1, 1},
+        {-412, 412},
+        {-2147483647LL, 2147483647},
+        {0, std::nullopt},
+        {812, std::nullopt},            // a window
+        {-2147483648LL, std::nullopt},  // its negation is no 32-bit id
+        {std::numeric_limits<qint64>::min(), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quellarix::processOfEntry(c.value), c.expected) << c.value;
+}
+
 }  // namespace

@@ -8,9 +8,9 @@ namespace varomint {
 
 std::optional<KeyboardEntryTarget::Target> KeyboardEntryTarget::of(qint64 id) {
     if (id < 0) {
-        // Process ids are positive 32-bit numbers; minus the smallest 64-bit number has no value.
-        if (id < -qint64(std::numeric_limits<qint32>::max())) return std::nullopt;
-        return Application{qint32(-id)};
+        const std::optional<qint32> pid = quellarix::processOfEntry(id);
+        if (!pid) return std::nullopt;
+        return Application{*pid};
     }
     if (id > qint64(std::numeric_limits<quint32>::max())) return std::nullopt;
     return Window{quint32(id)};
