@@ -1,23 +1,24 @@
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
+#include "Platform/core/DampedSpring.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace varomint {
 
 SpringCurve SpringCurve::physical(double mass, double stiffness, double damping) {
-    return SpringCurve(2 * std::numbers::pi * std::sqrt(mass / stiffness), damping / (2 * std::sqrt(stiffness * mass)));
+    const platform::DampedSpring spring = platform::DampedSpring::physical(mass, stiffness, damping);
+    return SpringCurve(spring.response, spring.dampingFraction);
 }
 
 double SpringCurve::value(double t) const {
     if (!(t > 0)) return 0;
-    const double omega = 2 * std::numbers::pi / std::max(response_, 1e-3);
-    const double zeta = std::clamp(damping_, 0.0, 1.0);
-    if (zeta >= 1) return 1 - (1 + omega * t) * std::exp(-omega * t);
-    const double wd = omega * std::sqrt(1 - zeta * zeta);
-    const double decay = std::exp(-zeta * omega * t);
-    return 1 - decay * (std::cos(wd * t) + zeta * omega / wd * std::sin(wd * t));
+    // From rest one unit short of the target; a damping above critical is taken as critical.
+    double offset = -1;
+    double velocity = 0;
+    platform::DampedSpring{response_, std::clamp(damping_, 0.0, 1.0)}.advance(offset, velocity, t);
+    return 1 + offset;
 }
 
 double SpringCurve::settlingTime() const {

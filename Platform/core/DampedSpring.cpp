@@ -1,16 +1,16 @@
-#include "Corvalle/controls/SettingsSpring.h"
+#include "Platform/core/DampedSpring.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace corvalle {
+namespace platform {
 
-SettingsSpring SettingsSpring::physical(double mass, double stiffness, double damping) {
+DampedSpring DampedSpring::physical(double mass, double stiffness, double damping) {
     return {2 * std::numbers::pi * std::sqrt(mass / stiffness), damping / (2 * std::sqrt(stiffness * mass))};
 }
 
-void SettingsSpring::advance(double& offset, double& velocity, double seconds) const {
+void DampedSpring::advance(double& offset, double& velocity, double seconds) const {
     if (!(seconds > 0)) return;
     const double w = 2 * std::numbers::pi / std::max(response, 1e-3);
     const double z = std::max(dampingFraction, 0.0);
@@ -41,4 +41,4 @@ void SettingsSpring::advance(double& offset, double& velocity, double seconds) c
     }
 }
 
-}  // namespace corvalle
+}  // namespace platform
