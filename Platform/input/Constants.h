@@ -10,6 +10,8 @@ namespace platform {
 inline constexpr std::uint32_t kCGEventKeyDown = 10;
 inline constexpr std::uint32_t kCGEventKeyUp = 11;
 inline constexpr std::uint32_t kCGEventFlagsChanged = 12;
+// Trackpad gestures (pinch, rotate, swipe), seen only by taps that ask for them.
+inline constexpr std::uint32_t kCGEventGesture = 29;
 // What a tap receives in place of an event when the system has switched it off.
 inline constexpr std::uint32_t kCGEventTapDisabledByTimeout = 0xFFFFFFFE;
 inline constexpr std::uint32_t kCGEventTapDisabledByUserInput = 0xFFFFFFFF;

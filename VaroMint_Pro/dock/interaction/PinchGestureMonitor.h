@@ -51,6 +51,7 @@ public:
     void gestureEnded();
 
     bool isRegistered() const { return registered_.has_value(); }
+    bool isGestureActive() const { return inGesture_; }
 
 private:
     struct Registration {
