@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/compositing/Compositing.h"
 #include "Platform/windows/OwnWindows.h"
 #include "Platform/windows/WindowAttributes.h"
 #include "Platform/windowserver/Constants.h"
@@ -65,7 +66,10 @@ void IconAppearanceMonitor::start() {
     attributes.hasShadow = false;
     platform::OwnWindows& windows = platform_.ownWindows();
     windows.apply(window.get(), attributes);
-    windows.setFrame(window.get(), QRectF(0, 0, kProbeSide, kProbeSide));
+    // Without translucency a nearly transparent window shows as a solid square, so the probe
+    // then stands just off the screen, where it still lives but is never seen.
+    const double origin = platform_.compositing().isTranslucencyAvailable() ? 0 : -4.0 * kProbeSide;
+    windows.setFrame(window.get(), QRectF(origin, origin, kProbeSide, kProbeSide));
     windows.orderFront(window.get());
     probe_ = probe;
     window_ = std::move(window);

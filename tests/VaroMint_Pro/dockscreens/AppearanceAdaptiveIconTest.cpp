@@ -1,3 +1,4 @@
+#include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/test/SimScope.h"
@@ -7,6 +8,10 @@
 #include "VaroMint_Pro/ui/AppearanceAdaptiveIconGeometry.h"
 #include "VaroMint_Pro/ui/AppearanceAdaptiveIconView.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityHost.h"
+
+#include "Platform/screens/Screens.h"
+#include "Platform/sim/SimCompositing.h"
+#include "Platform/windows/OwnWindows.h"
 
 #include <QImage>
 #include <QPainter>
@@ -152,6 +157,20 @@ TEST(IconAppearanceMonitor, RefreshesTheIconsOncePerChangeOfTheDrawnIcon) {
     monitor.start();
     ASSERT_NE(monitor.probe(), nullptr);
     EXPECT_FALSE(monitor.probe()->lastHash().has_value()) << "a fresh probe";
+}
+
+TEST(IconAppearanceMonitor, WithoutTranslucencyTheProbeStandsOffEveryScreen) {
+    platform::test::SimScope sim;
+    for (const bool translucent : {true, false}) {
+        sim.compositing().setCompositing(translucent);
+        IconAppearanceMonitor monitor(sim.platform(), [] { return square(Qt::gray); });
+        monitor.start();
+        const QRectF frame = sim.platform().ownWindows().frame(monitor.window());
+        bool seen = false;
+        for (const platform::Screen& screen : sim.platform().screens().screens()) seen |= screen.frame.intersects(frame);
+        // Nearly transparent over a compositor; a solid square on the screen without one.
+        EXPECT_EQ(seen, translucent) << frame.x() << "," << frame.y();
+    }
 }
 
 }  // namespace
