@@ -25,6 +25,11 @@
 #include "VaroMint_Pro/panels/PanelGeometry.h"
 #include "VaroMint_Pro/keyboard/InitializerShortcuts.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
+#include "VaroMint_Pro/keyboard/ShortcutRules.h"
+#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "Platform/workspace/RunningApplication.h"
+#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -92,17 +97,52 @@ ScreenCoordinator::~ScreenCoordinator() {
 
 void ScreenCoordinator::wireKeyboardNavigation() {
     DockNavController& nav = shared_->dockNavController;
-    nav.setEnvironment({.keyboardConfig = [] { return WindowPreviewKeyboardConfig::current(PreviewContext::dockPreview); },
-                        .panels = &services_.panel});
     Defaults& store = store_;
+    quellarix::Quellarix* facade = services_.facade;
+    const ScreenFunctions& screens = screenFunctions_;
+    nav.setEnvironment({
+        .keyboardConfig = [] { return WindowPreviewKeyboardConfig::current(PreviewContext::dockPreview); },
+        .displayUnderPointer = [&screens] { return screens.stableIdentifier(screens.screenUnderMouse(PointerState::system())); },
+        .frontmost = [facade]() -> std::optional<DockNavController::Frontmost> {
+            const platform::RunningApplicationRef app = facade ? facade->frontmostApplication() : nullptr;
+            if (!app) return std::nullopt;
+            return DockNavController::Frontmost{app->bundleIdentifier().value_or(QString()), AppRuntimeIdentity::appKey(app),
+                                                app->processIdentifier()};
+        },
+        .panels = &services_.panel,
+        .letterNavEnabled = [&store] { return store.get(keys::enableLetterNav()); },
+    });
+    // The store judges modifier sides by its own copy; the shortcuts follow the initializer
+    // modifier and the drawer's switch as they are stored now.
+    const ShortcutContext shortcuts{store, platform_.shortcuts(), [router = QPointer(services_.keyboardInputRouter)] {
+                                        if (router) router->updateTapEnabled();
+                                    }};
+    applyModifierKeySide(shortcuts);
+    InitializerShortcuts(shortcuts).applyModifier();
+    applyControlPanelDrawerShortcut(shortcuts);
     shared_->navKeys = std::make_unique<DockNavKeyHandler>(
         nav, platform_.shortcuts(), platform_.executor().main(),
         DockNavKeyHandler::Settings{
             .shortcutsEnabled = [&store] { return store.get(keys::enableKeyboardShortcuts()); },
             .initializerModifier = [&store] { return eventModifierFlags(carbonModifier(store.get(keys::keyboardInitializerModifier()))); },
-            .recording = {}},
-        DockNavKeyHandler::Commands{.openControlPanelDrawer = {}, .hideActiveWindow = {}, .panels = &services_.panel});
+            .directProfile =
+                [shortcuts](const platform::KeyEvent& event) {
+                    return matchDirectProfileShortcut(shortcuts, DockProfileManager::shared().profiles(),
+                                                      {event.keyCode, carbonModifiers(event.modifierFlags)},
+                                                      std::uint32_t(event.modifierFlags));
+                }},
+        DockNavKeyHandler::Commands{
+            .switchDirectProfile =
+                [&store](const QString& id) {
+                    DockProfileManager::shared().switchToProfile(id, store.get(keys::directProfileShortcutTarget()));
+                },
+            .openControlPanelDrawer = [&nav, &screens] {
+                nav.openControlPanelDrawer(screens.stableIdentifier(screens.screenUnderMouse(PointerState::system())));
+            },
+            .hideActiveWindow = {},
+            .panels = &services_.panel});
     nav.setKeyHandler([keys = shared_->navKeys.get()](const platform::KeyEvent& event) { return keys->handle(event); });
+    if (facade) nav.observeWake(*facade, platform_.executor().main());
 }
 
 DockNavController& ScreenCoordinator::dockNavController() const { return shared_->dockNavController; }
