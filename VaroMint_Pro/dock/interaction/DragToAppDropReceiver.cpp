@@ -71,21 +71,4 @@ bool DragToAppDropReceiver::openDroppedFiles(const DockAppState& target, const Q
     return true;
 }
 
-std::optional<DockAppState> DragToAppDropReceiver::tileAt(
-    QPointF screenPoint, const QList<DockAppState>& pinned, const QList<DockAppState>& running,
-    const std::function<std::optional<QRectF>(const DockAppState&)>& screenFrame, double spacing) {
-    const double half = spacing / 2;
-    for (const QList<DockAppState>* tiles : {&pinned, &running})
-        for (auto tile = tiles->crbegin(); tile != tiles->crend(); ++tile) {
-            if (tile->bundleIdentifier.isEmpty()) continue;
-            const std::optional<QRectF> frame = screenFrame ? screenFrame(*tile) : std::nullopt;
-            if (frame && frame->adjusted(-half, -half, half, half).contains(screenPoint)) return *tile;
-        }
-    return std::nullopt;
-}
-
-double DragToAppDropReceiver::targetOpacity(const QString& iconId, const std::optional<QString>& targetId) {
-    return targetId && *targetId == iconId ? 0.5 : 1.0;
-}
-
 }  // namespace varomint

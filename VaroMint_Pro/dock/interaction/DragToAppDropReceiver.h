@@ -46,16 +46,6 @@ public:
     // log, when there is no application, no file or the application could not be started.
     static bool openDroppedFiles(const DockAppState& target, const QMimeData* data);
 
-    // The application tile whose frame, grown by half the spacing, holds the screen point: the
-    // pinned tiles from last to first, then the running ones; tiles without a bundle identifier
-    // or a frame are passed over.
-    static std::optional<DockAppState> tileAt(QPointF screenPoint, const QList<DockAppState>& pinned,
-                                              const QList<DockAppState>& running,
-                                              const std::function<std::optional<QRectF>(const DockAppState&)>& screenFrame,
-                                              double spacing);
-    // A tile's opacity while files are dragged: darkened only under the pointer.
-    static double targetOpacity(const QString& iconId, const std::optional<QString>& targetId);
-
 private:
     Qt::DropAction track();
     std::optional<DockAppState> targetUnderPointer() const;
