@@ -357,6 +357,7 @@ TEST_F(DockRootViewAppTilesTest, FilesDraggedOverATileDarkenItAndADropOpensThemW
     advance(200ms);
     EXPECT_EQ(dim(*safari), 1.0);
     EXPECT_EQ(dim(*mail), 0.5);
+    picture(QStringLiteral("drag-to-app-target"));
     EXPECT_TRUE(drag(QEvent::Drop, *mail));
     advance(200ms);
     EXPECT_EQ(dim(*mail), 1.0);  // none stays darkened
