@@ -7,6 +7,8 @@
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/shortcuts/ShortcutStore.h"
+#include "Platform/sim/Desktop.h"
+#include "Quellarix/Quellarix.h"
 #include "Platform/sim/SimKeyboard.h"
 #include "VaroMint_Pro/dock/keyboard/DockNavKeyHandler.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
@@ -242,6 +244,10 @@ TEST_F(DockNavKeysTest, WhileAShortcutRecorderListensEveryKeyIsItsOwn) {
 TEST_F(DockNavKeysTest, AfterAWakeNavigationEndsAndTheTapsAreNewWithTheHandlerStillRegisteredOnce) {
     setLogging(true);
     launch();
+    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
+    facade.startTracking();
+    nav->observeWake(facade, sim.exec().main());
+    sim.exec().runUntilIdle();
     hold(kLeftOption);
     press(kW);
     ASSERT_TRUE(nav->isActive());
@@ -250,7 +256,8 @@ TEST_F(DockNavKeysTest, AfterAWakeNavigationEndsAndTheTapsAreNewWithTheHandlerSt
     hold(kLeftOption);
     press(kW);
     sim.keyboard().disableTaps();  // dead taps, as after a sleep
-    nav->reinstallAfterWake();
+    sim.desktop().systemSleep(std::chrono::minutes(10));
+    for (int step = 0; step < 600 && nav->isActive(); ++step) sim.exec().advance(std::chrono::milliseconds(100));
     EXPECT_FALSE(nav->isActive());
     EXPECT_TRUE(router->keyDownHolds().isEmpty());
     EXPECT_EQ(sim.keyboard().tapCount(), 2);
