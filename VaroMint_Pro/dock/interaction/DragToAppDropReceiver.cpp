@@ -17,6 +17,7 @@ DragToAppDropReceiver::DragToAppDropReceiver(QWidget* dropArea, Services service
     receiver_->setCallbacks({
         .onEntered =
             [this](QPointF, const QMimeData*) {
+                if (services_.onDragInside) services_.onDragInside(true);
                 if (services_.magnification) services_.magnification->beginFileDrag();
                 return track();
             },
@@ -26,6 +27,7 @@ DragToAppDropReceiver::DragToAppDropReceiver(QWidget* dropArea, Services service
                 if (services_.onTargetChanged) services_.onTargetChanged(std::nullopt);
                 spring_.reset();
                 if (services_.magnification) services_.magnification->endFileDrag();
+                if (services_.onDragInside) services_.onDragInside(false);
             },
         .onPerform =
             [this](QPointF, const QMimeData* data) {
@@ -33,6 +35,7 @@ DragToAppDropReceiver::DragToAppDropReceiver(QWidget* dropArea, Services service
                 if (services_.onTargetChanged) services_.onTargetChanged(std::nullopt);
                 spring_.reset();
                 if (services_.magnification) services_.magnification->cancelFileDrag();
+                if (services_.onDragInside) services_.onDragInside(false);
                 if (!target) {
                     debugLog(u"[DragToApp] drop refused", u"reason=no-target");
                     return false;

@@ -35,6 +35,9 @@ public:
         QPointer<MagnificationCoordinator> magnification;
         std::function<DockExternalDropBehavior()> behavior;
         std::function<void(const DockAppState&)> showExpose;
+        // A drag came over the row (true) or left it or dropped (false): the dock stays as a
+        // drag over it keeps it.
+        std::function<void(bool inside)> onDragInside;
     };
 
     DragToAppDropReceiver(QWidget* dropArea, Services services);

@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
 
@@ -351,6 +352,7 @@ TEST_F(DockRootViewAppTilesTest, FilesDraggedOverATileDarkenItAndADropOpensThemW
     };
     EXPECT_TRUE(drag(QEvent::DragEnter, *safari));
     advance(200ms);
+    EXPECT_TRUE(container->autoHide().isDockViewDropActive());  // a drag over the dock keeps it
     EXPECT_EQ(dim(*safari), 0.5);
     EXPECT_EQ(dim(*mail), 1.0);
     EXPECT_TRUE(drag(QEvent::DragMove, *mail));
@@ -361,6 +363,8 @@ TEST_F(DockRootViewAppTilesTest, FilesDraggedOverATileDarkenItAndADropOpensThemW
     EXPECT_TRUE(drag(QEvent::Drop, *mail));
     advance(200ms);
     EXPECT_EQ(dim(*mail), 1.0);  // none stays darkened
+    advance(2s);
+    EXPECT_FALSE(container->autoHide().isDockViewDropActive());
     const auto opened = desk().journal().entries(QStringLiteral("workspace.openURLs"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].fields.value(QStringLiteral("url")).toString(), QStringLiteral("file:///Users/ann/notes.txt"));

@@ -437,6 +437,10 @@ void DockRootView::updateDragToApp() {
          .showExpose = [self](const DockAppState& target) {
              if (self && self->gestureActions_ && target.runningApp)
                  self->gestureActions_->perform(target.runningApp, IconGestureAction::showExpose);
+         },
+         // The receiver takes the drags over the row's center, which the row no longer sees.
+         .onDragInside = [self](bool inside) {
+             if (self) self->setAnyChildZoneTargeted(inside);
          }});
 }
 
