@@ -4,9 +4,8 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/PreviewNavigationKey.h"
 
-#include <QPointer>
-
 #include <QChar>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>

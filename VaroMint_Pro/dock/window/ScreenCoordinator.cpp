@@ -99,10 +99,11 @@ void ScreenCoordinator::wireKeyboardNavigation() {
     DockNavController& nav = shared_->dockNavController;
     Defaults& store = store_;
     quellarix::Quellarix* facade = services_.facade;
-    const ScreenFunctions& screens = screenFunctions_;
+    // Copies: the shared services, and so these, may outlive this coordinator by a turn.
+    const ScreenFunctions screens = screenFunctions_;
     nav.setEnvironment({
         .keyboardConfig = [] { return WindowPreviewKeyboardConfig::current(PreviewContext::dockPreview); },
-        .displayUnderPointer = [&screens] { return screens.stableIdentifier(screens.screenUnderMouse(PointerState::system())); },
+        .displayUnderPointer = [screens] { return screens.stableIdentifier(screens.screenUnderMouse(PointerState::system())); },
         .frontmost = [facade]() -> std::optional<DockNavController::Frontmost> {
             const platform::RunningApplicationRef app = facade ? facade->frontmostApplication() : nullptr;
             if (!app) return std::nullopt;
@@ -136,7 +137,7 @@ void ScreenCoordinator::wireKeyboardNavigation() {
                 [&store](const QString& id) {
                     DockProfileManager::shared().switchToProfile(id, store.get(keys::directProfileShortcutTarget()));
                 },
-            .openControlPanelDrawer = [&nav, &screens] {
+            .openControlPanelDrawer = [&nav, screens] {
                 nav.openControlPanelDrawer(screens.stableIdentifier(screens.screenUnderMouse(PointerState::system())));
             },
             .hideActiveWindow = {},
