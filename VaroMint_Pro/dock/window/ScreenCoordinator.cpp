@@ -30,6 +30,7 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "Platform/workspace/RunningApplication.h"
 #include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -58,12 +59,15 @@ QString modeName(DockScreenMode mode) { return QString(toRaw(mode)); }
 
 }  // namespace
 
-// The intellihide monitor is made first and goes last: the presence monitor reports to it.
+// The intellihide monitor is made first and goes last: the presence monitor reports to it. The
+// windows the hide-active-window shortcut stashed come back when the dock stops.
 struct ScreenCoordinator::SharedServices {
     SharedServices(platform::Platform& platform, KeyboardInputRouter* router)
         : dockNavController(router), intellihideMonitor(platform), presenceMonitor(platform, intellihideMonitor) {}
+    ~SharedServices() { activeWindowHider.restoreAll(); }
 
     DockNavController dockNavController;
+    ActiveWindowHider activeWindowHider;
     DockIntellihideMonitor intellihideMonitor;
     DockPresenceMonitor presenceMonitor;
     TrashStatusMonitor trashMonitor;
@@ -140,7 +144,8 @@ void ScreenCoordinator::wireKeyboardNavigation() {
             .openControlPanelDrawer = [&nav, screens] {
                 nav.openControlPanelDrawer(screens.stableIdentifier(screens.screenUnderMouse(PointerState::system())));
             },
-            .hideActiveWindow = {},
+            // Its failures are its own to log.
+            .hideActiveWindow = [&hider = shared_->activeWindowHider] { (void)hider.hideActiveWindow(); },
             .panels = &services_.panel});
     nav.setKeyHandler([keys = shared_->navKeys.get()](const platform::KeyEvent& event) { return keys->handle(event); });
     if (facade) nav.observeWake(*facade, platform_.executor().main());
