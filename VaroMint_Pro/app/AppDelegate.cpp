@@ -227,7 +227,8 @@ void AppDelegate::startDock() {
                                     .keyboardInputRouter = container_->keyboardInputRouter.get(),
                                     .dockViewFactory = [this](QWidget* parent) -> DockView* {
                                         return new DockRootView(quellarix::Quellarix::shared(), platform_, parent);
-                                    }});
+                                    },
+                                    .facade = &quellarix::Quellarix::shared()});
     if (updateDriver_)
         updateDriver_->setResetDockExpansion([weak = std::weak_ptr<ScreenCoordinator>(windowsManager_)] {
             if (const auto coordinator = weak.lock()) coordinator->resetExpansionControllers();

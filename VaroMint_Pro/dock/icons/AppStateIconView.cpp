@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/groups/UngroupedWindowTitleChip.h"
 #include "VaroMint_Pro/dock/icons/AppStateReaders.h"
 #include "VaroMint_Pro/dock/icons/AppTileGestures.h"
+#include "VaroMint_Pro/dock/icons/DragToAppDimModifier.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/dock/icons/TilePanelIds.h"
 #include "VaroMint_Pro/ui/AppearanceAdaptiveIconGeometry.h"
@@ -119,7 +120,8 @@ AppStateIconView::AppStateIconView(AppStateIconFields fields, AppStateIconUnits 
       gate_(new OptimisticLaunchGate(main, this)),
       icon_(new DockIcon(
           dockIconInputs(fields_, cells_, false),
-          [this](QPainter& p, const QRectF& rect, double) { paintIcon(p, rect); }, {}, std::move(environment), this)) {
+          [this](QPainter& p, const QRectF& rect, double) { paintIcon(p, rect); }, {}, std::move(environment), this)),
+      dim_(new DragToAppDimModifier(icon_, fields_.state.id, fields_.dockSelectionState)) {
     connect(gate_, &OptimisticLaunchGate::isLaunchingChanged, this, &AppStateIconView::refresh);
     rebuildReaders();
     refresh();
@@ -139,6 +141,8 @@ void AppStateIconView::setFields(AppStateIconFields fields) {
     if (tintsChange && isVisible()) updateGlowTint(true);
     if (readersChange) rebuildReaders();
     if (!wasRunning && fields_.state.runningApp) gate_->cancelWhenStarted(true);
+    dim_->setIconId(fields_.state.id);
+    dim_->setSelection(fields_.dockSelectionState);
     refresh();
     if (units_.fieldsChanged) units_.fieldsChanged(*this);
 }

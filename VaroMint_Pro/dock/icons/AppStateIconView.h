@@ -17,6 +17,8 @@ class Quellarix;
 
 namespace varomint {
 
+class DragToAppDimModifier;
+
 class AppStateReaders;
 class OptimisticLaunchGate;
 class UngroupedWindowTitleChip;
@@ -98,6 +100,7 @@ private:
     OptimisticLaunchGate* gate_;           // child
     AppStateReaders* readers_ = nullptr;  // child
     DockIcon* icon_;                       // child
+    DragToAppDimModifier* dim_;            // child of icon_
     UngroupedWindowTitleChip* chip_ = nullptr;  // child, while shown
 };
 

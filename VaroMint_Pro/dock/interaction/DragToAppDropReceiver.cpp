@@ -17,6 +17,7 @@ DragToAppDropReceiver::DragToAppDropReceiver(QWidget* dropArea, Services service
     receiver_->setCallbacks({
         .onEntered =
             [this](QPointF, const QMimeData*) {
+                if (services_.onDragInside) services_.onDragInside(true);
                 if (services_.magnification) services_.magnification->beginFileDrag();
                 return track();
             },
@@ -26,6 +27,7 @@ DragToAppDropReceiver::DragToAppDropReceiver(QWidget* dropArea, Services service
                 if (services_.onTargetChanged) services_.onTargetChanged(std::nullopt);
                 spring_.reset();
                 if (services_.magnification) services_.magnification->endFileDrag();
+                if (services_.onDragInside) services_.onDragInside(false);
             },
         .onPerform =
             [this](QPointF, const QMimeData* data) {
@@ -33,6 +35,7 @@ DragToAppDropReceiver::DragToAppDropReceiver(QWidget* dropArea, Services service
                 if (services_.onTargetChanged) services_.onTargetChanged(std::nullopt);
                 spring_.reset();
                 if (services_.magnification) services_.magnification->cancelFileDrag();
+                if (services_.onDragInside) services_.onDragInside(false);
                 if (!target) {
                     debugLog(u"[DragToApp] drop refused", u"reason=no-target");
                     return false;
@@ -69,23 +72,6 @@ bool DragToAppDropReceiver::openDroppedFiles(const DockAppState& target, const Q
     if (!workspace.openURLs(files, *application)) return refuse(u"open-failed");
     debugLog(u"[DragToApp] open", QStringLiteral("files=%1 app=%2").arg(files.size()).arg(target.bundleIdentifier));
     return true;
-}
-
-std::optional<DockAppState> DragToAppDropReceiver::tileAt(
-    QPointF screenPoint, const QList<DockAppState>& pinned, const QList<DockAppState>& running,
-    const std::function<std::optional<QRectF>(const DockAppState&)>& screenFrame, double spacing) {
-    const double half = spacing / 2;
-    for (const QList<DockAppState>* tiles : {&pinned, &running})
-        for (auto tile = tiles->crbegin(); tile != tiles->crend(); ++tile) {
-            if (tile->bundleIdentifier.isEmpty()) continue;
-            const std::optional<QRectF> frame = screenFrame ? screenFrame(*tile) : std::nullopt;
-            if (frame && frame->adjusted(-half, -half, half, half).contains(screenPoint)) return *tile;
-        }
-    return std::nullopt;
-}
-
-double DragToAppDropReceiver::targetOpacity(const QString& iconId, const std::optional<QString>& targetId) {
-    return targetId && *targetId == iconId ? 0.5 : 1.0;
 }
 
 }  // namespace varomint

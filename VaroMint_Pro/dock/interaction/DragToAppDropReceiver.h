@@ -35,6 +35,9 @@ public:
         QPointer<MagnificationCoordinator> magnification;
         std::function<DockExternalDropBehavior()> behavior;
         std::function<void(const DockAppState&)> showExpose;
+        // A drag came over the row (true) or left it or dropped (false): the dock stays as a
+        // drag over it keeps it.
+        std::function<void(bool inside)> onDragInside;
     };
 
     DragToAppDropReceiver(QWidget* dropArea, Services services);
@@ -45,16 +48,6 @@ public:
     // Opens what the drag carries with the target's application; false, and why in the debug
     // log, when there is no application, no file or the application could not be started.
     static bool openDroppedFiles(const DockAppState& target, const QMimeData* data);
-
-    // The application tile whose frame, grown by half the spacing, holds the screen point: the
-    // pinned tiles from last to first, then the running ones; tiles without a bundle identifier
-    // or a frame are passed over.
-    static std::optional<DockAppState> tileAt(QPointF screenPoint, const QList<DockAppState>& pinned,
-                                              const QList<DockAppState>& running,
-                                              const std::function<std::optional<QRectF>(const DockAppState&)>& screenFrame,
-                                              double spacing);
-    // A tile's opacity while files are dragged: darkened only under the pointer.
-    static double targetOpacity(const QString& iconId, const std::optional<QString>& targetId);
 
 private:
     Qt::DropAction track();

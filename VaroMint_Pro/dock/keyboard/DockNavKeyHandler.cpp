@@ -33,15 +33,42 @@ bool DockNavKeyHandler::handle(const platform::KeyEvent& event) {
 }
 
 bool DockNavKeyHandler::handleKeyDown(const platform::KeyEvent& event) {
-    if (settings_.recording && settings_.recording()) return false;
+    if (shortcuts_.isPaused()) return false;
     if (settings_.shortcutsEnabled && !settings_.shortcutsEnabled()) return false;
     if (nav_->isLetterNavActive()) return handleLetterNavigationKey(event);
     if (handleShortcut(event)) return true;
     if (nav_->isActive()) return handleNavigatorKey(event);
-    return false;
+    return startLetterNavigationFromKey(event);
+}
+
+std::optional<QChar> DockNavKeyHandler::letterOfKey(std::uint16_t keyCode) {
+    const QString name = platform::ShortcutStore::keyName(keyCode);
+    if (name.size() != 1 || name.front() < u'A' || name.front() > u'Z') return std::nullopt;
+    return name.front();
+}
+
+bool DockNavKeyHandler::startLetterNavigationFromKey(const platform::KeyEvent& event) {
+    const DockNavController::Environment& environment = nav_->environment();
+    if (!environment.letterNavEnabled || !environment.letterNavEnabled()) return false;
+    const std::uint64_t initializer = settings_.initializerModifier ? settings_.initializerModifier() : 0x80000;
+    if (!(event.modifierFlags & initializer) || !heldOnAllowedSide(shortcuts_, carbonModifiers(initializer), event.modifierFlags))
+        return false;
+    const std::optional<QChar> letter = letterOfKey(event.keyCode);
+    if (!letter) return false;
+    later([letter = *letter](DockNavController& nav) {
+        nav.startLetterNavigation();
+        nav.navigateToLetter(letter);
+    });
+    return true;
 }
 
 bool DockNavKeyHandler::handleShortcut(const platform::KeyEvent& event) {
+    if (const std::optional<QString> profile = settings_.directProfile ? settings_.directProfile(event) : std::nullopt) {
+        later([profile = *profile, perform = commands_.switchDirectProfile](DockNavController&) {
+            if (perform) perform(profile);
+        });
+        return true;
+    }
     // Shift turns the navigator backwards unless a back key of its own is set.
     if (initializerShortcutMatches(shortcuts_, event, InitializerShortcutDefinition::previewNavigator, kShift)) {
         const bool forward = !(event.modifierFlags & kShift) || shortcuts_.shortcut(ShortcutNames::windowCycleBackKey);
@@ -106,13 +133,18 @@ bool DockNavKeyHandler::handleNavigatorKey(const platform::KeyEvent& event) {
     return false;
 }
 
-// Key events carry no text here, so a letter cannot be told: only confirm and Escape are taken.
+// Arrows pass on to the frontmost application; confirm, Escape and letters are taken.
 bool DockNavKeyHandler::handleLetterNavigationKey(const platform::KeyEvent& event) {
     const WindowPreviewKeyboardConfig& config = nav_->previewKeyboardConfig();
     const PreviewNavigationKey key =
         WindowPreviewKeyboardConfig::navigationKey(event.keyCode, config.confirmKeyCode, config.backKeyCode);
-    if (key != PreviewNavigationKey::confirm && key != PreviewNavigationKey::escape) return false;
-    return confirmOrCancel(key, &DockNavController::isLetterNavActive);
+    if (key == PreviewNavigationKey::confirm || key == PreviewNavigationKey::escape)
+        return confirmOrCancel(key, &DockNavController::isLetterNavActive);
+    if (key != PreviewNavigationKey::none) return false;
+    const std::optional<QChar> letter = letterOfKey(event.keyCode);
+    if (!letter) return false;
+    later([letter = *letter](DockNavController& nav) { nav.navigateToLetter(letter); });
+    return true;
 }
 
 void DockNavKeyHandler::handleModifierChange(const platform::KeyEvent& event) {

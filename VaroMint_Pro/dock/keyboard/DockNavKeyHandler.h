@@ -4,10 +4,13 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/PreviewNavigationKey.h"
 
+#include <QChar>
 #include <QPointer>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace platform {
 class Queue;
@@ -28,10 +31,11 @@ public:
         std::function<bool()> shortcutsEnabled;
         // Shift 0x20000, Control 0x40000, Option 0x80000 or Command 0x100000.
         std::function<std::uint64_t()> initializerModifier;
-        // A shortcut recorder is listening: every key is its own.
-        std::function<bool()> recording;
+        // The enabled profile whose direct shortcut the event presses, if any.
+        std::function<std::optional<QString>(const platform::KeyEvent&)> directProfile;
     };
     struct Commands {
+        std::function<void(const QString& profileId)> switchDirectProfile;
         std::function<void()> openControlPanelDrawer;
         std::function<void()> hideActiveWindow;
         QPointer<PanelCoordinator> panels;
@@ -40,14 +44,19 @@ public:
     DockNavKeyHandler(DockNavController& nav, const platform::ShortcutStore& shortcuts, platform::Queue& main,
                       Settings settings, Commands commands);
 
-    // True consumes the event.
+    // True consumes the event. While a shortcut recorder holds the store paused every key is
+    // the recorder's.
     bool handle(const platform::KeyEvent& event);
+    // The letter a key types on the US layout, upper-cased; none for every other key. (Key
+    // events carry no text.)
+    static std::optional<QChar> letterOfKey(std::uint16_t keyCode);
 
 private:
     bool handleKeyDown(const platform::KeyEvent& event);
     bool handleNavigatorKey(const platform::KeyEvent& event);
     bool handleLetterNavigationKey(const platform::KeyEvent& event);
     bool handleShortcut(const platform::KeyEvent& event);
+    bool startLetterNavigationFromKey(const platform::KeyEvent& event);
     void handleModifierChange(const platform::KeyEvent& event);
     void later(std::function<void(DockNavController&)> change);
     void cancelNavigation(DockNavController& nav) const;

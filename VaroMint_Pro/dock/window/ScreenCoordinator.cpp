@@ -25,6 +25,12 @@
 #include "VaroMint_Pro/panels/PanelGeometry.h"
 #include "VaroMint_Pro/keyboard/InitializerShortcuts.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
+#include "VaroMint_Pro/keyboard/ShortcutRules.h"
+#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "Platform/workspace/RunningApplication.h"
+#include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -53,12 +59,15 @@ QString modeName(DockScreenMode mode) { return QString(toRaw(mode)); }
 
 }  // namespace
 
-// The intellihide monitor is made first and goes last: the presence monitor reports to it.
+// The intellihide monitor is made first and goes last: the presence monitor reports to it. The
+// windows the hide-active-window shortcut stashed come back when the dock stops.
 struct ScreenCoordinator::SharedServices {
     SharedServices(platform::Platform& platform, KeyboardInputRouter* router)
         : dockNavController(router), intellihideMonitor(platform), presenceMonitor(platform, intellihideMonitor) {}
+    ~SharedServices() { activeWindowHider.restoreAll(); }
 
     DockNavController dockNavController;
+    ActiveWindowHider activeWindowHider;
     DockIntellihideMonitor intellihideMonitor;
     DockPresenceMonitor presenceMonitor;
     TrashStatusMonitor trashMonitor;
@@ -92,17 +101,54 @@ ScreenCoordinator::~ScreenCoordinator() {
 
 void ScreenCoordinator::wireKeyboardNavigation() {
     DockNavController& nav = shared_->dockNavController;
-    nav.setEnvironment({.keyboardConfig = [] { return WindowPreviewKeyboardConfig::current(PreviewContext::dockPreview); },
-                        .panels = &services_.panel});
     Defaults& store = store_;
+    quellarix::Quellarix* facade = services_.facade;
+    // Copies: the shared services, and so these, may outlive this coordinator by a turn.
+    const ScreenFunctions screens = screenFunctions_;
+    nav.setEnvironment({
+        .keyboardConfig = [] { return WindowPreviewKeyboardConfig::current(PreviewContext::dockPreview); },
+        .displayUnderPointer = [screens] { return screens.stableIdentifier(screens.screenUnderMouse(PointerState::system())); },
+        .frontmost = [facade]() -> std::optional<DockNavController::Frontmost> {
+            const platform::RunningApplicationRef app = facade ? facade->frontmostApplication() : nullptr;
+            if (!app) return std::nullopt;
+            return DockNavController::Frontmost{app->bundleIdentifier().value_or(QString()), AppRuntimeIdentity::appKey(app),
+                                                app->processIdentifier()};
+        },
+        .panels = &services_.panel,
+        .letterNavEnabled = [&store] { return store.get(keys::enableLetterNav()); },
+    });
+    // The store judges modifier sides by its own copy; the shortcuts follow the initializer
+    // modifier and the drawer's switch as they are stored now.
+    const ShortcutContext shortcuts{store, platform_.shortcuts(), [router = QPointer(services_.keyboardInputRouter)] {
+                                        if (router) router->updateTapEnabled();
+                                    }};
+    applyModifierKeySide(shortcuts);
+    InitializerShortcuts(shortcuts).applyModifier();
+    applyControlPanelDrawerShortcut(shortcuts);
     shared_->navKeys = std::make_unique<DockNavKeyHandler>(
         nav, platform_.shortcuts(), platform_.executor().main(),
         DockNavKeyHandler::Settings{
             .shortcutsEnabled = [&store] { return store.get(keys::enableKeyboardShortcuts()); },
             .initializerModifier = [&store] { return eventModifierFlags(carbonModifier(store.get(keys::keyboardInitializerModifier()))); },
-            .recording = {}},
-        DockNavKeyHandler::Commands{.openControlPanelDrawer = {}, .hideActiveWindow = {}, .panels = &services_.panel});
+            .directProfile =
+                [shortcuts](const platform::KeyEvent& event) {
+                    return matchDirectProfileShortcut(shortcuts, DockProfileManager::shared().profiles(),
+                                                      {event.keyCode, carbonModifiers(event.modifierFlags)},
+                                                      std::uint32_t(event.modifierFlags));
+                }},
+        DockNavKeyHandler::Commands{
+            .switchDirectProfile =
+                [&store](const QString& id) {
+                    DockProfileManager::shared().switchToProfile(id, store.get(keys::directProfileShortcutTarget()));
+                },
+            .openControlPanelDrawer = [&nav, screens] {
+                nav.openControlPanelDrawer(screens.stableIdentifier(screens.screenUnderMouse(PointerState::system())));
+            },
+            // Its failures are its own to log.
+            .hideActiveWindow = [&hider = shared_->activeWindowHider] { (void)hider.hideActiveWindow(); },
+            .panels = &services_.panel});
     nav.setKeyHandler([keys = shared_->navKeys.get()](const platform::KeyEvent& event) { return keys->handle(event); });
+    if (facade) nav.observeWake(*facade, platform_.executor().main());
 }
 
 DockNavController& ScreenCoordinator::dockNavController() const { return shared_->dockNavController; }

@@ -26,6 +26,7 @@ class Platform;
 }
 
 namespace quellarix {
+class Quellarix;
 class WindowOverlaySpace;
 }
 
@@ -70,6 +71,9 @@ public:
         std::function<DockView*(QWidget* parent)> dockViewFactory = {};
         // Default: a space at level 100.
         OverlaySpaceMaker makeOverlaySpace = {};
+        // The window tracking whose wake recovery and frontmost application keyboard
+        // navigation follows; none leaves both out.
+        quellarix::Quellarix* facade = nullptr;
     };
 
     static constexpr double kScreenChangeDelaySeconds = 0.5;

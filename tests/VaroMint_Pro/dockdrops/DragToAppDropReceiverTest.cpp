@@ -10,7 +10,11 @@
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/icons/DragToAppDimModifier.h"
 #include "VaroMint_Pro/dock/interaction/DragToAppDropReceiver.h"
+#include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
+#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 
 #include <QCoreApplication>
@@ -48,10 +52,10 @@ protected:
         receiver = new DragToAppDropReceiver(
             &area, {.targetAtScreenPoint =
                         [this](QPointF p) {
-                            return DragToAppDropReceiver::tileAt(
-                                p, {editor, viewer}, {},
-                                [](const DockAppState& s) -> std::optional<QRectF> {
-                                    return s.id.endsWith(u"Editor") ? QRectF(0, 0, 48, 48) : QRectF(56, 0, 48, 48);
+                            return DragToAppTarget::at(
+                                p, {{QStringLiteral("viewer"), viewer}, {QStringLiteral("editor"), editor}},
+                                [](const QString& key) -> std::optional<QRectF> {
+                                    return key == u"editor" ? QRectF(0, 0, 48, 48) : QRectF(56, 0, 48, 48);
                                 },
                                 4);
                         },
@@ -107,8 +111,6 @@ TEST_F(DragToAppDropReceiverTest, TheTileUnderThePointerIsTheTargetAndADropOpens
     EXPECT_TRUE(send(QEvent::DragEnter, 20));
     EXPECT_EQ(target, editor.id);
     EXPECT_TRUE(magnification.isPaused());
-    EXPECT_EQ(DragToAppDropReceiver::targetOpacity(editor.id, target), 0.5);
-    EXPECT_EQ(DragToAppDropReceiver::targetOpacity(viewer.id, target), 1.0);
     EXPECT_TRUE(send(QEvent::DragMove, 50));  // in the spacing, half of it belongs to each tile
     EXPECT_EQ(target, editor.id);
     EXPECT_FALSE(send(QEvent::DragMove, 150));  // past every tile
@@ -173,6 +175,31 @@ TEST_F(DragToAppDropReceiverTest, TheSpringOpensAppExposeOnceForARunningTileAfte
     send(QEvent::DragEnter, 20);
     sim.exec().advance(700ms);
     EXPECT_EQ(exposes, (QStringList{editor.id, editor.id}));
+}
+
+// Only the tile under the drag is darkened, easing out, and none stays so once the drag is over.
+TEST_F(DragToAppDropReceiverTest, TheTargetTileIsDrawnAtHalfOpacityAndEveryOtherFully) {
+    DockSelectionState selection;
+    QWidget editorTile, viewerTile;
+    new DragToAppDimModifier(&editorTile, editor.id, &selection);
+    new DragToAppDimModifier(&viewerTile, viewer.id, &selection);
+    const auto opacity = [](QWidget& tile) {
+        return DockTileLookEffect::of(tile).layer(DockTileLookEffect::Layer::dragTarget).opacity;
+    };
+    DragToAppTarget::setTarget(selection, editor);
+    sim.exec().advance(75ms);
+    EXPECT_GT(opacity(editorTile), 0.5);
+    EXPECT_LT(opacity(editorTile), 1.0);
+    sim.exec().advance(100ms);
+    EXPECT_EQ(opacity(editorTile), 0.5);
+    EXPECT_EQ(opacity(viewerTile), 1.0);
+    DragToAppTarget::setTarget(selection, viewer);
+    sim.exec().advance(200ms);
+    EXPECT_EQ(opacity(editorTile), 1.0);
+    EXPECT_EQ(opacity(viewerTile), 0.5);
+    DragToAppTarget::setTarget(selection, std::nullopt);
+    sim.exec().advance(200ms);
+    EXPECT_EQ(opacity(viewerTile), 1.0);
 }
 
 }  // namespace

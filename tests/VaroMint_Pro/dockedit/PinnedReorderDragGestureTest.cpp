@@ -175,12 +175,18 @@ TEST(DockKeyboardNavCoordinatorTest, ProposalsStayInsideTheRowWhateverTheTransla
     const struct {
         double along;
         qsizetype proposed;
-    } cases[] = {{0, 1}, {27.9, 1}, {28, 2}, {112, 2}, {168, 3}, {-28, 0}, {1e300, 3}, {-1e300, 0},
-                 {std::numeric_limits<double>::infinity(), 1}, {std::nan(""), 1}};
+    } cases[] = {{0, 1}, {27.9, 1}, {28, 2}, {112, 2}, {168, 3}, {-28, 0}, {1e20, 3}, {-1e20, 0},
+                 // Too far to count in steps, or undefined: the proposal stays.
+                 {1e300, 0}, {std::numeric_limits<double>::infinity(), 0}, {std::nan(""), 0}};
     for (const auto& c : cases) {
         coordinator.updateDragFromTranslation(DockPosition::left, QSizeF(0, c.along), 48, 8);
         EXPECT_EQ(coordinator.proposedDropIndex(), c.proposed) << c.along;
     }
+    coordinator.updateDrag(2, false, {});
+    EXPECT_EQ(coordinator.proposedDropIndex(), 2);
+    coordinator.updateDragFromTranslation(DockPosition::left, QSizeF(0, -1e300), 48, 8);
+    EXPECT_EQ(coordinator.proposedDropIndex(), 2);
+
     coordinator.updateDrag(99, false, {});
     EXPECT_EQ(coordinator.proposedDropIndex(), 4);
     coordinator.updateDrag(-5, false, {});
@@ -196,6 +202,42 @@ TEST(DockKeyboardNavCoordinatorTest, ProposalsStayInsideTheRowWhateverTheTransla
     EXPECT_EQ(done, QStringList{"b0"});
     EXPECT_EQ(coordinator.draggingID(), std::nullopt);
     EXPECT_EQ(coordinator.proposedDropIndex(), std::nullopt);
+}
+
+TEST(DockKeyboardNavCoordinatorTest, WholeStepsAlongTheDockProposeSlotsAndOnlyANewProposalPlaysTheHaptic) {
+    int haptics = 0;
+    DockKeyboardNavCoordinator coordinator([&] { ++haptics; });
+    coordinator.setRegisteredIDs({"a", "b", "c", "d", "e", "f"});
+    coordinator.beginDrag("c");
+    // Pitch 50 (icon 44, spacing 6), the dragged tile at position 2 of 6.
+    const struct {
+        double along;
+        qsizetype proposed;
+    } cases[] = {{24, 2}, {25, 3}, {75, 3}, {100, 3}, {150, 4}, {-60, 1}, {-400, 0}, {1000, 5}};
+    for (const auto& c : cases) {
+        coordinator.updateDragFromTranslation(DockPosition::bottom, QSizeF(c.along, 0), 44, 6);
+        EXPECT_EQ(coordinator.proposedDropIndex(), c.proposed) << c.along;
+        coordinator.updateDragFromTranslation(DockPosition::right, QSizeF(0, c.along), 44, 6);
+        EXPECT_EQ(coordinator.proposedDropIndex(), c.proposed) << "vertical " << c.along;
+    }
+    EXPECT_EQ(haptics, 5);  // 24, 75 and 100 and each vertical repeat propose what was proposed
+    coordinator.updateDragFromTranslation(DockPosition::bottom, QSizeF(0, 150), 44, 6);  // across a bottom dock
+    EXPECT_EQ(coordinator.proposedDropIndex(), 2);
+
+    coordinator.setPendingGroupDropTargetID(QStringLiteral("group"));
+    coordinator.updateDrag(6, false, {});  // after the last tile
+    EXPECT_EQ(coordinator.proposedDropIndex(), 6);
+    EXPECT_EQ(coordinator.pendingGroupDropTargetID(), std::nullopt);
+    coordinator.beginDrag(QStringLiteral("unknown"));  // the proposal stays
+    EXPECT_EQ(coordinator.proposedDropIndex(), 6);
+
+    int completions = 0;
+    coordinator.setOnDragComplete([&](const QString&, qsizetype) { ++completions; });
+    coordinator.endDrag();
+    coordinator.beginDrag(QStringLiteral("unknown"));
+    coordinator.completeDrag();  // nothing proposed: no completion, still reset
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(coordinator.draggingID(), std::nullopt);
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ DockAppState running(const char* id, const char* bundle) {
     return s;
 }
 
-TEST(DragToAppTargetTest, PinnedTilesComeFirstThenRunningOnesFromTheLastAndTheGapGoesToTheFirst) {
+TEST(DragToAppTargetTest, PinnedTilesComeFirstThenRunningOnesEachFromTheLastAndTheGapGoesToTheFirst) {
     const QList<DockIconModel> pinned{app("a"), separator("x"), app("b")};
     const QList<DockAppState> unpinned{running("r1", "com.r1"), running("r2", ""), running("r3", "com.r3")};
     const auto candidates = DragToAppTarget::candidates(pinned, unpinned);
     QStringList keys;
     for (const auto& c : candidates) keys << c.frameKey;
-    EXPECT_EQ(keys, QStringList({"a-0", "b-2", "r3-r3", "r1-r1"}));  // no bundle, no candidate
+    EXPECT_EQ(keys, QStringList({"b-2", "a-0", "r3-r3", "r1-r1"}));  // no bundle, no candidate
 
     // Tiles 48 wide, 8 apart: b ends at 48, r3 starts at 56; growing by 4 makes them touch.
     const QHash<QString, QRectF> frames{{"a-0", {-200, 0, 48, 48}}, {"b-2", {0, 0, 48, 48}},

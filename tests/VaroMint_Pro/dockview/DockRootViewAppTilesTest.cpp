@@ -8,10 +8,14 @@
 #include "VaroMint_Pro/ui/NamePill.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
 
+#include <QDropEvent>
 #include <QEnterEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <functional>
@@ -313,6 +317,58 @@ TEST_F(DockRootViewAppTilesTest, TheDockPaintsWithoutPainterConflicts) {
     sim.processQtEvents();
     (void)window->grab();
     EXPECT_EQ(PainterWarnings::seen(), QStringList()) << PainterWarnings::seen().size();
+}
+
+// With drops meant for applications, files dragged over the row darken the tile under the
+// pointer and a drop there opens them with its application.
+TEST_F(DockRootViewAppTilesTest, FilesDraggedOverATileDarkenItAndADropOpensThemWithItsApplication) {
+    defaults().set(K::dockExternalDropBehavior(), DockExternalDropBehavior::dragToApp);
+    pinDesk();
+    DockRootView& dock = show();
+    AppStateIconView* safari = tile(kSafariID);
+    AppStateIconView* mail = tile(kMailID);
+    ASSERT_TRUE(safari && mail);
+    QWidget* area = dock.row()->pinnedDropAreaHost();
+    const auto dim = [](AppStateIconView& view) {
+        return DockTileLookEffect::of(view.dockIcon()).layer(DockTileLookEffect::Layer::dragTarget).opacity;
+    };
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/Users/ann/notes.txt"))});
+    const auto drag = [&](QEvent::Type type, AppStateIconView& over) {
+        sim.input().moveTo(dock.inputs().frameRegistry->screenFrame(over.iconId())->center());
+        const QPoint at = area->mapFromGlobal(over.dockIcon().mapToGlobal(over.dockIcon().rect().center()));
+        if (type == QEvent::Drop) {
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(area, &drop);
+            return drop.isAccepted();
+        }
+        QDragMoveEvent* move = type == QEvent::DragEnter
+                                   ? new QDragEnterEvent(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier)
+                                   : new QDragMoveEvent(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, move);
+        const bool accepted = move->isAccepted() && move->dropAction() != Qt::IgnoreAction;
+        delete move;
+        return accepted;
+    };
+    EXPECT_TRUE(drag(QEvent::DragEnter, *safari));
+    advance(200ms);
+    EXPECT_TRUE(container->autoHide().isDockViewDropActive());  // a drag over the dock keeps it
+    EXPECT_EQ(dim(*safari), 0.5);
+    EXPECT_EQ(dim(*mail), 1.0);
+    EXPECT_TRUE(drag(QEvent::DragMove, *mail));
+    advance(200ms);
+    EXPECT_EQ(dim(*safari), 1.0);
+    EXPECT_EQ(dim(*mail), 0.5);
+    picture(QStringLiteral("drag-to-app-target"));
+    EXPECT_TRUE(drag(QEvent::Drop, *mail));
+    advance(200ms);
+    EXPECT_EQ(dim(*mail), 1.0);  // none stays darkened
+    advance(2s);
+    EXPECT_FALSE(container->autoHide().isDockViewDropActive());
+    const auto opened = desk().journal().entries(QStringLiteral("workspace.openURLs"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].fields.value(QStringLiteral("url")).toString(), QStringLiteral("file:///Users/ann/notes.txt"));
+    EXPECT_TRUE(opened[0].fields.value(QStringLiteral("application")).toString().value_or(QString()).contains(u"Mail"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "VaroMint_Pro/dock/window/ScreenLayoutSignature.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
+#include "Platform/shortcuts/ShortcutStore.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 
 #include <QPointer>
 
@@ -343,6 +345,24 @@ TEST(ScreenLayoutSignatureTest, SignatureText) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(layoutSignature(c.mode, c.screens), c.expected);
     }
+}
+
+// The dock's start brings the global shortcuts in line with the settings: the store judges sides
+// by modifierKeySide, the initializer shortcuts carry the initializer modifier and the drawer's
+// shortcut follows its switch.
+TEST_F(ScreenCoordinatorTest, TheShortcutsFollowTheSettingsWhenTheDockStarts) {
+    platform::ShortcutStore& store = sim.platform().shortcuts();
+    ShortcutNames::registerAll(store);
+    set(K::modifierKeySide(), ModifierKeySide::rightOnly);
+    set(K::keyboardInitializerModifier(), KeyboardInitializerModifier::control);
+    set(K::controlPanelDrawerShortcutDisabled(), true);
+    store.setShortcut(QString(ShortcutNames::openControlPanelDrawer), platform::Shortcut{8, platform::kCarbonOptionKey});
+    start();
+    EXPECT_EQ(store.modifierKeySide(), platform::ModifierKeySide::rightOnly);
+    const std::optional<platform::Shortcut> navigator = store.shortcut(QString(ShortcutNames::previewNavigator));
+    ASSERT_TRUE(navigator);
+    EXPECT_EQ(navigator->significantModifiers(), platform::kCarbonControlKey);
+    EXPECT_FALSE(store.shortcut(QString(ShortcutNames::openControlPanelDrawer)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Platform/x11/X11Clients.h"
 #include "Platform/x11/X11Session.h"
 #include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/DockOutline.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
@@ -53,29 +54,7 @@ public:
     }
 
     // The dock's outline in root coordinates; none until the program maps its dock.
-    std::optional<QRect> dockOutline(qint64 pid) {
-        const auto list = owned(xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr));
-        if (!list) return std::nullopt;
-        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
-        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
-        for (int i = 0; i < xcb_get_property_value_length(list.get()) / 4; ++i) {
-            const xcb_window_t w = ids[i];
-            if (cardinal(w, atom("_NET_WM_PID")) != pid || cardinal(w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM) != dock)
-                continue;
-            const auto attributes = owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
-            const auto geometry = owned(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
-            // The icon appearance probe is a dock window too, a few points square.
-            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry || geometry->width < 200)
-                continue;
-            const QRegion drawn = boundingShape(w);
-            const auto origin =
-                owned(xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr));
-            if (origin && !drawn.isEmpty() && drawn.boundingRect().width() < geometry->width)
-                return drawn.boundingRect().translated(origin->dst_x, origin->dst_y);
-        }
-        return std::nullopt;
-    }
+    std::optional<QRect> dockOutline(qint64 pid) { return varomint::test::dockOutline(c_, pid); }
 
     // The screen's pixels in `area` (root coordinates), as the server shows them.
     QImage pixels(const QRect& area) {
@@ -120,7 +99,6 @@ private:
     qint64 cardinal(xcb_window_t w, xcb_atom_t property, xcb_atom_t type = XCB_ATOM_CARDINAL) {
         return varomint::test::cardinalProperty(c_, w, property, type);
     }
-    QRegion boundingShape(xcb_window_t w) { return varomint::test::shapeRegion(c_, w, XCB_SHAPE_SK_BOUNDING); }
 
     xcb_connection_t* c_;
     xcb_window_t root_ = XCB_NONE;

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
+#include "VaroMint_Pro/dock/interaction/DragToAppDropReceiver.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
@@ -13,6 +14,9 @@
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTileFactory.h"
 #include "VaroMint_Pro/dock/view/root/AppTileUnits.h"
 #include "VaroMint_Pro/dock/view/root/DockDropActivity.h"
+#include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/dock/interaction/WindowCycler.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
@@ -402,7 +406,42 @@ void DockRootView::rebuildRow() {
                                        .dockStyle = inputs_.settings.dockStyle,
                                        .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room);
+    updateDragToApp();
     placeRow();
+}
+
+void DockRootView::updateDragToApp() {
+    if (!row_->plan().dragToAppActive) {
+        delete dragToApp_.data();
+        return;
+    }
+    if (dragToApp_) return;
+    const QPointer<DockRootView> self(this);
+    dragToApp_ = new DragToAppDropReceiver(
+        row_->pinnedDropAreaHost(),
+        {.targetAtScreenPoint = [self](QPointF point) -> std::optional<DockAppState> {
+             if (!self || !self->inputs_.frameRegistry) return std::nullopt;
+             const DockIconLists& lists = self->store_->lists();
+             DockFrameRegistry* frames = self->inputs_.frameRegistry;
+             return DragToAppTarget::at(point, DragToAppTarget::candidates(lists.pinned, lists.running),
+                                        [frames](const QString& key) { return frames->screenFrame(key); },
+                                        self->inputs_.settings.iconSpacing);
+         },
+         .onTargetChanged = [self](const std::optional<DockAppState>& target) {
+             if (self && self->inputs_.dockSelectionState) DragToAppTarget::setTarget(*self->inputs_.dockSelectionState, target);
+         },
+         .pointer = [] { return PointerState::system().mouseLocation(); },
+         .magnification = inputs_.magnificationCoordinator,
+         .behavior = [self] { return self ? self->inputs_.settings.externalDropBehavior : DockExternalDropBehavior::injectIntoDock; },
+         // No desktop here shows one application's windows on request: the action says so.
+         .showExpose = [self](const DockAppState& target) {
+             if (self && self->gestureActions_ && target.runningApp)
+                 self->gestureActions_->perform(target.runningApp, IconGestureAction::showExpose);
+         },
+         // The receiver takes the drags over the row's center, which the row no longer sees.
+         .onDragInside = [self](bool inside) {
+             if (self) self->setAnyChildZoneTargeted(inside);
+         }});
 }
 
 void DockRootView::placeRow() {

@@ -27,6 +27,7 @@ class DockDropActivity;
 class DockIconSources;
 class DockProfileEditor;
 class DockSectionTiles;
+class DragToAppDropReceiver;
 class IconGestureActionPerformer;
 class ProfileEditTileFactory;
 class DockRowMagnificationGeometry;
@@ -97,6 +98,9 @@ private:
     void updateEditor();
     AppTileUnits::Services appTileServices() const;
     void pinnedDragChanged();
+    // Files dragged over the row go to the application tile under them while drops are meant
+    // for applications.
+    void updateDragToApp();
     // The tooltip the first tile in the row asks for, reported when it changes.
     void followTooltips();
     void refreshTooltip();
@@ -141,6 +145,7 @@ private:
     DockProfileEditor* editor_ = nullptr;  // child
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
+    QPointer<DragToAppDropReceiver> dragToApp_;           // child of the row's drop area
     QMargins overflow_;  // what the row draws beyond the dock's frame
     std::unique_ptr<DockRowMagnificationGeometry> rowMagnification_;  // tells the coordinator where the row lies
     DockScrollWheelTracker* scrollTracker_ = nullptr;  // child

@@ -23,7 +23,7 @@ QList<DragToAppTarget::Candidate> DragToAppTarget::candidates(const QList<DockIc
     QList<Candidate> out;
     // A position the tile's index cannot hold names no tile; it is refused, not converted.
     const qsizetype pinnedLimit = std::min<qsizetype>(pinned.size(), std::numeric_limits<int>::max());
-    for (qsizetype i = 0; i < pinnedLimit; ++i) {
+    for (qsizetype i = pinnedLimit - 1; i >= 0; --i) {
         const auto* state = std::get_if<DockAppState>(&pinned[i].value());
         if (state && !state->bundleIdentifier.isEmpty()) out.push_back({tileId(*state, int(i)), *state});
     }

@@ -14,7 +14,7 @@ namespace varomint {
 class DockSelectionState;
 
 // The application tile under a drag that carries files to an application: pinned
-// applications first in pinned order, then running ones from the last to the first, each
+// applications from the last to the first, then running ones from the last to the first, each
 // frame grown by half the spacing, so a point in the gap between two tiles belongs to the
 // first of them in that order.
 class DragToAppTarget {

@@ -67,13 +67,14 @@ void DockKeyboardNavCoordinator::updateDragFromTranslation(DockPosition position
     if (i < 0) return;
     const double step = std::max(1.0, iconSize + spacing);
     const double along = isVertical(position) ? translation.height() : translation.width();
-    const double last = double(registeredIDs_.size() - 1);
-    // Worked out in floating point and clamped to the row before it becomes an index, so no
-    // translation, however far or undefined, converts out of range.
-    double target = double(i) + std::round(along / step);
-    if (!std::isfinite(target)) target = double(i);
+    // A translation that is undefined or too far to count in whole steps proposes nothing new.
+    const double steps = std::round(along / step);
+    constexpr double kStepLimit = 9.2e18;  // inside the signed 64-bit range
+    if (!std::isfinite(steps) || std::abs(steps) >= kStepLimit) return;
+    // Worked out in floating point and clamped to the row before it becomes an index.
+    double target = double(i) + steps;
     if (target > double(i)) target = std::max(double(i) + 1, target - 1);
-    propose(qsizetype(std::clamp(target, 0.0, last)), true);
+    propose(qsizetype(std::clamp(target, 0.0, double(registeredIDs_.size() - 1))), true);
 }
 
 void DockKeyboardNavCoordinator::completeDrag() {

@@ -1,6 +1,11 @@
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 
+#include "Platform/exec/Queue.h"
+#include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+
+#include <variant>
 
 namespace varomint {
 
@@ -45,6 +50,9 @@ void DockNavController::deactivate() {
     savedApp_.reset();
     pendingRemovalTarget_.reset();
     setLetterNavActive(false);
+    letterNavFilterLetter_.reset();
+    letterNavMatchIndices_.clear();
+    letterNavMatchPosition_ = 0;
 }
 
 std::optional<DockNavController::ScreenNavData> DockNavController::currentScreenData() const {
@@ -93,6 +101,27 @@ void DockNavController::registerKeyHandler() {
 void DockNavController::unregisterKeyHandler() {
     if (keyboardRegistration_) keyboardRegistration_->cancel();
     keyboardRegistration_.reset();
+}
+
+void DockNavController::observeWake(quellarix::Quellarix& facade, platform::Queue& main) {
+    // Events arrive on the thread that publishes them; the work belongs on the main queue.
+    wakeCancellable_ = facade.windowEvents([weak = QPointer<DockNavController>(this), &main](const quellarix::WindowEvent& event) {
+        if (!std::holds_alternative<quellarix::WindowEvent::WakeRecoveryCompleted>(event.payload)) return;
+        main.post([weak] {
+            if (weak) weak->reinstallAfterWake();
+        });
+    });
+}
+
+void DockNavController::reinstallAfterWake() {
+    deactivate();
+    if (keyboardInputRouter_) {
+        for (KeyMonitorHolder* monitor : {&keyboardInputRouter_->flagsMonitor(), &keyboardInputRouter_->keyMonitor()})
+            if (monitor->hasTap()) monitor->stop();
+        keyboardInputRouter_->installMonitors();
+    }
+    registerKeyHandler();
+    debugLog(u"[Nav] reinstalled keyboard monitor after wake");
 }
 
 }  // namespace varomint

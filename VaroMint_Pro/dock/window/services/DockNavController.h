@@ -7,6 +7,9 @@
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 #include "VaroMint_Pro/previews/panel/PreviewNavigationSource.h"
 
+#include "Platform/core/Subscription.h"
+
+#include <QChar>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -16,6 +19,13 @@
 
 #include <functional>
 #include <optional>
+
+namespace platform {
+class Queue;
+}
+namespace quellarix {
+class Quellarix;
+}
 
 namespace varomint {
 
@@ -142,6 +152,8 @@ public:
         std::function<void(qint32 pid)> activateApp;
         std::function<void()> hapticFull;
         QPointer<PanelCoordinator> panels;
+        // Whether letter navigation may start (off by default).
+        std::function<bool()> letterNavEnabled;
     };
     void setEnvironment(Environment environment) { environment_ = std::move(environment); }
     const Environment& environment() const { return environment_; }
@@ -184,6 +196,22 @@ public:
     // The requested panel reported no windows: focus moves on, or navigation ends. False when
     // navigation was not running for it.
     bool handlePreviewsEmptied();
+
+    // --- Letter navigation ---
+    // The last letter typed, upper-cased, and the icons whose names start with it.
+    const std::optional<QChar>& letterNavFilterLetter() const { return letterNavFilterLetter_; }
+    const QList<int>& letterNavMatchIndices() const { return letterNavMatchIndices_; }
+    int letterNavMatchPosition() const { return letterNavMatchPosition_; }
+    // Enters letter navigation unless the navigator runs, it is switched off or the dock is empty.
+    void startLetterNavigation();
+    // Focuses the next icon whose name starts with `letter`; without one, the focus stays.
+    void navigateToLetter(QChar letter);
+
+    // --- System wake ---
+    // Listens for the facade's wake recovery; the subscription holds this controller weakly.
+    void observeWake(quellarix::Quellarix& facade, platform::Queue& main);
+    // After a wake the key taps may be dead: navigation ends and both taps are made anew.
+    void reinstallAfterWake();
 
     KeyboardInputRouter* keyboardInputRouter() const { return keyboardInputRouter_; }
     // Registers the key handler once; a held registration stays.
@@ -228,6 +256,8 @@ private:
     // The first previewable icon after (or before) `from`, wrapping, `from` itself never.
     std::optional<int> nextPreviewable(int from, bool forward) const;
     void requestPopover(int index, bool forward);
+    // The frontmost application's icon on the navigated display, unless it is this program.
+    std::optional<int> frontmostIconIndex(const std::optional<Frontmost>& frontmost) const;
     void haptic() const {
         if (environment_.hapticFull) environment_.hapticFull();
     }
@@ -252,6 +282,10 @@ private:
     std::optional<int> focusIndex_;
     QString activeScreen_;
     std::optional<KeyboardInputRouter::Registration> keyboardRegistration_;
+    std::optional<QChar> letterNavFilterLetter_;
+    QList<int> letterNavMatchIndices_;
+    int letterNavMatchPosition_ = 0;
+    platform::Subscription wakeCancellable_;
     QHash<QString, RegisteredScreenNavData> screenData_;
 };
 

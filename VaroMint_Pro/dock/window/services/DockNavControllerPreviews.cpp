@@ -24,6 +24,13 @@ void DockNavController::requestPopover(int index, bool forward) {
     haptic();
 }
 
+std::optional<int> DockNavController::frontmostIconIndex(const std::optional<Frontmost>& frontmost) const {
+    const std::optional<ScreenNavData> data = currentScreenData();
+    if (!frontmost || frontmost->bundleIdentifier == environment_.ownBundleIdentifier || !data || !data->appKeyToIconIndex)
+        return std::nullopt;
+    return data->appKeyToIconIndex(frontmost->appKey);
+}
+
 void DockNavController::navigatePreviews(bool forward) {
     lastPreviewNavigatorForward_ = forward;
     if (isLetterNavActive_) {
@@ -61,9 +68,7 @@ void DockNavController::startPreviewNavigator(bool forward) {
     const std::optional<Frontmost> frontmost = environment_.frontmost ? environment_.frontmost() : std::nullopt;
     if (previewKeyboardConfig_.activationMode == WindowCycleActivationMode::onConfirmation)
         savedApp_ = frontmost ? std::optional(frontmost->pid) : std::nullopt;
-    std::optional<int> start;
-    if (frontmost && frontmost->bundleIdentifier != environment_.ownBundleIdentifier && data && data->appKeyToIconIndex)
-        start = data->appKeyToIconIndex(frontmost->appKey);
+    const std::optional<int> start = frontmostIconIndex(frontmost);
     debugLog(u"[Nav] startPreviewNavigator", QStringLiteral("forward=%1 startIndex=%2 itemCount=%3")
                                                  .arg(forward ? u"true" : u"false")
                                                  .arg(start ? QString::number(*start) : QStringLiteral("nil"))
