@@ -85,6 +85,8 @@ protected:
         keys.reset();
         nav.reset();
         router.reset();
+        // The shared facade lives on the simulated platform, which goes with the fixture.
+        quellarix::Quellarix::resetSharedForTesting();
     }
     void press(std::uint16_t key) {
         sim.keyboard().key(key);
