@@ -101,7 +101,16 @@ void ScreenCoordinator::wireKeyboardNavigation() {
             .shortcutsEnabled = [&store] { return store.get(keys::enableKeyboardShortcuts()); },
             .initializerModifier = [&store] { return eventModifierFlags(carbonModifier(store.get(keys::keyboardInitializerModifier()))); },
             .recording = {}},
-        DockNavKeyHandler::Commands{.openControlPanelDrawer = {}, .hideActiveWindow = {}, .panels = &services_.panel});
+        DockNavKeyHandler::Commands{
+            // The drawer of the dock under the pointer, else of the first dock that has one.
+            .openControlPanelDrawer =
+                [this, &nav, alive = std::weak_ptr<bool>(alive_)] {
+                    if (!alive.lock()) return;
+                    nav.openControlPanelDrawer(
+                        screenFunctions_.stableIdentifier(screenFunctions_.screenUnderMouse(PointerState::system())));
+                },
+            .hideActiveWindow = {},
+            .panels = &services_.panel});
     nav.setKeyHandler([keys = shared_->navKeys.get()](const platform::KeyEvent& event) { return keys->handle(event); });
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/exec/WorkItem.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/PagedDockControlItem.h"
+#include "VaroMint_Pro/dock/window/services/TooltipData.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedDockControlIcon.h"
 
 #include <QList>
@@ -16,6 +17,7 @@
 
 namespace varomint {
 
+class DockFrameRegistry;
 class DockHoverActivation;
 class DockIconHoverState;
 class DockIconHoverSuppression;
@@ -54,6 +56,7 @@ public:
         bool profileButtonIconStyling = false;
         QMap<QString, double> customIconScales;
         PagedDockControlIcon::ImageLoader loadImage;  // the custom icon manager's when none
+        int cycleGeneration = 0;  // the creator's counter when the tile is built: no cycle
     };
     struct Callbacks {
         std::function<int()> liveItemCount;
@@ -66,14 +69,16 @@ public:
     // The shared panel as the tile uses it for its picker.
     struct Picker {
         std::function<std::optional<QString>()> displayedId;
-        // The tile's frame on screen; none before it was registered.
-        std::function<std::optional<QRectF>()> anchorFrame;
+        // The frame registered under `id` on screen; none before it was registered.
+        std::function<std::optional<QRectF>(const QString& id)> anchorFrame;
         std::function<bool()> hasPanelScreen;
-        // Shows `panelId` anchored at `anchor`; `onDismiss` runs whenever the panel goes away.
-        std::function<void(const QString& panelId, const QRectF& anchor, std::function<void()> onDismiss)> show;
+        // Shows `content` as `panelId` anchored at the frame of `anchorId`; the panel stays while
+        // `holds` answers true, and `onDismiss` runs whenever it goes away.
+        std::function<void(const QString& panelId, const QString& anchorId, const QRectF& anchor,
+                           std::unique_ptr<QWidget> content, std::function<bool()> holds,
+                           std::function<void()> onDismiss)>
+            show;
         std::function<void()> hide;
-        // The paging highlight moved (the shown picker redraws it).
-        std::function<void()> refresh;
     };
     // Where the tile's display is, and the pointer: only the dock on the pointer's display cycles.
     struct Display {
@@ -98,6 +103,13 @@ public:
     void setMagnificationState(const DockMagnificationState* state);
     // The creator's counter: each change advances to the next item.
     void setCycleGeneration(int generation);
+    // The creator's items anew (the tile and its paging state stay).
+    void setItems(QList<PagedDockControlItem> items);
+    // The item's active look (the symbol in the accent colour).
+    void setActive(bool active);
+    // The tile's frame (without the hit margin and the indicator) goes to the dock window's
+    // registry under the tile's id.
+    void setFrameRegistry(DockFrameRegistry* registry);
 
     const Fields& fields() const { return fields_; }
     const PagedScrollOverlay& pager() const { return *pager_; }
@@ -116,8 +128,12 @@ public:
     double scrollStretch() const { return scrollStretch_; }
     // The tile's drawn scale across and along the dock (press and stretch together).
     QSizeF drawnScale() const;
-    // The rectangle of the tile inside the widget, without the indicator and the hit margin.
+    // The rectangle of the tile inside the widget, without the indicator and the hit margin:
+    // centred in the room the indicator leaves, so a widget given only the tile's size (as the
+    // dock row does) shows the tile in full.
     QRectF tileRect() const;
+    // What the dock's tooltip shows while the tile is hovered: the current item's name.
+    std::optional<TooltipData> tooltip() const;
 
     // The pointer arriving on (or leaving) the tile after the hover delays.
     void activateHover();
@@ -127,7 +143,12 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    void tooltipChanged();
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -139,6 +160,8 @@ private:
     void hidePicker();
     void cycle();
     QSizeF tileSize() const;
+    // The live item may have changed: the tile and its tooltip follow.
+    void liveItemChanged();
 
     Fields fields_;
     Callbacks callbacks_;
@@ -148,7 +171,9 @@ private:
     std::unique_ptr<PagedScrollOverlay> pager_;
     DockIconHoverState* hoverState_;  // child
     DockHoverActivation* hoverActivation_ = nullptr;  // child
+    QWidget* tileProbe_;  // child: the tile's frame, for the frame registry
     QPointer<DockScrollRouter> scrollRouter_;
+    QPointer<QWidget> shownPicker_;  // the picker content while the panel shows it
     const DockMagnificationState* magnification_ = nullptr;
     bool isPressed_ = false;
     double scrollStretch_ = 1;
