@@ -1,9 +1,12 @@
 #include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
+#include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerStandIn.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/controls/DrawerPointerGuard.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
@@ -12,8 +15,11 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QPainter>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +229,126 @@ TEST_F(DockProfileButtonTest, WhileThePointerIsOnItTheDocksScrollInputPagesItsPr
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(b.get(), &leave);
     EXPECT_FALSE(router.overlayOwner);
+}
+
+// Renders, light and dark, the button at rest with its update dot, open, paging in place with
+// its indicator, the picker while paging in the panel mode, and the drawer, side by side on a
+// dock-coloured ground, to VAROMINT_RENDER_DIR; each is drawn on its ground.
+TEST_F(DockProfileButtonTest, RendersThePagingButtonItsPickerAndTheDrawerInBothSchemes) {
+    using namespace std::chrono_literals;
+    QList<DockProfile> profiles{profiles_test::profile("work", "Work"), profiles_test::profile("play", "Play"),
+                                profiles_test::profile("home", "Home")};
+    profiles[0].icon = QStringLiteral("laptopcomputer");
+    profiles[1].icon = QStringLiteral("music.note");
+    profiles[2].icon = QStringLiteral("house");
+    storeProfiles(profiles);
+    manager = makeManager();
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QPalette saved = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(30, 30, 32));
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(palette);
+        }
+        const QColor ground = dark ? QColor(40, 40, 44) : QColor(226, 226, 230);
+        const DockProfileButton::Fields base{.iconSize = 64, .cardRadius = 16, .compactProfileButton = false,
+                                             .cardBackgroundOpacity = 1};
+        // Each drawn as soon as it shows its state: a later panel replaces an earlier one.
+        QList<QImage> parts;
+        const auto draw = [&](QWidget& w) {
+            QImage part(w.size(), QImage::Format_ARGB32_Premultiplied);
+            part.fill(ground);
+            w.render(&part, {}, {}, QWidget::DrawChildren);  // the dock window is see-through
+            int drawn = 0;
+            for (int py = 0; py < part.height(); ++py)
+                for (int px = 0; px < part.width(); ++px) drawn += part.pixelColor(px, py) != ground;
+            EXPECT_GT(drawn, 50) << w.metaObject()->className() << (dark ? " dark" : " light");
+            parts.append(part);
+        };
+        DockProfileButton::Fields rest = base;
+        rest.updateAvailable = true;
+        auto atRest = button(rest);
+        draw(*atRest);
+        auto open = button(base);
+        open->togglePanel();
+        ASSERT_TRUE(open->fields().isActive);
+        draw(*open);
+        DockProfileButton::Fields inlineFields = base;
+        inlineFields.profileButtonMode = ProfileButtonMode::inline_;
+        inlineFields.showProfileButtonIndicator = true;
+        auto paging = button(inlineFields);
+        DockScrollRouter router;
+        paging->setScrollRouter(&router);
+        paging->hoverState().setHovered(true);
+        paging->activateHover();
+        ScrollEvent wheel;
+        wheel.scrollingDeltaY = -1;
+        router.route(wheel, DockPosition::bottom, [](const ScrollInput&) {});
+        ASSERT_NE(paging->liveIndex(), paging->selection().displayProfileIndex()) << "previewing in place";
+        draw(*paging);
+        paging->deactivateHover();
+        DockProfileButton::Fields panelFields = base;
+        panelFields.profileButtonMode = ProfileButtonMode::panel;
+        auto panelPaging = button(panelFields);
+        panelPaging->setScrollRouter(&router);
+        panelPaging->activateHover();
+        router.route(wheel, DockPosition::bottom, [](const ScrollInput&) {});
+        EXPECT_EQ(panelPaging->pagerState().currentIndex(), (panelPaging->selection().displayProfileIndex() + 1) % 3);
+        auto picker = panelPaging->makePickerContent();  // the picker while paging
+        picker->adjustSize();
+        draw(*picker);
+        ControlPanelDrawerStandIn drawer(open->selection().profileItems(), 2);
+        drawer.adjustSize();
+        draw(drawer);
+
+        int width = 0, height = 0;
+        for (const QImage& part : parts) {
+            width += part.width() + 16;
+            height = std::max(height, part.height());
+        }
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(ground);
+        int x = 0;
+        for (const QImage& part : parts) {
+            QPainter(&image).drawImage(x, 0, part);
+            x += part.width() + 16;
+        }
+        if (!folder.isEmpty())
+            image.save(QStringLiteral("%1/profile-button-%2.png").arg(folder, dark ? "dark" : "light"));
+        open->togglePanel();
+        sim.exec().advance(1s);
+    }
+    QApplication::setPalette(saved);
+}
+
+TEST(DrawerPointerGuardTest, HoldsUntilThePointerReachesThePanelOrTheButtonGrownBy15Points) {
+    struct Case {
+        const char* what;
+        QPointF pointer;
+        bool holds;
+    };
+    const QRectF panel(100, 200, 300, 200), button(200, 100, 40, 40);
+    const Case cases[] = {
+        {"far from both", {600, 600}, true},
+        {"in the panel", {150, 250}, false},
+        {"14 points beside the button", {254, 120}, false},
+        {"16 points beside the button", {256, 120}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointF at = c.pointer;
+        const DrawerPointerGuard guard([&at] { return at; }, [&] { return std::optional(panel); },
+                                       [&] { return std::optional(button); });
+        EXPECT_EQ(guard(), c.holds);
+        at = {600, 600};
+        EXPECT_EQ(guard(), c.holds) << "once reached, never again";
+    }
+    QPointF at(600, 600);
+    const DrawerPointerGuard none([&at] { return at; }, [] { return std::optional<QRectF>(); },
+                                  [] { return std::optional<QRectF>(); });
+    EXPECT_TRUE(none()) << "a panel and a button not on screen are not reached";
 }
 
 }  // namespace

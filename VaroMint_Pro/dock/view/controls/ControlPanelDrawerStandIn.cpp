@@ -28,7 +28,8 @@ ControlPanelDrawerStandIn::ControlPanelDrawerStandIn(QList<PagedDockControlItem>
     strip_->setFixedWidth(int(kStripWidth));
     layout->addWidget(strip_);
     layout->addWidget(new PagedScrollPickerView(std::move(profiles), std::move(marked), this), 1);
-    setFixedWidth(int(kWidth + 2 * kPadding));
+    // The profile rows need a little more than the drawer's own width.
+    setMinimumWidth(int(kWidth + 2 * kPadding));
 }
 
 double ControlPanelDrawerStandIn::stripCornerRadius(double panelCornerRadius) {
