@@ -176,6 +176,17 @@ TEST_F(DockRootViewControlsTest, TheCycleShortcutMovesThisDisplayToTheNextProfil
     EXPECT_EQ(DockProfileManager::shared().activeProfileId(), QStringLiteral("home")) << "for this display alone";
 }
 
+TEST_F(DockRootViewControlsTest, TheButtonFollowsARenamedProfile) {
+    button();
+    QList<DockProfile> profiles = DockProfileManager::shared().profiles();
+    profiles[1].name = QStringLiteral("Office");
+    DockProfileManager::shared().setProfiles(profiles);
+    settle();
+    auto* b = static_cast<DockRootView*>(container->dockView())->row()->findChild<DockProfileButton*>();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->fields().items.value(1).name, QStringLiteral("Office"));
+}
+
 TEST_F(DockRootViewControlsTest, TheProfileButtonShowsTheProfilesNameAsTheDocksTooltip) {
     DockProfileButton& b = button();
     std::optional<TooltipData> shown;
