@@ -158,10 +158,17 @@ TEST_F(PagedControlTest, ACycleCommitsTheNextItemAndClearsTheHighlightAfterTheDe
 TEST_F(PagedControlTest, APressScalesTheTileAndItsReleaseRunsTheAction) {
     auto control = make(false);
     control->press();
-    EXPECT_EQ(control->drawnScale(), QSizeF(0.92, 0.92));
+    sim.exec().advance(40ms);
+    const double midway = control->drawnScale().width();
+    EXPECT_LT(midway, 1) << "the press springs in";
+    EXPECT_GT(midway, 0.92);
+    sim.exec().advance(1s);
+    EXPECT_NEAR(control->drawnScale().width(), 0.92, 1e-3);
+    EXPECT_NEAR(control->drawnScale().height(), 0.92, 1e-3);
     control->release();
-    EXPECT_EQ(control->drawnScale(), QSizeF(1, 1));
     EXPECT_EQ(actions, 1);
+    sim.exec().advance(1s);
+    EXPECT_NEAR(control->drawnScale().width(), 1, 1e-3);
     // An application-style icon is not pressed in, but its click still acts.
     auto styled = make(false, 3, true);
     ASSERT_TRUE(styled->showsStyledCustomIcon());
@@ -255,7 +262,10 @@ TEST_F(PagedControlTest, RendersItsGlyphAndIndicatorInBothSchemes) {
         control->resize(control->sizeHint());
         for (const int look : {0, 1, 2}) {
             if (look == 1) control->hoverState().setHovered(true);
-            if (look == 2) control->press();
+            if (look == 2) {
+                control->press();
+                sim.exec().advance(1s);
+            }
             QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(ground);
             control->render(&image);

@@ -4,6 +4,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/icons/DockHoverActivation.h"
 #include "VaroMint_Pro/dock/icons/DockHoverTooltipAnchor.h"
+#include "VaroMint_Pro/dock/icons/DockPressEffect.h"
 #include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
@@ -32,7 +33,7 @@ PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker pi
                                    QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)), callbacks_(std::move(callbacks)), picker_(std::move(picker)),
       display_(std::move(display)), state_(std::make_shared<PagedScrollState>()),
-      hoverState_(new DockIconHoverState(this)), tileProbe_(new QWidget(this)),
+      hoverState_(new DockIconHoverState(this)), tileProbe_(new QWidget(this)), pressEffect_(new DockPressEffect(this)),
       cycleGeneration_(fields_.cycleGeneration) {
     setObjectName(fields_.iconId);
     tileProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -43,6 +44,7 @@ PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker pi
         update();
         emit tooltipChanged();
     });
+    connect(pressEffect_, &DockPressEffect::lookChanged, this, qOverload<>(&QWidget::update));
 }
 
 PagedDockControl::~PagedDockControl() {
@@ -130,7 +132,7 @@ bool PagedDockControl::drawsIndicator() const { return fields_.showsIndicator &&
 QSizeF PagedDockControl::tileSize() const { return PagedDockControlIcon::tileSize(iconInputs()); }
 
 QSizeF PagedDockControl::drawnScale() const {
-    const double press = isPressed_ ? kPressedScale : 1.0;
+    const double press = pressEffect_->look().scale;
     return isHorizontal(fields_.dockPosition) ? QSizeF(press, press * scrollStretch_)
                                               : QSizeF(press * scrollStretch_, press);
 }
@@ -210,12 +212,12 @@ void PagedDockControl::deactivateHover() {
 void PagedDockControl::press() {
     if (showsStyledCustomIcon()) return;  // the embedded application icon takes its own press
     isPressed_ = true;
-    update();
+    pressEffect_->setPressed(true);
 }
 
 void PagedDockControl::release() {
     isPressed_ = false;
-    update();
+    pressEffect_->setPressed(false);
     // The application-style icon is drawn here too, so its tap runs the same action.
     if (callbacks_.onPrimaryAction) callbacks_.onPrimaryAction();
 }

@@ -19,6 +19,7 @@ namespace varomint {
 
 class DockFrameRegistry;
 class DockHoverActivation;
+class DockPressEffect;
 class DockIconHoverState;
 class DockIconHoverSuppression;
 class DockMagnificationState;
@@ -35,7 +36,6 @@ class PagedDockControl : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr double kPressedScale = 0.92;
     // The tile reacts to the pointer this far beyond its drawn bounds.
     static constexpr double kHitMargin = 20;
     static constexpr double kCycleDismissDelay = 1.5;
@@ -126,7 +126,8 @@ public:
     bool drawsIndicator() const;
     bool isPressed() const { return isPressed_; }
     double scrollStretch() const { return scrollStretch_; }
-    // The tile's drawn scale across and along the dock (press and stretch together).
+    // The tile's drawn scale across and along the dock: the press's spring (to 0.92) and the
+    // stretch together.
     QSizeF drawnScale() const;
     // The rectangle of the tile inside the widget, without the indicator and the hit margin:
     // centred in the room the indicator leaves, so a widget given only the tile's size (as the
@@ -172,6 +173,7 @@ private:
     DockIconHoverState* hoverState_;  // child
     DockHoverActivation* hoverActivation_ = nullptr;  // child
     QWidget* tileProbe_;  // child: the tile's frame, for the frame registry
+    DockPressEffect* pressEffect_;  // child
     QPointer<DockScrollRouter> scrollRouter_;
     QPointer<QWidget> shownPicker_;  // the picker content while the panel shows it
     const DockMagnificationState* magnification_ = nullptr;
