@@ -173,6 +173,20 @@ TEST_F(DockProfileButtonTest, PagingWrapsAroundAndSettlesForThisDisplay) {
     EXPECT_EQ(haptics, 2);
 }
 
+TEST_F(DockProfileButtonTest, AButtonGoneWhilePagingSettlesOnThePreviewFirst) {
+    auto b = button({.profileButtonMode = ProfileButtonMode::inline_});
+    DockScrollRouter router;
+    b->setScrollRouter(&router);
+    b->activateHover();
+    ScrollEvent wheel;
+    wheel.scrollingDeltaY = -1;
+    router.route(wheel, DockPosition::bottom, [](const ScrollInput&) {});
+    ASSERT_TRUE(b->pagerState().isActive());
+    b.reset();  // the row rebuilt mid-gesture
+    EXPECT_EQ(defaults().get(SettingsKeys::displayProfileMapping()), (QMap<QString, QString>{{"A", "play"}}));
+    EXPECT_FALSE(router.overlayOwner);
+}
+
 TEST_F(DockProfileButtonTest, OnlyTheInlineModeShowsTheIndicatorAndOnlyThePanelModePagesInAPicker) {
     auto panel = button({.profileButtonMode = ProfileButtonMode::panel, .showProfileButtonIndicator = true});
     EXPECT_FALSE(panel->fields().showsIndicator);

@@ -51,6 +51,9 @@ DockProfileButton::DockProfileButton(Fields fields, DockProfileSelection selecti
                        parent),
       fields_(std::move(fields)), selection_(std::move(selection)), drawer_(std::move(drawer)) {}
 
+// A gesture running when the button goes settles first, while its selection is still there.
+DockProfileButton::~DockProfileButton() { deactivateHover(); }
+
 qsizetype DockProfileButton::activeIndex() const {
     const QList<PagedDockControlItem>& items = fields().items;
     for (qsizetype i = 0; i < items.size(); ++i)

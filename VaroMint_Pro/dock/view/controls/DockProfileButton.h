@@ -43,6 +43,7 @@ public:
     // Without a drawer the click does nothing and the tile pages in place.
     DockProfileButton(Fields fields, DockProfileSelection selection, std::optional<ControlPanelDrawerPresenter> drawer,
                       Display display = {}, QWidget* parent = nullptr);
+    ~DockProfileButton() override;
 
     const Fields& buttonFields() const { return fields_; }
     DockProfileSelection& selection() { return selection_; }

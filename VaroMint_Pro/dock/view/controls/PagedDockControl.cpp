@@ -49,6 +49,10 @@ PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker pi
 
 PagedDockControl::~PagedDockControl() {
     *alive_ = false;
+    // A gesture still running commits, but this tile no longer draws or shows a picker.
+    pager_->onStretch = nullptr;
+    pager_->onPreviewIndex = nullptr;
+    pager_->onCommit = callbacks_.onCommit;
     pager_->unregister();
 }
 
@@ -74,6 +78,7 @@ void PagedDockControl::setHoverSuppression(DockIconHoverSuppression& suppression
 void PagedDockControl::setItems(QList<PagedDockControlItem> items) {
     if (fields_.items == items) return;
     fields_.items = std::move(items);
+    tileProbe_->setGeometry(tileRect().toAlignedRect());
     updateGeometry();
     liveItemChanged();
 }
