@@ -5,6 +5,9 @@
 #include "VaroMint_Pro/dock/view/controls/DrawerPointerGuard.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
+#include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
+#include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
@@ -20,6 +23,8 @@
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPalette>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +200,29 @@ TEST_F(DockProfileButtonTest, OnlyTheInlineModeShowsTheIndicatorAndOnlyThePanelM
     EXPECT_TRUE(inlineButton->fields().showsIndicator);
     EXPECT_FALSE(inlineButton->fields().showsPanel);
     EXPECT_TRUE(inlineButton->drawsIndicator());
+}
+
+TEST_F(DockProfileButtonTest, InTheSlotTheRowGivesItTheInlineIndicatorAndTheTileBothShow) {
+    for (const bool indicator : {false, true}) {
+        SCOPED_TRACE(indicator ? "with the indicator" : "without");
+        DockSettings settings;
+        settings.showProfileButton = true;
+        settings.profileButtonMode = ProfileButtonMode::inline_;
+        settings.showProfileButtonIndicator = indicator;
+        const DockRowPlan plan = DockRowPlan::assemble(settings, {.iconSize = 48, .hasLeadingContent = true});
+        const auto slot = std::find_if(plan.leading.begin(), plan.leading.end(), [](const DockRowSlot& s) {
+            return s.kind == DockRowSlot::Kind::profileButton;
+        });
+        ASSERT_NE(slot, plan.leading.end());
+        auto b = button({.iconSize = 48, .profileButtonMode = ProfileButtonMode::inline_,
+                         .showProfileButtonIndicator = indicator});
+        b->resize(DockRowGeometry::slotSize(*slot, plan, true).toSize());
+        const QRectF tile = b->tileRect();
+        // Within the half point the row's rounding to whole points takes.
+        EXPECT_GE(tile.left() - PagedDockControl::indicatorLead(b->drawsIndicator()), -0.5);
+        EXPECT_LE(tile.right(), b->width() + 0.5);
+        EXPECT_EQ(tile.width(), DockRowPlan::settingsPillLengthFor(48, true));
+    }
 }
 
 TEST_F(DockProfileButtonTest, ThePanelModePagesInThePickerAnchoredAtTheButton) {

@@ -142,14 +142,10 @@ QSizeF PagedDockControl::drawnScale() const {
                                               : QSizeF(press * scrollStretch_, press);
 }
 
-namespace {
-
 // The indicator sits before the tile: leading in a horizontal dock, on top in a vertical one.
-double indicatorLead(bool drawsIndicator) {
-    return drawsIndicator ? IndicatorStrip::kPageThickness + PagedDockControl::kIndicatorGap : 0;
+double PagedDockControl::indicatorLead(bool drawsIndicator) {
+    return drawsIndicator ? IndicatorStrip::kPageThickness + kIndicatorGap : 0;
 }
-
-}  // namespace
 
 QRectF PagedDockControl::tileRect() const {
     const QSizeF tile = tileSize();

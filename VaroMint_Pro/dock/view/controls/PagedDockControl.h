@@ -40,6 +40,8 @@ public:
     static constexpr double kHitMargin = 20;
     static constexpr double kCycleDismissDelay = 1.5;
     static constexpr double kIndicatorGap = 4;
+    // The room the page indicator takes before the tile along the dock.
+    static double indicatorLead(bool drawsIndicator);
 
     struct Fields {
         QString iconId;
