@@ -3,23 +3,10 @@
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelAnchorForDock.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 namespace varomint {
-
-namespace {
-
-PanelAnchorPosition anchorFor(DockPosition position) {
-    switch (position) {
-        case DockPosition::bottom: return PanelAnchorPosition::bottom;
-        case DockPosition::top: return PanelAnchorPosition::top;
-        case DockPosition::left: return PanelAnchorPosition::left;
-        case DockPosition::right: return PanelAnchorPosition::right;
-    }
-    return PanelAnchorPosition::bottom;
-}
-
-}  // namespace
 
 RightClickPanelModifier::RightClickPanelModifier(Fields fields, PanelCoordinator& panels,
                                                  const DockFrameRegistry* frameRegistry,
@@ -43,7 +30,7 @@ void RightClickPanelModifier::presentPanel() {
     PanelCoordinator::DismissibleShow request;
     request.id = id;
     request.anchorFrameKey = fields_.anchorId;
-    request.anchorPosition = anchorFor(fields_.dockPosition);
+    request.anchorPosition = panelAnchorFor(fields_.dockPosition);
     request.anchorRect = *rect;
     request.screen = *screen_;
     request.expansionController = fields_.expansionController.data();

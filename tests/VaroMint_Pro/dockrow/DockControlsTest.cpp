@@ -1,17 +1,30 @@
 #include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
+#include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerStandIn.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/controls/DrawerPointerGuard.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
+#include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
+#include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -60,95 +73,187 @@ TEST(SettingsPillContainerTest, TheChinBandLiesOnTheEdgeSideAndGoesWhileSuperExp
     EXPECT_TRUE(container.showsCard());
 }
 
-// The drawer as the button sees the shared panel.
-struct FakePanel {
-    std::optional<QString> displayed;
-    std::optional<QRectF> anchor = QRectF(10, 10, 26, 48);
-    bool screen = true;
-    int shows = 0, hides = 0;
-    std::function<void()> dismiss;
-
-    DockProfileButton::Panel panel() {
-        return {[this] { return displayed; }, [this] { return anchor; }, [this] { return screen; },
-                [this](const QRectF&, std::function<void()> onDismiss) {
-                    ++shows;
-                    dismiss = std::move(onDismiss);
-                },
-                [this] { ++hides; }};
-    }
-};
-
+// A button in a window of its own on one display, its drawer shown in a real shared panel.
 class DockProfileButtonTest : public profiles_test::ProfileStoreFixture {
 protected:
     DockProfileButtonTest() {
         storeProfiles({profiles_test::profile("work", "Work"), profiles_test::profile("play", "Play"),
                        profiles_test::profile("home", "Home")});
         manager = makeManager();
+        screen.frame = screen.visibleFrame = QRectF(0, 0, 1440, 900);
+        window.setGeometry(100, 700, 400, 120);
+        registry.setWindow(&window, screen);
     }
-    std::unique_ptr<DockProfileButton> button(FakePanel& panel, DockProfileButton::Fields fields = {}) {
+    std::optional<ControlPanelDrawerPresenter> drawer(bool withScreen) {
+        const DockAnchoredPanel panel({.panels = &panels, .frames = &registry,
+                                       .screen = withScreen ? std::optional(screen) : std::nullopt});
+        return ControlPanelDrawerPresenter(
+            panel,
+            [this](const ControlPanelDrawerInputs& inputs) {
+                ++drawers;
+                closeDrawer = inputs.onDismiss;
+                return std::make_unique<QWidget>();
+            },
+            {.screen = screen});
+    }
+    // The button registers its frame unless told otherwise.
+    std::unique_ptr<DockProfileButton> button(DockProfileButton::Fields fields = {}, bool registered = true,
+                                              bool withScreen = true) {
         fields.iconId = "profileButton";
-        return std::make_unique<DockProfileButton>(
-            fields, DockProfileSelection(*manager, defaults(), "A", [this] { ++haptics; }), panel.panel());
+        auto b = std::make_unique<DockProfileButton>(
+            fields, DockProfileSelection(*manager, defaults(), "A", [this] { ++haptics; }), drawer(withScreen),
+            PagedDockControl::Display{}, &window);
+        b->setGeometry(QRect(QPoint(20, 20), b->sizeHint()));
+        if (registered) b->setFrameRegistry(&registry);
+        return b;
     }
+    std::optional<QString> displayed() const { return panels.currentlyDisplayedID(); }
+
     std::unique_ptr<DockProfileManager> manager;
-    int haptics = 0;
+    platform::Screen screen;
+    PanelCoordinator panels;
+    QWidget window;
+    DockFrameRegistry registry{&panels};
+    int haptics = 0, drawers = 0;
+    std::function<void()> closeDrawer;
 };
 
 TEST_F(DockProfileButtonTest, AClickTogglesTheDrawerAndADismissalClosesIt) {
-    FakePanel panel;
-    auto b = button(panel);
-    b->togglePanel();
+    using namespace std::chrono_literals;
+    auto b = button();
+    b->release();  // the end of a click on the tile
     EXPECT_TRUE(b->isPanelOpen());
-    EXPECT_EQ(panel.shows, 1);
-    b->togglePanel();
+    EXPECT_TRUE(b->fields().isActive) << "the open drawer gives the tile its active look";
+    EXPECT_EQ(displayed(), "profileButton");
+    EXPECT_EQ(drawers, 1);
+    EXPECT_EQ(panels.currentAnchorRect(), registry.screenFrame("profileButton"));
+    b->release();
     EXPECT_FALSE(b->isPanelOpen());
-    EXPECT_EQ(panel.hides, 1);
+    sim.exec().advance(1s);
+    EXPECT_FALSE(displayed());
 
     b->togglePanel();
-    panel.dismiss();  // the panel went away by any means
+    closeDrawer();  // the drawer asked to be closed
+    sim.exec().advance(1s);
     EXPECT_FALSE(b->isPanelOpen());
+    EXPECT_FALSE(b->fields().isActive);
 
-    // Already showing this button's drawer: only marked open again.
-    panel.displayed = "profileButton";
+    // Another button of the same id finds the drawer shown: it is only marked open.
     b->togglePanel();
-    EXPECT_TRUE(b->isPanelOpen());
-    EXPECT_EQ(panel.shows, 2);
+    auto twin = button();
+    twin->togglePanel();
+    EXPECT_TRUE(twin->isPanelOpen());
+    EXPECT_EQ(drawers, 3);
 }
 
 TEST_F(DockProfileButtonTest, WithoutAnAnchorOrAPanelScreenTheDrawerStaysClosed) {
-    FakePanel noAnchor;
-    noAnchor.anchor.reset();
-    auto a = button(noAnchor);
-    a->togglePanel();
-    EXPECT_FALSE(a->isPanelOpen());
-    FakePanel noScreen;
-    noScreen.screen = false;
-    auto b = button(noScreen);
-    b->togglePanel();
-    EXPECT_FALSE(b->isPanelOpen());
-    EXPECT_EQ(noAnchor.shows + noScreen.shows, 0);
+    auto unregistered = button({}, false);
+    unregistered->togglePanel();
+    EXPECT_FALSE(unregistered->isPanelOpen());
+    auto noScreen = button({}, true, false);
+    noScreen->togglePanel();
+    EXPECT_FALSE(noScreen->isPanelOpen());
+    EXPECT_EQ(drawers, 0);
+    EXPECT_FALSE(displayed());
 }
 
 TEST_F(DockProfileButtonTest, PagingWrapsAroundAndSettlesForThisDisplay) {
-    FakePanel panel;
-    auto b = button(panel, {.activeProfileId = "gone", .profileButtonMode = ProfileButtonMode::panel,
-                            .showProfileButtonIndicator = true});
+    using namespace std::chrono_literals;
+    auto b = button({.activeProfileId = "gone", .profileButtonMode = ProfileButtonMode::inline_});
     EXPECT_EQ(b->activeIndex(), 0);
-    EXPECT_FALSE(b->showsIndicator());  // the panel mode never shows it
-    b->page(-1);
+    DockScrollRouter router;
+    b->setScrollRouter(&router);
+    b->activateHover();
+    const auto notch = [&](double dy) {
+        ScrollEvent wheel;
+        wheel.scrollingDeltaY = dy;
+        router.route(wheel, DockPosition::bottom, [](const ScrollInput&) {});
+        sim.exec().advance(400ms);
+    };
+    notch(1);  // back from the first profile: the last
     EXPECT_EQ(b->selection().displayProfileIndex(), 2);
     EXPECT_EQ(defaults().get(SettingsKeys::displayProfileMapping()), (QMap<QString, QString>{{"A", "home"}}));
-    b->page(1);
+    notch(-1);
     EXPECT_EQ(b->selection().displayProfileIndex(), 0);
     EXPECT_EQ(haptics, 2);
-    auto inlineButton = button(panel, {.profileButtonMode = ProfileButtonMode::inline_, .showProfileButtonIndicator = true});
-    EXPECT_TRUE(inlineButton->showsIndicator());
+}
+
+TEST_F(DockProfileButtonTest, AButtonGoneWhilePagingSettlesOnThePreviewFirst) {
+    auto b = button({.profileButtonMode = ProfileButtonMode::inline_});
+    DockScrollRouter router;
+    b->setScrollRouter(&router);
+    b->activateHover();
+    ScrollEvent wheel;
+    wheel.scrollingDeltaY = -1;
+    router.route(wheel, DockPosition::bottom, [](const ScrollInput&) {});
+    ASSERT_TRUE(b->pagerState().isActive());
+    b.reset();  // the row rebuilt mid-gesture
+    EXPECT_EQ(defaults().get(SettingsKeys::displayProfileMapping()), (QMap<QString, QString>{{"A", "play"}}));
+    EXPECT_FALSE(router.overlayOwner);
+}
+
+TEST_F(DockProfileButtonTest, OnlyTheInlineModeShowsTheIndicatorAndOnlyThePanelModePagesInAPicker) {
+    auto panel = button({.profileButtonMode = ProfileButtonMode::panel, .showProfileButtonIndicator = true});
+    EXPECT_FALSE(panel->fields().showsIndicator);
+    EXPECT_TRUE(panel->fields().showsPanel);
+    auto inlineButton = button({.profileButtonMode = ProfileButtonMode::inline_, .showProfileButtonIndicator = true});
+    EXPECT_TRUE(inlineButton->fields().showsIndicator);
+    EXPECT_FALSE(inlineButton->fields().showsPanel);
+    EXPECT_TRUE(inlineButton->drawsIndicator());
+}
+
+TEST_F(DockProfileButtonTest, InTheSlotTheRowGivesItTheInlineIndicatorAndTheTileBothShow) {
+    for (const bool indicator : {false, true}) {
+        SCOPED_TRACE(indicator ? "with the indicator" : "without");
+        DockSettings settings;
+        settings.showProfileButton = true;
+        settings.profileButtonMode = ProfileButtonMode::inline_;
+        settings.showProfileButtonIndicator = indicator;
+        const DockRowPlan plan = DockRowPlan::assemble(settings, {.iconSize = 48, .hasLeadingContent = true});
+        const auto slot = std::find_if(plan.leading.begin(), plan.leading.end(), [](const DockRowSlot& s) {
+            return s.kind == DockRowSlot::Kind::profileButton;
+        });
+        ASSERT_NE(slot, plan.leading.end());
+        auto b = button({.iconSize = 48, .profileButtonMode = ProfileButtonMode::inline_,
+                         .showProfileButtonIndicator = indicator});
+        b->resize(DockRowGeometry::slotSize(*slot, plan, true).toSize());
+        const QRectF tile = b->tileRect();
+        // Within the half point the row's rounding to whole points takes.
+        EXPECT_GE(tile.left() - PagedDockControl::indicatorLead(b->drawsIndicator()), -0.5);
+        EXPECT_LE(tile.right(), b->width() + 0.5);
+        EXPECT_EQ(tile.width(), DockRowPlan::settingsPillLengthFor(48, true));
+    }
+}
+
+TEST_F(DockProfileButtonTest, ThePanelModePagesInThePickerAnchoredAtTheButton) {
+    using namespace std::chrono_literals;
+    auto b = button({.profileButtonMode = ProfileButtonMode::panel});
+    DockScrollRouter router;
+    b->setScrollRouter(&router);
+    b->activateHover();
+    ScrollEvent wheel;
+    wheel.scrollingDeltaY = -1;
+    router.route(wheel, DockPosition::bottom, [](const ScrollInput&) {});
+    EXPECT_EQ(displayed(), "profileButton-pagedPicker");
+    EXPECT_EQ(panels.currentAnchorRect(), registry.screenFrame("profileButton"));
+    EXPECT_EQ(b->liveIndex(), 0) << "the tile keeps its profile while the picker previews";
+    sim.exec().advance(400ms);
+    EXPECT_EQ(b->selection().displayProfileIndex(), 1);
+}
+
+TEST_F(DockProfileButtonTest, TheUpdateDotSitsInTheTilesTopTrailingCorner) {
+    auto b = button({.compactProfileButton = false, .updateAvailable = true});
+    const QRectF tile = b->tileRect();
+    EXPECT_EQ(b->updateDotRect(), QRectF(tile.right() - 10, tile.top() + 2, 8, 8));
+    QImage image(b->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    b->render(&image);
+    EXPECT_EQ(image.pixelColor(b->updateDotRect().center().toPoint()), QColor(255, 59, 48));
 }
 
 TEST_F(DockProfileButtonTest, WhileThePointerIsOnItTheDocksScrollInputPagesItsProfiles) {
     using namespace std::chrono_literals;
-    FakePanel panel;
-    auto b = button(panel);
+    auto b = button({.profileButtonMode = ProfileButtonMode::inline_});
     DockScrollRouter router;
     b->setScrollRouter(&router);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -166,6 +271,126 @@ TEST_F(DockProfileButtonTest, WhileThePointerIsOnItTheDocksScrollInputPagesItsPr
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(b.get(), &leave);
     EXPECT_FALSE(router.overlayOwner);
+}
+
+// Renders, light and dark, the button at rest with its update dot, open, paging in place with
+// its indicator, the picker while paging in the panel mode, and the drawer, side by side on a
+// dock-coloured ground, to VAROMINT_RENDER_DIR; each is drawn on its ground.
+TEST_F(DockProfileButtonTest, RendersThePagingButtonItsPickerAndTheDrawerInBothSchemes) {
+    using namespace std::chrono_literals;
+    QList<DockProfile> profiles{profiles_test::profile("work", "Work"), profiles_test::profile("play", "Play"),
+                                profiles_test::profile("home", "Home")};
+    profiles[0].icon = QStringLiteral("laptopcomputer");
+    profiles[1].icon = QStringLiteral("music.note");
+    profiles[2].icon = QStringLiteral("house");
+    storeProfiles(profiles);
+    manager = makeManager();
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QPalette saved = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(30, 30, 32));
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(palette);
+        }
+        const QColor ground = dark ? QColor(40, 40, 44) : QColor(226, 226, 230);
+        const DockProfileButton::Fields base{.iconSize = 64, .cardRadius = 16, .compactProfileButton = false,
+                                             .cardBackgroundOpacity = 1};
+        // Each drawn as soon as it shows its state: a later panel replaces an earlier one.
+        QList<QImage> parts;
+        const auto draw = [&](QWidget& w) {
+            QImage part(w.size(), QImage::Format_ARGB32_Premultiplied);
+            part.fill(ground);
+            w.render(&part, {}, {}, QWidget::DrawChildren);  // the dock window is see-through
+            int drawn = 0;
+            for (int py = 0; py < part.height(); ++py)
+                for (int px = 0; px < part.width(); ++px) drawn += part.pixelColor(px, py) != ground;
+            EXPECT_GT(drawn, 50) << w.metaObject()->className() << (dark ? " dark" : " light");
+            parts.append(part);
+        };
+        DockProfileButton::Fields rest = base;
+        rest.updateAvailable = true;
+        auto atRest = button(rest);
+        draw(*atRest);
+        auto open = button(base);
+        open->togglePanel();
+        ASSERT_TRUE(open->fields().isActive);
+        draw(*open);
+        DockProfileButton::Fields inlineFields = base;
+        inlineFields.profileButtonMode = ProfileButtonMode::inline_;
+        inlineFields.showProfileButtonIndicator = true;
+        auto paging = button(inlineFields);
+        DockScrollRouter router;
+        paging->setScrollRouter(&router);
+        paging->hoverState().setHovered(true);
+        paging->activateHover();
+        ScrollEvent wheel;
+        wheel.scrollingDeltaY = -1;
+        router.route(wheel, DockPosition::bottom, [](const ScrollInput&) {});
+        ASSERT_NE(paging->liveIndex(), paging->selection().displayProfileIndex()) << "previewing in place";
+        draw(*paging);
+        paging->deactivateHover();
+        DockProfileButton::Fields panelFields = base;
+        panelFields.profileButtonMode = ProfileButtonMode::panel;
+        auto panelPaging = button(panelFields);
+        panelPaging->setScrollRouter(&router);
+        panelPaging->activateHover();
+        router.route(wheel, DockPosition::bottom, [](const ScrollInput&) {});
+        EXPECT_EQ(panelPaging->pagerState().currentIndex(), (panelPaging->selection().displayProfileIndex() + 1) % 3);
+        auto picker = panelPaging->makePickerContent();  // the picker while paging
+        picker->adjustSize();
+        draw(*picker);
+        ControlPanelDrawerStandIn drawer(open->selection().profileItems(), 2);
+        drawer.adjustSize();
+        draw(drawer);
+
+        int width = 0, height = 0;
+        for (const QImage& part : parts) {
+            width += part.width() + 16;
+            height = std::max(height, part.height());
+        }
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(ground);
+        int x = 0;
+        for (const QImage& part : parts) {
+            QPainter(&image).drawImage(x, 0, part);
+            x += part.width() + 16;
+        }
+        if (!folder.isEmpty())
+            image.save(QStringLiteral("%1/profile-button-%2.png").arg(folder, dark ? "dark" : "light"));
+        open->togglePanel();
+        sim.exec().advance(1s);
+    }
+    QApplication::setPalette(saved);
+}
+
+TEST(DrawerPointerGuardTest, HoldsUntilThePointerReachesThePanelOrTheButtonGrownBy15Points) {
+    struct Case {
+        const char* what;
+        QPointF pointer;
+        bool holds;
+    };
+    const QRectF panel(100, 200, 300, 200), button(200, 100, 40, 40);
+    const Case cases[] = {
+        {"far from both", {600, 600}, true},
+        {"in the panel", {150, 250}, false},
+        {"14 points beside the button", {254, 120}, false},
+        {"16 points beside the button", {256, 120}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointF at = c.pointer;
+        const DrawerPointerGuard guard([&at] { return at; }, [&] { return std::optional(panel); },
+                                       [&] { return std::optional(button); });
+        EXPECT_EQ(guard(), c.holds);
+        at = {600, 600};
+        EXPECT_EQ(guard(), c.holds) << "once reached, never again";
+    }
+    QPointF at(600, 600);
+    const DrawerPointerGuard none([&at] { return at; }, [] { return std::optional<QRectF>(); },
+                                  [] { return std::optional<QRectF>(); });
+    EXPECT_TRUE(none()) << "a panel and a button not on screen are not reached";
 }
 
 }  // namespace

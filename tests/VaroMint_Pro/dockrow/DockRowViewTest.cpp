@@ -48,8 +48,8 @@ public:
             DockProfileButton::Fields fields{.iconId = slot.id, .iconSize = plan.iconSize,
                                              .dockPosition = plan.edge, .cardRadius = plan.cardRadius,
                                              .updateAvailable = true};
-            return new DockProfileButton(fields, DockProfileSelection(profiles_, Defaults::standard(), "D1", {}), {},
-                                         parent);
+            return new DockProfileButton(fields, DockProfileSelection(profiles_, Defaults::standard(), "D1", {}),
+                                         std::nullopt, {}, parent);
         }
         UtilityDockIcon::Fields f;
         f.id = slot.id;

@@ -3,12 +3,16 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
+#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPickerView.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
 #include "VaroMint_Pro/dock/window/services/scroll/ScrollEvent.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPalette>
 
@@ -32,6 +36,8 @@ struct PagedControlTest : ::testing::Test {
     std::optional<QString> displayed;
     std::vector<int> previews, commits;
     int actions = 0, haptics = 0, shows = 0, hides = 0;
+    std::unique_ptr<QWidget> picker;
+    std::function<bool()> holds;
 
     std::unique_ptr<PagedDockControl> make(bool showsPanel, int items = 3, bool styled = false) {
         count = items;
@@ -58,11 +64,15 @@ struct PagedControlTest : ::testing::Test {
                                       },
                                       [this] { ++actions; },
                                       [this] { ++haptics; }};
-        PagedDockControl::Picker p{[this] { return displayed; }, [] { return std::optional<QRectF>(QRectF(0, 0, 48, 48)); },
+        PagedDockControl::Picker p{[this] { return displayed; },
+                                   [](const QString&) { return std::optional<QRectF>(QRectF(0, 0, 48, 48)); },
                                    [] { return true; },
-                                   [this](const QString& id, const QRectF&, std::function<void()>) {
+                                   [this](const QString& id, const QString&, const QRectF&, std::unique_ptr<QWidget> content,
+                                          std::function<bool()> panelHolds, std::function<void()>) {
                                        ++shows;
                                        displayed = id;
+                                       picker = std::move(content);
+                                       holds = std::move(panelHolds);
                                    },
                                    [this] {
                                        ++hides;
@@ -148,10 +158,17 @@ TEST_F(PagedControlTest, ACycleCommitsTheNextItemAndClearsTheHighlightAfterTheDe
 TEST_F(PagedControlTest, APressScalesTheTileAndItsReleaseRunsTheAction) {
     auto control = make(false);
     control->press();
-    EXPECT_EQ(control->drawnScale(), QSizeF(0.92, 0.92));
+    sim.exec().advance(40ms);
+    const double midway = control->drawnScale().width();
+    EXPECT_LT(midway, 1) << "the press springs in";
+    EXPECT_GT(midway, 0.92);
+    sim.exec().advance(1s);
+    EXPECT_NEAR(control->drawnScale().width(), 0.92, 1e-3);
+    EXPECT_NEAR(control->drawnScale().height(), 0.92, 1e-3);
     control->release();
-    EXPECT_EQ(control->drawnScale(), QSizeF(1, 1));
     EXPECT_EQ(actions, 1);
+    sim.exec().advance(1s);
+    EXPECT_NEAR(control->drawnScale().width(), 1, 1e-3);
     // An application-style icon is not pressed in, but its click still acts.
     auto styled = make(false, 3, true);
     ASSERT_TRUE(styled->showsStyledCustomIcon());
@@ -159,9 +176,73 @@ TEST_F(PagedControlTest, APressScalesTheTileAndItsReleaseRunsTheAction) {
     EXPECT_FALSE(styled->isPressed());
     styled->release();
     EXPECT_EQ(actions, 2);
-    // The tile reacts 20 points beyond its drawn frame.
+    // At its own size the tile reacts 20 points beyond its drawn frame.
+    control->resize(control->sizeHint());
     EXPECT_EQ(control->tileRect().top(), 20);
     EXPECT_GE(control->sizeHint().height(), 48 + 40);
+}
+
+TEST_F(PagedControlTest, WithTheDocksHoverSuppressionThePointerStillActivatesTheTileAfterItsDelay) {
+    DockIconHoverSuppression suppression;
+    auto control = make(false);
+    control->setHoverSuppression(suppression);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(control.get(), &enter);
+    sim.exec().advance(20ms);
+    EXPECT_FALSE(control->pager().isRegistered()) << "not before the enter delay";
+    sim.exec().advance(30ms);
+    EXPECT_TRUE(control->hoverState().isHovered());
+    EXPECT_TRUE(control->pager().isRegistered());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(control.get(), &leave);
+    sim.exec().advance(100ms);
+    EXPECT_FALSE(control->pager().isRegistered());
+}
+
+TEST_F(PagedControlTest, TheTooltipNamesTheLiveItemAtTheTileAndTheTileReportsItsFrame) {
+    QWidget window;
+    auto control = make(false);
+    control->setParent(&window);
+    control->setGeometry(QRect(QPoint(30, 10), control->sizeHint()));
+    DockFrameRegistry registry;
+    control->setFrameRegistry(&registry);
+    EXPECT_EQ(registry.frame("profile"), control->tileRect().translated(30, 10));
+    EXPECT_FALSE(control->tooltip());
+
+    int changes = 0;
+    QObject::connect(control.get(), &PagedDockControl::tooltipChanged, [&] { ++changes; });
+    control->hoverState().setHovered(true);
+    control->activateHover();
+    ASSERT_TRUE(control->tooltip());
+    EXPECT_EQ(control->tooltip()->name, "2");
+    EXPECT_EQ(control->tooltip()->anchor, control->tileRect().translated(30, 10));
+    EXPECT_EQ(control->tooltip()->maxScale, 1);
+    wheel(1);  // paging in place: the tooltip follows the previewed item
+    EXPECT_EQ(control->tooltip()->name, QString::number(control->liveIndex()));
+    EXPECT_GE(changes, 2);
+}
+
+TEST_F(PagedControlTest, GivenOnlyItsTileSizeTheTileFillsTheWidget) {
+    auto control = make(false, 1);  // no indicator
+    control->resize(48, 48);
+    EXPECT_EQ(control->tileRect(), QRectF(0, 0, 48, 48));
+}
+
+TEST_F(PagedControlTest, ThePickerHighlightsThePreviewAndHoldsWhileHoveredOrPaging) {
+    auto control = make(true);
+    control->activateHover();
+    wheel(1);
+    ASSERT_TRUE(picker && holds);
+    auto* view = dynamic_cast<PagedScrollPickerView*>(picker.get());
+    ASSERT_TRUE(view);
+    const int first = view->selectedRow();
+    EXPECT_EQ(first, control->pagerState().currentIndex());
+    EXPECT_NE(first, 2) << "the previewed item, not the committed one";
+    EXPECT_TRUE(holds()) << "paging goes on";
+    sim.exec().advance(3s);
+    EXPECT_FALSE(holds()) << "neither hovered nor paging";
+    control->hoverState().setHovered(true);
+    EXPECT_TRUE(holds());
 }
 
 // Renders the tile with its indicator, at rest, hovered and pressed, light and dark, to the
@@ -181,7 +262,10 @@ TEST_F(PagedControlTest, RendersItsGlyphAndIndicatorInBothSchemes) {
         control->resize(control->sizeHint());
         for (const int look : {0, 1, 2}) {
             if (look == 1) control->hoverState().setHovered(true);
-            if (look == 2) control->press();
+            if (look == 2) {
+                control->press();
+                sim.exec().advance(1s);
+            }
             QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(ground);
             control->render(&image);

@@ -3,12 +3,14 @@
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
@@ -18,6 +20,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
+#include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/windows/OwnWindows.h"
 

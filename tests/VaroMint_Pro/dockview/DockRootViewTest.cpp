@@ -128,6 +128,76 @@ TEST_F(DockRootViewTest, AViewGoneLeavesTheNewerRegistrationOfItsDisplay) {
     EXPECT_FALSE(nav.screenData().contains(QStringLiteral("main")));
 }
 
+// Two profiles; the dock's window on the main display with the profile button first in its row.
+class DockRootViewControlsTest : public DockRootViewTest {
+protected:
+    DockProfileButton& button() {
+        DockProfile home(QStringLiteral("home"), QStringLiteral("Home"),
+                         DockConfiguration{{app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))}});
+        DockProfile work(QStringLiteral("work"), QStringLiteral("Work"), DockConfiguration{});
+        DockProfileManager::shared().setProfiles({home, work});
+        DockProfileManager::shared().setActiveProfile(home.id);
+        defaults().set(K::showProfileButton(), true);
+        DockRootView& view = show();
+        auto* b = view.row()->findChild<DockProfileButton*>();
+        EXPECT_TRUE(b);
+        return *b;
+    }
+    QRectF buttonFrame() { return container->frameRegistry().screenFrame(QStringLiteral("profileButton")).value_or(QRectF()); }
+};
+
+TEST_F(DockRootViewControlsTest, TheKeyboardOpensTheDrawerAtTheButtonUntilThePointerHasReachedItAndClosesItASecondTime) {
+    button();
+    const QRectF frame = buttonFrame();
+    ASSERT_FALSE(frame.isEmpty());
+    sim.input().moveTo(frame.center() + QPointF(400, 300));
+    nav.openControlPanelDrawer(QStringLiteral("main"));
+    EXPECT_EQ(panel.currentlyDisplayedID(), QStringLiteral("profileButton"));
+    EXPECT_EQ(panel.currentAnchorRect(), frame);
+    ASSERT_TRUE(panel.shouldValidate());
+    EXPECT_TRUE(panel.shouldValidate()()) << "the pointer has reached neither drawer nor button";
+    sim.input().moveTo(frame.topLeft() - QPointF(10, 10));  // within 15 points of the button
+    EXPECT_FALSE(panel.shouldValidate()());
+    sim.input().moveTo(frame.center() + QPointF(400, 300));
+    EXPECT_FALSE(panel.shouldValidate()()) << "once reached, pointer tracking may dismiss it";
+
+    nav.openControlPanelDrawer(QStringLiteral("main"));
+    advance(1s);
+    EXPECT_FALSE(panel.currentlyDisplayedID());
+}
+
+TEST_F(DockRootViewControlsTest, TheCycleShortcutMovesThisDisplayToTheNextProfile) {
+    DockProfileButton& b = button();
+    sim.input().moveTo(buttonFrame().center());
+    ASSERT_EQ(b.selection().displayProfileIndex(), 0);
+    nav.cycleProfile();
+    settle();
+    EXPECT_EQ(defaults().get(K::displayProfileMapping()).value(QStringLiteral("main")), QStringLiteral("work"));
+    EXPECT_EQ(DockProfileManager::shared().activeProfileId(), QStringLiteral("home")) << "for this display alone";
+}
+
+TEST_F(DockRootViewControlsTest, TheButtonFollowsARenamedProfile) {
+    button();
+    QList<DockProfile> profiles = DockProfileManager::shared().profiles();
+    profiles[1].name = QStringLiteral("Office");
+    DockProfileManager::shared().setProfiles(profiles);
+    settle();
+    auto* b = static_cast<DockRootView*>(container->dockView())->row()->findChild<DockProfileButton*>();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->fields().items.value(1).name, QStringLiteral("Office"));
+}
+
+TEST_F(DockRootViewControlsTest, TheProfileButtonShowsTheProfilesNameAsTheDocksTooltip) {
+    DockProfileButton& b = button();
+    std::optional<TooltipData> shown;
+    QObject::connect(container->dockView(), &DockView::tooltipChanged, [&](const std::optional<TooltipData>& t) { shown = t; });
+    b.hoverState().setHovered(true);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name, QStringLiteral("Home"));
+    b.hoverState().setHovered(false);
+    EXPECT_FALSE(shown);
+}
+
 // The whole dock at each edge with a few and with many pinned items: the row fits its icons to
 // the room it has and never takes more.
 struct EdgeCase {

@@ -8,6 +8,10 @@
 #include "VaroMint_Pro/dock/window/services/FileTrayState.h"
 #include "VaroMint_Pro/dock/window/ScreenLayoutSignature.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/keyboard/ShortcutRules.h"
+#include "Platform/shortcuts/ShortcutStore.h"
+#include "Platform/sim/SimInput.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
@@ -44,6 +48,22 @@ protected:
 // Main display: frame (0, 0, 1440, 900), visible (0, 0, 1440, 876). Side display: frame
 // (1440, -180, 1920, 1080), visible the same. Defaults: 204 deep at the bottom (16 + 76.8 + 4
 // + 100 + 7.2), 254 beside a vertical edge.
+TEST_F(ScreenCoordinatorTest, TheDrawerShortcutOpensTheDrawerOfTheDockUnderThePointer) {
+    start();
+    sim.platform().shortcuts().setShortcut(QStringLiteral("openControlPanelDrawer"),
+                                           varomint::kDefaultControlPanelDrawerShortcut);
+    varomint::DockNavController& nav = coordinator->dockNavController();
+    QStringList opened;
+    for (const quint32 display : {1u, 2u}) {
+        const QString id = identifier(display);
+        nav.registerScreen(id, QUuid::createUuid(), {.openControlPanelDrawer = [&opened, id] { opened.append(id); }});
+    }
+    sim.input().moveTo(screenOf(2).frame.center());
+    EXPECT_TRUE(nav.handleKeyEvent({.keyCode = 8, .modifierFlags = 0x80000}));  // Option-C
+    settle();
+    EXPECT_EQ(opened, QStringList{identifier(2)});
+}
+
 TEST_F(ScreenCoordinatorTest, OneWindowPerTargetDisplayAtItsFrame) {
     struct Case {
         const char* what;

@@ -15,6 +15,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -320,4 +321,55 @@ TEST_P(X11DockViewPreviews, TheXtermsTileShowsItsWindowOnHoverAndActivatesItOnCl
     EXPECT_TRUE(program->isRunning());
 }
 
+// A click on the profile button at the dock's leading end opens the control-panel drawer in the
+// shared panel above it, and a second click closes it; with and without a compositing manager.
+class X11ProfileButtonDrawer : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11ProfileButtonDrawer, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+
+TEST_P(X11ProfileButtonDrawer, AClickOnTheProfileButtonOpensTheDrawerAboveItAndASecondClosesIt) {
+    const bool composited = GetParam();
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    Server server(x.display());
+    ASSERT_TRUE(server.ok());
+    varomint::test::ProgramHome home;
+    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    ASSERT_TRUE(home.writeSettings({{QStringLiteral("debugModeEnabled"), true}}));
+    const QString log = home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log");
+    x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
+    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
+                                             ChildProcess::StandardError::kept);
+    ASSERT_NE(program, nullptr);
+    const qint64 pid = program->processId();
+    ASSERT_TRUE(settledWidth(server, pid, 30s)) << "the program maps its dock";
+    // Measured while the window is cut to the dock's outline.
+    const QRect outline = *server.dockOutline(pid);
+    if (composited) {
+        ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
+        EXPECT_TRUE(waitFor([&] { return server.compositingManagerRuns(); }, 10s));
+        std::this_thread::sleep_for(1s);
+    }
+    // The compact button is the first control, half an icon wide, inside the dock's padding.
+    const QPoint button(outline.left() + 18, outline.center().y());
+    x.xdotool({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()),
+               QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(waitFor([&] { return contents(log).contains("[Panel] show - id=profileButton"); }, 20s))
+        << contents(log).right(3000).toStdString();
+    ASSERT_TRUE(waitFor([&] { return !server.mappedNonDockWindows(pid).empty(); }, 20s)) << "the drawer maps";
+    std::this_thread::sleep_for(800ms);  // its presentation has played
+    const std::vector<QRect> shown = server.mappedNonDockWindows(pid);
+    const bool above = std::any_of(shown.begin(), shown.end(), [&](const QRect& r) {
+        return r.bottom() <= outline.top() + 10 && r.left() <= button.x() + 200 && r.right() >= button.x() - 200;
+    });
+    EXPECT_TRUE(above) << "the drawer stands above the button";
+    screenshot(x, composited ? QStringLiteral("drawer-composited") : QStringLiteral("drawer"));
+
+    x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(waitFor([&] { return server.mappedNonDockWindows(pid).empty(); }, 20s)) << "the second click closes it";
+    EXPECT_TRUE(program->isRunning());
+}
+
 }  // namespace
+

@@ -1,31 +1,27 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerPresenter.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
+#include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
 #include "VaroMint_Pro/previews/ProfileButtonMode.h"
 
-#include <QRectF>
-#include <QWidget>
+#include <QMap>
 
-#include <QPointer>
-
-#include <functional>
-#include <memory>
 #include <optional>
 
 namespace varomint {
 
-class DockIconHoverState;
-class DockScrollRouter;
-class PagedScrollOverlay;
-
-// The dock control that shows which profile its display uses: scrolling pages through the
-// enabled profiles and settles on one for this display alone; a click opens or closes the
-// control-panel drawer anchored at the button. [main]
-class DockProfileButton : public QWidget {
+// The dock control that shows which profile its display uses: a paged tile over the enabled
+// profiles, whose paging settles on one for this display alone; a click opens or closes the
+// control-panel drawer anchored at the button, and a dot marks an available update. [main]
+class DockProfileButton : public PagedDockControl {
     Q_OBJECT
 
 public:
+    static constexpr double kUpdateDotMargin = 2;
+    static constexpr double kUpdateDotSide = 8;
+
     struct Fields {
         QString iconId;
         QString activeProfileId;  // the profile the display showed when the row was built
@@ -36,58 +32,40 @@ public:
         ProfileButtonMode profileButtonMode = ProfileButtonMode::panel;
         bool showProfileButtonIndicator = false;
         bool updateAvailable = false;
-    };
-    // The shared panel as the button uses it.
-    struct Panel {
-        std::function<std::optional<QString>()> displayedId;
-        // The button's frame on screen; none before it was registered.
-        std::function<std::optional<QRectF>()> anchorFrame;
-        std::function<bool()> hasPanelScreen;
-        // Shows the drawer; `onDismiss` runs whenever the panel goes away.
-        std::function<void(const QRectF& anchor, std::function<void()> onDismiss)> showDrawer;
-        std::function<void()> hide;
+        // The tile's look, from the settings.
+        bool dockControlsCardBackground = true;
+        double cardBackgroundOpacity = 1;
+        bool profileButtonIconStyling = false;
+        QMap<QString, double> customIconScales;
+        int cycleGeneration = 0;  // the keyboard's profile cycle counter when the button is built
     };
 
-    DockProfileButton(Fields fields, DockProfileSelection selection, Panel panel, QWidget* parent = nullptr);
+    // Without a drawer the click does nothing and the tile pages in place.
+    DockProfileButton(Fields fields, DockProfileSelection selection, std::optional<ControlPanelDrawerPresenter> drawer,
+                      Display display = {}, QWidget* parent = nullptr);
     ~DockProfileButton() override;
 
-    // The dock window's router: while the pointer is on the button, the dock's scroll input
-    // pages its profiles. Without one the button takes the wheel events it gets itself.
-    void setScrollRouter(DockScrollRouter* router);
-    const PagedScrollOverlay& pager() const { return *pager_; }
-
-    const Fields& fields() const { return fields_; }
+    const Fields& buttonFields() const { return fields_; }
     DockProfileSelection& selection() { return selection_; }
     bool isPanelOpen() const { return isPanelOpen_; }
-    DockIconHoverState& hoverState() const { return *hoverState_; }
     // The first enabled profile with the active id; 0 when none has it.
     qsizetype activeIndex() const;
-    bool showsIndicator() const;
+    // The update dot's rectangle: the tile's top trailing corner, 2 points in.
+    QRectF updateDotRect() const;
 
     void togglePanel();
-    // Pages `steps` profiles on from the one the display shows, wrapping around, and settles.
-    void page(int steps);
-
-    QSize sizeHint() const override;
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void openPanel();
+    void setPanelOpen(bool open);
 
     Fields fields_;
     DockProfileSelection selection_;
-    Panel panel_;
-    DockIconHoverState* hoverState_;  // child
+    std::optional<ControlPanelDrawerPresenter> drawer_;
     bool isPanelOpen_ = false;
-    double wheelAccumulated_ = 0;
-    QPointer<DockScrollRouter> scrollRouter_;
-    std::unique_ptr<PagedScrollOverlay> pager_;
 };
 
 }  // namespace varomint

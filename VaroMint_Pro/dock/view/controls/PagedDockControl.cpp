@@ -3,6 +3,8 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/icons/DockHoverActivation.h"
+#include "VaroMint_Pro/dock/icons/DockHoverTooltipAnchor.h"
+#include "VaroMint_Pro/dock/icons/DockPressEffect.h"
 #include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
@@ -12,6 +14,7 @@
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPickerView.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
 #include "VaroMint_Pro/dock/window/services/scroll/ScrollHaptic.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -30,16 +33,26 @@ PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker pi
                                    QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)), callbacks_(std::move(callbacks)), picker_(std::move(picker)),
       display_(std::move(display)), state_(std::make_shared<PagedScrollState>()),
-      hoverState_(new DockIconHoverState(this)) {
+      hoverState_(new DockIconHoverState(this)), tileProbe_(new QWidget(this)), pressEffect_(new DockPressEffect(this)),
+      cycleGeneration_(fields_.cycleGeneration) {
     setObjectName(fields_.iconId);
+    tileProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
     state_->wrapsAround = true;
     pager_ = std::make_unique<PagedScrollOverlay>(state_, paging.owner, paging.pointsPerItem,
                                                   paging.usesPagingAxisFallback);
-    connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, qOverload<>(&QWidget::update));
+    connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] {
+        update();
+        emit tooltipChanged();
+    });
+    connect(pressEffect_, &DockPressEffect::lookChanged, this, qOverload<>(&QWidget::update));
 }
 
 PagedDockControl::~PagedDockControl() {
     *alive_ = false;
+    // A gesture still running commits, but this tile no longer draws or shows a picker.
+    pager_->onStretch = nullptr;
+    pager_->onPreviewIndex = nullptr;
+    pager_->onCommit = callbacks_.onCommit;
     pager_->unregister();
 }
 
@@ -59,6 +72,42 @@ void PagedDockControl::setHoverSuppression(DockIconHoverSuppression& suppression
     hoverActivation_ = new DockHoverActivation(
         hoverState_, DockHoverActivation::Config::pagedDockControl(fields_.iconId), [this] { activateHover(); },
         [this] { deactivateHover(); }, suppression, this);
+    hoverActivation_->attach(this);
+}
+
+void PagedDockControl::setItems(QList<PagedDockControlItem> items) {
+    if (fields_.items == items) return;
+    fields_.items = std::move(items);
+    tileProbe_->setGeometry(tileRect().toAlignedRect());
+    updateGeometry();
+    liveItemChanged();
+}
+
+void PagedDockControl::setActive(bool active) {
+    if (fields_.isActive == active) return;
+    fields_.isActive = active;
+    update();
+}
+
+void PagedDockControl::setFrameRegistry(DockFrameRegistry* registry) {
+    for (FrameCapture* old : tileProbe_->findChildren<FrameCapture*>(Qt::FindDirectChildrenOnly)) delete old;
+    if (!registry) return;
+    tileProbe_->setGeometry(tileRect().toAlignedRect());
+    (new FrameCapture(tileProbe_, fields_.iconId, registry))->report();
+}
+
+std::optional<TooltipData> PagedDockControl::tooltip() const {
+    const int index = liveIndex();
+    const QString name = index < fields_.items.size() ? fields_.items[index].name : QString();
+    const DockHoverTooltipAnchor anchor{.name = name, .iconSize = fields_.iconSize, .maxScale = 1,
+                                        .isEnabled = true, .anchorId = {}, .isMagnified = [] { return false; }};
+    const QWidget* w = window();
+    return anchor.tooltip(hoverState_->isHovered(), tileRect().translated(QPointF(mapTo(w, QPoint(0, 0)))));
+}
+
+void PagedDockControl::liveItemChanged() {
+    update();
+    if (hoverState_->isHovered()) emit tooltipChanged();
 }
 
 void PagedDockControl::setMagnificationState(const DockMagnificationState* state) {
@@ -88,23 +137,45 @@ bool PagedDockControl::drawsIndicator() const { return fields_.showsIndicator &&
 QSizeF PagedDockControl::tileSize() const { return PagedDockControlIcon::tileSize(iconInputs()); }
 
 QSizeF PagedDockControl::drawnScale() const {
-    const double press = isPressed_ ? kPressedScale : 1.0;
+    const double press = pressEffect_->look().scale;
     return isHorizontal(fields_.dockPosition) ? QSizeF(press, press * scrollStretch_)
                                               : QSizeF(press * scrollStretch_, press);
 }
 
+// The indicator sits before the tile: leading in a horizontal dock, on top in a vertical one.
+double PagedDockControl::indicatorLead(bool drawsIndicator) {
+    return drawsIndicator ? IndicatorStrip::kPageThickness + kIndicatorGap : 0;
+}
+
 QRectF PagedDockControl::tileRect() const {
     const QSizeF tile = tileSize();
-    const double m = kHitMargin;
-    // The indicator sits before the tile: leading in a horizontal dock, on top in a vertical one.
-    const double lead = drawsIndicator() ? IndicatorStrip::kPageThickness + kIndicatorGap : 0;
-    return isHorizontal(fields_.dockPosition) ? QRectF(m + lead, m, tile.width(), tile.height())
-                                              : QRectF(m, m + lead, tile.width(), tile.height());
+    const double lead = indicatorLead(drawsIndicator());
+    const bool horizontal = isHorizontal(fields_.dockPosition);
+    QRectF room = QRectF(rect());
+    if (horizontal)
+        room.setLeft(lead);
+    else
+        room.setTop(lead);
+    QRectF rect(QPointF(), tile);
+    rect.moveCenter(room.center());
+    return rect;
 }
 
 QSize PagedDockControl::sizeHint() const {
-    const QRectF tile = tileRect();
-    return QSize(int(std::ceil(tile.right() + kHitMargin)), int(std::ceil(tile.bottom() + kHitMargin)));
+    const QSizeF tile = tileSize();
+    const double lead = indicatorLead(drawsIndicator());
+    const bool horizontal = isHorizontal(fields_.dockPosition);
+    const QSizeF room = tile + QSizeF(horizontal ? lead : 0, horizontal ? 0 : lead);
+    return QSize(int(std::ceil(room.width() + 2 * kHitMargin)), int(std::ceil(room.height() + 2 * kHitMargin)));
+}
+
+void PagedDockControl::resizeEvent(QResizeEvent*) {
+    tileProbe_->setGeometry(tileRect().toAlignedRect());
+}
+
+// A hovered tile that moves carries its tooltip's anchor along.
+void PagedDockControl::moveEvent(QMoveEvent*) {
+    if (hoverState_->isHovered()) emit tooltipChanged();
 }
 
 void PagedDockControl::activateHover() {
@@ -118,16 +189,17 @@ void PagedDockControl::activateHover() {
     pager_->onActivate = fields_.showsPanel ? std::function<void()>([this] { showPicker(); }) : nullptr;
     pager_->onPreviewIndex = [this](int index) {
         if (fields_.showsPanel) {
-            if (picker_.refresh) picker_.refresh();  // the picker previews, the tile keeps its item
+            // The picker previews, the tile keeps its item.
+            if (auto* view = qobject_cast<PagedScrollPickerView*>(shownPicker_.data())) view->refresh();
             return;
         }
         if (callbacks_.onPreview) callbacks_.onPreview(index);
-        update();
+        liveItemChanged();
     };
     pager_->onCommit = [this](int index) {
         if (callbacks_.onCommit) callbacks_.onCommit(index);
         if (fields_.showsPanel) hidePicker();
-        update();
+        liveItemChanged();
     };
     if (scrollRouter_) pager_->registerWith(*scrollRouter_, true, true);
 }
@@ -141,12 +213,12 @@ void PagedDockControl::deactivateHover() {
 void PagedDockControl::press() {
     if (showsStyledCustomIcon()) return;  // the embedded application icon takes its own press
     isPressed_ = true;
-    update();
+    pressEffect_->setPressed(true);
 }
 
 void PagedDockControl::release() {
     isPressed_ = false;
-    update();
+    pressEffect_->setPressed(false);
     // The application-style icon is drawn here too, so its tap runs the same action.
     if (callbacks_.onPrimaryAction) callbacks_.onPrimaryAction();
 }
@@ -178,16 +250,24 @@ void PagedDockControl::cycle() {
         if (!a || !*a) return;
         state_->reset();
         if (fields_.showsPanel) hidePicker();
-        update();
+        liveItemChanged();
     });
-    update();
+    liveItemChanged();
 }
 
 void PagedDockControl::showPicker() {
     if (!picker_.hasPanelScreen || !picker_.hasPanelScreen() || !picker_.show) return;
-    const std::optional<QRectF> anchor = picker_.anchorFrame ? picker_.anchorFrame() : std::nullopt;
+    const std::optional<QRectF> anchor = picker_.anchorFrame ? picker_.anchorFrame(fields_.iconId) : std::nullopt;
     if (!anchor) return;
-    picker_.show(pickerId(), *anchor, [this, alive = std::weak_ptr<bool>(alive_)] {
+    std::unique_ptr<QWidget> content = makePickerContent();
+    shownPicker_ = content.get();
+    const auto alive = std::weak_ptr<bool>(alive_);
+    // The panel stays while the pointer rests on the tile or paging goes on.
+    auto holds = [this, alive] {
+        const auto a = alive.lock();
+        return a && *a && (hoverState_->isHovered() || state_->isActive());
+    };
+    picker_.show(pickerId(), fields_.iconId, *anchor, std::move(content), std::move(holds), [this, alive] {
         if (const auto a = alive.lock(); a && *a) state_->reset();
     });
 }

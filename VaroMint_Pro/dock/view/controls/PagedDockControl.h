@@ -3,6 +3,7 @@
 #include "Platform/exec/WorkItem.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/PagedDockControlItem.h"
+#include "VaroMint_Pro/dock/window/services/TooltipData.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedDockControlIcon.h"
 
 #include <QList>
@@ -16,7 +17,9 @@
 
 namespace varomint {
 
+class DockFrameRegistry;
 class DockHoverActivation;
+class DockPressEffect;
 class DockIconHoverState;
 class DockIconHoverSuppression;
 class DockMagnificationState;
@@ -33,11 +36,12 @@ class PagedDockControl : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr double kPressedScale = 0.92;
     // The tile reacts to the pointer this far beyond its drawn bounds.
     static constexpr double kHitMargin = 20;
     static constexpr double kCycleDismissDelay = 1.5;
     static constexpr double kIndicatorGap = 4;
+    // The room the page indicator takes before the tile along the dock.
+    static double indicatorLead(bool drawsIndicator);
 
     struct Fields {
         QString iconId;
@@ -54,6 +58,7 @@ public:
         bool profileButtonIconStyling = false;
         QMap<QString, double> customIconScales;
         PagedDockControlIcon::ImageLoader loadImage;  // the custom icon manager's when none
+        int cycleGeneration = 0;  // the creator's counter when the tile is built: no cycle
     };
     struct Callbacks {
         std::function<int()> liveItemCount;
@@ -66,14 +71,16 @@ public:
     // The shared panel as the tile uses it for its picker.
     struct Picker {
         std::function<std::optional<QString>()> displayedId;
-        // The tile's frame on screen; none before it was registered.
-        std::function<std::optional<QRectF>()> anchorFrame;
+        // The frame registered under `id` on screen; none before it was registered.
+        std::function<std::optional<QRectF>(const QString& id)> anchorFrame;
         std::function<bool()> hasPanelScreen;
-        // Shows `panelId` anchored at `anchor`; `onDismiss` runs whenever the panel goes away.
-        std::function<void(const QString& panelId, const QRectF& anchor, std::function<void()> onDismiss)> show;
+        // Shows `content` as `panelId` anchored at the frame of `anchorId`; the panel stays while
+        // `holds` answers true, and `onDismiss` runs whenever it goes away.
+        std::function<void(const QString& panelId, const QString& anchorId, const QRectF& anchor,
+                           std::unique_ptr<QWidget> content, std::function<bool()> holds,
+                           std::function<void()> onDismiss)>
+            show;
         std::function<void()> hide;
-        // The paging highlight moved (the shown picker redraws it).
-        std::function<void()> refresh;
     };
     // Where the tile's display is, and the pointer: only the dock on the pointer's display cycles.
     struct Display {
@@ -98,6 +105,13 @@ public:
     void setMagnificationState(const DockMagnificationState* state);
     // The creator's counter: each change advances to the next item.
     void setCycleGeneration(int generation);
+    // The creator's items anew (the tile and its paging state stay).
+    void setItems(QList<PagedDockControlItem> items);
+    // The item's active look (the symbol in the accent colour).
+    void setActive(bool active);
+    // The tile's frame (without the hit margin and the indicator) goes to the dock window's
+    // registry under the tile's id.
+    void setFrameRegistry(DockFrameRegistry* registry);
 
     const Fields& fields() const { return fields_; }
     const PagedScrollOverlay& pager() const { return *pager_; }
@@ -114,10 +128,15 @@ public:
     bool drawsIndicator() const;
     bool isPressed() const { return isPressed_; }
     double scrollStretch() const { return scrollStretch_; }
-    // The tile's drawn scale across and along the dock (press and stretch together).
+    // The tile's drawn scale across and along the dock: the press's spring (to 0.92) and the
+    // stretch together.
     QSizeF drawnScale() const;
-    // The rectangle of the tile inside the widget, without the indicator and the hit margin.
+    // The rectangle of the tile inside the widget, without the indicator and the hit margin:
+    // centred in the room the indicator leaves, so a widget given only the tile's size (as the
+    // dock row does) shows the tile in full.
     QRectF tileRect() const;
+    // What the dock's tooltip shows while the tile is hovered: the current item's name.
+    std::optional<TooltipData> tooltip() const;
 
     // The pointer arriving on (or leaving) the tile after the hover delays.
     void activateHover();
@@ -127,7 +146,12 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    void tooltipChanged();
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -139,6 +163,8 @@ private:
     void hidePicker();
     void cycle();
     QSizeF tileSize() const;
+    // The live item may have changed: the tile and its tooltip follow.
+    void liveItemChanged();
 
     Fields fields_;
     Callbacks callbacks_;
@@ -148,7 +174,10 @@ private:
     std::unique_ptr<PagedScrollOverlay> pager_;
     DockIconHoverState* hoverState_;  // child
     DockHoverActivation* hoverActivation_ = nullptr;  // child
+    QWidget* tileProbe_;  // child: the tile's frame, for the frame registry
+    DockPressEffect* pressEffect_;  // child
     QPointer<DockScrollRouter> scrollRouter_;
+    QPointer<QWidget> shownPicker_;  // the picker content while the panel shows it
     const DockMagnificationState* magnification_ = nullptr;
     bool isPressed_ = false;
     double scrollStretch_ = 1;

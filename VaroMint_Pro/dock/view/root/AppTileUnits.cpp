@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/panels/PanelAnchorForDock.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
@@ -20,16 +21,6 @@
 namespace varomint {
 
 namespace {
-
-PanelAnchorPosition anchorPosition(DockPosition position) {
-    switch (position) {
-    case DockPosition::bottom: return PanelAnchorPosition::bottom;
-    case DockPosition::top: return PanelAnchorPosition::top;
-    case DockPosition::left: return PanelAnchorPosition::left;
-    case DockPosition::right: return PanelAnchorPosition::right;
-    }
-    return PanelAnchorPosition::bottom;
-}
 
 // One tile's units. The gestures go last: the road lets go of them when it goes.
 struct UnitSet {
@@ -85,7 +76,7 @@ AppStateIconUnits AppTileUnits::build(const Services& s, const AppStateIconField
             .panel = s.panel,
             .frameRegistry = s.frameRegistry,
             .panelScreen = s.screen,
-            .dockPosition = anchorPosition(s.dockPosition),
+            .dockPosition = panelAnchorFor(s.dockPosition),
             .magnificationCoordinator = s.magnificationCoordinator,
             .hoverSuppression = s.hoverSuppression,
             .captures = s.captures,

@@ -26,6 +26,12 @@
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/scroll/DockScrollWheelTracker.h"
+#include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerPresenter.h"
+#include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerStandIn.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
+#include "VaroMint_Pro/dock/view/controls/DrawerPointerGuard.h"
+#include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
+#include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
@@ -45,6 +51,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+
+#include <climits>
+#include <type_traits>
 
 namespace varomint {
 
@@ -193,7 +202,12 @@ void DockRootView::createRow() {
         },
         .profiles = &DockProfileManager::shared(),
         .defaults = &Defaults::standard(),
-        .display = DisplayKey(inputs_.screenIdentifier)});
+        .display = DisplayKey(inputs_.screenIdentifier),
+        .drawer = [self = QPointer<DockRootView>(this)] {
+            return self ? std::optional(self->controlPanelDrawer()) : std::nullopt;
+        },
+        .profileDisplay = {.screenFrame = [screen = inputs_.screen] { return std::optional(screen.frame); },
+                           .pointer = [] { return PointerState::system().mouseLocation(); }}});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,
@@ -475,17 +489,20 @@ void DockRootView::placeRow() {
 void DockRootView::followTooltips() {
     for (DockIcon* icon : row_->findChildren<DockIcon*>())
         connect(icon, &DockIcon::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
+    for (PagedDockControl* control : row_->findChildren<PagedDockControl*>())
+        connect(control, &PagedDockControl::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
     refreshTooltip();
 }
 
 void DockRootView::refreshTooltip() {
-    std::optional<TooltipData> shown;
-    for (DockIcon* icon : row_->findChildren<DockIcon*>()) {
-        if (std::optional<TooltipData> tooltip = icon->tooltip()) {
-            shown = std::move(tooltip);
-            break;
-        }
-    }
+    const auto firstOf = [this](auto* type) -> std::optional<TooltipData> {
+        using Tile = std::remove_pointer_t<decltype(type)>;
+        for (Tile* tile : row_->findChildren<Tile*>())
+            if (std::optional<TooltipData> tooltip = tile->tooltip()) return tooltip;
+        return std::nullopt;
+    };
+    std::optional<TooltipData> shown = firstOf(static_cast<DockIcon*>(nullptr));
+    if (!shown) shown = firstOf(static_cast<PagedDockControl*>(nullptr));
     if (shown == tooltip_) return;
     tooltip_ = shown;
     emit tooltipChanged(shown);
@@ -539,7 +556,7 @@ DockNavController::ScreenNavData DockRootView::screenNavData() {
                 return std::nullopt;
             },
             .isDockHovered = inputs_.isDockHovered,
-            .openControlPanelDrawer = {}};
+            .openControlPanelDrawer = [self] { if (self) self->openControlPanelDrawer(); }};
 }
 
 void DockRootView::registerKeyboardNavigation() {
@@ -547,6 +564,45 @@ void DockRootView::registerKeyboardNavigation() {
     registeredScreen_ = inputs_.screenIdentifier;
     lastNavigableCount_ = int(rules().navigableIconCount());
     inputs_.keyboardNavController->registerScreen(registeredScreen_, navGeneration_, screenNavData());
+}
+
+ControlPanelDrawerPresenter DockRootView::controlPanelDrawer() const {
+    const DockAnchoredPanel panel({.panels = inputs_.panelCoordinator,
+                                   .frames = inputs_.frameRegistry,
+                                   .screen = inputs_.screen,
+                                   .dockPosition = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
+                                   .expansionController = inputs_.expansionController,
+                                   .magnificationCoordinator = inputs_.magnificationCoordinator,
+                                   .keepMagnificationWithPanels = inputs_.settings.keepMagnificationWithPanels});
+    ControlPanelDrawerFactory drawer = inputs_.controlPanelDrawer;
+    if (!drawer)
+        drawer = [display = DisplayKey(inputs_.screenIdentifier)](const ControlPanelDrawerInputs&) {
+            const DockProfileSelection profiles(DockProfileManager::shared(), Defaults::standard(), display, {});
+            return std::make_unique<ControlPanelDrawerStandIn>(profiles.profileItems(),
+                                                               int(std::min<qsizetype>(profiles.displayProfileIndex(), INT_MAX)));
+        };
+    return {panel, std::move(drawer),
+            {.screen = inputs_.screen,
+             .expansionController = inputs_.expansionController,
+             .fileTrayState = inputs_.fileTrayState,
+             .audioService = inputs_.audioService,
+             .onDismiss = {}}};
+}
+
+void DockRootView::openControlPanelDrawer() {
+    const ControlPanelDrawerPresenter drawer = controlPanelDrawer();
+    const DockAnchoredPanel& panel = drawer.panel();
+    const QString& id = dockrow::kProfileButton;
+    const std::optional<QRectF> frame = panel.anchorFrame(id);
+    if (!frame || frame->isEmpty()) return;
+    if (panel.displayedId() == id) {
+        panel.hide(true);  // the drawer toggles closed
+        return;
+    }
+    const PointerState pointer = tiles_ ? tiles_->environment().pointer : PointerState::system();
+    const DrawerPointerGuard guard([pointer] { return pointer.mouseLocation(); }, [panel] { return panel.panelFrame(); },
+                                   [panel, id] { return panel.anchorFrame(id); });
+    drawer.show(id, *frame, guard, [] {});
 }
 
 void DockRootView::activateNavigableIcon(int index) {

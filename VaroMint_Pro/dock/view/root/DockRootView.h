@@ -31,6 +31,7 @@ class DragToAppDropReceiver;
 class IconGestureActionPerformer;
 class ProfileEditTileFactory;
 class DockRowMagnificationGeometry;
+class ControlPanelDrawerPresenter;
 class DockRowView;
 class DockScrollWheelTracker;
 class DockSlotRegistry;
@@ -72,6 +73,11 @@ public:
     void activateNavigableIcon(int index);
     void activateWindowFromKeyboard(qint64 id);
     void performWindowActionFromKeyboard(PreviewAction action, qint64 id);
+    // Opens the control-panel drawer at the profile button, or closes it when it shows; a
+    // drawer opened so stays until the pointer has once reached it or the button.
+    void openControlPanelDrawer();
+    // The drawer as this display's dock opens it now.
+    ControlPanelDrawerPresenter controlPanelDrawer() const;
 
     // Drags over the dock.
     void setDropTargeted(bool targeted);

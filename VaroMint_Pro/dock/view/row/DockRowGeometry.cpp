@@ -63,7 +63,7 @@ QSizeF DockRowGeometry::slotSize(const DockRowSlot& slot, const DockRowPlan& pla
         return along(units * e + (units - 1) * kWidgetSlotGap);
     }
     case DockRowSlot::Kind::profileButton:
-        return along(DockRowPlan::settingsPillLengthFor(e, compactControls));
+        return along(DockRowPlan::settingsPillLengthFor(e, compactControls) + plan.profileIndicatorLength);
     case DockRowSlot::Kind::pinnedTile:
     case DockRowSlot::Kind::handoff:
     case DockRowSlot::Kind::runningApp:

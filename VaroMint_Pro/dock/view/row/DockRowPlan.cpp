@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 
+#include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedZones.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
@@ -152,6 +153,8 @@ DockRowPlan DockRowPlan::assemble(const DockSettings& s, const DockRowContent& c
     plan.rowOuterPadding = s.iconRowOuterPadding;
     plan.cardRadius = 0.18 * c.iconSize + s.cardCornerRadiusExtra;
 
+    plan.profileIndicatorLength = PagedDockControl::indicatorLead(
+        s.profileButtonMode == ProfileButtonMode::inline_ && s.showProfileButtonIndicator);
     if (s.showSettingsIcon) {
         plan.settingsPillLength = settingsPillLengthFor(c.iconSize, s.compactProfileButton);
         plan.leadingPadding = *plan.settingsPillLength + (c.hasLeadingContent ? s.iconSpacing : s.widgetGap);

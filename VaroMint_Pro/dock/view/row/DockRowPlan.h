@@ -29,6 +29,8 @@ struct DockRowPlan {
     std::optional<double> settingsPillLength;
     // The room kept at the leading (top) end for the pill.
     double leadingPadding = 0;
+    // The profile button's page indicator beside its tile, when paging in place shows one.
+    double profileIndicatorLength = 0;
     // The controls magnify with the row; nudged controls are only pushed aside by it.
     bool controlsMagnify = false;
     bool controlsNudged = false;

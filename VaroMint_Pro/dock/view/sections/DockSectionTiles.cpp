@@ -8,7 +8,11 @@
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 
@@ -152,21 +156,36 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
     if (slot.kind == DockRowSlot::Kind::profileButton) {
         if (!services_.profiles || !services_.defaults) return nullptr;
         const DockSettings& s = evaluation_.settings;
-        DockProfileButton::Fields fields{.iconId = slot.id,
-                                         .activeProfileId = evaluation_.activeProfileId,
-                                         .iconSize = plan.iconSize,
-                                         .dockPosition = plan.edge,
-                                         .cardRadius = plan.cardRadius,
-                                         .compactProfileButton = s.compactProfileButton,
-                                         .profileButtonMode = s.profileButtonMode,
-                                         .showProfileButtonIndicator = s.showProfileButtonIndicator,
-                                         .updateAvailable = services_.updateAvailable};
+        const QPointer<DockNavController> nav = evaluation_.navController;
+        DockProfileButton::Fields fields{
+            .iconId = slot.id,
+            .activeProfileId = evaluation_.activeProfileId,
+            .iconSize = plan.iconSize,
+            .dockPosition = plan.edge,
+            .cardRadius = plan.cardRadius,
+            .compactProfileButton = s.compactProfileButton,
+            .profileButtonMode = s.profileButtonMode,
+            .showProfileButtonIndicator = s.showProfileButtonIndicator,
+            .updateAvailable = services_.updateAvailable,
+            .dockControlsCardBackground = services_.defaults->get(SettingsKeys::dockControlsCardBackground()),
+            .cardBackgroundOpacity = s.cardBackgroundOpacity,
+            .profileButtonIconStyling = s.profileButtonIconStyling,
+            .customIconScales = s.customIconScales,
+            .cycleGeneration = nav ? nav->profileCycleGeneration() : 0};
         const std::function<void()> haptic = services_.environment.gestureHaptic;
         auto* button = new DockProfileButton(
             fields, DockProfileSelection(*services_.profiles, *services_.defaults, services_.display, haptic),
-            services_.profilePanel, parent);
+            services_.drawer ? services_.drawer() : std::nullopt, services_.profileDisplay, parent);
         button->setProperty(kBuiltFor, builtFor(plan));
         button->setScrollRouter(evaluation_.scrollRouter);
+        button->setFrameRegistry(services_.frameRegistry);
+        if (services_.environment.suppression) button->setHoverSuppression(*services_.environment.suppression);
+        if (evaluation_.magnificationCoordinator)
+            button->setMagnificationState(&evaluation_.magnificationCoordinator->state());
+        // The keyboard's cycle-profile shortcut advances the button.
+        if (nav)
+            QObject::connect(nav, &DockNavController::profileCycleGenerationChanged, button,
+                             [button, nav] { if (nav) button->setCycleGeneration(nav->profileCycleGeneration()); });
         return button;
     }
     const auto* state = slot.model ? std::get_if<DockAppState>(&slot.model->value()) : nullptr;
@@ -241,7 +260,10 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
     }
     // Stand-ins and the profile button are drawn for one size and edge.
     if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_.handoff)) return false;
-    if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);
+    if (auto* button = qobject_cast<DockProfileButton*>(tile))
+        button->setItems(button->selection().profileItems());
+    else
+        dim(tile, slot.opacity);
     if (container && icon) container->setConfig(magnification(icon->inputs(), slot));
     return true;
 }

@@ -41,7 +41,9 @@ public:
         DockProfileManager* profiles = nullptr;
         Defaults* defaults = nullptr;
         DisplayKey display;
-        DockProfileButton::Panel profilePanel;
+        // The profile button's drawer and its display (only the dock under the pointer cycles).
+        std::function<std::optional<ControlPanelDrawerPresenter>()> drawer;
+        PagedDockControl::Display profileDisplay;
         bool updateAvailable = false;
     };
     // Read anew on every evaluation of the row.

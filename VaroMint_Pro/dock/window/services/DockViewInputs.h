@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/model/DockConfiguration.h"
+#include "VaroMint_Pro/dock/window/services/ControlPanelDrawerFactory.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
 #include "Platform/screens/Screen.h"
@@ -48,6 +49,8 @@ struct DockViewInputs {
     DockFrameStore* dockFrameStore = nullptr;
     DockFrameRegistry* frameRegistry = nullptr;  // the dock window's
     PanelCoordinator* panelCoordinator = nullptr;
+    // The control panel's drawer; none shows the drawer's frame with the display's profiles.
+    ControlPanelDrawerFactory controlPanelDrawer;
     double availableRowLength = 0;
     // The icon row's rectangle in window coordinates.
     std::function<void(const QRectF&)> onIconsFrameChange;
