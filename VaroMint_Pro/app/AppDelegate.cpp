@@ -1,5 +1,9 @@
 #include "VaroMint_Pro/app/AppDelegate.h"
 
+#include "VaroMint_Pro/dock/interaction/WindowCycler.h"
+
+#include "VaroMint_Pro/dock/interaction/PinchGestureTap.h"
+
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/app/DisplayKeyMigration.h"
@@ -11,6 +15,7 @@
 #include "VaroMint_Pro/dock/window/NativeDockTasks.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
+#include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -218,6 +223,16 @@ void AppDelegate::startDock() {
     // The previews of the Dock's items show while the dock runs.
     container_->dockPreviews->start();
     if (windowsManager_) return;
+    quellarix::Quellarix& facade = quellarix::Quellarix::shared();
+    if (!windowCycler_) {
+        windowCycler_ = std::make_shared<WindowCycler>(
+            platform_.executor().main(), facade,
+            WindowCycler::Services{.centreMouse = [service = std::weak_ptr(container_->varoMintService)](
+                                                      const quellarix::CapturedWindow& window) {
+                if (const auto s = service.lock()) s->centerMouseInFocusedWindow(window);
+            }});
+    }
+    if (!pinchTap_) pinchTap_ = std::make_unique<PinchGestureTap>(platform_);
     windowsManager_ = std::make_shared<ScreenCoordinator>(
         platform_, Defaults::standard(),
         ScreenCoordinator::Services{.previews = *container_->varoMintService,
@@ -225,10 +240,15 @@ void AppDelegate::startDock() {
                                     .mediaService = container_->mediaService,
                                     .audioService = container_->audioService,
                                     .keyboardInputRouter = container_->keyboardInputRouter.get(),
-                                    .dockViewFactory = [this](QWidget* parent) -> DockView* {
-                                        return new DockRootView(quellarix::Quellarix::shared(), platform_, parent);
+                                    .dockViewFactory = [this, &facade](QWidget* parent) -> DockView* {
+                                        DockRootView::ProgramUnits units{
+                                            .windowCycler = windowCycler_,
+                                            .pinchMonitor = &pinchTap_->monitor(),
+                                            .activeWindowHider =
+                                                windowsManager_ ? &windowsManager_->activeWindowHider() : nullptr};
+                                        return new DockRootView(facade, platform_, std::move(units), parent);
                                     },
-                                    .facade = &quellarix::Quellarix::shared()});
+                                    .facade = &facade});
     if (updateDriver_)
         updateDriver_->setResetDockExpansion([weak = std::weak_ptr<ScreenCoordinator>(windowsManager_)] {
             if (const auto coordinator = weak.lock()) coordinator->resetExpansionControllers();

@@ -25,7 +25,9 @@ class DockUpdateDriver;
 class IconAppearanceMonitor;
 class MenuHandler;
 class NativeDockTasks;
+class PinchGestureTap;
 class ScreenCoordinator;
+class WindowCycler;
 
 // The application delegate: the launch sequence, the one-time start of the services (at once,
 // or once onboarding is done), the dock's start and stop, the updater, the status-bar item,
@@ -102,6 +104,10 @@ private:
     const LaunchOptions options_;
     // Declared in the order the delegate holds them.
     std::shared_ptr<ScreenCoordinator> windowsManager_;  // while the dock runs
+    // Shared by every display's dock, made at the first start: one memory of cycled windows and
+    // one trackpad pinch monitor.
+    std::shared_ptr<WindowCycler> windowCycler_;
+    std::unique_ptr<PinchGestureTap> pinchTap_;
     std::shared_ptr<platform::StatusItem> statusBarItem_;
     std::unique_ptr<MenuHandler> menuHandler_;
     std::unique_ptr<DockUpdateDriver> updateDriver_;  // outlives the updater that calls it

@@ -154,6 +154,7 @@ void ScreenCoordinator::wireKeyboardNavigation() {
 DockNavController& ScreenCoordinator::dockNavController() const { return shared_->dockNavController; }
 DockIntellihideMonitor& ScreenCoordinator::intellihideMonitor() const { return shared_->intellihideMonitor; }
 DockPresenceMonitor& ScreenCoordinator::presenceMonitor() const { return shared_->presenceMonitor; }
+ActiveWindowHider& ScreenCoordinator::activeWindowHider() const { return shared_->activeWindowHider; }
 TrashStatusMonitor& ScreenCoordinator::trashMonitor() const { return shared_->trashMonitor; }
 
 DockWindowContent ScreenCoordinator::makeContainer(const DockWindowContext& context) {

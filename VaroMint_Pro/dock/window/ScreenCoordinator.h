@@ -32,6 +32,7 @@ class WindowOverlaySpace;
 
 namespace varomint {
 
+class ActiveWindowHider;
 class AudioDeviceServiceProtocol;
 class Defaults;
 class DockExpansionController;
@@ -111,6 +112,8 @@ public:
     DockNavController& dockNavController() const;
     DockIntellihideMonitor& intellihideMonitor() const;
     DockPresenceMonitor& presenceMonitor() const;
+    // Hides the frontmost window for its shortcut; what it hid comes back when the dock stops.
+    ActiveWindowHider& activeWindowHider() const;
     TrashStatusMonitor& trashMonitor() const;
 
 signals:

@@ -66,13 +66,20 @@ MagnificationPauseReason dragReorder() { return MagnificationPauseReason::of(Mag
 }  // namespace
 
 DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, QWidget* parent)
+    : DockRootView(facade, platform, ProgramUnits{}, parent) {}
+
+DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, ProgramUnits units,
+                           QWidget* parent)
     : DockView(parent), facade_(facade), platform_(platform),
-      cycler_(std::make_shared<WindowCycler>(
-          platform.executor().main(), facade,
-          WindowCycler::Services{.centreMouse = [this](const quellarix::CapturedWindow& window) {
-              // The cycler goes with the view, so the view is there when it calls.
-              if (inputs_.varoMintService) inputs_.varoMintService->centerMouseInFocusedWindow(window);
-          }})) {
+      cycler_(units.windowCycler ? units.windowCycler
+                                 : std::make_shared<WindowCycler>(
+                                       platform.executor().main(), facade,
+                                       WindowCycler::Services{.centreMouse = [this](const quellarix::CapturedWindow& window) {
+                                           // This cycler goes with the view, so the view is there when it calls.
+                                           if (inputs_.varoMintService)
+                                               inputs_.varoMintService->centerMouseInFocusedWindow(window);
+                                       }})),
+      units_(std::move(units)) {
     DockProfileManager& profiles = DockProfileManager::shared();
     sources_ = std::make_unique<FacadeDockIconSources>(facade_, platform_, profiles);
     slotRegistry_ = std::make_unique<CoordinatorSlotRegistry>();
@@ -248,6 +255,8 @@ AppTileUnits::Services DockRootView::appTileServices() const {
             .scrollRouter = inputs_.scrollRouter,
             .expansionController = inputs_.expansionController,
             .selection = inputs_.dockSelectionState,
+            .activeWindowHider = units_.activeWindowHider,
+            .pinchMonitor = units_.pinchMonitor,
             .cycler = cycler_,
             .performer = gestureActions_.get(),
             .gestureHaptic = tiles_ ? tiles_->environment().gestureHaptic : std::function<void()>(),

@@ -40,6 +40,8 @@ class MagnificationCoordinator;
 class OrphanedWindowsObserver;
 class TrackedAppsObserver;
 class UngroupedWindowsObserver;
+class ActiveWindowHider;
+class PinchGestureMonitor;
 class WindowCycler;
 
 // The content of one display's dock: its four icon lists, kept current from the facade, the
@@ -50,6 +52,17 @@ class DockRootView : public DockView {
     Q_OBJECT
 
 public:
+    // What every display's dock shares: clicks cycle windows by one memory, one pinch monitor
+    // watches the trackpad, and one hider keeps the windows its shortcut stashed.
+    struct ProgramUnits {
+        std::shared_ptr<WindowCycler> windowCycler;
+        PinchGestureMonitor* pinchMonitor = nullptr;
+        QPointer<ActiveWindowHider> activeWindowHider;
+    };
+
+    // Without a shared window cycler the view keeps one of its own.
+    DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, ProgramUnits units,
+                 QWidget* parent = nullptr);
     DockRootView(quellarix::Quellarix& facade, platform::Platform& platform, QWidget* parent = nullptr);
     ~DockRootView() override;
 
@@ -116,6 +129,7 @@ private:
     platform::Platform& platform_;
     // Shared by the application tiles, which hold it weakly.
     std::shared_ptr<WindowCycler> cycler_;
+    ProgramUnits units_;
     DockViewInputs inputs_;
     bool hasInputs_ = false;
     bool appeared_ = false;
