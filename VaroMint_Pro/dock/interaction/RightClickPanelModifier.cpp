@@ -7,9 +7,7 @@
 
 namespace varomint {
 
-namespace {
-
-PanelAnchorPosition anchorFor(DockPosition position) {
+PanelAnchorPosition RightClickPanelModifier::anchorFor(DockPosition position) {
     switch (position) {
         case DockPosition::bottom: return PanelAnchorPosition::bottom;
         case DockPosition::top: return PanelAnchorPosition::top;
@@ -18,8 +16,6 @@ PanelAnchorPosition anchorFor(DockPosition position) {
     }
     return PanelAnchorPosition::bottom;
 }
-
-}  // namespace
 
 RightClickPanelModifier::RightClickPanelModifier(Fields fields, PanelCoordinator& panels,
                                                  const DockFrameRegistry* frameRegistry,

@@ -2,6 +2,7 @@
 
 #include "Platform/screens/Screen.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/panels/PanelAnchorPosition.h"
 
 #include <QPointer>
 #include <QString>
@@ -39,6 +40,8 @@ public:
                             std::optional<platform::Screen> panelScreen);
 
     static QString panelId(const QString& anchorId) { return anchorId + QStringLiteral("-actions"); }
+    // Where a panel of a tile on the dock's `position` edge stands.
+    static PanelAnchorPosition anchorFor(DockPosition position);
 
     void setHovered(bool hovered) { *hovered_ = hovered; }
     void presentPanel();

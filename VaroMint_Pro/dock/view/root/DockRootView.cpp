@@ -189,7 +189,12 @@ void DockRootView::createRow() {
         },
         .profiles = &DockProfileManager::shared(),
         .defaults = &Defaults::standard(),
-        .display = DisplayKey(inputs_.screenIdentifier)});
+        .display = DisplayKey(inputs_.screenIdentifier),
+        .groupPanels = {.panels = inputs_.panelCoordinator,
+                        .screen = inputs_.screen,
+                        .expansionController = inputs_.expansionController,
+                        .performer = gestureActions_.get(),
+                        .actions = actions}});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,

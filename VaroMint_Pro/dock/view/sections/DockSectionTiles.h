@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/AppStateIconUnits.h"
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
+#include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/lists/HandoffActivity.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
@@ -21,8 +22,11 @@ class Quellarix;
 namespace varomint {
 
 class Defaults;
+class DockExpansionController;
 class DockFrameRegistry;
 class DockProfileManager;
+class IconGestureActionPerformer;
+class PanelCoordinator;
 
 // The tiles of the dock view's sections by kind: application tiles for pinned and running
 // applications, the profile button, and plain dock tiles showing their item's icon for the
@@ -43,6 +47,15 @@ public:
         DisplayKey display;
         DockProfileButton::Panel profilePanel;
         bool updateAvailable = false;
+        // Where an app group's fan-out and actions panel open.
+        struct GroupPanels {
+            PanelCoordinator* panels = nullptr;
+            std::optional<platform::Screen> screen;
+            QPointer<DockExpansionController> expansionController;
+            IconGestureActionPerformer* performer = nullptr;
+            std::optional<AppTileActionsPanel::Services> actions;
+        };
+        GroupPanels groupPanels;
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {
@@ -69,6 +82,8 @@ private:
     std::optional<AppStateIconFields> appFields(const DockAppState& state, const DockRowSlot& slot,
                                                 const DockRowPlan& plan) const;
     QWidget* standIn(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
+    QWidget* groupTile(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot, const DockRowPlan& plan,
+                       QWidget* parent) const;
     qsizetype keyboardIndex(const QString& id) const;
     void decorate(QWidget* tile, const QString& iconId, const DockRowSlot& slot, const DockRowPlan& plan) const;
 
