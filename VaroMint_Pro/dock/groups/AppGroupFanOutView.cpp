@@ -43,6 +43,7 @@ AppGroupFanOutView::AppGroupFanOutView(Fields fields, Services services, QWidget
     connect(hoverState_, &DockHoverStatusState::itemIDChanged, this, &AppGroupFanOutView::updateTitle);
     connect(&services_.facade, &quellarix::Quellarix::frontmostApplicationChanged, this, &AppGroupFanOutView::updateTitle);
     connect(&services_.facade, &quellarix::Quellarix::trackedApplicationsChanged, this, &AppGroupFanOutView::rebuild);
+    connect(&services_.profiles, &DockProfileManager::customIconVersionChanged, this, &AppGroupFanOutView::updateTitle);
     rebuild();
 }
 
@@ -220,11 +221,19 @@ void AppGroupFanOutView::updateTitle() {
     const AppGroupHoverTitle title{fields_.groupItem.displayName(), shown_};
     const std::optional<DockItem> shown =
         title.shownMember(hoverState_->itemID(), focusedMember(shown_, services_.facade.trackedApplications()));
-    QList<QColor> colors;
-    if (shown && services_.profiles.hasHighlightedAppGradient(fields_.groupItem.id(), fields_.profileId))
-        colors = dominantColors(
-            DockItemIconPresentation::forItem(*shown, DockItemIconMetrics::current()).content.toImage(), 4);
-    title_->setContent(title.content(shown, colors));
+    title_->setContent(title.content(shown, shown ? valueColors(*shown) : QList<QColor>{}));
+}
+
+QList<QColor> AppGroupFanOutView::valueColors(const DockItem& member) {
+    if (!services_.profiles.hasHighlightedAppGradient(fields_.groupItem.id(), fields_.profileId)) return {};
+    const qint64 version = services_.profiles.customIconVersion();
+    if (colorCache_.customIconVersion != version) colorCache_ = {version, {}};
+    const auto cached = colorCache_.colors.constFind(member.id());
+    if (cached != colorCache_.colors.cend()) return cached.value();
+    const QList<QColor> colors = dominantColors(
+        DockItemIconPresentation::forItem(member, DockItemIconMetrics::current()).content.toImage(), 4);
+    colorCache_.colors.insert(member.id(), colors);
+    return colors;
 }
 
 }  // namespace varomint

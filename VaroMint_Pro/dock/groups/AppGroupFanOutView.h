@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/groups/AppGroupMemberDockIconCell.h"
 #include "VaroMint_Pro/dock/model/DockConfiguration.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -85,6 +86,8 @@ private:
     void rebuild();
     QWidget* memberCell(const DockItem& member, const QList<platform::RunningApplicationRef>& apps, QWidget* parent);
     void updateTitle();
+    // The member's dominant icon colours, worked out once per member and custom icon version.
+    QList<QColor> valueColors(const DockItem& member);
 
     Fields fields_;
     Services services_;
@@ -94,6 +97,10 @@ private:
     DockHoverStatusLabel* title_ = nullptr;
     QWidget* content_ = nullptr;
     QList<QWidget*> cells_;
+    struct ColorCache {
+        qint64 customIconVersion = -1;
+        QHash<QString, QList<QColor>> colors;
+    } colorCache_;
 };
 
 }  // namespace varomint

@@ -199,6 +199,9 @@ void DockRootView::createRow() {
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,
             &DockRootView::pinnedDragChanged);
+    // The group a drag would drop into shows it.
+    connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::pendingGroupDropTargetIDChanged, this,
+            &DockRootView::rebuildRow);
     editTiles_ = std::make_unique<ProfileEditTileFactory>(*tiles_, *editor_);
     row_ = new DockRowView(*editTiles_,
                            {.expansionController = inputs_.expansionController,
@@ -401,7 +404,8 @@ void DockRootView::rebuildRow() {
          .scrollRouter = inputs_.scrollRouter,
          .activeProfileId = now.profileId,
          .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); },
-         .handoff = store_->lists().handoff});
+         .handoff = store_->lists().handoff,
+         .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID()});
     if (rowMagnification_)
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
                                        .dockStyle = inputs_.settings.dockStyle,

@@ -186,6 +186,7 @@ QWidget* DockSectionTiles::groupTile(const DockIconModel::AppGroupTile& group, c
         .iconSpacing = s.iconSpacing,
         .dockSelectionState = evaluation_.selectionState,
         .profileId = profileId,
+        .isPendingGroupDrop = evaluation_.pendingGroupDropTargetID == group.item.id(),
         .enableNotificationBadges = s.enableNotificationBadges,
         .middleClickAction = s.middleClickAction,
         .showsTooltip = s.enableTooltips,
@@ -319,6 +320,7 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         fields.runtime = group->runtime;
         fields.pinnedIndex = slot.pinnedIndex ? std::optional<int>(int(*slot.pinnedIndex)) : std::nullopt;
         fields.dockSelectionState = evaluation_.selectionState;
+        fields.isPendingGroupDrop = evaluation_.pendingGroupDropTargetID == group->item.id();
         groupIcon->setFields(std::move(fields));
     }
     if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);

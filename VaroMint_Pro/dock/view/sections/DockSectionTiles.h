@@ -68,6 +68,8 @@ public:
         QString activeProfileId;
         std::function<qsizetype(const QString& id)> keyboardIndex;  // 0 for an id it lacks
         std::optional<HandoffActivity> handoff;
+        // The group an in-dock drag would drop into.
+        std::optional<QString> pendingGroupDropTargetID;
     };
 
     explicit DockSectionTiles(Services services);
