@@ -123,6 +123,8 @@ AppGroupIcon::~AppGroupIcon() = default;
 
 void AppGroupIcon::setFields(Fields fields) {
     fields_ = std::move(fields);
+    // An open fan-out shows the members as they are now.
+    if (fanOut_) fanOut_->setItems(displayOrder(fields_));
     // The readers follow the members' badges and processes of this value.
     delete readers_;
     readers_ = new QObject(this);
@@ -194,7 +196,7 @@ std::unique_ptr<QWidget> AppGroupIcon::makeFanOutView() {
                                  .cardBackgroundOpacity = fields_.cardBackgroundOpacity,
                                  .middleClickAction = fields_.middleClickAction,
                                  .onDismiss = [panels] { if (panels) panels->hide(true); }};
-    return std::make_unique<AppGroupFanOutView>(
+    auto view = std::make_unique<AppGroupFanOutView>(
         std::move(f), AppGroupFanOutView::Services{.facade = services_.facade,
                                                    .main = services_.main,
                                                    .profiles = services_.profiles,
@@ -204,6 +206,8 @@ std::unique_ptr<QWidget> AppGroupIcon::makeFanOutView() {
                                                    .actions = services_.actions,
                                                    .cellSize = services_.defaults.get(SettingsKeys::fanOutIconSize()),
                                                    .panelSpacing = services_.defaults.get(SettingsKeys::panelSpacing())});
+    fanOut_ = view.get();
+    return view;
 }
 
 void AppGroupIcon::showFanOut() {

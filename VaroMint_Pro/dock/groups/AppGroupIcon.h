@@ -123,6 +123,7 @@ private:
     bool hasFocusedMember_ = false;
     std::shared_ptr<bool> hovered_ = std::make_shared<bool>(false);
     QObject* readers_ = nullptr;
+    QPointer<AppGroupFanOutView> fanOut_;  // the one shown last, while it lives
 };
 
 }  // namespace varomint
