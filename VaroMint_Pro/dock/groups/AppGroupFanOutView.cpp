@@ -7,17 +7,13 @@
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
-#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
-#include "VaroMint_Pro/ui/ColorScheme.h"
-#include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/DominantColors.h"
 #include "VaroMint_Pro/ui/HapticFeedback.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -143,14 +139,6 @@ QWidget* AppGroupFanOutView::memberCell(const DockItem& member, const QList<plat
     f.dockPosition = fields_.dockPosition;
     f.indicatorStyle = fields_.indicatorStyle;
     f.onTap = [self, member] { if (self) self->openMember(member); };
-    const DockItemIconPresentation presentation = DockItemIconPresentation::forItem(member, DockItemIconMetrics::current());
-    auto icon = [presentation](QPainter& painter, const QRectF& rect, double) {
-        painter.save();
-        painter.translate(rect.topLeft());
-        DockItemIcon::paint(painter, presentation, rect.width(), DockItemIcon::CustomIconRenderMode::dockSlot,
-                            secondaryColor(systemColorScheme()));
-        painter.restore();
-    };
     DockIconInputs inputs = UtilityDockIcon::inputs(std::move(f));
     if (services_.panels)
         inputs.onRightClick = [self, member, panels = QPointer(services_.panels)] {
@@ -166,7 +154,8 @@ QWidget* AppGroupFanOutView::memberCell(const DockItem& member, const QList<plat
         };
     auto* cell = new QWidget(parent);
     cell->setFixedSize(QSizeF(s, s).toSize());
-    auto* tile = new DockIcon(std::move(inputs), std::move(icon), {}, services_.environment, cell);
+    auto* tile = new DockIcon(std::move(inputs), AppGroupMemberDockIconCell::memberIcon(member), {},
+                              services_.environment, cell);
     tile->setGeometry(AppGroupMemberDockIconCell::iconFrame(QSizeF(s, s), tile->sizeHint(), fields_.dockPosition).toRect());
     return cell;
 }

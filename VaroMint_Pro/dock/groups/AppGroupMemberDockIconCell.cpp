@@ -30,16 +30,8 @@ QString localized(const char* text, const char* comment) {
 AppGroupMemberDockIconCell::AppGroupMemberDockIconCell(Fields fields, Services services, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)), services_(std::move(services)) {
     launchGate_ = new OptimisticLaunchGate(services_.main, this);
-    const DockItemIconPresentation presentation =
-        DockItemIconPresentation::forItem(fields_.item, DockItemIconMetrics::current());
-    auto icon = [presentation](QPainter& painter, const QRectF& rect, double) {
-        painter.save();
-        painter.translate(rect.topLeft());
-        DockItemIcon::paint(painter, presentation, rect.width(), DockItemIcon::CustomIconRenderMode::dockSlot,
-                            secondaryColor(systemColorScheme()));
-        painter.restore();
-    };
-    icon_ = new DockIcon(inputs(fields_, cellState(), windows_), std::move(icon), {}, services_.environment, this);
+    icon_ = new DockIcon(inputs(fields_, cellState(), windows_), memberIcon(fields_.item), {}, services_.environment,
+                         this);
     // A launch the system reports, or the application running, ends the optimistic launch.
     new FrontmostAppReader(services_.facade, fields_.state.key,
                            fields_.state.pid ? QSet<qint32>{*fields_.state.pid} : QSet<qint32>{},
@@ -131,6 +123,17 @@ QRectF AppGroupMemberDockIconCell::iconFrame(const QSizeF& cell, const QSizeF& i
         case DockPosition::right: return {QPointF(0, centredY), icon};
     }
     return {QPointF(centredX, centredY), icon};
+}
+
+DockIcon::Icon AppGroupMemberDockIconCell::memberIcon(const DockItem& member) {
+    const DockItemIconPresentation presentation = DockItemIconPresentation::forItem(member, DockItemIconMetrics::current());
+    return [presentation](QPainter& painter, const QRectF& rect, double) {
+        painter.save();
+        painter.translate(rect.topLeft());
+        DockItemIcon::paint(painter, presentation, rect.width(), DockItemIcon::CustomIconRenderMode::dockSlot,
+                            secondaryColor(systemColorScheme()));
+        painter.restore();
+    };
 }
 
 QList<AppIconContextAction> AppGroupMemberDockIconCell::extraActions(const Fields& fields) {

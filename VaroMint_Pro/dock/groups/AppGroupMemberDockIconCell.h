@@ -89,6 +89,8 @@ public:
                                  const WindowStateSnapshot& windows);
     // The icon stands on the side of the cell away from the dock's edge.
     static QRectF iconFrame(const QSizeF& cell, const QSizeF& icon, DockPosition position);
+    // The member's icon as the dock draws it.
+    static DockIcon::Icon memberIcon(const DockItem& member);
     // The one extra entry of the member's actions panel, when removal is allowed.
     static QList<AppIconContextAction> extraActions(const Fields& fields);
 
