@@ -25,6 +25,7 @@ platform::sim::Scenario deskScenario() {
 }
 
 constexpr qint32 kSafari = 523;
+constexpr qint32 kTextEdit = 655;
 
 class AppSenseProgramTest : public AppShellTest {
 protected:
@@ -63,6 +64,34 @@ TEST_F(AppSenseProgramTest, ALinkedApplicationInFrontSwitchesEveryAttachedDispla
         EXPECT_EQ(profiles.profileForDisplay(display, get(K::displayProfileMapping())).id, "web")
             << display.stableIdentifier.toStdString();
     EXPECT_TRUE(app.appSenseController()->switcher()->isProfileActiveEverywhere(QStringLiteral("web")));
+
+    sim.platform().application().terminate();
+}
+
+// A settings import drops the switch record with its pending return: the profile store reaches
+// the program's controller.
+TEST_F(AppSenseProgramTest, ASettingsImportDropsAPendingReturn) {
+    set(K::hasCompletedOnboarding(), true);
+    set(K::enableAppSense(), true);
+    set(K::enableAppSenseReturn(), true);
+    varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+    profiles.setProfiles({profile("home"), profile("web", {QStringLiteral("com.apple.Safari")})});
+    profiles.setActiveProfile(QStringLiteral("home"));
+    varomint::AppDelegate& app = launch();
+    sim.exec().advance(3s);
+    sim.exec().runUntilIdle();
+    ASSERT_TRUE(sim.desktop().activateApplication(kSafari));
+    sim.exec().runUntilIdle();
+    ASSERT_TRUE(sim.desktop().activateApplication(kTextEdit));  // linked to nothing
+    sim.exec().runUntilIdle();
+    const varomint::AppSenseSwitcher& switcher = *app.appSenseController()->switcher();
+    ASSERT_TRUE(switcher.returnPending());
+
+    profiles.importHooks().resetAppSenseSession();
+    EXPECT_FALSE(switcher.session().has_value());
+    sim.exec().advance(5s);
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(profiles.activeProfileId(), "web") << "no return after the import";
 
     sim.platform().application().terminate();
 }
