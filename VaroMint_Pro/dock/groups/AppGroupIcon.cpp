@@ -25,6 +25,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace varomint {
 
 QString AppGroupIcon::tileID(const DockItem& group, std::optional<int> pinnedIndex) {
@@ -112,7 +114,11 @@ DockIcon* AppGroupIcon::create(Fields fields, Services services, QWidget* parent
 }
 
 AppGroupIcon::AppGroupIcon(Fields fields, Services services, DockIcon& tile)
-    : QObject(&tile), fields_(std::move(fields)), services_(std::move(services)), tile_(tile) {
+    : QObject(&tile),
+      fields_(std::move(fields)),
+      services_(std::move(services)),
+      tile_(tile),
+      overlay_(fields_.isPendingGroupDrop ? 1 : 0, [this](double) { tile_.update(); }) {
     tile_.installEventFilter(this);
     if (fields_.dockSelectionState)
         connect(fields_.dockSelectionState, &DockSelectionState::selectionChanged, this, &AppGroupIcon::refresh);
@@ -122,6 +128,8 @@ AppGroupIcon::AppGroupIcon(Fields fields, Services services, DockIcon& tile)
 AppGroupIcon::~AppGroupIcon() = default;
 
 void AppGroupIcon::setFields(Fields fields) {
+    if (fields.isPendingGroupDrop != fields_.isPendingGroupDrop)
+        overlay_.spring(fields.isPendingGroupDrop ? 1 : 0, kOverlaySpring);
     fields_ = std::move(fields);
     // An open fan-out shows the members as they are now.
     if (fanOut_) fanOut_->setItems(displayOrder(fields_));
@@ -267,9 +275,17 @@ void AppGroupIcon::showActions() {
 }
 
 void AppGroupIcon::paintOverlay(QPainter& painter, const QRectF& core) const {
-    if (!fields_.isPendingGroupDrop) return;
+    const double progress = overlay_.value();
+    if (progress <= 0) return;
+    painter.save();
+    painter.setOpacity(painter.opacity() * std::min(progress, 1.0));
+    const double scale = kOverlayStartScale + (1 - kOverlayStartScale) * progress;
+    painter.translate(core.center());
+    painter.scale(scale, scale);
+    painter.translate(-core.center());
     AppGroupPendingDropOverlay::paint(painter, core, fields_.iconSize, fields_.cardCornerRadiusExtra,
                                       resolvedAccentColor());
+    painter.restore();
 }
 
 bool AppGroupIcon::eventFilter(QObject* watched, QEvent* event) {

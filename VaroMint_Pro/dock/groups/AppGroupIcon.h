@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/icons/GroupBadgeSnapshot.h"
 #include "VaroMint_Pro/dock/model/AppGroupRuntime.h"
 #include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
+#include "VaroMint_Pro/ui/AnimatedValue.h"
 
 #include "Platform/screens/Screen.h"
 
@@ -30,6 +31,9 @@ class AppGroupIcon : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr SpringCurve kOverlaySpring{0.14, 0.85};
+    static constexpr double kOverlayStartScale = 0.92;
+
     struct Fields {
         DockItem item;          // the group
         QList<DockItem> items;  // members in stored order
@@ -97,6 +101,7 @@ public:
     ~AppGroupIcon() override;
 
     const Fields& fields() const { return fields_; }
+    double overlayProgress() const { return overlay_.value(); }
     QString tileID() const { return tileID(fields_.item, fields_.pinnedIndex); }
     // A new value of the same group; the tile's state carries over.
     void setFields(Fields fields);
@@ -124,6 +129,8 @@ private:
     std::shared_ptr<bool> hovered_ = std::make_shared<bool>(false);
     QObject* readers_ = nullptr;
     QPointer<AppGroupFanOutView> fanOut_;  // the one shown last, while it lives
+    // 0 to 1 as the drop overlay enters; it leaves the same way.
+    AnimatedValue overlay_;
 };
 
 }  // namespace varomint

@@ -127,6 +127,27 @@ TEST_F(AppGroupWidgetsTest, TheTileNamesItselfByGroupAndSlotAndDrawsOnItsCardUnl
     EXPECT_EQ(order[1].id(), f.items[0].id());
 }
 
+TEST_F(AppGroupWidgetsTest, TheDropOverlayEntersOnASpringAndLeavesTheSameWay) {
+    std::unique_ptr<varomint::DockIcon> tile(AppGroupIcon::create(
+        {.item = group(members), .items = members},
+        {Quellarix::shared(), sim.exec().main(), profiles, varomint::Defaults::standard(), {}}));
+    auto* icon = tile->findChild<AppGroupIcon*>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->overlayProgress(), 0);
+    AppGroupIcon::Fields f = icon->fields();
+    f.isPendingGroupDrop = true;
+    icon->setFields(f);
+    sim.exec().advance(50ms);
+    EXPECT_GT(icon->overlayProgress(), 0);
+    EXPECT_LT(icon->overlayProgress(), 1);
+    sim.exec().advance(1s);
+    EXPECT_NEAR(icon->overlayProgress(), 1, 1e-3);
+    f.isPendingGroupDrop = false;
+    icon->setFields(f);
+    sim.exec().advance(1s);
+    EXPECT_NEAR(icon->overlayProgress(), 0, 1e-3);
+}
+
 TEST_F(AppGroupWidgetsTest, TheFanOutIsOneRowUpToEightMembersThenSquareAndScrollsBeyondSixRows) {
     struct Case {
         int members, columns;
