@@ -217,6 +217,26 @@ TEST_F(AppGroupWidgetsTest, AMemberThatIsNotRunningShowsLaunchingAtOnceOnAClick)
     EXPECT_TRUE(AppGroupMemberDockIconCell::extraActions(f).isEmpty());
 }
 
+// The member's actions panel carries "Remove from Group" in a section of its own, and the row
+// runs the fan-out's removal.
+TEST_F(AppGroupWidgetsTest, TheMembersActionsPanelCarriesRemoveFromGroup) {
+    int removed = 0;
+    varomint::AppTileActionsPanel::Services services;
+    services.extraActions = AppGroupMemberDockIconCell::extraActions(
+        {.item = members[0], .onRemoveFromGroup = [&removed] { ++removed; }});
+    const varomint::DockAppState state{.id = QStringLiteral("S"), .key = QStringLiteral("com.x")};
+    const auto sections = varomint::AppActionsPanelRows::of(varomint::AppTileActionsPanel::inputsFor(state, services));
+    std::optional<varomint::AppActionsPanelRows::Entry> remove;
+    for (const auto& section : sections)
+        for (const auto& entry : section.entries)
+            if (entry.row == varomint::AppActionsPanelRows::Row::extra) remove = entry;
+    ASSERT_TRUE(remove.has_value());
+    EXPECT_EQ(remove->title, "Remove from Group");
+    EXPECT_TRUE(remove->isDestructive);
+    EXPECT_TRUE(varomint::AppTileActionsPanel::perform(*remove, state, services));
+    EXPECT_EQ(removed, 1);
+}
+
 TEST(AppGroupMemberCellTest, TheIconStandsOnTheSideAwayFromTheDocksEdge) {
     const QSizeF cell(60, 60), icon(40, 40);
     EXPECT_EQ(AppGroupMemberDockIconCell::iconFrame(cell, icon, DockPosition::bottom).topLeft(), QPointF(10, 0));
