@@ -6,6 +6,9 @@
 
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/appsense/AppSenseController.h"
+#include "VaroMint_Pro/dock/icons/AppSenseModifier.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/app/DisplayKeyMigration.h"
 #include "VaroMint_Pro/app/DockUpdateDriver.h"
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"
@@ -34,6 +37,7 @@
 #include "Platform/app/Constants.h"
 #include "Platform/app/SingleInstance.h"
 #include "Platform/bundle/Bundles.h"
+#include "Platform/exec/Executor.h"
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/process/Constants.h"
 #include "Platform/process/ProcessInfo.h"
@@ -199,6 +203,7 @@ void AppDelegate::initializeApp() {
     container_->varoMintService->startTracking();
     container_->windowSwitcherController->start();
     container_->glanceController->start();
+    startAppSense();
 
     switch (defaults.get(SettingsKeys::appColorScheme())) {
     case AppColorSchemeOverride::system:
@@ -219,6 +224,23 @@ void AppDelegate::initializeApp() {
     backupScheduler_->start();
 }
 
+void AppDelegate::startAppSense() {
+    DockProfileManager& profiles = DockProfileManager::shared();
+    Defaults& defaults = Defaults::standard();
+    appSense_ = std::make_shared<AppSenseController>(
+        AppSenseSettings::current(defaults),
+        AppSenseSwitcher::Environment{.profiles = profiles,
+                                      .defaults = defaults,
+                                      .facade = quellarix::Quellarix::shared(),
+                                      .main = platform_.executor().main(),
+                                      .attachedDisplays = [&profiles] { return profiles.attachedDisplays(); },
+                                      .settings = {}});
+    // A settings import drops the switch record with its pending return.
+    profiles.setAppSenseSessionReset([weak = std::weak_ptr<AppSenseController>(appSense_)] {
+        if (const auto controller = weak.lock()) controller->resetSession();
+    });
+}
+
 void AppDelegate::startDock() {
     // The previews of the Dock's items show while the dock runs.
     container_->dockPreviews->start();
@@ -233,6 +255,10 @@ void AppDelegate::startDock() {
             }});
     }
     if (!pinchTap_) pinchTap_ = std::make_unique<PinchGestureTap>(platform_);
+    // The dock's windows share one watch of the frontmost application.
+    if (appSense_)
+        appSenseModifier_ = std::make_unique<AppSenseModifier>(quellarix::Quellarix::shared(), *appSense_,
+                                                               Defaults::standard(), platform_.executor().main());
     windowsManager_ = std::make_shared<ScreenCoordinator>(
         platform_, Defaults::standard(),
         ScreenCoordinator::Services{.previews = *container_->varoMintService,
@@ -264,6 +290,7 @@ void AppDelegate::stopDock() {
     windowsManager_->dockNavController().deactivate();
     if (updateDriver_) updateDriver_->setResetDockExpansion({});
     windowsManager_.reset();
+    appSenseModifier_.reset();
 }
 
 void AppDelegate::startUpdater() {

@@ -20,6 +20,8 @@ class Updater;
 namespace varomint {
 
 class AppContainer;
+class AppSenseController;
+class AppSenseModifier;
 class AutomaticBackupScheduler;
 class DockUpdateDriver;
 class IconAppearanceMonitor;
@@ -78,6 +80,8 @@ public:
     void setSettingsWindowOpener(std::function<void(std::optional<int>, bool)> opener);
 
     AppContainer& container() { return *container_; }
+    // Once the services started.
+    AppSenseController* appSenseController() const { return appSense_.get(); }
     MenuHandler& menuHandler() { return *menuHandler_; }
     const std::shared_ptr<platform::StatusItem>& statusBarItem() const { return statusBarItem_; }
     platform::Updater* updater() const { return updater_.get(); }
@@ -99,10 +103,15 @@ public:
 private:
     void applyApplicationIcon();
     void migrateDisplayDictionaries();
+    void startAppSense();
 
     platform::Platform& platform_;
     const LaunchOptions options_;
     // Declared in the order the delegate holds them.
+    // Profile switching by the frontmost application: made with the services, followed while
+    // the dock runs.
+    std::shared_ptr<AppSenseController> appSense_;
+    std::unique_ptr<AppSenseModifier> appSenseModifier_;
     std::shared_ptr<ScreenCoordinator> windowsManager_;  // while the dock runs
     // Shared by every display's dock, made at the first start: one memory of cycled windows and
     // one trackpad pinch monitor.

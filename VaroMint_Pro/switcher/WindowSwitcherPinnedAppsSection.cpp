@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/ui/ApplicationChooser.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
@@ -168,26 +169,13 @@ void WindowSwitcherPinnedAppsSection::removePinnedApps(const QSet<qsizetype>& of
 void WindowSwitcherPinnedAppsSection::pickApps() {
     if (showingAppPicker_) return;
     showingAppPicker_ = true;
-    platform::OpenPanelOptions options;
-    options.allowedContentTypes = {QStringLiteral("com.apple.application-bundle")};
-    options.allowsMultipleSelection = true;
-    options.canChooseFiles = true;
-    options.canChooseDirectories = false;
-    options.message = localized("Select applications", "");
-    options.prompt = localized("Add Apps", "");
-    options.directory = QStringLiteral("/Applications");
     QPointer<WindowSwitcherPinnedAppsSection> self(this);
-    platform::Platform::current().modalUI().beginOpenPanel(options, [self](const platform::OpenPanelResult& result) {
-        if (!self) return;
-        self->showingAppPicker_ = false;
-        if (result.response != platform::kModalResponseOK) return;
-        QList<QString> identifiers;
-        const platform::Bundles& bundles = platform::Platform::current().bundles();
-        for (const QString& path : result.paths)
-            if (const auto bundle = bundles.bundleAt(path))
-                if (const auto id = bundle->bundleIdentifier(); id && !id->isEmpty()) identifiers.append(*id);
-        self->appendPinnedApps(identifiers);
-    });
+    chooseApplicationBundleIdentifiers(localized("Select applications", ""), localized("Add Apps", ""),
+                                       [self](const QList<QString>& identifiers) {
+                                           if (!self) return;
+                                           self->showingAppPicker_ = false;
+                                           self->appendPinnedApps(identifiers);
+                                       });
 }
 
 bool WindowSwitcherPinnedAppsSection::eventFilter(QObject* watched, QEvent* event) {

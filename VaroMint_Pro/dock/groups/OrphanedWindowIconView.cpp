@@ -2,7 +2,10 @@
 
 #include "Platform/exec/TaskHandle.h"
 #include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/dock/groups/MinimizedWindowFadeIn.h"
 #include "VaroMint_Pro/dock/groups/MinimizedWindowThumbnail.h"
+
+#include <QPainter>
 
 namespace varomint {
 
@@ -41,10 +44,17 @@ DockIcon* OrphanedWindowIconView::create(const OrphanedWindowState& state, const
     const QImage image = state.previewImage.value_or(QImage());
     const QImage badge = state.ownerApplication ? state.ownerApplication->icon() : QImage();
     const double iconSize = dock.iconSize;
-    auto icon = [image, badge, iconSize](QPainter& painter, const QRectF& rect, double) {
+    // The fade belongs to the tile, which is made after its icon.
+    auto fade = std::make_shared<QPointer<MinimizedWindowFadeIn>>();
+    auto icon = [image, badge, iconSize, fade](QPainter& painter, const QRectF& rect, double) {
+        painter.save();
+        painter.setOpacity(painter.opacity() * (*fade ? (*fade)->opacity() : 1.0));
         MinimizedWindowThumbnail::paint(painter, rect, image, badge, iconSize);
+        painter.restore();
     };
-    return new DockIcon(std::move(inputs), std::move(icon), {}, std::move(environment), parent);
+    auto* tile = new DockIcon(std::move(inputs), std::move(icon), {}, std::move(environment), parent);
+    *fade = new MinimizedWindowFadeIn(tile);
+    return tile;
 }
 
 void OrphanedWindowIconView::restoreWindow(quellarix::Quellarix& facade, platform::Queue& main, const QString& id) {

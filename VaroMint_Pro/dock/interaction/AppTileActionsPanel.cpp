@@ -84,6 +84,7 @@ std::unique_ptr<QWidget> bulkPanel(std::shared_ptr<DockBulkActions> bulk) {
 AppActionsPanelRows::Inputs AppTileActionsPanel::inputsFor(const DockAppState& state, const Services& services) {
     AppActionsPanelRows::Inputs in;
     in.state = state;
+    in.extraActions = services.extraActions;
     if (services.dockConfig) in.applicationIsPinned = AppActionsPanelRows::appIsPinned(state, services.dockConfig());
     in.windowsUngrouped = Defaults::standard().get(SettingsKeys::ungroupedWindowApps()).contains(state.bundleIdentifier);
     if (state.runningApp && services.facade) {
@@ -152,6 +153,25 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
     return true;
 }
 
+std::unique_ptr<QWidget> AppTileActionsPanel::appPanel(const DockAppState& state, const Services& services,
+                                                       std::function<void()> dismiss) {
+    return std::make_unique<AppActionsPanelView>(
+        performableSections(AppActionsPanelRows::of(inputsFor(state, services))),
+        [services, state, dismiss](const AppActionsPanelRows::Entry& e) {
+            if (perform(e, state, services) && dismiss) dismiss();
+        });
+}
+
+std::unique_ptr<QWidget> AppTileActionsPanel::selectionPanel(const QList<DockAppState>& selected,
+                                                             QPointer<DockSelectionState> selection,
+                                                             const Services& services, std::function<void()> dismiss) {
+    if (!services.performer || !services.profiles) return std::make_unique<QWidget>();
+    return bulkPanel(std::make_shared<DockBulkActions>(
+        selected, std::move(selection), services.profileId ? services.profileId() : QString(),
+        services.dockConfig ? services.dockConfig() : DockConfiguration{},
+        DockBulkActions::Services{*services.performer, *services.profiles}, std::move(dismiss)));
+}
+
 std::function<void(AppStateIconView&)> AppTileActionsPanel::rightClickUnit(Services services) {
     return [services](AppStateIconView& view) {
         if (!services.panels) return;
@@ -159,20 +179,10 @@ std::function<void(AppStateIconView&)> AppTileActionsPanel::rightClickUnit(Servi
         QPointer<DockSelectionState> selection = view.fields().dockSelectionState;
         const AppIconActionsPanelModifier::Builders builders{
             .appPanel = [services](const DockAppState& s, AppIconActionsPanelModifier::Dismiss dismiss,
-                                   int) -> std::unique_ptr<QWidget> {
-                return std::make_unique<AppActionsPanelView>(
-                    performableSections(AppActionsPanelRows::of(inputsFor(s, services))),
-                    [services, s, dismiss](const AppActionsPanelRows::Entry& e) {
-                        if (perform(e, s, services) && dismiss) dismiss();
-                    });
-            },
+                                   int) -> std::unique_ptr<QWidget> { return appPanel(s, services, std::move(dismiss)); },
             .bulkPanel = [services, selection](const QList<DockAppState>& selected,
                                                AppIconActionsPanelModifier::Dismiss dismiss) -> std::unique_ptr<QWidget> {
-                if (!services.performer || !services.profiles) return std::make_unique<QWidget>();
-                return bulkPanel(std::make_shared<DockBulkActions>(
-                    selected, selection, services.profileId ? services.profileId() : QString(),
-                    services.dockConfig ? services.dockConfig() : DockConfiguration{},
-                    DockBulkActions::Services{*services.performer, *services.profiles}, std::move(dismiss)));
+                return selectionPanel(selected, selection, services, std::move(dismiss));
             }};
         RightClickPanelModifier::Fields fields;
         fields.anchorId = view.iconId();

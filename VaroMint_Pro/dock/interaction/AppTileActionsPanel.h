@@ -3,10 +3,13 @@
 #include "Platform/screens/Screen.h"
 #include "VaroMint_Pro/dock/model/DockConfiguration.h"
 #include "VaroMint_Pro/panels/AppActionsPanelRows.h"
+#include "VaroMint_Pro/panels/AppIconContextAction.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace quellarix {
@@ -38,6 +41,8 @@ struct AppTileActionsPanel {
         DockProfileManager* profiles = nullptr;
         std::function<QString()> profileId;
         std::function<DockConfiguration()> dockConfig;
+        // Rows the tile adds in a section of their own.
+        QList<AppIconContextAction> extraActions{};
     };
 
     // What the panel reads for `state` now.
@@ -45,6 +50,13 @@ struct AppTileActionsPanel {
     // Runs one row; false when the row leaves the panel open (a cancelled removal).
     static bool perform(const AppActionsPanelRows::Entry& entry, const DockAppState& state, const Services& services);
 
+    // The application's panel for `state`; a row that completes runs `dismiss`.
+    static std::unique_ptr<QWidget> appPanel(const DockAppState& state, const Services& services,
+                                             std::function<void()> dismiss);
+    // The bulk panel of the selected applications.
+    static std::unique_ptr<QWidget> selectionPanel(const QList<DockAppState>& selected,
+                                                   QPointer<DockSelectionState> selection, const Services& services,
+                                                   std::function<void()> dismiss);
     static std::function<void(AppStateIconView&)> rightClickUnit(Services services);
 };
 

@@ -2,6 +2,7 @@
 
 #include "Platform/screens/Screen.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/panels/PanelAnchorPosition.h"
 
 #include <QPointer>
 #include <QString>

@@ -69,6 +69,10 @@ public:
     const QString& activeProfileId() const { return activeProfileId_; }
     qint64 customIconVersion() const { return customIconVersion_; }
     const QList<WidgetStackConfig>& widgetStackLibrary() const { return widgetStackLibrary_; }
+    // The keys of the attached displays, as switching a profile on all of them sees them.
+    QList<DisplayKey> attachedDisplays() const { return deps_.attachedDisplays(); }
+    // What resets automatic profile switching, once the program has made it.
+    void setAppSenseSessionReset(std::function<void()> reset) { deps_.resetAppSenseSession = std::move(reset); }
 
     // --- Active profile and displays ---
     QList<DockProfile> enabledProfiles() const;

@@ -2,6 +2,8 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseReturnSettings.h"
+#include "VaroMint_Pro/dock/appsense/AppSenseSettingsControls.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -62,6 +64,33 @@ TEST(AppSenseReturnSettingsTest, TheOptionsFollowTheReturnSwitchAndThePickerWrit
     ASSERT_TRUE(defaults.set(K::enableAppSenseReturn(), false).has_value());
     sim.exec().runUntilIdle();
     EXPECT_TRUE(settings.returnOptions()->isHidden());
+}
+
+}  // namespace
+}  // namespace dockappsense_test
+
+namespace dockappsense_test {
+namespace {
+
+// The return settings stand below the AppSense switch only while it is on and two profiles or
+// more are enabled.
+TEST(AppSenseSettingsControlsTest, TheReturnSettingsShowWithAppSenseOnAndTwoEnabledProfiles) {
+    platform::test::SimScope sim;
+    varomint::Defaults& defaults = varomint::Defaults::standard();
+    varomint::DockProfileManager profiles(defaults);
+    profiles.setProfiles({profile("home"), profile("off", false)});
+    varomint::AppSenseSettingsControls controls(profiles, defaults);
+    EXPECT_EQ(controls.returnSettings(), nullptr);
+
+    ASSERT_TRUE(defaults.set(K::enableAppSense(), true).has_value());
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(controls.returnSettings(), nullptr) << "one enabled profile";
+    profiles.setProfiles({profile("home"), profile("off", false), profile("web")});
+    ASSERT_NE(controls.returnSettings(), nullptr);
+
+    ASSERT_TRUE(defaults.set(K::enableAppSense(), false).has_value());
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(controls.returnSettings(), nullptr);
 }
 
 }  // namespace

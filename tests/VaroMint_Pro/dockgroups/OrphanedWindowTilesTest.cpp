@@ -4,12 +4,14 @@
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/dock/groups/MinimizedWindowFadeIn.h"
 #include "VaroMint_Pro/dock/groups/MinimizedWindowThumbnail.h"
 #include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,50 @@ TEST(MinimizedWindowThumbnailTest, TheTileRestoresOnAClickWithTheWindowsTitle) {
     EXPECT_EQ(fields.name, "Notes");
     EXPECT_DOUBLE_EQ(fields.iconInsetPadding, 3.0);
     EXPECT_DOUBLE_EQ(fields.longPressDelay, 0.5);
+}
+
+}  // namespace
+}  // namespace dockgroups_test
+
+namespace dockgroups_test {
+namespace {
+
+// The picture of a minimized window fades in over 0.25 s once its tile is on screen, on the
+// platform clock; at the speed that skips animations it shows at once.
+TEST(MinimizedWindowFadeInTest, ThePictureFadesInOverAQuarterSecondOnceTheTileShows) {
+    for (const double speed : {1.0, 2.0, 4.0}) {
+        platform::test::SimScope sim;
+        ASSERT_TRUE(varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed));
+        QImage preview(40, 30, QImage::Format_ARGB32_Premultiplied);
+        preview.fill(Qt::blue);
+        const OrphanedWindowState state{.id = "win:7", .title = "Draft", .previewImage = preview};
+        std::unique_ptr<varomint::DockIcon> tile(OrphanedWindowIconView::create(
+            state, {.iconSize = 48}, Quellarix::shared(), sim.exec().main(), {}));
+        auto* fade = tile->findChild<varomint::MinimizedWindowFadeIn*>();
+        ASSERT_NE(fade, nullptr);
+        sim.exec().advance(1s);
+        EXPECT_EQ(fade->opacity(), 0) << "hidden until it comes on screen";
+
+        tile->show();
+        const double duration = speed >= 3.99 ? 0 : 0.25 / speed;
+        if (duration > 0) {
+            EXPECT_EQ(fade->opacity(), 0) << speed;
+            sim.exec().advance(varomint::seconds(duration / 2));
+            EXPECT_GT(fade->opacity(), 0.2) << speed;  // frames fall every 1/60 s
+            EXPECT_LT(fade->opacity(), 0.8) << speed;
+            sim.exec().advance(varomint::seconds(duration / 2 - 0.02));
+            EXPECT_LT(fade->opacity(), 1) << speed;
+        }
+        sim.exec().advance(varomint::seconds(0.05));
+        EXPECT_EQ(fade->opacity(), 1) << speed;
+
+        // Shown again later, it stays shown.
+        tile->hide();
+        tile->show();
+        EXPECT_EQ(fade->opacity(), 1) << speed;
+        tile.reset();
+        Quellarix::resetSharedForTesting();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dock/groups/AppGroupIcon.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
@@ -104,6 +106,45 @@ TEST_F(DockSectionTilesTest, ApplicationsGetApplicationTilesTheOtherKindsStandIn
         QDir().mkpath(folderName);
         host.grab().save(folderName + "/row-desk-tiles.png");
     }
+}
+
+// A group slot gets the group's own tile, named after the group and its slot; a new value of
+// the group, and a drag that would drop into it, reach the same tile.
+TEST_F(DockSectionTilesTest, AnAppGroupGetsItsOwnTileWhichFollowsTheGroup) {
+    DockProfileManager profiles(defaults());
+    DockSectionTiles::Services services;
+    services.facade = &facade();
+    services.main = &sim.exec().main();
+    services.environment.suppression = &suppression;
+    services.profiles = &profiles;
+    services.defaults = &defaults();
+    DockSectionTiles groupTiles(std::move(services));
+    groupTiles.setEvaluation({.settings = settings});
+    QWidget host;
+    auto* row = new DockRowView(groupTiles, {}, &host);
+    const DockItem mail = DockItem::App{QStringLiteral("com.apple.mail"), QStringLiteral("Mail"), {}, {}};
+    const DockItem safari = DockItem::App{QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"), {}, {}};
+    const auto groupOf = [](QList<DockItem> members) {
+        return DockItem(DockItem::AppGroup{QStringLiteral("G"), QStringLiteral("Web"), std::move(members), {}});
+    };
+    DockRowContent c;
+    c.pinned = {DockIconModel::forItem(groupOf({mail}), {})};
+    row->setPlan(DockRowPlan::assemble(settings, c));
+    const QString slot = row->plan().center[0].id;
+    auto* tile = qobject_cast<DockIcon*>(row->tile(slot));
+    ASSERT_TRUE(tile);
+    auto* group = tile->findChild<AppGroupIcon*>();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(tile->inputs().id, AppGroupIcon::tileID(groupOf({mail}), 0));
+    EXPECT_EQ(tile->inputs().name, "Web");
+    EXPECT_FALSE(group->fields().isPendingGroupDrop);
+
+    c.pinned = {DockIconModel::forItem(groupOf({mail, safari}), {})};
+    groupTiles.setEvaluation({.settings = settings, .pendingGroupDropTargetID = groupOf({}).id()});
+    row->setPlan(DockRowPlan::assemble(settings, c));
+    EXPECT_EQ(row->tile(row->plan().center[0].id), tile);
+    EXPECT_EQ(group->fields().items.size(), 2);
+    EXPECT_TRUE(group->fields().isPendingGroupDrop);
 }
 
 }  // namespace

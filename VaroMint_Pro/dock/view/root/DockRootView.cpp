@@ -214,11 +214,20 @@ void DockRootView::createRow() {
             return self ? std::optional(self->controlPanelDrawer()) : std::nullopt;
         },
         .profileDisplay = {.screenFrame = [screen = inputs_.screen] { return std::optional(screen.frame); },
-                           .pointer = [] { return PointerState::system().mouseLocation(); }}});
+                           .pointer = [] { return PointerState::system().mouseLocation(); }},
+
+        .groupPanels = {.panels = inputs_.panelCoordinator,
+                        .screen = inputs_.screen,
+                        .expansionController = inputs_.expansionController,
+                        .performer = gestureActions_.get(),
+                        .actions = actions}});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,
             &DockRootView::pinnedDragChanged);
+    // The group a drag would drop into shows it.
+    connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::pendingGroupDropTargetIDChanged, this,
+            &DockRootView::rebuildRow);
     editTiles_ = std::make_unique<ProfileEditTileFactory>(*tiles_, *editor_);
     row_ = new DockRowView(*editTiles_,
                            {.expansionController = inputs_.expansionController,
@@ -423,7 +432,8 @@ void DockRootView::rebuildRow() {
          .scrollRouter = inputs_.scrollRouter,
          .activeProfileId = now.profileId,
          .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); },
-         .handoff = store_->lists().handoff});
+         .handoff = store_->lists().handoff,
+         .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID()});
     if (rowMagnification_)
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
                                        .dockStyle = inputs_.settings.dockStyle,

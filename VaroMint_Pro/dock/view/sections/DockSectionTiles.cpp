@@ -1,11 +1,13 @@
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 
+#include "VaroMint_Pro/dock/groups/AppGroupIcon.h"
 #include "VaroMint_Pro/dock/groups/DockHandoffIcon.h"
 #include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
@@ -152,6 +154,66 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
     return tile;
 }
 
+QWidget* DockSectionTiles::groupTile(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot,
+                                     const DockRowPlan& plan, QWidget* parent) const {
+    const DockSettings& s = evaluation_.settings;
+    const auto index = [](std::optional<qsizetype> i) { return i ? std::optional<int>(int(*i)) : std::nullopt; };
+    const qsizetype keyboard = keyboardIndex(slot.id);
+    const QString profileId = evaluation_.activeProfileId;
+    DockProfileManager* profiles = services_.profiles;
+    AppGroupIcon::Fields fields{
+        .item = group.item,
+        .items = group.items,
+        .icon = group.icon,
+        .runtime = group.runtime,
+        .iconSize = plan.iconSize,
+        .adornmentTextSize = s.adornmentTextSize,
+        .keyboardIndex = keyboard >= 0 ? std::optional<int>(int(keyboard)) : std::nullopt,
+        .pinnedIndex = index(slot.pinnedIndex),
+        .dockPosition = plan.edge,
+        .magnificationCoordinator = evaluation_.magnificationCoordinator,
+        .iconInsetPadding = s.iconInsetPadding,
+        .hoverToActivate = s.hoverToActivate,
+        .hoverActivateDelay = s.hoverActivateDelay,
+        .instantHoverWhenPanelOpen = s.instantHoverWhenPanelOpen,
+        .keepMagnificationWithPanels = s.keepMagnificationWithPanels,
+        .longPressDelay = s.longPressDelay,
+        .enableHoverHaptic = s.enableHoverHaptic,
+        .indicatorStyle = s.indicatorStyle,
+        .enableMagnification = s.enableMagnification,
+        .magnificationScale = s.magnificationScale,
+        .enhancedRunningIndicators = s.enhancedRunningIndicators,
+        .showSingleWindowDot = s.showSingleWindowDot,
+        .focusedAppHandleBar = s.focusedAppHandleBar,
+        .cardBackgroundOpacity = s.cardBackgroundOpacity,
+        .cardCornerRadiusExtra = s.cardCornerRadiusExtra,
+        .iconSpacing = s.iconSpacing,
+        .dockSelectionState = evaluation_.selectionState,
+        .profileId = profileId,
+        .isPendingGroupDrop = evaluation_.pendingGroupDropTargetID == group.item.id(),
+        .enableNotificationBadges = s.enableNotificationBadges,
+        .middleClickAction = s.middleClickAction,
+        .showsTooltip = s.enableTooltips,
+        .onRemove = [profiles, id = group.item.id(), profileId] { profiles->removeFromDock(id, profileId); }};
+    const Services::GroupPanels& panels = services_.groupPanels;
+    DockIcon* tile = AppGroupIcon::create(std::move(fields),
+                                          {.facade = *services_.facade,
+                                           .main = *services_.main,
+                                           .profiles = *profiles,
+                                           .defaults = *services_.defaults,
+                                           .environment = services_.environment,
+                                           .panels = panels.panels,
+                                           .frameRegistry = services_.frameRegistry,
+                                           .panelScreen = panels.screen,
+                                           .expansionController = panels.expansionController,
+                                           .performer = panels.performer,
+                                           .actions = panels.actions},
+                                          parent);
+    tile->setFrameRegistry(services_.frameRegistry);
+    tile->setProperty(kBuiltFor, builtFor(plan));
+    return tile;
+}
+
 QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) {
     if (slot.kind == DockRowSlot::Kind::profileButton) {
         if (!services_.profiles || !services_.defaults) return nullptr;
@@ -237,6 +299,12 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
         decorate(tile, slot.id, slot, plan);
         return tile;
     }
+    const auto* group = slot.model ? std::get_if<DockIconModel::AppGroupTile>(&slot.model->value()) : nullptr;
+    if (group && services_.facade && services_.main && services_.profiles && services_.defaults) {
+        DockIcon* tile = qobject_cast<DockIcon*>(groupTile(*group, slot, plan, parent));
+        decorate(tile, slot.id, slot, plan);
+        return magnified(tile, *tile, slot, parent);
+    }
     QWidget* tile = standIn(slot, plan, parent);
     decorate(tile, slot.id, slot, plan);
     if (const DockIcon* icon = dockIconOf(tile)) return magnified(tile, *icon, slot, parent);
@@ -260,10 +328,22 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
     }
     // Stand-ins and the profile button are drawn for one size and edge.
     if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_.handoff)) return false;
-    if (auto* button = qobject_cast<DockProfileButton*>(tile))
-        button->setItems(button->selection().profileItems());
-    else
-        dim(tile, slot.opacity);
+    if (auto* button = qobject_cast<DockProfileButton*>(tile)) button->setItems(button->selection().profileItems());
+    // A group tile takes the group's new value.
+    if (auto* groupIcon = tile->findChild<AppGroupIcon*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const auto* group = slot.model ? std::get_if<DockIconModel::AppGroupTile>(&slot.model->value()) : nullptr;
+        if (!group || group->item.id() != groupIcon->fields().item.id()) return false;
+        AppGroupIcon::Fields fields = groupIcon->fields();
+        fields.item = group->item;
+        fields.items = group->items;
+        fields.icon = group->icon;
+        fields.runtime = group->runtime;
+        fields.pinnedIndex = slot.pinnedIndex ? std::optional<int>(int(*slot.pinnedIndex)) : std::nullopt;
+        fields.dockSelectionState = evaluation_.selectionState;
+        fields.isPendingGroupDrop = evaluation_.pendingGroupDropTargetID == group->item.id();
+        groupIcon->setFields(std::move(fields));
+    }
+    if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);
     if (container && icon) container->setConfig(magnification(icon->inputs(), slot));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/AppStateIconUnits.h"
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
+#include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/lists/HandoffActivity.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
@@ -21,8 +22,11 @@ class Quellarix;
 namespace varomint {
 
 class Defaults;
+class DockExpansionController;
 class DockFrameRegistry;
 class DockProfileManager;
+class IconGestureActionPerformer;
+class PanelCoordinator;
 
 // The tiles of the dock view's sections by kind: application tiles for pinned and running
 // applications, the profile button, and plain dock tiles showing their item's icon for the
@@ -45,6 +49,15 @@ public:
         std::function<std::optional<ControlPanelDrawerPresenter>()> drawer;
         PagedDockControl::Display profileDisplay;
         bool updateAvailable = false;
+        // Where an app group's fan-out and actions panel open.
+        struct GroupPanels {
+            PanelCoordinator* panels = nullptr;
+            std::optional<platform::Screen> screen;
+            QPointer<DockExpansionController> expansionController;
+            IconGestureActionPerformer* performer = nullptr;
+            std::optional<AppTileActionsPanel::Services> actions;
+        };
+        GroupPanels groupPanels;
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {
@@ -57,6 +70,8 @@ public:
         QString activeProfileId;
         std::function<qsizetype(const QString& id)> keyboardIndex;  // 0 for an id it lacks
         std::optional<HandoffActivity> handoff;
+        // The group an in-dock drag would drop into.
+        std::optional<QString> pendingGroupDropTargetID;
     };
 
     explicit DockSectionTiles(Services services);
@@ -71,6 +86,8 @@ private:
     std::optional<AppStateIconFields> appFields(const DockAppState& state, const DockRowSlot& slot,
                                                 const DockRowPlan& plan) const;
     QWidget* standIn(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
+    QWidget* groupTile(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot, const DockRowPlan& plan,
+                       QWidget* parent) const;
     qsizetype keyboardIndex(const QString& id) const;
     void decorate(QWidget* tile, const QString& iconId, const DockRowSlot& slot, const DockRowPlan& plan) const;
 

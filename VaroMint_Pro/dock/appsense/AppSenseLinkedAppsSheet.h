@@ -1,0 +1,61 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/appsense/LinkedAppInfo.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+namespace corvalle {
+class SettingsSecondaryButton;
+}
+
+namespace varomint {
+
+class LinkedAppRow;
+
+// The content of the AppSense "Linked Apps" sheet: the linked applications in a framed list
+// (or "No Linked Apps"), with "Clear All" while there are any and "Done". [main]
+class AppSenseLinkedAppsSheet : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 380;
+    static constexpr int kListHeight = 260;
+    static constexpr int kDividerInset = 48;
+
+    struct Fields {
+        QStringList linkedAppBundleIds;
+        std::function<void(const QString& bundleId)> onRemove;
+        std::function<void()> onClearAll;
+        std::function<void()> onDone;
+    };
+
+    explicit AppSenseLinkedAppsSheet(Fields fields, QWidget* parent = nullptr);
+
+    static QList<LinkedAppInfo> linkedAppInfos(const QStringList& bundleIds);
+
+    // The profile's links changed while the sheet shows.
+    void setLinkedAppBundleIds(const QStringList& bundleIds);
+
+    const QList<LinkedAppRow*>& rows() const { return rows_; }
+    QWidget* emptyState() const { return empty_; }
+    corvalle::SettingsSecondaryButton* clearAllButton() const { return clearAll_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+
+    Fields fields_;
+    QWidget* list_ = nullptr;  // the framed area
+    QWidget* rowsHost_ = nullptr;
+    QWidget* empty_ = nullptr;
+    corvalle::SettingsSecondaryButton* clearAll_ = nullptr;
+    QList<LinkedAppRow*> rows_;
+};
+
+}  // namespace varomint

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace varomint {
+
+// What a group tile shows while a dragged application would drop into it: an accent-tinted
+// rounded square with a "plus" badge reaching past its top-trailing corner.
+struct AppGroupPendingDropOverlay {
+    struct Layout {
+        QRectF card;
+        double cornerRadius = 0;
+        QRectF badge;
+    };
+
+    // 0.26 of the icon size, kept within 14...22.
+    static double badgeDiameter(double iconSize);
+    // Over the tile's icon square `icon`; `cornerExtra` is "cardCornerRadiusExtra".
+    static Layout layout(const QRectF& icon, double iconSize, double cornerExtra);
+    static void paint(QPainter& painter, const QRectF& icon, double iconSize, double cornerExtra, const QColor& accent);
+};
+
+}  // namespace varomint
