@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 #include "VaroMint_Pro/dock/window/services/RowMagnificationTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/view/row/FeatheredRowEffect.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
@@ -25,6 +26,8 @@
 #include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+#include <QWindow>
 
 using namespace dockrow_test;
 using namespace varomint;
@@ -365,6 +368,132 @@ TEST_F(DockRowViewTest, AWheelAlongAnOverfullRowScrollsItWithinItsEnds) {
     for (int i = 0; i < 200; ++i) turn({-120, 0});
     EXPECT_DOUBLE_EQ(row.scrollOffset(), overflow);
     EXPECT_FALSE(row.geometry().scrollEdges.canScrollTrailing);
+}
+
+}  // namespace
+
+namespace {
+
+int distance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// An overfull row fades the tiles it lets reach past an end it can scroll toward, on screen and
+// in a grab, while each tile keeps drawing through its own look (a dimmed tile stays dimmed).
+// Rendered scrolled to its start, middle and end, light and dark, to VAROMINT_RENDER_DIR.
+TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFadeWhileTilesKeepTheirOwnLooks) {
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QPalette saved = QApplication::palette();
+    DockSettings s = settings();
+    s.forceIdealIconSize = true;
+    s.enableMagnification = false;  // no room for magnified ends: the fade lies right at the row's end
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        if (scheme == ColorScheme::dark) {
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(30, 30, 32));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(dark);
+        }
+        Backdrop host(scheme);
+        host.setWindowFlag(Qt::FramelessWindowHint);
+        auto& row = *new DockRowView(*tiles, {}, &host);
+        host.row = &row;
+        DockRowContent c = content(DockPosition::bottom, 40);
+        DockRowPlan plan = DockRowPlan::assemble(s, c);
+        row.setPlan(plan, 900);
+        row.resize(row.sizeHint());
+        row.move(20, 20);
+        host.resize(row.size() + QSize(40, 40));
+        host.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(host.windowHandle() && host.windowHandle()->isExposed());
+        const double overflow = row.scrolling().contentOverflow();
+        ASSERT_GT(overflow, 100);
+
+        const QMarginsF m = row.overflowMargins();
+        const QPointF origin = QPointF(row.pos()) + QPointF(std::ceil(m.left()), std::ceil(m.top()));
+        const double pad = row.plan().rowOuterPadding;
+        const double rowStart = row.geometry().centerRow.left() + pad + origin.x();
+        const double rowEnd = row.geometry().centerRow.right() - pad + origin.x();
+        const double fade = 0.2 * 48;
+        // A tile straddling x, and the scroll offset near `near` that puts one there.
+        const auto straddling = [&](double x) -> std::optional<QString> {
+            for (qsizetype i = 0; i < row.plan().center.size() && i < row.geometry().center.size(); ++i) {
+                const QRectF f = row.geometry().center[i].translated(origin);
+                if (row.plan().center[i].kind == DockRowSlot::Kind::separator) continue;
+                if (f.left() + 6 < x - fade && f.right() - 6 > x + fade) return row.plan().center[i].id;
+            }
+            return std::nullopt;
+        };
+        const auto scrollNear = [&](double near, double x) {
+            for (int k = 0; k < 60; ++k) {
+                row.setScrollOffset(std::clamp(near - k, 0.0, overflow));
+                if (straddling(x)) return;
+            }
+            FAIL() << "no tile straddles the end";
+        };
+        const auto shots = [&](const char* name) {
+            QCoreApplication::processEvents();
+            const QImage grabbed = host.grab().toImage();
+            const QImage screen = host.screen()->grabWindow(host.winId()).toImage();
+            if (!folder.isEmpty()) {
+                QDir().mkpath(folder);
+                grabbed.save(QStringLiteral("%1/row-feathered-%2-%3.png")
+                                 .arg(folder, QString::fromLatin1(name),
+                                      scheme == ColorScheme::dark ? "dark" : "light"));
+            }
+            return std::pair{grabbed, screen};
+        };
+        // The tile past the end is faded toward what lies behind; inside the row it is whole. (The
+        // leading end, beside the profile button, fades over an icon more: only its outer part is
+        // looked at.)
+        const auto expectFadedAt = [&](const QImage& image, double end, double outward) {
+            const auto id = straddling(end);
+            ASSERT_TRUE(id);
+            const int y = row.tile(*id)->mapTo(&host, row.tile(*id)->rect().center()).y();
+            const QColor tile = tileColor(*id);
+            const QColor inside = image.pixelColor(qRound(end - outward * 3), y);
+            const QColor faded = image.pixelColor(qRound(outward > 0 ? end + 0.75 * fade : end + 3), y);
+            if (outward > 0) {
+                EXPECT_LT(distance(inside, tile), 24) << "whole inside the row";
+            }
+            EXPECT_GT(distance(faded, tile), 30) << "faded at the end";
+        };
+
+        scrollNear(0, rowEnd);
+        EXPECT_TRUE(row.feather().isEnabled());
+        for (const QImage& image : {shots("start").first, shots("start").second}) expectFadedAt(image, rowEnd, 1);
+
+        scrollNear(overflow / 2, rowEnd);
+        const auto [middle, middleOnScreen] = shots("middle");
+        expectFadedAt(middle, rowEnd, 1);
+        expectFadedAt(middleOnScreen, rowEnd, 1);
+
+        scrollNear(overflow, rowStart);
+        for (const QImage& image : {shots("end").first, shots("end").second}) expectFadedAt(image, rowStart, -1);
+
+        // A tile dimmed through its own look stays dimmed inside the faded row.
+        row.setScrollOffset(overflow / 2);
+        plan = row.plan();
+        const auto visible = std::find_if(plan.center.begin(), plan.center.end(), [&](const DockRowSlot& slot) {
+            const QWidget* w = row.tile(slot.id);
+            const double x = w ? w->mapTo(&host, w->rect().center()).x() : 0;
+            return slot.kind != DockRowSlot::Kind::separator && x > rowStart + 60 && x < rowEnd - 60;
+        });
+        ASSERT_NE(visible, plan.center.end());
+        const QString dimmedId = visible->id;
+        QWidget* dimmed = row.tile(dimmedId);
+        DockTileLookEffect::of(*dimmed).setLayer(DockTileLookEffect::Layer::dim, {.opacity = 0.3});
+        QCoreApplication::processEvents();
+        const QPoint centre = dimmed->mapTo(&host, dimmed->rect().center());
+        for (const QImage& image : {host.grab().toImage(), host.screen()->grabWindow(host.winId()).toImage()})
+            EXPECT_GT(distance(image.pixelColor(centre), tileColor(dimmedId)), 60) << "its own look still draws";
+
+        // Without an end to scroll toward nothing is composited.
+        row.setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 5)), 900);
+        EXPECT_FALSE(row.feather().isEnabled());
+    }
+    QApplication::setPalette(saved);
 }
 
 }  // namespace

@@ -277,3 +277,47 @@ INSTANTIATE_TEST_SUITE_P(Edges, DockRootViewMagnifiedEdges,
 
 }  // namespace
 }  // namespace dockview_test
+
+namespace dockview_test {
+namespace {
+
+// An overfull dock scrolled to its middle fades both ends of its row while a tile near the
+// trailing end magnifies: the magnified tile is drawn whole through its own layer, beyond
+// the row, and the tiles past the ends fade out.
+TEST_F(DockRootViewMagnificationTest, AnOverfullRowFadesItsEndsWhileATileMagnifies) {
+    QList<DockItem> items;
+    for (int i = 0; i < 40; ++i)
+        items.append(app(QStringLiteral("com.example.App%1").arg(i), QStringLiteral("App %1").arg(i)));
+    pin(items);
+    defaults().set(K::forceIdealIconSize(), true);
+    DockRootView& view = show(QRectF(0, 0, 1512, 260));
+    advance(1s);
+    DockRowView& row = *view.row();
+    row.setScrollOffset(row.scrolling().contentOverflow() / 2);
+    advance(2s);  // scrolling pauses the magnification for a moment
+    sim.processQtEvents();
+    EXPECT_TRUE(row.geometry().scrollEdges.canScrollLeading);
+    EXPECT_TRUE(row.geometry().scrollEdges.canScrollTrailing);
+
+    // The last tile wholly inside the row, magnified under the pointer.
+    const QWidget* area = row.pinnedDropAreaFrame();
+    const double rowEnd = area->mapTo(window.get(), QPoint(area->width(), 0)).x() - row.plan().rowOuterPadding;
+    QList<MagnificationContainer*> shown = tiles(view);
+    shown.removeIf([&](MagnificationContainer* t) { return t->mapTo(window.get(), QPoint(t->width(), 0)).x() > rowEnd; });
+    ASSERT_FALSE(shown.isEmpty());
+    MagnificationContainer* under = shown.back();
+    pointAt(centre(under));
+    const QRectF big = drawn(under);
+    EXPECT_GT(drawnScale(under), 1.5);
+    sim.processQtEvents();
+    const QImage shot = window->grab().toImage();
+    const double dpr = shot.devicePixelRatio();
+    const QPointF far(big.center().x(), big.top() + big.height() * 0.15);
+    const QPointF ground(2, far.y());
+    EXPECT_NE(shot.pixelColor((far * dpr).toPoint()), shot.pixelColor((ground * dpr).toPoint()))
+        << "the magnified tile is drawn beyond the row";
+    picture(QStringLiteral("overfull-magnified-middle"));
+}
+
+}  // namespace
+}  // namespace dockview_test

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 #include "VaroMint_Pro/dock/view/row/DockSpacer.h"
+#include "VaroMint_Pro/dock/view/row/FeatheredRowEffect.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
@@ -56,8 +57,10 @@ DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget
                .navController = controls_.navController,
                .onScrollEdgesChange = [this](const DockScrollEdges& edges) { emit scrollEdgesChanged(edges); }}),
       centerRow_(new QWidget(this)), space_(new QWidget(this)),
-      dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)) {
+      dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)),
+      feather_(new FeatheredRowEffect(centerRow_)) {
     setAcceptDrops(true);
+    centerRow_->setGraphicsEffect(feather_);
     centerRow_->setObjectName(dockrow::kPinnedDropAreaFrame);
     dropAreaProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
     dropAreaProbe_->lower();
@@ -215,14 +218,14 @@ void DockRowView::relayout() {
     space_->setGeometry(geometry_.magnificationSpace.translated(origin + unscrolled).toRect());
 
     // The center row's widget spans its mask and clips its tiles to it, so magnified and
-    // bouncing icons can leave the row while icons scrolled past an end are cut off. (The tiles
-    // draw through their own effects, and Qt draws nested widget effects unreliably, so the
-    // feathered ends are left to the scrolling row.)
+    // bouncing icons can leave the row while icons scrolled past an end are cut off; where the
+    // row can scroll on, its effect fades that end.
     const QRectF row = maskedRow(geometry_, plan_).translated(origin);
     const std::optional<QRectF> mask = plan_.mask.liveRect(row.size());
     const QRect centerFrame =
         (mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)).toAlignedRect();
     centerRow_->setGeometry(centerFrame);
+    feather_->setMask(plan_.mask, row.translated(-QPointF(centerFrame.topLeft())));
     dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
     dropAreaProbe_->lower();
 

@@ -1,0 +1,77 @@
+#include "VaroMint_Pro/dock/view/row/FeatheredRowEffect.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+
+namespace varomint {
+
+FeatheredRowEffect::FeatheredRowEffect(QWidget* row) : QGraphicsEffect(row), row_(row) { setEnabled(false); }
+
+bool FeatheredRowEffect::feathers(const OverflowFeatherMask& mask) {
+    const FeatheredEdgeMask f = mask.feather();
+    return f.leadingFadeOpacity > 0 || f.trailingFadeOpacity > 0;
+}
+
+void FeatheredRowEffect::setMask(const OverflowFeatherMask& mask, const QRectF& maskedRow) {
+    const bool enable = feathers(mask) && maskedRow.width() >= 1 && maskedRow.height() >= 1;
+    const bool same = enable == isEnabled() && maskedRow == maskedRow_ && mask.feather() == mask_.feather() &&
+                      mask.liveRect(maskedRow.size()) == mask_.liveRect(maskedRow_.size());
+    mask_ = mask;
+    maskedRow_ = maskedRow;
+    if (same) return;
+    // Enabling or disabling repaints the widget by itself.
+    if (enable != isEnabled()) setEnabled(enable);
+    else if (enable) update();
+}
+
+void FeatheredRowEffect::applyMask(QPixmap& layer) const {
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(maskedRow_.topLeft());
+    // What lies outside the mask is cut off, as the hard clip did; inside, the mask's alpha stays.
+    if (const std::optional<QRectF> live = mask_.liveRect(maskedRow_.size())) {
+        QPainterPath outside;
+        outside.addRect(QRectF(QPointF(0, 0), layer.deviceIndependentSize()).translated(-maskedRow_.topLeft()));
+        QPainterPath kept;
+        kept.addRect(*live);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillPath(outside.subtracted(kept), Qt::transparent);
+    }
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    mask_.paint(p, maskedRow_.size());
+}
+
+void FeatheredRowEffect::draw(QPainter* painter) {
+    if (!row_) return drawSource(painter);
+    // Each tile is drawn on its own, at the origin of its own picture: Qt misplaces a child's
+    // effect drawn inside a parent's effect, or rendered at an offset.
+    const qreal density = painter->device()->devicePixelRatio();
+    const auto canvas = [density](QSize size) {
+        QPixmap picture((QSizeF(size) * density).toSize());
+        picture.setDevicePixelRatio(density);
+        picture.fill(Qt::transparent);
+        return picture;
+    };
+    QPixmap layer = canvas(row_->size());
+    {
+        QPainter onto(&layer);
+        for (QObject* child : row_->children()) {
+            auto* tile = qobject_cast<QWidget*>(child);
+            if (!tile || tile->isWindow() || !tile->isVisibleTo(row_)) continue;
+            // A tile's own effect may draw beyond it (a magnified icon).
+            const QGraphicsEffect* own = tile->graphicsEffect();
+            const QRect reach = own && own->isEnabled() ? own->boundingRect().toAlignedRect() : tile->rect();
+            const QRect placed = reach.translated(tile->pos());
+            if (!placed.intersects(row_->rect())) continue;  // scrolled out of the row
+            QPixmap picture = canvas(reach.size());
+            tile->render(&picture, QPoint(), QRegion(reach), QWidget::DrawChildren);
+            onto.drawPixmap(placed.topLeft(), picture);
+        }
+    }
+    applyMask(layer);
+    painter->drawPixmap(QPointF(0, 0), layer);
+}
+
+}  // namespace varomint
