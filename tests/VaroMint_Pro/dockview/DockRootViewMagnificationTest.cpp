@@ -321,3 +321,62 @@ TEST_F(DockRootViewMagnificationTest, AnOverfullRowFadesItsEndsWhileATileMagnifi
 
 }  // namespace
 }  // namespace dockview_test
+
+namespace dockview_test {
+namespace {
+
+// An application launching from outside the dock bounces its tile in the running program: the
+// tile's layer hops 0.15 x the icon size away from the screen edge, again and again, until the
+// launch ends; then it settles, wiggles once and rests. Pictures at three moments of a hop.
+TEST_F(DockRootViewMagnificationTest, AnApplicationLaunchingBouncesItsTileUntilItHasLaunched) {
+    defaults().set(K::enableBounceAnimation(), true);
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    // The tile is looked up each time: a new state may bring a new tile.
+    const auto layer = [&]() -> const MagnificationLayer& {
+        for (MagnificationContainer* tile : tiles(view))
+            if (tile->config().id.contains(QStringLiteral("com.example.Notes"))) return tile->layerHost()->layer();
+        ADD_FAILURE() << "no tile";
+        static const MagnificationLayer none;
+        return none;
+    };
+    const auto lift = [&] {
+        const QSizeF size = layer().bounds;
+        return size.height() - layer().paintTransform().map(QPointF(size.width() / 2, size.height())).y();
+    };
+    const auto turned = [&] { return std::abs(layer().paintTransform().m12()) > 1e-4; };
+    EXPECT_DOUBLE_EQ(lift(), 0);
+
+    platform::sim::ApplicationState application;
+    application.pid = 5151;
+    application.bundleIdentifier = QStringLiteral("com.example.Notes");
+    application.name = QStringLiteral("Notes");
+    application.launchDelay = 3s;
+    ASSERT_TRUE(desk().launchApplication(application));
+    double highest = 0;
+    int frame = 0;
+    for (auto t = 0ms; t < 1200ms; t += 50ms) {
+        advance(50ms);
+        sim.processQtEvents();
+        highest = std::max(highest, lift());
+        if (t == 300ms || t == 450ms || t == 600ms) picture(QStringLiteral("bounce-%1").arg(frame++));
+    }
+    EXPECT_NEAR(highest, 0.15 * 48, 0.3) << "hops up by 0.15 x the icon size";
+
+    // Launched (the launch counts 3 s past its end): the hop settles and the tile wiggles once,
+    // then rests.
+    bool wiggled = false;
+    for (auto t = 0ms; t < 7000ms; t += 20ms) {
+        advance(20ms);
+        sim.processQtEvents();
+        wiggled = wiggled || turned();
+    }
+    sim.processQtEvents();
+    EXPECT_TRUE(wiggled);
+    EXPECT_NEAR(lift(), 0, 0.01);
+    EXPECT_FALSE(turned());
+}
+
+}  // namespace
+}  // namespace dockview_test
