@@ -376,6 +376,20 @@ TEST_F(DockRootViewMagnificationTest, AnApplicationLaunchingBouncesItsTileUntilI
     EXPECT_TRUE(wiggled);
     EXPECT_NEAR(lift(), 0, 0.01);
     EXPECT_FALSE(turned());
+
+    // Another window of the running application wiggles the tile again, without a hop.
+    ASSERT_TRUE(desk().openWindow(5151, {.title = QStringLiteral("Note"), .frame = QRectF(100, 100, 400, 300)}));
+    wiggled = false;
+    highest = 0;
+    for (auto t = 0ms; t < 1500ms; t += 20ms) {
+        advance(20ms);
+        sim.processQtEvents();
+        wiggled = wiggled || turned();
+        highest = std::max(highest, lift());
+    }
+    EXPECT_TRUE(wiggled);
+    EXPECT_LT(highest, 0.15 * 48 / 2);
+    EXPECT_FALSE(turned());
 }
 
 }  // namespace
