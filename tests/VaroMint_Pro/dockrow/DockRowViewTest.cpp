@@ -298,6 +298,12 @@ TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndItsScrollEdg
     EXPECT_EQ(geometry.leadingControlsRestFrame(), row->geometry().leading.front().translated(origin));
     EXPECT_EQ(target.deadZone, row->geometry().leading.front().translated(origin).right());
     EXPECT_TRUE(edges.edges().canScrollTrailing);
+    // The scrolling row reports the part of it that shows, not its icons' whole run, reaching
+    // into the room above it for magnified icons.
+    const double pad = row->plan().rowOuterPadding;
+    const QRectF visible = row->geometry().centerRow.adjusted(pad, 0, -pad, 0).translated(origin);
+    const double headroom = (1.6 - 1) * 48;
+    EXPECT_EQ(geometry.contentFrame(), visible.adjusted(0, -headroom, 0, 0));
 
     // Without the profile button the dead zone goes.
     s.showProfileButton = false;

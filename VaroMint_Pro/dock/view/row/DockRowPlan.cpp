@@ -151,6 +151,13 @@ DockRowPlan DockRowPlan::assemble(const DockSettings& s, const DockRowContent& c
     plan.zoneGap = s.widgetGap;
     plan.rowOuterPadding = s.iconRowOuterPadding;
     plan.cardRadius = 0.18 * c.iconSize + s.cardCornerRadiusExtra;
+    plan.allowsScroll = s.forceIdealIconSize;
+    plan.centersContent = s.dockStyle == DockStyle::taskbar;
+    plan.headroom = {.iconSize = c.iconSize,
+                     .enableMagnification = s.enableMagnification,
+                     .magnificationScale = s.magnificationScale,
+                     .magnificationStyle = s.magnificationStyle,
+                     .enableBounceAnimation = s.enableBounceAnimation};
 
     if (s.showSettingsIcon) {
         plan.settingsPillLength = settingsPillLengthFor(c.iconSize, s.compactProfileButton);

@@ -309,14 +309,14 @@ void DockRowView::reportGeometry() {
     if (!magnification_) return;
     const QPointF toWindow = origin_ + QPointF(mapTo(window(), QPoint(0, 0)));
     magnification_->viewportFrameChanged(geometry_.magnificationSpace.translated(toWindow));
-    // The scrolling content, laid out from the first center slot for its whole length.
+    // The scrolling row's own frame: the visible row while it scrolls, else its icons' run.
     const QRectF row = maskedRow(geometry_, plan_);
     const double start = geometry_.center.isEmpty()
                              ? (isHorizontal(plan_.edge) ? row.left() : row.top())
                              : (isHorizontal(plan_.edge) ? geometry_.center.front().left() : geometry_.center.front().top());
-    const QRectF content = isHorizontal(plan_.edge)
-                               ? QRectF(start, row.top(), geometry_.centerContentLength, row.height())
-                               : QRectF(row.left(), start, row.width(), geometry_.centerContentLength);
+    const QRectF content =
+        ScrollableDockIconsRow::reportedFrame(plan_.edge, plan_.allowsScroll, plan_.centersContent, row, start,
+                                              geometry_.centerContentLength, plan_.headroom.inward());
     magnification_->storeMagnificationContentFrame(content.translated(toWindow));
     const auto button = std::find_if(plan_.leading.cbegin(), plan_.leading.cend(), [](const DockRowSlot& slot) {
         return slot.kind == DockRowSlot::Kind::profileButton;
