@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,6 +26,8 @@ class LiquidCrestDockBackground : public QWidget {
 
 public:
     static constexpr SpringCurve kRestSpring{0.28, 1};
+    // The glow's tint cross-fades with this spring when another icon becomes the nearest.
+    static constexpr SpringCurve kTintSpring{0.4, 1};
 
     struct Fields {
         DockPosition position = DockPosition::bottom;
@@ -41,6 +44,12 @@ public:
     // The shape as it is drawn now, after the rest spring.
     LiquidCrestBarShape currentShape() const;
     double glowOpacity() const { return glow_.value(); }
+    // The glow's tint as it is drawn now: the nearest icon's, faded in from the one before.
+    std::optional<QColor> currentTint() const;
+    // The tint `progress` of the way from `from` to `to`; a missing end is the other's colour,
+    // clear.
+    static std::optional<QColor> crossFadedTint(const std::optional<QColor>& from, const std::optional<QColor>& to,
+                                                double progress);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +63,7 @@ private:
 
     // One evaluation: the crest step, and the animated values moved toward it.
     void evaluate();
+    std::optional<QColor> tintOf(const std::optional<QString>& slotId) const;
 
     Fields fields_;
     QPointer<MagnificationCoordinator> coordinator_;
@@ -65,6 +75,9 @@ private:
     AnimatedValue leadingGrowth_;
     AnimatedValue trailingGrowth_;
     AnimatedValue glow_;
+    std::optional<QString> tintSlot_;  // the nearest slot the tint was last taken for
+    std::optional<QColor> tintFrom_;
+    AnimatedValue tintMix_;
 };
 
 }  // namespace varomint
