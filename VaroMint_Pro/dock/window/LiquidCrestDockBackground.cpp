@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 #include "VaroMint_Pro/ui/DockBackgroundSurface.h"
+#include "VaroMint_Pro/ui/background/BackgroundImageOverlay.h"
 
 #include <QPainter>
 
@@ -17,7 +18,7 @@ LiquidCrestDockBackground::LiquidCrestDockBackground(Fields fields, Magnificatio
     : QWidget(parent), fields_(std::move(fields)), coordinator_(&coordinator),
       amplitude_(0, [this](double) { update(); }), leadingGrowth_(0, [this](double) { update(); }),
       trailingGrowth_(0, [this](double) { update(); }), glow_(0, [this](double) { update(); }),
-      tintMix_(1, [this](double) { update(); }) {
+      tintMix_(1, [this](double) { update(); }), image_([this] { update(); }) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(&coordinator.state(), &DockMagnificationState::changed, this, [this] {
         evaluate();
@@ -85,8 +86,20 @@ void LiquidCrestDockBackground::paintEvent(QPaintEvent*) {
                                   .glass = DockBackgroundGlass::lookUp(LiquidGlass::shared(), model),
                                   .translucent = true};
     QPainter p(this);
-    LiquidCrestSurface::paint(p, QRectF(rect()), currentShape(), glow_.value(), look, currentTint());
+    const LiquidCrestBarShape shape = currentShape();
+    LiquidCrestSurface::paint(p, QRectF(rect()), shape, glow_.value(), look, currentTint());
+    // The user's image in the bar, under the glow; like everything else, only on glass.
+    if (look.glass.glass && image_.cachedImage()) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipPath(shape.path(QRectF(rect())));
+        BackgroundImageOverlay::paint(p, QRectF(rect()), *image_.cachedImage(), fields_.backgroundImageOpacity,
+                                      fields_.backgroundImageScale);
+        p.restore();
+    }
 }
+
+void LiquidCrestDockBackground::showEvent(QShowEvent*) { image_.loadImage(fields_.backgroundImagePath); }
 
 std::optional<QColor> LiquidCrestDockBackground::tintOf(const std::optional<QString>& id) const {
     if (!coordinator_ || !id) return std::nullopt;

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/window/services/effects/LiquidCrestSurface.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/background/BackgroundImageCache.h"
 
 #include <QColor>
 #include <QPointer>
@@ -34,6 +35,9 @@ public:
         DockMagnificationConfig config;
         double cornerRadius = 18;
         DockBackgroundConfiguration configuration;
+        std::optional<QString> backgroundImagePath;
+        double backgroundImageOpacity = 1;
+        double backgroundImageScale = 1;
     };
 
     LiquidCrestDockBackground(Fields fields, MagnificationCoordinator& coordinator, QWidget* parent = nullptr);
@@ -53,6 +57,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct RestKey {
@@ -78,6 +83,7 @@ private:
     std::optional<QString> tintSlot_;  // the nearest slot the tint was last taken for
     std::optional<QColor> tintFrom_;
     AnimatedValue tintMix_;
+    BackgroundImageCache image_;
 };
 
 }  // namespace varomint
