@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/ui/DockBackgroundSurface.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -500,6 +501,66 @@ TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFadeWhileTilesKeepTheirOwnLooks)
         EXPECT_FALSE(row.feather().isEnabled());
     }
     QApplication::setPalette(saved);
+}
+
+}  // namespace
+
+namespace {
+
+struct EnterLeaveLog : QObject {
+    QStringList events;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Enter) events << QStringLiteral("enter ") + watched->objectName();
+        if (event->type() == QEvent::Leave) events << QStringLiteral("leave ") + watched->objectName();
+        return false;
+    }
+};
+
+// Tiles that a wheel slides under a resting pointer are left and entered as if the pointer had
+// moved, so the hover follows the tile now under it (Qt itself waits for the pointer to move).
+TEST_F(DockRowViewTest, AScrollUnderARestingPointerMovesTheHoverToTheTileNowUnderIt) {
+    DockSettings s = settings();
+    s.forceIdealIconSize = true;
+    s.enableMagnification = false;
+    QWidget host;
+    host.setWindowFlag(Qt::FramelessWindowHint);
+    auto& row = *new DockRowView(*tiles, {}, &host);
+    row.setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 40)), 900);
+    row.resize(row.sizeHint());
+    host.resize(row.size());
+    host.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(host.windowHandle() && host.windowHandle()->isExposed());
+    row.setScrollOffset(row.scrolling().contentOverflow() / 2);
+
+    EnterLeaveLog log;
+    QWidget* first = nullptr;
+    for (const DockRowSlot& slot : row.plan().center) {
+        QWidget* tile = row.tile(slot.id);
+        if (!tile || slot.kind == DockRowSlot::Kind::separator) continue;
+        tile->setObjectName(slot.id);
+        tile->installEventFilter(&log);
+        if (!first && tile->mapTo(&host, QPoint()).x() > 300) first = tile;
+    }
+    ASSERT_TRUE(first);
+    const QPoint at = first->mapTo(&host, first->rect().center());
+    QCursor::setPos(host.mapToGlobal(at));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(at), QPointF(host.mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(host.windowHandle(), &move);
+    ASSERT_EQ(log.events, QStringList{QStringLiteral("enter ") + first->objectName()});
+
+    log.events.clear();
+    QWheelEvent wheel(QPointF(at), QPointF(host.mapToGlobal(at)), {}, {-3 * 120, 0}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&row, &wheel);
+    ASSERT_TRUE(wheel.isAccepted());
+    QWidget* now = host.childAt(at);
+    while (now && now->parentWidget() != row.pinnedDropAreaHost()) now = now->parentWidget();
+    ASSERT_TRUE(now);
+    ASSERT_NE(now, first);
+    EXPECT_TRUE(log.events.contains(QStringLiteral("leave ") + first->objectName())) << log.events.join(", ").toStdString();
+    EXPECT_TRUE(log.events.contains(QStringLiteral("enter ") + now->objectName())) << log.events.join(", ").toStdString();
 }
 
 }  // namespace

@@ -13,9 +13,13 @@
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 
+#include <QCursor>
 #include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QSet>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -80,8 +84,23 @@ void DockRowView::setPlan(DockRowPlan plan, std::optional<double> availableLengt
 }
 
 void DockRowView::setScrollOffset(double offset) {
+    const double before = scroll_.scrollOffset();
     scroll_.scrollTo(offset);
     relayout();
+    if (scroll_.scrollOffset() != before) rehover();
+}
+
+// Tiles that slid under a resting pointer get no enter or leave from Qt until the pointer moves:
+// a move where it rests lets Qt find the tile under it now (whose hover the scroll holds back).
+void DockRowView::rehover() {
+    QWindow* shown = window()->windowHandle();
+    if (!shown || !isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    const QPoint global = QCursor::pos(screen());
+    const QPointF local = shown->mapFromGlobal(global);
+    if (!QRectF(QPointF(0, 0), QSizeF(shown->size())).contains(local)) return;
+    QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::NoButton,
+                     QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(shown, &move);
 }
 
 void DockRowView::wheelEvent(QWheelEvent* event) {
@@ -94,6 +113,7 @@ void DockRowView::wheelEvent(QWheelEvent* event) {
     if (event->inverted()) along = -along;
     if (scroll_.scrollBy(-along)) {
         relayout();
+        rehover();
         event->accept();
         return;
     }

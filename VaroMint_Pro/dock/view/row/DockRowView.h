@@ -111,6 +111,7 @@ private:
     void reconcile();
     void relayout();
     void reportGeometry();
+    void rehover();
     void setDropTargeted(bool targeted);
 
     DockRowTileFactory& factory_;
