@@ -440,6 +440,7 @@ TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFadeWhileTilesKeepTheirOwnLooks)
             FAIL() << "no tile straddles the end";
         };
         const auto shots = [&](const char* name) {
+            sim.exec().advance(std::chrono::seconds(1));  // the fades spring to the new edges
             QCoreApplication::processEvents();
             const QImage grabbed = host.grab().toImage();
             const QImage screen = host.screen()->grabWindow(host.winId()).toImage();
@@ -469,6 +470,13 @@ TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFadeWhileTilesKeepTheirOwnLooks)
 
         scrollNear(0, rowEnd);
         EXPECT_TRUE(row.feather().isEnabled());
+        // Leaving the leading end springs its fade in rather than switching it on.
+        EXPECT_EQ(row.feather().feathering().leadingFadeOpacity, 0);
+        row.setScrollOffset(row.scrollOffset() + 30);
+        EXPECT_LT(row.feather().feathering().leadingFadeOpacity, 0.5);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_EQ(row.feather().feathering().leadingFadeOpacity, 1);
+        scrollNear(0, rowEnd);
         for (const QImage& image : {shots("start").first, shots("start").second}) expectFadedAt(image, rowEnd, 1);
 
         scrollNear(overflow / 2, rowEnd);
@@ -496,8 +504,9 @@ TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFadeWhileTilesKeepTheirOwnLooks)
         for (const QImage& image : {host.grab().toImage(), host.screen()->grabWindow(host.winId()).toImage()})
             EXPECT_GT(distance(image.pixelColor(centre), tileColor(dimmedId)), 60) << "its own look still draws";
 
-        // Without an end to scroll toward nothing is composited.
+        // Without an end to scroll toward nothing is composited, once the fades are gone.
         row.setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 5)), 900);
+        sim.exec().advance(std::chrono::seconds(1));
         EXPECT_FALSE(row.feather().isEnabled());
     }
     QApplication::setPalette(saved);

@@ -7,21 +7,50 @@
 
 namespace varomint {
 
-FeatheredRowEffect::FeatheredRowEffect(QWidget* row) : QGraphicsEffect(row), row_(row) { setEnabled(false); }
+FeatheredRowEffect::FeatheredRowEffect(QWidget* row)
+    : QGraphicsEffect(row), row_(row), leadingDistance_(0, [this](double) { follow(); }),
+      trailingDistance_(0, [this](double) { follow(); }), leadingOpacity_(0, [this](double) { follow(); }),
+      trailingOpacity_(0, [this](double) { follow(); }) {
+    setEnabled(false);
+}
 
 bool FeatheredRowEffect::feathers(const OverflowFeatherMask& mask) {
     const FeatheredEdgeMask f = mask.feather();
     return f.leadingFadeOpacity > 0 || f.trailingFadeOpacity > 0;
 }
 
+FeatheredEdgeMask FeatheredRowEffect::feathering() const {
+    FeatheredEdgeMask f = mask_.feather();
+    f.leadingFadeDistance = leadingDistance_.value();
+    f.trailingFadeDistance = trailingDistance_.value();
+    f.leadingFadeOpacity = leadingOpacity_.value();
+    f.trailingFadeOpacity = trailingOpacity_.value();
+    return f;
+}
+
 void FeatheredRowEffect::setMask(const OverflowFeatherMask& mask, const QRectF& maskedRow) {
-    const bool enable = feathers(mask) && maskedRow.width() >= 1 && maskedRow.height() >= 1;
-    const bool same = enable == isEnabled() && maskedRow == maskedRow_ && mask.feather() == mask_.feather() &&
+    const bool same = placed_ && maskedRow == maskedRow_ && mask.feather() == mask_.feather() &&
                       mask.liveRect(maskedRow.size()) == mask_.liveRect(maskedRow_.size());
     mask_ = mask;
     maskedRow_ = maskedRow;
     if (same) return;
-    // Enabling or disabling repaints the widget by itself.
+    const FeatheredEdgeMask target = mask.feather();
+    const auto move = [this](AnimatedValue& value, double to) {
+        if (placed_) value.spring(to, kEdgeSpring);
+        else value.set(to);
+    };
+    move(leadingDistance_, target.leadingFadeDistance.value_or(target.fadeDistance));
+    move(trailingDistance_, target.trailingFadeDistance.value_or(target.fadeDistance));
+    move(leadingOpacity_, target.leadingFadeOpacity);
+    move(trailingOpacity_, target.trailingFadeOpacity);
+    placed_ = true;
+    follow();
+}
+
+// On while an end fades or is still fading out; enabling or disabling repaints by itself.
+void FeatheredRowEffect::follow() {
+    const bool enable = (leadingOpacity_.value() > 0 || trailingOpacity_.value() > 0) && maskedRow_.width() >= 1 &&
+                        maskedRow_.height() >= 1;
     if (enable != isEnabled()) setEnabled(enable);
     else if (enable) update();
 }
@@ -40,7 +69,7 @@ void FeatheredRowEffect::applyMask(QPixmap& layer) const {
         p.fillPath(outside.subtracted(kept), Qt::transparent);
     }
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    mask_.paint(p, maskedRow_.size());
+    mask_.paint(p, maskedRow_.size(), feathering());
 }
 
 void FeatheredRowEffect::draw(QPainter* painter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/view/row/OverflowFeatherMask.h"
+#include "VaroMint_Pro/ui/AnimatedValue.h"
 
 #include <QGraphicsEffect>
 #include <QPointer>
@@ -23,6 +24,8 @@ public:
     const OverflowFeatherMask& mask() const { return mask_; }
     // Whether an end fades: only then is the row composited into a layer.
     static bool feathers(const OverflowFeatherMask& mask);
+    // The feathering drawn now: the mask's, its fades springing there when the edges change.
+    FeatheredEdgeMask feathering() const;
 
     // Applies the mask to `layer`, a picture of the whole widget.
     void applyMask(QPixmap& layer) const;
@@ -31,9 +34,16 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    // Changes of the scroll edges spring the fades: 0.15 s, critically damped.
+    static constexpr SpringCurve kEdgeSpring{0.15, 1};
+
+    void follow();
+
     QPointer<QWidget> row_;
     OverflowFeatherMask mask_;
     QRectF maskedRow_;
+    bool placed_ = false;
+    AnimatedValue leadingDistance_, trailingDistance_, leadingOpacity_, trailingOpacity_;
 };
 
 }  // namespace varomint
