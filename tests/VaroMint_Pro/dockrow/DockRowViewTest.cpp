@@ -386,9 +386,9 @@ int distance(QColor a, QColor b) {
 }
 
 // An overfull row fades the tiles it lets reach past an end it can scroll toward, on screen and
-// in a grab, while each tile keeps drawing through its own look (a dimmed tile stays dimmed).
-// Rendered scrolled to its start, middle and end, light and dark, to VAROMINT_RENDER_DIR.
-TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFadeWhileTilesKeepTheirOwnLooks) {
+// in a grab. Rendered scrolled to its start, middle and end, light and dark, to
+// VAROMINT_RENDER_DIR. (Tiles' own looks inside the faded row: the dock view's tests.)
+TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFade) {
     const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
     const QPalette saved = QApplication::palette();
     DockSettings s = settings();
@@ -486,23 +486,6 @@ TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFadeWhileTilesKeepTheirOwnLooks)
 
         scrollNear(overflow, rowStart);
         for (const QImage& image : {shots("end").first, shots("end").second}) expectFadedAt(image, rowStart, -1);
-
-        // A tile dimmed through its own look stays dimmed inside the faded row.
-        row.setScrollOffset(overflow / 2);
-        plan = row.plan();
-        const auto visible = std::find_if(plan.center.begin(), plan.center.end(), [&](const DockRowSlot& slot) {
-            const QWidget* w = row.tile(slot.id);
-            const double x = w ? w->mapTo(&host, w->rect().center()).x() : 0;
-            return slot.kind != DockRowSlot::Kind::separator && x > rowStart + 60 && x < rowEnd - 60;
-        });
-        ASSERT_NE(visible, plan.center.end());
-        const QString dimmedId = visible->id;
-        QWidget* dimmed = row.tile(dimmedId);
-        DockTileLookEffect::of(*dimmed).setLayer(DockTileLookEffect::Layer::dim, {.opacity = 0.3});
-        QCoreApplication::processEvents();
-        const QPoint centre = dimmed->mapTo(&host, dimmed->rect().center());
-        for (const QImage& image : {host.grab().toImage(), host.screen()->grabWindow(host.winId()).toImage()})
-            EXPECT_GT(distance(image.pixelColor(centre), tileColor(dimmedId)), 60) << "its own look still draws";
 
         // Without an end to scroll toward nothing is composited, once the fades are gone.
         row.setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 5)), 900);

@@ -1,6 +1,8 @@
 #include "VaroMint_Pro/dockview/DockRootViewFixture.h"
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
@@ -317,6 +319,22 @@ TEST_F(DockRootViewMagnificationTest, AnOverfullRowFadesItsEndsWhileATileMagnifi
     EXPECT_NE(shot.pixelColor((far * dpr).toPoint()), shot.pixelColor((ground * dpr).toPoint()))
         << "the magnified tile is drawn beyond the row";
     picture(QStringLiteral("overfull-magnified-middle"));
+
+    // A tile's own look reaching past it (raised, shadowed) still draws, in place.
+    leave();
+    MagnificationContainer* raised = shown[shown.size() / 2];
+    const QPointF middle = centre(raised);
+    const QColor before = window->grab().toImage().pixelColor((middle * dpr).toPoint());
+    auto* icon = raised->findChild<DockIcon*>();
+    ASSERT_TRUE(icon);
+    DockTileLookEffect::of(*icon).setLayer(DockTileLookEffect::Layer::press,
+                                           {.scale = 1.2, .brightness = -0.3, .shadowOpacity = 0.5, .shadowRadius = 4});
+    sim.processQtEvents();
+    const QImage looked = window->grab().toImage();
+    const QColor now = looked.pixelColor((middle * dpr).toPoint());
+    EXPECT_NE(now, before) << "the look is drawn";
+    EXPECT_LT(now.lightness(), before.lightness()) << "darkened, not gone";
+    picture(QStringLiteral("overfull-looked-middle"));
 }
 
 }  // namespace

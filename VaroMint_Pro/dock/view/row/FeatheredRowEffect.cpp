@@ -75,7 +75,10 @@ void FeatheredRowEffect::applyMask(QPixmap& layer) const {
 void FeatheredRowEffect::draw(QPainter* painter) {
     if (!row_) return drawSource(painter);
     // Each tile is drawn on its own, at the origin of its own picture: Qt misplaces a child's
-    // effect drawn inside a parent's effect, or rendered at an offset.
+    // effect drawn inside a parent's effect, or rendered at an offset. The dock's tiles draw
+    // through their magnification layers, which paint themselves; an effect that asks Qt for its
+    // tile's picture gets none here, so a bare tile with such a look is not drawn while the row
+    // fades.
     const qreal density = painter->device()->devicePixelRatio();
     const auto canvas = [density](QSize size) {
         QPixmap picture((QSizeF(size) * density).toSize());
