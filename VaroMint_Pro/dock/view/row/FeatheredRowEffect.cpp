@@ -14,11 +14,6 @@ FeatheredRowEffect::FeatheredRowEffect(QWidget* row)
     setEnabled(false);
 }
 
-bool FeatheredRowEffect::feathers(const OverflowFeatherMask& mask) {
-    const FeatheredEdgeMask f = mask.feather();
-    return f.leadingFadeOpacity > 0 || f.trailingFadeOpacity > 0;
-}
-
 FeatheredEdgeMask FeatheredRowEffect::feathering() const {
     FeatheredEdgeMask f = mask_.feather();
     f.leadingFadeDistance = leadingDistance_.value();

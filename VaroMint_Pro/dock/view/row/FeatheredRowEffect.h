@@ -14,7 +14,7 @@ namespace varomint {
 // Composites the center row's tiles, each drawn through its own effect, into one layer and
 // fades that layer's ends through the row's feathered mask (kept where the mask is, faded where
 // it feathers, cleared outside it). The row's widget carries it; it stands aside, and the tiles
-// draw straight onto the window, while no end feathers. [main]
+// draw straight onto the window, while no end fades. [main]
 class FeatheredRowEffect : public QGraphicsEffect {
 public:
     explicit FeatheredRowEffect(QWidget* row);
@@ -22,13 +22,8 @@ public:
     // The mask and where its masked row lies in the widget's coordinates.
     void setMask(const OverflowFeatherMask& mask, const QRectF& maskedRow);
     const OverflowFeatherMask& mask() const { return mask_; }
-    // Whether an end fades: only then is the row composited into a layer.
-    static bool feathers(const OverflowFeatherMask& mask);
     // The feathering drawn now: the mask's, its fades springing there when the edges change.
     FeatheredEdgeMask feathering() const;
-
-    // Applies the mask to `layer`, a picture of the whole widget.
-    void applyMask(QPixmap& layer) const;
 
 protected:
     void draw(QPainter* painter) override;
@@ -38,6 +33,8 @@ private:
     static constexpr SpringCurve kEdgeSpring{0.15, 1};
 
     void follow();
+    // Applies the mask to `layer`, a picture of the whole widget.
+    void applyMask(QPixmap& layer) const;
 
     QPointer<QWidget> row_;
     OverflowFeatherMask mask_;
