@@ -74,6 +74,7 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
     interaction_->setOnChanged([this] {
         updateLook();
         emit tooltipChanged();  // the scroll visibility is part of it
+        emit attentionChanged();
     });
     rebuildPressTracker();
     rebuild();
@@ -90,6 +91,12 @@ void DockIcon::setInputs(DockIconInputs inputs) {
     interaction_->setInputs(std::move(inputs));
     if (pressChanged) rebuildPressTracker();
     rebuild();
+    emit attentionChanged();
+}
+
+double DockIcon::launchBounceAmplitude() const {
+    const auto& in = inputs();
+    return in.enableBounceAnimation && interaction_->isLaunchBouncing() ? 0.15 * in.iconSize : 0;
 }
 
 void DockIcon::setFrameRegistry(DockFrameRegistry* registry) {
@@ -241,10 +248,14 @@ QSize DockIcon::sizeHint() const { return outward(QRectF(QPointF(), layout_.tile
 
 void DockIcon::enterEvent(QEnterEvent*) { interaction_->handleHover(true); }
 void DockIcon::leaveEvent(QEvent*) { interaction_->handleHover(false); }
-void DockIcon::showEvent(QShowEvent*) { interaction_->appear(); }
+void DockIcon::showEvent(QShowEvent*) {
+    interaction_->appear();
+    emit attentionChanged();  // a tile shown while its application launches bounces at once
+}
 // A hidden tile gets no leave event: its hover must not outlive it.
 void DockIcon::hideEvent(QHideEvent*) {
     interaction_->disappear();
+    emit attentionChanged();
     // A press of a tile out of view is cancelled: no long press fires and no tap follows.
     pressTracker_->cancelled();
     press_->setPressed(false);

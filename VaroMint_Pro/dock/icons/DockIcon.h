@@ -60,8 +60,14 @@ public:
 
     QSize sizeHint() const override;
 
+    // The launch bounce amplitude the tile's layer is given: 0.15 x the icon size while it
+    // bounces for a launch with bounce animations on, else 0.
+    double launchBounceAmplitude() const;
+
 signals:
     void tooltipChanged();
+    // The launch bounce or the wiggle trigger may have changed.
+    void attentionChanged();
 
 protected:
     void enterEvent(QEnterEvent* event) override;

@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
 #include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
+#include "VaroMint_Pro/dock/window/LiquidCrestDockBackground.h"
 #include "VaroMint_Pro/dock/window/TaskbarBackground.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
@@ -832,11 +833,23 @@ QWidget* DockContainerView::makeBackground() {
     const DockSettings& s = dockSettings_;
     const DockProfile profile = shownProfile();
     const DockBackgroundConfiguration configuration = dockBackgroundConfiguration(s);
-    // The liquid crest is drawn only by a system that has it; here the elastic form stands in.
-    const bool glass = LiquidGlass::shared().glass(s.dockLiquidGlassFlavor).has_value();
-    if (chooseDockBackground(s, false, glass) == DockBackgroundKind::taskbar) {
+    // The liquid crest needs the system's own glass.
+    LiquidGlass& glasses = LiquidGlass::shared();
+    const bool glass = glasses.glass(s.dockLiquidGlassFlavor).has_value();
+    switch (chooseDockBackground(s, glasses.isPrivateGlassUsable(), glass)) {
+    case DockBackgroundKind::taskbar:
         return new TaskbarBackground(s.dockBackgroundRadius, configuration, profile.backgroundImagePath,
                                      profile.backgroundImageOpacity, profile.backgroundImageScale, this);
+    case DockBackgroundKind::liquidCrest:
+        return new LiquidCrestDockBackground({.position = dockEdge(),
+                                              .config = magnificationConfig(),
+                                              .cornerRadius = s.dockBackgroundRadius,
+                                              .configuration = configuration,
+                                              .backgroundImagePath = profile.backgroundImagePath,
+                                              .backgroundImageOpacity = profile.backgroundImageOpacity,
+                                              .backgroundImageScale = profile.backgroundImageScale},
+                                             magnification_, this);
+    case DockBackgroundKind::elastic: break;
     }
     return new ElasticDockBackground(dockEdge(), &magnification_,
                                      {s.dockBackgroundRadius, configuration, systemColorScheme()},
@@ -884,7 +897,9 @@ void DockContainerView::relayout() {
     // The slide moves what is drawn; the frames reported stay where the dock belongs.
     const QRect slid = aligned.translated(slideOffset_.toPoint());
     dockView_->setGeometry(slid.marginsAdded(dockView_->drawingOverflow()));
-    if (background_) background_->setGeometry(slid);
+    // The crest overhangs the dock at its ends and on its inner side.
+    if (auto* crest = qobject_cast<LiquidCrestDockBackground*>(background_)) crest->placeOver(slid);
+    else if (background_) background_->setGeometry(slid);
     updateOpaqueOutline();
     if (tooltipOverlay_) {
         tooltipOverlay_->setGeometry(rect());

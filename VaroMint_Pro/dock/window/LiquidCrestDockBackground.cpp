@@ -5,8 +5,11 @@
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 #include "VaroMint_Pro/ui/DockBackgroundSurface.h"
+#include "VaroMint_Pro/ui/background/BackgroundImageOverlay.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace varomint {
 
@@ -14,7 +17,8 @@ LiquidCrestDockBackground::LiquidCrestDockBackground(Fields fields, Magnificatio
                                                      QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)), coordinator_(&coordinator),
       amplitude_(0, [this](double) { update(); }), leadingGrowth_(0, [this](double) { update(); }),
-      trailingGrowth_(0, [this](double) { update(); }), glow_(0, [this](double) { update(); }) {
+      trailingGrowth_(0, [this](double) { update(); }), glow_(0, [this](double) { update(); }),
+      tintMix_(1, [this](double) { update(); }), image_([this] { update(); }) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(&coordinator.state(), &DockMagnificationState::changed, this, [this] {
         evaluate();
@@ -38,6 +42,13 @@ void LiquidCrestDockBackground::evaluate() {
         LiquidCrestSurface::shape(step_, st, fields_.cornerRadius, fields_.position, metrics_);
     const RestKey key{st.elasticEaseSession(), st.contentPosition().has_value() && !st.isPaused()};
     const bool glide = restKey_ && *restKey_ != key;
+    // Another nearest icon: its tint fades in over the one shown so far.
+    if (restKey_ && st.nearestSlotId() != tintSlot_) {
+        tintFrom_ = currentTint();
+        tintMix_.set(0);
+        tintMix_.spring(1, kTintSpring);
+    }
+    tintSlot_ = st.nearestSlotId();
     restKey_ = key;
     const auto move = [&](AnimatedValue& value, double to) {
         if (glide)
@@ -74,13 +85,46 @@ void LiquidCrestDockBackground::paintEvent(QPaintEvent*) {
                                   .scheme = scheme,
                                   .glass = DockBackgroundGlass::lookUp(LiquidGlass::shared(), model),
                                   .translucent = true};
-    const DockMagnificationState& st = coordinator_->state();
-    std::optional<QColor> tint;
-    if (const std::optional<QString> id = st.nearestSlotId())
-        if (const auto it = coordinator_->iconGlowTints.constFind(*id); it != coordinator_->iconGlowTints.cend())
-            tint = *it;
     QPainter p(this);
-    LiquidCrestSurface::paint(p, QRectF(rect()), currentShape(), glow_.value(), look, tint);
+    const LiquidCrestBarShape shape = currentShape();
+    LiquidCrestSurface::paint(p, QRectF(rect()), shape, glow_.value(), look, currentTint());
+    // The user's image in the bar, under the glow; like everything else, only on glass.
+    if (look.glass.glass && image_.cachedImage()) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipPath(shape.path(QRectF(rect())));
+        BackgroundImageOverlay::paint(p, QRectF(rect()), *image_.cachedImage(), fields_.backgroundImageOpacity,
+                                      fields_.backgroundImageScale);
+        p.restore();
+    }
+}
+
+void LiquidCrestDockBackground::showEvent(QShowEvent*) { image_.loadImage(fields_.backgroundImagePath); }
+
+std::optional<QColor> LiquidCrestDockBackground::tintOf(const std::optional<QString>& id) const {
+    if (!coordinator_ || !id) return std::nullopt;
+    const auto it = coordinator_->iconGlowTints.constFind(*id);
+    if (it == coordinator_->iconGlowTints.cend()) return std::nullopt;
+    return *it;
+}
+
+std::optional<QColor> LiquidCrestDockBackground::currentTint() const {
+    return crossFadedTint(tintFrom_, tintOf(tintSlot_), tintMix_.value());
+}
+
+std::optional<QColor> LiquidCrestDockBackground::crossFadedTint(const std::optional<QColor>& from,
+                                                                const std::optional<QColor>& to, double progress) {
+    if (!from && !to) return std::nullopt;
+    const double t = std::clamp(progress, 0.0, 1.0);
+    const auto clear = [](QColor c) {
+        c.setAlphaF(0);
+        return c;
+    };
+    const QColor a = from ? *from : clear(*to), b = to ? *to : clear(*from);
+    if (t >= 1) return b;
+    const auto mix = [t](float x, float y) { return x + (y - x) * float(t); };
+    return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()),
+                            mix(a.alphaF(), b.alphaF()));
 }
 
 }  // namespace varomint

@@ -6,7 +6,9 @@
 #include "VaroMint_Pro/dock/window/services/effects/LiquidCrestSurface.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+#include "VaroMint_Pro/ui/background/BackgroundImageCache.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,12 +27,17 @@ class LiquidCrestDockBackground : public QWidget {
 
 public:
     static constexpr SpringCurve kRestSpring{0.28, 1};
+    // The glow's tint cross-fades with this spring when another icon becomes the nearest.
+    static constexpr SpringCurve kTintSpring{0.4, 1};
 
     struct Fields {
         DockPosition position = DockPosition::bottom;
         DockMagnificationConfig config;
         double cornerRadius = 18;
         DockBackgroundConfiguration configuration;
+        std::optional<QString> backgroundImagePath;
+        double backgroundImageOpacity = 1;
+        double backgroundImageScale = 1;
     };
 
     LiquidCrestDockBackground(Fields fields, MagnificationCoordinator& coordinator, QWidget* parent = nullptr);
@@ -41,9 +48,16 @@ public:
     // The shape as it is drawn now, after the rest spring.
     LiquidCrestBarShape currentShape() const;
     double glowOpacity() const { return glow_.value(); }
+    // The glow's tint as it is drawn now: the nearest icon's, faded in from the one before.
+    std::optional<QColor> currentTint() const;
+    // The tint `progress` of the way from `from` to `to`; a missing end is the other's colour,
+    // clear.
+    static std::optional<QColor> crossFadedTint(const std::optional<QColor>& from, const std::optional<QColor>& to,
+                                                double progress);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct RestKey {
@@ -54,6 +68,7 @@ private:
 
     // One evaluation: the crest step, and the animated values moved toward it.
     void evaluate();
+    std::optional<QColor> tintOf(const std::optional<QString>& slotId) const;
 
     Fields fields_;
     QPointer<MagnificationCoordinator> coordinator_;
@@ -65,6 +80,10 @@ private:
     AnimatedValue leadingGrowth_;
     AnimatedValue trailingGrowth_;
     AnimatedValue glow_;
+    std::optional<QString> tintSlot_;  // the nearest slot the tint was last taken for
+    std::optional<QColor> tintFrom_;
+    AnimatedValue tintMix_;
+    BackgroundImageCache image_;
 };
 
 }  // namespace varomint

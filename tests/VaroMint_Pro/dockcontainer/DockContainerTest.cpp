@@ -1,6 +1,7 @@
 #include "ContainerTestSupport.h"
 
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/LiquidCrestDockBackground.h"
 #include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
@@ -73,7 +74,7 @@ protected:
     }
 
     std::unique_ptr<Host> make(const platform::Screen& screen, const QString& id, const DockSettings& settings,
-                               const QRectF& windowFrame) {
+                               const QRectF& windowFrame, DockContainerView::BackgroundFactory background = {}) {
         auto host = std::make_unique<Host>();
         DockContainerServices services{.screen = screen,
                                        .screenIdentifier = id,
@@ -83,7 +84,7 @@ protected:
                                        .panelCoordinator = &panel};
         services.intellihide.updateDockFrame = [this](const QString& key, const QRectF& strip) { strips[key] = strip; };
         services.intellihide.removeScreen = [this](const QString& key) { strips.remove(key); };
-        host->container = new DockContainerView(std::move(services), settings, {}, {}, host->tracker);
+        host->container = new DockContainerView(std::move(services), settings, {}, std::move(background), host->tracker);
         host->place(windowFrame);
         settle();
         return host;
@@ -506,6 +507,32 @@ TEST_F(DockContainerTest, DrawsTheStretchedBackgroundWholeAroundTheDock) {
     EXPECT_FALSE(bare(stretched.pixel(trailing, y)));
     EXPECT_TRUE(bare(stretched.pixel(leading - 10, y)));
     EXPECT_TRUE(bare(stretched.pixel(trailing + 10, y)));
+}
+
+// The liquid crest is laid over the dock with its overhang: past both ends by its lateral pad
+// and inward by its cross headroom, the dock's frame staying where it was.
+TEST_F(DockContainerTest, LaysTheLiquidCrestOverTheDockWithItsOverhang) {
+    DockSettings s = defaults();
+    s.enableMagnification = true;
+    s.magnificationScale = 1.6;
+    LiquidCrestDockBackground* crest = nullptr;
+    auto host = make(mainScreen(), kMain, s, {0, 0, 1512, 140}, [&](const DockSettings& settings, QWidget* parent) {
+        auto* container = static_cast<DockContainerView*>(parent);
+        crest = new LiquidCrestDockBackground({.position = settings.dockPosition,
+                                               .config = container->magnificationConfig(),
+                                               .cornerRadius = settings.dockBackgroundRadius},
+                                              container->magnificationCoordinator(), parent);
+        return crest;
+    });
+    ASSERT_TRUE(crest);
+    const QRectF dock = *host->container->frameRegistry().frame(QStringLiteral("dockFrame"));
+    const QRectF inContainer(QPointF(host->container->mapFrom(host->window.get(), dock.topLeft().toPoint())),
+                             dock.size());
+    const LiquidCrestSurface::Metrics& m = crest->metrics();
+    EXPECT_GT(m.lateralPad, 24);
+    EXPECT_EQ(crest->geometry(), LiquidCrestSurface::surfaceRect(inContainer, DockPosition::bottom, m).toAlignedRect());
+    EXPECT_LT(crest->geometry().left(), inContainer.left() - m.lateralPad + 1);
+    EXPECT_LT(crest->geometry().top(), inContainer.top() - m.crossHeadroom + 1);
 }
 
 }  // namespace

@@ -46,5 +46,47 @@ TEST(LiquidCrestDockBackgroundTest, TheCrestGlidesOnlyWhenTheRestKeyChanges) {
     EXPECT_NEAR(background.glowOpacity(), 0, 1e-3);
 }
 
+// Another icon becoming the nearest cross-fades the glow's tint with the spring instead of
+// switching it; the first tint fades in from clear.
+TEST(LiquidCrestDockBackgroundTest, TheGlowsTintCrossFadesToTheNewNearestIcon) {
+    platform::test::SimScope sim;
+    MagnificationCoordinator coordinator;
+    coordinator.iconGlowTints.insert(QStringLiteral("mail"), QColor(255, 0, 0));
+    coordinator.iconGlowTints.insert(QStringLiteral("notes"), QColor(0, 0, 255));
+    QWidget window;
+    LiquidCrestDockBackground background({.config = {.iconSize = 48, .magnificationScale = 2, .isEnabled = true}},
+                                         coordinator, &window);
+    background.placeOver(QRectF(100, 100, 600, 70));
+    DockMagnificationState& state = coordinator.state();
+    EXPECT_EQ(background.currentTint(), std::nullopt);
+
+    state.setNearestSlot(QStringLiteral("mail"), 200);
+    ASSERT_TRUE(background.currentTint());
+    EXPECT_LT(background.currentTint()->alphaF(), 0.05) << "fading in from clear";
+    EXPECT_EQ(background.currentTint()->red(), 255);
+    sim.exec().advance(1s);
+    EXPECT_EQ(background.currentTint(), QColor(255, 0, 0));
+
+    state.setNearestSlot(QStringLiteral("notes"), 260);
+    EXPECT_GT(background.currentTint()->red(), 240) << "still the old tint";
+    sim.exec().advance(100ms);
+    const QColor between = *background.currentTint();
+    EXPECT_GT(between.red(), 20);
+    EXPECT_GT(between.blue(), 20);
+    sim.exec().advance(1s);
+    EXPECT_EQ(background.currentTint(), QColor(0, 0, 255));
+}
+
+TEST(LiquidCrestDockBackgroundTest, ATintCrossFadesThroughClearToOrFromNone) {
+    using B = LiquidCrestDockBackground;
+    const QColor red(255, 0, 0);
+    EXPECT_EQ(B::crossFadedTint(std::nullopt, std::nullopt, 0.5), std::nullopt);
+    EXPECT_EQ(B::crossFadedTint(std::nullopt, red, 1), red);
+    const QColor half = *B::crossFadedTint(red, std::nullopt, 0.5);
+    EXPECT_EQ(half.red(), 255);
+    EXPECT_NEAR(half.alphaF(), 0.5, 0.01);
+    EXPECT_EQ(B::crossFadedTint(red, QColor(0, 0, 255), 2), QColor(0, 0, 255)) << "clamped";
+}
+
 }  // namespace
 }  // namespace varomint

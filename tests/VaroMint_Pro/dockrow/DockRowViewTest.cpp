@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 #include "VaroMint_Pro/dock/window/services/RowMagnificationTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/view/row/FeatheredRowEffect.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
@@ -20,11 +21,14 @@
 #include "VaroMint_Pro/ui/DockBackgroundSurface.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+#include <QWindow>
 
 using namespace dockrow_test;
 using namespace varomint;
@@ -295,6 +299,12 @@ TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndItsScrollEdg
     EXPECT_EQ(geometry.leadingControlsRestFrame(), row->geometry().leading.front().translated(origin));
     EXPECT_EQ(target.deadZone, row->geometry().leading.front().translated(origin).right());
     EXPECT_TRUE(edges.edges().canScrollTrailing);
+    // The scrolling row reports the part of it that shows, not its icons' whole run, reaching
+    // into the room above it for magnified icons.
+    const double pad = row->plan().rowOuterPadding;
+    const QRectF visible = row->geometry().centerRow.adjusted(pad, 0, -pad, 0).translated(origin);
+    const double headroom = (1.6 - 1) * 48;
+    EXPECT_EQ(geometry.contentFrame(), visible.adjusted(0, -headroom, 0, 0));
 
     // Without the profile button the dead zone goes.
     s.showProfileButton = false;
@@ -365,6 +375,184 @@ TEST_F(DockRowViewTest, AWheelAlongAnOverfullRowScrollsItWithinItsEnds) {
     for (int i = 0; i < 200; ++i) turn({-120, 0});
     EXPECT_DOUBLE_EQ(row.scrollOffset(), overflow);
     EXPECT_FALSE(row.geometry().scrollEdges.canScrollTrailing);
+}
+
+}  // namespace
+
+namespace {
+
+int distance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// An overfull row fades the tiles it lets reach past an end it can scroll toward, on screen and
+// in a grab. Rendered scrolled to its start, middle and end, light and dark, to
+// VAROMINT_RENDER_DIR. (Tiles' own looks inside the faded row: the dock view's tests.)
+TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFade) {
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    const QPalette saved = QApplication::palette();
+    DockSettings s = settings();
+    s.forceIdealIconSize = true;
+    s.enableMagnification = false;  // no room for magnified ends: the fade lies right at the row's end
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        if (scheme == ColorScheme::dark) {
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(30, 30, 32));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(dark);
+        }
+        Backdrop host(scheme);
+        host.setWindowFlag(Qt::FramelessWindowHint);
+        auto& row = *new DockRowView(*tiles, {}, &host);
+        host.row = &row;
+        DockRowContent c = content(DockPosition::bottom, 40);
+        DockRowPlan plan = DockRowPlan::assemble(s, c);
+        row.setPlan(plan, 900);
+        row.resize(row.sizeHint());
+        row.move(20, 20);
+        host.resize(row.size() + QSize(40, 40));
+        host.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(host.windowHandle() && host.windowHandle()->isExposed());
+        const double overflow = row.scrolling().contentOverflow();
+        ASSERT_GT(overflow, 100);
+
+        const QMarginsF m = row.overflowMargins();
+        const QPointF origin = QPointF(row.pos()) + QPointF(std::ceil(m.left()), std::ceil(m.top()));
+        const double pad = row.plan().rowOuterPadding;
+        const double rowStart = row.geometry().centerRow.left() + pad + origin.x();
+        const double rowEnd = row.geometry().centerRow.right() - pad + origin.x();
+        const double fade = 0.2 * 48;
+        // A tile straddling x, and the scroll offset near `near` that puts one there.
+        const auto straddling = [&](double x) -> std::optional<QString> {
+            for (qsizetype i = 0; i < row.plan().center.size() && i < row.geometry().center.size(); ++i) {
+                const QRectF f = row.geometry().center[i].translated(origin);
+                if (row.plan().center[i].kind == DockRowSlot::Kind::separator) continue;
+                if (f.left() + 6 < x - fade && f.right() - 6 > x + fade) return row.plan().center[i].id;
+            }
+            return std::nullopt;
+        };
+        const auto scrollNear = [&](double near, double x) {
+            for (int k = 0; k < 60; ++k) {
+                row.setScrollOffset(std::clamp(near - k, 0.0, overflow));
+                if (straddling(x)) return;
+            }
+            FAIL() << "no tile straddles the end";
+        };
+        const auto shots = [&](const char* name) {
+            sim.exec().advance(std::chrono::seconds(1));  // the fades spring to the new edges
+            QCoreApplication::processEvents();
+            const QImage grabbed = host.grab().toImage();
+            const QImage screen = host.screen()->grabWindow(host.winId()).toImage();
+            if (!folder.isEmpty()) {
+                QDir().mkpath(folder);
+                grabbed.save(QStringLiteral("%1/row-feathered-%2-%3.png")
+                                 .arg(folder, QString::fromLatin1(name),
+                                      scheme == ColorScheme::dark ? "dark" : "light"));
+            }
+            return std::pair{grabbed, screen};
+        };
+        // The tile past the end is faded toward what lies behind; inside the row it is whole. (The
+        // leading end, beside the profile button, fades over an icon more: only its outer part is
+        // looked at.)
+        const auto expectFadedAt = [&](const QImage& image, double end, double outward) {
+            const auto id = straddling(end);
+            ASSERT_TRUE(id);
+            const int y = row.tile(*id)->mapTo(&host, row.tile(*id)->rect().center()).y();
+            const QColor tile = tileColor(*id);
+            const QColor inside = image.pixelColor(qRound(end - outward * 3), y);
+            const QColor faded = image.pixelColor(qRound(outward > 0 ? end + 0.75 * fade : end + 3), y);
+            if (outward > 0) {
+                EXPECT_LT(distance(inside, tile), 24) << "whole inside the row";
+            }
+            EXPECT_GT(distance(faded, tile), 30) << "faded at the end";
+        };
+
+        scrollNear(0, rowEnd);
+        EXPECT_TRUE(row.feather().isEnabled());
+        // Leaving the leading end springs its fade in rather than switching it on.
+        EXPECT_EQ(row.feather().feathering().leadingFadeOpacity, 0);
+        row.setScrollOffset(row.scrollOffset() + 30);
+        EXPECT_LT(row.feather().feathering().leadingFadeOpacity, 0.5);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_EQ(row.feather().feathering().leadingFadeOpacity, 1);
+        scrollNear(0, rowEnd);
+        for (const QImage& image : {shots("start").first, shots("start").second}) expectFadedAt(image, rowEnd, 1);
+
+        scrollNear(overflow / 2, rowEnd);
+        const auto [middle, middleOnScreen] = shots("middle");
+        expectFadedAt(middle, rowEnd, 1);
+        expectFadedAt(middleOnScreen, rowEnd, 1);
+
+        scrollNear(overflow, rowStart);
+        for (const QImage& image : {shots("end").first, shots("end").second}) expectFadedAt(image, rowStart, -1);
+
+        // Without an end to scroll toward nothing is composited, once the fades are gone.
+        row.setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 5)), 900);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_FALSE(row.feather().isEnabled());
+    }
+    QApplication::setPalette(saved);
+}
+
+}  // namespace
+
+namespace {
+
+struct EnterLeaveLog : QObject {
+    QStringList events;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Enter) events << QStringLiteral("enter ") + watched->objectName();
+        if (event->type() == QEvent::Leave) events << QStringLiteral("leave ") + watched->objectName();
+        return false;
+    }
+};
+
+// Tiles that a wheel slides under a resting pointer are left and entered as if the pointer had
+// moved, so the hover follows the tile now under it (Qt itself waits for the pointer to move).
+TEST_F(DockRowViewTest, AScrollUnderARestingPointerMovesTheHoverToTheTileNowUnderIt) {
+    DockSettings s = settings();
+    s.forceIdealIconSize = true;
+    s.enableMagnification = false;
+    QWidget host;
+    host.setWindowFlag(Qt::FramelessWindowHint);
+    auto& row = *new DockRowView(*tiles, {}, &host);
+    row.setPlan(DockRowPlan::assemble(s, content(DockPosition::bottom, 40)), 900);
+    row.resize(row.sizeHint());
+    host.resize(row.size());
+    host.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(host.windowHandle() && host.windowHandle()->isExposed());
+    row.setScrollOffset(row.scrolling().contentOverflow() / 2);
+
+    EnterLeaveLog log;
+    QWidget* first = nullptr;
+    for (const DockRowSlot& slot : row.plan().center) {
+        QWidget* tile = row.tile(slot.id);
+        if (!tile || slot.kind == DockRowSlot::Kind::separator) continue;
+        tile->setObjectName(slot.id);
+        tile->installEventFilter(&log);
+        if (!first && tile->mapTo(&host, QPoint()).x() > 300) first = tile;
+    }
+    ASSERT_TRUE(first);
+    const QPoint at = first->mapTo(&host, first->rect().center());
+    QCursor::setPos(host.mapToGlobal(at));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(at), QPointF(host.mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(host.windowHandle(), &move);
+    ASSERT_EQ(log.events, QStringList{QStringLiteral("enter ") + first->objectName()});
+
+    log.events.clear();
+    QWheelEvent wheel(QPointF(at), QPointF(host.mapToGlobal(at)), {}, {-3 * 120, 0}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&row, &wheel);
+    ASSERT_TRUE(wheel.isAccepted());
+    QWidget* now = host.childAt(at);
+    while (now && now->parentWidget() != row.pinnedDropAreaHost()) now = now->parentWidget();
+    ASSERT_TRUE(now);
+    ASSERT_NE(now, first);
+    EXPECT_TRUE(log.events.contains(QStringLiteral("leave ") + first->objectName())) << log.events.join(", ").toStdString();
+    EXPECT_TRUE(log.events.contains(QStringLiteral("enter ") + now->objectName())) << log.events.join(", ").toStdString();
 }
 
 }  // namespace

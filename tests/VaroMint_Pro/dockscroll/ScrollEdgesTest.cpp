@@ -236,3 +236,33 @@ TEST(HoverSuppressionTest, SteadyScrollingMovesTheDeadlineOnlyWhenLittleIsLeftAn
 
 }  // namespace
 }  // namespace varomint
+
+namespace varomint {
+namespace {
+
+// The row's own frame: the visible row while it may scroll or centres, else the icons' run;
+// always reaching into the headroom on the dock's inner side.
+TEST(ScrollableDockIconsRowTest, ReportsTheScrollViewsFrameWithItsInwardHeadroom) {
+    const QRectF row(100, 50, 300, 48), column(50, 100, 48, 300);
+    const struct {
+        DockPosition position;
+        bool allowsScroll, centersContent;
+        QRectF expected;
+    } cases[] = {
+        {DockPosition::bottom, true, false, {100, 40, 300, 58}},   // the visible row, headroom above
+        {DockPosition::bottom, false, true, {100, 40, 300, 58}},   // centred: the whole row
+        {DockPosition::bottom, false, false, {120, 40, 500, 58}},  // the icons' run
+        {DockPosition::top, true, false, {100, 50, 300, 58}},
+        {DockPosition::left, false, false, {50, 120, 58, 500}},    // headroom on the trailing side
+        {DockPosition::right, true, false, {40, 100, 58, 300}},    // and on the leading side
+    };
+    for (const auto& c : cases) {
+        const QRectF r = isHorizontal(c.position) ? row : column;
+        EXPECT_EQ(ScrollableDockIconsRow::reportedFrame(c.position, c.allowsScroll, c.centersContent, r, 120, 500, 10),
+                  c.expected)
+            << int(c.position) << " " << c.allowsScroll << c.centersContent;
+    }
+}
+
+}  // namespace
+}  // namespace varomint

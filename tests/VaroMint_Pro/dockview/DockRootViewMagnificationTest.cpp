@@ -1,6 +1,8 @@
 #include "VaroMint_Pro/dockview/DockRootViewFixture.h"
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
@@ -274,6 +276,139 @@ INSTANTIATE_TEST_SUITE_P(Edges, DockRootViewMagnifiedEdges,
                                                                                         : "right";
                              return std::string(edge) + (info.param.scale < 2 ? "_default" : "_largest");
                          });
+
+}  // namespace
+}  // namespace dockview_test
+
+namespace dockview_test {
+namespace {
+
+// An overfull dock scrolled to its middle fades both ends of its row while a tile near the
+// trailing end magnifies: the magnified tile is drawn whole through its own layer, beyond
+// the row, and the tiles past the ends fade out.
+TEST_F(DockRootViewMagnificationTest, AnOverfullRowFadesItsEndsWhileATileMagnifies) {
+    QList<DockItem> items;
+    for (int i = 0; i < 40; ++i)
+        items.append(app(QStringLiteral("com.example.App%1").arg(i), QStringLiteral("App %1").arg(i)));
+    pin(items);
+    defaults().set(K::forceIdealIconSize(), true);
+    DockRootView& view = show(QRectF(0, 0, 1512, 260));
+    advance(1s);
+    DockRowView& row = *view.row();
+    row.setScrollOffset(row.scrolling().contentOverflow() / 2);
+    advance(2s);  // scrolling pauses the magnification for a moment
+    sim.processQtEvents();
+    EXPECT_TRUE(row.geometry().scrollEdges.canScrollLeading);
+    EXPECT_TRUE(row.geometry().scrollEdges.canScrollTrailing);
+
+    // The last tile wholly inside the row, magnified under the pointer.
+    const QWidget* area = row.pinnedDropAreaFrame();
+    const double rowEnd = area->mapTo(window.get(), QPoint(area->width(), 0)).x() - row.plan().rowOuterPadding;
+    QList<MagnificationContainer*> shown = tiles(view);
+    shown.removeIf([&](MagnificationContainer* t) { return t->mapTo(window.get(), QPoint(t->width(), 0)).x() > rowEnd; });
+    ASSERT_FALSE(shown.isEmpty());
+    MagnificationContainer* under = shown.back();
+    pointAt(centre(under));
+    const QRectF big = drawn(under);
+    EXPECT_GT(drawnScale(under), 1.5);
+    sim.processQtEvents();
+    const QImage shot = window->grab().toImage();
+    const double dpr = shot.devicePixelRatio();
+    const QPointF far(big.center().x(), big.top() + big.height() * 0.15);
+    const QPointF ground(2, far.y());
+    EXPECT_NE(shot.pixelColor((far * dpr).toPoint()), shot.pixelColor((ground * dpr).toPoint()))
+        << "the magnified tile is drawn beyond the row";
+    picture(QStringLiteral("overfull-magnified-middle"));
+
+    // A tile's own look reaching past it (raised, shadowed) still draws, in place.
+    leave();
+    MagnificationContainer* raised = shown[shown.size() / 2];
+    const QPointF middle = centre(raised);
+    const QColor before = window->grab().toImage().pixelColor((middle * dpr).toPoint());
+    auto* icon = raised->findChild<DockIcon*>();
+    ASSERT_TRUE(icon);
+    DockTileLookEffect::of(*icon).setLayer(DockTileLookEffect::Layer::press,
+                                           {.scale = 1.2, .brightness = -0.3, .shadowOpacity = 0.5, .shadowRadius = 4});
+    sim.processQtEvents();
+    const QImage looked = window->grab().toImage();
+    const QColor now = looked.pixelColor((middle * dpr).toPoint());
+    EXPECT_NE(now, before) << "the look is drawn";
+    EXPECT_LT(now.lightness(), before.lightness()) << "darkened, not gone";
+    picture(QStringLiteral("overfull-looked-middle"));
+}
+
+}  // namespace
+}  // namespace dockview_test
+
+namespace dockview_test {
+namespace {
+
+// An application launching from outside the dock bounces its tile in the running program: the
+// tile's layer hops 0.15 x the icon size away from the screen edge, again and again, until the
+// launch ends; then it settles, wiggles once and rests. Pictures at three moments of a hop.
+TEST_F(DockRootViewMagnificationTest, AnApplicationLaunchingBouncesItsTileUntilItHasLaunched) {
+    defaults().set(K::enableBounceAnimation(), true);
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    // The tile is looked up each time: a new state may bring a new tile.
+    const auto layer = [&]() -> const MagnificationLayer& {
+        for (MagnificationContainer* tile : tiles(view))
+            if (tile->config().id.contains(QStringLiteral("com.example.Notes"))) return tile->layerHost()->layer();
+        ADD_FAILURE() << "no tile";
+        static const MagnificationLayer none;
+        return none;
+    };
+    const auto lift = [&] {
+        const QSizeF size = layer().bounds;
+        return size.height() - layer().paintTransform().map(QPointF(size.width() / 2, size.height())).y();
+    };
+    const auto turned = [&] { return std::abs(layer().paintTransform().m12()) > 1e-4; };
+    EXPECT_DOUBLE_EQ(lift(), 0);
+
+    platform::sim::ApplicationState application;
+    application.pid = 5151;
+    application.bundleIdentifier = QStringLiteral("com.example.Notes");
+    application.name = QStringLiteral("Notes");
+    application.launchDelay = 3s;
+    ASSERT_TRUE(desk().launchApplication(application));
+    double highest = 0;
+    int frame = 0;
+    for (auto t = 0ms; t < 1200ms; t += 50ms) {
+        advance(50ms);
+        sim.processQtEvents();
+        highest = std::max(highest, lift());
+        if (t == 300ms || t == 450ms || t == 600ms) picture(QStringLiteral("bounce-%1").arg(frame++));
+    }
+    EXPECT_NEAR(highest, 0.15 * 48, 0.3) << "hops up by 0.15 x the icon size";
+
+    // Launched (the launch counts 3 s past its end): the hop settles and the tile wiggles once,
+    // then rests.
+    bool wiggled = false;
+    for (auto t = 0ms; t < 7000ms; t += 20ms) {
+        advance(20ms);
+        sim.processQtEvents();
+        wiggled = wiggled || turned();
+    }
+    sim.processQtEvents();
+    EXPECT_TRUE(wiggled);
+    EXPECT_NEAR(lift(), 0, 0.01);
+    EXPECT_FALSE(turned());
+
+    // Another window of the running application wiggles the tile again, without a hop.
+    ASSERT_TRUE(desk().openWindow(5151, {.title = QStringLiteral("Note"), .frame = QRectF(100, 100, 400, 300)}));
+    wiggled = false;
+    highest = 0;
+    for (auto t = 0ms; t < 1500ms; t += 20ms) {
+        advance(20ms);
+        sim.processQtEvents();
+        wiggled = wiggled || turned();
+        highest = std::max(highest, lift());
+    }
+    EXPECT_TRUE(wiggled);
+    EXPECT_LT(highest, 0.15 * 48 / 2);
+    EXPECT_FALSE(turned());
+}
 
 }  // namespace
 }  // namespace dockview_test

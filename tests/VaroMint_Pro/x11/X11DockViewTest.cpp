@@ -6,8 +6,13 @@
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
 
+#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/settings/StoredForm.h"
+
 #include <QImage>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegion>
 
 #include <gtest/gtest.h>
@@ -54,8 +59,11 @@ public:
         return outline ? std::optional<int>(outline->width()) : std::nullopt;
     }
 
-    // The dock's outline in root coordinates; none until the program maps its dock.
-    std::optional<QRect> dockOutline(qint64 pid) { return varomint::test::dockOutline(c_, pid); }
+    // The dock's outline in root coordinates; none until the program maps its dock (cut to a
+    // shape narrower than its window, unless the dock may fill the window's width).
+    std::optional<QRect> dockOutline(qint64 pid, bool mayFillWindow = false) {
+        return varomint::test::dockOutline(c_, pid, mayFillWindow);
+    }
 
     // The screen's pixels in `area` (root coordinates), as the server shows them.
     QImage pixels(const QRect& area) {
@@ -369,6 +377,67 @@ TEST_P(X11ProfileButtonDrawer, AClickOnTheProfileButtonOpensTheDrawerAboveItAndA
     x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(waitFor([&] { return server.mappedNonDockWindows(pid).empty(); }, 20s)) << "the second click closes it";
     EXPECT_TRUE(program->isRunning());
+}
+
+// A dock of forty pinned applications at the full icon size is longer than the screen: a wheel
+// turned along it from xdotool (horizontal buttons, as a tilt wheel or a trackpad sends them)
+// over the dock scrolls its row, and turned back scrolls it home.
+TEST(X11DockView, AWheelTurnedAlongAnOverfullDockScrollsItsRow) {
+    RunningProgram run;
+    ASSERT_TRUE(run.home.error().isEmpty()) << qPrintable(run.home.error());
+    // Forty applications of the user's own, with pictures the system has, all pinned.
+    const QString applications = QFileInfo(run.home.configFolder()).dir().filePath(QStringLiteral("data/applications"));
+    ASSERT_TRUE(QDir().mkpath(applications));
+    const QStringList pictures = {QStringLiteral("debian-logo.png"), QStringLiteral("openbox.png"),
+                                  QStringLiteral("filled-xterm_48x48.xpm"), QStringLiteral("openjdk-17.xpm")};
+    QList<varomint::DockItem> items;
+    for (int i = 0; i < 40; ++i) {
+        const QString id = QStringLiteral("org.example.app%1").arg(i);
+        QFile entry(QStringLiteral("%1/%2.desktop").arg(applications, id));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=App %1\nExec=true\nIcon=/usr/share/pixmaps/%2\n")
+                        .arg(i)
+                        .arg(pictures[i % pictures.size()])
+                        .toUtf8());
+        items.append(varomint::DockItem(varomint::DockItem::App{.bundleIdentifier = id, .name = QStringLiteral("App %1").arg(i)}));
+    }
+    const varomint::DockProfile profile(QStringLiteral("overfull"), QStringLiteral("Overfull"),
+                                        varomint::DockConfiguration{items});
+    ASSERT_TRUE(run.home.writeSettings(
+        {{QStringLiteral("dockProfiles"), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
+         {QStringLiteral("activeProfileId"), profile.id},
+         {QStringLiteral("forceIdealIconSize"), true},
+         {QStringLiteral("enableMagnification"), false}}));
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    XSession& x = run.x;
+    Server& server = *run.server;
+    const qint64 pid = run.program->processId();
+    ASSERT_TRUE(waitFor([&] { return server.dockOutline(pid, true).has_value(); }, 30s)) << "the program maps its dock";
+    std::this_thread::sleep_for(3s);  // its tiles find their places
+    const QRect outline = *server.dockOutline(pid, true);
+    EXPECT_GT(outline.width(), 1200) << "the dock takes the screen's width";
+
+    // The pointer near the dock's trailing end; the leading half is compared.
+    const QPoint over(outline.right() - 120, outline.center().y());
+    x.xdotool({QStringLiteral("mousemove"), QString::number(over.x()), QString::number(over.y())});
+    std::this_thread::sleep_for(1500ms);
+    const QRect half(outline.left(), outline.top(), outline.width() / 2, outline.height());
+    const QImage rest = server.pixels(half);
+    ASSERT_FALSE(rest.isNull());
+    screenshot(x, QStringLiteral("dock-overfull-rest"));
+
+    // Button 7 turns the wheel right: the row moves on toward its trailing end.
+    x.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"), QStringLiteral("--delay"),
+               QStringLiteral("60"), QStringLiteral("7")});
+    EXPECT_TRUE(waitFor([&] { return server.pixels(half) != rest; }, 10s)) << "the row scrolled";
+    std::this_thread::sleep_for(1500ms);
+    screenshot(x, QStringLiteral("dock-overfull-scrolled"));
+
+    // Back by as many notches (button 6): the row is home again.
+    x.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"), QStringLiteral("--delay"),
+               QStringLiteral("60"), QStringLiteral("6")});
+    EXPECT_TRUE(waitFor([&] { return server.pixels(half) == rest; }, 10s)) << "the row scrolled back";
+    EXPECT_TRUE(run.program->isRunning());
 }
 
 }  // namespace

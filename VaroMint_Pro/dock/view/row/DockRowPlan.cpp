@@ -152,6 +152,13 @@ DockRowPlan DockRowPlan::assemble(const DockSettings& s, const DockRowContent& c
     plan.zoneGap = s.widgetGap;
     plan.rowOuterPadding = s.iconRowOuterPadding;
     plan.cardRadius = 0.18 * c.iconSize + s.cardCornerRadiusExtra;
+    plan.allowsScroll = s.forceIdealIconSize;
+    plan.centersContent = s.dockStyle == DockStyle::taskbar;
+    plan.headroom = {.iconSize = c.iconSize,
+                     .enableMagnification = s.enableMagnification,
+                     .magnificationScale = s.magnificationScale,
+                     .magnificationStyle = s.magnificationStyle,
+                     .enableBounceAnimation = s.enableBounceAnimation};
 
     plan.profileIndicatorLength = PagedDockControl::indicatorLead(
         s.profileButtonMode == ProfileButtonMode::inline_ && s.showProfileButtonIndicator);

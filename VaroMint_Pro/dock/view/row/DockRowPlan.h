@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowContent.h"
 #include "VaroMint_Pro/dock/view/row/DockRowSlot.h"
 #include "VaroMint_Pro/dock/view/row/OverflowFeatherMask.h"
+#include "VaroMint_Pro/dock/window/services/scroll/ScrollableDockIconsRow.h"
 
 #include <QStringList>
 
@@ -24,6 +25,11 @@ struct DockRowPlan {
     double zoneGap = 0;      // between the zones
     double rowOuterPadding = 0;
     double cardRadius = 0;
+    // How the center row scrolls and reports itself: it scrolls at the ideal icon size, centres
+    // in the taskbar style, and keeps room inward for bouncing and magnified icons.
+    bool allowsScroll = false;
+    bool centersContent = false;
+    ScrollableDockIconsRow::Headroom headroom;
 
     // The pill's length along the axis; none without the settings button.
     std::optional<double> settingsPillLength;

@@ -7,14 +7,19 @@
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 #include "VaroMint_Pro/dock/view/row/DockSpacer.h"
+#include "VaroMint_Pro/dock/view/row/FeatheredRowEffect.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 
+#include <QCursor>
 #include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QSet>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -56,8 +61,10 @@ DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget
                .navController = controls_.navController,
                .onScrollEdgesChange = [this](const DockScrollEdges& edges) { emit scrollEdgesChanged(edges); }}),
       centerRow_(new QWidget(this)), space_(new QWidget(this)),
-      dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)) {
+      dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)),
+      feather_(new FeatheredRowEffect(centerRow_)) {
     setAcceptDrops(true);
+    centerRow_->setGraphicsEffect(feather_);
     centerRow_->setObjectName(dockrow::kPinnedDropAreaFrame);
     dropAreaProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
     dropAreaProbe_->lower();
@@ -77,8 +84,23 @@ void DockRowView::setPlan(DockRowPlan plan, std::optional<double> availableLengt
 }
 
 void DockRowView::setScrollOffset(double offset) {
+    const double before = scroll_.scrollOffset();
     scroll_.scrollTo(offset);
     relayout();
+    if (scroll_.scrollOffset() != before) rehover();
+}
+
+// Tiles that slid under a resting pointer get no enter or leave from Qt until the pointer moves:
+// a move where it rests lets Qt find the tile under it now (whose hover the scroll holds back).
+void DockRowView::rehover() {
+    QWindow* shown = window()->windowHandle();
+    if (!shown || !isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    const QPoint global = QCursor::pos(screen());
+    const QPointF local = shown->mapFromGlobal(global);
+    if (!QRectF(QPointF(0, 0), QSizeF(shown->size())).contains(local)) return;
+    QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::NoButton,
+                     QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(shown, &move);
 }
 
 void DockRowView::wheelEvent(QWheelEvent* event) {
@@ -91,6 +113,7 @@ void DockRowView::wheelEvent(QWheelEvent* event) {
     if (event->inverted()) along = -along;
     if (scroll_.scrollBy(-along)) {
         relayout();
+        rehover();
         event->accept();
         return;
     }
@@ -215,14 +238,14 @@ void DockRowView::relayout() {
     space_->setGeometry(geometry_.magnificationSpace.translated(origin + unscrolled).toRect());
 
     // The center row's widget spans its mask and clips its tiles to it, so magnified and
-    // bouncing icons can leave the row while icons scrolled past an end are cut off. (The tiles
-    // draw through their own effects, and Qt draws nested widget effects unreliably, so the
-    // feathered ends are left to the scrolling row.)
+    // bouncing icons can leave the row while icons scrolled past an end are cut off; where the
+    // row can scroll on, its effect fades that end.
     const QRectF row = maskedRow(geometry_, plan_).translated(origin);
     const std::optional<QRectF> mask = plan_.mask.liveRect(row.size());
     const QRect centerFrame =
         (mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)).toAlignedRect();
     centerRow_->setGeometry(centerFrame);
+    feather_->setMask(plan_.mask, row.translated(-QPointF(centerFrame.topLeft())));
     dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
     dropAreaProbe_->lower();
 
@@ -306,14 +329,14 @@ void DockRowView::reportGeometry() {
     if (!magnification_) return;
     const QPointF toWindow = origin_ + QPointF(mapTo(window(), QPoint(0, 0)));
     magnification_->viewportFrameChanged(geometry_.magnificationSpace.translated(toWindow));
-    // The scrolling content, laid out from the first center slot for its whole length.
+    // The scrolling row's own frame: the visible row while it scrolls, else its icons' run.
     const QRectF row = maskedRow(geometry_, plan_);
     const double start = geometry_.center.isEmpty()
                              ? (isHorizontal(plan_.edge) ? row.left() : row.top())
                              : (isHorizontal(plan_.edge) ? geometry_.center.front().left() : geometry_.center.front().top());
-    const QRectF content = isHorizontal(plan_.edge)
-                               ? QRectF(start, row.top(), geometry_.centerContentLength, row.height())
-                               : QRectF(row.left(), start, row.width(), geometry_.centerContentLength);
+    const QRectF content =
+        ScrollableDockIconsRow::reportedFrame(plan_.edge, plan_.allowsScroll, plan_.centersContent, row, start,
+                                              geometry_.centerContentLength, plan_.headroom.inward());
     magnification_->storeMagnificationContentFrame(content.translated(toWindow));
     const auto button = std::find_if(plan_.leading.cbegin(), plan_.leading.cend(), [](const DockRowSlot& slot) {
         return slot.kind == DockRowSlot::Kind::profileButton;

@@ -22,6 +22,7 @@ class MagnificationCoordinator;
 class DockRowMagnificationGeometry;
 class DockRowTileFactory;
 class DockScrollEdgeStore;
+class FeatheredRowEffect;
 
 // The dock row on screen: the settings pill, the zone stack and the masked center row,
 // placed by the row's geometry. Tiles keep their widgets (and private state) while their slot
@@ -74,6 +75,8 @@ public:
     QWidget* pinnedDropAreaHost() const { return centerRow_; }
     QWidget* pinnedDropAreaFrame() const { return dropAreaProbe_; }
     QWidget* settingsPill() const { return pill_; }
+    // What fades the center row's ends.
+    const FeatheredRowEffect& feather() const { return *feather_; }
 
     QSize sizeHint() const override;
     // A drag of files, links, images or data is over the dock; drops themselves are taken by
@@ -108,6 +111,7 @@ private:
     void reconcile();
     void relayout();
     void reportGeometry();
+    void rehover();
     void setDropTargeted(bool targeted);
 
     DockRowTileFactory& factory_;
@@ -120,6 +124,7 @@ private:
     QWidget* space_;  // child over the magnification space: the coordinates slot centres are measured in
     QWidget* dropAreaProbe_;  // child of centerRow_
     DockIconHoverState* pillHover_;  // child
+    FeatheredRowEffect* feather_;  // centerRow_'s effect
     QPointer<QWidget> pill_;
     QString pillKey_;  // what the pill was built from
     QHash<QString, Tile> tiles_;

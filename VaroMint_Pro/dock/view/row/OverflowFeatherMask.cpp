@@ -80,7 +80,7 @@ std::optional<QRectF> OverflowFeatherMask::liveRect(const QSizeF& rowSize) const
                         trailingInnerOcclusion);
 }
 
-void OverflowFeatherMask::paint(QPainter& painter, const QSizeF& rowSize) const {
+void OverflowFeatherMask::paint(QPainter& painter, const QSizeF& rowSize, const FeatheredEdgeMask& feathering) const {
     const std::optional<QRectF> live = liveRect(rowSize);
     if (!live) {
         painter.fillRect(QRectF(QPointF(0, 0), rowSize), Qt::white);
@@ -91,7 +91,7 @@ void OverflowFeatherMask::paint(QPainter& painter, const QSizeF& rowSize) const 
     painter.save();
     painter.translate(live->topLeft());
     painter.scale(live->width() / rest.width(), live->height() / rest.height());
-    feather().paint(painter, QRectF(QPointF(0, 0), rest.size()));
+    feathering.paint(painter, QRectF(QPointF(0, 0), rest.size()));
     painter.restore();
 }
 

@@ -50,7 +50,9 @@ struct OverflowFeatherMask {
     std::optional<QRectF> liveRect(const QSizeF& rowSize) const;
     // Fills the mask for a row of `rowSize` (alpha being the mask); a row under a point either
     // way gets a plain fill of its own rectangle.
-    void paint(QPainter& painter, const QSizeF& rowSize) const;
+    void paint(QPainter& painter, const QSizeF& rowSize) const { paint(painter, rowSize, feather()); }
+    // The same with the feathering given (its fades on their way to this mask's).
+    void paint(QPainter& painter, const QSizeF& rowSize, const FeatheredEdgeMask& feathering) const;
 };
 
 }  // namespace varomint

@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dock/view/sections/TileAttentionFeed.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
@@ -17,6 +18,8 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
+
+#include "Platform/core/Platform.h"
 
 #include <QPainter>
 #include <QVariant>
@@ -89,9 +92,13 @@ MagnificationContainer::Config magnification(const DockIconInputs& in, const Doc
             .nearestSink = {}};
 }
 
-// The tile as the row shows it: in its magnification container when the dock has a coordinator.
-QWidget* magnified(QWidget* tile, const DockIcon& icon, const DockRowSlot& slot, QWidget* parent) {
-    return MagnificationContainer::dockMagnification(tile, magnification(icon.inputs(), slot), parent);
+// The tile as the row shows it: in its magnification container when the dock has a coordinator,
+// which then also bounces and wiggles it.
+QWidget* magnified(QWidget* tile, DockIcon& icon, const DockRowSlot& slot, QWidget* parent) {
+    QWidget* shown = MagnificationContainer::dockMagnification(tile, magnification(icon.inputs(), slot), parent);
+    if (auto* container = qobject_cast<MagnificationContainer*>(shown))
+        new TileAttentionFeed(*container, icon, platform::Platform::current());
+    return shown;
 }
 
 }  // namespace
@@ -307,7 +314,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
     }
     QWidget* tile = standIn(slot, plan, parent);
     decorate(tile, slot.id, slot, plan);
-    if (const DockIcon* icon = dockIconOf(tile)) return magnified(tile, *icon, slot, parent);
+    if (DockIcon* icon = dockIconOf(tile)) return magnified(tile, *icon, slot, parent);
     return tile;
 }
 

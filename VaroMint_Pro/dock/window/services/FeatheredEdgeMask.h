@@ -22,6 +22,8 @@ struct FeatheredEdgeMask {
     double trailingFadeOpacity = 1;
     double edgeResponse = 1;
 
+    bool operator==(const FeatheredEdgeMask&) const = default;
+
     // The stops along the axis for a mask `length` long (position 0 is the leading end); empty
     // when the mask is a plain opaque fill.
     QGradientStops stops(double length) const;

@@ -26,6 +26,23 @@ double ScrollableDockIconsRow::Headroom::maxExpansion() const {
     return iconSize / 48 * 40 + (magnificationScale - 1) * iconSize * 0.5;
 }
 
+QRectF ScrollableDockIconsRow::reportedFrame(DockPosition position, bool allowsScroll, bool centersContent,
+                                             const QRectF& row, double contentStart, double contentExtent,
+                                             double inwardHeadroom) {
+    QRectF frame = row;
+    if (!allowsScroll && !centersContent) {
+        if (isHorizontal(position)) frame = QRectF(contentStart, row.top(), contentExtent, row.height());
+        else frame = QRectF(row.left(), contentStart, row.width(), contentExtent);
+    }
+    switch (position) {
+    case DockPosition::bottom: return frame.adjusted(0, -inwardHeadroom, 0, 0);
+    case DockPosition::top: return frame.adjusted(0, 0, 0, inwardHeadroom);
+    case DockPosition::left: return frame.adjusted(0, 0, inwardHeadroom, 0);
+    case DockPosition::right: break;
+    }
+    return frame.adjusted(-inwardHeadroom, 0, 0, 0);
+}
+
 ScrollableDockIconsRow::ScrollableDockIconsRow(Inputs inputs) : inputs_(std::move(inputs)) {
     if (!inputs_.reportsMagnificationScrollOffset && inputs_.magnificationCoordinator)
         inputs_.magnificationCoordinator->contentCenteringInset = 0;

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/settings/MagnificationStyle.h"
 
 #include <QPointer>
+#include <QRectF>
 
 #include <functional>
 
@@ -52,6 +53,13 @@ public:
     };
 
     explicit ScrollableDockIconsRow(Inputs inputs);
+
+    // The frame the row reports as its own, given the visible row `row` and where the icons'
+    // run starts and how long it is along the axis (all in one space): the scroll view's frame
+    // (the visible row) while it may scroll, else the icons' run (the whole row when centred);
+    // either reaching into the headroom on the dock's inner side.
+    static QRectF reportedFrame(DockPosition position, bool allowsScroll, bool centersContent, const QRectF& row,
+                                double contentStart, double contentExtent, double inwardHeadroom);
 
     double viewportExtent() const { return viewportExtent_; }
     double contentExtent() const { return contentExtent_; }
