@@ -3,10 +3,13 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/windowserver/WindowServer.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/interaction/SystemDockItem.h"
+#include "VaroMint_Pro/folders/FileManagerReveal.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
@@ -54,13 +57,42 @@ void IconGestureActionPerformer::perform(const platform::RunningApplicationRef& 
             if (showPreviews) showPreviews();
             return;
         case IconGestureAction::relaunch: relaunchApplication(app); return;
-        case IconGestureAction::newWindow:
-        case IconGestureAction::showInFinder:
-        case IconGestureAction::showExpose:
-            report(localizedText(u"This action is not available on this desktop.",
-                                 u"Message when a dock gesture's action cannot be done here"));
-            return;
+        case IconGestureAction::newWindow: openNewWindow(app); return;
+        case IconGestureAction::showInFinder: showApplicationInFileManager(app); return;
+        case IconGestureAction::showExpose: showExpose(app); return;
     }
+}
+
+void IconGestureActionPerformer::reportUnavailable() const {
+    report(localizedText(u"This action is not available on this desktop.",
+                         u"Message when a dock gesture's action cannot be done here"));
+}
+
+void IconGestureActionPerformer::openNewWindow(const platform::RunningApplicationRef& app) {
+    platform::Platform& platform = platform::Platform::current();
+    app->activate(0);
+    platform::WindowServer& server = platform.windowServer();
+    const qint32 pid = app->processIdentifier();
+    if (server.postKeyboardEvent(pid, kNewWindowKeyCode, true, kCommandFlag)) {
+        (void)server.postKeyboardEvent(pid, kNewWindowKeyCode, false, kCommandFlag);
+        return;
+    }
+    // Where keys cannot be sent to one process, the application's own new-window command.
+    if (const std::optional<QUrl> bundle = app->bundleURL(); bundle && platform.workspace().openNewWindow(*bundle)) return;
+    reportUnavailable();
+}
+
+void IconGestureActionPerformer::showApplicationInFileManager(const platform::RunningApplicationRef& app) {
+    platform::Platform& platform = platform::Platform::current();
+    if (const std::optional<QUrl> url = platform.workspace().urlForApplication(app->bundleIdentifier().value_or(QString())))
+        FileManagerReveal::revealInFileManager(platform, *url);
+}
+
+void IconGestureActionPerformer::showExpose(const platform::RunningApplicationRef& app) {
+    start([](IconGestureActionPerformer* self, QString bundleIdentifier) -> platform::Task<void> {
+        const bool shown = co_await SystemDockItem::showExpose(std::move(bundleIdentifier));
+        if (!shown && !(co_await platform::isCancelled())) self->reportUnavailable();
+    }(this, app->bundleIdentifier().value_or(QString())));
 }
 
 void IconGestureActionPerformer::minimizeOrRestoreAllWindows(const platform::RunningApplicationRef& app) {
