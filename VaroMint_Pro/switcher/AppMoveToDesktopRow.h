@@ -15,6 +15,7 @@
 
 namespace varomint {
 
+class ChildPanelChevron;
 class DrawerActionRow;
 class PanelCoordinator;
 
@@ -46,13 +47,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class Chevron;
-
     void reportFrame();
-    void followChildPanel();
 
     platform::RunningApplicationRef runningApp_;
     int childPanelDepth_;
@@ -61,8 +58,7 @@ private:
     PanelCoordinator& coordinator_;
     QRectF rowFrame_;
     DrawerActionRow* row_ = nullptr;
-    Chevron* chevron_ = nullptr;
-    QPointer<QWidget> watchedChildWindow_;
+    ChildPanelChevron* chevron_ = nullptr;
 };
 
 }  // namespace varomint

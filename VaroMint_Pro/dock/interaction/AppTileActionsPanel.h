@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/model/DockConfiguration.h"
 #include "VaroMint_Pro/panels/AppActionsPanelRows.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <functional>
@@ -21,8 +22,12 @@ class DockFrameRegistry;
 class DockProfileManager;
 class DockSelectionState;
 class IconGestureActionPerformer;
+class KeyboardInputRouter;
 class MagnificationCoordinator;
+class MenuBarCommands;
 class PanelCoordinator;
+class VaroMintService;
+struct WindowPreview;
 
 // The application tile's right click: its actions panel at the tile (or the bulk panel of a
 // selection it belongs to), with the rows the tile's state calls for and their actions. [main]
@@ -38,10 +43,21 @@ struct AppTileActionsPanel {
         DockProfileManager* profiles = nullptr;
         std::function<QString()> profileId;
         std::function<DockConfiguration()> dockConfig;
+        // None: no window list (its rows come from the previews).
+        VaroMintService* varoMintService = nullptr;
+        // None: no menu shortcuts while the panel is open.
+        KeyboardInputRouter* keyboardInputRouter = nullptr;
+        // None: no command rows and no command browser.
+        MenuBarCommands* menuBar = nullptr;
     };
 
+    // The previews of the application's windows, only the bound window's for a window tile.
+    static QList<WindowPreview> windowPreviews(const DockAppState& state, const Services& services);
     // What the panel reads for `state` now.
     static AppActionsPanelRows::Inputs inputsFor(const DockAppState& state, const Services& services);
+    // The sections without the rows this desktop or these services cannot act on.
+    static QList<AppActionsPanelRows::Section> performableSections(QList<AppActionsPanelRows::Section> sections,
+                                                                   const Services& services);
     // Runs one row; false when the row leaves the panel open (a cancelled removal).
     static bool perform(const AppActionsPanelRows::Entry& entry, const DockAppState& state, const Services& services);
 

@@ -12,6 +12,9 @@
 #include "VaroMint_Pro/folders/FileManagerReveal.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/switcher/DesktopSpaces.h"
+#include "VaroMint_Pro/ui/PointerState.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 namespace varomint {
 
@@ -116,6 +119,26 @@ void IconGestureActionPerformer::closeAllWindows(const platform::RunningApplicat
             if (co_await platform::isCancelled()) co_return;
         }
     }(facade_, facade_->appWindowState(*app)->windows()));
+}
+
+void IconGestureActionPerformer::gatherWindowsToCurrentSpace(const platform::RunningApplicationRef& app) {
+    const QList<DesktopSpace> desktops = desktopSpaces();
+    if (desktops.isEmpty()) return;
+    const platform::Screen screen =
+        ScreenFunctions(platform::Platform::current().screens()).screenUnderMouse(PointerState::system());
+    std::optional<DesktopSpace> target;
+    for (const DesktopSpace& d : desktops) {
+        if (!d.isCurrent) continue;
+        if (!target) target = d;
+        if (d.screen && ScreenFunctions::displayID(*d.screen) == ScreenFunctions::displayID(screen)) {
+            target = d;
+            break;
+        }
+    }
+    if (!target) return;
+    QList<CapturedWindow> windows = windowsToMove(app);
+    if (windows.isEmpty()) return;
+    start(moveAppWindowsToSpace(std::move(windows), screen, target->spaceID, app, true));
 }
 
 void IconGestureActionPerformer::relaunchApplication(const platform::RunningApplicationRef& app) {

@@ -51,6 +51,10 @@ public:
     void minimizeOrRestoreAllWindows(const platform::RunningApplicationRef& app);
     void closeAllWindows(const platform::RunningApplicationRef& app);
     void relaunchApplication(const platform::RunningApplicationRef& app);
+    // Moves the application's windows that are neither minimized nor full screen to the current
+    // desktop of the screen under the pointer, then activates it; nothing when the desktops
+    // cannot be read or no window is left.
+    void gatherWindowsToCurrentSpace(const platform::RunningApplicationRef& app);
     // Activates the application and sends it Command-N; where keys cannot reach one process, its
     // own new-window command; else reports that it cannot.
     void openNewWindow(const platform::RunningApplicationRef& app);
