@@ -93,8 +93,10 @@ void AppActionsPanel::rebuild() {
     inputs_.commandCount = panelState_->displayedCommands().size();
     inputs_.commandsArePinned = panelState_->displayedCommandsArePinned();
     if (view_) {
+        // The old rows may be running the click that asked for this: they go once it returned.
         layout()->removeWidget(view_);
         view_->hide();
+        view_->setParent(nullptr);
         view_->deleteLater();
     }
     const DockAppState state = appState_;
@@ -108,6 +110,7 @@ void AppActionsPanel::rebuild() {
         [this](const AppActionsPanelRows::Entry& e) { return ownRow(e); },
         [this](Kind kind) { return sectionContent(kind); });
     layout()->addWidget(view_);
+    view_->show();
     if (QWidget* top = window(); top && top != this) top->adjustSize();
 }
 
