@@ -19,7 +19,7 @@ namespace varomint {
 
 namespace {
 
-constexpr double kPinSymbolSize = 12;
+constexpr double kPinSymbolSize = 14;
 
 }  // namespace
 

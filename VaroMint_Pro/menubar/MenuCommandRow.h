@@ -12,8 +12,8 @@ namespace varomint {
 class DrawerActionRow;
 
 // A menu command as a panel row: its title, its menu's title below it and its key equivalent
-// at the end when the style wants them, and a pin button ("Pin Command" / "Unpin Command")
-// shown while the pointer is over the row. A click on the row runs the command. [main]
+// at the end when the style wants them, and a pin button ("Pin Command" / "Unpin Command").
+// A click on the row runs the command. [main]
 class MenuCommandRow : public QWidget {
     Q_OBJECT
 

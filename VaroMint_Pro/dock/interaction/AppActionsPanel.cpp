@@ -14,11 +14,13 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/PreviewContext.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/switcher/AppMoveToDesktopRow.h"
 #include "VaroMint_Pro/switcher/DesktopSpaces.h"
+#include "VaroMint_Pro/ui/CapsuleButton.h"
 
 #include <QVBoxLayout>
 
@@ -132,6 +134,26 @@ std::unique_ptr<QWidget> AppActionsPanel::ownRow(const AppActionsPanelRows::Entr
                                      .spacingMetrics = DrawerActionRow::currentSpacingMetrics(),
                                      .iconContent = IconContent::sfSymbol(entry.symbol)},
             std::move(chevron));
+    }
+    if (entry.row == Row::quit && appState_.runningApp) {
+        // "Force" beside Quit ends the application without asking it.
+        auto force = std::make_unique<DangerCapsuleButton>(localizedText(u"Force", u"Force quit button"), std::nullopt);
+        connect(force.get(), &QAbstractButton::clicked, this, [app = appState_.runningApp, dismiss = onDismiss_] {
+            app->forceTerminate();
+            if (dismiss) dismiss();
+        });
+        const DockAppState state = appState_;
+        const AppTileActionsPanel::Services services = services_;
+        return std::make_unique<DrawerActionRow>(
+            DrawerActionRow::Options{.title = entry.title,
+                                     .action = [entry, state, services, dismiss = onDismiss_] {
+                                         if (AppTileActionsPanel::perform(entry, state, services) && dismiss) dismiss();
+                                     },
+                                     .iconSize = 22,
+                                     .panelTextStyle = DrawerActionRow::currentTextStyle(),
+                                     .spacingMetrics = DrawerActionRow::currentSpacingMetrics(),
+                                     .iconContent = IconContent::sfSymbol(entry.symbol)},
+            std::move(force));
     }
     return nullptr;
 }

@@ -16,9 +16,15 @@
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
+#include "VaroMint_Pro/ui/CapsuleButton.h"
+
+#include <cstdlib>
 
 #include <QApplication>
+#include <QPainter>
+#include <QPalette>
 #include <QMouseEvent>
 
 namespace dockinteraction_test {
@@ -227,6 +233,59 @@ TEST_F(AppActionsPanelTest, BrowseCommandsOpensItsChildPanelAndASecondClickClose
     services.menuBar = nullptr;
     showPanel();
     EXPECT_EQ(row(QStringLiteral("Browse Commands")), nullptr);
+}
+
+TEST_F(AppActionsPanelTest, TheWholePanelListsTheWindowsOffersForceQuitAndRenders) {
+    auto previews = std::make_unique<varomint::VaroMintService>();
+    previews->startTracking();
+    advance(3s);
+    settle();
+    services.varoMintService = previews.get();
+    menuBar.cached = FakeMenuBarCommands::snapshot(kSafari);
+    menuBar.recent = {FakeMenuBarCommands::command("File", "New Tab", "t"), FakeMenuBarCommands::command("History", "Show All History")};
+    menuBar.pinnedTitles = {QStringLiteral("Show All History")};
+    showPanel();
+    ASSERT_TRUE(panel);
+    const QList<PerWindowList*> lists = all<PerWindowList>();
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists[0]->rows().size(), 2) << "Safari's two windows";
+    DrawerActionRow* quit = row(QStringLiteral("Quit"));
+    ASSERT_NE(quit, nullptr);
+    ASSERT_NE(qobject_cast<varomint::DangerCapsuleButton*>(quit->trailing()), nullptr);
+    hover(lists[0]->rows()[0], true);
+
+    if (const char* dir = std::getenv("VAROMINT_RENDER_DIR")) {
+        const QPalette saved = QApplication::palette();
+        for (const bool dark : {false, true}) {
+            QPalette palette = saved;
+            if (dark) {
+                palette.setColor(QPalette::Window, QColor(30, 30, 32));
+                palette.setColor(QPalette::WindowText, Qt::white);
+                palette.setColor(QPalette::Text, Qt::white);
+            }
+            QApplication::setPalette(palette);
+            panels.hide(false);
+            settle();
+            showPanel();
+            hover(all<PerWindowList>()[0]->rows()[0], true);
+            panel->adjustSize();
+            QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(dark ? QColor(40, 40, 44) : QColor(236, 236, 238));
+            QPainter painter(&image);
+            panel->render(&painter, {}, {}, QWidget::DrawChildren);
+            painter.end();
+            image.save(QString::fromUtf8(dir) + (dark ? QStringLiteral("/panel-dark.png") : QStringLiteral("/panel-light.png")));
+        }
+        QApplication::setPalette(saved);
+    }
+
+    click(quit->trailing());
+    settle();
+    EXPECT_FALSE(desk().application(kSafari)) << "Force ends it without asking";
+    EXPECT_EQ(dismissals, 1);
+    panels.hide(false);
+    settle();
+    services.varoMintService = nullptr;
 }
 
 }  // namespace

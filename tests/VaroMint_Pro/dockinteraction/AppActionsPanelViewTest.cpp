@@ -2,12 +2,15 @@
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
+#include "VaroMint_Pro/dock/interaction/PerWindowList.h"
+#include "VaroMint_Pro/menubar/MenuCommandRow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +64,46 @@ TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
     in.hasWindows = true;
     in.hasBundleURL = true;
     in.systemDockElementFound = true;
+    in.windowPreviewCount = 3;
+    in.commandCount = 2;
+    in.extraActions = {{.id = QStringLiteral("removeFromGroup"), .iconName = QStringLiteral("minus.circle"),
+                        .title = QStringLiteral("Remove from Group"), .isDestructive = true}};
     const QList<AppActionsPanelRows::Section> sections = AppActionsPanelRows::of(in);
+    // Every kind of row: the commands with and without a shortcut, the windows with and without
+    // a title, the row under the pointer with its buttons.
+    const auto content = [](AppActionsPanelRows::Section::Kind kind) -> std::unique_ptr<QWidget> {
+        if (kind == AppActionsPanelRows::Section::Kind::commands) {
+            auto column = std::make_unique<QWidget>();
+            auto* stack = new QVBoxLayout(column.get());
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->setSpacing(0);
+            ResolvedMenuCommand tab{QUuid::createUuid(), {.title = QStringLiteral("New Tab"), .keyEquivalent = QStringLiteral("t"),
+                                                          .keyModifiers = 0x100000},
+                                    QStringLiteral("File")};
+            ResolvedMenuCommand history{QUuid::createUuid(), {.title = QStringLiteral("Show All History")},
+                                        QStringLiteral("History")};
+            stack->addWidget(new MenuCommandRow(tab, {}, false, {}, {}));
+            stack->addWidget(new MenuCommandRow(history, {}, true, {}, {}));
+            return column;
+        }
+        if (kind == AppActionsPanelRows::Section::Kind::windows) {
+            QList<WindowPreview> previews;
+            for (const auto& [id, title] : {std::pair{1201, QStringLiteral("Start Page")}, {1202, QStringLiteral("Apple")},
+                                            {1203, QString()}}) {
+                WindowPreview p;
+                p.windowId = id;
+                p.id = QString::number(id);
+                p.title = title;
+                previews << p;
+            }
+            auto list = std::make_unique<PerWindowList>(PerWindowList::Fields{
+                .previews = previews, .previewActions = {PreviewAction::close, PreviewAction::minimize, PreviewAction::fullscreen}});
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(list->rows()[1], &enter);
+            return list;
+        }
+        return nullptr;
+    };
     for (const bool dark : {false, true}) {
         QPalette palette = saved;
         if (dark) {
@@ -70,7 +112,7 @@ TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
             palette.setColor(QPalette::Text, Qt::white);
         }
         QApplication::setPalette(palette);
-        AppActionsPanelView view(sections, {});
+        AppActionsPanelView view(sections, {}, {}, content);
         view.adjustSize();
         QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(dark ? QColor(40, 40, 44) : QColor(236, 236, 238));
