@@ -131,6 +131,12 @@ void AppActionsPanelState::registerKeyHandler() {
         },
         .performPreviewAction = services_.performPreviewAction,
         .fallbackHandler = [this, usageId = bundleIdentifier()](const platform::KeyEvent& event) {
+            // Escape alone closes the panel, as it closes the program's other panels.
+            if (event.isKeyDown() && event.keyCode == kEscapeKeyCode &&
+                (event.modifierFlags & KeyboardInputRouter::kGatingMask) == 0) {
+                if (onDismiss_) onDismiss_();
+                return true;
+            }
             const std::optional<MenuBarSnapshot>& snapshot = keyBoxes_->snapshot;
             if (!snapshot || !state_.runningApp || !services_.menuBar) return false;
             const std::optional<ResolvedMenuCommand> match =

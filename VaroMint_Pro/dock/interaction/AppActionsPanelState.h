@@ -23,13 +23,14 @@ class MenuBarCommands;
 // What an application's actions panel keeps while it is on screen: the application's menu bar
 // as last loaded and the command rows taken from it, the window row under the pointer, and the
 // panel's key handler, which runs a window action key on that row and otherwise a menu
-// shortcut of the application. Appearing starts the menu bar load and registers the handler;
+// shortcut of the application; Escape closes it. Appearing starts the menu bar load and registers the handler;
 // disappearing cancels both, so a load that ends after the panel closed is dropped. [main]
 class AppActionsPanelState : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kRecentCommandLimit = 3;
+    static constexpr std::uint16_t kEscapeKeyCode = 53;
 
     struct Services {
         // None: no command rows and no menu shortcuts.

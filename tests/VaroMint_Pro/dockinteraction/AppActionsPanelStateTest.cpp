@@ -114,11 +114,21 @@ TEST_F(AppActionsPanelStateTest, AMenuShortcutRunsTheApplicationsCommandCountsIt
     EXPECT_EQ(menuBar.calls.count(QStringLiteral("used File/Close Tab com.apple.Safari")), 2);
     EXPECT_EQ(dismissals, 2);
 
+    // Escape alone closes the panel; with Command it is left to the menus.
+    menuBar.shortcutMatch.reset();
+    sim.keyboard().key(53);
+    settle();
+    EXPECT_EQ(dismissals, 3);
+    typeCommand(53);
+    EXPECT_EQ(dismissals, 3);
+
     // Once the panel is gone its keys are no longer taken.
     state->disappear();
     EXPECT_FALSE(state->isKeyHandlerRegistered());
     typeCommand(kW);
-    EXPECT_EQ(dismissals, 2);
+    sim.keyboard().key(53);
+    settle();
+    EXPECT_EQ(dismissals, 3);
 }
 
 TEST_F(AppActionsPanelStateTest, AWindowActionKeyActsOnTheWindowRowUnderThePointerAndKeepsThePanelOpen) {
