@@ -261,21 +261,16 @@ bool X11Workspace::openNewWindow(const QUrl& application) {
     const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path);
     if (!entry) return false;
     const auto exec = entry->actionExecs.constFind(QString(DesktopEntries::kNewWindowAction));
-    if (exec == entry->actionExecs.constEnd()) return false;
-    const auto launch = DesktopEntries::launchOf(*exec);
-    if (!launch) {
-        if (shared_->log)
-            shared_->log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), SystemLog::Type::debug,
-                              QStringLiteral("Not opening a new window of %1: %2").arg(path, launch.error()));
-        return false;
-    }
-    return QProcess::startDetached(launch->program, launch->arguments, QDir::homePath());
+    return exec != entry->actionExecs.constEnd() && startCommand(path, *exec, {});
 }
 
 bool X11Workspace::startEntry(const QString& path, const QList<QUrl>& files) {
     const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path);
-    if (!entry) return false;
-    const auto launch = DesktopEntries::launchOf(entry->exec, files);
+    return entry && startCommand(path, entry->exec, files);
+}
+
+bool X11Workspace::startCommand(const QString& path, const QString& exec, const QList<QUrl>& files) {
+    const auto launch = DesktopEntries::launchOf(exec, files);
     if (!launch) {
         if (shared_->log)
             shared_->log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), SystemLog::Type::debug,

@@ -48,6 +48,8 @@ private:
     struct Shared;
     // Starts a desktop entry, with `files` passed through its file code.
     bool startEntry(const QString& path, const QList<QUrl>& files);
+    // Starts an Exec value of the entry at `path` (no shell); a refused one is logged.
+    bool startCommand(const QString& path, const QString& exec, const QList<QUrl>& files);
     std::shared_ptr<Shared> shared_;
 };
 

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
+#include "VaroMint_Pro/dockinteraction/PanelPictures.h"
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/core/Platform.h"
@@ -26,13 +27,8 @@ protected:
     AppActionsPanelStateTest() { startTracking(); }
 
     std::unique_ptr<AppActionsPanelState> makeState(varomint::WindowPreviewKeyboardConfig keys = {}) {
-        varomint::DockAppState s;
-        s.id = s.key = s.bundleIdentifier = QStringLiteral("com.apple.Safari");
-        s.name = QStringLiteral("Safari");
-        s.runningApp = sim.platform().workspace().runningApplication(kSafari);
-        s.pid = kSafari;
         return std::make_unique<AppActionsPanelState>(
-            s,
+            runningTile(sim.platform().workspace(), kSafari, QStringLiteral("com.apple.Safari"), QStringLiteral("Safari")),
             AppActionsPanelState::Services{
                 .menuBar = &menuBar,
                 .router = &router,

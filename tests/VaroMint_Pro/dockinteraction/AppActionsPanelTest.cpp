@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
+#include "VaroMint_Pro/dockinteraction/PanelPictures.h"
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/bundle/Bundle.h"
@@ -20,11 +21,8 @@
 #include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
 
-#include <cstdlib>
 
 #include <QApplication>
-#include <QPainter>
-#include <QPalette>
 #include <QMouseEvent>
 
 namespace dockinteraction_test {
@@ -131,12 +129,7 @@ protected:
         performer.reset();
     }
     varomint::DockAppState safari() {
-        varomint::DockAppState s;
-        s.id = s.key = s.bundleIdentifier = QStringLiteral("com.apple.Safari");
-        s.name = QStringLiteral("Safari");
-        s.runningApp = sim.platform().workspace().runningApplication(kSafari);
-        s.pid = kSafari;
-        return s;
+        return runningTile(sim.platform().workspace(), kSafari, QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"));
     }
     // In the shared panel at the dock's edge, as a right click shows it.
     void showPanel() {
@@ -254,30 +247,13 @@ TEST_F(AppActionsPanelTest, TheWholePanelListsTheWindowsOffersForceQuitAndRender
     ASSERT_NE(qobject_cast<varomint::DangerCapsuleButton*>(quit->trailing()), nullptr);
     hover(lists[0]->rows()[0], true);
 
-    if (const char* dir = std::getenv("VAROMINT_RENDER_DIR")) {
-        const QPalette saved = QApplication::palette();
-        for (const bool dark : {false, true}) {
-            QPalette palette = saved;
-            if (dark) {
-                palette.setColor(QPalette::Window, QColor(30, 30, 32));
-                palette.setColor(QPalette::WindowText, Qt::white);
-                palette.setColor(QPalette::Text, Qt::white);
-            }
-            QApplication::setPalette(palette);
-            panels.hide(false);
-            settle();
-            showPanel();
-            hover(all<PerWindowList>()[0]->rows()[0], true);
-            panel->adjustSize();
-            QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(dark ? QColor(40, 40, 44) : QColor(236, 236, 238));
-            QPainter painter(&image);
-            panel->render(&painter, {}, {}, QWidget::DrawChildren);
-            painter.end();
-            image.save(QString::fromUtf8(dir) + (dark ? QStringLiteral("/panel-dark.png") : QStringLiteral("/panel-light.png")));
-        }
-        QApplication::setPalette(saved);
-    }
+    renderInLightAndDark(QStringLiteral("panel"), [this]() -> QWidget* {
+        panels.hide(false);
+        settle();
+        showPanel();
+        hover(all<PerWindowList>()[0]->rows()[0], true);
+        return panel;
+    });
 
     click(quit->trailing());
     settle();

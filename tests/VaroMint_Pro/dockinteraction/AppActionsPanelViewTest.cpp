@@ -1,6 +1,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dockinteraction/PanelPictures.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/dock/interaction/PerWindowList.h"
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
@@ -8,13 +9,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPalette>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 using namespace varomint;
 
@@ -54,7 +52,6 @@ TEST(AppActionsPanelViewTest, EachEntryBecomesARowThatReportsItself) {
 // Pictures to look at: VAROMINT_RENDER_DIR=/tmp/... writes the panel in light and dark.
 TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
     platform::test::SimScope sim;
-    const QPalette saved = QApplication::palette();
     AppActionsPanelRows::Inputs in;
     in.state.key = in.state.bundleIdentifier = QStringLiteral("com.apple.Safari");
     in.hasApplicationURL = true;
@@ -104,26 +101,14 @@ TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
         }
         return nullptr;
     };
-    for (const bool dark : {false, true}) {
-        QPalette palette = saved;
-        if (dark) {
-            palette.setColor(QPalette::Window, QColor(30, 30, 32));
-            palette.setColor(QPalette::WindowText, Qt::white);
-            palette.setColor(QPalette::Text, Qt::white);
-        }
-        QApplication::setPalette(palette);
-        AppActionsPanelView view(sections, {}, {}, content);
-        view.adjustSize();
-        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(dark ? QColor(40, 40, 44) : QColor(236, 236, 238));
-        QPainter painter(&image);
-        view.render(&painter, {}, {}, QWidget::DrawChildren);
-        painter.end();
-        EXPECT_GE(view.width(), AppActionsPanelView::kWidth);
-        if (const char* dir = std::getenv("VAROMINT_RENDER_DIR"))
-            image.save(QString::fromUtf8(dir) + (dark ? QStringLiteral("/actions-dark.png") : QStringLiteral("/actions-light.png")));
-    }
-    QApplication::setPalette(saved);
+    std::unique_ptr<AppActionsPanelView> view;
+    dockinteraction_test::renderInLightAndDark(
+        QStringLiteral("actions"),
+        [&] {
+            view = std::make_unique<AppActionsPanelView>(sections, nullptr, nullptr, content);
+            return view.get();
+        },
+        [](QWidget& drawn) { EXPECT_GE(drawn.width(), AppActionsPanelView::kWidth); });
 }
 
 }  // namespace

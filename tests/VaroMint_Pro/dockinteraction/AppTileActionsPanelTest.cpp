@@ -1,3 +1,4 @@
+#include "VaroMint_Pro/dockinteraction/PanelPictures.h"
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/core/Platform.h"
@@ -49,12 +50,7 @@ protected:
         performer.reset();
     }
     varomint::DockAppState safari() {
-        varomint::DockAppState s;
-        s.id = s.key = s.bundleIdentifier = QStringLiteral("com.apple.Safari");
-        s.name = QStringLiteral("Safari");
-        s.runningApp = sim.platform().workspace().runningApplication(kSafari);
-        s.pid = kSafari;
-        return s;
+        return runningTile(sim.platform().workspace(), kSafari, QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"));
     }
     bool pinned() {
         for (const auto& item : profiles->activeProfile().configuration.pinnedItems)
