@@ -1,5 +1,5 @@
 #include "VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
-#include "VaroMint_Pro/dockinteraction/PanelPictures.h"
+#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/core/Platform.h"

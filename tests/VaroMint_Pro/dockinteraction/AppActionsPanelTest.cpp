@@ -1,5 +1,5 @@
 #include "VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
-#include "VaroMint_Pro/dockinteraction/PanelPictures.h"
+#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/bundle/Bundle.h"
@@ -32,14 +32,6 @@ using namespace docklaunch_test;
 using varomint::DrawerActionRow;
 using varomint::PerWindowList;
 using varomint::PreviewAction;
-
-void click(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(w, &release);
-}
 
 void hover(QWidget* w, bool inside) {
     if (inside) {

@@ -1,7 +1,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/dockinteraction/PanelPictures.h"
+#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/dock/interaction/PerWindowList.h"
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
@@ -15,6 +15,7 @@
 
 
 using namespace varomint;
+using dockinteraction_test::click;
 
 namespace {
 
@@ -27,14 +28,6 @@ QList<AppActionsPanelRows::Section> safariSections() {
     in.extraActions = {{.id = QStringLiteral("removeFromGroup"), .iconName = QStringLiteral("minus.circle"),
                         .title = QStringLiteral("Remove from Group"), .isDestructive = true}};
     return AppActionsPanelRows::of(in);
-}
-
-void click(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(w, &release);
 }
 
 TEST(AppActionsPanelViewTest, EachEntryBecomesARowThatReportsItself) {

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dockinteraction/PanelPictures.h"
+#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/core/Platform.h"
