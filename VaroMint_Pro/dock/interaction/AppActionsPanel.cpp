@@ -113,7 +113,7 @@ void AppActionsPanel::rebuild() {
         [this](Kind kind) { return sectionContent(kind); });
     layout()->addWidget(view_);
     view_->show();
-    if (QWidget* top = window(); top && top != this) top->adjustSize();
+    updateGeometry();  // the panel measures its content again
 }
 
 std::unique_ptr<QWidget> AppActionsPanel::ownRow(const AppActionsPanelRows::Entry& entry) {
