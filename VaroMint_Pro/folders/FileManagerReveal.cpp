@@ -29,6 +29,11 @@ bool FileManagerReveal::revealInFileManager(platform::Platform& platform, const 
     return workspace.activateFileViewerSelecting({url});
 }
 
+bool FileManagerReveal::revealApplication(platform::Platform& platform, const QString& bundleIdentifier) {
+    const std::optional<QUrl> url = platform.workspace().urlForApplication(bundleIdentifier);
+    return url && revealInFileManager(platform, *url);
+}
+
 QString FileManagerReveal::revealMenuTitle(platform::Platform& platform) {
     if (!preferredFileManagerURL(platform)) return localizedText(u"Show in Finder", u"Reveal file in Finder menu action");
     const QString name = appDisplayNameForBundleID(Defaults::standard().get(SettingsKeys::customFileManagerBundleId()));

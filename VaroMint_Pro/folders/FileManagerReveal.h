@@ -19,6 +19,9 @@ struct FileManagerReveal {
     // Selects the item in the system's file manager, or opens its folder with the preferred one
     // (the system's own when that cannot open it); false when nothing could be asked.
     static bool revealInFileManager(platform::Platform& platform, const QUrl& url);
+    // Reveals where the system's copy of the application with that identifier lies; false when
+    // none is found.
+    static bool revealApplication(platform::Platform& platform, const QString& bundleIdentifier);
     // "Show in Finder" for the system's file manager, else "Show in <its name>".
     static QString revealMenuTitle(platform::Platform& platform);
 };

@@ -160,8 +160,7 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
                 if (a.id == entry.extraId && a.perform) a.perform();
             return true;
         case Row::reveal:
-            if (const auto url = platform::Platform::current().workspace().urlForApplication(state.bundleIdentifier))
-                FileManagerReveal::revealInFileManager(platform::Platform::current(), *url);
+            FileManagerReveal::revealApplication(platform::Platform::current(), state.bundleIdentifier);
             return true;
         case Row::bringHere:
             if (services.performer && state.runningApp) services.performer->gatherWindowsToCurrentSpace(state.runningApp);

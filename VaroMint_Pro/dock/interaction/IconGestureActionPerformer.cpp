@@ -86,9 +86,7 @@ void IconGestureActionPerformer::openNewWindow(const platform::RunningApplicatio
 }
 
 void IconGestureActionPerformer::showApplicationInFileManager(const platform::RunningApplicationRef& app) {
-    platform::Platform& platform = platform::Platform::current();
-    if (const std::optional<QUrl> url = platform.workspace().urlForApplication(app->bundleIdentifier().value_or(QString())))
-        FileManagerReveal::revealInFileManager(platform, *url);
+    FileManagerReveal::revealApplication(platform::Platform::current(), app->bundleIdentifier().value_or(QString()));
 }
 
 void IconGestureActionPerformer::showExpose(const platform::RunningApplicationRef& app) {
