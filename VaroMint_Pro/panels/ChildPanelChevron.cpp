@@ -16,8 +16,9 @@
 namespace varomint {
 
 ChildPanelChevron::ChildPanelChevron(PanelCoordinator& coordinator, int depth, bool scalesWithAnimationSpeed,
-                                     QWidget* parent)
-    : QWidget(parent), coordinator_(coordinator), depth_(depth), scalesWithAnimationSpeed_(scalesWithAnimationSpeed) {
+                                     std::function<bool()> isOwnPanel, QWidget* parent)
+    : QWidget(parent), coordinator_(coordinator), depth_(depth), scalesWithAnimationSpeed_(scalesWithAnimationSpeed),
+      isOwnPanel_(std::move(isOwnPanel)) {
     const int side = int(systemFontSize(SystemTextStyle::caption2)) + 2;
     setFixedSize(side, side);
 }
@@ -41,9 +42,9 @@ void ChildPanelChevron::setOpen(bool open) {
 }
 
 void ChildPanelChevron::follow() {
-    const bool open = coordinator_.isChildPanelVisible(depth_);
-    setOpen(open);
-    if (!open) return;
+    const bool visible = coordinator_.isChildPanelVisible(depth_);
+    setOpen(visible && (!isOwnPanel_ || isOwnPanel_()));
+    if (!visible) return;
     QWidget* window = coordinator_.childPanel(depth_).window.get();
     if (watchedChildWindow_ == window) return;
     if (watchedChildWindow_) watchedChildWindow_->removeEventFilter(this);

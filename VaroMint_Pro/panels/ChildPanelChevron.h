@@ -5,13 +5,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace varomint {
 
 class PanelCoordinator;
 
 // The caption-2 chevron at the end of a row that opens a child panel: turned by 90 degrees while
-// the coordinator's child panel at the row's depth is visible, also when something else closes
-// it, with a spring of response 0.2 s and damping 0.85 (at the global animation speed when
+// the coordinator's child panel at the row's depth is visible (and, given `isOwnPanel`, is the
+// row's own), also when something else closes or replaces it, with a spring of response 0.2 s and damping 0.85 (at the global animation speed when
 // `scalesWithAnimationSpeed`). [main]
 class ChildPanelChevron : public QWidget {
     Q_OBJECT
@@ -21,7 +23,8 @@ public:
     static constexpr double kSpringResponse = 0.2;
     static constexpr double kSpringDamping = 0.85;
 
-    ChildPanelChevron(PanelCoordinator& coordinator, int depth, bool scalesWithAnimationSpeed, QWidget* parent = nullptr);
+    ChildPanelChevron(PanelCoordinator& coordinator, int depth, bool scalesWithAnimationSpeed,
+                      std::function<bool()> isOwnPanel = {}, QWidget* parent = nullptr);
 
     double angle() const { return angle_; }
     // Reads the child panel's visibility again and turns to match it.
@@ -38,6 +41,7 @@ private:
     PanelCoordinator& coordinator_;
     const int depth_;
     const bool scalesWithAnimationSpeed_;
+    const std::function<bool()> isOwnPanel_;
     double angle_ = 0;
     double target_ = 0;
     Animation animation_;

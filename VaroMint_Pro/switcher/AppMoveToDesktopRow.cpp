@@ -23,7 +23,8 @@ AppMoveToDesktopRow::AppMoveToDesktopRow(platform::RunningApplicationRef running
         hide();
         return;
     }
-    auto chevron = std::make_unique<ChildPanelChevron>(coordinator_, childPanelDepth_, true);
+    auto chevron = std::make_unique<ChildPanelChevron>(coordinator_, childPanelDepth_, true,
+                                                       [this] { return isShowingOwnChildPanel(); });
     chevron_ = chevron.get();
     row_ = new DrawerActionRow(
         {.title = platform::Platform::current().localizer().localized(
@@ -73,14 +74,20 @@ std::optional<double> AppMoveToDesktopRow::childPanelAnchor() const {
     return window.y() + bottom + rowFrame_.height() / 2;
 }
 
+bool AppMoveToDesktopRow::isShowingOwnChildPanel() const {
+    return shownPanel_ && coordinator_.isChildPanelVisible(childPanelDepth_);
+}
+
 void AppMoveToDesktopRow::toggleDesktopChildPanel() {
-    if (coordinator_.isChildPanelVisible(childPanelDepth_)) {
+    if (isShowingOwnChildPanel()) {
         coordinator_.dismissChildPanels(true, childPanelDepth_);
         chevron_->follow();
         return;
     }
-    coordinator_.showChildPanel(childPanelDepth_, false, childPanelAnchor(),
-                                std::make_unique<MoveToDesktopChildPanel>(runningApp_, desktops_, onDismiss_));
+    auto panel = std::make_unique<MoveToDesktopChildPanel>(runningApp_, desktops_, onDismiss_);
+    QPointer<QWidget> shown = panel.get();
+    coordinator_.showChildPanel(childPanelDepth_, false, childPanelAnchor(), std::move(panel));
+    shownPanel_ = shown;
     chevron_->follow();
 }
 

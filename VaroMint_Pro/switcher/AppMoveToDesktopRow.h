@@ -37,7 +37,10 @@ public:
     // The chevron's turn in degrees: 90 while the child panel is open.
     double chevronAngle() const;
 
+    // Closes the child panels from the row's depth while its own desktops' panel shows; else
+    // opens that panel there, in place of any other child panel at that depth.
     void toggleDesktopChildPanel();
+    bool isShowingOwnChildPanel() const;
     // The vertical middle of the row in screen coordinates, or none before the row was laid out.
     std::optional<double> childPanelAnchor() const;
 
@@ -59,6 +62,8 @@ private:
     QRectF rowFrame_;
     DrawerActionRow* row_ = nullptr;
     ChildPanelChevron* chevron_ = nullptr;
+    // The desktops' child panel this row opened, while it is there.
+    QPointer<QWidget> shownPanel_;
 };
 
 }  // namespace varomint

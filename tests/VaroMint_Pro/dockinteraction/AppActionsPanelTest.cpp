@@ -19,6 +19,10 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
+#include "VaroMint_Pro/switcher/AppMoveToDesktopRow.h"
+#include "VaroMint_Pro/switcher/MoveToDesktopChildPanel.h"
+#include "VaroMint_Pro/panels/ChildPanelRecord.h"
+#include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
 
 
@@ -211,6 +215,18 @@ TEST_F(AppActionsPanelTest, BrowseCommandsOpensItsChildPanelAndASecondClickClose
     advance(300ms);
     EXPECT_FALSE(panels.isChildPanelVisible(0));
     EXPECT_EQ(dismissals, 0);
+
+    // The desktops open at the same depth: either child panel replaces the other.
+    click(browse);
+    settle();
+    auto* move = all<varomint::AppMoveToDesktopRow>().value(0);
+    ASSERT_NE(move, nullptr) << "the desk has two desktops";
+    move->toggleDesktopChildPanel();
+    settle();
+    ASSERT_TRUE(panels.isChildPanelVisible(0));
+    EXPECT_EQ(panels.childPanelCount(), 1);
+    EXPECT_NE(panels.childPanel(0).window->findChild<varomint::MoveToDesktopChildPanel*>(), nullptr);
+    EXPECT_EQ(menuBar.calls.count(QStringLiteral("browser %1 at 0").arg(kSafari)), 2);
 
     // Without menu bar commands there is nothing to browse.
     panels.hide(false);
