@@ -106,5 +106,21 @@ TEST_F(AppTileActionsPanelTest, RowsActOnTheApplicationAndTheProfile) {
     EXPECT_FALSE(desk().application(kSafari));
 }
 
+TEST_F(AppTileActionsPanelTest, BringAllWindowsHereGathersTheShownWindowsOntoTheCurrentDesktop) {
+    // Both Safari windows on the second desktop, one of them minimized; Mail in front.
+    ASSERT_TRUE(desk().setWindowSpaces(kStartPage, {5}));
+    ASSERT_TRUE(desk().setWindowSpaces(1202, {5}));
+    ASSERT_TRUE(desk().setWindowMinimized(kStartPage, true));
+    ASSERT_TRUE(sim.platform().workspace().runningApplication(kMail)->activate(0));
+    advance(1s);
+    settle();
+    EXPECT_TRUE(AppTileActionsPanel::perform({Row::bringHere, {}, {}}, safari(), services));
+    advance(1s);
+    settle();
+    EXPECT_EQ(desk().window(1202)->spaces, (QList<quint64>{1})) << "to the desktop shown now";
+    EXPECT_EQ(desk().window(kStartPage)->spaces, (QList<quint64>{5})) << "a minimized window stays";
+    EXPECT_EQ(desk().frontmostPid(), kSafari);
+}
+
 }  // namespace
 }  // namespace dockinteraction_test
