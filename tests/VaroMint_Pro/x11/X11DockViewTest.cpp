@@ -217,8 +217,14 @@ TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
 }
 
 // A right click on the xterm's tile opens its actions panel above the dock, drawn on the screen;
-// Escape closes it again.
-TEST(X11DockView, ARightClickOnTheXtermsTileOpensItsActionsPanelAndEscapeClosesIt) {
+// Escape closes it again. With and without a compositing manager.
+class X11DockViewActions : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11DockViewActions, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+
+TEST_P(X11DockViewActions, ARightClickOnTheXtermsTileOpensItsActionsPanelAndEscapeClosesIt) {
+    const bool composited = GetParam();
     RunningProgram run;
     ASSERT_NO_FATAL_FAILURE(run.start());
     XSession& x = run.x;
@@ -243,6 +249,10 @@ TEST(X11DockView, ARightClickOnTheXtermsTileOpensItsActionsPanelAndEscapeClosesI
         return found;
     };
     ASSERT_TRUE(panelsAbove().empty());
+    if (composited) {
+        ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
+        EXPECT_TRUE(waitFor([&] { return server.compositingManagerRuns(); }, 10s));
+    }
     // The xterm's tile: the last but the trash.
     const QPoint tile(outline.right() - 5 - 48 - 4 - 24, outline.center().y());
     x.xdotool({QStringLiteral("mousemove"), QString::number(tile.x()), QString::number(tile.y())});
@@ -265,7 +275,7 @@ TEST(X11DockView, ARightClickOnTheXtermsTileOpensItsActionsPanelAndEscapeClosesI
         << "the panel is drawn";
     if (!qEnvironmentVariableIsEmpty(kScreenshotVariable)) {
         std::this_thread::sleep_for(1500ms);  // past its opening animation
-        screenshot(x, QStringLiteral("actions-panel"));
+        screenshot(x, composited ? QStringLiteral("actions-panel-composited") : QStringLiteral("actions-panel"));
     }
 
     x.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
