@@ -50,6 +50,7 @@ inline constexpr QLatin1StringView kAXZoomButtonSubrole{"AXZoomButton"};
 // Actions.
 inline constexpr QLatin1StringView kAXRaiseAction{"AXRaise"};
 inline constexpr QLatin1StringView kAXPressAction{"AXPress"};
+inline constexpr QLatin1StringView kAXShowExposeAction{"AXShowExpose"};
 
 // Notifications.
 inline constexpr QLatin1StringView kAXWindowCreatedNotification{"AXWindowCreated"};

@@ -42,6 +42,7 @@ constexpr quint64 kDockElementEnd = 0x5'0000'0000ull;
 // The Command-Tab tiles: a row of squares centred on the main display.
 constexpr double kSwitcherTileSize = 128;
 constexpr QLatin1StringView kHandoffJournal{"dock.handoffOpened"};
+constexpr QLatin1StringView kExposeJournal{"dock.showExpose"};
 
 // What an element names in the model at the moment of the call.
 struct Target {
@@ -460,6 +461,11 @@ struct SimAX::Shared {
 
     AXError act(const Target& t, const QString& action) {
         if (t.kind == Target::Kind::dockItem && action == kAXPressAction) return pressDockItem(t.item);
+        if (t.kind == Target::Kind::dockItem && action == kAXShowExposeAction) {
+            if (t.item.kind != DockItemState::Kind::application) return AXError::actionUnsupported;
+            desktop.journal().record(QString(kExposeJournal), {{QStringLiteral("bundleIdentifier"), t.item.bundleIdentifier}});
+            return AXError::success;
+        }
         if (t.kind == Target::Kind::window && action == kAXRaiseAction) return result(desktop.raiseWindow(t.window.id));
         if (t.kind == Target::Kind::button && action == kAXPressAction) {
             switch (t.slot) {

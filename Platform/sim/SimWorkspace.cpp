@@ -141,6 +141,14 @@ bool SimWorkspace::openURLs(const QList<QUrl>& urls, const QUrl& application) {
     return true;
 }
 
+bool SimWorkspace::activateFileViewerSelecting(const QList<QUrl>& urls) {
+    if (urls.isEmpty()) return false;
+    QStringList list;
+    for (const QUrl& url : urls) list.push_back(url.toString());
+    shared_->desktop->journal().record(QStringLiteral("workspace.revealFiles"), {{QString(kUrlField), list.join(u' ')}});
+    return true;
+}
+
 bool SimWorkspace::sendReopenEvent(qint32 pid) {
     if (!runningApplication(pid)) return false;
     shared_->desktop->journal().record(QStringLiteral("workspace.reopen"), {{QStringLiteral("pid"), pid}});

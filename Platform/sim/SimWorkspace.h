@@ -38,6 +38,8 @@ public:
     // Journalled "workspace.openApplication" {url}.
     void openApplication(const QUrl& url) override;
     bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;
+    // Journalled "workspace.revealFiles" {url: the addresses, space-separated}; false for none.
+    bool activateFileViewerSelecting(const QList<QUrl>& urls) override;
     // Journalled "workspace.reopen" {pid}; false when no application runs with the pid.
     bool sendReopenEvent(qint32 pid) override;
     // A plain tile, the same image for the same path until the icons change.

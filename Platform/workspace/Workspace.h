@@ -46,6 +46,18 @@ public:
         (void)application;
         return false;
     }
+    // Shows the files or folders selected in the system's file manager; false when no file
+    // manager could be asked.
+    virtual bool activateFileViewerSelecting(const QList<QUrl>& urls) {
+        (void)urls;
+        return false;
+    }
+    // Opens another window of the running application started from `application` through that
+    // application's own new-window command, where the system describes one; false otherwise.
+    virtual bool openNewWindow(const QUrl& application) {
+        (void)application;
+        return false;
+    }
     // Sends the application the standard reopen event (class 'aevt', id 'rapp', addressed by
     // process id, no reply, default timeout); true when it was sent. False where the system
     // has no such event.

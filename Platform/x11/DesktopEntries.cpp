@@ -13,6 +13,7 @@ namespace {
 
 constexpr QLatin1StringView kDesktopSuffix{".desktop"};
 constexpr QLatin1StringView kDesktopEntryGroup{"[Desktop Entry]"};
+constexpr QLatin1StringView kDesktopActionGroupPrefix{"[Desktop Action "};
 
 QString processExecutable(qint32 pid) {
     if (pid <= 0) return {};
@@ -104,6 +105,9 @@ std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, co
     bool entryRead = false;
     QSet<QString> keys;
     QString type;
+    QStringList listedActions;
+    QString action;  // the action group being read
+    QHash<QString, QString> actionExecs;
     // Lines end at line feeds only; a carriage return inside a line is part of its value.
     for (const QByteArray& raw : text.split('\n')) {
         const QString line = trimmedAscii(QString::fromUtf8(raw));
@@ -112,22 +116,34 @@ std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, co
             // Only the first entry group counts: a later one overrides nothing.
             if (inEntry) entryRead = true;
             inEntry = !entryRead && line == kDesktopEntryGroup;
+            action.clear();
+            if (entryRead && line.startsWith(kDesktopActionGroupPrefix) && line.endsWith(u']'))
+                action = line.mid(kDesktopActionGroupPrefix.size(), line.size() - kDesktopActionGroupPrefix.size() - 1);
             continue;
         }
-        if (!inEntry) continue;
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0) continue;
         const QString key = trimmedAscii(line.left(eq));
+        const QString value = trimmedAscii(line.mid(eq + 1));
+        if (!action.isEmpty()) {
+            if (key == u"Exec" && !actionExecs.contains(action)) actionExecs.insert(action, value);
+            continue;
+        }
+        if (!inEntry) continue;
         if (keys.contains(key)) continue;  // the first of a key holds
         keys.insert(key);
-        const QString value = trimmedAscii(line.mid(eq + 1));
         if (key == u"Type") type = value;
         else if (key == u"Name") entry.name = value;
         else if (key == u"Icon") entry.icon = value;
         else if (key == u"Exec") entry.exec = value;
         else if (key == u"StartupWMClass") entry.startupWMClass = value;
         else if (key == u"NoDisplay") entry.noDisplay = value == u"true";
+        else if (key == u"Actions") listedActions = value.split(u';', Qt::SkipEmptyParts);
     }
+    // An action counts only when the entry lists it and its group gives it a command.
+    for (const QString& id : std::as_const(listedActions))
+        if (const auto it = actionExecs.constFind(trimmedAscii(id)); it != actionExecs.constEnd())
+            entry.actionExecs.insert(it.key(), it.value());
     if (type != u"Application" || entry.name.isEmpty()) return std::nullopt;
     return entry;
 }

@@ -27,7 +27,13 @@ public:
         QString exec;  // as written in the file, escapes and quotes still in it
         QString startupWMClass;
         bool noDisplay = false;
+        // The Exec value of each action the entry lists in "Actions" and describes in its
+        // "[Desktop Action <id>]" group, by the action's id.
+        QHash<QString, QString> actionExecs{};
     };
+
+    // The action that opens another window of a running application, where the entry has one.
+    static constexpr QLatin1StringView kNewWindowAction{"new-window"};
 
     // What starting an entry runs: the program found, and its arguments.
     struct Launch {

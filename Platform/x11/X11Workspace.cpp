@@ -10,6 +10,10 @@
 #include "Platform/x11/X11RunningApplication.h"
 #include "Platform/x11/X11Session.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -27,6 +31,14 @@ namespace {
 using AppRef = std::shared_ptr<X11RunningApplication>;
 constexpr QLatin1StringView kXdgOpen{"xdg-open"};
 constexpr int kIconSize = 128;
+constexpr QLatin1StringView kFileManagerService{"org.freedesktop.FileManager1"};
+constexpr QLatin1StringView kFileManagerPath{"/org/freedesktop/FileManager1"};
+constexpr QLatin1StringView kShowItems{"ShowItems"};
+
+bool openWithXdgOpen(const QUrl& url) {
+    const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
+    return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+}
 
 QImage themeIcon(const QString& name, const QString& fallback = QStringLiteral("unknown")) {
     QIcon icon = QFileInfo(name).isAbsolute() ? QIcon(name) : QIcon::fromTheme(name);
@@ -200,8 +212,7 @@ Subscription X11Workspace::observe(const QString& notification, Queue& queue, Cb
 bool X11Workspace::openURL(const QUrl& url) {
     if (!url.isValid()) return false;
     if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1StringView(".desktop"))) return startEntry(url.toLocalFile(), {});
-    const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
-    return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+    return openWithXdgOpen(url);
 }
 
 std::optional<QUrl> X11Workspace::urlForApplication(const QString& bundleIdentifier) {
@@ -225,10 +236,41 @@ bool X11Workspace::openURLs(const QList<QUrl>& urls, const QUrl& application) {
     return startEntry(path, urls);
 }
 
-bool X11Workspace::startEntry(const QString& path, const QList<QUrl>& files) {
+bool X11Workspace::activateFileViewerSelecting(const QList<QUrl>& urls) {
+    if (urls.isEmpty()) return false;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(urls.first().toLocalFile()).absolutePath());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return urls.first().isLocalFile() && openWithXdgOpen(folder);
+    QStringList uris;
+    for (const QUrl& url : urls) uris.append(url.toString(QUrl::FullyEncoded));
+    QDBusMessage call = QDBusMessage::createMethodCall(QString(kFileManagerService), QString(kFileManagerPath),
+                                                       QString(kFileManagerService), QString(kShowItems));
+    call << uris << QString();
+    // Answered later: the bus may start the file manager first, and the caller must not wait.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [folder, local = urls.first().isLocalFile()](QDBusPendingCallWatcher* w) {
+        if (w->isError() && local) openWithXdgOpen(folder);
+        w->deleteLater();
+    });
+    return true;
+}
+
+bool X11Workspace::openNewWindow(const QUrl& application) {
+    const QString path = application.toLocalFile();
+    if (!path.endsWith(QLatin1StringView(".desktop"))) return false;
     const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path);
     if (!entry) return false;
-    const auto launch = DesktopEntries::launchOf(entry->exec, files);
+    const auto exec = entry->actionExecs.constFind(QString(DesktopEntries::kNewWindowAction));
+    return exec != entry->actionExecs.constEnd() && startCommand(path, *exec, {});
+}
+
+bool X11Workspace::startEntry(const QString& path, const QList<QUrl>& files) {
+    const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path);
+    return entry && startCommand(path, entry->exec, files);
+}
+
+bool X11Workspace::startCommand(const QString& path, const QString& exec, const QList<QUrl>& files) {
+    const auto launch = DesktopEntries::launchOf(exec, files);
     if (!launch) {
         if (shared_->log)
             shared_->log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), SystemLog::Type::debug,

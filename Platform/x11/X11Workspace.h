@@ -35,6 +35,11 @@ public:
     // A running application started from that entry comes to the front; else the entry starts.
     void openApplication(const QUrl& url) override;
     bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;
+    // Asks the file manager over the session bus (org.freedesktop.FileManager1 ShowItems); when
+    // none answers, the first item's folder opens with xdg-open. [main]
+    bool activateFileViewerSelecting(const QList<QUrl>& urls) override;
+    // The desktop entry's "new-window" action, started like the entry itself.
+    bool openNewWindow(const QUrl& application) override;
     // Icons of the icon theme: the file's type's (a desktop entry's own), or the content type's.
     QImage iconForFile(const QString& path) override;
     QImage iconForContentType(const QString& type) override;
@@ -43,6 +48,8 @@ private:
     struct Shared;
     // Starts a desktop entry, with `files` passed through its file code.
     bool startEntry(const QString& path, const QList<QUrl>& files);
+    // Starts an Exec value of the entry at `path` (no shell); a refused one is logged.
+    bool startCommand(const QString& path, const QString& exec, const QList<QUrl>& files);
     std::shared_ptr<Shared> shared_;
 };
 

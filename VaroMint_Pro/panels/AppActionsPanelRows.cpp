@@ -81,6 +81,11 @@ QList<Section> AppActionsPanelRows::of(const Inputs& in) {
     }
     if (!in.state.runningApp) return sections;
     sections << Section{Section::Kind::windowActions, std::nullopt, windowActionRows(in)};
+    if (in.state.pid && in.commandCount > 0)
+        sections << Section{Section::Kind::commands,
+                            in.commandsArePinned ? tr("Pinned Commands", "Section header for pinned menu commands")
+                                                 : tr("Recent Commands", "Section header for recently used menu commands"),
+                            {}};
     if (in.state.pid)
         sections << Section{Section::Kind::browse, std::nullopt,
                             {Entry{Row::browseCommands, tr("Browse Commands", "Action to browse app menu bar commands"),

@@ -41,7 +41,7 @@ struct AppActionsPanelRows {
         bool operator==(const Entry&) const = default;
     };
     struct Section {
-        enum class Kind { dock, extra, windowActions, browse, windows, quit };
+        enum class Kind { dock, extra, windowActions, commands, browse, windows, quit };
         Kind kind;
         std::optional<QString> header;
         QList<Entry> entries;
@@ -60,6 +60,8 @@ struct AppActionsPanelRows {
         bool systemDockElementFound = false;
         bool hasBundleURL = false;          // the running application's
         qsizetype windowPreviewCount = 0;
+        qsizetype commandCount = 0;         // the command rows to show
+        bool commandsArePinned = false;     // they are the pinned commands, not the most used
         QString revealTitle;                // the file manager's reveal command
         QList<AppIconContextAction> extraActions;
     };

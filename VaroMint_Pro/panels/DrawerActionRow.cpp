@@ -41,7 +41,7 @@ DrawerActionRow::DrawerActionRow(Options options, std::unique_ptr<QWidget> trail
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (trailing_) {
         trailing_->setParent(this);
-        trailing_->show();
+        trailing_->setVisible(!options_.revealsTrailingOnHover);
     }
 }
 
@@ -173,12 +173,14 @@ void DrawerActionRow::paintEvent(QPaintEvent*) {
 void DrawerActionRow::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
     hovered_ = true;
+    if (trailing_ && options_.revealsTrailingOnHover) trailing_->show();
     update();
 }
 
 void DrawerActionRow::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     hovered_ = false;
+    if (trailing_ && options_.revealsTrailingOnHover) trailing_->hide();
     update();
 }
 

@@ -34,6 +34,8 @@ public:
         std::optional<QFont> subtitleFont{};
         double iconSize = 22;
         std::optional<double> verticalPadding{};
+        // The trailing content keeps its place but shows only while the pointer is over the row.
+        bool revealsTrailingOnHover = false;
         PanelTextStyle panelTextStyle{};
         PanelSpacingMetrics spacingMetrics{};
         IconContent iconContent{};

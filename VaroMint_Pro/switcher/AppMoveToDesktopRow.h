@@ -15,6 +15,7 @@
 
 namespace varomint {
 
+class ChildPanelChevron;
 class DrawerActionRow;
 class PanelCoordinator;
 
@@ -36,7 +37,10 @@ public:
     // The chevron's turn in degrees: 90 while the child panel is open.
     double chevronAngle() const;
 
+    // Closes the child panels from the row's depth while its own desktops' panel shows; else
+    // opens that panel there, in place of any other child panel at that depth.
     void toggleDesktopChildPanel();
+    bool isShowingOwnChildPanel() const;
     // The vertical middle of the row in screen coordinates, or none before the row was laid out.
     std::optional<double> childPanelAnchor() const;
 
@@ -46,13 +50,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class Chevron;
-
     void reportFrame();
-    void followChildPanel();
 
     platform::RunningApplicationRef runningApp_;
     int childPanelDepth_;
@@ -61,8 +61,9 @@ private:
     PanelCoordinator& coordinator_;
     QRectF rowFrame_;
     DrawerActionRow* row_ = nullptr;
-    Chevron* chevron_ = nullptr;
-    QPointer<QWidget> watchedChildWindow_;
+    ChildPanelChevron* chevron_ = nullptr;
+    // The desktops' child panel this row opened, while it is there.
+    QPointer<QWidget> shownPanel_;
 };
 
 }  // namespace varomint

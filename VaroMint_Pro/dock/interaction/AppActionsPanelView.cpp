@@ -9,8 +9,9 @@ namespace varomint {
 
 AppActionsPanelView::AppActionsPanelView(const QList<AppActionsPanelRows::Section>& sections,
                                          std::function<void(const AppActionsPanelRows::Entry&)> onRow,
-                                         std::function<std::unique_ptr<QWidget>(AppActionsPanelRows::Row)> ownRow,
-                                         std::function<std::unique_ptr<QWidget>()> windowList, QWidget* parent)
+                                         std::function<std::unique_ptr<QWidget>(const AppActionsPanelRows::Entry&)> ownRow,
+                                         std::function<std::unique_ptr<QWidget>(AppActionsPanelRows::Section::Kind)> sectionContent,
+                                         QWidget* parent)
     : QWidget(parent) {
     const PanelTextStyle text = DrawerActionRow::currentTextStyle();
     const PanelSpacingMetrics spacing = DrawerActionRow::currentSpacingMetrics();
@@ -20,15 +21,17 @@ AppActionsPanelView::AppActionsPanelView(const QList<AppActionsPanelRows::Sectio
         auto* stack = new QVBoxLayout(column.get());
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(0);
-        if (section.kind == AppActionsPanelRows::Section::Kind::windows) {
-            if (!windowList) continue;
-            stack->addWidget(windowList().release());
+        if (section.entries.isEmpty()) {
+            std::unique_ptr<QWidget> content = sectionContent ? sectionContent(section.kind) : nullptr;
+            if (!content) continue;
+            stack->addWidget(content.release());
         }
         for (const AppActionsPanelRows::Entry& entry : section.entries) {
-            if (entry.title.isEmpty()) {
-                if (std::unique_ptr<QWidget> own = ownRow ? ownRow(entry.row) : nullptr) stack->addWidget(own.release());
+            if (std::unique_ptr<QWidget> own = ownRow ? ownRow(entry) : nullptr) {
+                stack->addWidget(own.release());
                 continue;
             }
+            if (entry.title.isEmpty()) continue;
             auto* row = new DrawerActionRow(
                 {.title = entry.title,
                  .isDestructive = entry.isDestructive,

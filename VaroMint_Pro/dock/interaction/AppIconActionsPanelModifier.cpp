@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/interaction/AppIconActionsPanelModifier.h"
 
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 namespace varomint {
 
@@ -18,6 +19,13 @@ std::unique_ptr<QWidget> AppIconActionsPanelModifier::panelContent(Dismiss dismi
     // The application's own panel: a selection that does not hold this tile ends.
     if (selection_) selection_->clear();
     return builders_.appPanel ? builders_.appPanel(state_, std::move(dismiss), depth) : nullptr;
+}
+
+void AppIconActionsPanelModifier::showChildPanel(int depth, PanelCoordinator& panels) const {
+    Dismiss dismiss = [coordinator = QPointer<PanelCoordinator>(&panels), depth] {
+        if (coordinator) coordinator->dismissChildPanels(true, depth);
+    };
+    panels.showChildPanel(depth, false, std::nullopt, panelContent(std::move(dismiss), depth + 1));
 }
 
 }  // namespace varomint

@@ -12,6 +12,7 @@
 namespace varomint {
 
 class DockSelectionState;
+class PanelCoordinator;
 
 // What an application tile's right click shows: the bulk actions of the selection when the
 // tile is one of several selected, else the application's own panel, which ends any selection
@@ -28,6 +29,10 @@ public:
 
     bool showsBulkActions() const;
     std::unique_ptr<QWidget> panelContent(Dismiss dismiss, int depth) const;
+    // The right click of a tile that itself sits in a panel: the content as child panel `depth`
+    // (opened afresh, the child panels from `depth` on closed first), whose dismissal closes the
+    // child panels from `depth` on; its own child panels open one deeper.
+    void showChildPanel(int depth, PanelCoordinator& panels) const;
 
 private:
     DockAppState state_;

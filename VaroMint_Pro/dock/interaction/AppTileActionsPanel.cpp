@@ -3,6 +3,7 @@
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/interaction/AppActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/dock/interaction/AppIconActionsPanelModifier.h"
 #include "VaroMint_Pro/dock/interaction/DockBulkActions.h"
@@ -10,13 +11,18 @@
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/folders/FileManagerReveal.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 
+#include "Platform/core/Platform.h"
 #include "Platform/ui/Alert.h"
+#include "Platform/workspace/Workspace.h"
 
 namespace varomint {
 
@@ -42,27 +48,6 @@ void toggleInSet(const SettingsKey<QSet<QString>>& key, const QString& value) {
     (void)Defaults::standard().set(key, set);
 }
 
-// Rows whose actions this desktop cannot do yet stay out rather than do nothing.
-bool hasPerformer(Row row) {
-    switch (row) {
-        case Row::reveal:
-        case Row::focusMedia:
-        case Row::bringHere:
-        case Row::expose:
-        case Row::browseCommands: return false;
-        default: return true;
-    }
-}
-
-QList<AppActionsPanelRows::Section> performableSections(QList<AppActionsPanelRows::Section> sections) {
-    for (auto& section : sections)
-        section.entries.removeIf([](const AppActionsPanelRows::Entry& e) { return !hasPerformer(e.row); });
-    sections.removeIf([](const AppActionsPanelRows::Section& s) {
-        return s.entries.isEmpty() && s.kind != AppActionsPanelRows::Section::Kind::windows;
-    });
-    return sections;
-}
-
 // The bulk panel drawn as action rows: each row carries the bulk action it stands for.
 std::unique_ptr<QWidget> bulkPanel(std::shared_ptr<DockBulkActions> bulk) {
     QList<AppActionsPanelRows::Section> sections;
@@ -81,6 +66,34 @@ std::unique_ptr<QWidget> bulkPanel(std::shared_ptr<DockBulkActions> bulk) {
 
 }  // namespace
 
+QList<AppActionsPanelRows::Section> AppTileActionsPanel::performableSections(QList<AppActionsPanelRows::Section> sections,
+                                                                              const Services& services) {
+    // Rows that would do nothing here stay out: focusing media has no service on this desktop.
+    const auto performable = [&services](Row row) {
+        switch (row) {
+            case Row::focusMedia: return false;
+            case Row::browseCommands: return services.menuBar != nullptr && services.panels != nullptr;
+            case Row::moveToDesktop: return services.panels != nullptr;
+            default: return true;
+        }
+    };
+    for (auto& section : sections)
+        section.entries.removeIf([&](const AppActionsPanelRows::Entry& e) { return !performable(e.row); });
+    sections.removeIf([](const AppActionsPanelRows::Section& s) {
+        return s.entries.isEmpty() && s.kind != AppActionsPanelRows::Section::Kind::windows &&
+               s.kind != AppActionsPanelRows::Section::Kind::commands;
+    });
+    return sections;
+}
+
+QList<WindowPreview> AppTileActionsPanel::windowPreviews(const DockAppState& state, const Services& services) {
+    if (!services.varoMintService || !state.runningApp) return {};
+    QList<WindowPreview> previews = services.varoMintService->buildPreviews(state.runningApp);
+    if (state.windowID)
+        previews.removeIf([&](const WindowPreview& p) { return p.windowId != qint64(*state.windowID); });
+    return previews;
+}
+
 AppActionsPanelRows::Inputs AppTileActionsPanel::inputsFor(const DockAppState& state, const Services& services) {
     AppActionsPanelRows::Inputs in;
     in.state = state;
@@ -92,11 +105,15 @@ AppActionsPanelRows::Inputs AppTileActionsPanel::inputsFor(const DockAppState& s
         in.hasWindows = windows->hasWindows();
         in.allWindowsHidden = windows->allWindowsHidden();
         in.allWindowsMinimized = windows->allWindowsMinimized();
-        in.windowPreviewCount = windows->windows().size();
+        in.windowPreviewCount =
+            services.varoMintService ? windowPreviews(state, services).size() : windows->windows().size();
         in.hasBundleURL = state.runningApp->bundleURL().has_value();
     }
-    // Revealing in the file manager, focusing media and Exposé have no performer on this
-    // desktop yet: their rows stay out rather than do nothing.
+    platform::Platform& platform = platform::Platform::current();
+    in.hasApplicationURL = !state.bundleIdentifier.isEmpty() &&
+                           platform.workspace().urlForApplication(state.bundleIdentifier).has_value();
+    in.revealTitle = FileManagerReveal::revealMenuTitle(platform);
+    // The system Dock's item for Exposé is looked up off the main thread once the panel shows.
     return in;
 }
 
@@ -144,22 +161,22 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
                 if (a.id == entry.extraId && a.perform) a.perform();
             return true;
         case Row::reveal:
-        case Row::focusMedia:
+            FileManagerReveal::revealApplication(platform::Platform::current(), state.bundleIdentifier);
+            return true;
         case Row::bringHere:
+            if (services.performer && state.runningApp) services.performer->gatherWindowsToCurrentSpace(state.runningApp);
+            return true;
+        case Row::expose: act(IconGestureAction::showExpose); return true;
+        case Row::focusMedia:
         case Row::moveToDesktop:
-        case Row::expose:
         case Row::browseCommands: return true;
     }
     return true;
 }
 
 std::unique_ptr<QWidget> AppTileActionsPanel::appPanel(const DockAppState& state, const Services& services,
-                                                       std::function<void()> dismiss) {
-    return std::make_unique<AppActionsPanelView>(
-        performableSections(AppActionsPanelRows::of(inputsFor(state, services))),
-        [services, state, dismiss](const AppActionsPanelRows::Entry& e) {
-            if (perform(e, state, services) && dismiss) dismiss();
-        });
+                                                       std::function<void()> dismiss, int depth) {
+    return std::make_unique<AppActionsPanel>(state, services, std::move(dismiss), depth);
 }
 
 std::unique_ptr<QWidget> AppTileActionsPanel::selectionPanel(const QList<DockAppState>& selected,
@@ -179,7 +196,9 @@ std::function<void(AppStateIconView&)> AppTileActionsPanel::rightClickUnit(Servi
         QPointer<DockSelectionState> selection = view.fields().dockSelectionState;
         const AppIconActionsPanelModifier::Builders builders{
             .appPanel = [services](const DockAppState& s, AppIconActionsPanelModifier::Dismiss dismiss,
-                                   int) -> std::unique_ptr<QWidget> { return appPanel(s, services, std::move(dismiss)); },
+                                   int depth) -> std::unique_ptr<QWidget> {
+                return appPanel(s, services, std::move(dismiss), depth);
+            },
             .bulkPanel = [services, selection](const QList<DockAppState>& selected,
                                                AppIconActionsPanelModifier::Dismiss dismiss) -> std::unique_ptr<QWidget> {
                 return selectionPanel(selected, selection, services, std::move(dismiss));

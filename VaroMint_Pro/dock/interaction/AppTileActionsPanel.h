@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/panels/AppActionsPanelRows.h"
 #include "VaroMint_Pro/panels/AppIconContextAction.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,8 +25,12 @@ class DockFrameRegistry;
 class DockProfileManager;
 class DockSelectionState;
 class IconGestureActionPerformer;
+class KeyboardInputRouter;
 class MagnificationCoordinator;
+class MenuBarCommands;
 class PanelCoordinator;
+class VaroMintService;
+struct WindowPreview;
 
 // The application tile's right click: its actions panel at the tile (or the bulk panel of a
 // selection it belongs to), with the rows the tile's state calls for and their actions. [main]
@@ -43,16 +48,28 @@ struct AppTileActionsPanel {
         std::function<DockConfiguration()> dockConfig;
         // Rows the tile adds in a section of their own.
         QList<AppIconContextAction> extraActions{};
+        // None: no window list (its rows come from the previews).
+        VaroMintService* varoMintService = nullptr;
+        // None: no menu shortcuts while the panel is open.
+        KeyboardInputRouter* keyboardInputRouter = nullptr;
+        // None: no command rows and no command browser.
+        MenuBarCommands* menuBar = nullptr;
     };
 
+    // The previews of the application's windows, only the bound window's for a window tile.
+    static QList<WindowPreview> windowPreviews(const DockAppState& state, const Services& services);
     // What the panel reads for `state` now.
     static AppActionsPanelRows::Inputs inputsFor(const DockAppState& state, const Services& services);
+    // The sections without the rows this desktop or these services cannot act on.
+    static QList<AppActionsPanelRows::Section> performableSections(QList<AppActionsPanelRows::Section> sections,
+                                                                   const Services& services);
     // Runs one row; false when the row leaves the panel open (a cancelled removal).
     static bool perform(const AppActionsPanelRows::Entry& entry, const DockAppState& state, const Services& services);
 
-    // The application's panel for `state`; a row that completes runs `dismiss`.
+    // The application's panel for `state` at `depth` among the shown panels; a row that
+    // completes runs `dismiss`.
     static std::unique_ptr<QWidget> appPanel(const DockAppState& state, const Services& services,
-                                             std::function<void()> dismiss);
+                                             std::function<void()> dismiss, int depth = 0);
     // The bulk panel of the selected applications.
     static std::unique_ptr<QWidget> selectionPanel(const QList<DockAppState>& selected,
                                                    QPointer<DockSelectionState> selection, const Services& services,

@@ -3,12 +3,18 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/windowserver/WindowServer.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dock/interaction/SystemDockItem.h"
+#include "VaroMint_Pro/folders/FileManagerReveal.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/switcher/DesktopSpaces.h"
+#include "VaroMint_Pro/ui/PointerState.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 namespace varomint {
 
@@ -54,13 +60,40 @@ void IconGestureActionPerformer::perform(const platform::RunningApplicationRef& 
             if (showPreviews) showPreviews();
             return;
         case IconGestureAction::relaunch: relaunchApplication(app); return;
-        case IconGestureAction::newWindow:
-        case IconGestureAction::showInFinder:
-        case IconGestureAction::showExpose:
-            report(localizedText(u"This action is not available on this desktop.",
-                                 u"Message when a dock gesture's action cannot be done here"));
-            return;
+        case IconGestureAction::newWindow: openNewWindow(app); return;
+        case IconGestureAction::showInFinder: showApplicationInFileManager(app); return;
+        case IconGestureAction::showExpose: showExpose(app); return;
     }
+}
+
+void IconGestureActionPerformer::reportUnavailable() const {
+    report(localizedText(u"This action is not available on this desktop.",
+                         u"Message when a dock gesture's action cannot be done here"));
+}
+
+void IconGestureActionPerformer::openNewWindow(const platform::RunningApplicationRef& app) {
+    platform::Platform& platform = platform::Platform::current();
+    app->activate(0);
+    platform::WindowServer& server = platform.windowServer();
+    const qint32 pid = app->processIdentifier();
+    if (server.postKeyboardEvent(pid, kNewWindowKeyCode, true, kCommandFlag)) {
+        (void)server.postKeyboardEvent(pid, kNewWindowKeyCode, false, kCommandFlag);
+        return;
+    }
+    // Where keys cannot be sent to one process, the application's own new-window command.
+    if (const std::optional<QUrl> bundle = app->bundleURL(); bundle && platform.workspace().openNewWindow(*bundle)) return;
+    reportUnavailable();
+}
+
+void IconGestureActionPerformer::showApplicationInFileManager(const platform::RunningApplicationRef& app) {
+    FileManagerReveal::revealApplication(platform::Platform::current(), app->bundleIdentifier().value_or(QString()));
+}
+
+void IconGestureActionPerformer::showExpose(const platform::RunningApplicationRef& app) {
+    start([](IconGestureActionPerformer* self, QString bundleIdentifier) -> platform::Task<void> {
+        const bool shown = co_await SystemDockItem::showExpose(std::move(bundleIdentifier));
+        if (!shown && !(co_await platform::isCancelled())) self->reportUnavailable();
+    }(this, app->bundleIdentifier().value_or(QString())));
 }
 
 void IconGestureActionPerformer::minimizeOrRestoreAllWindows(const platform::RunningApplicationRef& app) {
@@ -84,6 +117,26 @@ void IconGestureActionPerformer::closeAllWindows(const platform::RunningApplicat
             if (co_await platform::isCancelled()) co_return;
         }
     }(facade_, facade_->appWindowState(*app)->windows()));
+}
+
+void IconGestureActionPerformer::gatherWindowsToCurrentSpace(const platform::RunningApplicationRef& app) {
+    const QList<DesktopSpace> desktops = desktopSpaces();
+    if (desktops.isEmpty()) return;
+    const platform::Screen screen =
+        ScreenFunctions(platform::Platform::current().screens()).screenUnderMouse(PointerState::system());
+    std::optional<DesktopSpace> target;
+    for (const DesktopSpace& d : desktops) {
+        if (!d.isCurrent) continue;
+        if (!target) target = d;
+        if (d.screen && ScreenFunctions::displayID(*d.screen) == ScreenFunctions::displayID(screen)) {
+            target = d;
+            break;
+        }
+    }
+    if (!target) return;
+    QList<CapturedWindow> windows = windowsToMove(app);
+    if (windows.isEmpty()) return;
+    start(moveAppWindowsToSpace(std::move(windows), screen, target->spaceID, app, true));
 }
 
 void IconGestureActionPerformer::relaunchApplication(const platform::RunningApplicationRef& app) {

@@ -34,6 +34,9 @@ public:
 
     static constexpr auto kRelaunchPollInterval = std::chrono::milliseconds(100);
     static constexpr int kRelaunchPolls = 50;
+    // Command-N, sent to the application's process for a new window.
+    static constexpr quint16 kNewWindowKeyCode = 45;
+    static constexpr quint64 kCommandFlag = 0x100000;
 
     IconGestureActionPerformer(platform::Queue& main, quellarix::Quellarix& facade, Services services);
     // The tasks still running end with it.
@@ -48,10 +51,23 @@ public:
     void minimizeOrRestoreAllWindows(const platform::RunningApplicationRef& app);
     void closeAllWindows(const platform::RunningApplicationRef& app);
     void relaunchApplication(const platform::RunningApplicationRef& app);
+    // Moves the application's windows that are neither minimized nor full screen to the current
+    // desktop of the screen under the pointer, then activates it; nothing when the desktops
+    // cannot be read or no window is left.
+    void gatherWindowsToCurrentSpace(const platform::RunningApplicationRef& app);
+    // Activates the application and sends it Command-N; where keys cannot reach one process, its
+    // own new-window command; else reports that it cannot.
+    void openNewWindow(const platform::RunningApplicationRef& app);
+    // Reveals where the system's copy of the application lies; nothing when none is found.
+    void showApplicationInFileManager(const platform::RunningApplicationRef& app);
+    // App Exposé through the system Dock's item, read off the main thread; reports when the
+    // desktop has no such item.
+    void showExpose(const platform::RunningApplicationRef& app);
 
 private:
     void start(platform::Task<void> task);
     void report(const QString& message) const;
+    void reportUnavailable() const;
 
     platform::Queue& main_;
     std::shared_ptr<quellarix::Quellarix> facade_;

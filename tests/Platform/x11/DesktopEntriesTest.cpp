@@ -213,5 +213,23 @@ TEST(DesktopEntriesFile, KeysAreSeparatedFromValuesByAsciiSpacesOnly) {
     EXPECT_FALSE(DesktopEntries::parse("x", "/x.desktop", withNul));
 }
 
+
+// An entry's actions count only when its "Actions" key lists them and their own group gives a
+// command; the entry's own keys are never taken from an action group.
+TEST(DesktopEntriesFile, ActionsAreThoseListedWithACommandOfTheirOwn) {
+    const QByteArray text =
+        "[Desktop Entry]\nType=Application\nName=Browser\nExec=browser %u\nActions=new-window;private;gone;\n"
+        "[Desktop Action new-window]\nName=New Window\nExec=browser --new-window\nExec=ignored\n"
+        "[Desktop Action private]\nName=Private\n"
+        "[Desktop Action unlisted]\nExec=browser --unlisted\n"
+        "[Other Group]\nExec=other\nName=Other\n";
+    const auto entry = DesktopEntries::parse(QStringLiteral("browser"), QStringLiteral("/x/browser.desktop"), text);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->exec, QStringLiteral("browser %u"));
+    EXPECT_EQ(entry->name, QStringLiteral("Browser"));
+    const QHash<QString, QString> expected{{QStringLiteral("new-window"), QStringLiteral("browser --new-window")}};
+    EXPECT_EQ(entry->actionExecs, expected);
+}
+
 }  // namespace
 }  // namespace varomint::test

@@ -6,8 +6,10 @@
 #include "Platform/workspace/Workspace.h"
 #include "Platform/x11/DesktopEntries.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace varomint::test {
@@ -113,6 +115,81 @@ TEST_F(X11WorkspaceTest, OpeningADesktopEntryStartsItsProgramWithoutAShell) {
     EXPECT_FALSE(workspace().openURL(QUrl::fromLocalFile(data_.path() + "/missing.desktop")));
 }
 
+TEST_F(X11WorkspaceTest, ANewWindowComesFromTheEntrysNewWindowActionOnly) {
+    const QString marker = data_.path() + "/new-window";
+    QFile entry(data_.path() + "/applications/browser.desktop");
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Browser\nExec=touch %1/started\n"
+                               "Actions=new-window;\n[Desktop Action new-window]\nName=New Window\nExec=touch \"%2\"\n")
+                    .arg(data_.path(), marker)
+                    .toUtf8());
+    entry.close();
+    EXPECT_TRUE(workspace().openNewWindow(QUrl::fromLocalFile(entry.fileName())));
+    EXPECT_TRUE(pumpUntil([&] { return QFile::exists(marker); }));
+    EXPECT_FALSE(QFile::exists(data_.path() + "/started")) << "the application's own command is not run";
+
+    // The painted canvas's entry describes no new window.
+    EXPECT_FALSE(workspace().openNewWindow(
+        QUrl::fromLocalFile(data_.path() + "/applications/com.example.Painted.desktop")));
+}
+
+// The file manager's bus interface as the workspace calls it: the items it was asked to show.
+class FakeFileManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+
+public:
+    QList<QStringList> shown;
+
+public slots:
+    void ShowItems(const QStringList& uris, const QString& startupId) {
+        (void)startupId;
+        shown.append(uris);
+    }
+};
+
+// A session bus of the test's own, for as long as the test runs.
+class PrivateSessionBus {
+public:
+    PrivateSessionBus() {
+        daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                      QStringLiteral("--print-address")});
+        if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000))
+            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    }
+    ~PrivateSessionBus() {
+        daemon_.kill();
+        daemon_.waitForFinished(5000);
+    }
+    const QString& address() const { return address_; }
+
+private:
+    QProcess daemon_;
+    QString address_;
+};
+
+TEST_F(X11WorkspaceTest, RevealingAsksTheFileManagerOnTheSessionBusToShowTheItems) {
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is installed";
+    // The workspace's connection is the process's session bus: this one, from its first use.
+    const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    QDBusConnection manager = QDBusConnection::connectToBus(bus.address(), QStringLiteral("file-manager"));
+    ASSERT_TRUE(manager.isConnected());
+    FakeFileManager files;
+    ASSERT_TRUE(manager.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &files, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(manager.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+
+    const QUrl entry = QUrl::fromLocalFile(data_.path() + "/applications/com.example.Painted.desktop");
+    EXPECT_TRUE(workspace().activateFileViewerSelecting({entry}));
+    EXPECT_TRUE(pumpUntil([&] { return !files.shown.isEmpty(); }));
+    ASSERT_EQ(files.shown.size(), 1);
+    EXPECT_EQ(files.shown[0], QStringList{entry.toString(QUrl::FullyEncoded)});
+    EXPECT_FALSE(workspace().activateFileViewerSelecting({})) << "nothing to show";
+    QDBusConnection::disconnectFromBus(QStringLiteral("file-manager"));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
+}
+
 TEST_F(X11WorkspaceTest, AnEntryWhoseCommandLineIsInvalidIsNotStartedAndTheLogSaysWhy) {
     // Each would run "tool" with the marker today: it touches its first argument.
     const QString folder = data_.path();
@@ -162,3 +239,5 @@ TEST_F(X11WorkspaceTest, AnEntryWhoseCommandLineIsInvalidIsNotStartedAndTheLogSa
 
 }  // namespace
 }  // namespace varomint::test
+
+#include "X11WorkspaceTest.moc"

@@ -20,7 +20,7 @@ using Kind = AppActionsPanelRows::Section::Kind;
 QStringList shown(const AppActionsPanelRows::Inputs& in) {
     QStringList out;
     for (const auto& s : AppActionsPanelRows::of(in)) {
-        static const char* const kinds[] = {"dock", "extra", "window", "browse", "windows", "quit"};
+        static const char* const kinds[] = {"dock", "extra", "window", "commands", "browse", "windows", "quit"};
         QStringList titles;
         for (const auto& e : s.entries) titles << (e.row == Row::moveToDesktop ? QStringLiteral("<move>") : e.title);
         out << QStringLiteral("%1: %2").arg(QLatin1StringView(kinds[int(s.kind)]), titles.join(QStringLiteral(", ")));
@@ -62,6 +62,17 @@ TEST_F(AppActionsPanelRowsTest, EntriesFollowTheKindOfTile) {
               (QStringList{"dock: Keep in Dock, Don't Show in Dock, Ungroup Windows",
                            "window: Hide, Minimize All, Bring All Windows Here, <move>, Show Exposé, Close All Windows",
                            "browse: Browse Commands", "windows: ", "quit: Relaunch, Quit"}));
+
+    // Commands of the menu bar come before browsing them, headed by what they are.
+    AppActionsPanelRows::Inputs withCommands = loose;
+    withCommands.commandCount = 3;
+    EXPECT_EQ(shown(withCommands)[2], QStringLiteral("commands: "));
+    const auto commandSections = AppActionsPanelRows::of(withCommands);
+    EXPECT_EQ(commandSections[2].header, QStringLiteral("Recent Commands"));
+    withCommands.commandsArePinned = true;
+    EXPECT_EQ(AppActionsPanelRows::of(withCommands)[2].header, QStringLiteral("Pinned Commands"));
+    withCommands.state.pid.reset();
+    EXPECT_FALSE(shown(withCommands).contains(QStringLiteral("commands: "))) << "no process, no commands";
 
     // Pinned elsewhere in the profile: only the removal, and neither hide nor grouping.
     AppActionsPanelRows::Inputs pinnedElsewhere = loose;

@@ -1,19 +1,21 @@
 #include "Platform/core/Platform.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
+#include "VaroMint_Pro/dock/interaction/PerWindowList.h"
+#include "VaroMint_Pro/menubar/MenuCommandRow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPalette>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 using namespace varomint;
+using dockinteraction_test::click;
 
 namespace {
 
@@ -26,14 +28,6 @@ QList<AppActionsPanelRows::Section> safariSections() {
     in.extraActions = {{.id = QStringLiteral("removeFromGroup"), .iconName = QStringLiteral("minus.circle"),
                         .title = QStringLiteral("Remove from Group"), .isDestructive = true}};
     return AppActionsPanelRows::of(in);
-}
-
-void click(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(w, &release);
 }
 
 TEST(AppActionsPanelViewTest, EachEntryBecomesARowThatReportsItself) {
@@ -51,7 +45,6 @@ TEST(AppActionsPanelViewTest, EachEntryBecomesARowThatReportsItself) {
 // Pictures to look at: VAROMINT_RENDER_DIR=/tmp/... writes the panel in light and dark.
 TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
     platform::test::SimScope sim;
-    const QPalette saved = QApplication::palette();
     AppActionsPanelRows::Inputs in;
     in.state.key = in.state.bundleIdentifier = QStringLiteral("com.apple.Safari");
     in.hasApplicationURL = true;
@@ -61,27 +54,54 @@ TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
     in.hasWindows = true;
     in.hasBundleURL = true;
     in.systemDockElementFound = true;
+    in.windowPreviewCount = 3;
+    in.commandCount = 2;
+    in.extraActions = {{.id = QStringLiteral("removeFromGroup"), .iconName = QStringLiteral("minus.circle"),
+                        .title = QStringLiteral("Remove from Group"), .isDestructive = true}};
     const QList<AppActionsPanelRows::Section> sections = AppActionsPanelRows::of(in);
-    for (const bool dark : {false, true}) {
-        QPalette palette = saved;
-        if (dark) {
-            palette.setColor(QPalette::Window, QColor(30, 30, 32));
-            palette.setColor(QPalette::WindowText, Qt::white);
-            palette.setColor(QPalette::Text, Qt::white);
+    // Every kind of row: the commands with and without a shortcut, the windows with and without
+    // a title, the row under the pointer with its buttons.
+    const auto content = [](AppActionsPanelRows::Section::Kind kind) -> std::unique_ptr<QWidget> {
+        if (kind == AppActionsPanelRows::Section::Kind::commands) {
+            auto column = std::make_unique<QWidget>();
+            auto* stack = new QVBoxLayout(column.get());
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->setSpacing(0);
+            ResolvedMenuCommand tab{QUuid::createUuid(), {.title = QStringLiteral("New Tab"), .keyEquivalent = QStringLiteral("t"),
+                                                          .keyModifiers = 0x100000},
+                                    QStringLiteral("File")};
+            ResolvedMenuCommand history{QUuid::createUuid(), {.title = QStringLiteral("Show All History")},
+                                        QStringLiteral("History")};
+            stack->addWidget(new MenuCommandRow(tab, {}, false, {}, {}));
+            stack->addWidget(new MenuCommandRow(history, {}, true, {}, {}));
+            return column;
         }
-        QApplication::setPalette(palette);
-        AppActionsPanelView view(sections, {});
-        view.adjustSize();
-        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(dark ? QColor(40, 40, 44) : QColor(236, 236, 238));
-        QPainter painter(&image);
-        view.render(&painter, {}, {}, QWidget::DrawChildren);
-        painter.end();
-        EXPECT_GE(view.width(), AppActionsPanelView::kWidth);
-        if (const char* dir = std::getenv("VAROMINT_RENDER_DIR"))
-            image.save(QString::fromUtf8(dir) + (dark ? QStringLiteral("/actions-dark.png") : QStringLiteral("/actions-light.png")));
-    }
-    QApplication::setPalette(saved);
+        if (kind == AppActionsPanelRows::Section::Kind::windows) {
+            QList<WindowPreview> previews;
+            for (const auto& [id, title] : {std::pair{1201, QStringLiteral("Start Page")}, {1202, QStringLiteral("Apple")},
+                                            {1203, QString()}}) {
+                WindowPreview p;
+                p.windowId = id;
+                p.id = QString::number(id);
+                p.title = title;
+                previews << p;
+            }
+            auto list = std::make_unique<PerWindowList>(PerWindowList::Fields{
+                .previews = previews, .previewActions = {PreviewAction::close, PreviewAction::minimize, PreviewAction::fullscreen}});
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(list->rows()[1], &enter);
+            return list;
+        }
+        return nullptr;
+    };
+    std::unique_ptr<AppActionsPanelView> view;
+    dockinteraction_test::renderInLightAndDark(
+        QStringLiteral("actions"),
+        [&] {
+            view = std::make_unique<AppActionsPanelView>(sections, nullptr, nullptr, content);
+            return view.get();
+        },
+        [](QWidget& drawn) { EXPECT_GE(drawn.width(), AppActionsPanelView::kWidth); });
 }
 
 }  // namespace

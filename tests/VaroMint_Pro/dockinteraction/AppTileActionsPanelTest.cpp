@@ -1,3 +1,4 @@
+#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/core/Platform.h"
@@ -49,12 +50,7 @@ protected:
         performer.reset();
     }
     varomint::DockAppState safari() {
-        varomint::DockAppState s;
-        s.id = s.key = s.bundleIdentifier = QStringLiteral("com.apple.Safari");
-        s.name = QStringLiteral("Safari");
-        s.runningApp = sim.platform().workspace().runningApplication(kSafari);
-        s.pid = kSafari;
-        return s;
+        return runningTile(sim.platform().workspace(), kSafari, QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"));
     }
     bool pinned() {
         for (const auto& item : profiles->activeProfile().configuration.pinnedItems)
@@ -108,6 +104,22 @@ TEST_F(AppTileActionsPanelTest, RowsActOnTheApplicationAndTheProfile) {
     EXPECT_TRUE(AppTileActionsPanel::perform({Row::quit, {}, {}}, safari(), services));
     settle();
     EXPECT_FALSE(desk().application(kSafari));
+}
+
+TEST_F(AppTileActionsPanelTest, BringAllWindowsHereGathersTheShownWindowsOntoTheCurrentDesktop) {
+    // Both Safari windows on the second desktop, one of them minimized; Mail in front.
+    ASSERT_TRUE(desk().setWindowSpaces(kStartPage, {5}));
+    ASSERT_TRUE(desk().setWindowSpaces(1202, {5}));
+    ASSERT_TRUE(desk().setWindowMinimized(kStartPage, true));
+    ASSERT_TRUE(sim.platform().workspace().runningApplication(kMail)->activate(0));
+    advance(1s);
+    settle();
+    EXPECT_TRUE(AppTileActionsPanel::perform({Row::bringHere, {}, {}}, safari(), services));
+    advance(1s);
+    settle();
+    EXPECT_EQ(desk().window(1202)->spaces, (QList<quint64>{1})) << "to the desktop shown now";
+    EXPECT_EQ(desk().window(kStartPage)->spaces, (QList<quint64>{5})) << "a minimized window stays";
+    EXPECT_EQ(desk().frontmostPid(), kSafari);
 }
 
 }  // namespace

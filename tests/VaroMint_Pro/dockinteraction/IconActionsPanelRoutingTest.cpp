@@ -12,6 +12,7 @@
 
 using namespace paneltest;
 using namespace varomint;
+using Dismiss = AppIconActionsPanelModifier::Dismiss;
 
 namespace {
 
@@ -74,6 +75,45 @@ TEST_F(IconActionsPanelRoutingTest, NothingOpensWithoutAnExpansionControllerOrAF
     RightClickPanelModifier noFrame = tile(QStringLiteral("finder"), &expansion);
     rightClick(noFrame);
     EXPECT_EQ(shown(), std::nullopt);
+}
+
+// A tile inside a panel opens its application's panel as a child panel: its dismissal closes
+// that child panel and the deeper ones, its own child panels go one deeper, and a second right
+// click opens it afresh.
+TEST_F(IconActionsPanelRoutingTest, AChildPresentationOpensAsAChildPanelThatItsDismissalCloses) {
+    RightClickPanelModifier holder = tile(QStringLiteral("safari"), &expansion);
+    rightClick(holder);  // the panel holding the tile
+    int depthSeen = -1;
+    Dismiss dismiss;
+    int built = 0;
+    DockAppState member;
+    member.id = member.key = QStringLiteral("mail");
+    const AppIconActionsPanelModifier modifier(
+        member, nullptr,
+        {.appPanel = [&](const DockAppState&, AppIconActionsPanelModifier::Dismiss d, int depth) {
+             depthSeen = depth;
+             dismiss = std::move(d);
+             ++built;
+             return std::make_unique<QLabel>(QStringLiteral("Mail"));
+         }});
+    modifier.showChildPanel(0, coordinator);
+    settle();
+    ASSERT_TRUE(coordinator.isChildPanelVisible(0));
+    EXPECT_EQ(depthSeen, 1);
+    coordinator.showChildPanel(1, false, std::nullopt, std::make_unique<QLabel>(QStringLiteral("deeper")));
+    settle();
+    ASSERT_TRUE(coordinator.isChildPanelVisible(1));
+
+    modifier.showChildPanel(0, coordinator);  // a second right click
+    settle();
+    EXPECT_EQ(built, 2);
+    EXPECT_TRUE(coordinator.isChildPanelVisible(0));
+    EXPECT_FALSE(coordinator.isChildPanelVisible(1)) << "opened afresh";
+
+    dismiss();
+    sim.exec().advance(500ms);
+    settle();
+    EXPECT_FALSE(coordinator.isChildPanelVisible(0));
 }
 
 TEST(AppIconActionsPanelModifierTest, TheBulkPanelShowsOnlyForATileInsideAMultipleSelection) {

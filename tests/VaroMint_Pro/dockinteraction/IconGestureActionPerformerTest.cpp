@@ -1,7 +1,14 @@
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/exec/Clock.h"
+#include "Platform/bundle/Bundle.h"
+#include "Platform/bundle/Constants.h"
+#include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/SimBundles.h"
+#include "Platform/sim/SimWorkspace.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
@@ -70,9 +77,6 @@ TEST_F(IconGestureActionPerformerTest, EachActionHasItsOutcome) {
     settle();
     EXPECT_TRUE(running(kSafari));
     EXPECT_TRUE(reports.isEmpty());
-
-    performer->perform(app(kSafari), IconGestureAction::showExpose);
-    EXPECT_EQ(reports.size(), 1) << "an action this desktop cannot do says so";
 }
 
 TEST_F(IconGestureActionPerformerTest, MinimizeAllRestoresOnlyWhenEveryWindowIsMinimized) {
@@ -135,6 +139,64 @@ TEST_F(IconGestureActionPerformerTest, ARelaunchWithoutABundleNeitherQuitsNorOpe
     advance(6s);
     EXPECT_TRUE(running(kEditor));
     EXPECT_EQ(opens(), 0);
+}
+
+
+TEST_F(IconGestureActionPerformerTest, NewWindowSendsCommandNToTheApplicationsOwnProcessAfterActivatingIt) {
+    performer->perform(app(kSafari), IconGestureAction::newWindow);
+    settle();
+    EXPECT_EQ(desk().frontmostPid(), kSafari);
+    const auto keys = desk().journal().entries(QStringLiteral("windowServer.keyboardEvent"));
+    ASSERT_EQ(keys.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(keys[i].fields.value(QStringLiteral("pid")), platform::Value(qint64(kSafari)));
+        EXPECT_EQ(keys[i].fields.value(QStringLiteral("keyCode")), platform::Value(qint64(45)));
+        EXPECT_EQ(keys[i].fields.value(QStringLiteral("flags")), platform::Value(qint64(0x100000)));
+        EXPECT_EQ(keys[i].fields.value(QStringLiteral("keyDown")), platform::Value(i == 0)) << "down, then up";
+    }
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(IconGestureActionPerformerTest, ShowInFinderRevealsTheApplicationWithThePreferredFileManager) {
+    performer->perform(app(kSafari), IconGestureAction::showInFinder);
+    const auto reveals = desk().journal().entries(QStringLiteral("workspace.revealFiles"));
+    ASSERT_EQ(reveals.size(), 1);
+    EXPECT_EQ(reveals[0].fields.value(QStringLiteral("url")), platform::Value(QStringLiteral("file:///Applications/Safari.app")));
+
+    // Another file manager gets the folder the application lies in.
+    sim.workspace().setInstalledApplication(QStringLiteral("com.example.Files"), QStringLiteral("/Applications/Files.app"));
+    (void)defaults().set(varomint::SettingsKeys::preferredFileManager(), varomint::PreferredFileManager::custom);
+    (void)defaults().set(varomint::SettingsKeys::customFileManagerBundleId(), QStringLiteral("com.example.Files"));
+    performer->perform(app(kSafari), IconGestureAction::showInFinder);
+    const auto opened = desk().journal().entries(QStringLiteral("workspace.openURLs"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].fields.value(QStringLiteral("url")), platform::Value(QStringLiteral("file:///Applications")));
+    EXPECT_EQ(opened[0].fields.value(QStringLiteral("application")),
+              platform::Value(QStringLiteral("file:///Applications/Files.app")));
+    EXPECT_EQ(desk().journal().count(QStringLiteral("workspace.revealFiles")), 1);
+}
+
+TEST_F(IconGestureActionPerformerTest, ShowExposeAsksTheSystemDocksItemWithoutHoldingUpTheMainQueue) {
+    sim.bundles().addBundle(platform::Bundle(QStringLiteral("/Applications/Safari.app"),
+                                             {{QString(platform::kCFBundleIdentifierKey), QStringLiteral("com.apple.Safari")}}));
+    // The Dock takes a second to answer its first read.
+    sim.faults().on(QStringLiteral("ax.copyAttributeValue")).where({{QStringLiteral("pid"), qint64(290)}}).delay(1s).times(1);
+    const platform::Duration before = sim.platform().clock().uptime();
+    performer->perform(app(kSafari), IconGestureAction::showExpose);
+    EXPECT_EQ(sim.platform().clock().uptime(), before) << "the main queue waited for the Dock";
+    EXPECT_EQ(desk().journal().count(QStringLiteral("dock.showExpose")), 0);
+    settle();
+    const auto shown = desk().journal().entries(QStringLiteral("dock.showExpose"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].fields.value(QStringLiteral("bundleIdentifier")), platform::Value(QStringLiteral("com.apple.Safari")));
+    EXPECT_TRUE(reports.isEmpty());
+
+    // An application the Dock holds no item for: this desktop cannot, and says so.
+    launchEditor(false);
+    performer->perform(app(kEditor), IconGestureAction::showExpose);
+    settle();
+    EXPECT_EQ(desk().journal().count(QStringLiteral("dock.showExpose")), 1);
+    EXPECT_EQ(reports.size(), 1);
 }
 
 }  // namespace

@@ -203,6 +203,73 @@ TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
     EXPECT_TRUE(program->isRunning());
 }
 
+// A right click on the xterm's tile opens its actions panel above the dock, drawn on the screen;
+// Escape closes it again. With and without a compositing manager.
+class X11DockViewActions : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11DockViewActions, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+
+TEST_P(X11DockViewActions, ARightClickOnTheXtermsTileOpensItsActionsPanelAndEscapeClosesIt) {
+    const bool composited = GetParam();
+    RunningProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    XSession& x = run.x;
+    Server& server = *run.server;
+    const qint64 pid = run.program->processId();
+    const std::optional<int> before = settledWidth(server, pid, 30s);
+    ASSERT_TRUE(before) << "the program maps its dock";
+    ChildProcess* xterm = x.startXterm(QStringLiteral("Actions test"), QRect(100, 100, 400, 300));
+    ASSERT_NE(xterm, nullptr) << "xterm is installed";
+    ASSERT_TRUE(waitFor([&] { return server.dockWidth(pid) > before; }, 20s)) << "the xterm gets its tile";
+    ASSERT_TRUE(settledWidth(server, pid, 10s));
+    const QRect outline = *server.dockOutline(pid);
+    const QImage corner = server.pixels(QRect(2, 2, 1, 1));
+    ASSERT_FALSE(corner.isNull());
+    const QRgb ground = corner.pixel(0, 0) & 0xffffff;
+
+    // Windows of the program standing above the dock, at least a panel's width.
+    const auto panelsAbove = [&] {
+        std::vector<QRect> found;
+        for (const QRect& w : server.mappedNonDockWindows(pid))
+            if (w.bottom() <= outline.bottom() && w.top() < outline.top() && w.width() >= 200) found.push_back(w);
+        return found;
+    };
+    ASSERT_TRUE(panelsAbove().empty());
+    if (composited) {
+        ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
+        EXPECT_TRUE(waitFor([&] { return server.compositingManagerRuns(); }, 10s));
+    }
+    // The xterm's tile: the last but the trash.
+    const QPoint tile(outline.right() - 5 - 48 - 4 - 24, outline.center().y());
+    x.xdotool({QStringLiteral("mousemove"), QString::number(tile.x()), QString::number(tile.y())});
+    std::this_thread::sleep_for(500ms);
+    x.xdotool({QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(waitFor([&] { return !panelsAbove().empty(); }, 15s)) << "the actions panel opens";
+    // Drawn: the panel's middle is no longer the empty screen.
+    const QRect panel = panelsAbove().front();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QImage shot = server.pixels(panel.adjusted(panel.width() / 4, panel.height() / 4, -panel.width() / 4,
+                                                             -panel.height() / 4));
+            if (shot.isNull()) return false;
+            int drawn = 0;
+            for (int y = 0; y < shot.height(); y += 4)
+                for (int px = 0; px < shot.width(); px += 4) drawn += (shot.pixel(px, y) & 0xffffff) != ground;
+            return drawn > 20;
+        },
+        10s))
+        << "the panel is drawn";
+    if (!qEnvironmentVariableIsEmpty(kScreenshotVariable)) {
+        std::this_thread::sleep_for(1500ms);  // past its opening animation
+        screenshot(x, composited ? QStringLiteral("actions-panel-composited") : QStringLiteral("actions-panel"));
+    }
+
+    x.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitFor([&] { return panelsAbove().empty(); }, 10s)) << "Escape closes the panel";
+    EXPECT_TRUE(run.program->isRunning());
+}
+
 // How high above the screen's bottom the dock is drawn along its length: the topmost row in
 // `area` with a pixel other than the empty screen's.
 std::optional<int> drawnTop(Server& server, const QRect& area, QRgb ground) {

@@ -196,7 +196,9 @@ void DockRootView::createRow() {
         .profileId = [self = QPointer<DockRootView>(this)] { return self ? self->profileId() : QString(); },
         .dockConfig = [self = QPointer<DockRootView>(this)] {
             return self ? self->inputs_.dockConfig : DockConfiguration{};
-        }};
+        },
+        .varoMintService = inputs_.varoMintService,
+        .keyboardInputRouter = inputs_.keyboardNavController ? inputs_.keyboardNavController->keyboardInputRouter() : nullptr};
     tiles_ = std::make_unique<DockSectionTiles>(DockSectionTiles::Services{
         .facade = &facade_,
         .main = &platform_.executor().main(),
