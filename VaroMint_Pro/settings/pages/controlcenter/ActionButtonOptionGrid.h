@@ -1,0 +1,30 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/interaction/ActionButtonAction.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+namespace varomint {
+
+class ActionButtonOptionTile;
+
+// The slot editor's choice of action: built-in actions, info, custom, each a captioned row of
+// option tiles. [main]
+class ActionButtonOptionGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ActionButtonOptionGrid(std::function<void(const ActionButtonAction&)> choose, QWidget* parent = nullptr);
+
+    // Marks the tile of the selected action's kind and tints the marks.
+    void setSelection(const ActionButtonAction& selected, const QColor& tint);
+    const QList<ActionButtonOptionTile*>& tiles() const { return tiles_; }
+
+private:
+    QList<ActionButtonOptionTile*> tiles_;
+};
+
+}  // namespace varomint
