@@ -3,6 +3,7 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/ui/Geometry.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -55,8 +56,7 @@ void ActionButtonOptionTile::paintEvent(QPaintEvent*) {
     const QColor tint = tint_.isValid() ? tint_ : colors.accent;
     const QRectF bounds = QRectF(rect());
 
-    QPainterPath ground;
-    ground.addRoundedRect(bounds, kCornerRadius, kCornerRadius);
+    const QPainterPath ground = geometry::continuousRoundedRect(bounds, kCornerRadius);
     QColor fill = selected_ ? tint : colors.primary;
     fill.setAlphaF(selected_ ? kSelectedFillOpacity : kRestingFillOpacity);
     p.fillPath(ground, fill);
@@ -64,7 +64,7 @@ void ActionButtonOptionTile::paintEvent(QPaintEvent*) {
         QColor border = tint;
         border.setAlphaF(kSelectedBorderOpacity);
         p.setPen(QPen(border, 1));
-        p.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius - 0.5, kCornerRadius - 0.5);
+        p.drawPath(geometry::continuousRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius - 0.5));
     }
 
     // The title shrinks to fit its two lines, down to 0.8 of its size.

@@ -3,6 +3,7 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/ui/Geometry.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -50,8 +51,7 @@ void ActionButtonSlotPreview::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
     const QRectF icon(0, (height() - kIconSide) / 2, kIconSide, kIconSide);
-    QPainterPath square;
-    square.addRoundedRect(icon, kIconCornerRadius, kIconCornerRadius);
+    const QPainterPath square = geometry::continuousRoundedRect(icon, kIconCornerRadius);
 
     if (!content_.symbol.isEmpty() && content_.symbolIsSystemSymbol) {
         p.fillPath(square, colors.primaryAt(kIconGroundOpacity));
