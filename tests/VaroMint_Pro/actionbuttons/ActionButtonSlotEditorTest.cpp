@@ -120,3 +120,58 @@ TEST_F(ActionButtonSlotEditorTest, RendersLightAndDark) {
 
 }  // namespace
 }  // namespace actionbuttons_test
+
+#include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonSlotEditorHost.h"
+
+namespace actionbuttons_test {
+namespace {
+
+class ActionButtonSlotEditorHostTest : public ActionButtonTest {
+protected:
+    varomint::ActionButtonSlotEditorHost host{defaults(), [this](qsizetype slot) {
+        return std::make_unique<ActionButtonSlotEditor>(
+            std::make_unique<ActionButtonSlotEditorModel>(defaults(), slot, sim.exec().main(),
+                                                          ActionButtonSlotEditorModel::Services{}));
+    }};
+    void settle() {
+        sim.exec().runUntilIdle();
+        sim.processQtEvents();
+    }
+    static varomint::ActionButtonItem item(const char* id, ActionButtonAction action) {
+        return {.id = QString::fromUtf8(id), .action = action, .sfSymbol = action.defaultSymbol()};
+    }
+};
+
+TEST_F(ActionButtonSlotEditorHostTest, TheEditorFollowsItsSlotAndGivesWayWhenTheSlotGoes) {
+    store({{item("A", ActionButtonAction::OpenSettings{}), item("B", ActionButtonAction::QuitApp{})}});
+    settle();
+    EXPECT_EQ(host.editor(), nullptr) << "nothing selected";
+
+    host.setSelectedSlotId(QStringLiteral("B"));
+    ASSERT_NE(host.editor(), nullptr);
+    ActionButtonSlotEditor* shown = host.editor();
+    EXPECT_EQ(shown->model().slotIndex(), 1);
+
+    varomint::ActionButtonConfiguration moved = stored();
+    moved.buttons.prepend(item("C", ActionButtonAction::FileTrayInfo{}));
+    store(moved);
+    settle();
+    EXPECT_EQ(host.editor(), shown) << "the same editor";
+    EXPECT_EQ(shown->model().slotIndex(), 2);
+    shown->model().setCustomTitleText(QStringLiteral("Leave"));
+    EXPECT_EQ(stored().buttons[2].customTitle, QStringLiteral("Leave")) << "written where the slot is now";
+    EXPECT_EQ(stored().buttons[0].customTitle, std::nullopt);
+
+    host.setSelectedSlotId(QStringLiteral("A"));
+    ASSERT_NE(host.editor(), nullptr);
+    EXPECT_EQ(host.editor()->model().slotIndex(), 1);
+
+    varomint::ActionButtonConfiguration removed = stored();
+    removed.buttons.removeAt(1);
+    store(removed);
+    settle();
+    EXPECT_EQ(host.editor(), nullptr) << "the placeholder shows";
+}
+
+}  // namespace
+}  // namespace actionbuttons_test

@@ -59,6 +59,9 @@ public:
     double selectedIconScale() const { return selectedIconScale_; }
     const QString& customTitleText() const { return customTitleText_; }
     bool didLoad() const { return didLoad_; }
+    qsizetype slotIndex() const { return slotIndex_; }
+    // Where the edited slot stands now, after other slots were added, removed or moved.
+    void setSlotIndex(qsizetype index) { slotIndex_ = index; }
 
     void setSfSymbolText(const QString& text);
     void setSelectedShortcutName(const QString& name);
