@@ -28,6 +28,11 @@ struct Overloaded : F... {
     using F::operator()...;
 };
 
+// Output and errors go nowhere and nobody waits; a start that fails is dropped.
+void startShortcut(platform::Processes& processes, const QString& name) {
+    processes.launchDetached(QString(kShortcutsTool), ActionButtonActionRunner::shortcutRunArguments(name));
+}
+
 }  // namespace
 
 ActionButtonActionRunner::ActionButtonActionRunner(platform::Platform& platform, Services services)
@@ -68,8 +73,11 @@ void ActionButtonActionRunner::perform(const ActionButtonAction& action, DockExp
                        complete();
                    },
                    [&](const ActionButtonAction::RunShortcut& shortcut) {
+                       // Holds nothing of the runner, which may be gone when this runs.
                        platform_.executor().global(platform::QoS::userInitiated).post(
-                           [this, name = shortcut.name] { runShortcutNamed(name); });
+                           [&processes = platform_.processes(), name = shortcut.name] {
+                               startShortcut(processes, name);
+                           });
                        complete();
                    },
                    [&](const ActionButtonAction::OpenSettings&) {
@@ -99,7 +107,7 @@ void ActionButtonActionRunner::perform(const ActionButtonAction& action, DockExp
 }
 
 void ActionButtonActionRunner::runShortcutNamed(const QString& name) const {
-    platform_.processes().launchDetached(QString(kShortcutsTool), shortcutRunArguments(name));
+    startShortcut(platform_.processes(), name);
 }
 
 void ActionButtonActionRunner::relaunchAfterDelay() const {

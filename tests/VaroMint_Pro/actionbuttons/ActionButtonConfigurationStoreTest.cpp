@@ -62,3 +62,34 @@ TEST_F(ActionButtonConfigurationStoreTest, AWriteThatCannotKeepTheUnreadableText
 
 }  // namespace
 }  // namespace actionbuttons_test
+
+namespace actionbuttons_test {
+namespace {
+
+TEST(ActionButtonItemTitleTest, TheShownTitleIsTheTrimmedCustomTitleElseTheActionsLabel) {
+    using varomint::ActionButtonItem;
+    using varomint::DockItem;
+    struct Case {
+        ActionButtonAction action;
+        std::optional<QString> custom;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {ActionButtonAction::OpenSettings{}, std::nullopt, "Open Settings"},
+        {ActionButtonAction::QuitApp{}, QStringLiteral(" \n "), "Quit App"},
+        {ActionButtonAction::RestartApp{}, QStringLiteral("  Again \n"), "Again"},
+        {ActionButtonAction::FileTrayInfo{}, std::nullopt, "File Tray"},
+        {ActionButtonAction::None{}, std::nullopt, "Empty"},
+        {ActionButtonAction::RunShortcut{QStringLiteral("Morning Routine")}, std::nullopt, "Morning Routine"},
+        {ActionButtonAction::LaunchItem{DockItem(DockItem::Folder{QStringLiteral("/x"), QStringLiteral("Work")})},
+         std::nullopt, "Work"},
+        {ActionButtonAction::LaunchItem{DockItem(DockItem::Separator{})}, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        const ActionButtonItem item{.id = "I", .action = c.action, .customTitle = c.custom};
+        EXPECT_EQ(item.displayTitle(), QString::fromUtf8(c.shown)) << c.shown;
+    }
+}
+
+}  // namespace
+}  // namespace actionbuttons_test
