@@ -41,12 +41,15 @@ protected:
 };
 
 TEST_F(ActionButtonActionRunnerTest, QuitAsksFirstOnlyWhenTheButtonSaysSo) {
+    sim.bundles().setMainBundle(platform::Bundle(QStringLiteral("/Applications/VaroMint Pro.app"),
+                                                 {{"CFBundleDisplayName", "VaroMint Pro Beta"}}));
     sim.modal().answer(1001);  // Cancel
     perform(ActionButtonAction::QuitApp{}, true);
     EXPECT_FALSE(terminating());
-    ASSERT_EQ(alertMessages().size(), 1);
-    EXPECT_TRUE(alertMessages().front().startsWith(u"Quit ")) << alertMessages().front().toStdString();
-    EXPECT_TRUE(alertMessages().front().endsWith(u'?'));
+    EXPECT_EQ(alertMessages(), QStringList{"Quit VaroMint Pro Beta?"});
+    const auto alert = sim.journal().entries(QStringLiteral("modal.alert")).front().fields;
+    EXPECT_EQ(alert.value("informative").toString(), "Are you sure you want to quit VaroMint Pro Beta?");
+    EXPECT_EQ(alert.value("buttons"), platform::Value(platform::ValueList{"Quit", "Cancel"}));
 
     perform(ActionButtonAction::QuitApp{}, false);
     EXPECT_TRUE(terminating());

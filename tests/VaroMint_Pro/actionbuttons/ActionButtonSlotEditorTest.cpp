@@ -1,5 +1,6 @@
 #include "ActionButtonFixture.h"
 
+#include "Corvalle/controls/SettingsSheet.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/symbols/Symbols.h"
@@ -7,6 +8,7 @@
 #include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonOptionTile.h"
 #include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonSlotEditor.h"
 #include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonSlotPreview.h"
+#include "VaroMint_Pro/settings/pages/controlcenter/SettingsSymbolField.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,11 +99,15 @@ TEST_F(ActionButtonSlotEditorTest, RendersLightAndDark) {
     varomint::ActionButtonItem quit{.id = "Q", .action = ActionButtonAction::QuitApp{}, .sfSymbol = "xmark.app"};
     quit.iconScale = 1.2;
     store({{quit, {.id = "S", .action = ActionButtonAction::RunShortcut{"Morning Routine"}, .sfSymbol = "bolt.fill"},
-            {.id = "N", .action = ActionButtonAction::None{}, .sfSymbol = ""}}});
+            {.id = "N", .action = ActionButtonAction::None{}, .sfSymbol = ""},
+            {.id = "L",
+             .action = ActionButtonAction::LaunchItem{varomint::DockItem(
+                 varomint::DockItem::App{.bundleIdentifier = "com.apple.Safari", .name = "Safari"})},
+             .sfSymbol = "app"}}});
     const QPalette before = QApplication::palette();
     for (const bool dark : {false, true}) {
         QApplication::setPalette(scheme(before, dark));
-        for (const qsizetype slot : {0, 1, 2}) {
+        for (const qsizetype slot : {0, 1, 2, 3}) {
             const auto e = editor(slot);
             e->resize(460, e->sizeHint().height());
             sim.processQtEvents();
@@ -109,6 +115,21 @@ TEST_F(ActionButtonSlotEditorTest, RendersLightAndDark) {
                 QDir(folder).filePath(QStringLiteral("slot%1-%2.png").arg(slot).arg(dark ? "dark" : "light"));
             EXPECT_TRUE(e->grab().save(path)) << path.toStdString();
         }
+    }
+    // The symbol field's sheet, over the editor.
+    {
+        const auto e = editor(0);
+        auto* field = e->findChild<varomint::SettingsSymbolField*>();
+        ASSERT_NE(field, nullptr);
+        field->choose();
+        sim.processQtEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* sheet = qobject_cast<corvalle::SettingsSheet*>(top); sheet && sheet->isVisible()) {
+                sim.exec().advance(std::chrono::milliseconds(500));
+                sim.processQtEvents();
+                EXPECT_TRUE(sheet->grab().save(QDir(folder).filePath("symbol-sheet-dark.png")));
+                sheet->reject();
+            }
     }
     storeRaw(kUnreadableText);
     const auto e = editor(0);
