@@ -8,6 +8,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/process/Constants.h"
 #include "Platform/process/Processes.h"
+#include "Platform/ui/Constants.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr QLatin1StringView kShortcutsTool{"/usr/bin/shortcuts"};
 constexpr QLatin1StringView kShell{"/bin/sh"};
 constexpr QLatin1StringView kFallbackDisplayName{"VaroMint Pro"};
-constexpr int kFirstButton = 1000;
 
 template <typename... F>
 struct Overloaded : F... {
@@ -59,7 +59,7 @@ bool ActionButtonActionRunner::confirm(const QString& message, const QString& in
                           platform::Alert::Style::warning,
                           {localizedText(button, buttonComment), localizedText(u"Cancel", u"Default cancel alert button")},
                           {}};
-    return presentAlertModally(platform_, std::move(alert)) == kFirstButton;
+    return presentAlertModally(platform_, std::move(alert)) == platform::kAlertFirstButtonReturn;
 }
 
 void ActionButtonActionRunner::perform(const ActionButtonAction& action, DockExpansionController* expansion,

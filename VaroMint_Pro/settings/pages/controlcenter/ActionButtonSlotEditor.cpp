@@ -91,6 +91,12 @@ ActionButtonSlotEditor::ActionButtonSlotEditor(std::unique_ptr<ActionButtonSlotE
     refresh();
 }
 
+// The rows' bindings read the model: they go before it.
+// One at a time: a row may take a sibling of its own with it.
+ActionButtonSlotEditor::~ActionButtonSlotEditor() {
+    while (QWidget* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+}
+
 void ActionButtonSlotEditor::build() {
     ActionButtonSlotEditorModel& m = *model_;
     layout_ = new QVBoxLayout(this);

@@ -34,6 +34,7 @@ public:
     ActionButtonSlotEditor(Defaults& defaults, qsizetype slotIndex, QWidget* parent = nullptr);
     // With services of the caller's (tests).
     ActionButtonSlotEditor(std::unique_ptr<ActionButtonSlotEditorModel> model, QWidget* parent = nullptr);
+    ~ActionButtonSlotEditor() override;
 
     ActionButtonSlotEditorModel& model() const { return *model_; }
     ActionButtonOptionGrid* optionGrid() const { return grid_; }
