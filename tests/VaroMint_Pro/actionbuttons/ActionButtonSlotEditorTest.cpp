@@ -75,6 +75,20 @@ TEST_F(ActionButtonSlotEditorTest, EachActionShowsItsRows) {
     EXPECT_FALSE(e->notice()->isVisibleTo(e.get()));
 }
 
+TEST_F(ActionButtonSlotEditorTest, AChosenOptionSpringsToItsWashOnThePlatformClock) {
+    store({{{.id = "A", .action = ActionButtonAction::OpenSettings{}, .sfSymbol = "gearshape"}}});
+    const auto e = editor(0);
+    EXPECT_EQ(tile(*e, "Open Settings")->selection(), 1) << "the stored slot shows at once";
+    tile(*e, "Quit App")->click();
+    sim.exec().advance(std::chrono::milliseconds(34));
+    const double midway = tile(*e, "Quit App")->selection();
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 1);
+    sim.exec().advance(std::chrono::seconds(1));
+    EXPECT_DOUBLE_EQ(tile(*e, "Quit App")->selection(), 1);
+    EXPECT_DOUBLE_EQ(tile(*e, "Open Settings")->selection(), 0);
+}
+
 TEST_F(ActionButtonSlotEditorTest, AnUnreadableSetIsToldInTheEditor) {
     storeRaw(kUnreadableText);
     const auto e = editor(0);

@@ -77,9 +77,9 @@ ActionButtonOptionGrid::ActionButtonOptionGrid(std::function<void(const ActionBu
     }
 }
 
-void ActionButtonOptionGrid::setSelection(const ActionButtonAction& selected, const QColor& tint) {
+void ActionButtonOptionGrid::setSelection(const ActionButtonAction& selected, const QColor& tint, bool animated) {
     for (ActionButtonOptionTile* tile : tiles_) {
-        tile->setSelected(tile->represents(selected));
+        tile->setSelected(tile->represents(selected), animated);
         tile->setTint(tint);
     }
 }

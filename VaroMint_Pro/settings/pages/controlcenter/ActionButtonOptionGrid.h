@@ -19,8 +19,9 @@ class ActionButtonOptionGrid : public QWidget {
 public:
     explicit ActionButtonOptionGrid(std::function<void(const ActionButtonAction&)> choose, QWidget* parent = nullptr);
 
-    // Marks the tile of the selected action's kind and tints the marks.
-    void setSelection(const ActionButtonAction& selected, const QColor& tint);
+    // Marks the tile of the selected action's kind and tints the marks; `animated` springs the
+    // marks to their new places.
+    void setSelection(const ActionButtonAction& selected, const QColor& tint, bool animated);
     const QList<ActionButtonOptionTile*>& tiles() const { return tiles_; }
 
 private:

@@ -6,6 +6,8 @@
 #include "VaroMint_Pro/ui/Geometry.h"
 
 #include <QFontMetricsF>
+
+#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -34,9 +36,16 @@ bool ActionButtonOptionTile::represents(const ActionButtonAction& selected) cons
     return selected.value().index() == action_.value().index();
 }
 
-void ActionButtonOptionTile::setSelected(bool selected) {
+void ActionButtonOptionTile::setSelected(bool selected, bool animated) {
     if (selected == selected_) return;
     selected_ = selected;
+    const double target = selected ? 1 : 0;
+    if (animated) {
+        springTo(selectionAnimation_, kSelectionSpring, selection_, target, [this] { update(); });
+        return;
+    }
+    selectionAnimation_.stop();
+    selection_ = target;
     update();
 }
 
@@ -57,12 +66,15 @@ void ActionButtonOptionTile::paintEvent(QPaintEvent*) {
     const QRectF bounds = QRectF(rect());
 
     const QPainterPath ground = geometry::continuousRoundedRect(bounds, kCornerRadius);
-    QColor fill = selected_ ? tint : colors.primary;
-    fill.setAlphaF(selected_ ? kSelectedFillOpacity : kRestingFillOpacity);
-    p.fillPath(ground, fill);
-    if (selected_) {
+    const double chosen = std::clamp(selection_, 0.0, 1.0);
+    QColor resting = colors.primary;
+    resting.setAlphaF(kRestingFillOpacity);
+    QColor washed = tint;
+    washed.setAlphaF(kSelectedFillOpacity);
+    p.fillPath(ground, corvalle::mixColor(resting, washed, chosen));
+    if (chosen > 0) {
         QColor border = tint;
-        border.setAlphaF(kSelectedBorderOpacity);
+        border.setAlphaF(kSelectedBorderOpacity * chosen);
         p.setPen(QPen(border, 1));
         p.drawPath(geometry::continuousRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius - 0.5));
     }

@@ -190,7 +190,8 @@ void ActionButtonSlotEditor::refresh() {
                                                .value_or(corvalle::SettingsColors::of(*this).secondaryText()));
     notice_->setPalette(palette);
 
-    grid_->setSelection(action, resolvedAccentColor());
+    // The stored slot shows as it is; the user's choices spring.
+    grid_->setSelection(action, resolvedAccentColor(), m.didLoad() && isVisible());
     launchRow_->setVisible(action.is<ActionButtonAction::LaunchItem>());
     shortcutRow_->setVisible(action.is<ActionButtonAction::RunShortcut>());
     controlCenter_->setVisible(!action.is<ActionButtonAction::None>());
