@@ -9,6 +9,7 @@
 #include "Platform/process/Constants.h"
 #include "Platform/process/Processes.h"
 #include "Platform/ui/Constants.h"
+#include "VaroMint_Pro/core/Overloaded.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr QLatin1StringView kShortcutsTool{"/usr/bin/shortcuts"};
 constexpr QLatin1StringView kShell{"/bin/sh"};
 constexpr QLatin1StringView kFallbackDisplayName{"VaroMint Pro"};
-
-template <typename... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 // Output and errors go nowhere and nobody waits; a start that fails is dropped.
 void startShortcut(platform::Processes& processes, const QString& name) {

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/interaction/ActionButtonItem.h"
 
+#include "VaroMint_Pro/core/Overloaded.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
@@ -22,11 +23,6 @@ constexpr QLatin1StringView kCustomTitleKey{"customTitle"};
 constexpr QLatin1StringView kRetiredQuitSymbol{"power"};
 
 constexpr QStringView kLabelComment = u"Action button label";
-
-template <typename... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 }  // namespace
 
