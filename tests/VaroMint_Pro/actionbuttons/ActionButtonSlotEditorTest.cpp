@@ -130,6 +130,14 @@ TEST_F(ActionButtonSlotEditorTest, RendersLightAndDark) {
             EXPECT_TRUE(e->grab().save(path)) << path.toStdString();
         }
     }
+    // An editor made in the light appearance, shown after a switch to the dark one.
+    {
+        QApplication::setPalette(scheme(before, false));
+        const auto e = editor(0);
+        QApplication::setPalette(scheme(before, true));
+        sim.processQtEvents();
+        EXPECT_TRUE(e->grab().save(QDir(folder).filePath("switched-dark.png")));
+    }
     // The symbol field's sheet, over the editor.
     {
         const auto e = editor(0);

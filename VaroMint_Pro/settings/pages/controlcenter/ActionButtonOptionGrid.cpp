@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonOptionTile.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -55,12 +56,10 @@ ActionButtonOptionGrid::ActionButtonOptionGrid(std::function<void(const ActionBu
         font.setPointSizeF(kCaptionSize);
         font.setWeight(QFont::Medium);
         caption->setFont(font);
-        QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, corvalle::SettingsColors::of(*this).secondaryText());
-        caption->setPalette(palette);
         caption->setContentsMargins(0, first ? 0 : 4, 0, 0);
         first = false;
         layout->addWidget(caption);
+        captions_.push_back(caption);
 
         auto* row = new QHBoxLayout;
         row->setSpacing(kSpacing);
@@ -74,6 +73,21 @@ ActionButtonOptionGrid::ActionButtonOptionGrid(std::function<void(const ActionBu
         // A short row keeps its tiles the width they have in a full one.
         if (group.options.size() < 3) row->addStretch(int(3 - group.options.size()));
         layout->addLayout(row);
+    }
+    tintCaptions();
+}
+
+void ActionButtonOptionGrid::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) tintCaptions();
+}
+
+void ActionButtonOptionGrid::tintCaptions() {
+    const QColor color = corvalle::SettingsColors::of(*this).secondaryText();
+    for (QLabel* caption : captions_) {
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, color);
+        caption->setPalette(palette);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QLabel;
+
 namespace varomint {
 
 class ActionButtonOptionTile;
@@ -24,8 +26,15 @@ public:
     void setSelection(const ActionButtonAction& selected, const QColor& tint, bool animated);
     const QList<ActionButtonOptionTile*>& tiles() const { return tiles_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The captions take the primary colour of the current appearance.
+    void tintCaptions();
+
     QList<ActionButtonOptionTile*> tiles_;
+    QList<QLabel*> captions_;
 };
 
 }  // namespace varomint

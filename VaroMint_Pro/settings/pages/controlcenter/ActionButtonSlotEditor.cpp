@@ -24,6 +24,7 @@
 #include "VaroMint_Pro/settings/pages/controlcenter/SlotEditorFieldBinding.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,12 @@ ActionButtonSlotEditor::ActionButtonSlotEditor(std::unique_ptr<ActionButtonSlotE
 // One at a time: a row may take a sibling of its own with it.
 ActionButtonSlotEditor::~ActionButtonSlotEditor() {
     while (QWidget* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+}
+
+void ActionButtonSlotEditor::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The colours that follow the appearance: the well's default, the notice.
+    if (event->type() == QEvent::PaletteChange && model_) refresh();
 }
 
 void ActionButtonSlotEditor::build() {

@@ -48,6 +48,9 @@ public:
 
     static ActionButtonSlotEditorModel::Services systemServices();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void build();
     void refresh();

@@ -9,6 +9,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -35,6 +36,11 @@ SettingsSymbolField::SettingsSymbolField(std::shared_ptr<corvalle::ValueBinding<
                                                               false, [this] { choose(); }, control()));
     showSymbol(symbol_->value());
     symbol_->follow([this](const QString& name) { showSymbol(name); });
+}
+
+void SettingsSymbolField::changeEvent(QEvent* event) {
+    corvalle::SettingsRow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && preview_) showSymbol(symbol_->value());
 }
 
 void SettingsSymbolField::showSymbol(const QString& name) {

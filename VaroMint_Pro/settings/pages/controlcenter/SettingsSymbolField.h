@@ -24,11 +24,14 @@ public:
     void choose();
     QLabel* preview() const { return preview_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void showSymbol(const QString& name);
 
     std::shared_ptr<corvalle::ValueBinding<QString>> symbol_;
-    QLabel* preview_;
+    QLabel* preview_ = nullptr;
 };
 
 }  // namespace varomint
