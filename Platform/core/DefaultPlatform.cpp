@@ -4,6 +4,7 @@
 #include "Platform/app/LocalSocketSingleInstance.h"
 #include "Platform/app/QtApplication.h"
 #include "Platform/haptics/Haptics.h"
+#include "Platform/process/Constants.h"
 #include "Platform/process/ProgramTable.h"
 #include "Platform/sim/SimStatusBar.h"
 #include "Platform/statusbar/HiddenStatusBar.h"
@@ -79,6 +80,25 @@ void registerRelaunch(Processes& processes, const QString& ownBundlePath) {
     });
 }
 
+// "/bin/sh" runs the fixed relaunch script only, for our own bundle: after the half second the
+// new instance starts as "/usr/bin/open -n" would start it. Anything else exits 126.
+void registerRelaunchShell(Processes& processes, const QString& ownBundlePath) {
+    processes.programs().registerProgram(QStringLiteral("/bin/sh"), [ownBundlePath](const ProgramCall& call) {
+        RunResult result;
+        result.launched = true;
+        result.exitStatus = 126;
+        if (call.arguments != QStringList{QStringLiteral("-c"), QString(kRelaunchScript), QString(kRelaunchShellName),
+                                          ownBundlePath})
+            return result;
+        result.exitStatus = -1;
+        result.launched = QProcess::startDetached(
+            QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.5 && exec \"$1\" \"$2\""),
+                                        QString(kRelaunchShellName), QCoreApplication::applicationFilePath(),
+                                        QString(kNewInstanceOption)});
+        return result;
+    });
+}
+
 void logChoice(SystemLog& log, const QString& text) {
     log.log(QStringLiteral("com.varomintpro.platform"), QStringLiteral("desktop"), SystemLog::Type::error, text);
 }
@@ -135,6 +155,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.processInfo = std::move(processInfo);
     areas.processes = std::make_unique<RealProcesses>();
     registerRelaunch(*areas.processes, areas.bundles->mainBundle().bundlePath());
+    registerRelaunchShell(*areas.processes, areas.bundles->mainBundle().bundlePath());
     areas.application = std::make_unique<QtApplication>();
     areas.modalUI = std::make_unique<QtModalUI>();
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());

@@ -17,3 +17,13 @@ inline constexpr QLatin1StringView kXCTestConfigurationFilePath{"XCTestConfigura
 inline constexpr std::chrono::seconds kDefaultRunTimeout{10};
 
 }  // namespace platform
+
+namespace platform {
+
+// The one script "/bin/sh -c" is given: wait half a second, then open the bundle named by the
+// first positional parameter. The path is passed as that parameter, never as part of the text.
+inline constexpr QLatin1StringView kRelaunchScript{"/bin/sleep 0.5 && /usr/bin/open \"$1\""};
+// The shell's $0 while it runs the relaunch script.
+inline constexpr QLatin1StringView kRelaunchShellName{"varomint-relaunch"};
+
+}  // namespace platform

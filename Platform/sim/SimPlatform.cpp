@@ -28,6 +28,7 @@
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/sim/SimLocations.h"
 #include "Platform/sim/SimModalUI.h"
+#include "Platform/process/Constants.h"
 #include "Platform/sim/SimProcessInfo.h"
 #include "Platform/sim/SimDockTools.h"
 #include "Platform/sim/SimProcesses.h"
@@ -170,6 +171,16 @@ void registerShellPrograms(Processes& processes) {
     };
     processes.programs().registerProgram(QStringLiteral("/usr/bin/open"), starts);
     processes.programs().registerProgram(QStringLiteral("/usr/bin/osascript"), starts);
+    // The shell runs the fixed relaunch script only.
+    processes.programs().registerProgram(QStringLiteral("/bin/sh"), [](const ProgramCall& call) {
+        RunResult result;
+        result.launched = true;
+        result.exitStatus = call.arguments.size() == 4 && call.arguments[0] == u"-c" &&
+                                    call.arguments[1] == kRelaunchScript && call.arguments[2] == kRelaunchShellName
+                                ? 0
+                                : 126;
+        return result;
+    });
 }
 
 std::expected<SimPlatform, QString> makeSimPlatform(SimPlatform::Options options) {

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/interaction/ActionButtonAction.h"
 
+#include "VaroMint_Pro/core/Overloaded.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
 
 #include <array>
@@ -13,11 +14,6 @@ constexpr QLatin1StringView kItemField{"_0"};
 constexpr QLatin1StringView kNameField{"name"};
 
 constexpr QLatin1StringView kInvalidKeyCount{"Invalid number of keys found, expected one."};
-
-template <typename... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 using Decoded = JsonDecoded<ActionButtonAction>;
 

@@ -1,6 +1,8 @@
 #include "VaroMint_Pro/dock/interaction/ActionButtonItem.h"
 
+#include "VaroMint_Pro/core/Overloaded.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 namespace varomint {
 
@@ -20,7 +22,28 @@ constexpr QLatin1StringView kCustomTitleKey{"customTitle"};
 // The symbol quit buttons were once given; it reads as the quit action's own symbol now.
 constexpr QLatin1StringView kRetiredQuitSymbol{"power"};
 
+constexpr QStringView kLabelComment = u"Action button label";
+
 }  // namespace
+
+QString ActionButtonItem::defaultTitle() const {
+    return std::visit(Overloaded{
+                          [](const ActionButtonAction::OpenSettings&) { return localizedText(u"Open Settings", kLabelComment); },
+                          [](const ActionButtonAction::QuitApp&) { return localizedText(u"Quit App", kLabelComment); },
+                          [](const ActionButtonAction::RestartApp&) { return localizedText(u"Restart App", kLabelComment); },
+                          [](const ActionButtonAction::LaunchItem& launch) { return launch.item.displayName(); },
+                          [](const ActionButtonAction::RunShortcut& shortcut) { return shortcut.name; },
+                          [](const ActionButtonAction::FileTrayInfo&) { return localizedText(u"File Tray", kLabelComment); },
+                          [](const ActionButtonAction::None&) { return localizedText(u"Empty", kLabelComment); },
+                      },
+                      action.value());
+}
+
+QString ActionButtonItem::displayTitle() const {
+    if (customTitle)
+        if (const QString title = customTitle->trimmed(); !title.isEmpty()) return title;
+    return defaultTitle();
+}
 
 platform::Value ActionButtonItem::toJson() const {
     platform::ValueMap object{

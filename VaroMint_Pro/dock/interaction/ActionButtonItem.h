@@ -29,6 +29,11 @@ struct ActionButtonItem {
 
     bool operator==(const ActionButtonItem&) const = default;
 
+    // The label of the action: its fixed title, a launched item's name, a shortcut's name.
+    QString defaultTitle() const;
+    // The custom title without surrounding blanks when that leaves something, else the label.
+    QString displayTitle() const;
+
     // Members named like the fields; the optional ones only when present. Reading needs "id",
     // "action" and "sfSymbol"; the others fall back to the defaults above when missing or null,
     // but a present value of the wrong type fails. A quit button stored with the old "power"

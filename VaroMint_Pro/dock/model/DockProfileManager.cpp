@@ -1,10 +1,6 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 
-#include "Platform/codec/Plist.h"
 #include "Platform/core/Platform.h"
-#include "Platform/exec/Clock.h"
-#include "Platform/files/FileSystem.h"
-#include "Platform/files/Locations.h"
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/model/CustomIconManager.h"
@@ -12,6 +8,7 @@
 #include "VaroMint_Pro/dock/model/DockItemImage.h"
 #include "VaroMint_Pro/dock/model/SystemDockPinnedItems.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SetAsideUnreadableSetting.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/ui/DominantColors.h"
@@ -26,8 +23,6 @@
 namespace varomint {
 
 namespace {
-
-constexpr QLatin1StringView kRecoveredFolder{"/Recovered"};
 
 QList<DisplayKey> attachedDisplayKeys() {
     const ScreenFunctions screens(platform::Platform::current().screens());
@@ -142,17 +137,13 @@ void DockProfileManager::setProfiles(QList<DockProfile> profiles) {
 
 bool DockProfileManager::preserveUnreadableStoredList() {
     if (!unreadableStoredList_.isValid()) return true;
-    platform::Platform& platform = platform::Platform::current();
-    const platform::Result<QByteArray> data = platform::plist::writeXml(unreadableStoredList_);
-    const QString folder = platform.locations().applicationSupport() + kRecoveredFolder;
-    const QString path = folder + QStringLiteral("/dockProfiles-%1.plist")
-                                      .arg(platform.clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    if (!data || !platform.fileSystem().createDirectory(folder) || platform.fileSystem().exists(path) ||
-        !platform.fileSystem().writeAtomically(path, *data)) {
+    const std::optional<QString> path =
+        setAsideUnreadableSetting(SettingsKeys::dockProfiles().name(), unreadableStoredList_);
+    if (!path) {
         debugLog(u"[ProfileManager] save refused", u"the stored profile list could not be copied aside");
         return false;
     }
-    recoveredListPath_ = path;
+    recoveredListPath_ = *path;
     unreadableStoredList_ = platform::Value();
     return true;
 }

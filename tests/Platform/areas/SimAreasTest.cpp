@@ -1,9 +1,11 @@
 #include "Platform/exec/Clock.h"
+#include "Platform/process/Constants.h"
 #include "Platform/process/ProgramTable.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimModalUI.h"
+#include "Platform/sim/SimPlatform.h"
 #include "Platform/sim/SimProcesses.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,20 @@ TEST_F(SimProcessesTest, APathNotInTheTableFailsAndLeavesNoTrace) {
     EXPECT_FALSE(processes.launchDetached(QStringLiteral("/usr/bin/osascript"), {QStringLiteral("-e")}));
     EXPECT_FALSE(processes.run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("true")}).launched);
     EXPECT_EQ(journal.count(QStringLiteral("processes.launch")), 0);
+}
+
+TEST_F(SimProcessesTest, TheShellRunsTheFixedRelaunchScriptAndNothingElse) {
+    platform::sim::registerShellPrograms(processes);
+    const QStringList relaunch{QStringLiteral("-c"), QString(platform::kRelaunchScript),
+                               QString(platform::kRelaunchShellName), QStringLiteral("/Applications/A \"B\".app")};
+    EXPECT_EQ(processes.run(QStringLiteral("/bin/sh"), relaunch).exitStatus, 0);
+    EXPECT_EQ(processes.run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("rm -rf ~")}).exitStatus,
+              126);
+    EXPECT_EQ(processes.run(QStringLiteral("/bin/sh"),
+                            {QStringLiteral("-c"), QString(platform::kRelaunchScript) + QStringLiteral("; true"),
+                             QString(platform::kRelaunchShellName), QStringLiteral("/x")})
+                  .exitStatus,
+              126);
 }
 
 TEST_F(SimProcessesTest, FaultPointsFailDelayOrHangAStart) {

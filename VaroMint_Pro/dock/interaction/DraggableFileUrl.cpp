@@ -1,0 +1,67 @@
+#include "VaroMint_Pro/dock/interaction/DraggableFileUrl.h"
+
+#include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace varomint {
+
+namespace {
+
+void copyDrag(QWidget& source, std::unique_ptr<QMimeData> data) {
+    auto* drag = new QDrag(&source);
+    drag->setMimeData(data.release());
+    drag->exec(Qt::CopyAction);
+}
+
+}  // namespace
+
+DraggableFileUrl::DraggableFileUrl(QWidget& source, QUrl url, PanelCoordinator& panel, PendingDraggedFile& pending,
+                                   std::function<void()> onDragStarted, StartDrag startDrag)
+    : QObject(&source),
+      source_(source),
+      url_(std::move(url)),
+      panel_(panel),
+      pending_(pending),
+      onDragStarted_(std::move(onDragStarted)),
+      startDrag_(startDrag ? std::move(startDrag) : StartDrag(&copyDrag)) {
+    source.installEventFilter(this);
+}
+
+std::unique_ptr<QMimeData> DraggableFileUrl::beginDrag() {
+    if (onDragStarted_) onDragStarted_();
+    panel_.isFileDragActive = true;
+    pending_.set(url_);
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls({url_});
+    return data;
+}
+
+bool DraggableFileUrl::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        pressed_ = mouse->button() == Qt::LeftButton;
+        pressedAt_ = mouse->position();
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!pressed_ || !(mouse->buttons() & Qt::LeftButton)) break;
+        if ((mouse->position() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) break;
+        pressed_ = false;
+        startDrag_(source_, beginDrag());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: pressed_ = false; break;
+    default: break;
+    }
+    return false;
+}
+
+}  // namespace varomint
