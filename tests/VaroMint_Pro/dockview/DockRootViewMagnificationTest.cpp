@@ -1,9 +1,14 @@
 #include "VaroMint_Pro/dockview/DockRootViewFixture.h"
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/row/DockRowIds.h"
+#include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationTransformView.h"
 
 #include "Platform/sim/SimInput.h"
 
@@ -33,10 +38,13 @@ protected:
              app(QStringLiteral("com.apple.TextEdit"), QStringLiteral("TextEdit"))});
     }
 
-    // The magnified tiles of the row, in order along it.
+    // The magnified tiles of the row drawn through their layers (not the separators), in order
+    // along it.
     QList<MagnificationContainer*> tiles(const DockRootView& view) const {
         QList<MagnificationContainer*> list = view.row()->findChildren<MagnificationContainer*>();
-        list.removeIf([](const MagnificationContainer* c) { return !c->isVisible() || !c->config().magnifies; });
+        list.removeIf([](const MagnificationContainer* c) {
+            return !c->isVisible() || !c->config().magnifies || !c->layerHost();
+        });
         std::sort(list.begin(), list.end(), [this](auto* a, auto* b) {
             return horizontal(a) ? centre(a).x() < centre(b).x() : centre(a).y() < centre(b).y();
         });
@@ -47,6 +55,21 @@ protected:
     QRectF drawn(MagnificationContainer* tile) const {
         MagnificationLayerHost* host = tile->layerHost();
         return host->drawnRect().translated(QPointF(host->mapTo(window.get(), QPoint())));
+    }
+    // Where a piece of the row is drawn now, in the window: through its layer when it has one.
+    QRectF drawnPiece(QWidget* piece) const {
+        if (auto* container = qobject_cast<MagnificationContainer*>(piece); container && container->layerHost())
+            return drawn(container);
+        QRectF r(QPointF(0, 0), QSizeF(piece->size()));
+        if (auto* host = qobject_cast<MagnificationLayerHostView*>(piece)) r = host->drawnRect();
+        return r.translated(QPointF(piece->mapTo(window.get(), QPoint())));
+    }
+    // No widget around `piece` cuts its drawing.
+    void expectDrawnWhole(QWidget* piece) const {
+        const QRectF r = drawnPiece(piece).adjusted(1, 1, -1, -1);
+        for (QWidget* w = piece->parentWidget(); w && w != window.get(); w = w->parentWidget())
+            EXPECT_TRUE(QRectF(QPointF(w->mapTo(window.get(), QPoint())), QSizeF(w->size())).contains(r))
+                << piece->metaObject()->className() << " in " << w->metaObject()->className();
     }
     static bool horizontal(const MagnificationContainer* tile) { return isHorizontal(tile->config().dockPosition); }
 
@@ -137,10 +160,14 @@ TEST_F(DockRootViewMagnificationTest, TilesComingAndGoingRegisterAndRetireTheirS
     EXPECT_FALSE(shown.contains(safari));
     for (const QString& id : shown) EXPECT_TRUE(active(id)) << id.toStdString();
     // Nothing else holds a slot of the content region.
+    QStringList wrapped;
+    for (const MagnificationContainer* c : view.row()->findChildren<MagnificationContainer*>())
+        if (c->isVisible()) wrapped.append(c->config().id);
     for (const IconSlot& slot : m.registry().iconSlots()) {
         if (slot.region != SlotRegion::content) continue;
-        EXPECT_TRUE(shown.contains(slot.id)) << slot.id.toStdString();
+        EXPECT_TRUE(wrapped.contains(slot.id)) << slot.id.toStdString();
     }
+    EXPECT_FALSE(wrapped.contains(safari));
 
     // It comes back: a slot again, under its tile's centre.
     pinFive();
@@ -206,6 +233,75 @@ TEST_F(DockRootViewMagnificationTest, ShownApplicationTilesLeaveTheirGlowTintWit
     window->hide();
     sim.processQtEvents();
     EXPECT_TRUE(m.iconGlowTints.isEmpty());
+}
+
+// The profile button stays clear of the first tile as the row grows: nudged outward at the
+// row's leading end, drawn whole; with the controls magnifying, it magnifies in its own slot as
+// the first tile's neighbour.
+TEST_F(DockRootViewMagnificationTest, TheProfileButtonMakesWayForTheMagnifiedRowOrMagnifiesWithIt) {
+    defaults().set(K::magnificationScale(), 3.0);
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    QWidget* button = view.row()->tile(dockrow::kProfileButton);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(qobject_cast<ElasticNudgeLayerHost*>(button));
+    EXPECT_TRUE(qobject_cast<DockProfileButton*>(MagnificationContainer::contentOf(button)));
+    const QList<MagnificationContainer*> row = tiles(view);
+    ASSERT_GE(row.size(), 5);
+    const QRectF rest = drawnPiece(button);
+    EXPECT_FALSE(rest.intersects(drawn(row[0])));
+
+    pointAt(centre(row[0]));
+    const QRectF nudged = drawnPiece(button);
+    EXPECT_LT(nudged.left(), rest.left() - 20);
+    EXPECT_FALSE(nudged.intersects(drawn(row[0]).adjusted(1, 1, -1, -1)))
+        << nudged.right() << " over " << drawn(row[0]).left();
+    expectDrawnWhole(button);
+    picture(QStringLiteral("profile-nudged"));
+    leave();
+    EXPECT_NEAR(drawnPiece(button).left(), rest.left(), 0.5);
+
+    // Magnifying controls: the button holds a slot of the leading accessories and grows.
+    defaults().set(K::magnifyDockControls(), true);
+    DockRootView& again = show();
+    advance(1s);
+    auto* magnified = qobject_cast<MagnificationContainer*>(again.row()->tile(dockrow::kProfileButton));
+    ASSERT_TRUE(magnified);
+    const IconSlot* slot = container->magnificationCoordinator().registry().activeSlot(dockrow::kProfileButton);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->region, SlotRegion::leadingAccessory);
+    // The button itself is a dead zone for the pointer; it grows as the first tile's neighbour.
+    const QList<MagnificationContainer*> withButton = tiles(again);
+    ASSERT_EQ(withButton.first(), magnified);
+    pointAt(centre(withButton[1]));
+    EXPECT_GT(drawnScale(magnified), 1.2);
+    expectDrawnWhole(magnified);
+    EXPECT_FALSE(drawn(magnified).intersects(drawn(withButton[1]).adjusted(1, 1, -1, -1)));
+    picture(QStringLiteral("profile-magnified"));
+}
+
+// Separators are drawn with their slot's values: pushed along the row with their neighbours.
+TEST_F(DockRootViewMagnificationTest, SeparatorsMoveWithTheMagnifiedRow) {
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    MagnificationContainer* separator = nullptr;
+    for (MagnificationContainer* c : view.row()->findChildren<MagnificationContainer*>())
+        if (c->isVisible() && DockSeparator::of(c)) separator = c;
+    ASSERT_TRUE(separator);
+    ASSERT_TRUE(separator->config().flexibleContent);
+    ASSERT_TRUE(container->magnificationCoordinator().registry().activeSlot(separator->config().id));
+    const QList<MagnificationContainer*> row = tiles(view);
+    const QRectF rest = separator->transformView()->drawnRect();
+    pointAt(centre(row[2]));
+    // The tiles before it push it toward the trailing end, as far as the last of them moved.
+    const double moved = separator->transformView()->drawnRect().center().x() - rest.center().x();
+    EXPECT_GT(moved, 5);
+    const IconSlot* slot = container->magnificationCoordinator().registry().activeSlot(separator->config().id);
+    EXPECT_NEAR(moved, slot->lastNudge, 0.2);
+    leave();
+    EXPECT_EQ(separator->transformView()->drawnRect(), rest);
 }
 
 // At each edge and at the default and the largest scale, the tile under the pointer is drawn

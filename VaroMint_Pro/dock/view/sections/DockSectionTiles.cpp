@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dock/window/services/magnification/DockControlMagnification.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
@@ -28,6 +29,9 @@ QString builtFor(const DockRowPlan& plan) { return QStringLiteral("%1/%2").arg(p
 
 // The Handoff tile is drawn for its activity too: another activity makes a new tile.
 QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const std::optional<HandoffActivity>& handoff) {
+    // The profile button is wrapped for how the controls take part in magnification.
+    if (slot.kind == DockRowSlot::Kind::profileButton)
+        return builtFor(plan) + QStringLiteral("/controls%1").arg(int(plan.controlMagnification()));
     if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
     return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4")
                                 .arg(handoff->id, handoff->appName, handoff->sourceDeviceName.value_or(QString()),
@@ -70,17 +74,25 @@ DockIcon* dockIconOf(QWidget* tile) {
     return qobject_cast<DockIcon*>(content);
 }
 
-// How a dock tile is magnified: one slot at the tile's scale, drawn through its layer.
+// How a dock tile is magnified: one slot at the tile's scale, drawn through its layer; a widget
+// stack covers as many slots as it is wide and renders its changing pages sharp while magnified.
 MagnificationContainer::Config magnification(const DockIconInputs& in, const DockRowSlot& slot) {
     const double boost = in.enableMagnification ? in.magnificationScale : 1.0;
-    return {.id = in.id,
-            .iconSize = in.iconSize,
-            .dockPosition = in.dockPosition,
-            .coordinator = in.magnificationCoordinator,
-            .region = slot.region,
-            .magnifies = in.enableMagnification && slot.magnifies,
-            .contentsScaleBoost = std::max(1.0, boost),
-            .nearestSink = {}};
+    MagnificationContainer::Config config{.id = in.id,
+                                          .iconSize = in.iconSize,
+                                          .dockPosition = in.dockPosition,
+                                          .coordinator = in.magnificationCoordinator,
+                                          .region = slot.region,
+                                          .magnifies = in.enableMagnification && slot.magnifies,
+                                          .contentsScaleBoost = std::max(1.0, boost),
+                                          .nearestSink = {}};
+    const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
+    if (slot.kind == DockRowSlot::Kind::widgetStack && stack) {
+        config.slotSpan = slotCount(stack->slotSize);
+        config.continuousRenderSync = true;
+        if (!slot.magnifies) config.contentsScaleBoost = 1;
+    }
+    return config;
 }
 
 // The tile as the row shows it: in its magnification container when the dock has a coordinator.
@@ -165,9 +177,15 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
         auto* button = new DockProfileButton(
             fields, DockProfileSelection(*services_.profiles, *services_.defaults, services_.display, haptic),
             services_.profilePanel, parent);
-        button->setProperty(kBuiltFor, builtFor(plan));
+        button->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_.handoff));
         button->setScrollRouter(evaluation_.scrollRouter);
-        return button;
+        const MagnificationContainer::Config control{.id = slot.id,
+                                                     .iconSize = plan.iconSize,
+                                                     .dockPosition = plan.edge,
+                                                     .coordinator = evaluation_.magnificationCoordinator,
+                                                     .region = SlotRegion::leadingAccessory,
+                                                     .contentsScaleBoost = plan.controlsScaleBoost};
+        return DockControlMagnification::wrap(button, plan.controlMagnification(), control, parent);
     }
     const auto* state = slot.model ? std::get_if<DockAppState>(&slot.model->value()) : nullptr;
     if (state && services_.facade && services_.main) {
