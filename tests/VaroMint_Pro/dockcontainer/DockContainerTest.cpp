@@ -497,6 +497,10 @@ TEST_F(DockContainerTest, DrawsTheStretchedBackgroundWholeAroundTheDock) {
     const QImage rest = render(QStringLiteral("rest"));
     EXPECT_TRUE(bare(rest.pixel(leading, y)));
     EXPECT_TRUE(bare(rest.pixel(trailing, y)));
+    // The window's outline (its shape without a compositing manager) follows the stretch.
+    const QPainterPath& outline = host->tracker->opaqueOutline();
+    EXPECT_FALSE(outline.contains(QPointF(leading, y)));
+    EXPECT_FALSE(outline.contains(QPointF(trailing, y)));
 
     MagnificationCoordinator& m = host->container->magnificationCoordinator();
     m.state().setExpansions(40, 20);
@@ -506,6 +510,9 @@ TEST_F(DockContainerTest, DrawsTheStretchedBackgroundWholeAroundTheDock) {
     EXPECT_FALSE(bare(stretched.pixel(trailing, y)));
     EXPECT_TRUE(bare(stretched.pixel(leading - 10, y)));
     EXPECT_TRUE(bare(stretched.pixel(trailing + 10, y)));
+    EXPECT_TRUE(host->tracker->opaqueOutline().contains(QPointF(leading, y)));
+    EXPECT_TRUE(host->tracker->opaqueOutline().contains(QPointF(trailing, y)));
+    EXPECT_FALSE(host->tracker->opaqueOutline().contains(QPointF(leading - 10, y)));
 }
 
 }  // namespace
