@@ -281,6 +281,32 @@ TEST_F(DockRootViewMagnificationTest, TheProfileButtonMakesWayForTheMagnifiedRow
     picture(QStringLiteral("profile-magnified"));
 }
 
+// A tile whose state changes fades from its old look to the new one.
+TEST_F(DockRootViewMagnificationTest, ATileFadesBetweenItsLooksWhenItsStateChanges) {
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    const auto notes = [&]() -> MagnificationContainer* {
+        for (MagnificationContainer* tile : tiles(view))
+            if (tile->config().id.contains(QStringLiteral("Notes"))) return tile;
+        return nullptr;
+    };
+    ASSERT_TRUE(notes());
+    const QVariant before = notes()->config().contentCrossfadeKey;
+    ASSERT_TRUE(before.isValid());
+    EXPECT_FALSE(notes()->layerHost()->isCrossfading());
+    launchNotes();
+    bool faded = false;
+    for (int i = 0; i < 150 && !faded; ++i) {
+        advance(20ms);
+        sim.processQtEvents();
+        faded = notes() && notes()->layerHost()->isCrossfading();
+    }
+    EXPECT_TRUE(faded);
+    ASSERT_TRUE(notes());
+    EXPECT_NE(notes()->config().contentCrossfadeKey, before);
+}
+
 // Separators are drawn with their slot's values: pushed along the row with their neighbours.
 TEST_F(DockRootViewMagnificationTest, SeparatorsMoveWithTheMagnifiedRow) {
     pinFive();

@@ -74,9 +74,16 @@ DockIcon* dockIconOf(QWidget* tile) {
     return qobject_cast<DockIcon*>(content);
 }
 
-// How a dock tile is magnified: one slot at the tile's scale, drawn through its layer; a widget
-// stack covers as many slots as it is wide and renders its changing pages sharp while magnified.
-MagnificationContainer::Config magnification(const DockIconInputs& in, const DockRowSlot& slot) {
+// What the tile shows, for the cross-fade between its looks: its state and its card's.
+QVariant crossfadeKey(const DockIcon& icon) {
+    return QVariantList{int(icon.inputs().state), int(icon.derived().cardState)};
+}
+
+// How a dock tile is magnified: one slot at the tile's scale, drawn through its layer, fading
+// between its looks as its state and card change; a widget stack covers as many slots as it is
+// wide and renders its changing pages sharp while magnified.
+MagnificationContainer::Config magnification(const DockIcon& icon, const DockRowSlot& slot) {
+    const DockIconInputs& in = icon.inputs();
     const double boost = in.enableMagnification ? in.magnificationScale : 1.0;
     MagnificationContainer::Config config{.id = in.id,
                                           .iconSize = in.iconSize,
@@ -85,6 +92,7 @@ MagnificationContainer::Config magnification(const DockIconInputs& in, const Doc
                                           .region = slot.region,
                                           .magnifies = in.enableMagnification && slot.magnifies,
                                           .contentsScaleBoost = std::max(1.0, boost),
+                                          .contentCrossfadeKey = crossfadeKey(icon),
                                           .nearestSink = {}};
     const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
     if (slot.kind == DockRowSlot::Kind::widgetStack && stack) {
@@ -97,7 +105,7 @@ MagnificationContainer::Config magnification(const DockIconInputs& in, const Doc
 
 // The tile as the row shows it: in its magnification container when the dock has a coordinator.
 QWidget* magnified(QWidget* tile, const DockIcon& icon, const DockRowSlot& slot, QWidget* parent) {
-    return MagnificationContainer::dockMagnification(tile, magnification(icon.inputs(), slot), parent);
+    return MagnificationContainer::dockMagnification(tile, magnification(icon, slot), parent);
 }
 
 }  // namespace
@@ -254,13 +262,13 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         if (!fields || AppStateIconView::iconId(*fields) != app->iconId()) return false;
         app->setFields(std::move(*fields));
         dim(tile, slot.opacity);
-        if (container) container->setConfig(magnification(app->dockIcon().inputs(), slot));
+        if (container) container->setConfig(magnification(app->dockIcon(), slot));
         return true;
     }
     // Stand-ins and the profile button are drawn for one size and edge.
     if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_.handoff)) return false;
     if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);
-    if (container && icon) container->setConfig(magnification(icon->inputs(), slot));
+    if (container && icon) container->setConfig(magnification(*icon, slot));
     return true;
 }
 
