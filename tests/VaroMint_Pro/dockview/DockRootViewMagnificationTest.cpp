@@ -307,6 +307,30 @@ TEST_F(DockRootViewMagnificationTest, ATileFadesBetweenItsLooksWhenItsStateChang
     EXPECT_NE(notes()->config().contentCrossfadeKey, before);
 }
 
+// A widget stack holds one slot as wide as the icon slots it covers, and keeps its changing
+// pages sharp while magnified.
+TEST_F(DockRootViewMagnificationTest, AWidgetStackHoldsASlotAsWideAsItIs) {
+    WidgetStackConfig wide = WidgetStackConfig::defaultStack(QStringLiteral("default-weather"))
+                                 .value_or(WidgetStackConfig{QStringLiteral("default-weather")});
+    wide.id = QStringLiteral("wide-weather");
+    wide.slotSize = WidgetStackSlotSize::double_;
+    DockProfileManager::shared().addWidgetStack(wide);
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")), DockItem::WidgetStackReference{wide.id},
+         app(QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"))});
+    DockRootView& view = show();
+    advance(1s);
+    MagnificationContainer* stack = nullptr;
+    for (MagnificationContainer* c : view.row()->findChildren<MagnificationContainer*>())
+        if (c->config().id.contains(wide.id)) stack = c;
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->config().slotSpan, 2);
+    EXPECT_TRUE(stack->config().continuousRenderSync);
+    const IconSlot* slot = container->magnificationCoordinator().registry().activeSlot(stack->config().id);
+    ASSERT_TRUE(slot);
+    const double e = stack->config().iconSize;
+    EXPECT_DOUBLE_EQ(slot->halfWidth, (2 * e + 4 - e) / 2);
+}
+
 // Separators are drawn with their slot's values: pushed along the row with their neighbours.
 TEST_F(DockRootViewMagnificationTest, SeparatorsMoveWithTheMagnifiedRow) {
     pinFive();
