@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
+#include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
@@ -279,6 +281,40 @@ TEST_F(DockRootViewMagnificationTest, TheProfileButtonMakesWayForTheMagnifiedRow
     expectDrawnWhole(magnified);
     EXPECT_FALSE(drawn(magnified).intersects(drawn(withButton[1]).adjusted(1, 1, -1, -1)));
     picture(QStringLiteral("profile-magnified"));
+}
+
+// The settings pill with its gear is pushed outward with the profile button as the row grows, or
+// holds the settings slot among the leading accessories when the controls magnify.
+TEST_F(DockRootViewMagnificationTest, TheSettingsGearMakesWayOrMagnifiesLikeTheProfileButton) {
+    defaults().set(K::magnificationScale(), 3.0);
+    defaults().set(K::showSettingsIconInDock(), true);
+    defaults().set(K::settingsWindowVisible(), true);
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    auto* pill = view.row()->findChild<SettingsPillContainer*>();
+    ASSERT_TRUE(pill);
+    auto* gear = pill->findChild<DockSettingsButton*>();
+    ASSERT_TRUE(gear);
+    auto* nudged = qobject_cast<ElasticNudgeLayerHost*>(pill->parentWidget());
+    ASSERT_TRUE(nudged);
+    const QRectF rest = drawnPiece(nudged);
+    const QList<MagnificationContainer*> row = tiles(view);
+    pointAt(centre(row[0]));
+    EXPECT_LT(drawnPiece(nudged).left(), rest.left() - 20);
+    expectDrawnWhole(nudged);
+    picture(QStringLiteral("settings-nudged"));
+
+    defaults().set(K::magnifyDockControls(), true);
+    DockRootView& again = show();
+    advance(1s);
+    QWidget* pillHost = again.row()->findChild<SettingsPillContainer*>()->parentWidget();
+    auto* magnified = qobject_cast<MagnificationContainer*>(pillHost ? pillHost->parentWidget() : nullptr);
+    ASSERT_TRUE(magnified);
+    EXPECT_EQ(magnified->config().id, dockrow::kSettingsButton);
+    const IconSlot* slot = container->magnificationCoordinator().registry().activeSlot(dockrow::kSettingsButton);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->region, SlotRegion::leadingAccessory);
 }
 
 // A tile whose state changes fades from its old look to the new one.

@@ -166,7 +166,7 @@ void DockRowView::reconcile() {
                                                             .arg(int(plan_.controlMagnification()))
                                                       : QString();
     if (pill_ && pillKey == pillKey_) return;
-    delete pill_.data();
+    delete pillShown_.data();
     pillKey_ = pillKey;
     if (!plan_.settingsPillLength) return;
     const DockControlMagnification::Mode controls = plan_.controlMagnification();
@@ -192,9 +192,9 @@ void DockRowView::reconcile() {
                                        controls_.showsPillBackground,
                                        plan_.chin,
                                        controls_.openSettingsWindow};
-    pill_ = new SettingsPillContainer(
-        pill, DockControlMagnification::wrap(new DockSettingsButton(button), controls, gear, nullptr), this);
-    pill_->show();
+    pill_ = new SettingsPillContainer(pill, new DockSettingsButton(button));
+    pillShown_ = DockControlMagnification::wrap(pill_, controls, gear, this);
+    pillShown_->show();
 }
 
 QMarginsF DockRowView::overflowMargins() const {
@@ -269,7 +269,8 @@ void DockRowView::relayout() {
     place(plan_.trailing, geometry_.trailing, origin);
     // The side zones draw over the center row.
     centerRow_->lower();
-    if (pill_ && geometry_.settingsPill) pill_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
+    if (pillShown_ && geometry_.settingsPill)
+        pillShown_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
 
     updateGeometry();
     if (scrollEdgeStore_) scrollEdgeStore_->update(geometry_.scrollEdges);

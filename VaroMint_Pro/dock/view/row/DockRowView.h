@@ -121,6 +121,9 @@ private:
     QWidget* dropAreaProbe_;  // child of centerRow_
     DockIconHoverState* pillHover_;  // child
     QPointer<QWidget> pill_;
+    // The pill as the row places it: in the wrapper through which it takes part in magnification
+    // (a child cannot be drawn outside its parent, so the pill moves or grows as a whole).
+    QPointer<QWidget> pillShown_;
     QString pillKey_;  // what the pill was built from
     QHash<QString, Tile> tiles_;
     QList<QPointer<QWidget>> watchedAncestors_;  // their moves move the row in its window
