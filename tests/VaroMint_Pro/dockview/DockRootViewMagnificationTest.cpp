@@ -304,6 +304,7 @@ TEST_F(DockRootViewMagnificationTest, TheSettingsGearMakesWayOrMagnifiesLikeTheP
     EXPECT_LT(drawnPiece(nudged).left(), rest.left() - 20);
     expectDrawnWhole(nudged);
     picture(QStringLiteral("settings-nudged"));
+    leave();  // a pointer resting where a new dock appears is only recorded
 
     defaults().set(K::magnifyDockControls(), true);
     DockRootView& again = show();
@@ -315,6 +316,17 @@ TEST_F(DockRootViewMagnificationTest, TheSettingsGearMakesWayOrMagnifiesLikeTheP
     const IconSlot* slot = container->magnificationCoordinator().registry().activeSlot(dockrow::kSettingsButton);
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->region, SlotRegion::leadingAccessory);
+    // It grows as a neighbour of the first tile after the two controls, and is drawn whole.
+    const QList<MagnificationContainer*> withControls = tiles(again);
+    ASSERT_GE(withControls.size(), 3);
+    EXPECT_EQ(withControls[0], magnified);
+    pointAt(centre(withControls[2]));
+    EXPECT_GT(drawnScale(withControls[2]), 2.5);
+    EXPECT_GT(drawnScale(magnified), 1.05);
+    EXPECT_LT(drawnScale(magnified), drawnScale(withControls[1]));
+    expectDrawnWhole(magnified);
+    EXPECT_FALSE(drawn(magnified).intersects(drawn(withControls[1]).adjusted(1, 1, -1, -1)));
+    picture(QStringLiteral("settings-magnified"));
 }
 
 // A tile whose state changes fades from its old look to the new one.
