@@ -859,6 +859,10 @@ QWidget* DockContainerView::makeBackground() {
 void DockContainerView::rebuildBackground() {
     delete background_;
     background_ = makeBackground();
+    // A stretched background springs back to rest after the published growth has: the window's
+    // outline follows its drawing.
+    if (auto* stretched = qobject_cast<ElasticStretchLayerHost*>(background_))
+        connect(stretched, &MagnificationLayerHostView::drawnRectChanged, this, &DockContainerView::updateOpaqueOutline);
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
     background_->lower();
     relayout();

@@ -513,6 +513,17 @@ TEST_F(DockContainerTest, DrawsTheStretchedBackgroundWholeAroundTheDock) {
     EXPECT_TRUE(host->tracker->opaqueOutline().contains(QPointF(leading, y)));
     EXPECT_TRUE(host->tracker->opaqueOutline().contains(QPointF(trailing, y)));
     EXPECT_FALSE(host->tracker->opaqueOutline().contains(QPointF(leading - 10, y)));
+
+    // Back to rest on its spring: the outline keeps the ends while they are drawn, and lets them
+    // go with them.
+    m.state().setExpansions(0, 0);
+    m.applyStretch(true);
+    EXPECT_TRUE(host->tracker->opaqueOutline().contains(QPointF(leading, y)));
+    sim.exec().advance(1s);
+    sim.processQtEvents();
+    EXPECT_TRUE(bare(render(QStringLiteral("rest-again")).pixel(leading, y)));
+    EXPECT_FALSE(host->tracker->opaqueOutline().contains(QPointF(leading, y)));
+    EXPECT_FALSE(host->tracker->opaqueOutline().contains(QPointF(trailing, y)));
 }
 
 }  // namespace

@@ -326,6 +326,7 @@ bool MagnificationLayerHostView::event(QEvent* event) {
 }
 
 void MagnificationLayerHostView::presentationChanged() {
+    emit drawnRectChanged();
     transformOnlyRepaint_ = true;
     if (!surface_) return;
     if (auto* effect = dynamic_cast<LayerEffect*>(surface_->graphicsEffect())) effect->follow();

@@ -101,6 +101,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // The layer's drawn transform moved (a frame of magnification or of a spring).
+    void drawnRectChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
