@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Subscription.h"
 #include "Platform/core/Types.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ public:
     // The queue whose work the calling thread is running, or null.
     virtual Queue* currentQueue() const = 0;
     virtual const Clock& clock() const = 0;
+    // Runs `observer` on the main queue each time it has run its ready work and is about to
+    // wait for more, lowest `order` first, until the subscription is cancelled. Main thread.
+    virtual Subscription addBeforeWaitingObserver(int order, Fn observer) = 0;
     // Drops pending work, joins threads; later posts are dropped. Called by Platform's teardown.
     virtual void shutdown() = 0;
     // The spawned coroutine frames this executor owns; null when it owns none.

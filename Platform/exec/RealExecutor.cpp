@@ -5,6 +5,8 @@
 #include "Platform/exec/RealSerialQueue.h"
 #include "Platform/exec/detail/RunningQueue.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <vector>
@@ -50,7 +52,20 @@ Queue* RealExecutor::currentQueue() const {
     return main_->isCurrent() ? main_.get() : nullptr;
 }
 
+Subscription RealExecutor::addBeforeWaitingObserver(int order, Fn observer) {
+    if (!waitHook_) {
+        QAbstractEventDispatcher* dispatcher =
+            QCoreApplication::instance() ? QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())
+                                         : nullptr;
+        if (dispatcher)
+            waitHook_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                                         [this] { beforeWaiting_.run(); });
+    }
+    return beforeWaiting_.add(order, std::move(observer));
+}
+
 void RealExecutor::shutdown() {
+    QObject::disconnect(waitHook_);
     std::vector<RealSerialQueue*> serials;
     {
         std::lock_guard lock(mutex_);

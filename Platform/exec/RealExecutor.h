@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Platform/exec/BeforeWaitingObservers.h"
 #include "Platform/exec/Constants.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/TaskFrames.h"
 
+#include <QMetaObject>
 #include <QStringList>
 
 #include <array>
@@ -31,6 +33,8 @@ public:
     Queue& serial(const QString& label, QoS qos = QoS::defaultQoS) override;
     Queue* currentQueue() const override;
     const Clock& clock() const override { return clock_; }
+    // Run when the GUI thread's event loop is about to block.
+    Subscription addBeforeWaitingObserver(int order, Fn observer) override;
     void shutdown() override;
     TaskFrames* taskFrames() override { return &frames_; }
     // Logged, and kept (the first ones) for inspection.
@@ -48,6 +52,9 @@ private:
     std::map<QString, std::unique_ptr<RealSerialQueue>> serials_;
     bool stopped_ = false;
     QStringList violations_;
+    // GUI thread only.
+    BeforeWaitingObservers beforeWaiting_;
+    QMetaObject::Connection waitHook_;
 };
 
 }  // namespace platform

@@ -247,8 +247,18 @@ void VirtualExecutor::run(VirtualQueue& queue, Fn& work) {
 }
 
 void VirtualExecutor::runUntilIdle() {
-    while (runOne()) {
+    for (;;) {
+        while (runOne()) {
+        }
+        // The main queue would wait now; what the observers post runs before it does.
+        if (beforeWaiting_.isEmpty()) return;
+        beforeWaiting_.run();
+        if (!runOne()) return;
     }
+}
+
+Subscription VirtualExecutor::addBeforeWaitingObserver(int order, Fn observer) {
+    return beforeWaiting_.add(order, std::move(observer));
 }
 
 void VirtualExecutor::advance(Duration d) { advanceTo(clock_.uptime() + std::max(d, Duration::zero())); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/exec/BeforeWaitingObservers.h"
 #include "Platform/exec/Constants.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/TaskFrames.h"
@@ -40,6 +41,8 @@ public:
     Queue& serial(const QString& label, QoS qos = QoS::defaultQoS) override;
     Queue* currentQueue() const override;
     const Clock& clock() const override;
+    // Run each time the ready work has run out, before the drive returns or moves time.
+    Subscription addBeforeWaitingObserver(int order, Fn observer) override;
     void shutdown() override;
     TaskFrames* taskFrames() override { return &frames_; }
     void reportViolation(const QString& what) override;
@@ -117,6 +120,7 @@ private:
 
     // Driver thread only: the queues whose work is running, innermost last.
     std::vector<VirtualQueue*> running_;
+    BeforeWaitingObservers beforeWaiting_;
 
     mutable std::mutex violationsMutex_;
     QStringList violations_;

@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
 #include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
 #include "VaroMint_Pro/dock/window/LiquidCrestDockBackground.h"
+#include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
 #include "VaroMint_Pro/dock/window/TaskbarBackground.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
@@ -578,10 +579,21 @@ void DockContainerView::updateOpaqueOutline() {
     WindowMouseTracker* t = tracker();
     if (!t) return;
     QPainterPath outline;
-    if (background_ && !background_->isHidden() && !background_->geometry().isEmpty())
-        outline = geometry::continuousRoundedRect(
-            QRectF(QPointF(mapTo(t, background_->geometry().topLeft())), QSizeF(background_->size())),
-            dockSettings_.dockBackgroundRadius);
+    if (background_ && !background_->isHidden() && !background_->geometry().isEmpty()) {
+        // A background the magnification stretches is drawn as far as its stretched ends: as the
+        // published growth says (the outline follows it before the layer is moved), or as far as
+        // the layer is drawn now.
+        QRectF drawn(QPointF(0, 0), QSizeF(background_->size()));
+        if (const auto* stretched = qobject_cast<const ElasticStretchLayerHost*>(background_)) {
+            const DockMagnificationState& state = magnification_.state();
+            drawn = ElasticStretchLayerHost::stretchTransform(dockEdge(), state.leadingExpansion(),
+                                                              state.trailingExpansion(), drawn.size(), true)
+                        .mapRect(drawn)
+                        .united(stretched->drawnRect());
+        }
+        outline = geometry::continuousRoundedRect(drawn.translated(QPointF(background_->mapTo(t, QPoint(0, 0)))),
+                                                  dockSettings_.dockBackgroundRadius);
+    }
     if (dockView_) {
         for (const MagnificationContainer* tile : dockView_->findChildren<MagnificationContainer*>()) {
             const MagnificationLayerHost* host = tile->layerHost();
@@ -860,6 +872,10 @@ QWidget* DockContainerView::makeBackground() {
 void DockContainerView::rebuildBackground() {
     delete background_;
     background_ = makeBackground();
+    // A stretched background springs back to rest after the published growth has: the window's
+    // outline follows its drawing.
+    if (auto* stretched = qobject_cast<ElasticStretchLayerHost*>(background_))
+        connect(stretched, &MagnificationLayerHostView::drawnRectChanged, this, &DockContainerView::updateOpaqueOutline);
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
     background_->lower();
     relayout();

@@ -2,14 +2,42 @@
 
 #include "Platform/exec/Queue.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
 
 namespace platform::testing {
 namespace {
+
+// The GUI thread's event loop runs them when it is about to block, after the main queue's work.
+TEST(RealExecutorTest, BeforeWaitingObserversRunWhenTheEventLoopWouldBlock) {
+    RealHarness harness;
+    std::vector<int> ran;
+    Subscription second = harness.exec().addBeforeWaitingObserver(2, [&] { ran.push_back(2); });
+    Subscription first = harness.exec().addBeforeWaitingObserver(1, [&] { ran.push_back(1); });
+    harness.exec().main().post([&] { ran.push_back(0); });
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+    // After the posted work the loop waits again: first the lower order, then the other.
+    const auto work = std::find(ran.begin(), ran.end(), 0);
+    ASSERT_NE(work, ran.end());
+    ASSERT_GE(ran.end() - work, 3);
+    EXPECT_EQ(*(work + 1), 1);
+    EXPECT_EQ(*(work + 2), 2);
+    first.cancel();
+    second.cancel();
+    const std::size_t before = ran.size();
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(ran.size(), before);
+}
 
 TEST(RealExecutorTest, SerialQueuesNeverOverlapTheirWork) {
     RealHarness harness;

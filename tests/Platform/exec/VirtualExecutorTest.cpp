@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -22,6 +23,35 @@ protected:
         return [this, name] { ran.push_back(name); };
     }
 };
+
+// Before the main queue would wait: after the ready work, lowest order first, again after what
+// they post has run, each time time moves, and no more once cancelled.
+TEST_F(VirtualExecutorTest, BeforeWaitingObserversRunOnceTheReadyWorkIsDone) {
+    Subscription late = exec.addBeforeWaitingObserver(20, record("late"));
+    bool posted = false;
+    Subscription early = exec.addBeforeWaitingObserver(10, [this, &posted] {
+        ran.push_back("early");
+        if (!std::exchange(posted, true)) exec.main().post(record("posted"));
+    });
+    exec.main().post(record("work"));
+    exec.runUntilIdle();
+    EXPECT_EQ(ran, (std::vector<QString>{"work", "early", "late", "posted", "early", "late"}));
+
+    ran.clear();
+    exec.main().postAfter(10ms, record("due"));
+    exec.advance(10ms);
+    ASSERT_GE(ran.size(), 5u);
+    // Before the wait for the due work, and again after it.
+    EXPECT_EQ((std::vector<QString>(ran.begin(), ran.begin() + 5)),
+              (std::vector<QString>{"early", "late", "due", "early", "late"}));
+
+    ran.clear();
+    early.cancel();
+    late.cancel();
+    exec.main().post(record("work"));
+    exec.runUntilIdle();
+    EXPECT_EQ(ran, (std::vector<QString>{"work"}));
+}
 
 TEST_F(VirtualExecutorTest, ReadyWorkRunsByEnqueueNumberAcrossQueues) {
     Queue& a = exec.serial("A");

@@ -498,6 +498,10 @@ TEST_F(DockContainerTest, DrawsTheStretchedBackgroundWholeAroundTheDock) {
     const QImage rest = render(QStringLiteral("rest"));
     EXPECT_TRUE(bare(rest.pixel(leading, y)));
     EXPECT_TRUE(bare(rest.pixel(trailing, y)));
+    // The window's outline (its shape without a compositing manager) follows the stretch.
+    const QPainterPath& outline = host->tracker->opaqueOutline();
+    EXPECT_FALSE(outline.contains(QPointF(leading, y)));
+    EXPECT_FALSE(outline.contains(QPointF(trailing, y)));
 
     MagnificationCoordinator& m = host->container->magnificationCoordinator();
     m.state().setExpansions(40, 20);
@@ -507,6 +511,20 @@ TEST_F(DockContainerTest, DrawsTheStretchedBackgroundWholeAroundTheDock) {
     EXPECT_FALSE(bare(stretched.pixel(trailing, y)));
     EXPECT_TRUE(bare(stretched.pixel(leading - 10, y)));
     EXPECT_TRUE(bare(stretched.pixel(trailing + 10, y)));
+    EXPECT_TRUE(host->tracker->opaqueOutline().contains(QPointF(leading, y)));
+    EXPECT_TRUE(host->tracker->opaqueOutline().contains(QPointF(trailing, y)));
+    EXPECT_FALSE(host->tracker->opaqueOutline().contains(QPointF(leading - 10, y)));
+
+    // Back to rest on its spring: the outline keeps the ends while they are drawn, and lets them
+    // go with them.
+    m.state().setExpansions(0, 0);
+    m.applyStretch(true);
+    EXPECT_TRUE(host->tracker->opaqueOutline().contains(QPointF(leading, y)));
+    sim.exec().advance(1s);
+    sim.processQtEvents();
+    EXPECT_TRUE(bare(render(QStringLiteral("rest-again")).pixel(leading, y)));
+    EXPECT_FALSE(host->tracker->opaqueOutline().contains(QPointF(leading, y)));
+    EXPECT_FALSE(host->tracker->opaqueOutline().contains(QPointF(trailing, y)));
 }
 
 // The liquid crest is laid over the dock with its overhang: past both ends by its lateral pad

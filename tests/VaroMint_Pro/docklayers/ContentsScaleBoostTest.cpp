@@ -1,3 +1,4 @@
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/window/services/magnification/ContentsScaleBoost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
@@ -125,6 +126,35 @@ TEST_F(SharpnessFixture, LeavingTheWindowEndsRenderSync) {
     host.setParent(nullptr);
     EXPECT_FALSE(host.isRenderSyncActive());
     EXPECT_EQ(content->releases, 1);
+}
+
+// Continuous render sync boosts the content again each time the main queue is about to wait
+// (what it made meanwhile included); only while it is on, and only when asked for.
+TEST_F(SharpnessFixture, ContinuousRenderSyncBoostsNewContentBeforeEachWait) {
+    host.setContentsScaleBoost(1.8);
+    proxy.values.scale = 1.5;
+    proxy.apply(false);
+    ASSERT_TRUE(host.isRenderSyncActive());
+    EXPECT_FALSE(host.hasRenderSyncObserver());  // not asked for
+    proxy.values.scale = 1;
+    proxy.apply(false);
+
+    host.continuousRenderSync = true;
+    proxy.values.scale = 1.5;
+    proxy.apply(false);
+    ASSERT_TRUE(host.hasRenderSyncObserver());
+    const std::size_t boosted = content->boosts.size();
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(content->boosts.size(), boosted + 1);
+    EXPECT_EQ(content->boosts.back(), 3.6);
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(content->boosts.size(), boosted + 2);
+
+    proxy.values.scale = 1;
+    proxy.apply(false);
+    EXPECT_FALSE(host.hasRenderSyncObserver());
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(content->boosts.size(), boosted + 2);
 }
 
 }  // namespace

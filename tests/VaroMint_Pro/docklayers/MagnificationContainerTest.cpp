@@ -3,14 +3,20 @@
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationTransformView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace varomint;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -111,6 +117,56 @@ TEST_F(ContainerFixture, TheNearestTileIsRaisedAndTellsItsSinkOnce) {
     container->hide();
     EXPECT_EQ(told, 2);
     EXPECT_FALSE(nearest);
+}
+
+// A separator-like bar in one colour.
+class Bar : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(200, 40, 40)); }
+};
+
+// Flexible content is drawn with its slot's values: scaled from its bottom centre and nudged
+// along the dock, past its own frame; an ease to rest springs back on the clock.
+TEST_F(ContainerFixture, FlexibleContentIsDrawnMagnifiedAndSpringsBackToRest) {
+    MagnificationContainer::Config c = config("sep");
+    c.flexibleContent = true;
+    row.resize(200, 120);
+    row.setAutoFillBackground(true);
+    row.setPalette(QPalette(Qt::white));
+    auto* container = new MagnificationContainer(c, new Bar, &row);
+    container->setGeometry(96, 80, 8, 40);  // bottom at the row's bottom
+    row.show();
+    ASSERT_TRUE(container->transformView());
+    EXPECT_FALSE(container->layerHost());
+    const auto red = [&](QPoint p) { return row.grab().toImage().pixelColor(p) == QColor(200, 40, 40); };
+    EXPECT_TRUE(red({100, 100}));
+    EXPECT_FALSE(red({100, 60}));   // above the bar at rest
+    EXPECT_FALSE(red({111, 100}));  // beside it
+
+    const IconSlot* slot = coordinator.registry().activeSlot("sep");
+    ASSERT_TRUE(slot);
+    slot->onUpdate(2, 10, 0, false);
+    EXPECT_EQ(container->transformView()->drawnRect(), QRectF(6, -40, 16, 80));
+    EXPECT_TRUE(red({110, 60}));
+    EXPECT_TRUE(red({111, 100}));
+    EXPECT_FALSE(red({100, 100}));  // its old place, left of the nudged bar
+
+    slot->onEaseToRest();
+    EXPECT_TRUE(container->transformView()->isEasing());
+    EXPECT_GT(container->transformView()->drawnRect().height(), 60);
+    sim.exec().advance(1s);
+    EXPECT_FALSE(container->transformView()->isEasing());
+    EXPECT_EQ(container->transformView()->drawnRect(), QRectF(0, 0, 8, 40));
+    EXPECT_TRUE(red({100, 100}));
+    EXPECT_FALSE(red({100, 60}));
+
+    // Without animations the return is immediate.
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    slot->onUpdate(2, 0, 0, false);
+    slot->onEaseToRest();
+    EXPECT_FALSE(container->transformView()->isEasing());
+    EXPECT_EQ(container->transformView()->drawnRect(), QRectF(0, 0, 8, 40));
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 1.0);
 }
 
 }  // namespace

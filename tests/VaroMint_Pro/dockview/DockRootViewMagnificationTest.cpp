@@ -3,9 +3,16 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
+#include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
+#include "VaroMint_Pro/dock/view/row/DockRowIds.h"
+#include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationTransformView.h"
 
 #include "Platform/sim/SimInput.h"
 
@@ -35,10 +42,13 @@ protected:
              app(QStringLiteral("com.apple.TextEdit"), QStringLiteral("TextEdit"))});
     }
 
-    // The magnified tiles of the row, in order along it.
+    // The magnified tiles of the row drawn through their layers (not the separators), in order
+    // along it.
     QList<MagnificationContainer*> tiles(const DockRootView& view) const {
         QList<MagnificationContainer*> list = view.row()->findChildren<MagnificationContainer*>();
-        list.removeIf([](const MagnificationContainer* c) { return !c->isVisible() || !c->config().magnifies; });
+        list.removeIf([](const MagnificationContainer* c) {
+            return !c->isVisible() || !c->config().magnifies || !c->layerHost();
+        });
         std::sort(list.begin(), list.end(), [this](auto* a, auto* b) {
             return horizontal(a) ? centre(a).x() < centre(b).x() : centre(a).y() < centre(b).y();
         });
@@ -49,6 +59,21 @@ protected:
     QRectF drawn(MagnificationContainer* tile) const {
         MagnificationLayerHost* host = tile->layerHost();
         return host->drawnRect().translated(QPointF(host->mapTo(window.get(), QPoint())));
+    }
+    // Where a piece of the row is drawn now, in the window: through its layer when it has one.
+    QRectF drawnPiece(QWidget* piece) const {
+        if (auto* container = qobject_cast<MagnificationContainer*>(piece); container && container->layerHost())
+            return drawn(container);
+        QRectF r(QPointF(0, 0), QSizeF(piece->size()));
+        if (auto* host = qobject_cast<MagnificationLayerHostView*>(piece)) r = host->drawnRect();
+        return r.translated(QPointF(piece->mapTo(window.get(), QPoint())));
+    }
+    // No widget around `piece` cuts its drawing.
+    void expectDrawnWhole(QWidget* piece) const {
+        const QRectF r = drawnPiece(piece).adjusted(1, 1, -1, -1);
+        for (QWidget* w = piece->parentWidget(); w && w != window.get(); w = w->parentWidget())
+            EXPECT_TRUE(QRectF(QPointF(w->mapTo(window.get(), QPoint())), QSizeF(w->size())).contains(r))
+                << piece->metaObject()->className() << " in " << w->metaObject()->className();
     }
     static bool horizontal(const MagnificationContainer* tile) { return isHorizontal(tile->config().dockPosition); }
 
@@ -139,10 +164,14 @@ TEST_F(DockRootViewMagnificationTest, TilesComingAndGoingRegisterAndRetireTheirS
     EXPECT_FALSE(shown.contains(safari));
     for (const QString& id : shown) EXPECT_TRUE(active(id)) << id.toStdString();
     // Nothing else holds a slot of the content region.
+    QStringList wrapped;
+    for (const MagnificationContainer* c : view.row()->findChildren<MagnificationContainer*>())
+        if (c->isVisible()) wrapped.append(c->config().id);
     for (const IconSlot& slot : m.registry().iconSlots()) {
         if (slot.region != SlotRegion::content) continue;
-        EXPECT_TRUE(shown.contains(slot.id)) << slot.id.toStdString();
+        EXPECT_TRUE(wrapped.contains(slot.id)) << slot.id.toStdString();
     }
+    EXPECT_FALSE(wrapped.contains(safari));
 
     // It comes back: a slot again, under its tile's centre.
     pinFive();
@@ -208,6 +237,171 @@ TEST_F(DockRootViewMagnificationTest, ShownApplicationTilesLeaveTheirGlowTintWit
     window->hide();
     sim.processQtEvents();
     EXPECT_TRUE(m.iconGlowTints.isEmpty());
+}
+
+// The profile button stays clear of the first tile as the row grows: nudged outward at the
+// row's leading end, drawn whole; with the controls magnifying, it magnifies in its own slot as
+// the first tile's neighbour.
+TEST_F(DockRootViewMagnificationTest, TheProfileButtonMakesWayForTheMagnifiedRowOrMagnifiesWithIt) {
+    defaults().set(K::magnificationScale(), 3.0);
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    QWidget* button = view.row()->tile(dockrow::kProfileButton);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(qobject_cast<ElasticNudgeLayerHost*>(button));
+    EXPECT_TRUE(qobject_cast<DockProfileButton*>(MagnificationContainer::contentOf(button)));
+    const QList<MagnificationContainer*> row = tiles(view);
+    ASSERT_GE(row.size(), 5);
+    const QRectF rest = drawnPiece(button);
+    EXPECT_FALSE(rest.intersects(drawn(row[0])));
+
+    pointAt(centre(row[0]));
+    const QRectF nudged = drawnPiece(button);
+    EXPECT_LT(nudged.left(), rest.left() - 20);
+    EXPECT_FALSE(nudged.intersects(drawn(row[0]).adjusted(1, 1, -1, -1)))
+        << nudged.right() << " over " << drawn(row[0]).left();
+    expectDrawnWhole(button);
+    picture(QStringLiteral("profile-nudged"));
+    leave();
+    EXPECT_NEAR(drawnPiece(button).left(), rest.left(), 0.5);
+
+    // Magnifying controls: the button holds a slot of the leading accessories and grows.
+    defaults().set(K::magnifyDockControls(), true);
+    DockRootView& again = show();
+    advance(1s);
+    auto* magnified = qobject_cast<MagnificationContainer*>(again.row()->tile(dockrow::kProfileButton));
+    ASSERT_TRUE(magnified);
+    const IconSlot* slot = container->magnificationCoordinator().registry().activeSlot(dockrow::kProfileButton);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->region, SlotRegion::leadingAccessory);
+    // The button itself is a dead zone for the pointer; it grows as the first tile's neighbour.
+    const QList<MagnificationContainer*> withButton = tiles(again);
+    ASSERT_EQ(withButton.first(), magnified);
+    pointAt(centre(withButton[1]));
+    EXPECT_GT(drawnScale(magnified), 1.2);
+    expectDrawnWhole(magnified);
+    EXPECT_FALSE(drawn(magnified).intersects(drawn(withButton[1]).adjusted(1, 1, -1, -1)));
+    picture(QStringLiteral("profile-magnified"));
+}
+
+// The settings pill with its gear is pushed outward with the profile button as the row grows, or
+// holds the settings slot among the leading accessories when the controls magnify.
+TEST_F(DockRootViewMagnificationTest, TheSettingsGearMakesWayOrMagnifiesLikeTheProfileButton) {
+    defaults().set(K::magnificationScale(), 3.0);
+    defaults().set(K::showSettingsIconInDock(), true);
+    defaults().set(K::settingsWindowVisible(), true);
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    auto* pill = view.row()->findChild<SettingsPillContainer*>();
+    ASSERT_TRUE(pill);
+    auto* gear = pill->findChild<DockSettingsButton*>();
+    ASSERT_TRUE(gear);
+    auto* nudged = qobject_cast<ElasticNudgeLayerHost*>(pill->parentWidget());
+    ASSERT_TRUE(nudged);
+    const QRectF rest = drawnPiece(nudged);
+    const QList<MagnificationContainer*> row = tiles(view);
+    pointAt(centre(row[0]));
+    EXPECT_LT(drawnPiece(nudged).left(), rest.left() - 20);
+    expectDrawnWhole(nudged);
+    picture(QStringLiteral("settings-nudged"));
+    leave();  // a pointer resting where a new dock appears is only recorded
+
+    defaults().set(K::magnifyDockControls(), true);
+    DockRootView& again = show();
+    advance(1s);
+    QWidget* pillHost = again.row()->findChild<SettingsPillContainer*>()->parentWidget();
+    auto* magnified = qobject_cast<MagnificationContainer*>(pillHost ? pillHost->parentWidget() : nullptr);
+    ASSERT_TRUE(magnified);
+    EXPECT_EQ(magnified->config().id, dockrow::kSettingsButton);
+    const IconSlot* slot = container->magnificationCoordinator().registry().activeSlot(dockrow::kSettingsButton);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->region, SlotRegion::leadingAccessory);
+    // It grows as a neighbour of the first tile after the two controls, and is drawn whole.
+    const QList<MagnificationContainer*> withControls = tiles(again);
+    ASSERT_GE(withControls.size(), 3);
+    EXPECT_EQ(withControls[0], magnified);
+    pointAt(centre(withControls[2]));
+    EXPECT_GT(drawnScale(withControls[2]), 2.5);
+    EXPECT_GT(drawnScale(magnified), 1.05);
+    EXPECT_LT(drawnScale(magnified), drawnScale(withControls[1]));
+    expectDrawnWhole(magnified);
+    EXPECT_FALSE(drawn(magnified).intersects(drawn(withControls[1]).adjusted(1, 1, -1, -1)));
+    picture(QStringLiteral("settings-magnified"));
+}
+
+// A tile whose state changes fades from its old look to the new one.
+TEST_F(DockRootViewMagnificationTest, ATileFadesBetweenItsLooksWhenItsStateChanges) {
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    const auto notes = [&]() -> MagnificationContainer* {
+        for (MagnificationContainer* tile : tiles(view))
+            if (tile->config().id.contains(QStringLiteral("Notes"))) return tile;
+        return nullptr;
+    };
+    ASSERT_TRUE(notes());
+    const QVariant before = notes()->config().contentCrossfadeKey;
+    ASSERT_TRUE(before.isValid());
+    EXPECT_FALSE(notes()->layerHost()->isCrossfading());
+    launchNotes();
+    bool faded = false;
+    for (int i = 0; i < 150 && !faded; ++i) {
+        advance(20ms);
+        sim.processQtEvents();
+        faded = notes() && notes()->layerHost()->isCrossfading();
+    }
+    EXPECT_TRUE(faded);
+    ASSERT_TRUE(notes());
+    EXPECT_NE(notes()->config().contentCrossfadeKey, before);
+}
+
+// A widget stack holds one slot as wide as the icon slots it covers, and keeps its changing
+// pages sharp while magnified.
+TEST_F(DockRootViewMagnificationTest, AWidgetStackHoldsASlotAsWideAsItIs) {
+    WidgetStackConfig wide = WidgetStackConfig::defaultStack(QStringLiteral("default-weather"))
+                                 .value_or(WidgetStackConfig{QStringLiteral("default-weather")});
+    wide.id = QStringLiteral("wide-weather");
+    wide.slotSize = WidgetStackSlotSize::double_;
+    DockProfileManager::shared().addWidgetStack(wide);
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")), DockItem::WidgetStackReference{wide.id},
+         app(QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"))});
+    DockRootView& view = show();
+    advance(1s);
+    MagnificationContainer* stack = nullptr;
+    for (MagnificationContainer* c : view.row()->findChildren<MagnificationContainer*>())
+        if (c->config().id.contains(wide.id)) stack = c;
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->config().slotSpan, 2);
+    EXPECT_TRUE(stack->config().continuousRenderSync);
+    const IconSlot* slot = container->magnificationCoordinator().registry().activeSlot(stack->config().id);
+    ASSERT_TRUE(slot);
+    const double e = stack->config().iconSize;
+    EXPECT_DOUBLE_EQ(slot->halfWidth, (2 * e + 4 - e) / 2);
+}
+
+// Separators are drawn with their slot's values: pushed along the row with their neighbours.
+TEST_F(DockRootViewMagnificationTest, SeparatorsMoveWithTheMagnifiedRow) {
+    pinFive();
+    DockRootView& view = show();
+    advance(1s);
+    MagnificationContainer* separator = nullptr;
+    for (MagnificationContainer* c : view.row()->findChildren<MagnificationContainer*>())
+        if (c->isVisible() && DockSeparator::of(c)) separator = c;
+    ASSERT_TRUE(separator);
+    ASSERT_TRUE(separator->config().flexibleContent);
+    ASSERT_TRUE(container->magnificationCoordinator().registry().activeSlot(separator->config().id));
+    const QList<MagnificationContainer*> row = tiles(view);
+    const QRectF rest = separator->transformView()->drawnRect();
+    pointAt(centre(row[2]));
+    // The tiles before it push it toward the trailing end, as far as the last of them moved.
+    const double moved = separator->transformView()->drawnRect().center().x() - rest.center().x();
+    EXPECT_GT(moved, 5);
+    const IconSlot* slot = container->magnificationCoordinator().registry().activeSlot(separator->config().id);
+    EXPECT_NEAR(moved, slot->lastNudge, 0.2);
+    leave();
+    EXPECT_EQ(separator->transformView()->drawnRect(), rest);
 }
 
 // At each edge and at the default and the largest scale, the tile under the pointer is drawn

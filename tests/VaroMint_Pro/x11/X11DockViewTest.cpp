@@ -281,7 +281,19 @@ std::optional<int> drawnTop(Server& server, const QRect& area, QRgb ground) {
     return std::nullopt;
 }
 
-// The pointer moved onto the dock magnifies the icon under it, drawn taller than the dock; the
+// Where the dock is drawn from along the screen at the height of `row`: the leftmost column of
+// `row` with a pixel other than the empty screen's.
+std::optional<int> drawnLeft(Server& server, const QRect& row, QRgb ground) {
+    const QImage shot = server.pixels(row);
+    if (shot.isNull()) return std::nullopt;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if ((shot.pixel(x, y) & 0xffffff) != (ground & 0xffffff)) return row.x() + x;
+    return std::nullopt;
+}
+
+// The pointer moved onto the dock magnifies the icon under it, drawn taller than the dock, and
+// the dock's background stretches with the grown row (the window's outline takes it in); the
 // pointer gone, every icon is drawn at rest again.
 TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
     RunningProgram run;
@@ -300,6 +312,11 @@ TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
                      outline.bottom() - std::max(0, outline.top() - 160));
     const std::optional<int> rest = drawnTop(server, band, ground);
     ASSERT_TRUE(rest);
+    // A line just above the dock's bottom, from near the screen's left: below the magnified
+    // icons, so only the background is drawn there.
+    const QRect bottomStrip(20, outline.bottom() - 3, outline.center().x() - 20, 1);
+    const std::optional<int> restLeft = drawnLeft(server, bottomStrip, ground);
+    ASSERT_TRUE(restLeft);
     screenshot(x, QStringLiteral("magnification-rest"));
 
     // Across the dock from its leading end to its middle, as a hand moves it.
@@ -308,10 +325,13 @@ TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
         x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(y)});
     EXPECT_TRUE(waitFor([&] { return drawnTop(server, band, ground).value_or(*rest) < *rest - 12; }, 15s))
         << "the icon under the pointer is drawn above the dock at rest (" << *rest << ")";
+    EXPECT_TRUE(waitFor([&] { return drawnLeft(server, bottomStrip, ground).value_or(*restLeft) < *restLeft - 4; }, 5s))
+        << "the background reaches out past its end at rest (" << *restLeft << ")";
     screenshot(x, QStringLiteral("magnification-over"));
 
     x.xdotool({QStringLiteral("mousemove"), QString::number(outline.center().x()), QStringLiteral("5")});
     EXPECT_TRUE(waitFor([&] { return drawnTop(server, band, ground) == rest; }, 15s)) << "every icon comes back to rest";
+    EXPECT_TRUE(waitFor([&] { return drawnLeft(server, bottomStrip, ground) == restLeft; }, 5s));
     EXPECT_TRUE(program->isRunning());
 }
 

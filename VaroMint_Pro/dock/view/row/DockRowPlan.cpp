@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/settings/EnumTraits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace varomint {
@@ -168,6 +169,7 @@ DockRowPlan DockRowPlan::assemble(const DockSettings& s, const DockRowContent& c
     }
     plan.controlsMagnify = s.enableMagnification && s.magnifyDockControls;
     plan.controlsNudged = s.enableMagnification && !s.magnifyDockControls;
+    plan.controlsScaleBoost = s.enableMagnification ? std::max(1.0, s.magnificationScale) : 1.0;
     plan.profileEditDropActive = s.externalDropBehavior == DockExternalDropBehavior::injectIntoDock;
     plan.dragToAppActive = s.externalDropBehavior == DockExternalDropBehavior::dragToApp ||
                            s.externalDropBehavior == DockExternalDropBehavior::dragToAppExpose;

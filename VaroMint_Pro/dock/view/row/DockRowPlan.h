@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowSlot.h"
 #include "VaroMint_Pro/dock/view/row/OverflowFeatherMask.h"
 #include "VaroMint_Pro/dock/window/services/scroll/ScrollableDockIconsRow.h"
+#include "VaroMint_Pro/dock/window/services/magnification/DockControlMagnification.h"
 
 #include <QStringList>
 
@@ -40,6 +41,12 @@ struct DockRowPlan {
     // The controls magnify with the row; nudged controls are only pushed aside by it.
     bool controlsMagnify = false;
     bool controlsNudged = false;
+    // How sharply magnifying controls render ahead of being magnified.
+    double controlsScaleBoost = 1;
+    DockControlMagnification::Mode controlMagnification() const {
+        using Mode = DockControlMagnification::Mode;
+        return controlsMagnify ? Mode::magnifies : controlsNudged ? Mode::nudged : Mode::still;
+    }
 
     // Only one layer over the pinned area takes external drops: the profile-edit drop layer
     // (injecting into the dock) or the drag-to-application receiver; neither for the file tray.

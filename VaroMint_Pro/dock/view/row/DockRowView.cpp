@@ -28,8 +28,9 @@ namespace varomint {
 
 namespace {
 
-DockSeparator::Fields separatorFields(const DockRowSlot& slot, const DockRowPlan& plan) {
-    return {slot.id, plan.edge, plan.iconSize, nullptr, slot.region, slot.magnifies};
+DockSeparator::Fields separatorFields(const DockRowSlot& slot, const DockRowPlan& plan,
+                                     MagnificationCoordinator* coordinator) {
+    return {slot.id, plan.edge, plan.iconSize, coordinator, slot.region, slot.magnifies};
 }
 
 // The scrolling row inside the center row's padding: what the mask is measured against.
@@ -136,7 +137,7 @@ QWidget* DockRowView::tile(const QString& slotId) const {
 QWidget* DockRowView::makeTile(const DockRowSlot& slot, QWidget* parent) {
     switch (slot.kind) {
     case DockRowSlot::Kind::separator:
-        return new DockSeparator(separatorFields(slot, plan_), parent);
+        return DockSeparator::create(separatorFields(slot, plan_, controls_.magnificationCoordinator), parent);
     case DockRowSlot::Kind::spacer:
         return new DockSpacer(slot.id, plan_.edge, plan_.iconSize, parent);
     default:
@@ -154,8 +155,8 @@ void DockRowView::reconcile() {
             QWidget* parent = slot.zone == DockRowZone::center ? centerRow_ : this;
             auto it = tiles_.find(slot.id);
             if (it != tiles_.end() && it->widget && it->kind == slot.kind && it->widget->parentWidget() == parent) {
-                if (auto* separator = qobject_cast<DockSeparator*>(it->widget.data())) {
-                    separator->setFields(separatorFields(slot, plan_));
+                if (DockSeparator::of(it->widget)) {
+                    DockSeparator::setFieldsOf(it->widget, separatorFields(slot, plan_, controls_.magnificationCoordinator));
                     continue;
                 }
                 if (slot.kind == DockRowSlot::Kind::spacer && static_cast<DockSpacer*>(it->widget.data())->iconSize() == plan_.iconSize &&
@@ -179,19 +180,34 @@ void DockRowView::reconcile() {
     }
 
     // The pill is made again only when what it is built from changes; its hover state stays.
-    const QString pillKey = plan_.settingsPillLength ? QStringLiteral("%1/%2/%3/%4/%5")
+    const QString pillKey = plan_.settingsPillLength ? QStringLiteral("%1/%2/%3/%4/%5/%6")
                                                             .arg(*plan_.settingsPillLength)
                                                             .arg(plan_.iconSize)
                                                             .arg(int(plan_.edge))
                                                             .arg(plan_.chin)
                                                             .arg(plan_.cardRadius)
+                                                            .arg(int(plan_.controlMagnification()))
                                                       : QString();
     if (pill_ && pillKey == pillKey_) return;
-    delete pill_.data();
+    delete pillShown_.data();
     pillKey_ = pillKey;
     if (!plan_.settingsPillLength) return;
-    DockSettingsButton::Fields button{plan_.iconSize, plan_.edge, plan_.cardRadius, nullptr,
-                                      SlotRegion::leadingAccessory, 1, pillHover_, dockrow::kSettingsButton};
+    const DockControlMagnification::Mode controls = plan_.controlMagnification();
+    MagnificationCoordinator* coordinator = controls_.magnificationCoordinator;
+    DockSettingsButton::Fields button{plan_.iconSize,
+                                      plan_.edge,
+                                      plan_.cardRadius,
+                                      controls == DockControlMagnification::Mode::magnifies ? coordinator : nullptr,
+                                      SlotRegion::leadingAccessory,
+                                      plan_.controlsScaleBoost,
+                                      pillHover_,
+                                      dockrow::kSettingsButton};
+    const MagnificationContainer::Config gear{.id = button.iconId,
+                                              .iconSize = button.iconSize,
+                                              .dockPosition = button.dockPosition,
+                                              .coordinator = coordinator,
+                                              .region = button.magnificationRegion,
+                                              .contentsScaleBoost = button.contentsScaleBoost};
     SettingsPillContainer::Fields pill{plan_.edge,
                                        *plan_.settingsPillLength,
                                        controls_.expansionController,
@@ -199,8 +215,9 @@ void DockRowView::reconcile() {
                                        controls_.showsPillBackground,
                                        plan_.chin,
                                        controls_.openSettingsWindow};
-    pill_ = new SettingsPillContainer(pill, new DockSettingsButton(button), this);
-    pill_->show();
+    pill_ = new SettingsPillContainer(pill, new DockSettingsButton(button));
+    pillShown_ = DockControlMagnification::wrap(pill_, controls, gear, this);
+    pillShown_->show();
 }
 
 QMarginsF DockRowView::overflowMargins() const {
@@ -209,8 +226,19 @@ QMarginsF DockRowView::overflowMargins() const {
     if (!mask) return {};
     const QRectF reach = mask->translated(row.topLeft());
     const QRectF own(QPointF(0, 0), geometry_.size);
-    return {std::max(0.0, own.left() - reach.left()), std::max(0.0, own.top() - reach.top()),
-            std::max(0.0, reach.right() - own.right()), std::max(0.0, reach.bottom() - own.bottom())};
+    QMarginsF margins(std::max(0.0, own.left() - reach.left()), std::max(0.0, own.top() - reach.top()),
+                      std::max(0.0, reach.right() - own.right()), std::max(0.0, reach.bottom() - own.bottom()));
+    // The side zones and the pill grow or are pushed outward by the row's growth at their end.
+    const double lead = !plan_.leading.isEmpty() || plan_.settingsPillLength ? std::max(0.0, plan_.mask.lateralLeading) : 0;
+    const double trail = !plan_.trailing.isEmpty() ? std::max(0.0, plan_.mask.lateralTrailing) : 0;
+    if (isHorizontal(plan_.edge)) {
+        margins.setLeft(std::max(margins.left(), lead));
+        margins.setRight(std::max(margins.right(), trail));
+    } else {
+        margins.setTop(std::max(margins.top(), lead));
+        margins.setBottom(std::max(margins.bottom(), trail));
+    }
+    return margins;
 }
 
 void DockRowView::relayout() {
@@ -264,7 +292,8 @@ void DockRowView::relayout() {
     place(plan_.trailing, geometry_.trailing, origin);
     // The side zones draw over the center row.
     centerRow_->lower();
-    if (pill_ && geometry_.settingsPill) pill_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
+    if (pillShown_ && geometry_.settingsPill)
+        pillShown_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
 
     updateGeometry();
     if (scrollEdgeStore_) scrollEdgeStore_->update(geometry_.scrollEdges);

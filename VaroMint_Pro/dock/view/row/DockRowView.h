@@ -126,6 +126,9 @@ private:
     DockIconHoverState* pillHover_;  // child
     FeatheredRowEffect* feather_;  // centerRow_'s effect
     QPointer<QWidget> pill_;
+    // The pill as the row places it: in the wrapper through which it takes part in magnification
+    // (a child cannot be drawn outside its parent, so the pill moves or grows as a whole).
+    QPointer<QWidget> pillShown_;
     QString pillKey_;  // what the pill was built from
     QHash<QString, Tile> tiles_;
     QList<QPointer<QWidget>> watchedAncestors_;  // their moves move the row in its window

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 
@@ -13,6 +14,41 @@ namespace varomint {
 DockSeparator::DockSeparator(Fields fields, QWidget* parent) : QWidget(parent), fields_(std::move(fields)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setObjectName(fields_.id);
+}
+
+namespace {
+
+MagnificationContainer::Config magnification(const DockSeparator::Fields& f) {
+    return {.id = f.id,
+            .iconSize = f.iconSize,
+            .dockPosition = f.position,
+            .coordinator = f.magnificationCoordinator,
+            .flexibleContent = true,
+            .region = f.magnificationRegion,
+            .magnifies = f.magnifies};
+}
+
+}  // namespace
+
+QWidget* DockSeparator::create(Fields fields, QWidget* parent) {
+    const MagnificationContainer::Config config = magnification(fields);
+    QWidget* shown = MagnificationContainer::dockMagnification(new DockSeparator(std::move(fields)), config, parent);
+    // Neighbouring icons, magnified or not, draw over it.
+    shown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shown;
+}
+
+DockSeparator* DockSeparator::of(QWidget* shown) {
+    return qobject_cast<DockSeparator*>(MagnificationContainer::contentOf(shown));
+}
+
+void DockSeparator::setFieldsOf(QWidget* shown, Fields fields) {
+    if (auto* container = qobject_cast<MagnificationContainer*>(shown)) {
+        MagnificationContainer::Config config = magnification(fields);
+        config.magnificationSpace = container->config().magnificationSpace;
+        container->setConfig(config);
+    }
+    if (DockSeparator* separator = of(shown)) separator->setFields(std::move(fields));
 }
 
 void DockSeparator::setFields(Fields fields) {

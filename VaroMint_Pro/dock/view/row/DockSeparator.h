@@ -9,7 +9,6 @@
 
 namespace varomint {
 
-
 // The thin bar between sections of the row. It sits below its neighbours, so a magnified icon
 // beside it draws over it; it takes no pointer input. [main]
 class DockSeparator : public QWidget {
@@ -26,6 +25,14 @@ public:
     };
 
     explicit DockSeparator(Fields fields, QWidget* parent = nullptr);
+
+    // The separator as the row shows it: with a coordinator, in a flexible magnification
+    // container that draws it with its slot's values; as it is without one.
+    static QWidget* create(Fields fields, QWidget* parent);
+    // The separator `shown` draws, or none when it draws something else.
+    static DockSeparator* of(QWidget* shown);
+    // New fields for the separator `shown` draws (its container's slot included).
+    static void setFieldsOf(QWidget* shown, Fields fields);
 
     const Fields& fields() const { return fields_; }
     void setFields(Fields fields);

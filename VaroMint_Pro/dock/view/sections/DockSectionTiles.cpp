@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/view/sections/TileAttentionFeed.h"
+#include "VaroMint_Pro/dock/window/services/magnification/DockControlMagnification.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
@@ -37,6 +38,9 @@ QString builtFor(const DockRowPlan& plan) { return QStringLiteral("%1/%2").arg(p
 
 // The Handoff tile is drawn for its activity too: another activity makes a new tile.
 QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const std::optional<HandoffActivity>& handoff) {
+    // The profile button is wrapped for how the controls take part in magnification.
+    if (slot.kind == DockRowSlot::Kind::profileButton)
+        return builtFor(plan) + QStringLiteral("/controls%1").arg(int(plan.controlMagnification()));
     if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
     return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4")
                                 .arg(handoff->id, handoff->appName, handoff->sourceDeviceName.value_or(QString()),
@@ -79,23 +83,39 @@ DockIcon* dockIconOf(QWidget* tile) {
     return qobject_cast<DockIcon*>(content);
 }
 
-// How a dock tile is magnified: one slot at the tile's scale, drawn through its layer.
-MagnificationContainer::Config magnification(const DockIconInputs& in, const DockRowSlot& slot) {
+// What the tile shows, for the cross-fade between its looks: its state and its card's.
+QVariant crossfadeKey(const DockIcon& icon) {
+    return QVariantList{int(icon.inputs().state), int(icon.derived().cardState)};
+}
+
+// How a dock tile is magnified: one slot at the tile's scale, drawn through its layer, fading
+// between its looks as its state and card change; a widget stack covers as many slots as it is
+// wide and renders its changing pages sharp while magnified.
+MagnificationContainer::Config magnification(const DockIcon& icon, const DockRowSlot& slot) {
+    const DockIconInputs& in = icon.inputs();
     const double boost = in.enableMagnification ? in.magnificationScale : 1.0;
-    return {.id = in.id,
-            .iconSize = in.iconSize,
-            .dockPosition = in.dockPosition,
-            .coordinator = in.magnificationCoordinator,
-            .region = slot.region,
-            .magnifies = in.enableMagnification && slot.magnifies,
-            .contentsScaleBoost = std::max(1.0, boost),
-            .nearestSink = {}};
+    MagnificationContainer::Config config{.id = in.id,
+                                          .iconSize = in.iconSize,
+                                          .dockPosition = in.dockPosition,
+                                          .coordinator = in.magnificationCoordinator,
+                                          .region = slot.region,
+                                          .magnifies = in.enableMagnification && slot.magnifies,
+                                          .contentsScaleBoost = std::max(1.0, boost),
+                                          .contentCrossfadeKey = crossfadeKey(icon),
+                                          .nearestSink = {}};
+    const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
+    if (slot.kind == DockRowSlot::Kind::widgetStack && stack) {
+        config.slotSpan = slotCount(stack->slotSize);
+        config.continuousRenderSync = true;
+        if (!slot.magnifies) config.contentsScaleBoost = 1;
+    }
+    return config;
 }
 
 // The tile as the row shows it: in its magnification container when the dock has a coordinator,
 // which then also bounces and wiggles it.
 QWidget* magnified(QWidget* tile, DockIcon& icon, const DockRowSlot& slot, QWidget* parent) {
-    QWidget* shown = MagnificationContainer::dockMagnification(tile, magnification(icon.inputs(), slot), parent);
+    QWidget* shown = MagnificationContainer::dockMagnification(tile, magnification(icon, slot), parent);
     if (auto* container = qobject_cast<MagnificationContainer*>(shown))
         new TileAttentionFeed(*container, icon, platform::Platform::current());
     return shown;
@@ -245,7 +265,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
         auto* button = new DockProfileButton(
             fields, DockProfileSelection(*services_.profiles, *services_.defaults, services_.display, haptic),
             services_.drawer ? services_.drawer() : std::nullopt, services_.profileDisplay, parent);
-        button->setProperty(kBuiltFor, builtFor(plan));
+        button->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_.handoff));
         button->setScrollRouter(evaluation_.scrollRouter);
         button->setFrameRegistry(services_.frameRegistry);
         if (services_.environment.suppression) button->setHoverSuppression(*services_.environment.suppression);
@@ -255,7 +275,13 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
         if (nav)
             QObject::connect(nav, &DockNavController::profileCycleGenerationChanged, button,
                              [button, nav] { if (nav) button->setCycleGeneration(nav->profileCycleGeneration()); });
-        return button;
+        const MagnificationContainer::Config control{.id = slot.id,
+                                                     .iconSize = plan.iconSize,
+                                                     .dockPosition = plan.edge,
+                                                     .coordinator = evaluation_.magnificationCoordinator,
+                                                     .region = SlotRegion::leadingAccessory,
+                                                     .contentsScaleBoost = plan.controlsScaleBoost};
+        return DockControlMagnification::wrap(button, plan.controlMagnification(), control, parent);
     }
     const auto* state = slot.model ? std::get_if<DockAppState>(&slot.model->value()) : nullptr;
     if (state && services_.facade && services_.main) {
@@ -330,7 +356,7 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         if (!fields || AppStateIconView::iconId(*fields) != app->iconId()) return false;
         app->setFields(std::move(*fields));
         dim(tile, slot.opacity);
-        if (container) container->setConfig(magnification(app->dockIcon().inputs(), slot));
+        if (container) container->setConfig(magnification(app->dockIcon(), slot));
         return true;
     }
     // Stand-ins and the profile button are drawn for one size and edge.
@@ -351,7 +377,7 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         groupIcon->setFields(std::move(fields));
     }
     if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);
-    if (container && icon) container->setConfig(magnification(icon->inputs(), slot));
+    if (container && icon) container->setConfig(magnification(*icon, slot));
     return true;
 }
 

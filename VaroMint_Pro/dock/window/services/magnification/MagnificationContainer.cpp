@@ -1,7 +1,9 @@
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationTransformView.h"
 #include "VaroMint_Pro/settings/AnimationSpeed.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
@@ -47,8 +49,9 @@ MagnificationContainer::MagnificationContainer(const Config& config, QWidget* co
     : QWidget(parent), config_(config), content_(content),
       registration_(config.coordinator, tileOf(config), [this] { return callbacks(); }) {
     if (config_.flexibleContent) {
-        // Laid out as it is; the slot takes its extent from the frame.
+        // Laid out as it is (the slot takes its extent from the frame) and drawn magnified.
         content_->setParent(this);
+        transformView_ = new MagnificationTransformView(transforms_, config_.dockPosition, this);
     } else {
         host_ = new MagnificationLayerHost(proxy_, hostSettings(config_), content_, this);
         // Drawn on the container, so that only the row clips the magnified tile.
@@ -61,6 +64,7 @@ MagnificationContainer::MagnificationContainer(const Config& config, QWidget* co
 }
 
 QWidget* MagnificationContainer::contentOf(QWidget* tile) {
+    if (auto* nudged = qobject_cast<ElasticNudgeLayerHost*>(tile)) return nudged->content() ? nudged->content() : tile;
     auto* container = qobject_cast<MagnificationContainer*>(tile);
     return container && container->content_ ? container->content_ : tile;
 }
@@ -90,6 +94,7 @@ void MagnificationContainer::setConfig(const Config& config) {
     registration_.setSlotSpan(config_.slotSpan, frame);
     registration_.setMagnifies(config_.magnifies, frame);
     if (host_) host_->update(hostSettings(config_), content_);
+    if (transformView_) transformView_->setDockPosition(config_.dockPosition);
     updateGeometry();
 }
 

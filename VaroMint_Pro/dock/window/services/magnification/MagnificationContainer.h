@@ -19,6 +19,7 @@ namespace varomint {
 
 class MagnificationCoordinator;
 class MagnificationLayerHost;
+class MagnificationTransformView;
 
 // What every magnifying dock tile wraps its content in: the content is drawn through a layer
 // host that the dock's magnification moves without laying anything out again, the tile's place
@@ -50,7 +51,8 @@ public:
     // An ancestor that holds a QWidget* under this property names the space its tiles are
     // measured in; the space need not enclose them.
     static constexpr const char* kSpaceProperty = "magnificationSpace";
-    // What `tile` draws: the content of a container, the tile itself otherwise.
+    // What `tile` draws: the content of a container (or of a control's nudge host), the tile
+    // itself otherwise.
     static QWidget* contentOf(QWidget* tile);
 
     // The tile's content as the dock draws it: in a container with a coordinator, unchanged
@@ -72,6 +74,8 @@ public:
     // The values flexible content follows.
     MagnificationTransforms& transforms() { return transforms_; }
     MagnificationLayerHost* layerHost() const { return host_; }
+    // How flexible content is drawn magnified; none for a tile drawn through its layer host.
+    MagnificationTransformView* transformView() const { return transformView_; }
     const TileSlotRegistration& registration() const { return registration_; }
     // The container's frame in the magnification space.
     QRectF slotFrame() const;
@@ -99,6 +103,7 @@ private:
     MagnificationTransforms transforms_;
     QWidget* content_ = nullptr;
     MagnificationLayerHost* host_ = nullptr;
+    MagnificationTransformView* transformView_ = nullptr;
     TileSlotRegistration registration_;
     std::optional<double> lastCentre_;
     QList<QPointer<QWidget>> watched_;

@@ -5,6 +5,9 @@
 #include "VaroMint_Pro/settings/AnimationSpeed.h"
 #include "VaroMint_Pro/ui/TimingCurve.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+
 #include <QEvent>
 #include <QGraphicsEffect>
 #include <QPainter>
@@ -200,14 +203,32 @@ void MagnificationLayerHostView::setRenderSyncActive(bool active) {
     if (active == renderSyncActive_) return;
     if (active && !ContentsScaleBoost::isBoosted(contentsScaleBoost_)) return;
     renderSyncActive_ = active;
-    if (!content_) return;
-    if (active) {
+    if (!active) {
+        if (content_) ContentsScaleBoost::applyRenderDensity(content_, false, 0);
+        renderSyncObserver_.cancel();
+        return;
+    }
+    if (content_) {
         ContentsScaleBoost::applyToViews(content_, targetRenderScale());
         ContentsScaleBoost::applyRenderDensity(content_, true, targetRenderScale());
         invalidateContentPicture();
-    } else {
-        ContentsScaleBoost::applyRenderDensity(content_, false, 0);
     }
+    if (continuousRenderSync && !renderSyncObserver_.isActive()) {
+        QPointer<MagnificationLayerHostView> self(this);
+        renderSyncObserver_ = platform::Platform::current().executor().addBeforeWaitingObserver(
+            kRenderSyncOrder, [self] {
+                if (self) self->syncRender();
+            });
+    }
+}
+
+void MagnificationLayerHostView::syncRender() {
+    if (!content_ || !ContentsScaleBoost::isBoosted(contentsScaleBoost_)) return;
+    const double scale = targetRenderScale();
+    ContentsScaleBoost::applyToViews(content_, scale);
+    // Drawn at another density than the boost asks for now (a new window, say): render again.
+    if (!picture_.isNull() && ContentsScaleBoost::needsRescale(picture_.devicePixelRatio(), scale))
+        invalidateContentPicture();
 }
 
 void MagnificationLayerHostView::invalidateContentPicture() {
@@ -305,6 +326,7 @@ bool MagnificationLayerHostView::event(QEvent* event) {
 }
 
 void MagnificationLayerHostView::presentationChanged() {
+    emit drawnRectChanged();
     transformOnlyRepaint_ = true;
     if (!surface_) return;
     if (auto* effect = dynamic_cast<LayerEffect*>(surface_->graphicsEffect())) effect->follow();

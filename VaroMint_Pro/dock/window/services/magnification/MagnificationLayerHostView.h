@@ -5,6 +5,8 @@
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityHost.h"
 
+#include "Platform/core/Subscription.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QVariant>
@@ -70,8 +72,13 @@ public:
 
     // Sharpness: the content is rendered at max(boost, 1) x the window's pixel ratio.
     void setContentsScaleBoost(double boost);
-    // On while the tile is drawn enlarged (only with a boost above 1.001).
+    // On while the tile is drawn enlarged (only with a boost above 1.001). With
+    // `continuousRenderSync` the boost is applied again each time the main queue is about to
+    // wait, to what the content made since.
     void setRenderSyncActive(bool active);
+    // Order of that pass among the main queue's before-wait work.
+    static constexpr int kRenderSyncOrder = 1950000;
+    bool hasRenderSyncObserver() const { return renderSyncObserver_.isActive(); }
     // Pixels per point of the picture the host draws now.
     double renderedScale() const { return picture_.isNull() ? 0 : picture_.devicePixelRatio(); }
     // The content changed its drawing: render it again on the next paint.
@@ -94,6 +101,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // The layer's drawn transform moved (a frame of magnification or of a spring).
+    void drawnRectChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -106,6 +117,7 @@ private:
     void applyStoredTransform(bool animated);
     void presentationChanged();
     void requestRepaint();
+    void syncRender();
     bool parentIsFlipped() const { return true; }  // Qt's widget coordinates grow downward
 
     MagnificationLayer layer_;
@@ -116,6 +128,7 @@ private:
     mutable bool cachedIdealSizeIsStale_ = true;
     double contentsScaleBoost_ = 1;
     bool renderSyncActive_ = false;
+    platform::Subscription renderSyncObserver_;
     QVariant lastCrossfadeKey_;
     MagnificationAppliedTransform appliedTransform_;
     bool appliedAnimated_ = false;
