@@ -396,7 +396,8 @@ void DockRootView::rebuildRow() {
          .scrollRouter = inputs_.scrollRouter,
          .activeProfileId = now.profileId,
          .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); },
-         .handoff = store_->lists().handoff});
+         .handoff = store_->lists().handoff,
+         .updateAvailable = inputs_.updateAvailable});
     if (rowMagnification_)
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
                                        .dockStyle = inputs_.settings.dockStyle,

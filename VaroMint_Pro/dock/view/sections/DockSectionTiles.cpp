@@ -26,8 +26,12 @@ const char* const kBuiltFor = "dockRowBuiltFor";  // the icon size and edge a st
 
 QString builtFor(const DockRowPlan& plan) { return QStringLiteral("%1/%2").arg(plan.iconSize).arg(int(plan.edge)); }
 
-// The Handoff tile is drawn for its activity too: another activity makes a new tile.
-QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const std::optional<HandoffActivity>& handoff) {
+// The Handoff tile is drawn for its activity too: another activity makes a new tile; the profile
+// button for whether an update waits.
+QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const DockSectionTiles::Evaluation& evaluation) {
+    if (slot.kind == DockRowSlot::Kind::profileButton)
+        return builtFor(plan) + (evaluation.updateAvailable ? QStringLiteral("/update") : QString());
+    const std::optional<HandoffActivity>& handoff = evaluation.handoff;
     if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
     return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4")
                                 .arg(handoff->id, handoff->appName, handoff->sourceDeviceName.value_or(QString()),
@@ -160,12 +164,12 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
                                          .compactProfileButton = s.compactProfileButton,
                                          .profileButtonMode = s.profileButtonMode,
                                          .showProfileButtonIndicator = s.showProfileButtonIndicator,
-                                         .updateAvailable = services_.updateAvailable};
+                                         .updateAvailable = evaluation_.updateAvailable};
         const std::function<void()> haptic = services_.environment.gestureHaptic;
         auto* button = new DockProfileButton(
             fields, DockProfileSelection(*services_.profiles, *services_.defaults, services_.display, haptic),
             services_.profilePanel, parent);
-        button->setProperty(kBuiltFor, builtFor(plan));
+        button->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_));
         button->setScrollRouter(evaluation_.scrollRouter);
         return button;
     }
@@ -196,7 +200,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
                                          .showsTooltip = s.enableTooltips};
         QWidget* tile = DockHandoffIcon::create(*evaluation_.handoff, dock, *services_.facade, *services_.main,
                                                 services_.environment, parent);
-        tile->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_.handoff));
+        tile->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_));
         decorate(tile, slot.id, slot, plan);
         return tile;
     }
@@ -240,7 +244,7 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         return true;
     }
     // Stand-ins and the profile button are drawn for one size and edge.
-    if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_.handoff)) return false;
+    if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_)) return false;
     if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);
     if (container && icon) container->setConfig(magnification(icon->inputs(), slot));
     return true;

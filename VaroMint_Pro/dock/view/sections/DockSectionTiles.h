@@ -42,7 +42,6 @@ public:
         Defaults* defaults = nullptr;
         DisplayKey display;
         DockProfileButton::Panel profilePanel;
-        bool updateAvailable = false;
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {
@@ -55,6 +54,8 @@ public:
         QString activeProfileId;
         std::function<qsizetype(const QString& id)> keyboardIndex;  // 0 for an id it lacks
         std::optional<HandoffActivity> handoff;
+        // An update waits to be installed: the profile button shows its dot.
+        bool updateAvailable = false;
     };
 
     explicit DockSectionTiles(Services services);

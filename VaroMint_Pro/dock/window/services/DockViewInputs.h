@@ -49,6 +49,8 @@ struct DockViewInputs {
     DockFrameRegistry* frameRegistry = nullptr;  // the dock window's
     PanelCoordinator* panelCoordinator = nullptr;
     double availableRowLength = 0;
+    // An update waits to be installed.
+    bool updateAvailable = false;
     // The icon row's rectangle in window coordinates.
     std::function<void(const QRectF&)> onIconsFrameChange;
     std::function<void(double)> onEffectiveIconSizeChange;
