@@ -17,7 +17,7 @@ class DockTileLookEffect : public QGraphicsEffect {
     Q_OBJECT
 
 public:
-    enum class Layer { press, raise, keyboardFocus, dim, quitPulse };
+    enum class Layer { press, raise, keyboardFocus, dim, quitPulse, rowTransition };
 
     // The tile's effect, installed on first use.
     static DockTileLookEffect& of(QWidget& tile);
@@ -40,7 +40,7 @@ protected:
 private:
     using QGraphicsEffect::QGraphicsEffect;
 
-    std::array<DockTileLook, 5> layers_{};
+    std::array<DockTileLook, 6> layers_{};
     DockTileLook look_;
 };
 

@@ -68,7 +68,7 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
             return DockIconListResolver(*sources_).resolve(config.pinnedItems, inputs, inputs_.settings.enableHandoff);
         },
         *slotRegistry_, platform_.executor().main(), [] { return currentAnimationSpeed(); });
-    connect(store_.get(), &DockIconListStore::listsChanged, this, [this] {
+    connect(store_.get(), &DockIconListStore::listsChanged, this, [this](bool animated) {
         if (lastNavigableCount_) {
             if (const int count = int(rules().navigableIconCount()); count != *lastNavigableCount_) {
                 lastNavigableCount_ = count;
@@ -77,7 +77,10 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
             }
         }
         updateEditor();
-        rebuildRow();
+        // An animated store moves the row on the lists' own spring.
+        rebuildRow(animated ? scaledSpring(SpringCurve(DockIconListStore::kSpringResponseSeconds, 1.0),
+                                           currentAnimationSpeed())
+                            : std::nullopt);
     });
     connect(&profiles, &DockProfileManager::customIconVersionChanged, this,
             [this] { refresh(DockIconRefreshOptions::animatedRefresh()); });
@@ -378,7 +381,7 @@ void DockRootView::disappear() {
     if (nav_) nav_->unregisterScreen(registeredScreen_, navGeneration_);
 }
 
-void DockRootView::rebuildRow() {
+void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
     if (!row_) return;
     const DockViewRules now = rules();
     const double padding = DockViewRules::kDockPadding;
@@ -402,7 +405,8 @@ void DockRootView::rebuildRow() {
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
                                        .dockStyle = inputs_.settings.dockStyle,
                                        .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
-    row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room);
+    row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room,
+                  animation);
     placeRow();
 }
 

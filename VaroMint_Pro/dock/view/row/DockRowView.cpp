@@ -12,6 +12,8 @@
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 
+#include "Platform/core/Platform.h"
+
 #include <QDragEnterEvent>
 #include <QSet>
 #include <QWheelEvent>
@@ -56,7 +58,12 @@ DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget
                .navController = controls_.navController,
                .onScrollEdgesChange = [this](const DockScrollEdges& edges) { emit scrollEdgesChanged(edges); }}),
       centerRow_(new QWidget(this)), space_(new QWidget(this)),
-      dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)) {
+      dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)),
+      change_(platform::Platform::current(),
+              {.relayout = [this] { relayout(); },
+               .fade = [this](const QString& id, double opacity) {
+                   if (QWidget* shown = tile(id)) factory_.setEnteringOpacity(shown, opacity);
+               }}) {
     setAcceptDrops(true);
     centerRow_->setObjectName(dockrow::kPinnedDropAreaFrame);
     dropAreaProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -69,7 +76,12 @@ DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget
 
 DockRowView::~DockRowView() = default;
 
-void DockRowView::setPlan(DockRowPlan plan, std::optional<double> availableLength) {
+void DockRowView::setPlan(DockRowPlan plan, std::optional<double> availableLength,
+                          std::optional<SpringCurve> animation) {
+    if (!animation && plan.widgetLayoutKeys != plan_.widgetLayoutKeys)
+        animation = scaledSpring(SpringCurve(kWidgetLayoutSpringResponse, 1.0), currentAnimationSpeed());
+    if (animation) change_.begin(*animation, shownFrames());
+    else change_.finish();
     plan_ = std::move(plan);
     availableLength_ = availableLength;
     reconcile();
@@ -110,6 +122,15 @@ QWidget* DockRowView::tile(const QString& slotId) const {
     return it == tiles_.cend() ? nullptr : it->widget.data();
 }
 
+QHash<QString, QRectF> DockRowView::shownFrames() const {
+    QHash<QString, QRectF> frames;
+    for (auto it = tiles_.cbegin(); it != tiles_.cend(); ++it)
+        if (const QWidget* widget = it->widget; widget && widget->parentWidget())
+            frames.insert(it.key(), QRectF(widget->geometry().translated(
+                                        widget->parentWidget() == this ? QPoint() : widget->parentWidget()->pos())));
+    return frames;
+}
+
 QWidget* DockRowView::makeTile(const DockRowSlot& slot, QWidget* parent) {
     switch (slot.kind) {
     case DockRowSlot::Kind::separator:
@@ -140,10 +161,13 @@ void DockRowView::reconcile() {
                     continue;
                 if (slot.kind != DockRowSlot::Kind::spacer && factory_.updateTile(it->widget, slot, plan_)) continue;
             }
-            if (it != tiles_.end()) delete it->widget.data();
+            const bool entering = it == tiles_.end();
+            if (!entering) delete it->widget.data();
             QWidget* widget = makeTile(slot, parent);
             if (widget) widget->show();
             tiles_.insert(slot.id, {slot.kind, widget});
+            if (entering && widget && slot.kind == DockRowSlot::Kind::runningApp && change_.isRunning())
+                change_.entered(slot.id);
         }
     }
     for (auto it = tiles_.begin(); it != tiles_.end();) {
@@ -151,6 +175,8 @@ void DockRowView::reconcile() {
             ++it;
             continue;
         }
+        if (it->widget && it->kind == DockRowSlot::Kind::runningApp && change_.isRunning())
+            change_.left(*it->widget, plan_.edge);
         delete it->widget.data();
         it = tiles_.erase(it);
     }
@@ -232,7 +258,10 @@ void DockRowView::relayout() {
             QWidget* widget = tile(slotList[i].id);
             if (!widget || placed.contains(slotList[i].id)) continue;
             placed.insert(slotList[i].id);
-            widget->setGeometry(tileFrame(frames[i].translated(shift), widget, plan_.edge));
+            // A change on its way shows the tile between where it stood and its new place.
+            const QPointF parentAt = widget->parentWidget() == this ? QPointF() : QPointF(widget->parentWidget()->pos());
+            const QRectF target = QRectF(tileFrame(frames[i].translated(shift), widget, plan_.edge)).translated(parentAt);
+            widget->setGeometry(change_.frameAt(slotList[i].id, target).translated(-parentAt).toRect());
             if (slotList[i].kind == DockRowSlot::Kind::separator) widget->lower();
         }
     };

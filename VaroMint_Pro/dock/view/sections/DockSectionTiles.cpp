@@ -250,4 +250,8 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
     return true;
 }
 
+void DockSectionTiles::setEnteringOpacity(QWidget* tile, double opacity) {
+    DockTileLookEffect::of(*lookTarget(tile)).setLayer(DockTileLookEffect::Layer::rowTransition, {.opacity = opacity});
+}
+
 }  // namespace varomint

@@ -65,6 +65,7 @@ public:
 
     QWidget* createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) override;
     bool updateTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) override;
+    void setEnteringOpacity(QWidget* tile, double opacity) override;
 
 private:
     std::optional<AppStateIconFields> appFields(const DockAppState& state, const DockRowSlot& slot,
