@@ -7,7 +7,13 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 
 #include <QApplication>
 #include <QDir>
@@ -103,6 +109,69 @@ TEST_F(DockSectionTilesTest, ApplicationsGetApplicationTilesTheOtherKindsStandIn
         row->move(20, 20);
         QDir().mkpath(folderName);
         host.grab().save(folderName + "/row-desk-tiles.png");
+    }
+}
+
+// With magnification on and the controls left out of it, the profile button and the settings
+// button are pushed aside by the magnified row instead: each sits in a nudge host that moves by
+// the row's growth at its leading end. Otherwise they stand as they are.
+TEST_F(DockSectionTilesTest, ControlsLeftOutOfMagnificationAreNudgedByTheRow) {
+    MagnificationCoordinator coordinator;
+    DockSectionTiles::Services services;
+    services.facade = &facade();
+    services.main = &sim.exec().main();
+    services.environment.suppression = &suppression;
+    services.profiles = &DockProfileManager::shared();
+    services.defaults = &Defaults::standard();
+    DockSectionTiles withButton(std::move(services));
+    const struct {
+        bool magnify;
+        bool magnifyControls;
+        bool nudged;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    for (const auto& c : cases) {
+        DockSettings s = settings;
+        s.enableMagnification = c.magnify;
+        s.magnifyDockControls = c.magnifyControls;
+        s.showProfileButton = true;
+        s.showSettingsIcon = true;
+        withButton.setEvaluation({.settings = s, .magnificationCoordinator = &coordinator});
+        QWidget host;
+        auto* row = new DockRowView(withButton, {.magnificationCoordinator = &coordinator}, &host);
+        DockRowContent shown = content();
+        shown.hasLeadingContent = true;  // the profile button
+        row->setPlan(DockRowPlan::assemble(s, shown));
+        QWidget* button = row->tile(QStringLiteral("profileButton"));
+        ASSERT_TRUE(button);
+        auto* buttonHost = qobject_cast<ElasticNudgeLayerHost*>(button);
+        auto* gearHost = row->settingsPill()->findChild<ElasticNudgeLayerHost*>();
+        EXPECT_EQ(bool(buttonHost), c.nudged) << c.magnify << c.magnifyControls;
+        EXPECT_EQ(bool(gearHost), c.nudged) << c.magnify << c.magnifyControls;
+        EXPECT_TRUE(row->settingsPill()->findChild<DockSettingsButton*>());
+        if (!c.nudged) {
+            EXPECT_TRUE(qobject_cast<DockProfileButton*>(button));
+            continue;
+        }
+        EXPECT_TRUE(qobject_cast<DockProfileButton*>(buttonHost->content()));
+        const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+        const auto render = [&](const QString& name) {
+            if (folder.isEmpty()) return;
+            row->resize(row->sizeHint());
+            host.resize(row->size() + QSize(40, 40));
+            row->move(20, 20);
+            host.grab().save(folder + name);
+        };
+        render("/row-nudged-controls-rest.png");
+        coordinator.state().setExpansions(5, 0);
+        coordinator.applyStretch();
+        render("/row-nudged-controls-pushed.png");
+        EXPECT_NEAR(buttonHost->drawnRect().left(), -5, 1e-9);
+        EXPECT_NEAR(gearHost->drawnRect().left(), -5, 1e-9);
+        // A rebuild keeps the nudged button.
+        row->setPlan(DockRowPlan::assemble(s, shown));
+        EXPECT_EQ(row->tile(QStringLiteral("profileButton")), button);
+        coordinator.state().setExpansions(0, 0);
+        coordinator.applyStretch();
     }
 }
 

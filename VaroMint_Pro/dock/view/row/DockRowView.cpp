@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 
 #include "Platform/core/Platform.h"
@@ -182,12 +183,14 @@ void DockRowView::reconcile() {
     }
 
     // The pill is made again only when what it is built from changes; its hover state stays.
-    const QString pillKey = plan_.settingsPillLength ? QStringLiteral("%1/%2/%3/%4/%5")
+    const bool nudged = plan_.controlsNudged && controls_.magnificationCoordinator;
+    const QString pillKey = plan_.settingsPillLength ? QStringLiteral("%1/%2/%3/%4/%5/%6")
                                                             .arg(*plan_.settingsPillLength)
                                                             .arg(plan_.iconSize)
                                                             .arg(int(plan_.edge))
                                                             .arg(plan_.chin)
                                                             .arg(plan_.cardRadius)
+                                                            .arg(nudged)
                                                       : QString();
     if (pill_ && pillKey == pillKey_) return;
     delete pill_.data();
@@ -202,7 +205,11 @@ void DockRowView::reconcile() {
                                        controls_.showsPillBackground,
                                        plan_.chin,
                                        controls_.openSettingsWindow};
-    pill_ = new SettingsPillContainer(pill, new DockSettingsButton(button), this);
+    // Nudged controls do not magnify: the magnified row pushes them aside at its leading end.
+    QWidget* gear = new DockSettingsButton(button);
+    if (nudged)
+        gear = new ElasticNudgeLayerHost(controls_.magnificationCoordinator, plan_.edge, NudgeEdge::leading, gear);
+    pill_ = new SettingsPillContainer(pill, gear, this);
     pill_->show();
 }
 

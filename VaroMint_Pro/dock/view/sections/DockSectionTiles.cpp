@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
@@ -26,11 +27,23 @@ const char* const kBuiltFor = "dockRowBuiltFor";  // the icon size and edge a st
 
 QString builtFor(const DockRowPlan& plan) { return QStringLiteral("%1/%2").arg(plan.iconSize).arg(int(plan.edge)); }
 
+// Nudged controls do not magnify: the magnified row pushes them aside at its leading end.
+bool nudgesControls(const DockRowPlan& plan, const DockSectionTiles::Evaluation& evaluation) {
+    return plan.controlsNudged && evaluation.magnificationCoordinator;
+}
+
+// A tile's own widget, inside its magnification container or nudge host.
+QWidget* tileContent(QWidget* shown) {
+    if (auto* nudge = qobject_cast<ElasticNudgeLayerHost*>(shown)) return nudge->content();
+    return MagnificationContainer::contentOf(shown);
+}
+
 // The Handoff tile is drawn for its activity too: another activity makes a new tile; the profile
 // button for whether an update waits.
 QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const DockSectionTiles::Evaluation& evaluation) {
     if (slot.kind == DockRowSlot::Kind::profileButton)
-        return builtFor(plan) + (evaluation.updateAvailable ? QStringLiteral("/update") : QString());
+        return builtFor(plan) + (evaluation.updateAvailable ? QStringLiteral("/update") : QString()) +
+               (nudgesControls(plan, evaluation) ? QStringLiteral("/nudged") : QString());
     const std::optional<HandoffActivity>& handoff = evaluation.handoff;
     if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
     return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4")
@@ -171,6 +184,9 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
             services_.profilePanel, parent);
         button->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_));
         button->setScrollRouter(evaluation_.scrollRouter);
+        if (nudgesControls(plan, evaluation_))
+            return new ElasticNudgeLayerHost(evaluation_.magnificationCoordinator, plan.edge, NudgeEdge::leading, button,
+                                             parent);
         return button;
     }
     const auto* state = slot.model ? std::get_if<DockAppState>(&slot.model->value()) : nullptr;
@@ -230,7 +246,8 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
 
 bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const DockRowPlan& plan) {
     auto* container = qobject_cast<MagnificationContainer*>(shown);
-    QWidget* tile = MagnificationContainer::contentOf(shown);
+    QWidget* tile = tileContent(shown);
+    if (!tile) return false;
     // A tile shown unwrapped gets a container, and one wrapped loses it, only as a new tile.
     const DockIcon* icon = dockIconOf(tile);
     if (icon && bool(container) != bool(evaluation_.magnificationCoordinator)) return false;
