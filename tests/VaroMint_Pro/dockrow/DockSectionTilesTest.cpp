@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
+#include "VaroMint_Pro/dock/view/sections/PinnedTileViews.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
@@ -110,6 +111,71 @@ TEST_F(DockSectionTilesTest, ApplicationsGetApplicationTilesTheOtherKindsStandIn
         QDir().mkpath(folderName);
         host.grab().save(folderName + "/row-desk-tiles.png");
     }
+}
+
+// The folder and group tiles that other parts of the dock build, as a test sees them made.
+class RecordingViews : public PinnedTileViews {
+public:
+    QWidget* makePinnedItemTile(const PinnedItemTileFields& fields, QWidget* parent) override {
+        items.append(fields);
+        return new QWidget(parent);
+    }
+    QWidget* makeAppGroupTile(const AppGroupTileFields& fields, QWidget* parent) override {
+        groups.append(fields);
+        return new QWidget(parent);
+    }
+    bool updatePinnedItemTile(QWidget*, const PinnedItemTileFields& fields) override {
+        items.append(fields);
+        return keepTiles;
+    }
+    bool updateAppGroupTile(QWidget*, const AppGroupTileFields& fields) override {
+        groups.append(fields);
+        return keepTiles;
+    }
+    QList<PinnedItemTileFields> items;
+    QList<AppGroupTileFields> groups;
+    bool keepTiles = true;
+};
+
+// Folders and groups get the tiles of the views that build them, filled in from the row; those
+// views keep their tiles across rebuilds or ask for new ones.
+TEST_F(DockSectionTilesTest, FolderAndGroupTilesComeFromTheirViewsWithTheRowsFields) {
+    RecordingViews views;
+    DockSectionTiles::Services services;
+    services.facade = &facade();
+    services.main = &sim.exec().main();
+    services.environment.suppression = &suppression;
+    services.pinnedTileViews = &views;
+    DockSectionTiles withViews(std::move(services));
+    DockSettings s = settings;
+    s.folderBadgeEnabledPaths = {"/Users/me/Downloads"};
+    const DockItem group = DockItem::AppGroup{"g1", "Tools", {}, {}};
+    withViews.setEvaluation({.settings = s, .activeProfileId = "work", .pendingGroupDropTargetId = group.id()});
+    QWidget host;
+    auto* row = new DockRowView(withViews, {}, &host);
+    DockRowContent c = content();
+    c.pinned.append(DockIconModel::forItem(group, DockTileFields::iconMetrics(s)));
+    row->setPlan(DockRowPlan::assemble(s, c));
+    ASSERT_EQ(views.items.size(), 1);
+    EXPECT_EQ(views.items[0].pinnedIndex, 2);
+    EXPECT_TRUE(views.items[0].showsItemCountBadge);
+    EXPECT_EQ(views.items[0].profileId, "work");
+    ASSERT_EQ(views.groups.size(), 1);
+    EXPECT_EQ(views.groups[0].pinnedIndex, 4);
+    EXPECT_TRUE(views.groups[0].isPendingGroupDrop);
+    QWidget* folderTile = row->tile(row->plan().center[2].id);
+    ASSERT_TRUE(folderTile);
+    EXPECT_FALSE(qobject_cast<DockIcon*>(folderTile));  // no stand-in
+
+    row->setPlan(DockRowPlan::assemble(s, c));
+    EXPECT_EQ(views.items.size(), 2);
+    EXPECT_EQ(row->tile(row->plan().center[2].id), folderTile);
+    views.keepTiles = false;
+    const QPointer<QWidget> old(folderTile);
+    row->setPlan(DockRowPlan::assemble(s, c));
+    EXPECT_EQ(views.items.size(), 4);  // asked to update, then made anew
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(row->tile(row->plan().center[2].id));
 }
 
 // With magnification on and the controls left out of it, the profile button and the settings

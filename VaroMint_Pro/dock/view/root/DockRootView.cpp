@@ -400,7 +400,13 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
          .activeProfileId = now.profileId,
          .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); },
          .handoff = store_->lists().handoff,
-         .updateAvailable = inputs_.updateAvailable});
+         .updateAvailable = inputs_.updateAvailable,
+         .expansionController = inputs_.expansionController,
+         .varoMintService = inputs_.varoMintService,
+         .dockConfig = inputs_.dockConfig,
+         .mediaService = inputs_.mediaService,
+         .currentProfileId = [self = QPointer<const DockRootView>(this)] { return self ? self->profileId() : QString(); },
+         .pendingGroupDropTargetId = editor_->coordinator().pendingGroupDropTargetID()});
     if (rowMagnification_)
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
                                        .dockStyle = inputs_.settings.dockStyle,

@@ -1,5 +1,8 @@
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/sections/PinnedTileViews.h"
+
 #include "VaroMint_Pro/dock/groups/DockHandoffIcon.h"
 #include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
@@ -24,6 +27,7 @@ namespace varomint {
 namespace {
 
 const char* const kBuiltFor = "dockRowBuiltFor";  // the icon size and edge a stand-in was drawn for
+const char* const kPinnedKindView = "dockRowPinnedKindView";  // a folder, file, link or group tile of its own view
 
 QString builtFor(const DockRowPlan& plan) { return QStringLiteral("%1/%2").arg(plan.iconSize).arg(int(plan.edge)); }
 
@@ -113,12 +117,65 @@ qsizetype DockSectionTiles::keyboardIndex(const QString& id) const {
     return evaluation_.keyboardIndex ? evaluation_.keyboardIndex(id) : 0;
 }
 
+DockTileFields::Context DockSectionTiles::context(const DockRowPlan& plan) const {
+    const Evaluation& e = evaluation_;
+    std::function<std::shared_ptr<MediaServiceProtocol>()> media;
+    if (e.mediaService) media = [service = e.mediaService] { return service; };
+    return {.settings = e.settings,
+            .edge = plan.edge,
+            .superExpanded = e.superExpanded,
+            .navController = e.navController,
+            .magnificationCoordinator = e.magnificationCoordinator,
+            .selectionState = e.selectionState,
+            .expansionController = e.expansionController,
+            .varoMintService = e.varoMintService,
+            .dockConfig = e.dockConfig,
+            .mediaServiceProvider = std::move(media),
+            .profiles = services_.profiles,
+            .profileId = e.activeProfileId,
+            .currentProfileId = e.currentProfileId,
+            .pendingGroupDropTargetId = e.pendingGroupDropTargetId};
+}
+
 std::optional<AppStateIconFields> DockSectionTiles::appFields(const DockAppState& state, const DockRowSlot& slot,
                                                               const DockRowPlan& plan) const {
-    const DockTileFields::Context context{evaluation_.settings,        plan.edge,
-                                          evaluation_.superExpanded,   evaluation_.navController,
-                                          evaluation_.magnificationCoordinator, evaluation_.selectionState};
-    return DockTileFields::appTile(state, keyboardIndex(slot.id), slot.pinnedIndex, plan.iconSize, context);
+    return DockTileFields::appTile(state, keyboardIndex(slot.id), slot.pinnedIndex, plan.iconSize, context(plan));
+}
+
+QWidget* DockSectionTiles::pinnedKindTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const {
+    PinnedTileViews* views = services_.pinnedTileViews;
+    if (!views || !slot.model || !slot.pinnedIndex) return nullptr;
+    const auto& v = slot.model->value();
+    const DockTileFields::Context c = context(plan);
+    if (const auto* item = std::get_if<DockIconModel::ItemTile>(&v)) {
+        const auto fields =
+            DockTileFields::pinnedItemTile(*item, keyboardIndex(slot.id), *slot.pinnedIndex, plan.iconSize, slot.region, c);
+        return fields ? views->makePinnedItemTile(*fields, parent) : nullptr;
+    }
+    if (const auto* group = std::get_if<DockIconModel::AppGroupTile>(&v)) {
+        const auto fields =
+            DockTileFields::appGroupTile(*group, keyboardIndex(slot.id), *slot.pinnedIndex, plan.iconSize, slot.region, c);
+        return fields ? views->makeAppGroupTile(*fields, parent) : nullptr;
+    }
+    return nullptr;
+}
+
+bool DockSectionTiles::updatePinnedKindTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) const {
+    PinnedTileViews* views = services_.pinnedTileViews;
+    if (!views || !tile->property(kPinnedKindView).toBool() || !slot.model || !slot.pinnedIndex) return false;
+    const auto& v = slot.model->value();
+    const DockTileFields::Context c = context(plan);
+    if (const auto* item = std::get_if<DockIconModel::ItemTile>(&v)) {
+        const auto fields =
+            DockTileFields::pinnedItemTile(*item, keyboardIndex(slot.id), *slot.pinnedIndex, plan.iconSize, slot.region, c);
+        return fields && views->updatePinnedItemTile(tile, *fields);
+    }
+    if (const auto* group = std::get_if<DockIconModel::AppGroupTile>(&v)) {
+        const auto fields =
+            DockTileFields::appGroupTile(*group, keyboardIndex(slot.id), *slot.pinnedIndex, plan.iconSize, slot.region, c);
+        return fields && views->updateAppGroupTile(tile, *fields);
+    }
+    return false;
 }
 
 void DockSectionTiles::decorate(QWidget* tile, const QString& iconId, const DockRowSlot& slot,
@@ -238,6 +295,12 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
         decorate(tile, slot.id, slot, plan);
         return tile;
     }
+    // Folders, files, links and groups draw and magnify themselves.
+    if (QWidget* tile = pinnedKindTile(slot, plan, parent)) {
+        tile->setProperty(kPinnedKindView, true);
+        decorate(tile, slot.id, slot, plan);
+        return tile;
+    }
     QWidget* tile = standIn(slot, plan, parent);
     decorate(tile, slot.id, slot, plan);
     if (const DockIcon* icon = dockIconOf(tile)) return magnified(tile, *icon, slot, parent);
@@ -258,6 +321,11 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         app->setFields(std::move(*fields));
         dim(tile, slot.opacity);
         if (container) container->setConfig(magnification(app->dockIcon().inputs(), slot));
+        return true;
+    }
+    if (tile->property(kPinnedKindView).toBool()) {
+        if (!updatePinnedKindTile(tile, slot, plan)) return false;
+        dim(tile, slot.opacity);
         return true;
     }
     // Stand-ins and the profile button are drawn for one size and edge.

@@ -23,6 +23,9 @@ namespace varomint {
 class Defaults;
 class DockFrameRegistry;
 class DockProfileManager;
+class MediaServiceProtocol;
+class PinnedTileViews;
+class VaroMintService;
 
 // The tiles of the dock view's sections by kind: application tiles for pinned and running
 // applications, the profile button, and plain dock tiles showing their item's icon for the
@@ -42,6 +45,8 @@ public:
         Defaults* defaults = nullptr;
         DisplayKey display;
         DockProfileButton::Panel profilePanel;
+        // The folder, file, link and group tiles; stand-ins show those kinds without them.
+        PinnedTileViews* pinnedTileViews = nullptr;
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {
@@ -56,6 +61,13 @@ public:
         std::optional<HandoffActivity> handoff;
         // An update waits to be installed: the profile button shows its dot.
         bool updateAvailable = false;
+        // What the folder, file, link and group tiles are built with besides.
+        QPointer<DockExpansionController> expansionController;
+        QPointer<VaroMintService> varoMintService;
+        DockConfiguration dockConfig;
+        std::shared_ptr<MediaServiceProtocol> mediaService;
+        std::function<QString()> currentProfileId;
+        std::optional<QString> pendingGroupDropTargetId;
     };
 
     explicit DockSectionTiles(Services services);
@@ -68,6 +80,11 @@ public:
     void setEnteringOpacity(QWidget* tile, double opacity) override;
 
 private:
+    DockTileFields::Context context(const DockRowPlan& plan) const;
+    // A folder, file, link or group tile from the views that build them; none without them.
+    QWidget* pinnedKindTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
+    // Hands such a tile its new fields; false when it is none or wants rebuilding.
+    bool updatePinnedKindTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) const;
     std::optional<AppStateIconFields> appFields(const DockAppState& state, const DockRowSlot& slot,
                                                 const DockRowPlan& plan) const;
     QWidget* standIn(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
