@@ -1,5 +1,10 @@
 #include "VaroMint_Pro/dockview/DockRootViewFixture.h"
 
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/view/row/RemovedTileGhost.h"
+
+#include <functional>
+
 namespace dockview_test {
 namespace {
 
@@ -35,6 +40,46 @@ TEST_F(DockRootViewTest, AnApplicationLaunchedAppearsInTheRunningSectionAndLeave
     EXPECT_FALSE(runningIds(view).contains(editor));
     EXPECT_FALSE(view.row()->tile(editor));
     EXPECT_EQ(view.sizeHint().width(), lengthBefore);
+}
+
+// On the simulated desktop a quitting application's tile fades out shrinking toward the edge on
+// the lists' spring, while a starting one fades in; at rest nothing of either transition is left.
+TEST_F(DockRootViewTest, RunningTilesFadeInAndOutAsApplicationsStartAndQuit) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))});
+    DockRootView& view = show();
+    advance(2s);
+    picture(QStringLiteral("running-before"));
+    const QString editor = QStringLiteral("com.example.Editor_4343");
+    platform::sim::ApplicationState application;
+    application.pid = 4343;
+    application.bundleIdentifier = QStringLiteral("com.example.Editor");
+    application.name = QStringLiteral("Editor");
+    ASSERT_TRUE(desk().launchApplication(application));
+    const auto stepUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            advance(10ms);
+            sim.processQtEvents();
+        }
+        return done();
+    };
+    ASSERT_TRUE(stepUntil([&] { return view.row()->tile(editor) && view.row()->change().isEntering(editor); }));
+    picture(QStringLiteral("running-entering"));
+    ASSERT_TRUE(stepUntil([&] { return !view.row()->change().isRunning(); }));
+    EXPECT_TRUE(view.row()->tile(editor));
+    picture(QStringLiteral("running-after-launch"));
+    const QPoint stood = view.row()->tile(editor)->mapTo(view.row(), QPoint());
+
+    ASSERT_TRUE(desk().terminateApplication(4343));
+    ASSERT_TRUE(stepUntil([&] { return !view.row()->change().ghosts().isEmpty(); }));
+    EXPECT_FALSE(view.row()->tile(editor));
+    advance(50ms);
+    sim.processQtEvents();
+    picture(QStringLiteral("running-leaving"));
+    // The picture stays where the tile stood in the row while the row around it shrinks.
+    ASSERT_EQ(view.row()->change().ghosts().size(), 1);
+    EXPECT_EQ(view.row()->change().ghosts().front()->mapTo(view.row(), QPoint()), stood);
+    ASSERT_TRUE(stepUntil([&] { return !view.row()->change().isRunning(); }));
+    EXPECT_TRUE(view.row()->findChildren<RemovedTileGhost*>().isEmpty());
 }
 
 TEST_F(DockRootViewTest, TheRunningSectionHiddenForTheProfileLeavesTheRowAndKeyboardNavigation) {

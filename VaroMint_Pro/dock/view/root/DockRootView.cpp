@@ -218,6 +218,10 @@ void DockRootView::createRow() {
     }
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
+    // A change on its way resizes the row, and the dock around it, step by step.
+    connect(row_, &DockRowView::sizeHintChanged, this, [this] {
+        if (row_->change().isRunning()) placeRow();
+    });
 }
 
 AppTileUnits::Services DockRootView::appTileServices() const {
@@ -428,7 +432,7 @@ void DockRootView::placeRow() {
     row_->setGeometry(QRect(QPoint(drawn.left() + int(padding - std::ceil(overflow.left())),
                                    drawn.top() + int(padding - std::ceil(overflow.top()))),
                             row_->sizeHint()));
-    const QSize size = row_->geometry().size.toSize() + QSize(int(2 * padding), int(2 * padding));
+    const QSize size = row_->shownSize().toSize() + QSize(int(2 * padding), int(2 * padding));
     if (size != sizeHint() || drawn != overflow_) {
         rowSize_ = size;
         overflow_ = drawn;
@@ -441,7 +445,7 @@ void DockRootView::placeRow() {
     if (inputs_.onIconsFrameChange && window())
         inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(overflow_.left() + int(padding),
                                                                           overflow_.top() + int(padding)))),
-                                          row_->geometry().size));
+                                          row_->shownSize()));
 }
 
 void DockRootView::followTooltips() {

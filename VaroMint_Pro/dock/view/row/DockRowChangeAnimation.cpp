@@ -18,12 +18,13 @@ DockRowChangeAnimation::~DockRowChangeAnimation() {
     for (const Ghost& ghost : std::as_const(ghosts_)) delete ghost.widget.data();
 }
 
-void DockRowChangeAnimation::begin(SpringCurve spring, QHash<QString, QRectF> from) {
+void DockRowChangeAnimation::begin(SpringCurve spring, QHash<QString, QRectF> from, QSizeF fromSize) {
     const double stood = progress_;
     animation_.stop();
     for (auto it = entering_.begin(); it != entering_.end(); ++it) *it = carried(*it, stood);
     for (Ghost& ghost : ghosts_) ghost.start = carried(ghost.start, stood);
     from_ = std::move(from);
+    fromSize_ = fromSize.isEmpty() ? std::nullopt : std::optional<QSizeF>(fromSize);  // a first row grows at once
     progress_ = 0;
     animation_.start(spring, [this](double p) { step(p); }, [this] { clear(); });
 }
@@ -37,6 +38,7 @@ void DockRowChangeAnimation::finish() {
 
 void DockRowChangeAnimation::clear() {
     from_.clear();
+    fromSize_.reset();
     entering_.clear();
     for (const Ghost& ghost : std::as_const(ghosts_)) delete ghost.widget.data();
     ghosts_.clear();
@@ -50,18 +52,32 @@ QRectF DockRowChangeAnimation::frameAt(const QString& id, const QRectF& target) 
             mix(a.width(), target.width(), progress_), mix(a.height(), target.height(), progress_)};
 }
 
+QSizeF DockRowChangeAnimation::sizeAt(const QSizeF& target) const {
+    if (!fromSize_ || progress_ >= 1) return target;
+    return {mix(fromSize_->width(), target.width(), progress_), mix(fromSize_->height(), target.height(), progress_)};
+}
+
 void DockRowChangeAnimation::entered(const QString& id) {
     entering_.insert(id, 0);
     if (hooks_.fade) hooks_.fade(id, TileTransitionLook::insertion(0).opacity);
 }
 
-void DockRowChangeAnimation::left(const QWidget& tile, DockPosition edge) {
+void DockRowChangeAnimation::left(const QWidget& tile, DockPosition edge, const QRectF& rowFrame) {
     if (!tile.parentWidget()) return;
     auto* ghost = new RemovedTileGhost(tile, edge, tile.parentWidget());
     // Below the tiles that move over its place.
-    ghost->stackUnder(const_cast<QWidget*>(&tile));
+    ghost->lower();
     ghost->show();
-    ghosts_.append({ghost, 0});
+    ghosts_.append({ghost, 0, rowFrame});
+}
+
+void DockRowChangeAnimation::placeGhosts(const QWidget& row) const {
+    for (const Ghost& ghost : ghosts_) {
+        if (!ghost.widget) continue;
+        const QWidget* parent = ghost.widget->parentWidget();
+        const QPointF at = parent == &row || !parent ? QPointF() : QPointF(parent->pos());
+        ghost.widget->setGeometry(ghost.rowFrame.translated(-at).toRect());
+    }
 }
 
 QList<RemovedTileGhost*> DockRowChangeAnimation::ghosts() const {

@@ -81,7 +81,7 @@ void DockRowView::setPlan(DockRowPlan plan, std::optional<double> availableLengt
                           std::optional<SpringCurve> animation) {
     if (!animation && plan.widgetLayoutKeys != plan_.widgetLayoutKeys)
         animation = scaledSpring(SpringCurve(kWidgetLayoutSpringResponse, 1.0), currentAnimationSpeed());
-    if (animation) change_.begin(*animation, shownFrames());
+    if (animation) change_.begin(*animation, shownFrames(), change_.sizeAt(geometry_.size));
     else change_.finish();
     plan_ = std::move(plan);
     availableLength_ = availableLength;
@@ -177,7 +177,7 @@ void DockRowView::reconcile() {
             continue;
         }
         if (it->widget && it->kind == DockRowSlot::Kind::runningApp && change_.isRunning())
-            change_.left(*it->widget, plan_.edge);
+            change_.left(*it->widget, plan_.edge, shownFrames().value(it.key()));
         delete it->widget.data();
         it = tiles_.erase(it);
     }
@@ -253,11 +253,15 @@ void DockRowView::relayout() {
     // feathered ends are left to the scrolling row.)
     const QRectF row = maskedRow(geometry_, plan_).translated(origin);
     const std::optional<QRectF> mask = plan_.mask.liveRect(row.size());
-    const QRect centerFrame =
+    QRect centerFrame =
         (mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)).toAlignedRect();
+    // While a change resizes the row, tiles on their way may stand beyond its new ends.
+    if (const QSizeF shown = shownSize(); shown != geometry_.size)
+        centerFrame = centerFrame.united(QRectF(origin, shown).toAlignedRect());
     centerRow_->setGeometry(centerFrame);
     dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
     dropAreaProbe_->lower();
+    change_.placeGhosts(*this);
 
     QSet<QString> placed;
     const auto place = [&](const QList<DockRowSlot>& slotList, const QList<QRectF>& frames, QPointF shift) {
@@ -280,6 +284,10 @@ void DockRowView::relayout() {
     if (pill_ && geometry_.settingsPill) pill_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
 
     updateGeometry();
+    if (const QSize hint = sizeHint(); hint != reportedSizeHint_) {
+        reportedSizeHint_ = hint;
+        emit sizeHintChanged();
+    }
     if (scrollEdgeStore_) scrollEdgeStore_->update(geometry_.scrollEdges);
     reportGeometry();
 }
@@ -374,8 +382,9 @@ void DockRowView::reportGeometry() {
 
 QSize DockRowView::sizeHint() const {
     const QMarginsF m = overflowMargins();
-    return QSizeF(geometry_.size.width() + std::ceil(m.left()) + std::ceil(m.right()),
-                  geometry_.size.height() + std::ceil(m.top()) + std::ceil(m.bottom()))
+    const QSizeF size = shownSize();
+    return QSizeF(size.width() + std::ceil(m.left()) + std::ceil(m.right()),
+                  size.height() + std::ceil(m.top()) + std::ceil(m.bottom()))
         .toSize();
 }
 

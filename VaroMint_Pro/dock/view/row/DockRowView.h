@@ -72,6 +72,8 @@ public:
 
     const DockRowPlan& plan() const { return plan_; }
     const DockRowGeometry& geometry() const { return geometry_; }
+    // The row's size as it shows now: the geometry's, or on its way there during a change.
+    QSizeF shownSize() const { return change_.sizeAt(geometry_.size); }
     // Room kept around the row for what the mask lets overflow it.
     QMarginsF overflowMargins() const;
     // The tile widget of a slot id; none when the slot shows nothing.
@@ -98,6 +100,8 @@ protected:
 signals:
     void scrollEdgesChanged(const varomint::DockScrollEdges& edges);
     void dropTargetedChanged(bool targeted);
+    // The size the row asks for changed (also on each step of a change that resizes it).
+    void sizeHintChanged();
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -142,6 +146,7 @@ private:
     std::optional<QSet<SlotRegion>> reportedRegions_;
     bool isDropTargeted_ = false;
     DockRowChangeAnimation change_;
+    QSize reportedSizeHint_;
 };
 
 }  // namespace varomint

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
@@ -80,10 +81,18 @@ QWidget* lookTarget(QWidget* tile) {
     return tile;
 }
 
-// Running tiles other than the dragged one dim while a tile is dragged.
-void dim(QWidget* tile, double opacity) {
-    DockTileLookEffect::of(*lookTarget(tile)).setLayer(DockTileLookEffect::Layer::dim, {.opacity = opacity});
+// Sets one layer of a tile's look. A magnifying tile draws a picture of its content: a new look
+// is a new picture.
+void setLook(QWidget* tile, DockTileLookEffect::Layer layer, const DockTileLook& look) {
+    DockTileLookEffect& effect = DockTileLookEffect::of(*lookTarget(tile));
+    if (effect.layer(layer) == look) return;
+    effect.setLayer(layer, look);
+    if (auto* container = qobject_cast<MagnificationContainer*>(tile))
+        if (MagnificationLayerHost* host = container->layerHost()) host->invalidateContentPicture();
 }
+
+// Running tiles other than the dragged one dim while a tile is dragged.
+void dim(QWidget* tile, double opacity) { setLook(tile, DockTileLookEffect::Layer::dim, {.opacity = opacity}); }
 
 DockIcon* dockIconOf(QWidget* tile) {
     QWidget* content = MagnificationContainer::contentOf(tile);
@@ -336,7 +345,7 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
 }
 
 void DockSectionTiles::setEnteringOpacity(QWidget* tile, double opacity) {
-    DockTileLookEffect::of(*lookTarget(tile)).setLayer(DockTileLookEffect::Layer::rowTransition, {.opacity = opacity});
+    setLook(tile, DockTileLookEffect::Layer::rowTransition, {.opacity = opacity});
 }
 
 }  // namespace varomint
