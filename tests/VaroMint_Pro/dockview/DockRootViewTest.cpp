@@ -1,6 +1,9 @@
 #include "VaroMint_Pro/dockview/DockRootViewFixture.h"
 
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/view/row/RemovedTileGhost.h"
 
 #include <functional>
@@ -64,8 +67,14 @@ TEST_F(DockRootViewTest, RunningTilesFadeInAndOutAsApplicationsStartAndQuit) {
     };
     ASSERT_TRUE(stepUntil([&] { return view.row()->tile(editor) && view.row()->change().isEntering(editor); }));
     picture(QStringLiteral("running-entering"));
+    // The new tile is drawn faded in as far as the change has come.
+    auto* entering = qobject_cast<AppStateIconView*>(MagnificationContainer::contentOf(view.row()->tile(editor)));
+    ASSERT_TRUE(entering);
+    const auto shownOpacity = [&] { return DockTileLookEffect::of(entering->dockIcon()).look().opacity; };
+    EXPECT_LT(shownOpacity(), 1);
     ASSERT_TRUE(stepUntil([&] { return !view.row()->change().isRunning(); }));
     EXPECT_TRUE(view.row()->tile(editor));
+    EXPECT_DOUBLE_EQ(shownOpacity(), 1);
     picture(QStringLiteral("running-after-launch"));
     const QPoint stood = view.row()->tile(editor)->mapTo(view.row(), QPoint());
 
