@@ -1,9 +1,13 @@
 #include "VaroMint_Pro/dockview/DockRootViewFixture.h"
 
+#include "VaroMint_Pro/app/DockUpdateViews.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/view/modifiers/UpdateOverlayModifier.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+
+#include <QElapsedTimer>
 #include "VaroMint_Pro/dock/view/row/RemovedTileGhost.h"
 
 #include <functional>
@@ -89,6 +93,36 @@ TEST_F(DockRootViewTest, RunningTilesFadeInAndOutAsApplicationsStartAndQuit) {
     EXPECT_EQ(view.row()->change().ghosts().front()->mapTo(view.row(), QPoint()), stood);
     ASSERT_TRUE(stepUntil([&] { return !view.row()->change().isRunning(); }));
     EXPECT_TRUE(view.row()->findChildren<RemovedTileGhost*>().isEmpty());
+}
+
+// The program's update, halfway through its download, with the fill the program draws.
+class DownloadingUpdate : public DockUpdateStatus {
+public:
+    UpdateOverlayLook::Phase updatePhase() const override { return UpdateOverlayLook::Phase::downloading; }
+    double updateProgress() const override { return 0.8; }
+    bool isUpdateAvailable() const override { return false; }
+    DockProgressFillView* makeProgressFill(DockPosition position, double, QWidget* parent) const override {
+        return new DockProgressFill(position, parent);
+    }
+};
+
+// A dock that updates is dimmed, shut to the pointer and filled as far as the update has come.
+TEST_F(DockRootViewTest, AnUpdatingDockIsDimmedUnderItsProgress) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))});
+    DownloadingUpdate update;
+    DockRootView& view = show(QRectF(0, 0, 1512, 204), DockPosition::bottom, &update);
+    advance(2s);
+    ASSERT_TRUE(container->updateOverlay());
+    EXPECT_TRUE(view.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_NEAR(container->updateOverlay()->shownOpacity(), 0.3, 1e-3);
+    auto* fill = qobject_cast<DockProgressFill*>(container->updateOverlay()->progressFill());
+    ASSERT_TRUE(fill);
+    // The fill moves on its own short animation.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_NEAR(fill->shownProgress(), 0.4, 1e-6);
+    picture(QStringLiteral("updating"));
 }
 
 TEST_F(DockRootViewTest, TheRunningSectionHiddenForTheProfileLeavesTheRowAndKeyboardNavigation) {
