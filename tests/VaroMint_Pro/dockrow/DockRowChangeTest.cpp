@@ -170,7 +170,8 @@ TEST_F(DockRowChangeTest, RunningTilesEnterAndLeaveOnTheSpringOfTheChange) {
     EXPECT_TRUE(row.findChildren<RemovedTileGhost*>().isEmpty());
 }
 
-// A row changed without animation shows the new plan at once: a change on its way ends at rest.
+// A row changed without animation shows the new plan at once: a change on its way ends at rest;
+// the same tiles given again leave it going.
 TEST_F(DockRowChangeTest, AChangeWithoutAnimationEndsOneOnItsWay) {
     DockRowView row(tiles, {});
     DockRowContent c{.edge = DockPosition::left, .iconSize = 48};
@@ -179,6 +180,9 @@ TEST_F(DockRowChangeTest, AChangeWithoutAnimationEndsOneOnItsWay) {
     c.unpinned = {running("r2")};
     row.setPlan(DockRowPlan::assemble(settings(), c), std::nullopt, SpringCurve(0.3, 1));
     ASSERT_EQ(row.change().ghosts().size(), 1);
+    row.setPlan(DockRowPlan::assemble(settings(), c));  // the same tiles: the change goes on
+    EXPECT_TRUE(row.change().isRunning());
+    EXPECT_EQ(row.change().ghosts().size(), 1);
     c.unpinned = {running("r2"), running("r5")};
     row.setPlan(DockRowPlan::assemble(settings(), c));
     EXPECT_FALSE(row.change().isRunning());

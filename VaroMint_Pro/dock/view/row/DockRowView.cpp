@@ -82,7 +82,9 @@ void DockRowView::setPlan(DockRowPlan plan, std::optional<double> availableLengt
     if (!animation && plan.widgetLayoutKeys != plan_.widgetLayoutKeys)
         animation = scaledSpring(SpringCurve(kWidgetLayoutSpringResponse, 1.0), currentAnimationSpeed());
     if (animation) change_.begin(*animation, shownFrames(), change_.sizeAt(geometry_.size));
-    else change_.finish();
+    // The same tiles again (a new evaluation of the view) let a change on its way go on.
+    else if (plan.leading != plan_.leading || plan.center != plan_.center || plan.trailing != plan_.trailing)
+        change_.finish();
     plan_ = std::move(plan);
     availableLength_ = availableLength;
     reconcile();
