@@ -2,10 +2,12 @@
 
 #include "Platform/bundle/Constants.h"
 #include "Platform/codec/Plist.h"
+#include "Platform/x11/DesktopEntries.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace platform {
 
@@ -25,7 +27,11 @@ RealBundles::RealBundles() : RealBundles(programFolder(), kMainBundleInfoResourc
 RealBundles::RealBundles(const QString& mainBundlePath, const QString& mainInfoPlist)
     : main_(mainBundlePath, readInfoDictionary(mainInfoPlist).value_or(ValueMap{})) {}
 
-std::optional<Bundle> RealBundles::bundleAt(const QString& path) const {
+std::optional<Bundle> RealBundles::bundleAt(const QString& path) const { return bundleOnDisk(path); }
+
+std::optional<Bundle> RealBundles::bundleOnDisk(const QString& path) {
+    // An application on a Linux desktop is its desktop entry file.
+    if (path.endsWith(u".desktop") && QFileInfo(path).isFile()) return x11::DesktopEntries::bundleAt(path);
     auto info = readInfoDictionary(QDir(path).filePath(kBundleInfoPlistPath));
     if (!info) return std::nullopt;
     return Bundle(QDir::cleanPath(path), std::move(*info));

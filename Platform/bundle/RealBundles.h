@@ -14,6 +14,9 @@ public:
     Bundle mainBundle() const override { return main_; }
     std::optional<Bundle> bundleAt(const QString& path) const override;
 
+    // The bundle at `path` as the disk holds it: from its Contents/Info.plist, or, for an
+    // application's desktop entry file, its name in the user's locale.
+    static std::optional<Bundle> bundleOnDisk(const QString& path);
     // The dictionary in a property-list file; none when it cannot be read or is not a map.
     static std::optional<ValueMap> readInfoDictionary(const QString& file);
 

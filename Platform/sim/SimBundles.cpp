@@ -1,6 +1,5 @@
 #include "Platform/sim/SimBundles.h"
 
-#include "Platform/bundle/Constants.h"
 #include "Platform/bundle/RealBundles.h"
 
 #include <QDir>
@@ -20,9 +19,7 @@ std::optional<Bundle> SimBundles::bundleAt(const QString& path) const {
         std::lock_guard lock(mutex_);
         if (const auto it = bundles_.constFind(clean); it != bundles_.constEnd()) return *it;
     }
-    auto info = RealBundles::readInfoDictionary(QDir(clean).filePath(kBundleInfoPlistPath));
-    if (!info) return std::nullopt;
-    return Bundle(clean, std::move(*info));
+    return RealBundles::bundleOnDisk(clean);
 }
 
 void SimBundles::setMainBundle(Bundle bundle) {

@@ -9,7 +9,7 @@
 namespace platform::sim {
 
 // Bundles of the simulated desktop: a main bundle the test can replace, bundles added by path,
-// and for any other path the real Contents/Info.plist.
+// and for any other path what the disk holds there.
 class SimBundles : public Bundles {
 public:
     explicit SimBundles(Bundle mainBundle);

@@ -1,5 +1,7 @@
 #include "Platform/x11/DesktopEntries.h"
 
+#include "Platform/bundle/Constants.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -93,14 +95,65 @@ std::expected<std::optional<QString>, QString> withFieldCodesExpanded(const QStr
     return out;
 }
 
+// The locale of a localized key ("Name[de_DE]" of "Name"), none for any other key.
+std::optional<QString> localeOfKey(const QString& key, QStringView base) {
+    if (!key.startsWith(base) || key.size() < base.size() + 3 || key.at(base.size()) != u'[' || !key.endsWith(u']'))
+        return std::nullopt;
+    return key.mid(base.size() + 1, key.size() - base.size() - 2);
+}
+
+// The Name[...] keys to try for a POSIX locale, most specific first: lang_COUNTRY@MODIFIER,
+// lang_COUNTRY, lang@MODIFIER, lang (the encoding never counts).
+QStringList localeCandidates(const QString& locale) {
+    QString rest = locale;
+    QString modifier;
+    if (const qsizetype at = rest.indexOf(u'@'); at >= 0) {
+        modifier = rest.mid(at + 1);
+        rest.truncate(at);
+    }
+    if (const qsizetype dot = rest.indexOf(u'.'); dot >= 0) rest.truncate(dot);
+    QString country;
+    if (const qsizetype bar = rest.indexOf(u'_'); bar >= 0) {
+        country = rest.mid(bar + 1);
+        rest.truncate(bar);
+    }
+    const QString& lang = rest;
+    if (lang.isEmpty() || lang == u"C" || lang == u"POSIX") return {};
+    QStringList out;
+    if (!country.isEmpty() && !modifier.isEmpty()) out << lang + u'_' + country + u'@' + modifier;
+    if (!country.isEmpty()) out << lang + u'_' + country;
+    if (!modifier.isEmpty()) out << lang + u'@' + modifier;
+    out << lang;
+    return out;
+}
+
 }  // namespace
+
+QString DesktopEntries::Entry::localizedName(const QString& locale) const {
+    for (const QString& candidate : localeCandidates(locale))
+        if (const QString value = localizedNames.value(candidate); !value.isEmpty()) return value;
+    return name;
+}
+
+QString DesktopEntries::messagesLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const QString value = qEnvironmentVariable(variable); !value.isEmpty()) return value;
+    return {};
+}
+
+std::optional<Bundle> DesktopEntries::bundleAt(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    const std::optional<Entry> entry = read(QFileInfo(clean).completeBaseName(), clean);
+    if (!entry) return std::nullopt;
+    return Bundle(clean, ValueMap{{QString(kCFBundleNameKey), entry->localizedName(messagesLocale())}});
+}
 
 DesktopEntries::DesktopEntries(QStringList folders) : folders_(std::move(folders)) {}
 
 std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, const QString& path, const QByteArray& text) {
     // A NUL would end an argument early when the program starts.
     if (text.contains('\0')) return std::nullopt;
-    Entry entry{id, path, {}, {}, {}, {}, false};
+    Entry entry{id, path, {}, {}, {}, {}, false, {}};
     bool inEntry = false;
     bool entryRead = false;
     QSet<QString> keys;
@@ -134,6 +187,7 @@ std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, co
         keys.insert(key);
         if (key == u"Type") type = value;
         else if (key == u"Name") entry.name = value;
+        else if (const auto locale = localeOfKey(key, u"Name")) entry.localizedNames.insert(*locale, value);
         else if (key == u"Icon") entry.icon = value;
         else if (key == u"Exec") entry.exec = value;
         else if (key == u"StartupWMClass") entry.startupWMClass = value;
@@ -281,7 +335,7 @@ ApplicationIdentity DesktopEntries::identify(qint32 pid, const QString& wmClass,
     }
     if (found) {
         out.bundleIdentifier = found->id;
-        out.name = found->name;
+        out.name = found->localizedName(messagesLocale());
         out.iconName = found->icon;
         out.desktopFile = found->path;
         return out;

@@ -2,6 +2,8 @@
 
 #include "Platform/x11/ApplicationIdentity.h"
 
+#include "Platform/bundle/Bundle.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -30,6 +32,12 @@ public:
         // The Exec value of each action the entry lists in "Actions" and describes in its
         // "[Desktop Action <id>]" group, by the action's id.
         QHash<QString, QString> actionExecs{};
+        // "Name[xx]" values by their locale ("de", "pt_BR", "sr@latin").
+        QHash<QString, QString> localizedNames;
+
+        // The name shown in `locale` (a POSIX locale, "de_DE.UTF-8@euro"): the most specific
+        // Name[...] that matches its language, country and modifier, else Name.
+        QString localizedName(const QString& locale) const;
     };
 
     // The action that opens another window of a running application, where the entry has one.
@@ -61,6 +69,12 @@ public:
     // commandOf() with its program found: a bare name in PATH, a full path as it is; a relative
     // path is refused.
     static std::expected<Launch, QString> launchOf(const QString& exec, const QList<QUrl>& files = {});
+
+    // The user's message locale: LC_ALL, else LC_MESSAGES, else LANG.
+    static QString messagesLocale();
+    // An application entry file as a bundle: its name in the user's locale as "CFBundleName";
+    // nothing when it is no readable application entry.
+    static std::optional<Bundle> bundleAt(const QString& path);
 
     QList<Entry> entries();
     std::optional<Entry> entry(const QString& id);

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/app/AppContainer.h"
 
+#include "VaroMint_Pro/app/UpdaterDockStatus.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
@@ -54,6 +55,7 @@ AppContainer::AppContainer(platform::Platform& platform)
     : mediaService(nullptr),  // the now-playing service, when it exists
       updaterState(sharedUpdaterState()),
       updateService(*updaterState),
+      dockUpdateStatus(std::make_unique<UpdaterDockStatus>(updateService)),
       audioService(nullptr),               // the audio device service
       varoMintService(std::make_shared<VaroMintService>()),
       keyboardInputRouter(makeKeyboardInputRouter(platform)),

@@ -16,6 +16,7 @@ class KeyboardInputRouter;
 class MediaServiceProtocol;
 class SwitcherPanelHost;
 class SystemDockPreviewHover;
+class UpdaterDockStatus;
 class UpdaterState;
 class UpdateServiceProtocol;
 class VaroMintService;
@@ -35,6 +36,8 @@ public:
     const std::shared_ptr<MediaServiceProtocol> mediaService;
     const std::shared_ptr<UpdaterState> updaterState;  // also the update service below
     UpdateServiceProtocol& updateService;
+    // The update as the docks show it.
+    const std::unique_ptr<UpdaterDockStatus> dockUpdateStatus;
     const std::shared_ptr<AudioDeviceServiceProtocol> audioService;
     const std::shared_ptr<VaroMintService> varoMintService;
     const std::shared_ptr<KeyboardInputRouter> keyboardInputRouter;

@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/app/DockUpdateDriver.h"
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"
 #include "VaroMint_Pro/app/MenuHandler.h"
+#include "VaroMint_Pro/app/UpdaterDockStatus.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
 #include "VaroMint_Pro/dock/window/NativeDockTasks.h"
@@ -266,6 +267,7 @@ void AppDelegate::startDock() {
                                     .mediaService = container_->mediaService,
                                     .audioService = container_->audioService,
                                     .keyboardInputRouter = container_->keyboardInputRouter.get(),
+                                    .updateStatus = container_->dockUpdateStatus.get(),
                                     .dockViewFactory = [this, &facade](QWidget* parent) -> DockView* {
                                         DockRootView::ProgramUnits units{
                                             .windowCycler = windowCycler_,

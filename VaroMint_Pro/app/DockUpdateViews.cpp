@@ -22,7 +22,7 @@ QRectF dockProgressFillRect(const QRectF& area, double progress, DockPosition po
 }
 
 DockProgressFill::DockProgressFill(DockPosition position, QWidget* parent)
-    : QWidget(parent), position_(position), animation_(new QVariantAnimation(this)) {
+    : DockProgressFillView(parent), position_(position), animation_(new QVariantAnimation(this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     animation_->setDuration(kAnimationMilliseconds);
     animation_->setEasingCurve(QEasingCurve::Linear);

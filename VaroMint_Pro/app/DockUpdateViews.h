@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/window/services/DockProgressFillView.h"
 
 #include <QColor>
 #include <QRectF>
@@ -18,14 +19,14 @@ QRectF dockProgressFillRect(const QRectF& area, double progress, DockPosition po
 
 // The fill drawn over the dock during an update's download, extraction and installation.
 // Changes of progress move linearly over 0.25 s. [main]
-class DockProgressFill : public QWidget {
+class DockProgressFill : public DockProgressFillView {
     Q_OBJECT
 
 public:
     static constexpr int kAnimationMilliseconds = 250;
 
     DockProgressFill(DockPosition position, QWidget* parent = nullptr);
-    void setProgress(double progress);
+    void setProgress(double progress) override;
     double shownProgress() const { return shown_; }
 
 protected:

@@ -17,7 +17,9 @@ class DockTileLookEffect : public QGraphicsEffect {
     Q_OBJECT
 
 public:
-    enum class Layer { press, raise, keyboardFocus, dim, quitPulse, dragTarget };
+    enum class Layer { press, raise, keyboardFocus, dim, quitPulse, dragTarget, rowTransition };
+    // Counted from the last layer, so the layers are kept for every one of them.
+    static constexpr std::size_t kLayerCount = std::size_t(Layer::rowTransition) + 1;
 
     // The tile's effect, installed on first use.
     static DockTileLookEffect& of(QWidget& tile);
@@ -40,7 +42,7 @@ protected:
 private:
     using QGraphicsEffect::QGraphicsEffect;
 
-    std::array<DockTileLook, 6> layers_{};
+    std::array<DockTileLook, kLayerCount> layers_{};
     DockTileLook look_;
 };
 

@@ -100,6 +100,9 @@ public:
     // "Contents/Info.plist" of the wrapper bundle; trusted for 30 s, then re-read only when
     // its modification date changed.
     static std::optional<ParallManifest> readParallManifest(const QString& wrapperPath);
+    // The manifest of a pinned wrapper: at its stored path when that exists, else where its key
+    // is installed.
+    static std::optional<ParallManifest> pinnedManifest(const QString& pinnedKey, const std::optional<QString>& storedPath);
     // Whether the running application is the target a pinned wrapper started.
     static bool resolve(const QString& pinnedKey, const std::optional<QString>& storedPath, const App& app);
 

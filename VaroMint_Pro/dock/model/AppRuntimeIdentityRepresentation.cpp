@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <chrono>
 
 namespace varomint {
@@ -93,6 +94,46 @@ std::optional<PinnedApp> pinnedApp(const DockItem& item) {
     return PinnedApp{*item.appKey(), app->applicationPath};
 }
 
+// The running applications by what a pinned key can reach them through, so that a pinned item
+// is weighed only against the few that may represent it: their own key, each key a browser
+// profile extends theirs to (the key's part before a '.'), the target a pinned wrapper names,
+// and the application a helper stands for. Indices keep the applications' order.
+class RunningAppIndex {
+public:
+    explicit RunningAppIndex(const QList<AppRuntimeIdentity::App>& apps) {
+        keys_.reserve(apps.size());
+        for (qsizetype i = 0; i < apps.size(); ++i) {
+            keys_.push_back(apps[i] ? AppRuntimeIdentity::appKey(apps[i]) : QString());
+            if (!apps[i]) continue;
+            byKey_[keys_.back()].push_back(i);
+            if (const auto root = AppRuntimeIdentity::passthroughRoot(apps[i])) byRoot_[root->bundleIdentifier].push_back(i);
+        }
+    }
+
+    const QString& key(qsizetype i) const { return keys_[i]; }
+    bool isRunning(const QString& key) const { return byKey_.contains(key); }
+    // The applications running under `key`, in order.
+    QList<qsizetype> withKey(const QString& key) const { return byKey_.value(key); }
+
+    // The applications that may represent a pinned item under another key, in order: every
+    // application that does is among them.
+    QList<qsizetype> mayRepresent(const PinnedApp& pinned) const {
+        QList<qsizetype> out = byRoot_.value(pinned.key);
+        for (qsizetype dot = pinned.key.indexOf(u'.'); dot > 0; dot = pinned.key.indexOf(u'.', dot + 1))
+            out.append(byKey_.value(pinned.key.left(dot)));
+        if (const auto manifest = AppRuntimeIdentity::pinnedManifest(pinned.key, pinned.storedPath))
+            out.append(byKey_.value(manifest->targetBundleIdentifier));
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+
+private:
+    QList<QString> keys_;
+    QHash<QString, QList<qsizetype>> byKey_;
+    QHash<QString, QList<qsizetype>> byRoot_;
+};
+
 std::optional<QUrl> locate(const QString& bundleIdentifier, bool useURLCache) {
     if (useURLCache) return AppRuntimeIdentity::applicationURL(bundleIdentifier, std::nullopt);
     return platform::Platform::current().workspace().urlForApplication(bundleIdentifier);
@@ -151,16 +192,18 @@ std::optional<AppRuntimeIdentity::ParallManifest> AppRuntimeIdentity::readParall
     return manifest;
 }
 
+std::optional<AppRuntimeIdentity::ParallManifest> AppRuntimeIdentity::pinnedManifest(
+    const QString& pinnedKey, const std::optional<QString>& storedPath) {
+    if (storedPath && platform::Platform::current().fileSystem().exists(*storedPath))
+        return readParallManifest(*storedPath);
+    const std::optional<QUrl> url = applicationURL(pinnedKey, storedPath);
+    if (!url) return std::nullopt;
+    return readParallManifest(url->toLocalFile());
+}
+
 bool AppRuntimeIdentity::resolve(const QString& pinnedKey, const std::optional<QString>& storedPath, const App& app) {
     if (!app) return false;
-    std::optional<ParallManifest> manifest;
-    if (storedPath && platform::Platform::current().fileSystem().exists(*storedPath)) {
-        manifest = readParallManifest(*storedPath);
-    } else {
-        const std::optional<QUrl> url = applicationURL(pinnedKey, storedPath);
-        if (!url) return false;
-        manifest = readParallManifest(url->toLocalFile());
-    }
+    const std::optional<ParallManifest> manifest = pinnedManifest(pinnedKey, storedPath);
     if (!manifest) return false;
     if (appKey(app) != manifest->targetBundleIdentifier) return false;
     if (manifest->dataStoragePath) {
@@ -263,13 +306,7 @@ AppRuntimeIdentity::App AppRuntimeIdentity::matchingRunningApp(const DockItem& i
 
 QHash<QString, AppRuntimeIdentity::App> AppRuntimeIdentity::matchRunningApps(const QList<DockItem>& items,
                                                                              const QList<App>& apps) {
-    QList<QString> keys;  // per running application, computed once
-    keys.reserve(apps.size());
-    QSet<QString> runningKeys;
-    for (const App& app : apps) {
-        keys.push_back(appKey(app));
-        runningKeys.insert(keys.back());
-    }
+    const RunningAppIndex index(apps);
     QHash<QString, App> result;
     QSet<qint64> claimed;
     QList<const DockItem*> deferred;
@@ -277,13 +314,14 @@ QHash<QString, AppRuntimeIdentity::App> AppRuntimeIdentity::matchRunningApps(con
         const QString id = item.id();
         if (result.contains(id)) continue;
         const std::optional<PinnedApp> pinned = pinnedApp(item);
-        if (!pinned || runningKeys.contains(pinned->key)) {
+        if (!pinned || index.isRunning(pinned->key)) {
             deferred.push_back(&item);
             continue;
         }
         // No process runs under the key: only an indirect relation can match, and it goes first.
-        for (const App& app : apps) {
-            if (!app || claimed.contains(app->processIdentifier())) continue;
+        for (const qsizetype i : index.mayRepresent(*pinned)) {
+            const App& app = apps[i];
+            if (claimed.contains(app->processIdentifier())) continue;
             if (!represents(pinned->key, pinned->storedPath, app)) continue;
             result.insert(id, app);
             claimed.insert(app->processIdentifier());
@@ -296,8 +334,11 @@ QHash<QString, AppRuntimeIdentity::App> AppRuntimeIdentity::matchRunningApps(con
         const std::optional<PinnedApp> pinned = pinnedApp(*item);
         if (!pinned) continue;
         App match;
-        for (qsizetype i = 0; i < apps.size() && !match; ++i)
-            if (apps[i] && !claimed.contains(apps[i]->processIdentifier()) && keys[i] == pinned->key) match = apps[i];
+        for (const qsizetype i : index.withKey(pinned->key))
+            if (!claimed.contains(apps[i]->processIdentifier())) {
+                match = apps[i];
+                break;
+            }
         if (!match) match = matchingRunningApp(*item, apps, claimed);
         if (!match) continue;
         result.insert(id, match);

@@ -15,6 +15,7 @@ class DockExpansionController;
 class DockIntellihideMonitor;
 class DockNavController;
 class DockPresenceMonitor;
+class DockUpdateStatus;
 class FileTrayState;
 class MediaServiceProtocol;
 class PanelCoordinator;
@@ -34,6 +35,8 @@ struct DockContainerServices {
     DockNavController* dockNavController = nullptr;
     DockPresenceMonitor* presenceMonitor = nullptr;
     TrashStatusMonitor* trashMonitor = nullptr;
+    // The program's update, which dims the dock while it runs; none shows no update.
+    DockUpdateStatus* updateStatus = nullptr;
     // The shared panel; PanelCoordinator::shared() when none is given.
     PanelCoordinator* panelCoordinator = nullptr;
 

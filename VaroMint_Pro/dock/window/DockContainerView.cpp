@@ -28,6 +28,8 @@
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/view/modifiers/UpdateOverlayModifier.h"
+#include "VaroMint_Pro/dock/window/services/DockUpdateStatus.h"
 #include "VaroMint_Pro/dock/window/services/DockView.h"
 #include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
 #include "VaroMint_Pro/ui/NamePill.h"
@@ -106,6 +108,10 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
         refreshTooltip();
     });
     connect(dockView_, &DockView::fileTrayDragEnded, this, [this] { handleInteractionEnded(); });
+    if (DockUpdateStatus* update = services_.updateStatus) {
+        updateOverlay_ = new UpdateOverlayModifier(*update, *dockView_, *this, platform, this);
+        connect(update, &DockUpdateStatus::statusChanged, this, [this] { refreshDockView(); });
+    }
     if (DockExpansionController* expansion = services_.expansionController) {
         PanelCoordinator& panel = services_.panelCoordinator ? *services_.panelCoordinator : PanelCoordinator::shared();
         new ExpansionStateObserver(*expansion, magnification_, panel,
@@ -162,6 +168,7 @@ void DockContainerView::handleProfilesChanged() {
 DockContainerView::~DockContainerView() {
     // The dock view reads the coordinator, registry and stores of this container until it goes:
     // it goes first, before them.
+    delete std::exchange(updateOverlay_, nullptr);
     delete std::exchange(dockView_, nullptr);
     tearDownContainer();
     // The rules hold the state and the frame store by reference: they go first.
@@ -831,6 +838,7 @@ void DockContainerView::refreshDockView() {
         .frameRegistry = &frameRegistry_,
         .panelCoordinator = services_.panelCoordinator ? services_.panelCoordinator : &PanelCoordinator::shared(),
         .availableRowLength = availableRowLength(),
+        .updateAvailable = updateOverlay_ && updateOverlay_->isUpdateAvailable(),
         .onIconsFrameChange = [self](const QRectF& rect) { if (self) self->liveIconsFrameChanged(rect); },
         .onEffectiveIconSizeChange = [self](double size) { if (self) self->setEffectiveIconSize(size); },
         .isDockHovered = [self] { return self && self->isPointerOverDock(); },
@@ -916,6 +924,10 @@ void DockContainerView::relayout() {
     // The crest overhangs the dock at its ends and on its inner side.
     if (auto* crest = qobject_cast<LiquidCrestDockBackground*>(background_)) crest->placeOver(slid);
     else if (background_) background_->setGeometry(slid);
+    if (updateOverlay_) {
+        updateOverlay_->setFields(effectiveIconSize_ > 0 ? effectiveIconSize_ : s.iconSize, edge);
+        updateOverlay_->setContentFrame(slid);
+    }
     updateOpaqueOutline();
     if (tooltipOverlay_) {
         tooltipOverlay_->setGeometry(rect());

@@ -38,6 +38,7 @@ class FullscreenDockPhaseController;
 class FullscreenPresenceReader;
 class MissionControlPresenceReader;
 class TooltipOverlay;
+class UpdateOverlayModifier;
 class WindowMouseTracker;
 
 // The root view of one dock window: it owns the display's dock state (the settings snapshot,
@@ -68,6 +69,8 @@ public:
     DockFrameRegistry& frameRegistry() { return frameRegistry_; }
     DockView* dockView() const { return dockView_; }
     TooltipOverlay* tooltipOverlay() const { return tooltipOverlay_; }
+    // None without an update status.
+    const UpdateOverlayModifier* updateOverlay() const { return updateOverlay_; }
     QWidget* hostWindow() const { return hostWindow_; }
 
     DockMagnificationConfig magnificationConfig() const;
@@ -226,6 +229,7 @@ private:
     QWidget* background_ = nullptr;    // child
     DockView* dockView_ = nullptr;     // child
     TooltipOverlay* tooltipOverlay_ = nullptr;  // child
+    UpdateOverlayModifier* updateOverlay_ = nullptr;  // child
     QRectF lastGeometryReport_;
 };
 

@@ -168,6 +168,7 @@ DockWindowContent ScreenCoordinator::makeContainer(const DockWindowContext& cont
                                    .dockNavController = &shared_->dockNavController,
                                    .presenceMonitor = &shared_->presenceMonitor,
                                    .trashMonitor = &shared_->trashMonitor,
+                                   .updateStatus = services_.updateStatus,
                                    .panelCoordinator = &services_.panel,
                                    .intellihideMonitor = &shared_->intellihideMonitor};
     return DockWindowContent{std::make_unique<DockContainerView>(std::move(services), DockSettings::current(store_),

@@ -40,6 +40,7 @@ class DockView;
 class DockIntellihideMonitor;
 class DockNavController;
 class DockPresenceMonitor;
+class DockUpdateStatus;
 class KeyboardInputRouter;
 class MediaServiceProtocol;
 class TrashStatusMonitor;
@@ -68,6 +69,8 @@ public:
         std::shared_ptr<MediaServiceProtocol> mediaService = {};
         std::shared_ptr<AudioDeviceServiceProtocol> audioService = {};
         KeyboardInputRouter* keyboardInputRouter = nullptr;
+        // The program's update, which every dock shows; none shows none.
+        DockUpdateStatus* updateStatus = nullptr;
         // The dock view each default container shows; a placeholder row without one.
         std::function<DockView*(QWidget* parent)> dockViewFactory = {};
         // Default: a space at level 100.

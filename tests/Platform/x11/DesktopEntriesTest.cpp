@@ -1,9 +1,12 @@
 #include "PathPrefix.h"
 
+#include "Platform/bundle/Constants.h"
+#include "Platform/bundle/RealBundles.h"
 #include "Platform/x11/DesktopEntries.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -229,6 +232,61 @@ TEST(DesktopEntriesFile, ActionsAreThoseListedWithACommandOfTheirOwn) {
     EXPECT_EQ(entry->name, QStringLiteral("Browser"));
     const QHash<QString, QString> expected{{QStringLiteral("new-window"), QStringLiteral("browser --new-window")}};
     EXPECT_EQ(entry->actionExecs, expected);
+}
+
+const char* const kXTermEntry = VAROMINT_FIXTURES_DIR "/desktop-entries/debian-xterm.desktop";
+
+// The user's locale picks the most specific Name[...] of its language; the encoding never
+// counts, and an empty or missing one leaves the plain Name.
+TEST(DesktopEntriesName, TheNameShownFollowsTheLocale) {
+    const auto entry = DesktopEntries::read("debian-xterm", kXTermEntry);
+    ASSERT_TRUE(entry);
+    const struct {
+        const char* locale;
+        const char* name;
+    } cases[] = {
+        {"", "XTerm"},
+        {"C.UTF-8", "XTerm"},
+        {"POSIX", "XTerm"},
+        {"en_US.UTF-8", "XTerm"},
+        {"de_DE.UTF-8", "Terminal"},
+        {"de", "Terminal"},
+        {"de_CH.UTF-8", "Terminal (Schweiz)"},
+        {"de_CH.UTF-8@euro", "Terminal (Schweiz)"},  // no de_CH@euro: de_CH before de@euro
+        {"de@euro", "Terminal"},
+        {"sr_RS.UTF-8@latin", "Terminal (latinica)"},
+        {"sr_RS", "XTerm"},  // the modifier's entry is for that script only
+        {"pt_BR.UTF-8", "Terminal (Brasil)"},
+        {"pt_PT.UTF-8", "XTerm"},  // another country's name is not the language's
+        {"fr_FR.UTF-8", "XTerm"},  // empty
+    };
+    for (const auto& c : cases) EXPECT_EQ(entry->localizedName(c.locale), c.name) << c.locale;
+}
+
+// A running application's bundle on a Linux desktop is its desktop entry: its name is the
+// entry's Name in the user's locale, not the file's name.
+TEST(DesktopEntriesName, AnEntryFileIsABundleNamedByTheEntry) {
+    const QByteArray saved = qgetenv("LC_ALL");
+    const auto restore = qScopeGuard([&] {
+        if (saved.isNull()) qunsetenv("LC_ALL");
+        else qputenv("LC_ALL", saved);
+    });
+    qputenv("LC_ALL", "de_CH.UTF-8");
+    const auto bundle = platform::RealBundles::bundleOnDisk(kXTermEntry);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->objectForInfoDictionaryKey(QString(platform::kCFBundleNameKey)).toString(),
+              QStringLiteral("Terminal (Schweiz)"));
+    qputenv("LC_ALL", "C");
+    EXPECT_EQ(platform::RealBundles().bundleAt(kXTermEntry)->objectForInfoDictionaryKey(QString(platform::kCFBundleNameKey)).toString(),
+              QStringLiteral("XTerm"));
+    // Not an application entry, or no file: no bundle.
+    EXPECT_FALSE(platform::RealBundles::bundleOnDisk(VAROMINT_FIXTURES_DIR "/desktop-entries/missing.desktop"));
+    QTemporaryDir dir;
+    QFile link(dir.filePath("site.desktop"));
+    ASSERT_TRUE(link.open(QIODevice::WriteOnly));
+    link.write("[Desktop Entry]\nType=Link\nName=Site\nURL=http://127.0.0.1/\n");
+    link.close();
+    EXPECT_FALSE(platform::RealBundles::bundleOnDisk(link.fileName()));
 }
 
 }  // namespace

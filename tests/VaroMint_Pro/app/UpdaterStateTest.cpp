@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/app/DockUpdateDriver.h"
+#include "VaroMint_Pro/app/UpdaterDockStatus.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -238,6 +239,35 @@ TEST_F(UpdaterStateTest, AnEqualStatusTellsNobody) {
     state->setUpdateStatus(UpdateStatus::error(QStringLiteral("x")));
     state->setUpdateStatus(UpdateStatus::of(Kind::noUpdates));
     EXPECT_EQ(statuses.size(), 2);
+}
+
+// The docks see each status as the step the update is at, and are told of every change.
+TEST_F(UpdaterStateTest, TheDocksSeeTheUpdatesStepAndProgress) {
+    using Phase = varomint::UpdateOverlayLook::Phase;
+    varomint::UpdaterDockStatus dock(*state);
+    int told = 0;
+    QObject::connect(&dock, &varomint::DockUpdateStatus::statusChanged, [&] { ++told; });
+    const struct {
+        UpdateStatus status;
+        Phase phase;
+        bool available;
+    } cases[] = {
+        {UpdateStatus::available(QStringLiteral("99.0"), std::nullopt, std::nullopt), Phase::idle, true},
+        {UpdateStatus::downloading(0.4), Phase::downloading, false},
+        {UpdateStatus::extracting(0.6), Phase::extracting, false},
+        {UpdateStatus::of(Kind::readyToInstall), Phase::readyToInstall, false},
+        {UpdateStatus::of(Kind::installing), Phase::installing, false},
+        {UpdateStatus::of(Kind::checking), Phase::idle, false},
+        {UpdateStatus::error(QStringLiteral("x")), Phase::idle, false},
+        {UpdateStatus::of(Kind::noUpdates), Phase::idle, false},
+    };
+    for (const auto& c : cases) {
+        state->setUpdateStatus(c.status);
+        EXPECT_EQ(dock.updatePhase(), c.phase) << int(c.status.kind);
+        EXPECT_DOUBLE_EQ(dock.updateProgress(), c.status.progress);
+        EXPECT_EQ(dock.isUpdateAvailable(), c.available) << int(c.status.kind);
+    }
+    EXPECT_EQ(told, int(std::size(cases)));
 }
 
 TEST(LinuxUpdates, TheUpdaterNeverStartsAndSaysWhatIsTrueForTheBuild) {

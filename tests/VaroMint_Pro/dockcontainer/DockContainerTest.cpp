@@ -8,7 +8,10 @@
 #include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
 #include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/app/DockUpdateViews.h"
+#include "VaroMint_Pro/dock/view/modifiers/UpdateOverlayModifier.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/DockUpdateStatus.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -43,6 +46,45 @@ namespace K = varomint::SettingsKeys;
 
 namespace {
 
+// A fill that shows where it lies and what it was last told.
+class RecordingFill : public DockProgressFillView {
+public:
+    using DockProgressFillView::DockProgressFillView;
+    void setProgress(double fraction) override {
+        progress = fraction;
+        update();
+    }
+    double progress = -1;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(dockProgressFillRect(rect(), progress, DockPosition::bottom), QColor(255, 140, 0, 160));
+    }
+};
+
+// The program's update as a test steps it.
+class SteppedUpdate : public DockUpdateStatus {
+public:
+    UpdateOverlayLook::Phase phase = UpdateOverlayLook::Phase::idle;
+    double progress = 0;
+    bool available = false;
+    mutable int fillsMade = 0;
+
+    void step(UpdateOverlayLook::Phase next, double nextProgress = 0) {
+        phase = next;
+        progress = nextProgress;
+        emit statusChanged();
+    }
+    UpdateOverlayLook::Phase updatePhase() const override { return phase; }
+    double updateProgress() const override { return progress; }
+    bool isUpdateAvailable() const override { return available; }
+    DockProgressFillView* makeProgressFill(DockPosition, double, QWidget* parent) const override {
+        ++fillsMade;
+        return new RecordingFill(parent);
+    }
+};
+
 const QString kMain = QStringLiteral("main-display");
 const QString kSide = QStringLiteral("side-display");
 
@@ -74,13 +116,15 @@ protected:
     }
 
     std::unique_ptr<Host> make(const platform::Screen& screen, const QString& id, const DockSettings& settings,
-                               const QRectF& windowFrame, DockContainerView::BackgroundFactory background = {}) {
+                               const QRectF& windowFrame, DockContainerView::BackgroundFactory background = {},
+                               DockUpdateStatus* updateStatus = nullptr) {
         auto host = std::make_unique<Host>();
         DockContainerServices services{.screen = screen,
                                        .screenIdentifier = id,
                                        .expansionController = &expansion,
                                        .varoMintService = &previews,
                                        .dockNavController = &nav,
+                                       .updateStatus = updateStatus,
                                        .panelCoordinator = &panel};
         services.intellihide.updateDockFrame = [this](const QString& key, const QRectF& strip) { strips[key] = strip; };
         services.intellihide.removeScreen = [this](const QString& key) { strips.remove(key); };
@@ -551,6 +595,67 @@ TEST_F(DockContainerTest, LaysTheLiquidCrestOverTheDockWithItsOverhang) {
     EXPECT_EQ(crest->geometry(), LiquidCrestSurface::surfaceRect(inContainer, DockPosition::bottom, m).toAlignedRect());
     EXPECT_LT(crest->geometry().left(), inContainer.left() - m.lateralPad + 1);
     EXPECT_LT(crest->geometry().top(), inContainer.top() - m.crossHeadroom + 1);
+}
+
+
+// The update status reaches every dock: from the download to the installation the dock is dimmed
+// on its spring, shut to the pointer at once and covered by the fill; afterwards it comes back.
+TEST_F(DockContainerTest, AnUpdateDimsTheDockAndFillsItWithItsProgress) {
+    using Phase = UpdateOverlayLook::Phase;
+    SteppedUpdate update;
+    auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1000, 140}, {}, &update);
+    const UpdateOverlayModifier* overlay = host->container->updateOverlay();
+    ASSERT_TRUE(overlay);
+    QWidget* content = host->container->dockView();
+    EXPECT_FALSE(overlay->progressFill());
+    EXPECT_FALSE(content->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    update.step(Phase::downloading, 0.4);
+    EXPECT_TRUE(content->testAttribute(Qt::WA_TransparentForMouseEvents));
+    auto* fill = static_cast<RecordingFill*>(overlay->progressFill());
+    ASSERT_TRUE(fill);
+    EXPECT_DOUBLE_EQ(fill->progress, 0.2);
+    const QRectF dock = *host->container->frameRegistry().frame(QStringLiteral("dockFrame"));
+    EXPECT_EQ(QRectF(fill->geometry()), dock);
+    sim.exec().advance(100ms);
+    settle();
+    EXPECT_GT(overlay->shownOpacity(), 0.3);  // on its way
+    EXPECT_LT(overlay->shownOpacity(), 0.9);
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_NEAR(overlay->shownOpacity(), 0.3, 1e-3);
+    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty()) {
+        QImage image(host->window->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(70, 110, 160));
+        QPainter painter(&image);
+        painter.drawPixmap(0, 0, host->window->grab());
+        painter.end();
+        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/dock-updating.png"));
+    }
+
+    update.step(Phase::extracting, 0.4);
+    EXPECT_EQ(overlay->progressFill(), fill);  // the same fill moves on
+    EXPECT_DOUBLE_EQ(fill->progress, 0.7);
+    update.step(Phase::installing);
+    EXPECT_DOUBLE_EQ(fill->progress, 1.0);
+
+    update.step(Phase::idle);
+    EXPECT_FALSE(overlay->progressFill());
+    EXPECT_FALSE(content->testAttribute(Qt::WA_TransparentForMouseEvents));
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_DOUBLE_EQ(overlay->shownOpacity(), 1.0);
+    EXPECT_FALSE(content->graphicsEffect());  // a dock at rest is drawn directly
+}
+
+TEST_F(DockContainerTest, WithAnimationsOffAnUpdateDimsTheDockAtOnce) {
+    Defaults::standard().set(K::globalAnimationSpeed(), 4.0);
+    SteppedUpdate update;
+    auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1000, 140}, {}, &update);
+    update.step(UpdateOverlayLook::Phase::readyToInstall);
+    EXPECT_DOUBLE_EQ(host->container->updateOverlay()->shownOpacity(), 0.3);
+    update.step(UpdateOverlayLook::Phase::idle);
+    EXPECT_DOUBLE_EQ(host->container->updateOverlay()->shownOpacity(), 1.0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "Platform/exec/Clock.h"
 
+#include <QScopeGuard>
+
 using identity_test::IdentityFixture;
 using varomint::AppRuntimeIdentity;
 
@@ -68,6 +70,21 @@ TEST_F(AppRuntimeIdentityProcessTest, AppKeyAndDisplayNameFallBackToTheNameWitho
     EXPECT_EQ(AppRuntimeIdentity::runningAppDisplayName(named), "Tool");
     EXPECT_EQ(AppRuntimeIdentity::appKey(bundled), "com.example.mail");
     EXPECT_EQ(AppRuntimeIdentity::runningAppDisplayName(bundled), "Mail");  // the bundle's CFBundleName
+}
+
+// On a Linux desktop an application's bundle is its desktop entry file: its tile is named by the
+// entry, not by the file ("debian-xterm").
+TEST_F(AppRuntimeIdentityProcessTest, ADesktopEntryNamesItsApplication) {
+    const QByteArray saved = qgetenv("LC_ALL");
+    const auto restore = qScopeGuard([&] {
+        if (saved.isNull()) qunsetenv("LC_ALL");
+        else qputenv("LC_ALL", saved);
+    });
+    const QUrl entry = QUrl::fromLocalFile(QStringLiteral(VAROMINT_FIXTURES_DIR "/desktop-entries/debian-xterm.desktop"));
+    qputenv("LC_ALL", "C");
+    EXPECT_EQ(AppRuntimeIdentity::bundleDisplayName(entry), "XTerm");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(AppRuntimeIdentity::bundleDisplayName(entry), "Terminal");
 }
 
 TEST_F(AppRuntimeIdentityProcessTest, ApplicationSearchFindsBundlesInTheFoldersAndRetriesAMissLater) {

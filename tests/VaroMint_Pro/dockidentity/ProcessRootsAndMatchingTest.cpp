@@ -89,7 +89,19 @@ TEST_F(ProcessRootTest, AYoungProcessWithoutARootIsAskedAgainLater) {
         << "a verdict made while the process was young is made again";
 }
 
-class MatchingTest : public IdentityFixture {};
+class MatchingTest : public IdentityFixture {
+protected:
+    // A wrapper whose manifest names Mail and the data folder Mail is started with; empty when
+    // it cannot be written.
+    QString mailWrapper() {
+        const QString wrapper = makeBundle("Applications/Mail Work.app", "com.example.mailwork", "Mail Work");
+        const auto manifest = platform::plist::writeXml(platform::ValueMap{
+            {"ParallAppBundleId", "com.example.mail"}, {"ParallDataStorage", "/Users/me/Parall/Mail Work"}});
+        QFile file(wrapper + "/Contents/Info.plist");
+        if (!manifest || !file.open(QIODevice::WriteOnly) || file.write(*manifest) != manifest->size()) return {};
+        return wrapper;
+    }
+};
 
 TEST_F(MatchingTest, ABrowserProfileCopyIsRepresentedByItsInstalledProfileApplication) {
     makeBundle("Applications/Browser Work.app", "com.example.browser.Work_2024a", "Browser Work");
@@ -106,14 +118,8 @@ TEST_F(MatchingTest, ABrowserProfileCopyIsRepresentedByItsInstalledProfileApplic
 
 TEST_F(MatchingTest, AWrapperClaimsItsTargetBeforeTheTargetsOwnItemAndNoProcessServesTwo) {
     // A wrapper whose manifest names the target and a data folder the target is started with.
-    const QString wrapper = makeBundle("Applications/Mail Work.app", "com.example.mailwork", "Mail Work");
-    const auto manifest = platform::plist::writeXml(platform::ValueMap{
-        {"ParallAppBundleId", "com.example.mail"}, {"ParallDataStorage", "/Users/me/Parall/Mail Work"}});
-    ASSERT_TRUE(manifest.has_value());
-    QFile file(wrapper + "/Contents/Info.plist");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*manifest);
-    file.close();
+    const QString wrapper = mailWrapper();
+    ASSERT_FALSE(wrapper.isEmpty());
     const auto target = launch({.pid = 900, .bundleIdentifier = "com.example.mail", .name = "Mail",
                                 .bundle = "Applications/Mail.app",
                                 .arguments = {"Mail", "--data=/Users/me/Parall/Mail Work/Data"}});
@@ -136,6 +142,46 @@ TEST_F(MatchingTest, AWrapperClaimsItsTargetBeforeTheTargetsOwnItemAndNoProcessS
                                                                    pinned("com.example.mailwork", wrapper)},
                                                                   running),
               QSet<qint64>({900}));
+}
+
+// Among many unrelated applications, each indirect relation still finds its process, the first in
+// the running order when two could: a browser profile, a wrapper's target, and a game standing for
+// the launcher that started it.
+TEST_F(MatchingTest, EveryIndirectRelationFindsTheFirstFittingProcessAmongManyOthers) {
+    makeBundle("Applications/Browser Work.app", "com.example.browser.Work_2024a", "Browser Work");
+    const QString wrapper = mailWrapper();
+    ASSERT_FALSE(wrapper.isEmpty());
+    launch({.pid = 300, .bundleIdentifier = "com.example.launcher", .name = "Launcher",
+            .bundle = "Applications/Launcher.app", .policy = Application::ActivationPolicy::accessory});
+    QList<platform::RunningApplicationRef> running;
+    for (int i = 0; i < 30; ++i)
+        running.append(launch({.pid = 400 + i, .bundleIdentifier = QStringLiteral("com.example.other%1").arg(i),
+                               .name = QStringLiteral("Other %1").arg(i),
+                               .bundle = QStringLiteral("Applications/Other %1.app").arg(i)}));
+    const auto laterGame = launch({.pid = 302, .bundleIdentifier = "com.example.game2", .name = "Game 2",
+                                   .bundle = "Applications/Game2.app", .parent = 300});
+    const auto game = launch({.pid = 301, .bundleIdentifier = "com.example.game", .name = "Game",
+                              .bundle = "Applications/Game.app", .parent = 300});
+    const auto browser = launch({.pid = 800, .bundleIdentifier = "com.example.browser", .name = "Browser",
+                                 .bundle = "Applications/Browser.app",
+                                 .arguments = {"Browser", "--profile-directory=Work_2024a"}});
+    const auto mail = launch({.pid = 900, .bundleIdentifier = "com.example.mail", .name = "Mail",
+                              .bundle = "Applications/Mail.app",
+                              .arguments = {"Mail", "--data=/Users/me/Parall/Mail Work/Data"}});
+    running.insert(10, laterGame);  // before the other game in the running order
+    running.insert(20, game);
+    running.append({browser, mail});
+
+    const auto matches = AppRuntimeIdentity::matchRunningApps(
+        {pinned("com.example.browser.Work_2024a"), pinned("com.example.mailwork", wrapper),
+         pinned("com.example.launcher"), pinned("com.example.other7"), pinned("com.example.absent")},
+        running);
+    EXPECT_EQ(matches.value("app:com.example.browser.Work_2024a"), browser);
+    EXPECT_EQ(matches.value("app:com.example.mailwork"), mail);
+    EXPECT_EQ(matches.value("app:com.example.launcher"), laterGame);
+    EXPECT_EQ(matches.value("app:com.example.other7"), running[7]);
+    EXPECT_FALSE(matches.contains("app:com.example.absent"));
+    EXPECT_EQ(matches.size(), 4);
 }
 
 TEST_F(MatchingTest, ItemsSharingAnIdAreMatchedOnceAndGroupsOnlyWhenAsked) {

@@ -9,7 +9,14 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
+#include "VaroMint_Pro/dock/view/sections/PinnedTileViews.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 
 #include <QApplication>
 #include <QDir>
@@ -145,6 +152,57 @@ TEST_F(DockSectionTilesTest, AnAppGroupGetsItsOwnTileWhichFollowsTheGroup) {
     EXPECT_EQ(row->tile(row->plan().center[0].id), tile);
     EXPECT_EQ(group->fields().items.size(), 2);
     EXPECT_TRUE(group->fields().isPendingGroupDrop);
+}
+
+// The folder, file and link tiles that other parts of the dock build, as a test sees them made.
+class RecordingViews : public PinnedTileViews {
+public:
+    QWidget* makePinnedItemTile(const PinnedItemTileFields& fields, QWidget* parent) override {
+        items.append(fields);
+        return new QWidget(parent);
+    }
+    bool updatePinnedItemTile(QWidget*, const PinnedItemTileFields& fields) override {
+        items.append(fields);
+        return keepTiles;
+    }
+    QList<PinnedItemTileFields> items;
+    bool keepTiles = true;
+};
+
+// Folders get the tiles of the views that build them, filled in from the row; those
+// views keep their tiles across rebuilds or ask for new ones.
+TEST_F(DockSectionTilesTest, FolderTilesComeFromTheirViewsWithTheRowsFields) {
+    RecordingViews views;
+    DockSectionTiles::Services services;
+    services.facade = &facade();
+    services.main = &sim.exec().main();
+    services.environment.suppression = &suppression;
+    services.pinnedTileViews = &views;
+    DockSectionTiles withViews(std::move(services));
+    DockSettings s = settings;
+    s.folderBadgeEnabledPaths = {"/Users/me/Downloads"};
+    withViews.setEvaluation({.settings = s, .activeProfileId = "work"});
+    QWidget host;
+    auto* row = new DockRowView(withViews, {}, &host);
+    DockRowContent c = content();
+    row->setPlan(DockRowPlan::assemble(s, c));
+    ASSERT_EQ(views.items.size(), 1);
+    EXPECT_EQ(views.items[0].pinnedIndex, 2);
+    EXPECT_TRUE(views.items[0].showsItemCountBadge);
+    EXPECT_EQ(views.items[0].profileId, "work");
+    QWidget* folderTile = row->tile(row->plan().center[2].id);
+    ASSERT_TRUE(folderTile);
+    EXPECT_FALSE(qobject_cast<DockIcon*>(folderTile));  // no stand-in
+
+    row->setPlan(DockRowPlan::assemble(s, c));
+    EXPECT_EQ(views.items.size(), 2);
+    EXPECT_EQ(row->tile(row->plan().center[2].id), folderTile);
+    views.keepTiles = false;
+    const QPointer<QWidget> old(folderTile);
+    row->setPlan(DockRowPlan::assemble(s, c));
+    EXPECT_EQ(views.items.size(), 4);  // asked to update, then made anew
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(row->tile(row->plan().center[2].id));
 }
 
 }  // namespace

@@ -87,6 +87,100 @@ TEST(WidgetStackTileFieldsTest, HiddenWidgetsLeaveOnlyTheTrashAndOnlyTheCenterRo
     EXPECT_EQ(centre->cardPadding, 3);
 }
 
+DockIconModel::ItemTile itemTile(DockItem item) { return {std::move(item), {}}; }
+
+// A folder or a file listed for the badge shows its item count, a link never; folder tiles
+// activate on hover under the "folders" category and group tiles under "apps".
+TEST(DockTileFieldsTest, FolderFileAndLinkTilesTakeTheBadgeAndTheirHoverCategory) {
+    DockSettings s = settings();
+    s.folderBadgeEnabledPaths = {"/Users/me/Downloads", "/Users/me/notes.txt"};
+    s.hoverActivateExcludedCategories = {"apps"};
+    const DockTileFields::Context context{s, DockPosition::bottom, false, nullptr, nullptr, nullptr};
+    const struct {
+        DockItem item;
+        bool badge;
+    } cases[] = {
+        {DockItem::Folder{"/Users/me/Downloads", "Downloads", {}}, true},
+        {DockItem::File{"/Users/me/notes.txt", "notes", {}}, true},
+        {DockItem::Folder{"/Users/me/Documents", "Documents", {}}, false},
+        {DockItem::Url{"/Users/me/Downloads", "Downloads", {}, {}}, false},  // a link, even with a listed text
+    };
+    for (const auto& c : cases) {
+        const auto f = DockTileFields::pinnedItemTile(itemTile(c.item), 3, 1, 40, SlotRegion::trailingAccessory, context);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->showsItemCountBadge, c.badge) << c.item.displayName().toStdString();
+        EXPECT_TRUE(f->hoverToActivate);  // "apps" is excluded, not "folders"
+        EXPECT_EQ(f->magnificationRegion, SlotRegion::trailingAccessory);
+        EXPECT_EQ(f->keyboardIndex, 3);
+        EXPECT_EQ(f->pinnedIndex, 1);
+        EXPECT_DOUBLE_EQ(f->iconSize, 40);
+        EXPECT_DOUBLE_EQ(f->iconMetrics.dockIconSize, 64);  // the configured size, not the row's
+        EXPECT_DOUBLE_EQ(f->cardRadius, 40 * 0.18 + 2);
+    }
+    const DockIconModel::AppGroupTile group{DockItem::AppGroup{"g1", "Tools", {}, {}}, {}, {}, {}};
+    const auto g = DockTileFields::appGroupTile(group, 0, 0, 40, SlotRegion::content, context);
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(g->hoverToActivate);
+    s.hoverActivateExcludedCategories = {"folders"};
+    EXPECT_TRUE(DockTileFields::appGroupTile(group, 0, 0, 40, SlotRegion::content, context)->hoverToActivate);
+    EXPECT_FALSE(DockTileFields::pinnedItemTile(itemTile(cases[0].item), 0, 0, 40, SlotRegion::content, context)
+                     ->hoverToActivate);
+    const DockTileFields::Context expanded{s, DockPosition::bottom, true, nullptr, nullptr, nullptr};
+    EXPECT_FALSE(DockTileFields::appGroupTile(group, 0, 0, 40, SlotRegion::content, expanded)->hoverToActivate);
+}
+
+TEST(DockTileFieldsTest, PinnedKindTilesRefuseIndicesOutOfRangeAndKnowThePendingGroupDrop) {
+    const DockSettings s = settings();
+    DockTileFields::Context context{s, DockPosition::bottom, false, nullptr, nullptr, nullptr};
+    const DockIconModel::ItemTile folder = itemTile(DockItem::Folder{"/Users/me/Downloads", "Downloads", {}});
+    const DockIconModel::AppGroupTile group{DockItem::AppGroup{"g1", "Tools", {}, {}}, {}, {}, {}};
+    for (const qsizetype bad : {qsizetype(-1), qsizetype(std::numeric_limits<int>::max()) + 1}) {
+        EXPECT_FALSE(DockTileFields::pinnedItemTile(folder, bad, 0, 40, SlotRegion::content, context));
+        EXPECT_FALSE(DockTileFields::pinnedItemTile(folder, 0, bad, 40, SlotRegion::content, context));
+        EXPECT_FALSE(DockTileFields::appGroupTile(group, bad, 0, 40, SlotRegion::content, context));
+        EXPECT_FALSE(DockTileFields::appGroupTile(group, 0, bad, 40, SlotRegion::content, context));
+    }
+    EXPECT_FALSE(DockTileFields::appGroupTile(group, 0, 0, 40, SlotRegion::content, context)->isPendingGroupDrop);
+    context.pendingGroupDropTargetId = "other";
+    EXPECT_FALSE(DockTileFields::appGroupTile(group, 0, 0, 40, SlotRegion::content, context)->isPendingGroupDrop);
+    context.pendingGroupDropTargetId = group.item.id();  // the group item's id
+    EXPECT_TRUE(DockTileFields::appGroupTile(group, 0, 0, 40, SlotRegion::content, context)->isPendingGroupDrop);
+}
+
+class DockTileRemoveTest : public profiles_test::ProfileStoreFixture {};
+
+// A folder's remove takes it from the profile shown when the tile was built; a group's from the
+// profile the display shows when it runs.
+TEST_F(DockTileRemoveTest, FolderTilesRemoveFromTheirBuiltProfileGroupsFromTheShownOne) {
+    const DockItem folder = DockItem::Folder{"/Users/me/Downloads", "Downloads", {}};
+    const DockItem group = DockItem::AppGroup{"g1", "Tools", {app("com.example.a")}, {}};
+    storeProfiles({profile("work", "Work", {folder, group}), profile("play", "Play", {folder, group})});
+    auto manager = makeManager();
+    const DockSettings s = settings();
+    QString shown = "work";
+    DockTileFields::Context context{s, DockPosition::bottom, false, nullptr, nullptr, nullptr};
+    context.profiles = manager.get();
+    context.profileId = shown;
+    context.currentProfileId = [&shown] { return shown; };
+    const auto folderTile = DockTileFields::pinnedItemTile(itemTile(folder), 0, 0, 40, SlotRegion::content, context);
+    const auto groupTile = DockTileFields::appGroupTile({group, {}, {}, {}}, 1, 1, 40, SlotRegion::content, context);
+    ASSERT_TRUE(folderTile && groupTile);
+    shown = "play";  // the display moved on before the tiles were rebuilt
+    folderTile->onRemove();
+    groupTile->onRemove();
+    const auto itemsOf = [&](const char* id) {
+        for (const DockProfile& p : manager->profiles())
+            if (p.id == QLatin1StringView(id)) return profiles_test::ids(p.configuration.pinnedItems);
+        return QStringList();
+    };
+    EXPECT_EQ(itemsOf("work"), QStringList{group.id()});
+    EXPECT_EQ(itemsOf("play"), QStringList{folder.id()});
+    // A manager that went removes nothing, and nothing fails.
+    const auto orphaned = DockTileFields::pinnedItemTile(itemTile(folder), 0, 0, 40, SlotRegion::content, context);
+    manager.reset();
+    orphaned->onRemove();
+}
+
 class WidgetStackBindingTest : public profiles_test::ProfileStoreFixture {};
 
 TEST_F(WidgetStackBindingTest, PagingStaysInTheDockWhileOtherEditsAreSavedWithThePageKept) {

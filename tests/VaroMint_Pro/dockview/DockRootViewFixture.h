@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/services/DockUpdateStatus.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
@@ -60,7 +61,8 @@ protected:
     }
 
     // A window of `frame` on the main display, the dock at `edge`.
-    DockRootView& show(QRectF frame = QRectF(0, 0, 1512, 204), DockPosition edge = DockPosition::bottom) {
+    DockRootView& show(QRectF frame = QRectF(0, 0, 1512, 204), DockPosition edge = DockPosition::bottom,
+                       DockUpdateStatus* updateStatus = nullptr) {
         defaults().set(K::dockPosition(), edge);
         const platform::Screen screen = platform::Platform::current().screens().screens().first();
         window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
@@ -70,6 +72,7 @@ protected:
                                        .expansionController = &expansion,
                                        .varoMintService = &previews,
                                        .dockNavController = &nav,
+                                       .updateStatus = updateStatus,
                                        .panelCoordinator = &panel};
         container = new DockContainerView(
             std::move(services), DockSettings::current(),

@@ -1,5 +1,17 @@
 #include "VaroMint_Pro/dockview/DockRootViewFixture.h"
 
+#include "VaroMint_Pro/app/DockUpdateViews.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/view/modifiers/UpdateOverlayModifier.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+
+#include <QElapsedTimer>
+#include "VaroMint_Pro/dock/view/row/RemovedTileGhost.h"
+
+#include <functional>
+
 namespace dockview_test {
 namespace {
 
@@ -35,6 +47,82 @@ TEST_F(DockRootViewTest, AnApplicationLaunchedAppearsInTheRunningSectionAndLeave
     EXPECT_FALSE(runningIds(view).contains(editor));
     EXPECT_FALSE(view.row()->tile(editor));
     EXPECT_EQ(view.sizeHint().width(), lengthBefore);
+}
+
+// On the simulated desktop a quitting application's tile fades out shrinking toward the edge on
+// the lists' spring, while a starting one fades in; at rest nothing of either transition is left.
+TEST_F(DockRootViewTest, RunningTilesFadeInAndOutAsApplicationsStartAndQuit) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))});
+    DockRootView& view = show();
+    advance(2s);
+    picture(QStringLiteral("running-before"));
+    const QString editor = QStringLiteral("com.example.Editor_4343");
+    platform::sim::ApplicationState application;
+    application.pid = 4343;
+    application.bundleIdentifier = QStringLiteral("com.example.Editor");
+    application.name = QStringLiteral("Editor");
+    ASSERT_TRUE(desk().launchApplication(application));
+    const auto stepUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            advance(10ms);
+            sim.processQtEvents();
+        }
+        return done();
+    };
+    ASSERT_TRUE(stepUntil([&] { return view.row()->tile(editor) && view.row()->change().isEntering(editor); }));
+    picture(QStringLiteral("running-entering"));
+    // The new tile is drawn faded in as far as the change has come.
+    auto* entering = qobject_cast<AppStateIconView*>(MagnificationContainer::contentOf(view.row()->tile(editor)));
+    ASSERT_TRUE(entering);
+    const auto shownOpacity = [&] { return DockTileLookEffect::of(entering->dockIcon()).look().opacity; };
+    EXPECT_LT(shownOpacity(), 1);
+    ASSERT_TRUE(stepUntil([&] { return !view.row()->change().isRunning(); }));
+    EXPECT_TRUE(view.row()->tile(editor));
+    EXPECT_DOUBLE_EQ(shownOpacity(), 1);
+    picture(QStringLiteral("running-after-launch"));
+    const QPoint stood = view.row()->tile(editor)->mapTo(view.row(), QPoint());
+
+    ASSERT_TRUE(desk().terminateApplication(4343));
+    ASSERT_TRUE(stepUntil([&] { return !view.row()->change().ghosts().isEmpty(); }));
+    EXPECT_FALSE(view.row()->tile(editor));
+    advance(50ms);
+    sim.processQtEvents();
+    picture(QStringLiteral("running-leaving"));
+    // The picture stays where the tile stood in the row while the row around it shrinks.
+    ASSERT_EQ(view.row()->change().ghosts().size(), 1);
+    EXPECT_EQ(view.row()->change().ghosts().front()->mapTo(view.row(), QPoint()), stood);
+    ASSERT_TRUE(stepUntil([&] { return !view.row()->change().isRunning(); }));
+    EXPECT_TRUE(view.row()->findChildren<RemovedTileGhost*>().isEmpty());
+}
+
+// The program's update, halfway through its download, with the fill the program draws.
+class DownloadingUpdate : public DockUpdateStatus {
+public:
+    UpdateOverlayLook::Phase updatePhase() const override { return UpdateOverlayLook::Phase::downloading; }
+    double updateProgress() const override { return 0.8; }
+    bool isUpdateAvailable() const override { return false; }
+    DockProgressFillView* makeProgressFill(DockPosition position, double, QWidget* parent) const override {
+        return new DockProgressFill(position, parent);
+    }
+};
+
+// A dock that updates is dimmed, shut to the pointer and filled as far as the update has come.
+TEST_F(DockRootViewTest, AnUpdatingDockIsDimmedUnderItsProgress) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail"))});
+    DownloadingUpdate update;
+    DockRootView& view = show(QRectF(0, 0, 1512, 204), DockPosition::bottom, &update);
+    advance(2s);
+    ASSERT_TRUE(container->updateOverlay());
+    EXPECT_TRUE(view.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_NEAR(container->updateOverlay()->shownOpacity(), 0.3, 1e-3);
+    auto* fill = qobject_cast<DockProgressFill*>(container->updateOverlay()->progressFill());
+    ASSERT_TRUE(fill);
+    // The fill moves on its own short animation.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_NEAR(fill->shownProgress(), 0.4, 1e-6);
+    picture(QStringLiteral("updating"));
 }
 
 TEST_F(DockRootViewTest, TheRunningSectionHiddenForTheProfileLeavesTheRowAndKeyboardNavigation) {

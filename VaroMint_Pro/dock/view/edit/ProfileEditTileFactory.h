@@ -19,6 +19,7 @@ public:
 
     QWidget* createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) override;
     bool updateTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) override;
+    void setEnteringOpacity(QWidget* tile, double opacity) override { tiles_.setEnteringOpacity(tile, opacity); }
 
 private:
     DockRowTileFactory& tiles_;

@@ -88,7 +88,7 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
             return DockIconListResolver(*sources_).resolve(config.pinnedItems, inputs, inputs_.settings.enableHandoff);
         },
         *slotRegistry_, platform_.executor().main(), [] { return currentAnimationSpeed(); });
-    connect(store_.get(), &DockIconListStore::listsChanged, this, [this] {
+    connect(store_.get(), &DockIconListStore::listsChanged, this, [this](bool animated) {
         if (lastNavigableCount_) {
             if (const int count = int(rules().navigableIconCount()); count != *lastNavigableCount_) {
                 lastNavigableCount_ = count;
@@ -97,7 +97,10 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
             }
         }
         updateEditor();
-        rebuildRow();
+        // An animated store moves the row on the lists' own spring.
+        rebuildRow(animated ? scaledSpring(SpringCurve(DockIconListStore::kSpringResponseSeconds, 1.0),
+                                           currentAnimationSpeed())
+                            : std::nullopt);
     });
     connect(&profiles, &DockProfileManager::customIconVersionChanged, this,
             [this] { refresh(DockIconRefreshOptions::animatedRefresh()); });
@@ -229,7 +232,7 @@ void DockRootView::createRow() {
             &DockRootView::pinnedDragChanged);
     // The group a drag would drop into shows it.
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::pendingGroupDropTargetIDChanged, this,
-            &DockRootView::rebuildRow);
+            [this] { rebuildRow(); });
     editTiles_ = std::make_unique<ProfileEditTileFactory>(*tiles_, *editor_);
     row_ = new DockRowView(*editTiles_,
                            {.expansionController = inputs_.expansionController,
@@ -251,6 +254,10 @@ void DockRootView::createRow() {
     }
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
+    // A change on its way resizes the row, and the dock around it, step by step.
+    connect(row_, &DockRowView::sizeHintChanged, this, [this] {
+        if (row_->change().isRunning()) placeRow();
+    });
 }
 
 AppTileUnits::Services DockRootView::appTileServices() const {
@@ -416,7 +423,7 @@ void DockRootView::disappear() {
     if (nav_) nav_->unregisterScreen(registeredScreen_, navGeneration_);
 }
 
-void DockRootView::rebuildRow() {
+void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
     if (!row_) return;
     const DockViewRules now = rules();
     const double padding = DockViewRules::kDockPadding;
@@ -435,12 +442,19 @@ void DockRootView::rebuildRow() {
          .activeProfileId = now.profileId,
          .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); },
          .handoff = store_->lists().handoff,
+         .updateAvailable = inputs_.updateAvailable,
+         .expansionController = inputs_.expansionController,
+         .varoMintService = inputs_.varoMintService,
+         .dockConfig = inputs_.dockConfig,
+         .mediaService = inputs_.mediaService,
+         .currentProfileId = [self = QPointer<const DockRootView>(this)] { return self ? self->profileId() : QString(); },
          .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID()});
     if (rowMagnification_)
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
                                        .dockStyle = inputs_.settings.dockStyle,
                                        .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
-    row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room);
+    row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room,
+                  animation);
     updateDragToApp();
     placeRow();
 }
@@ -491,7 +505,7 @@ void DockRootView::placeRow() {
     row_->setGeometry(QRect(QPoint(drawn.left() + int(padding - std::ceil(overflow.left())),
                                    drawn.top() + int(padding - std::ceil(overflow.top()))),
                             row_->sizeHint()));
-    const QSize size = row_->geometry().size.toSize() + QSize(int(2 * padding), int(2 * padding));
+    const QSize size = row_->shownSize().toSize() + QSize(int(2 * padding), int(2 * padding));
     if (size != sizeHint() || drawn != overflow_) {
         rowSize_ = size;
         overflow_ = drawn;
@@ -504,7 +518,7 @@ void DockRootView::placeRow() {
     if (inputs_.onIconsFrameChange && window())
         inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(overflow_.left() + int(padding),
                                                                           overflow_.top() + int(padding)))),
-                                          row_->geometry().size));
+                                          row_->shownSize()));
 }
 
 void DockRootView::followTooltips() {

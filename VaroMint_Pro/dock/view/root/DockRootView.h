@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/window/services/DockView.h"
 #include "VaroMint_Pro/dock/window/services/DockViewInputs.h"
 #include "VaroMint_Pro/previews/PreviewAction.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QPointer>
 #include <QUuid>
@@ -103,7 +104,8 @@ private:
     QString profileId() const;
     void appear();
     void disappear();
-    void rebuildRow();
+    // With `animation` the row moves to its new plan on that spring.
+    void rebuildRow(std::optional<SpringCurve> animation = std::nullopt);
     // Places the row and sizes the view around it.
     void placeRow();
     void configurationChanged();

@@ -21,6 +21,11 @@ public:
         Q_UNUSED(plan);
         return false;
     }
+    // Shows a running tile that enters the row at `opacity` (from 0 to 1) while it fades in.
+    virtual void setEnteringOpacity(QWidget* tile, double opacity) {
+        Q_UNUSED(tile);
+        Q_UNUSED(opacity);
+    }
 };
 
 }  // namespace varomint

@@ -11,9 +11,12 @@
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 
 #include <QCursor>
+#include "Platform/core/Platform.h"
+
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -63,7 +66,12 @@ DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget
                .onScrollEdgesChange = [this](const DockScrollEdges& edges) { emit scrollEdgesChanged(edges); }}),
       centerRow_(new QWidget(this)), space_(new QWidget(this)),
       dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)),
-      feather_(new FeatheredRowEffect(centerRow_)) {
+      feather_(new FeatheredRowEffect(centerRow_)),
+      change_(platform::Platform::current(),
+              {.relayout = [this] { relayout(); },
+               .fade = [this](const QString& id, double opacity) {
+                   if (QWidget* shown = tile(id)) factory_.setEnteringOpacity(shown, opacity);
+               }}) {
     setAcceptDrops(true);
     centerRow_->setGraphicsEffect(feather_);
     centerRow_->setObjectName(dockrow::kPinnedDropAreaFrame);
@@ -77,7 +85,14 @@ DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget
 
 DockRowView::~DockRowView() = default;
 
-void DockRowView::setPlan(DockRowPlan plan, std::optional<double> availableLength) {
+void DockRowView::setPlan(DockRowPlan plan, std::optional<double> availableLength,
+                          std::optional<SpringCurve> animation) {
+    if (!animation && plan.widgetLayoutKeys != plan_.widgetLayoutKeys)
+        animation = scaledSpring(SpringCurve(kWidgetLayoutSpringResponse, 1.0), currentAnimationSpeed());
+    if (animation) change_.begin(*animation, shownFrames(), change_.sizeAt(geometry_.size));
+    // The same tiles again (a new evaluation of the view) let a change on its way go on.
+    else if (plan.leading != plan_.leading || plan.center != plan_.center || plan.trailing != plan_.trailing)
+        change_.finish();
     plan_ = std::move(plan);
     availableLength_ = availableLength;
     reconcile();
@@ -134,6 +149,15 @@ QWidget* DockRowView::tile(const QString& slotId) const {
     return it == tiles_.cend() ? nullptr : it->widget.data();
 }
 
+QHash<QString, QRectF> DockRowView::shownFrames() const {
+    QHash<QString, QRectF> frames;
+    for (auto it = tiles_.cbegin(); it != tiles_.cend(); ++it)
+        if (const QWidget* widget = it->widget; widget && widget->parentWidget())
+            frames.insert(it.key(), QRectF(widget->geometry().translated(
+                                        widget->parentWidget() == this ? QPoint() : widget->parentWidget()->pos())));
+    return frames;
+}
+
 QWidget* DockRowView::makeTile(const DockRowSlot& slot, QWidget* parent) {
     switch (slot.kind) {
     case DockRowSlot::Kind::separator:
@@ -164,10 +188,13 @@ void DockRowView::reconcile() {
                     continue;
                 if (slot.kind != DockRowSlot::Kind::spacer && factory_.updateTile(it->widget, slot, plan_)) continue;
             }
-            if (it != tiles_.end()) delete it->widget.data();
+            const bool entering = it == tiles_.end();
+            if (!entering) delete it->widget.data();
             QWidget* widget = makeTile(slot, parent);
             if (widget) widget->show();
             tiles_.insert(slot.id, {slot.kind, widget});
+            if (entering && widget && slot.kind == DockRowSlot::Kind::runningApp && change_.isRunning())
+                change_.entered(slot.id);
         }
     }
     for (auto it = tiles_.begin(); it != tiles_.end();) {
@@ -175,6 +202,8 @@ void DockRowView::reconcile() {
             ++it;
             continue;
         }
+        if (it->widget && it->kind == DockRowSlot::Kind::runningApp && change_.isRunning())
+            change_.left(*it->widget, plan_.edge, shownFrames().value(it.key()));
         delete it->widget.data();
         it = tiles_.erase(it);
     }
@@ -270,12 +299,16 @@ void DockRowView::relayout() {
     // row can scroll on, its effect fades that end.
     const QRectF row = maskedRow(geometry_, plan_).translated(origin);
     const std::optional<QRectF> mask = plan_.mask.liveRect(row.size());
-    const QRect centerFrame =
+    QRect centerFrame =
         (mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)).toAlignedRect();
+    // While a change resizes the row, tiles on their way may stand beyond its new ends.
+    if (const QSizeF shown = shownSize(); shown != geometry_.size)
+        centerFrame = centerFrame.united(QRectF(origin, shown).toAlignedRect());
     centerRow_->setGeometry(centerFrame);
     feather_->setMask(plan_.mask, row.translated(-QPointF(centerFrame.topLeft())));
     dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
     dropAreaProbe_->lower();
+    change_.placeGhosts(*this);
 
     QSet<QString> placed;
     const auto place = [&](const QList<DockRowSlot>& slotList, const QList<QRectF>& frames, QPointF shift) {
@@ -283,7 +316,10 @@ void DockRowView::relayout() {
             QWidget* widget = tile(slotList[i].id);
             if (!widget || placed.contains(slotList[i].id)) continue;
             placed.insert(slotList[i].id);
-            widget->setGeometry(tileFrame(frames[i].translated(shift), widget, plan_.edge));
+            // A change on its way shows the tile between where it stood and its new place.
+            const QPointF parentAt = widget->parentWidget() == this ? QPointF() : QPointF(widget->parentWidget()->pos());
+            const QRectF target = QRectF(tileFrame(frames[i].translated(shift), widget, plan_.edge)).translated(parentAt);
+            widget->setGeometry(change_.frameAt(slotList[i].id, target).translated(-parentAt).toRect());
             if (slotList[i].kind == DockRowSlot::Kind::separator) widget->lower();
         }
     };
@@ -296,6 +332,10 @@ void DockRowView::relayout() {
         pillShown_->setGeometry(geometry_.settingsPill->translated(origin).toRect());
 
     updateGeometry();
+    if (const QSize hint = sizeHint(); hint != reportedSizeHint_) {
+        reportedSizeHint_ = hint;
+        emit sizeHintChanged();
+    }
     if (scrollEdgeStore_) scrollEdgeStore_->update(geometry_.scrollEdges);
     reportGeometry();
 }
@@ -390,8 +430,9 @@ void DockRowView::reportGeometry() {
 
 QSize DockRowView::sizeHint() const {
     const QMarginsF m = overflowMargins();
-    return QSizeF(geometry_.size.width() + std::ceil(m.left()) + std::ceil(m.right()),
-                  geometry_.size.height() + std::ceil(m.top()) + std::ceil(m.bottom()))
+    const QSizeF size = shownSize();
+    return QSizeF(size.width() + std::ceil(m.left()) + std::ceil(m.right()),
+                  size.height() + std::ceil(m.top()) + std::ceil(m.bottom()))
         .toSize();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/view/row/DockRowChangeAnimation.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/dock/window/services/scroll/ScrollableDockIconsRow.h"
@@ -48,8 +49,16 @@ public:
     DockRowView(DockRowTileFactory& factory, Controls controls, QWidget* parent = nullptr);
     ~DockRowView() override;
 
+    // The spring a change of the shown widget stacks moves the row on.
+    static constexpr double kWidgetLayoutSpringResponse = 0.3;
+
     // `availableLength`: the room along the dock; none lays the row out at its natural length.
-    void setPlan(DockRowPlan plan, std::optional<double> availableLength = std::nullopt);
+    // With `animation` the tiles move to their new places on that spring, running tiles fading in
+    // and out; a change of the shown widget stacks always moves on its own spring (at the
+    // global animation speed).
+    void setPlan(DockRowPlan plan, std::optional<double> availableLength = std::nullopt,
+                 std::optional<SpringCurve> animation = std::nullopt);
+    const DockRowChangeAnimation& change() const { return change_; }
     void setScrollOffset(double offset);
     double scrollOffset() const { return scroll_.scrollOffset(); }
     const ScrollableDockIconsRow& scrolling() const { return scroll_; }
@@ -64,6 +73,8 @@ public:
 
     const DockRowPlan& plan() const { return plan_; }
     const DockRowGeometry& geometry() const { return geometry_; }
+    // The row's size as it shows now: the geometry's, or on its way there during a change.
+    QSizeF shownSize() const { return change_.sizeAt(geometry_.size); }
     // Room kept around the row for what the mask lets overflow it.
     QMarginsF overflowMargins() const;
     // The tile widget of a slot id; none when the slot shows nothing.
@@ -92,6 +103,8 @@ protected:
 signals:
     void scrollEdgesChanged(const varomint::DockScrollEdges& edges);
     void dropTargetedChanged(bool targeted);
+    // The size the row asks for changed (also on each step of a change that resizes it).
+    void sizeHintChanged();
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -108,6 +121,8 @@ private:
     };
 
     QWidget* makeTile(const DockRowSlot& slot, QWidget* parent);
+    // Where each tile shows now, in this widget's coordinates.
+    QHash<QString, QRectF> shownFrames() const;
     void reconcile();
     void relayout();
     void reportGeometry();
@@ -138,6 +153,8 @@ private:
     bool reportedLeadingControls_ = false;
     std::optional<QSet<SlotRegion>> reportedRegions_;
     bool isDropTargeted_ = false;
+    DockRowChangeAnimation change_;
+    QSize reportedSizeHint_;
 };
 
 }  // namespace varomint

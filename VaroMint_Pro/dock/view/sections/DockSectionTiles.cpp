@@ -1,6 +1,9 @@
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 
 #include "VaroMint_Pro/dock/groups/AppGroupIcon.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/sections/PinnedTileViews.h"
+
 #include "VaroMint_Pro/dock/groups/DockHandoffIcon.h"
 #include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
@@ -12,9 +15,11 @@
 #include "VaroMint_Pro/dock/view/sections/TileAttentionFeed.h"
 #include "VaroMint_Pro/dock/window/services/magnification/DockControlMagnification.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
@@ -33,14 +38,24 @@ namespace varomint {
 namespace {
 
 const char* const kBuiltFor = "dockRowBuiltFor";  // the icon size and edge a stand-in was drawn for
+const char* const kPinnedKindView = "dockRowPinnedKindView";  // a folder, file, link or group tile of its own view
 
 QString builtFor(const DockRowPlan& plan) { return QStringLiteral("%1/%2").arg(plan.iconSize).arg(int(plan.edge)); }
 
+// A tile's own widget, inside its magnification container or nudge host.
+QWidget* tileContent(QWidget* shown) {
+    if (auto* nudge = qobject_cast<ElasticNudgeLayerHost*>(shown)) return nudge->content();
+    return MagnificationContainer::contentOf(shown);
+}
+
 // The Handoff tile is drawn for its activity too: another activity makes a new tile.
-QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const std::optional<HandoffActivity>& handoff) {
-    // The profile button is wrapped for how the controls take part in magnification.
+QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const DockSectionTiles::Evaluation& evaluation) {
+    // The profile button is wrapped for how the controls take part in magnification, and drawn
+    // for whether an update waits.
     if (slot.kind == DockRowSlot::Kind::profileButton)
-        return builtFor(plan) + QStringLiteral("/controls%1").arg(int(plan.controlMagnification()));
+        return builtFor(plan) + QStringLiteral("/controls%1").arg(int(plan.controlMagnification())) +
+               (evaluation.updateAvailable ? QStringLiteral("/update") : QString());
+    const std::optional<HandoffActivity>& handoff = evaluation.handoff;
     if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
     return builtFor(plan) + QStringLiteral("/%1/%2/%3/%4")
                                 .arg(handoff->id, handoff->appName, handoff->sourceDeviceName.value_or(QString()),
@@ -72,10 +87,18 @@ QWidget* lookTarget(QWidget* tile) {
     return tile;
 }
 
-// Running tiles other than the dragged one dim while a tile is dragged.
-void dim(QWidget* tile, double opacity) {
-    DockTileLookEffect::of(*lookTarget(tile)).setLayer(DockTileLookEffect::Layer::dim, {.opacity = opacity});
+// Sets one layer of a tile's look. A magnifying tile draws a picture of its content: a new look
+// is a new picture.
+void setLook(QWidget* tile, DockTileLookEffect::Layer layer, const DockTileLook& look) {
+    DockTileLookEffect& effect = DockTileLookEffect::of(*lookTarget(tile));
+    if (effect.layer(layer) == look) return;
+    effect.setLayer(layer, look);
+    if (auto* container = qobject_cast<MagnificationContainer*>(tile))
+        if (MagnificationLayerHost* host = container->layerHost()) host->invalidateContentPicture();
 }
+
+// Running tiles other than the dragged one dim while a tile is dragged.
+void dim(QWidget* tile, double opacity) { setLook(tile, DockTileLookEffect::Layer::dim, {.opacity = opacity}); }
 
 DockIcon* dockIconOf(QWidget* tile) {
     QWidget* content = MagnificationContainer::contentOf(tile);
@@ -129,12 +152,55 @@ qsizetype DockSectionTiles::keyboardIndex(const QString& id) const {
     return evaluation_.keyboardIndex ? evaluation_.keyboardIndex(id) : 0;
 }
 
+DockTileFields::Context DockSectionTiles::context(const DockRowPlan& plan) const {
+    const Evaluation& e = evaluation_;
+    std::function<std::shared_ptr<MediaServiceProtocol>()> media;
+    if (e.mediaService) media = [service = e.mediaService] { return service; };
+    return {.settings = e.settings,
+            .edge = plan.edge,
+            .superExpanded = e.superExpanded,
+            .navController = e.navController,
+            .magnificationCoordinator = e.magnificationCoordinator,
+            .selectionState = e.selectionState,
+            .expansionController = e.expansionController,
+            .varoMintService = e.varoMintService,
+            .dockConfig = e.dockConfig,
+            .mediaServiceProvider = std::move(media),
+            .profiles = services_.profiles,
+            .profileId = e.activeProfileId,
+            .currentProfileId = e.currentProfileId,
+            .pendingGroupDropTargetId = e.pendingGroupDropTargetID};
+}
+
 std::optional<AppStateIconFields> DockSectionTiles::appFields(const DockAppState& state, const DockRowSlot& slot,
                                                               const DockRowPlan& plan) const {
-    const DockTileFields::Context context{evaluation_.settings,        plan.edge,
-                                          evaluation_.superExpanded,   evaluation_.navController,
-                                          evaluation_.magnificationCoordinator, evaluation_.selectionState};
-    return DockTileFields::appTile(state, keyboardIndex(slot.id), slot.pinnedIndex, plan.iconSize, context);
+    return DockTileFields::appTile(state, keyboardIndex(slot.id), slot.pinnedIndex, plan.iconSize, context(plan));
+}
+
+QWidget* DockSectionTiles::pinnedKindTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const {
+    PinnedTileViews* views = services_.pinnedTileViews;
+    if (!views || !slot.model || !slot.pinnedIndex) return nullptr;
+    const auto& v = slot.model->value();
+    const DockTileFields::Context c = context(plan);
+    if (const auto* item = std::get_if<DockIconModel::ItemTile>(&v)) {
+        const auto fields =
+            DockTileFields::pinnedItemTile(*item, keyboardIndex(slot.id), *slot.pinnedIndex, plan.iconSize, slot.region, c);
+        return fields ? views->makePinnedItemTile(*fields, parent) : nullptr;
+    }
+    return nullptr;
+}
+
+bool DockSectionTiles::updatePinnedKindTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) const {
+    PinnedTileViews* views = services_.pinnedTileViews;
+    if (!views || !tile->property(kPinnedKindView).toBool() || !slot.model || !slot.pinnedIndex) return false;
+    const auto& v = slot.model->value();
+    const DockTileFields::Context c = context(plan);
+    if (const auto* item = std::get_if<DockIconModel::ItemTile>(&v)) {
+        const auto fields =
+            DockTileFields::pinnedItemTile(*item, keyboardIndex(slot.id), *slot.pinnedIndex, plan.iconSize, slot.region, c);
+        return fields && views->updatePinnedItemTile(tile, *fields);
+    }
+    return false;
 }
 
 void DockSectionTiles::decorate(QWidget* tile, const QString& iconId, const DockRowSlot& slot,
@@ -181,49 +247,59 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
     return tile;
 }
 
+std::optional<AppGroupIcon::Fields> DockSectionTiles::groupFields(const DockIconModel::AppGroupTile& group,
+                                                                 const DockRowSlot& slot, const DockRowPlan& plan) const {
+    const DockSettings& s = evaluation_.settings;
+    // The group's fields come from the dock's one table of tile fields.
+    const std::optional<AppGroupTileFields> table =
+        slot.pinnedIndex ? DockTileFields::appGroupTile(group, keyboardIndex(slot.id), *slot.pinnedIndex, plan.iconSize,
+                                                        slot.region, context(plan))
+                         : std::nullopt;
+    if (!table) return std::nullopt;
+    return AppGroupIcon::Fields{
+        .item = table->item,
+        .items = table->items,
+        .icon = table->icon,
+        .runtime = table->runtime,
+        .iconSize = table->iconSize,
+        .adornmentTextSize = table->adornmentTextSize,
+        .keyboardIndex = table->keyboardIndex,
+        .pinnedIndex = table->pinnedIndex,
+        .dockPosition = table->dockPosition,
+        .magnificationCoordinator = table->magnificationCoordinator,
+        .iconInsetPadding = table->iconInsetPadding,
+        .hoverToActivate = table->hoverToActivate,
+        .hoverActivateDelay = table->hoverActivateDelay,
+        .instantHoverWhenPanelOpen = table->instantHoverWhenPanelOpen,
+        .keepMagnificationWithPanels = table->keepMagnificationWithPanels,
+        .longPressDelay = table->longPressDelay,
+        .enableHoverHaptic = table->enableHoverHaptic,
+        .indicatorStyle = table->indicatorStyle,
+        .enableMagnification = table->enableMagnification,
+        .magnificationScale = table->magnificationScale,
+        .enhancedRunningIndicators = table->enhancedRunningIndicators,
+        .showSingleWindowDot = table->showSingleWindowDot,
+        .focusedAppHandleBar = table->focusedAppHandleBar,
+        .cardBackgroundOpacity = table->cardBackgroundOpacity,
+        .cardCornerRadiusExtra = s.cardCornerRadiusExtra,
+        .iconSpacing = table->iconSpacing,
+        .dockSelectionState = table->dockSelectionState,
+        .profileId = table->profileId,
+        .dockConfig = table->dockConfig,
+        .isPendingGroupDrop = table->isPendingGroupDrop,
+        .enableNotificationBadges = table->enableNotificationBadges,
+        .middleClickAction = table->middleClickAction,
+        .showsTooltip = s.enableTooltips,
+        .onRemove = table->onRemove};
+}
+
 QWidget* DockSectionTiles::groupTile(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot,
                                      const DockRowPlan& plan, QWidget* parent) const {
-    const DockSettings& s = evaluation_.settings;
-    const auto index = [](std::optional<qsizetype> i) { return i ? std::optional<int>(int(*i)) : std::nullopt; };
-    const qsizetype keyboard = keyboardIndex(slot.id);
-    const QString profileId = evaluation_.activeProfileId;
+    std::optional<AppGroupIcon::Fields> fields = groupFields(group, slot, plan);
+    if (!fields) return nullptr;
     DockProfileManager* profiles = services_.profiles;
-    AppGroupIcon::Fields fields{
-        .item = group.item,
-        .items = group.items,
-        .icon = group.icon,
-        .runtime = group.runtime,
-        .iconSize = plan.iconSize,
-        .adornmentTextSize = s.adornmentTextSize,
-        .keyboardIndex = keyboard >= 0 ? std::optional<int>(int(keyboard)) : std::nullopt,
-        .pinnedIndex = index(slot.pinnedIndex),
-        .dockPosition = plan.edge,
-        .magnificationCoordinator = evaluation_.magnificationCoordinator,
-        .iconInsetPadding = s.iconInsetPadding,
-        .hoverToActivate = s.hoverToActivate,
-        .hoverActivateDelay = s.hoverActivateDelay,
-        .instantHoverWhenPanelOpen = s.instantHoverWhenPanelOpen,
-        .keepMagnificationWithPanels = s.keepMagnificationWithPanels,
-        .longPressDelay = s.longPressDelay,
-        .enableHoverHaptic = s.enableHoverHaptic,
-        .indicatorStyle = s.indicatorStyle,
-        .enableMagnification = s.enableMagnification,
-        .magnificationScale = s.magnificationScale,
-        .enhancedRunningIndicators = s.enhancedRunningIndicators,
-        .showSingleWindowDot = s.showSingleWindowDot,
-        .focusedAppHandleBar = s.focusedAppHandleBar,
-        .cardBackgroundOpacity = s.cardBackgroundOpacity,
-        .cardCornerRadiusExtra = s.cardCornerRadiusExtra,
-        .iconSpacing = s.iconSpacing,
-        .dockSelectionState = evaluation_.selectionState,
-        .profileId = profileId,
-        .isPendingGroupDrop = evaluation_.pendingGroupDropTargetID == group.item.id(),
-        .enableNotificationBadges = s.enableNotificationBadges,
-        .middleClickAction = s.middleClickAction,
-        .showsTooltip = s.enableTooltips,
-        .onRemove = [profiles, id = group.item.id(), profileId] { profiles->removeFromDock(id, profileId); }};
     const Services::GroupPanels& panels = services_.groupPanels;
-    DockIcon* tile = AppGroupIcon::create(std::move(fields),
+    DockIcon* tile = AppGroupIcon::create(std::move(*fields),
                                           {.facade = *services_.facade,
                                            .main = *services_.main,
                                            .profiles = *profiles,
@@ -255,7 +331,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
             .compactProfileButton = s.compactProfileButton,
             .profileButtonMode = s.profileButtonMode,
             .showProfileButtonIndicator = s.showProfileButtonIndicator,
-            .updateAvailable = services_.updateAvailable,
+            .updateAvailable = evaluation_.updateAvailable,
             .dockControlsCardBackground = services_.defaults->get(SettingsKeys::dockControlsCardBackground()),
             .cardBackgroundOpacity = s.cardBackgroundOpacity,
             .profileButtonIconStyling = s.profileButtonIconStyling,
@@ -265,7 +341,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
         auto* button = new DockProfileButton(
             fields, DockProfileSelection(*services_.profiles, *services_.defaults, services_.display, haptic),
             services_.drawer ? services_.drawer() : std::nullopt, services_.profileDisplay, parent);
-        button->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_.handoff));
+        button->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_));
         button->setScrollRouter(evaluation_.scrollRouter);
         button->setFrameRegistry(services_.frameRegistry);
         if (services_.environment.suppression) button->setHoverSuppression(*services_.environment.suppression);
@@ -310,7 +386,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
                                          .showsTooltip = s.enableTooltips};
         QWidget* tile = DockHandoffIcon::create(*evaluation_.handoff, dock, *services_.facade, *services_.main,
                                                 services_.environment, parent);
-        tile->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_.handoff));
+        tile->setProperty(kBuiltFor, builtFor(plan, slot, evaluation_));
         decorate(tile, slot.id, slot, plan);
         return tile;
     }
@@ -338,6 +414,12 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
         decorate(tile, slot.id, slot, plan);
         return magnified(tile, *tile, slot, parent);
     }
+    // Folders, files, links and groups draw and magnify themselves.
+    if (QWidget* tile = pinnedKindTile(slot, plan, parent)) {
+        tile->setProperty(kPinnedKindView, true);
+        decorate(tile, slot.id, slot, plan);
+        return tile;
+    }
     QWidget* tile = standIn(slot, plan, parent);
     decorate(tile, slot.id, slot, plan);
     if (DockIcon* icon = dockIconOf(tile)) return magnified(tile, *icon, slot, parent);
@@ -346,7 +428,8 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
 
 bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const DockRowPlan& plan) {
     auto* container = qobject_cast<MagnificationContainer*>(shown);
-    QWidget* tile = MagnificationContainer::contentOf(shown);
+    QWidget* tile = tileContent(shown);
+    if (!tile) return false;
     // A tile shown unwrapped gets a container, and one wrapped loses it, only as a new tile.
     const DockIcon* icon = dockIconOf(tile);
     if (icon && bool(container) != bool(evaluation_.magnificationCoordinator)) return false;
@@ -359,26 +442,29 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         if (container) container->setConfig(magnification(app->dockIcon(), slot));
         return true;
     }
+    if (tile->property(kPinnedKindView).toBool()) {
+        if (!updatePinnedKindTile(tile, slot, plan)) return false;
+        dim(tile, slot.opacity);
+        return true;
+    }
     // Stand-ins and the profile button are drawn for one size and edge.
-    if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_.handoff)) return false;
+    if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_)) return false;
     if (auto* button = qobject_cast<DockProfileButton*>(tile)) button->setItems(button->selection().profileItems());
     // A group tile takes the group's new value.
     if (auto* groupIcon = tile->findChild<AppGroupIcon*>(QString(), Qt::FindDirectChildrenOnly)) {
         const auto* group = slot.model ? std::get_if<DockIconModel::AppGroupTile>(&slot.model->value()) : nullptr;
         if (!group || group->item.id() != groupIcon->fields().item.id()) return false;
-        AppGroupIcon::Fields fields = groupIcon->fields();
-        fields.item = group->item;
-        fields.items = group->items;
-        fields.icon = group->icon;
-        fields.runtime = group->runtime;
-        fields.pinnedIndex = slot.pinnedIndex ? std::optional<int>(int(*slot.pinnedIndex)) : std::nullopt;
-        fields.dockSelectionState = evaluation_.selectionState;
-        fields.isPendingGroupDrop = evaluation_.pendingGroupDropTargetID == group->item.id();
-        groupIcon->setFields(std::move(fields));
+        std::optional<AppGroupIcon::Fields> fields = groupFields(*group, slot, plan);
+        if (!fields) return false;
+        groupIcon->setFields(std::move(*fields));
     }
     if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);
     if (container && icon) container->setConfig(magnification(*icon, slot));
     return true;
+}
+
+void DockSectionTiles::setEnteringOpacity(QWidget* tile, double opacity) {
+    setLook(tile, DockTileLookEffect::Layer::rowTransition, {.opacity = opacity});
 }
 
 }  // namespace varomint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/groups/AppGroupIcon.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconUnits.h"
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
@@ -27,6 +28,9 @@ class DockFrameRegistry;
 class DockProfileManager;
 class IconGestureActionPerformer;
 class PanelCoordinator;
+class MediaServiceProtocol;
+class PinnedTileViews;
+class VaroMintService;
 
 // The tiles of the dock view's sections by kind: application tiles for pinned and running
 // applications, the profile button, and plain dock tiles showing their item's icon for the
@@ -48,7 +52,6 @@ public:
         // The profile button's drawer and its display (only the dock under the pointer cycles).
         std::function<std::optional<ControlPanelDrawerPresenter>()> drawer;
         PagedDockControl::Display profileDisplay;
-        bool updateAvailable = false;
         // Where an app group's fan-out and actions panel open.
         struct GroupPanels {
             PanelCoordinator* panels = nullptr;
@@ -58,6 +61,8 @@ public:
             std::optional<AppTileActionsPanel::Services> actions;
         };
         GroupPanels groupPanels;
+        // The folder, file, link tiles; stand-ins show those kinds without them.
+        PinnedTileViews* pinnedTileViews = nullptr;
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {
@@ -70,6 +75,14 @@ public:
         QString activeProfileId;
         std::function<qsizetype(const QString& id)> keyboardIndex;  // 0 for an id it lacks
         std::optional<HandoffActivity> handoff;
+        // An update waits to be installed: the profile button shows its dot.
+        bool updateAvailable = false;
+        // What the folder, file, link and group tiles are built with besides.
+        QPointer<DockExpansionController> expansionController;
+        QPointer<VaroMintService> varoMintService;
+        DockConfiguration dockConfig;
+        std::shared_ptr<MediaServiceProtocol> mediaService;
+        std::function<QString()> currentProfileId;
         // The group an in-dock drag would drop into.
         std::optional<QString> pendingGroupDropTargetID;
     };
@@ -81,11 +94,20 @@ public:
 
     QWidget* createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) override;
     bool updateTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) override;
+    void setEnteringOpacity(QWidget* tile, double opacity) override;
 
 private:
+    DockTileFields::Context context(const DockRowPlan& plan) const;
+    // A folder, file, link or group tile from the views that build them; none without them.
+    QWidget* pinnedKindTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
+    // Hands such a tile its new fields; false when it is none or wants rebuilding.
+    bool updatePinnedKindTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) const;
     std::optional<AppStateIconFields> appFields(const DockAppState& state, const DockRowSlot& slot,
                                                 const DockRowPlan& plan) const;
     QWidget* standIn(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
+    // A group tile's fields, from the one table of tile fields; none for an index out of range.
+    std::optional<AppGroupIcon::Fields> groupFields(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot,
+                                                    const DockRowPlan& plan) const;
     QWidget* groupTile(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot, const DockRowPlan& plan,
                        QWidget* parent) const;
     qsizetype keyboardIndex(const QString& id) const;

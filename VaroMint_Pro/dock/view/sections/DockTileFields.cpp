@@ -77,6 +77,91 @@ std::optional<AppStateIconFields> DockTileFields::appTile(const DockAppState& st
     return f;
 }
 
+namespace {
+
+// The fields every pinned folder, file, link and group tile shares.
+void fillPinnedKind(PinnedKindTileFields& f, const DockItem& item, const DockItemIconPresentation& icon, int keyboard,
+                    int pinned, double iconSize, SlotRegion region, HoverActivationCategory category,
+                    const DockTileFields::Context& context) {
+    const DockSettings& s = context.settings;
+    f.item = item;
+    f.icon = icon;
+    f.iconMetrics = DockTileFields::iconMetrics(s);
+    f.iconSize = iconSize;
+    f.adornmentTextSize = s.adornmentTextSize;
+    f.keyboardIndex = keyboard;
+    f.navController = context.navController;
+    f.pinnedIndex = pinned;
+    f.expansionController = context.expansionController;
+    f.dockSelectionState = context.selectionState;
+    f.dockConfig = context.dockConfig;
+    f.dockPosition = context.edge;
+    f.magnificationCoordinator = context.magnificationCoordinator;
+    f.magnificationRegion = region;
+    f.iconInsetPadding = s.iconInsetPadding;
+    f.hoverActivateDelay = s.hoverActivateDelay;
+    f.instantHoverWhenPanelOpen = s.instantHoverWhenPanelOpen;
+    f.keepMagnificationWithPanels = s.keepMagnificationWithPanels;
+    f.longPressDelay = s.longPressDelay;
+    f.enableHoverHaptic = s.enableHoverHaptic;
+    f.indicatorStyle = s.indicatorStyle;
+    f.enableMagnification = s.enableMagnification;
+    f.magnificationScale = s.magnificationScale;
+    f.enhancedRunningIndicators = s.enhancedRunningIndicators;
+    f.showSingleWindowDot = s.showSingleWindowDot;
+    f.focusedAppHandleBar = s.focusedAppHandleBar;
+    f.cardBackgroundOpacity = s.cardBackgroundOpacity;
+    f.hoverToActivate = DockTileFields::hoverActivates(category, s, context.superExpanded);
+    f.profileId = context.profileId;
+}
+
+}  // namespace
+
+std::optional<PinnedItemTileFields> DockTileFields::pinnedItemTile(const DockIconModel::ItemTile& tile,
+                                                                  qsizetype keyboardIndex, qsizetype pinnedIndex,
+                                                                  double iconSize, SlotRegion region,
+                                                                  const Context& context) {
+    const std::optional<int> keyboard = checkedIndex(keyboardIndex);
+    const std::optional<int> pinned = checkedIndex(pinnedIndex);
+    if (!keyboard || !pinned) return std::nullopt;
+    const DockSettings& s = context.settings;
+    PinnedItemTileFields f;
+    fillPinnedKind(f, tile.item, tile.icon, *keyboard, *pinned, iconSize, region, HoverActivationCategory::folders,
+                   context);
+    f.onRemove = itemRemoveAction(context.profiles, tile.item.id(), context.profileId);
+    f.cardRadius = cardRadius(iconSize, s);
+    f.enableFolderFanOut = s.enableFolderFanOut;
+    f.folderClickShowsContents = s.folderClickShowsContents;
+    f.expandFolderContents = s.expandFolderContents;
+    const QString* path = tile.item.as<DockItem::Folder>()  ? &tile.item.as<DockItem::Folder>()->path
+                          : tile.item.as<DockItem::File>() ? &tile.item.as<DockItem::File>()->path
+                                                            : nullptr;
+    f.showsItemCountBadge = path && s.folderBadgeEnabledPaths.contains(*path);
+    return f;
+}
+
+std::optional<AppGroupTileFields> DockTileFields::appGroupTile(const DockIconModel::AppGroupTile& tile,
+                                                              qsizetype keyboardIndex, qsizetype pinnedIndex,
+                                                              double iconSize, SlotRegion region,
+                                                              const Context& context) {
+    const std::optional<int> keyboard = checkedIndex(keyboardIndex);
+    const std::optional<int> pinned = checkedIndex(pinnedIndex);
+    if (!keyboard || !pinned) return std::nullopt;
+    const DockSettings& s = context.settings;
+    AppGroupTileFields f;
+    fillPinnedKind(f, tile.item, tile.icon, *keyboard, *pinned, iconSize, region, HoverActivationCategory::apps, context);
+    f.onRemove = groupRemoveAction(context.profiles, tile.item.id(), context.currentProfileId);
+    f.items = tile.items;
+    f.runtime = tile.runtime;
+    f.varoMintService = context.varoMintService;
+    f.mediaServiceProvider = context.mediaServiceProvider;
+    f.iconSpacing = s.iconSpacing;
+    f.enableNotificationBadges = s.enableNotificationBadges;
+    f.middleClickAction = s.middleClickAction;
+    f.isPendingGroupDrop = context.pendingGroupDropTargetId && *context.pendingGroupDropTargetId == tile.item.id();
+    return f;
+}
+
 bool DockTileFields::orphanClosesOnMiddleClick(IconGestureAction action) {
     return action == IconGestureAction::quit || action == IconGestureAction::forceQuit ||
            action == IconGestureAction::closeAll;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/AppStateIconFields.h"
+#include "VaroMint_Pro/dock/model/DockIconModel.h"
 #include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
 #include "VaroMint_Pro/dock/view/HoverActivationCategory.h"
+#include "VaroMint_Pro/dock/view/sections/AppGroupTileFields.h"
+#include "VaroMint_Pro/dock/view/sections/PinnedItemTileFields.h"
 
 #include <QPointer>
 #include <QString>
@@ -27,6 +30,15 @@ public:
         QPointer<DockNavController> navController;
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         QPointer<DockSelectionState> selectionState;
+        // The pinned folder, file, link and group tiles' services.
+        QPointer<DockExpansionController> expansionController = {};
+        QPointer<VaroMintService> varoMintService = {};
+        DockConfiguration dockConfig = {};
+        std::function<std::shared_ptr<MediaServiceProtocol>()> mediaServiceProvider = {};
+        QPointer<DockProfileManager> profiles = {};
+        QString profileId = {};  // shown on the display now
+        std::function<QString()> currentProfileId = {};  // shown on the display when asked
+        std::optional<QString> pendingGroupDropTargetId = {};
     };
 
     // Hover activates a tile of `category` when it is on, not excluded for the category, and
@@ -41,6 +53,14 @@ public:
     static std::optional<AppStateIconFields> appTile(const DockAppState& state, qsizetype keyboardIndex,
                                                      std::optional<qsizetype> pinnedIndex, double iconSize,
                                                      const Context& context);
+
+    // A pinned folder, file or link tile; a group tile. None when an index does not fit.
+    static std::optional<PinnedItemTileFields> pinnedItemTile(const DockIconModel::ItemTile& tile, qsizetype keyboardIndex,
+                                                              qsizetype pinnedIndex, double iconSize, SlotRegion region,
+                                                              const Context& context);
+    static std::optional<AppGroupTileFields> appGroupTile(const DockIconModel::AppGroupTile& tile, qsizetype keyboardIndex,
+                                                          qsizetype pinnedIndex, double iconSize, SlotRegion region,
+                                                          const Context& context);
 
     // Whether a minimized window's tile closes it on a middle click.
     static bool orphanClosesOnMiddleClick(IconGestureAction middleClickAction);

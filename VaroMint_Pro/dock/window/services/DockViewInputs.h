@@ -52,6 +52,8 @@ struct DockViewInputs {
     // The control panel's drawer; none shows the drawer's frame with the display's profiles.
     ControlPanelDrawerFactory controlPanelDrawer;
     double availableRowLength = 0;
+    // An update waits to be installed.
+    bool updateAvailable = false;
     // The icon row's rectangle in window coordinates.
     std::function<void(const QRectF&)> onIconsFrameChange;
     std::function<void(double)> onEffectiveIconSizeChange;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/model/DockConfiguration.h"
+#include "VaroMint_Pro/dock/model/DockItem.h"
+#include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
+#include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
+#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
+#include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace varomint {
+
+// What the dock view hands every tile of a pinned folder, file, link or group on each rebuild.
+struct PinnedKindTileFields {
+    DockItem item;
+    DockItemIconPresentation icon;
+    DockItemIconMetrics iconMetrics;
+    double iconSize = 48;
+    double adornmentTextSize = 11;
+    int keyboardIndex = 0;
+    QPointer<DockNavController> navController;
+    int pinnedIndex = 0;
+    // Takes the item out of its profile (which one: the tile's kind says).
+    std::function<void()> onRemove;
+    QPointer<DockExpansionController> expansionController;
+    QPointer<DockSelectionState> dockSelectionState;
+    DockConfiguration dockConfig;
+    DockPosition dockPosition = DockPosition::bottom;
+    QPointer<MagnificationCoordinator> magnificationCoordinator;  // given whether or not it magnifies
+    SlotRegion magnificationRegion = SlotRegion::content;
+    double iconInsetPadding = 0;
+    double hoverActivateDelay = 0;
+    bool instantHoverWhenPanelOpen = false;
+    bool keepMagnificationWithPanels = false;
+    double longPressDelay = 0;
+    bool enableHoverHaptic = false;
+    RunningAppIndicatorStyle indicatorStyle = RunningAppIndicatorStyle::card;
+    bool enableMagnification = false;
+    double magnificationScale = 1;
+    bool enhancedRunningIndicators = false;
+    bool showSingleWindowDot = false;
+    bool focusedAppHandleBar = false;
+    double cardBackgroundOpacity = 1;
+    bool hoverToActivate = false;
+    QString profileId;
+};
+
+}  // namespace varomint
