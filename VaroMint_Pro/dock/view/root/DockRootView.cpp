@@ -248,9 +248,11 @@ void DockRootView::createRow() {
         const DockMagnificationState* state = &inputs_.magnificationCoordinator->state();
         connect(state, &DockMagnificationState::changed, row_, [this, state] {
             row_->setMaskSpread(state->leadingExpansion(), state->trailingExpansion(), state->leadingInnerOcclusion(),
-                                state->trailingInnerOcclusion());
+                                state->trailingInnerOcclusion(), state->elasticEaseSession());
             placeRow();
         });
+        // The mask eased to rest gives up the room it kept on its way.
+        connect(row_, &DockRowView::overflowSettled, this, &DockRootView::placeRow);
     }
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);

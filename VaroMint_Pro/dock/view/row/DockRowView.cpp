@@ -66,7 +66,11 @@ DockRowView::DockRowView(DockRowTileFactory& factory, Controls controls, QWidget
                .onScrollEdgesChange = [this](const DockScrollEdges& edges) { emit scrollEdgesChanged(edges); }}),
       centerRow_(new QWidget(this)), space_(new QWidget(this)),
       dropAreaProbe_(new QWidget(centerRow_)), pillHover_(new DockIconHoverState(this)),
-      feather_(new FeatheredRowEffect(centerRow_)),
+      feather_(new FeatheredRowEffect(centerRow_,
+                                      [this] {
+                                          relayout();
+                                          emit overflowSettled();
+                                      })),
       change_(platform::Platform::current(),
               {.relayout = [this] { relayout(); },
                .fade = [this](const QString& id, double opacity) {
@@ -136,7 +140,9 @@ void DockRowView::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
-void DockRowView::setMaskSpread(double leading, double trailing, double leadingOcclusion, double trailingOcclusion) {
+void DockRowView::setMaskSpread(double leading, double trailing, double leadingOcclusion, double trailingOcclusion,
+                                int easeSession) {
+    easeSession_ = easeSession;
     plan_.mask.lateralLeading = leading;
     plan_.mask.lateralTrailing = trailing;
     plan_.mask.leadingInnerOcclusion = leadingOcclusion;
@@ -251,7 +257,8 @@ void DockRowView::reconcile() {
 
 QMarginsF DockRowView::overflowMargins() const {
     const QRectF row = maskedRow(geometry_, plan_);
-    const std::optional<QRectF> mask = plan_.mask.liveRect(row.size());
+    // The mask on its way to the new one keeps the room it passes through.
+    const std::optional<QRectF> mask = feather_->reach();
     if (!mask) return {};
     const QRectF reach = mask->translated(row.topLeft());
     const QRectF own(QPointF(0, 0), geometry_.size);
@@ -281,6 +288,7 @@ void DockRowView::relayout() {
     // The edges keep the row's own hysteresis, not the geometry's first guess.
     geometry_.scrollEdges = scroll_.reportedScrollEdges();
     plan_.mask.scrollEdges = geometry_.scrollEdges;
+    feather_->setMask(plan_.mask, scrolled.size(), easeSession_);
     const QMarginsF margins = overflowMargins();
     const QPointF origin(std::ceil(margins.left()), std::ceil(margins.top()));
     origin_ = origin;
@@ -298,14 +306,14 @@ void DockRowView::relayout() {
     // bouncing icons can leave the row while icons scrolled past an end are cut off; where the
     // row can scroll on, its effect fades that end.
     const QRectF row = maskedRow(geometry_, plan_).translated(origin);
-    const std::optional<QRectF> mask = plan_.mask.liveRect(row.size());
+    const std::optional<QRectF> mask = feather_->reach();
     QRect centerFrame =
         (mask ? mask->translated(row.topLeft()) : row).united(geometry_.centerRow.translated(origin)).toAlignedRect();
     // While a change resizes the row, tiles on their way may stand beyond its new ends.
     if (const QSizeF shown = shownSize(); shown != geometry_.size)
         centerFrame = centerFrame.united(QRectF(origin, shown).toAlignedRect());
     centerRow_->setGeometry(centerFrame);
-    feather_->setMask(plan_.mask, row.translated(-QPointF(centerFrame.topLeft())));
+    feather_->placeRow(row.topLeft() - QPointF(centerFrame.topLeft()));
     dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
     dropAreaProbe_->lower();
     change_.placeGhosts(*this);

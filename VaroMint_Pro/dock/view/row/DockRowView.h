@@ -62,8 +62,10 @@ public:
     void setScrollOffset(double offset);
     double scrollOffset() const { return scroll_.scrollOffset(); }
     const ScrollableDockIconsRow& scrolling() const { return scroll_; }
-    // The magnification's live spreads and occlusions at the row's ends.
-    void setMaskSpread(double leading, double trailing, double leadingOcclusion = 0, double trailingOcclusion = 0);
+    // The magnification's live spreads and occlusions at the row's ends, and its count of eases
+    // to rest (a new one eases the mask to its rest).
+    void setMaskSpread(double leading, double trailing, double leadingOcclusion = 0, double trailingOcclusion = 0,
+                       int easeSession = 0);
 
     // Where the row reports its geometry: the zone stack's and the content's frames and the
     // profile button slot's, in window coordinates, whenever they may have moved; and its
@@ -105,6 +107,8 @@ signals:
     void dropTargetedChanged(bool targeted);
     // The size the row asks for changed (also on each step of a change that resizes it).
     void sizeHintChanged();
+    // The mask came to rest after moving: the room it kept on its way is given up.
+    void overflowSettled();
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -140,6 +144,7 @@ private:
     QWidget* dropAreaProbe_;  // child of centerRow_
     DockIconHoverState* pillHover_;  // child
     FeatheredRowEffect* feather_;  // centerRow_'s effect
+    std::optional<int> easeSession_;  // none until the magnification tells one
     QPointer<QWidget> pill_;
     // The pill as the row places it: in the wrapper through which it takes part in magnification
     // (a child cannot be drawn outside its parent, so the pill moves or grows as a whole).

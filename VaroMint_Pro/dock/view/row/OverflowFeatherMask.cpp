@@ -80,8 +80,8 @@ std::optional<QRectF> OverflowFeatherMask::liveRect(const QSizeF& rowSize) const
                         trailingInnerOcclusion);
 }
 
-void OverflowFeatherMask::paint(QPainter& painter, const QSizeF& rowSize, const FeatheredEdgeMask& feathering) const {
-    const std::optional<QRectF> live = liveRect(rowSize);
+void OverflowFeatherMask::paint(QPainter& painter, const QSizeF& rowSize, const FeatheredEdgeMask& feathering,
+                                const std::optional<QRectF>& live) const {
     if (!live) {
         painter.fillRect(QRectF(QPointF(0, 0), rowSize), Qt::white);
         return;

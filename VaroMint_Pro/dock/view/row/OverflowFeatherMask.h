@@ -52,7 +52,12 @@ struct OverflowFeatherMask {
     // way gets a plain fill of its own rectangle.
     void paint(QPainter& painter, const QSizeF& rowSize) const { paint(painter, rowSize, feather()); }
     // The same with the feathering given (its fades on their way to this mask's).
-    void paint(QPainter& painter, const QSizeF& rowSize, const FeatheredEdgeMask& feathering) const;
+    void paint(QPainter& painter, const QSizeF& rowSize, const FeatheredEdgeMask& feathering) const {
+        paint(painter, rowSize, feathering, liveRect(rowSize));
+    }
+    // The same at the rectangle `live` (on its way to liveRect).
+    void paint(QPainter& painter, const QSizeF& rowSize, const FeatheredEdgeMask& feathering,
+               const std::optional<QRectF>& live) const;
 };
 
 }  // namespace varomint
