@@ -9,7 +9,9 @@
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPickerView.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
 #include "VaroMint_Pro/dock/window/services/scroll/ScrollEvent.h"
+#include "VaroMint_Pro/dock/window/services/scroll/IndicatorStrip.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/ui/background/DockCardBackground.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -39,7 +41,8 @@ struct PagedControlTest : ::testing::Test {
     std::unique_ptr<QWidget> picker;
     std::function<bool()> holds;
 
-    std::unique_ptr<PagedDockControl> make(bool showsPanel, int items = 3, bool styled = false) {
+    std::unique_ptr<PagedDockControl> make(bool showsPanel, int items = 3, bool styled = false,
+                                           const std::function<void(PagedDockControl::Fields&)>& adjust = {}) {
         count = items;
         PagedDockControl::Fields f;
         f.iconId = "profile";
@@ -55,6 +58,7 @@ struct PagedControlTest : ::testing::Test {
             image.fill(Qt::blue);
             return styled ? std::optional<QImage>(image) : std::nullopt;
         };
+        if (adjust) adjust(f);
         PagedDockControl::Callbacks c{[this] { return count; },
                                       [this] { return current; },
                                       [this](int i) { previews.push_back(i); },
@@ -228,6 +232,71 @@ TEST_F(PagedControlTest, GivenOnlyItsTileSizeTheTileFillsTheWidget) {
     EXPECT_EQ(control->tileRect(), QRectF(0, 0, 48, 48));
 }
 
+// The indicator is attached before the tile in its own lane, as wide as the gap or the strip:
+// leading in a horizontal dock, on top in a vertical one, centred on the tile's side.
+TEST_F(PagedControlTest, TheIndicatorTakesItsLaneBeforeTheTile) {
+    for (const DockPosition position : {DockPosition::bottom, DockPosition::left}) {
+        SCOPED_TRACE(int(position));
+        auto control = make(false, 3, false, [position](PagedDockControl::Fields& f) { f.dockPosition = position; });
+        PagedDockControl& placed = *control;
+        const bool horizontal = position == DockPosition::bottom;
+        const double lane = std::max(PagedDockControl::kIndicatorGap, IndicatorStrip::kPageThickness);
+        EXPECT_EQ(PagedDockControl::indicatorLead(true), lane);
+        EXPECT_EQ(placed.sizeHint(), horizontal ? QSize(48 + int(lane) + 40, 48 + 40) : QSize(48 + 40, 48 + int(lane) + 40));
+        placed.resize(placed.sizeHint());
+        const QRectF tile = placed.tileRect();
+        EXPECT_EQ(tile, horizontal ? QRectF(20 + lane, 20, 48, 48) : QRectF(20, 20 + lane, 48, 48));
+        ASSERT_TRUE(placed.indicatorRect());
+        const QRectF strip = *placed.indicatorRect();
+        EXPECT_EQ(strip.center(), horizontal ? QPointF(tile.left() - lane / 2, tile.center().y())
+                                             : QPointF(tile.center().x(), tile.top() - lane / 2));
+        EXPECT_EQ(horizontal ? strip.height() : strip.width(), 48) << "an icon long";
+    }
+}
+
+// The card behind the symbol lights up on the cards' hover spring and dims on it again; drawn
+// half-way it stands between its rest and its lit look.
+TEST_F(PagedControlTest, TheCardLightsUpAndDimsOnTheHoverSpring) {
+    auto control = make(false, 3, false, [](PagedDockControl::Fields& f) { f.cardBackgroundRadius = 12; });
+    control->resize(control->sizeHint());
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    // The card's fill beside the glyph, with the shot saved for a look.
+    const auto cardAt = [&](const char* name) {
+        QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(226, 226, 230));
+        control->render(&image);
+        if (!folder.isEmpty()) image.save(QStringLiteral("%1/paged-card-%2.png").arg(folder, QString::fromLatin1(name)));
+        const QRectF tile = control->tileRect();
+        return image.pixelColor(QPointF(tile.left() + 6, tile.center().y()).toPoint());
+    };
+    const auto lightness = [](const QColor& c) { return c.lightnessF(); };
+    const QColor rest = cardAt("rest");
+    const auto midway = [&](double from, double to, const char* name) {
+        sim.exec().advance(50ms);
+        const double at = control->cardHoverProgress();
+        // (within the frames the animation takes to start)
+        const double progress = (at - from) / (to - from);
+        EXPECT_LE(progress, DockCardBackground::kHoverSpring.value(0.05) + 1e-9);
+        EXPECT_GE(progress, DockCardBackground::kHoverSpring.value(0.05 - 2.0 / 60));
+        EXPECT_GT(at, std::min(from, to));
+        EXPECT_LT(at, std::max(from, to));
+        const QColor drawn = cardAt(name);
+        sim.exec().advance(1s);
+        EXPECT_EQ(control->cardHoverProgress(), to);
+        return drawn;
+    };
+    EXPECT_EQ(control->cardHoverProgress(), 0);
+    control->hoverState().setHovered(true);
+    const QColor lighting = midway(0, 1, "lighting");
+    const QColor lit = cardAt("lit");
+    ASSERT_NE(lightness(lit), lightness(rest)) << "hover changes the card";
+    EXPECT_GT(std::abs(lightness(lighting) - lightness(rest)), 0.002);
+    EXPECT_GT(std::abs(lightness(lighting) - lightness(lit)), 0.002);
+    control->hoverState().setHovered(false);
+    midway(1, 0, "dimming");
+    EXPECT_EQ(cardAt("rest-again"), rest);
+}
+
 TEST_F(PagedControlTest, ThePickerHighlightsThePreviewAndHoldsWhileHoveredOrPaging) {
     auto control = make(true);
     control->activateHover();
@@ -279,7 +348,8 @@ TEST_F(PagedControlTest, RendersItsGlyphAndIndicatorInBothSchemes) {
             };
             const QRectF tile = control->tileRect();
             EXPECT_TRUE(drawn(tile.adjusted(12, 12, -12, -12))) << look;
-            EXPECT_TRUE(drawn(QRectF(tile.left() - 7, tile.top(), 3, tile.height()))) << look;
+            ASSERT_TRUE(control->indicatorRect());
+            EXPECT_TRUE(drawn(*control->indicatorRect())) << look;
         }
         control->release();
     }

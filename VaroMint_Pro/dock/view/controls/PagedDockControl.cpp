@@ -34,13 +34,15 @@ PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker pi
     : QWidget(parent), fields_(std::move(fields)), callbacks_(std::move(callbacks)), picker_(std::move(picker)),
       display_(std::move(display)), state_(std::make_shared<PagedScrollState>()),
       hoverState_(new DockIconHoverState(this)), tileProbe_(new QWidget(this)), pressEffect_(new DockPressEffect(this)),
-      cycleGeneration_(fields_.cycleGeneration) {
+      cardHover_(0, [this](double) { update(); }), cycleGeneration_(fields_.cycleGeneration) {
     setObjectName(fields_.iconId);
     tileProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
     state_->wrapsAround = true;
     pager_ = std::make_unique<PagedScrollOverlay>(state_, paging.owner, paging.pointsPerItem,
                                                   paging.usesPagingAxisFallback);
     connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] {
+        // The card lights up and dims on the cards' hover spring.
+        cardHover_.spring(hoverState_->isHovered() ? 1 : 0, DockCardBackground::kHoverSpring);
         update();
         emit tooltipChanged();
     });
@@ -78,6 +80,7 @@ void PagedDockControl::setHoverSuppression(DockIconHoverSuppression& suppression
 void PagedDockControl::setItems(QList<PagedDockControlItem> items) {
     if (fields_.items == items) return;
     fields_.items = std::move(items);
+    layoutCache_ = {};
     tileProbe_->setGeometry(tileRect().toAlignedRect());
     updateGeometry();
     liveItemChanged();
@@ -106,6 +109,7 @@ std::optional<TooltipData> PagedDockControl::tooltip() const {
 }
 
 void PagedDockControl::liveItemChanged() {
+    layoutCache_ = {};
     update();
     if (hoverState_->isHovered()) emit tooltipChanged();
 }
@@ -143,29 +147,50 @@ QSizeF PagedDockControl::drawnScale() const {
 }
 
 // The indicator sits before the tile: leading in a horizontal dock, on top in a vertical one.
-double PagedDockControl::indicatorLead(bool drawsIndicator) {
-    return drawsIndicator ? IndicatorStrip::kPageThickness + kIndicatorGap : 0;
+EdgeAccessoryLayout PagedDockControl::indicatorLayout(DockPosition position) {
+    return {.edge = isHorizontal(position) ? EdgeAccessoryLayout::Edge::leading : EdgeAccessoryLayout::Edge::top,
+            .gap = kIndicatorGap,
+            .reservesAccessorySpace = true};
 }
 
-QRectF PagedDockControl::tileRect() const {
+double PagedDockControl::indicatorLead(bool drawsIndicator) {
+    return drawsIndicator ? indicatorLayout(DockPosition::bottom).lane(IndicatorStrip::kPageThickness) : 0;
+}
+
+// The tile at its size and, when drawn, the indicator: a strip an icon long.
+QList<EdgeAccessoryLayout::Subview> PagedDockControl::layoutSubviews() const {
     const QSizeF tile = tileSize();
-    const double lead = indicatorLead(drawsIndicator());
-    const bool horizontal = isHorizontal(fields_.dockPosition);
-    QRectF room = QRectF(rect());
-    if (horizontal)
-        room.setLeft(lead);
-    else
-        room.setTop(lead);
-    QRectF rect(QPointF(), tile);
-    rect.moveCenter(room.center());
-    return rect;
+    QList<EdgeAccessoryLayout::Subview> subviews{[tile](const EdgeAccessoryLayout::Proposal&) { return tile; }};
+    if (drawsIndicator()) {
+        const QSizeF strip = isHorizontal(fields_.dockPosition)
+                                 ? QSizeF(IndicatorStrip::kPageThickness, fields_.iconSize)
+                                 : QSizeF(fields_.iconSize, IndicatorStrip::kPageThickness);
+        subviews.append([strip](const EdgeAccessoryLayout::Proposal&) { return strip; });
+    }
+    return subviews;
+}
+
+QSizeF PagedDockControl::layoutSize() const {
+    return indicatorLayout(fields_.dockPosition).sizeThatFits({}, layoutSubviews(), layoutCache_);
+}
+
+// The tile and indicator centred in the widget: a widget given only their size (as the dock row
+// does) shows both in full, one given the hit margin too keeps it around them.
+EdgeAccessoryLayout::Placement PagedDockControl::placement() const {
+    QRectF bounds(QPointF(), layoutSize());
+    bounds.moveCenter(QRectF(rect()).center());
+    return indicatorLayout(fields_.dockPosition).place(bounds, layoutSubviews());
+}
+
+QRectF PagedDockControl::tileRect() const { return placement().content->frame; }
+
+std::optional<QRectF> PagedDockControl::indicatorRect() const {
+    const EdgeAccessoryLayout::Placement placed = placement();
+    return placed.accessory ? std::optional(placed.accessory->frame) : std::nullopt;
 }
 
 QSize PagedDockControl::sizeHint() const {
-    const QSizeF tile = tileSize();
-    const double lead = indicatorLead(drawsIndicator());
-    const bool horizontal = isHorizontal(fields_.dockPosition);
-    const QSizeF room = tile + QSizeF(horizontal ? lead : 0, horizontal ? 0 : lead);
+    const QSizeF room = layoutSize();
     return QSize(int(std::ceil(room.width() + 2 * kHitMargin)), int(std::ceil(room.height() + 2 * kHitMargin)));
 }
 
@@ -305,12 +330,10 @@ void PagedDockControl::paintEvent(QPaintEvent*) {
     const QRectF tile = tileRect();
     const bool horizontal = isHorizontal(fields_.dockPosition);
 
-    if (drawsIndicator()) {
+    if (const std::optional<QRectF> indicator = indicatorRect()) {
         IndicatorStrip strip{.count = int(fields_.items.size()), .activeIndex = liveIndex(),
                              .isVerticalDock = !horizontal};
-        const double t = IndicatorStrip::kPageThickness;
-        const QRectF room = horizontal ? QRectF(tile.left() - kIndicatorGap - t, tile.top(), t, fields_.iconSize)
-                                       : QRectF(tile.left(), tile.top() - kIndicatorGap - t, fields_.iconSize, t);
+        const QRectF room = *indicator;
         const IndicatorStrip::Measuring measuring = IndicatorStrip::magnificationAware(magnification_, fields_.iconSize);
         const double available =
             strip.availableLength(measuring, horizontal ? room.height() : room.width(), false, {}, {}, 0);
@@ -336,7 +359,7 @@ void PagedDockControl::paintEvent(QPaintEvent*) {
     if (icon.kind != PagedDockControlIcon::Kind::applicationIcon && fields_.cardBackgroundRadius &&
         fields_.dockControlsCardBackground) {
         const double radius = std::min(*fields_.cardBackgroundRadius, std::min(tile.width(), tile.height()) / 2);
-        DockCardBackground::paint(p, tile, DockCardState::auxiliary, hovered ? 1 : 0, radius, 0, Qt::BottomEdge,
+        DockCardBackground::paint(p, tile, DockCardState::auxiliary, cardHover_.value(), radius, 0, Qt::BottomEdge,
                                   fields_.cardBackgroundOpacity, {}, false, scheme);
     }
     QRectF target(QPointF(), icon.frame);

@@ -5,6 +5,8 @@
 #include "VaroMint_Pro/dock/window/services/PagedDockControlItem.h"
 #include "VaroMint_Pro/dock/window/services/TooltipData.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedDockControlIcon.h"
+#include "VaroMint_Pro/ui/AnimatedValue.h"
+#include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 
 #include <QList>
 #include <QPointer>
@@ -40,6 +42,8 @@ public:
     static constexpr double kHitMargin = 20;
     static constexpr double kCycleDismissDelay = 1.5;
     static constexpr double kIndicatorGap = 4;
+    // How the page indicator is attached to the tile.
+    static EdgeAccessoryLayout indicatorLayout(DockPosition position);
     // The room the page indicator takes before the tile along the dock.
     static double indicatorLead(bool drawsIndicator);
 
@@ -132,9 +136,13 @@ public:
     // stretch together.
     QSizeF drawnScale() const;
     // The rectangle of the tile inside the widget, without the indicator and the hit margin:
-    // centred in the room the indicator leaves, so a widget given only the tile's size (as the
-    // dock row does) shows the tile in full.
+    // the tile and the indicator's lane are centred in the widget, so a widget given only their
+    // size (as the dock row does) shows both in full.
     QRectF tileRect() const;
+    // Where the page indicator is drawn; none without one.
+    std::optional<QRectF> indicatorRect() const;
+    // 0 at rest, 1 hovered: the card's light, on its way while the hover spring runs.
+    double cardHoverProgress() const { return cardHover_.value(); }
     // What the dock's tooltip shows while the tile is hovered: the current item's name.
     std::optional<TooltipData> tooltip() const;
 
@@ -163,6 +171,9 @@ private:
     void hidePicker();
     void cycle();
     QSizeF tileSize() const;
+    QList<EdgeAccessoryLayout::Subview> layoutSubviews() const;
+    QSizeF layoutSize() const;
+    EdgeAccessoryLayout::Placement placement() const;
     // The live item may have changed: the tile and its tooltip follow.
     void liveItemChanged();
 
@@ -181,6 +192,8 @@ private:
     const DockMagnificationState* magnification_ = nullptr;
     bool isPressed_ = false;
     double scrollStretch_ = 1;
+    AnimatedValue cardHover_;
+    mutable EdgeAccessoryLayout::Cache layoutCache_;
     int cycleGeneration_ = 0;
     platform::WorkItem cycleDismiss_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
