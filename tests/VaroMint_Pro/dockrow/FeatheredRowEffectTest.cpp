@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QPalette>
 #include <QWidget>
 
 #include <chrono>
@@ -110,6 +113,77 @@ TEST_F(FeatheredRowEffectTest, TheFirstEaseCountKnownMovesNothing) {
     effect->setMask(magnifying(20), size, 7);
     EXPECT_DOUBLE_EQ(left(), -20);
     EXPECT_FALSE(effect->isMoving());
+}
+
+// Drawn, a tile reaching past the row's leading end is cut where the mask stands: at the spread
+// before the ease, between it and the row's end on the way, at the end once at rest.
+TEST(FeatheredRowEffectDrawing, ATileMagnifiedPastTheEndIsCutWhereTheEasingMaskStands) {
+    platform::test::SimScope sim;
+    QWidget host;
+    host.resize(640, 200);
+    host.setAutoFillBackground(true);
+    QPalette ground = host.palette();
+    ground.setColor(QPalette::Window, QColor(226, 226, 230));
+    host.setPalette(ground);
+    // The row's widget spans the mask's reach around a 500 x 60 row at (60, 100) of the host.
+    auto* rowWidget = new QWidget(&host);
+    int settled = 0;
+    auto* effect = new FeatheredRowEffect(rowWidget, [&] { ++settled; });
+    rowWidget->setGraphicsEffect(effect);
+    const QPointF rowAt(60, 100);
+    const QSizeF size(500, 60);
+    const auto place = [&] {
+        const QRectF reach = effect->reach()->translated(rowAt);
+        rowWidget->setGeometry(reach.toAlignedRect());
+        effect->placeRow(rowAt - QPointF(rowWidget->pos()));
+    };
+    // A magnified tile reaching 24 points past the leading end.
+    auto* tile = new QWidget(rowWidget);
+    tile->setAutoFillBackground(true);
+    QPalette blue = tile->palette();
+    blue.setColor(QPalette::Window, QColor(40, 110, 220));
+    tile->setPalette(blue);
+    const auto placeTile = [&] { tile->setGeometry(QRect((rowAt - QPointF(24, -6)).toPoint() - rowWidget->pos(), QSize(96, 48))); };
+
+    OverflowFeatherMask mask = magnifying(20);
+    effect->setMask(mask, size, 1);
+    place();
+    placeTile();
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    // Whether the tile shows `before` points before the row's leading end.
+    const auto shows = [&](const QImage& image, double before) {
+        const QColor c = image.pixelColor(QPointF(rowAt.x() - before, rowAt.y() + 30).toPoint());
+        return c.blue() > 180 && c.red() < 100;
+    };
+    const auto shot = [&](const char* name) {
+        sim.processQtEvents();
+        const QImage image = host.grab().toImage();
+        if (!folder.isEmpty()) image.save(QStringLiteral("%1/row-mask-ease-%2.png").arg(folder, QString::fromLatin1(name)));
+        return image;
+    };
+    const QImage spread = shot("spread");
+    EXPECT_TRUE(shows(spread, 16));
+    EXPECT_FALSE(shows(spread, 22)) << "cut at the spread";
+
+    mask.lateralLeading = 0;
+    effect->setMask(mask, size, 2);
+    place();
+    placeTile();
+    sim.exec().advance(100ms);
+    const double edge = -effect->maskRect()->left();
+    ASSERT_GT(edge, 3);
+    ASSERT_LT(edge, 17);
+    const QImage midway = shot("midway");
+    EXPECT_TRUE(shows(midway, edge - 2)) << "kept inside the easing mask";
+    EXPECT_FALSE(shows(midway, edge + 2)) << "cut beyond it";
+
+    sim.exec().advance(1s);
+    EXPECT_EQ(settled, 1);
+    place();
+    placeTile();
+    const QImage rest = shot("rest");
+    EXPECT_TRUE(shows(rest, -2)) << "inside the row";
+    EXPECT_FALSE(shows(rest, 2)) << "cut at the row's end";
 }
 
 }  // namespace
