@@ -388,6 +388,35 @@ int distance(QColor a, QColor b) {
 // An overfull row fades the tiles it lets reach past an end it can scroll toward, on screen and
 // in a grab. Rendered scrolled to its start, middle and end, light and dark, to
 // VAROMINT_RENDER_DIR. (Tiles' own looks inside the faded row: the dock view's tests.)
+// The magnified ends spread the row's room at once; an ease to rest keeps it while the mask
+// eases back, and gives it up, telling its holder, once the mask has settled.
+TEST_F(DockRowViewTest, AnEaseToRestKeepsTheSpreadRoomUntilTheMaskSettles) {
+    DockRowView row(*tiles, {});
+    DockSettings s = settings();
+    s.showSettingsIcon = false;
+    s.showProfileButton = false;
+    s.hasLeadingFixedContent = false;
+    DockRowContent c = content(DockPosition::bottom, 5);
+    c.hasLeadingContent = false;
+    row.setPlan(DockRowPlan::assemble(s, c));
+    const double rest = row.overflowMargins().left();
+    int settled = 0;
+    QObject::connect(&row, &DockRowView::overflowSettled, [&] { ++settled; });
+
+    row.setMaskSpread(30, 0, 0, 0, 1);
+    const double spread = row.overflowMargins().left();
+    EXPECT_GT(spread, rest + 20) << "a spread is there at once";
+    row.setMaskSpread(0, 0, 0, 0, 2);
+    EXPECT_DOUBLE_EQ(row.overflowMargins().left(), spread) << "kept while the mask eases back";
+    sim.exec().advance(std::chrono::milliseconds(100));
+    EXPECT_GT(row.feather().maskRect()->left(), -30);
+    EXPECT_LT(row.feather().maskRect()->left(), -1);
+    EXPECT_EQ(settled, 0);
+    sim.exec().advance(std::chrono::seconds(1));
+    EXPECT_EQ(settled, 1);
+    EXPECT_DOUBLE_EQ(row.overflowMargins().left(), rest);
+}
+
 TEST_F(DockRowViewTest, TheEndsItCanScrollTowardFade) {
     const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
     const QPalette saved = QApplication::palette();
