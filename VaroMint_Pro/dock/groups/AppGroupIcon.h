@@ -20,6 +20,7 @@ namespace varomint {
 class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
+class MenuBarCommands;
 class DockSelectionState;
 
 // An app group in the dock: one tile whose icon is its first four members (or its own icon), on
@@ -83,6 +84,7 @@ public:
         QPointer<DockExpansionController> expansionController;
         IconGestureActionPerformer* performer = nullptr;
         std::optional<AppTileActionsPanel::Services> actions;
+        MenuBarCommands* menuBar = nullptr;  // the members read it ahead on hover
     };
 
     // "<group item id>-<pinned index>", the item id again without an index.
