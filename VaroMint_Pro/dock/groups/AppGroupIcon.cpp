@@ -289,7 +289,7 @@ void AppGroupIcon::paintOverlay(QPainter& painter, const QRectF& core) const {
     painter.scale(scale, scale);
     painter.translate(-core.center());
     AppGroupPendingDropOverlay::paint(painter, core, fields_.iconSize, fields_.cardCornerRadiusExtra,
-                                      resolvedAccentColor());
+                                      resolvedAccentColor(), QRectF(tile_.rect()));
     painter.restore();
 }
 

@@ -71,6 +71,9 @@ TEST(AppGroupPendingDropOverlayTest, TheBadgeIsClampedAndReachesPastTheCorner) {
     EXPECT_DOUBLE_EQ(l.cornerRadius, 20);
     EXPECT_NEAR(l.badge.right(), 100 + 0.18 * 22, 1e-9);
     EXPECT_NEAR(l.badge.top(), -0.18 * 22, 1e-9);
+    // Where the tile cannot draw past its corner the badge moves back inside, whole.
+    const auto inside = varomint::AppGroupPendingDropOverlay::layout(QRectF(0, 0, 100, 100), 100, 2, QRectF(0, 0, 100, 100));
+    EXPECT_EQ(inside.badge, QRectF(78, 0, 22, 22));
 }
 
 class AppGroupWidgetsTest : public ::testing::Test {
@@ -412,7 +415,8 @@ TEST_F(AppGroupTileTest, ThePendingDropBadgeDrawsAboveTheNotificationBadge) {
     const QImage image = t->grab().toImage();
     image.scaled(image.size() * 6).save(QStringLiteral("/tmp/h28b_group_drop_badge.png"));
 
-    const QRectF plus = varomint::AppGroupPendingDropOverlay::layout(t->layout().core, 64, 0).badge;
+    const QRectF plus = varomint::AppGroupPendingDropOverlay::layout(t->layout().core, 64, 0, QRectF(t->rect())).badge;
+    EXPECT_TRUE(QRectF(t->rect()).contains(plus)) << "the badge is drawn whole";
     // Inside the "+" circle, off its arms (the face covers the whole tile).
     const QPoint probe = (plus.center() + QPointF(-plus.width() / 4, plus.width() / 4)).toPoint();
     const QColor seen = image.pixelColor(probe);
