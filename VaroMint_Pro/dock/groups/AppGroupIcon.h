@@ -20,8 +20,8 @@ namespace varomint {
 class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
-class MenuBarCommands;
 class DockSelectionState;
+class MenuBarCommands;
 
 // An app group in the dock: one tile whose icon is its first four members (or its own icon), on
 // its card. A click or a long press opens or closes its fan-out; a Command-click toggles it in

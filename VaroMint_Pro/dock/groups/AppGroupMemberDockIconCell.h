@@ -63,7 +63,7 @@ public:
         bool focusedAppHandleBar = true;
         double cardBackgroundOpacity = 1;
         QPointer<DockHoverStatusState> hoverState;
-        // Tells fast sweeps across tiles from a pointer that rests; none in the fan-out.
+        // Tells fast sweeps across tiles from a pointer that rests; with one the name waits.
         QPointer<MagnificationCoordinator> hoverIntentCoordinator;
         IconGestureAction middleClickAction = IconGestureAction::none;
         bool showsTooltip = true;

@@ -16,7 +16,7 @@ AppGroupPendingDropOverlay::Layout AppGroupPendingDropOverlay::layout(const QRec
     const double d = badgeDiameter(iconSize);
     const QPointF shift(0.18 * d, -0.18 * d);
     QRectF badge(icon.topRight() + QPointF(-d, 0) + shift, QSizeF(d, d));
-    // A badge cut by the tile's edge reads as broken; its shadow falls 1 below.
+    // A badge cut by the tile's edge reads as broken.
     if (!bounds.isEmpty())
         badge.translate(-std::max(0.0, badge.right() - bounds.right()), std::max(0.0, bounds.top() - badge.top()));
     return {icon, std::max(0.0, 0.18 * iconSize + cornerExtra), badge};

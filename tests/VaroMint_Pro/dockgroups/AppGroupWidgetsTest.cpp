@@ -413,7 +413,8 @@ TEST_F(AppGroupTileTest, ThePendingDropBadgeDrawsAboveTheNotificationBadge) {
     in.notificationCount = 8;
     t->setInputs(in);
     const QImage image = t->grab().toImage();
-    image.scaled(image.size() * 6).save(QStringLiteral("/tmp/h28b_group_drop_badge.png"));
+    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
+        image.scaled(image.size() * 6).save(QString::fromLocal8Bit(dir) + QStringLiteral("/group-drop-badge.png"));
 
     const QRectF plus = varomint::AppGroupPendingDropOverlay::layout(t->layout().core, 64, 0, QRectF(t->rect())).badge;
     EXPECT_TRUE(QRectF(t->rect()).contains(plus)) << "the badge is drawn whole";
