@@ -117,6 +117,7 @@ QWidget* AppGroupFanOutView::memberCell(const DockItem& member, const QList<plat
             .focusedAppHandleBar = fields_.focusedAppHandleBar,
             .cardBackgroundOpacity = fields_.cardBackgroundOpacity,
             .hoverState = hoverState_,
+            .hoverIntentCoordinator = services_.hoverIntentCoordinator,
             .middleClickAction = fields_.middleClickAction,
             .showsTooltip = true,
             .allowsRemoveFromGroupAction = true,
@@ -128,7 +129,9 @@ QWidget* AppGroupFanOutView::memberCell(const DockItem& member, const QList<plat
             }};
         return new AppGroupMemberDockIconCell(
             std::move(f),
-            {services_.facade, services_.main, services_.environment, services_.performer, services_.actions}, parent);
+            {services_.facade, services_.main, services_.environment, services_.performer, services_.actions,
+             services_.menuBar},
+            parent);
     }
     // Folders, files and links: their icon at most 40, opened on a click; a right click offers
     // their removal.

@@ -17,6 +17,8 @@ namespace varomint {
 class DockHoverStatusLabel;
 class DockHoverStatusState;
 class DockProfileManager;
+class MagnificationCoordinator;
+class MenuBarCommands;
 class PanelCoordinator;
 
 // An open app group in the shared panel: the group's name with the member under the pointer
@@ -53,6 +55,9 @@ public:
         DockIconEnvironment environment;
         IconGestureActionPerformer* performer = nullptr;
         std::optional<AppTileActionsPanel::Services> actions;
+        MenuBarCommands* menuBar = nullptr;
+        // Given to the member cells; the dock's group tile gives none, so names show at once.
+        QPointer<MagnificationCoordinator> hoverIntentCoordinator;
         double cellSize = 40;       // "fanOutIconSize"
         double panelSpacing = 8;    // "panelSpacing"
     };

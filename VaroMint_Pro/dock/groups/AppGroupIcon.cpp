@@ -110,7 +110,9 @@ DockIcon* AppGroupIcon::create(Fields fields, Services services, QWidget* parent
     auto overlay = [controller](QPainter& painter, const QRectF& core) {
         if (const AppGroupIcon* self = *controller) self->paintOverlay(painter, core);
     };
-    auto* tile = new DockIcon(first, std::move(icon), std::move(overlay), services.environment, parent);
+    auto* tile = new DockIcon(first, std::move(icon), {}, services.environment, parent);
+    // The drop's "+" stands where the notification badge does and must read above it.
+    tile->setTopOverlay(std::move(overlay));
     *controller = new AppGroupIcon(std::move(fields), std::move(services), *tile);
     return tile;
 }
@@ -214,6 +216,7 @@ std::unique_ptr<QWidget> AppGroupIcon::makeFanOutView() {
                                                    .environment = services_.environment,
                                                    .performer = services_.performer,
                                                    .actions = services_.actions,
+                                                   .menuBar = services_.menuBar,
                                                    .cellSize = services_.defaults.get(SettingsKeys::fanOutIconSize()),
                                                    .panelSpacing = services_.defaults.get(SettingsKeys::panelSpacing())});
     fanOut_ = view.get();
@@ -286,7 +289,7 @@ void AppGroupIcon::paintOverlay(QPainter& painter, const QRectF& core) const {
     painter.scale(scale, scale);
     painter.translate(-core.center());
     AppGroupPendingDropOverlay::paint(painter, core, fields_.iconSize, fields_.cardCornerRadiusExtra,
-                                      resolvedAccentColor());
+                                      resolvedAccentColor(), QRectF(tile_.rect()));
     painter.restore();
 }
 

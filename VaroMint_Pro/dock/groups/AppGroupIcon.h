@@ -21,6 +21,7 @@ class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
 class DockSelectionState;
+class MenuBarCommands;
 
 // An app group in the dock: one tile whose icon is its first four members (or its own icon), on
 // its card. A click or a long press opens or closes its fan-out; a Command-click toggles it in
@@ -83,6 +84,7 @@ public:
         QPointer<DockExpansionController> expansionController;
         IconGestureActionPerformer* performer = nullptr;
         std::optional<AppTileActionsPanel::Services> actions;
+        MenuBarCommands* menuBar = nullptr;  // the members read it ahead on hover
     };
 
     // "<group item id>-<pinned index>", the item id again without an index.

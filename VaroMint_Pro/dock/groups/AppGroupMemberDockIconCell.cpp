@@ -8,8 +8,9 @@
 #include "VaroMint_Pro/dock/icons/WindowStateReader.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 #include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
-#include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/menubar/MenuBarCommands.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
@@ -92,7 +93,8 @@ DockIconInputs AppGroupMemberDockIconCell::inputs(const Fields& f, const AppGrou
     in.iconScale = f.state.iconPresentation.customIconScale;
     in.hoverToActivate = false;
     in.hoverActivateDelay = 0;
-    in.hoverCommitDelay = 0;
+    in.hoverIntentCoordinator = f.hoverIntentCoordinator;
+    in.hoverCommitDelay = f.hoverIntentCoordinator ? kHoverIntentEnterDelay : 0;
     in.longPressDelay = kLongPressDelay;
     in.enhancedRunningIndicators = f.enhancedRunningIndicators;
     in.showSingleWindowDot = f.showSingleWindowDot;
@@ -173,21 +175,28 @@ void AppGroupMemberDockIconCell::showActionsPanel() {
 }
 
 void AppGroupMemberDockIconCell::handleHover(bool inside) {
-    if (inside) {
-        exitWork_.cancel();
-        if (!hoverActive_) activateHover();
-        return;
-    }
-    if (!hoverActive_) return;
-    exitWork_.cancel();
-    exitWork_ = scheduleOnMainAfter(kExitDelay, [self = QPointer(this)] {
-        if (self && self->hoverActive_) self->deactivateHover();
-    });
+    MagnificationCoordinator* coordinator = fields_.hoverIntentCoordinator.data();
+    if (inside && !hoverSession_.isActive() && coordinator) coordinator->registerHoverEntry();
+    const double enterDelay = coordinator ? kHoverIntentEnterDelay : 0;
+    const QPointer<AppGroupMemberDockIconCell> self(this);
+    hoverWorks_.apply(hoverSession_.transition(inside, enterDelay, kExitDelay),
+                      {.entryFired = [self](quint64 generation) {
+                           if (self && self->hoverSession_.commitEntry(generation)) self->activateHover();
+                       },
+                       .exitFired = [self](quint64 generation) {
+                           if (self && self->hoverSession_.commitExit(generation) && self->hoverActive_)
+                               self->deactivateHover();
+                       },
+                       .activateNow = [self] {
+                           if (self) self->activateHover();
+                       }});
 }
 
 void AppGroupMemberDockIconCell::activateHover() {
     hoverActive_ = true;
     if (fields_.hoverState) fields_.hoverState->show(fields_.item.id(), fields_.item.displayName());
+    // The actions panel then opens on a menu bar already read.
+    if (services_.menuBar && fields_.state.pid) services_.menuBar->prefetchSnapshotForProcess(*fields_.state.pid);
 }
 
 void AppGroupMemberDockIconCell::deactivateHover() {
@@ -196,9 +205,11 @@ void AppGroupMemberDockIconCell::deactivateHover() {
 }
 
 void AppGroupMemberDockIconCell::resetHover() {
-    exitWork_.cancel();
     if (launchGate_) launchGate_->cancel();
     if (fields_.hoverState) fields_.hoverState->clear(fields_.item.id(), true);
+    // Work already queued finds a new generation and does nothing.
+    hoverSession_.reset();
+    hoverWorks_.cancel();
     hoverActive_ = false;
 }
 

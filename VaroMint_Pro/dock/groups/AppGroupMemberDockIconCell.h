@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Platform/exec/WorkItem.h"
 #include "VaroMint_Pro/dock/groups/AppGroupMemberCellState.h"
+#include "VaroMint_Pro/dock/icons/DockHoverSessionGate.h"
+#include "VaroMint_Pro/dock/icons/DockHoverWorks.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/WindowStateSnapshot.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
@@ -26,6 +27,8 @@ namespace varomint {
 
 class DockHoverStatusState;
 class IconGestureActionPerformer;
+class MagnificationCoordinator;
+class MenuBarCommands;
 class OptimisticLaunchGate;
 
 // One member application in an open group's fan-out: drawn as the dock draws an application,
@@ -39,6 +42,8 @@ public:
     using Action = std::function<void()>;
 
     static constexpr double kExitDelay = 0.06;
+    // The entry delay with a hover-intent coordinator; without one the name shows at once.
+    static constexpr double kHoverIntentEnterDelay = 0.16;
     static constexpr double kLongPressDelay = 0.45;
     static constexpr double kMinimizedDimOpacity = 0.6;
 
@@ -58,6 +63,8 @@ public:
         bool focusedAppHandleBar = true;
         double cardBackgroundOpacity = 1;
         QPointer<DockHoverStatusState> hoverState;
+        // Tells fast sweeps across tiles from a pointer that rests; with one the name waits.
+        QPointer<MagnificationCoordinator> hoverIntentCoordinator;
         IconGestureAction middleClickAction = IconGestureAction::none;
         bool showsTooltip = true;
         bool allowsRemoveFromGroupAction = true;
@@ -72,6 +79,7 @@ public:
         IconGestureActionPerformer* performer = nullptr;  // the middle click's
         // The application's actions panel, shown as a child panel of the fan-out; none: no panel.
         std::optional<AppTileActionsPanel::Services> actions;
+        MenuBarCommands* menuBar = nullptr;  // read ahead on hover; none: nothing read
     };
 
     AppGroupMemberDockIconCell(Fields fields, Services services, QWidget* parent = nullptr);
@@ -82,6 +90,7 @@ public:
     const Fields& fields() const { return fields_; }
     DockIconState iconState() const { return cellState().iconState(); }
     bool isHoverActive() const { return hoverActive_; }
+    const DockHoverSessionGate& hoverSession() const { return hoverSession_; }
     DockIcon& dockIcon() const { return *icon_; }
 
     // The generic tile's value for these fields and what the readers saw.
@@ -122,7 +131,8 @@ private:
     bool isLaunching_ = false;
     WindowStateSnapshot windows_;
     bool hoverActive_ = false;
-    platform::WorkItem exitWork_;
+    DockHoverSessionGate hoverSession_;
+    DockHoverWorks hoverWorks_;
 };
 
 }  // namespace varomint

@@ -12,16 +12,19 @@ namespace varomint {
 double AppGroupPendingDropOverlay::badgeDiameter(double iconSize) { return std::clamp(0.26 * iconSize, 14.0, 22.0); }
 
 AppGroupPendingDropOverlay::Layout AppGroupPendingDropOverlay::layout(const QRectF& icon, double iconSize,
-                                                                      double cornerExtra) {
+                                                                      double cornerExtra, const QRectF& bounds) {
     const double d = badgeDiameter(iconSize);
     const QPointF shift(0.18 * d, -0.18 * d);
-    return {icon, std::max(0.0, 0.18 * iconSize + cornerExtra),
-            QRectF(icon.topRight() + QPointF(-d, 0) + shift, QSizeF(d, d))};
+    QRectF badge(icon.topRight() + QPointF(-d, 0) + shift, QSizeF(d, d));
+    // A badge cut by the tile's edge reads as broken.
+    if (!bounds.isEmpty())
+        badge.translate(-std::max(0.0, badge.right() - bounds.right()), std::max(0.0, bounds.top() - badge.top()));
+    return {icon, std::max(0.0, 0.18 * iconSize + cornerExtra), badge};
 }
 
 void AppGroupPendingDropOverlay::paint(QPainter& painter, const QRectF& icon, double iconSize, double cornerExtra,
-                                       const QColor& accent) {
-    const Layout l = layout(icon, iconSize, cornerExtra);
+                                       const QColor& accent, const QRectF& bounds) {
+    const Layout l = layout(icon, iconSize, cornerExtra, bounds);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QColor fill = accent;

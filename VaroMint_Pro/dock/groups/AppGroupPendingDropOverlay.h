@@ -18,9 +18,11 @@ struct AppGroupPendingDropOverlay {
 
     // 0.26 of the icon size, kept within 14...22.
     static double badgeDiameter(double iconSize);
-    // Over the tile's icon square `icon`; `cornerExtra` is "cardCornerRadiusExtra".
-    static Layout layout(const QRectF& icon, double iconSize, double cornerExtra);
-    static void paint(QPainter& painter, const QRectF& icon, double iconSize, double cornerExtra, const QColor& accent);
+    // Over the tile's icon square `icon`; `cornerExtra` is "cardCornerRadiusExtra". The badge
+    // reaching past the corner is moved back inside `bounds`, the area the tile can draw on.
+    static Layout layout(const QRectF& icon, double iconSize, double cornerExtra, const QRectF& bounds = {});
+    static void paint(QPainter& painter, const QRectF& icon, double iconSize, double cornerExtra, const QColor& accent,
+                      const QRectF& bounds = {});
 };
 
 }  // namespace varomint

@@ -15,8 +15,6 @@ constexpr double kControlExitDelay = 0.06;
 
 }  // namespace
 
-using Kind = DockHoverSessionGate::Transition::Kind;
-
 DockHoverActivation::Config DockHoverActivation::Config::settingsButton(const QString& iconId) {
     return {QStringLiteral("settingsButtonHover"), iconId, kControlEnterDelay, kControlExitDelay};
 }
@@ -74,32 +72,18 @@ void DockHoverActivation::handleHover(bool isInside) {
 }
 
 void DockHoverActivation::apply(DockHoverSessionGate::Transition decision) {
-    switch (decision.kind) {
-    case Kind::scheduleEntry:
-        hoverDeactivateWork_.cancel();
-        hoverEntryWork_.schedule(decision.delay, [this, generation = decision.generation] {
-            if (session_.commitEntry(generation)) activate();
-        });
-        break;
-    case Kind::scheduleExit:
-        hoverDeactivateWork_.schedule(decision.delay, [this, generation = decision.generation] {
-            if (session_.commitExit(generation)) deactivate();
-        });
-        break;
-    case Kind::activateNow:
-        hoverDeactivateWork_.cancel();
-        activate();
-        break;
-    case Kind::cancelEntry: hoverEntryWork_.cancel(); break;
-    case Kind::cancelExit: hoverDeactivateWork_.cancel(); break;
-    case Kind::none: break;
-    }
+    works_.apply(decision, {.entryFired = [this](quint64 generation) {
+                                if (session_.commitEntry(generation)) activate();
+                            },
+                            .exitFired = [this](quint64 generation) {
+                                if (session_.commitExit(generation)) deactivate();
+                            },
+                            .activateNow = [this] { activate(); }});
 }
 
 void DockHoverActivation::endHover() {
     session_.reset();
-    hoverEntryWork_.cancel();
-    hoverDeactivateWork_.cancel();
+    works_.cancel();
     deactivate();
 }
 
@@ -112,8 +96,7 @@ void DockHoverActivation::resumeDeferredEntry() {
     // The replayed entry starts an active session, voiding every earlier step, so that the next
     // leave schedules the normal exit instead of leaving the element hovered.
     session_.reset();
-    hoverEntryWork_.cancel();
-    hoverDeactivateWork_.cancel();
+    works_.cancel();
     apply(session_.enter(0));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/icons/DockHoverScheduledWork.h"
 #include "VaroMint_Pro/dock/icons/DockHoverSessionGate.h"
+#include "VaroMint_Pro/dock/icons/DockHoverWorks.h"
 
 #include <QObject>
 #include <QPointer>
@@ -66,8 +66,7 @@ private:
     std::function<void()> onDeactivate_;
     DockIconHoverSuppression& suppression_;
     DockHoverSessionGate session_;
-    DockHoverScheduledWork hoverEntryWork_;
-    DockHoverScheduledWork hoverDeactivateWork_;
+    DockHoverWorks works_;
 };
 
 }  // namespace varomint

@@ -85,11 +85,14 @@ DockIcon::~DockIcon() = default;
 const DockIconInputs& DockIcon::inputs() const { return interaction_->inputs(); }
 
 void DockIcon::setInputs(DockIconInputs inputs) {
+    const bool idChanged = inputs.id != this->inputs().id;
     const bool pressChanged = inputs.longPressDelay != this->inputs().longPressDelay ||
                               bool(inputs.onLongPress) != bool(this->inputs().onLongPress) ||
                               inputs.isDraggable != this->inputs().isDraggable;
     interaction_->setInputs(std::move(inputs));
     if (pressChanged) rebuildPressTracker();
+    // A tile that moved to another slot may have a new id; its frame follows it.
+    if (idChanged && frameRegistry_) setFrameRegistry(frameRegistry_);
     rebuild();
     emit attentionChanged();
 }
@@ -99,7 +102,13 @@ double DockIcon::launchBounceAmplitude() const {
     return in.enableBounceAnimation && interaction_->isLaunchBouncing() ? 0.15 * in.iconSize : 0;
 }
 
+void DockIcon::setTopOverlay(Overlay overlay) {
+    topOverlay_ = std::move(overlay);
+    face_->update();
+}
+
 void DockIcon::setFrameRegistry(DockFrameRegistry* registry) {
+    frameRegistry_ = registry;
     delete frameCapture_;
     frameCapture_ = registry ? new FrameCapture(this, inputs().id, registry) : nullptr;
     if (frameCapture_) frameCapture_->report();
@@ -221,6 +230,11 @@ void DockIcon::paintFace(QPainter& painter) {
                                   .textSize = in.adornmentTextSize,
                                   .renderScale = v.tileScale};
         badge.paint(painter, layout_.badgeTopTrailing, systemColorScheme());
+    }
+    if (topOverlay_) {
+        painter.save();
+        topOverlay_(painter, layout_.core);
+        painter.restore();
     }
 }
 

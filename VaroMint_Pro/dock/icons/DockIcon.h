@@ -45,7 +45,9 @@ public:
     // A new tile value with the same identity; the tile's state carries over.
     void setInputs(DockIconInputs inputs);
     const DockIconInputs& inputs() const;
-    // The tile's frame goes to the dock window's registry under its id.
+    // Draws over everything the tile paints, its badge included.
+    void setTopOverlay(Overlay overlay);
+    // The tile's frame goes to the dock window's registry under its id, the current one.
     void setFrameRegistry(DockFrameRegistry* registry);
 
     DockIconInteraction& interaction() const { return *interaction_; }
@@ -89,6 +91,7 @@ private:
 
     Icon icon_;
     Overlay overlay_;
+    Overlay topOverlay_;
     std::unique_ptr<DockIconInteraction> interaction_;
     std::unique_ptr<DockLongPressModifier> pressTracker_;
     std::unique_ptr<DockScrollVisibilityModifier> scrollVisibility_;
@@ -101,6 +104,7 @@ private:
     DockIconHoverOpacity* hoverOpacity_ = nullptr;
     DockPressEffect* press_ = nullptr;
     FrameCapture* frameCapture_ = nullptr;
+    DockFrameRegistry* frameRegistry_ = nullptr;
 };
 
 }  // namespace varomint

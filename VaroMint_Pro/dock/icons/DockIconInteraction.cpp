@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
 
-#include "VaroMint_Pro/dock/icons/DockHoverScheduledWork.h"
 #include "VaroMint_Pro/dock/icons/DockHoverSessionGate.h"
+#include "VaroMint_Pro/dock/icons/DockHoverWorks.h"
 #include "VaroMint_Pro/dock/icons/TilePanelIds.h"
 #include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
@@ -17,8 +17,6 @@
 namespace varomint {
 
 namespace {
-
-using Kind = DockHoverSessionGate::Transition::Kind;
 
 constexpr double kBounceCooldownExtra = 0.26;
 constexpr double kWiggleSuppressionAfterBounce = 0.7;
@@ -50,8 +48,7 @@ struct DockIconInteraction::State : std::enable_shared_from_this<State> {
     bool isPressed = false;
     bool didLongPress = false;
     platform::WorkItem hoverWorkItem;
-    DockHoverScheduledWork hoverEntryWork;
-    DockHoverScheduledWork hoverDeactivateWork;
+    DockHoverWorks hoverWorks;
     DockHoverSessionGate hoverSession;
     bool hoverActivated = false;
     bool isScrollVisible = true;
@@ -117,26 +114,13 @@ struct DockIconInteraction::State : std::enable_shared_from_this<State> {
     }
 
     void applyHoverDecision(DockHoverSessionGate::Transition decision) {
-        switch (decision.kind) {
-        case Kind::scheduleEntry:
-            hoverDeactivateWork.cancel();
-            hoverEntryWork.schedule(decision.delay, [w = weak(), generation = decision.generation] {
-                if (const auto s = w.lock()) s->hoverEntryFired(generation);
-            });
-            break;
-        case Kind::activateNow:
-            hoverDeactivateWork.cancel();
-            commitHover();
-            break;
-        case Kind::scheduleExit:
-            hoverDeactivateWork.schedule(decision.delay, [w = weak(), generation = decision.generation] {
-                if (const auto s = w.lock()) s->hoverExitFired(generation);
-            });
-            break;
-        case Kind::cancelEntry: hoverEntryWork.cancel(); break;
-        case Kind::cancelExit: hoverDeactivateWork.cancel(); break;
-        case Kind::none: break;
-        }
+        hoverWorks.apply(decision, {.entryFired = [w = weak()](quint64 generation) {
+                                        if (const auto s = w.lock()) s->hoverEntryFired(generation);
+                                    },
+                                    .exitFired = [w = weak()](quint64 generation) {
+                                        if (const auto s = w.lock()) s->hoverExitFired(generation);
+                                    },
+                                    .activateNow = [this] { commitHover(); }});
     }
 
     void hoverEntryFired(quint64 generation) {
@@ -171,8 +155,7 @@ struct DockIconInteraction::State : std::enable_shared_from_this<State> {
     }
 
     void visualHoverClearAction() {
-        hoverEntryWork.cancel();
-        hoverDeactivateWork.cancel();
+        hoverWorks.cancel();
         hoverSession.reset();
         env.suppression->cancelDeferredResume(kSuppressionScope, inputs.id);
         cancel(hoverWorkItem);
@@ -239,8 +222,7 @@ struct DockIconInteraction::State : std::enable_shared_from_this<State> {
     }
 
     void cancelHoverWork() {
-        hoverEntryWork.cancel();
-        hoverDeactivateWork.cancel();
+        hoverWorks.cancel();
     }
 
     void handleScrollVisibility(bool visible) {

@@ -1,3 +1,5 @@
+#include "VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
+
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
@@ -12,9 +14,13 @@
 #include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
+#include <QImage>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
@@ -65,6 +71,9 @@ TEST(AppGroupPendingDropOverlayTest, TheBadgeIsClampedAndReachesPastTheCorner) {
     EXPECT_DOUBLE_EQ(l.cornerRadius, 20);
     EXPECT_NEAR(l.badge.right(), 100 + 0.18 * 22, 1e-9);
     EXPECT_NEAR(l.badge.top(), -0.18 * 22, 1e-9);
+    // Where the tile cannot draw past its corner the badge moves back inside, whole.
+    const auto inside = varomint::AppGroupPendingDropOverlay::layout(QRectF(0, 0, 100, 100), 100, 2, QRectF(0, 0, 100, 100));
+    EXPECT_EQ(inside.badge, QRectF(78, 0, 22, 22));
 }
 
 class AppGroupWidgetsTest : public ::testing::Test {
@@ -283,6 +292,160 @@ TEST_F(AppGroupWidgetsTest, TheActionsPanelShowsItsRowsInTwoSections) {
     EXPECT_TRUE(full->rows()[2]->options().isDestructive);
     EXPECT_EQ(full->rows()[3]->options().title, "Remove from Dock");
     EXPECT_EQ(make(false)->rows().size(), 3);
+}
+
+using dockinteraction_test::FakeMenuBarCommands;
+
+class AppGroupMemberHoverTest : public AppGroupWidgetsTest {
+protected:
+    std::unique_ptr<AppGroupMemberDockIconCell> cell(varomint::MagnificationCoordinator* coordinator) {
+        return std::make_unique<AppGroupMemberDockIconCell>(
+            AppGroupMemberDockIconCell::Fields{
+                .item = members[1],
+                .groupID = QStringLiteral("G"),
+                .state = {.id = QStringLiteral("S"), .key = QStringLiteral("com.y"), .pid = 42},
+                .hoverState = &hoverState,
+                .hoverIntentCoordinator = coordinator},
+            AppGroupMemberDockIconCell::Services{Quellarix::shared(), sim.exec().main(), {}, nullptr, std::nullopt,
+                                                 &menuBar});
+    }
+    std::optional<QString> shownName() const {
+        return hoverState.itemName();
+    }
+
+    varomint::DockHoverStatusState hoverState;
+    varomint::MagnificationCoordinator coordinator;
+    FakeMenuBarCommands menuBar;
+};
+
+// With a hover-intent coordinator the name waits 0.16 s, so a pass over the cell never shows it;
+// the generic tile commits its hover on the same delay. The menu bar is read ahead on activation.
+TEST_F(AppGroupMemberHoverTest, WithHoverIntentTheNameWaitsForTheEntryDelayAndAPassShowsNothing) {
+    const auto c = cell(&coordinator);
+    EXPECT_DOUBLE_EQ(c->dockIcon().inputs().hoverCommitDelay, 0.16);
+    EXPECT_EQ(c->dockIcon().inputs().hoverIntentCoordinator, &coordinator);
+
+    c->handleHover(true);
+    sim.exec().advance(100ms);
+    EXPECT_FALSE(shownName()) << "the entry is still pending";
+    c->handleHover(false);
+    sim.exec().advance(1s);
+    EXPECT_FALSE(shownName());
+    EXPECT_FALSE(c->isHoverActive());
+    EXPECT_TRUE(menuBar.calls.isEmpty());
+
+    c->handleHover(true);
+    sim.exec().advance(159ms);
+    EXPECT_FALSE(shownName());
+    sim.exec().advance(2ms);
+    EXPECT_EQ(shownName(), "y");
+    EXPECT_EQ(menuBar.calls, QStringList{"prefetch 42"});
+    EXPECT_FALSE(coordinator.recentHoverEntryTimes().empty()) << "the entry is registered for sweeps";
+}
+
+TEST_F(AppGroupMemberHoverTest, WithoutOneTheNameShowsAtOnceAndTheMenuBarIsOptional) {
+    const auto c = cell(nullptr);
+    EXPECT_DOUBLE_EQ(c->dockIcon().inputs().hoverCommitDelay, 0);
+    c->handleHover(true);
+    EXPECT_EQ(shownName(), "y");
+    EXPECT_EQ(menuBar.calls, QStringList{"prefetch 42"});
+
+    AppGroupMemberDockIconCell bare({.item = members[0], .groupID = QStringLiteral("G"), .hoverState = &hoverState},
+                                    {Quellarix::shared(), sim.exec().main(), {}});
+    bare.handleHover(true);
+    EXPECT_EQ(shownName(), "x") << "no menu bar: nothing read, the name still shows";
+}
+
+// A cell taken away while its entry is pending leaves the status line as it was.
+TEST_F(AppGroupMemberHoverTest, HidingTheCellWithItsEntryPendingChangesNothing) {
+    const auto c = cell(&coordinator);
+    c->show();
+    c->handleHover(true);
+    sim.exec().advance(50ms);
+    c->hide();
+    sim.exec().advance(1s);
+    EXPECT_FALSE(shownName());
+    EXPECT_FALSE(c->hoverSession().isEntryPending());
+    EXPECT_TRUE(menuBar.calls.isEmpty());
+}
+
+// The fan-out hands its cells the coordinator it was given; the group tile gives none.
+TEST_F(AppGroupMemberHoverTest, TheFanOutPassesItsCoordinatorToItsCells) {
+    AppGroupFanOutView::Services services = fanOutServices();
+    services.hoverIntentCoordinator = &coordinator;
+    services.menuBar = &menuBar;
+    AppGroupFanOutView view({.groupItem = group(members), .items = members, .profileId = QStringLiteral("p")},
+                            services);
+    auto* first = qobject_cast<AppGroupMemberDockIconCell*>(view.cells()[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->fields().hoverIntentCoordinator, &coordinator);
+    first->handleHover(true);
+    EXPECT_FALSE(view.title().content().value.has_value());
+    sim.exec().advance(200ms);
+    EXPECT_EQ(view.title().content().value, "x");
+
+    const auto plain = fanOut(members);
+    EXPECT_EQ(qobject_cast<AppGroupMemberDockIconCell*>(plain->cells()[0])->fields().hoverIntentCoordinator, nullptr);
+}
+
+class AppGroupTileTest : public AppGroupWidgetsTest {
+protected:
+    std::unique_ptr<varomint::DockIcon> tile(AppGroupIcon::Fields fields, varomint::DockFrameRegistry* registry = nullptr) {
+        std::unique_ptr<varomint::DockIcon> t(AppGroupIcon::create(
+            std::move(fields), {.facade = Quellarix::shared(),
+                                .main = sim.exec().main(),
+                                .profiles = profiles,
+                                .defaults = varomint::Defaults::standard(),
+                                .environment = {},
+                                .frameRegistry = registry}));
+        t->resize(t->sizeHint());
+        return t;
+    }
+    static AppGroupIcon& groupIcon(const varomint::DockIcon& t) { return *t.findChild<AppGroupIcon*>(); }
+};
+
+// The drop's "+" and the notification badge share the top-trailing corner: the "+" reads above it.
+TEST_F(AppGroupTileTest, ThePendingDropBadgeDrawsAboveTheNotificationBadge) {
+    const auto t = tile({.item = group(members), .items = members, .iconSize = 64, .isPendingGroupDrop = true});
+    sim.exec().advance(1s);
+    varomint::DockIconInputs in = t->inputs();
+    in.showNotificationBadge = true;
+    in.notificationCount = 8;
+    t->setInputs(in);
+    const QImage image = t->grab().toImage();
+    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
+        image.scaled(image.size() * 6).save(QString::fromLocal8Bit(dir) + QStringLiteral("/group-drop-badge.png"));
+
+    const QRectF plus = varomint::AppGroupPendingDropOverlay::layout(t->layout().core, 64, 0, QRectF(t->rect())).badge;
+    EXPECT_TRUE(QRectF(t->rect()).contains(plus)) << "the badge is drawn whole";
+    // Inside the "+" circle, off its arms (the face covers the whole tile).
+    const QPoint probe = (plus.center() + QPointF(-plus.width() / 4, plus.width() / 4)).toPoint();
+    const QColor seen = image.pixelColor(probe);
+    const QColor accent = varomint::resolvedAccentColor();
+    // The "+" circle is the accent colour; the notification badge is red.
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+    };
+    EXPECT_TRUE(near(seen, accent)) << seen.name().toStdString() << " at " << probe.x() << "," << probe.y();
+}
+
+// The tile's id carries its slot; a group moved to another slot registers its frame under the
+// new id, so its fan-out still finds where to open.
+TEST_F(AppGroupTileTest, AGroupMovedToAnotherSlotRegistersItsFrameUnderItsNewId) {
+    varomint::DockFrameRegistry registry;
+    QWidget window;
+    registry.setWindow(&window, std::nullopt);
+    const auto t = tile({.item = group(members), .items = members, .pinnedIndex = 3}, &registry);
+    t->setParent(&window);
+    t->setFrameRegistry(&registry);
+    const DockItem g = group(members);
+    ASSERT_TRUE(registry.frame(g.id() + "-3").has_value());
+
+    AppGroupIcon::Fields moved = groupIcon(*t).fields();
+    moved.pinnedIndex = 5;
+    groupIcon(*t).setFields(moved);
+    EXPECT_EQ(t->inputs().id, g.id() + "-5");
+    EXPECT_TRUE(registry.frame(g.id() + "-5").has_value());
 }
 
 }  // namespace

@@ -310,7 +310,8 @@ QWidget* DockSectionTiles::groupTile(const DockIconModel::AppGroupTile& group, c
                                            .panelScreen = panels.screen,
                                            .expansionController = panels.expansionController,
                                            .performer = panels.performer,
-                                           .actions = panels.actions},
+                                           .actions = panels.actions,
+                                           .menuBar = panels.actions ? panels.actions->menuBar : nullptr},
                                           parent);
     tile->setFrameRegistry(services_.frameRegistry);
     tile->setProperty(kBuiltFor, builtFor(plan));
