@@ -47,6 +47,8 @@ TEST_F(X11WindowServerTest, TheOnScreenListCarriesOwnersLayersAndOpacity) {
             if (e[QStringLiteral("kCGWindowNumber")].toInteger() == qint64(window->id)) return e;
         return platform::Value();
     };
+    // A loaded machine may list the window a while after the manager has it.
+    ASSERT_TRUE(waitFor([&] { return entry().isValid(); }, 20s)) << "the window is listed";
     EXPECT_EQ(entry()[QStringLiteral("kCGWindowAlpha")], platform::Value(1.0));
     EXPECT_EQ(entry()[QStringLiteral("kCGWindowLayer")], platform::Value(qint64(0)));
     EXPECT_EQ(entry()[QStringLiteral("kCGWindowOwnerPID")], platform::Value(faded->processId()));
@@ -59,7 +61,7 @@ TEST_F(X11WindowServerTest, TheOnScreenListCarriesOwnersLayersAndOpacity) {
     EXPECT_TRUE(waitFor([&] {
         const auto alpha = entry()[QStringLiteral("kCGWindowAlpha")].toDouble();
         return alpha && std::abs(*alpha - 0.5) < 0.001;
-    }));
+    }, 20s));
 }
 
 }  // namespace
