@@ -104,13 +104,13 @@ std::optional<QByteArray> Value::toData() const {
     return std::get<QByteArray>(v_);
 }
 
-const ValueList& Value::list() const {
+const ValueList& Value::list() const& {
     static const ValueList empty;
     if (!isList()) return empty;
     return *std::get<std::shared_ptr<const ValueList>>(v_);
 }
 
-const ValueMap& Value::map() const {
+const ValueMap& Value::map() const& {
     static const ValueMap empty;
     if (!isMap()) return empty;
     return *std::get<std::shared_ptr<const ValueMap>>(v_);

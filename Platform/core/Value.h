@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace platform {
@@ -60,9 +61,12 @@ public:
     std::optional<QDateTime> toDate() const;
     std::optional<QByteArray> toData() const;
 
-    // Empty when the value is not of that kind.
-    const ValueList& list() const;
-    const ValueMap& map() const;
+    // Empty when the value is not of that kind. A temporary value hands out a copy, so that a
+    // loop over `f().list()` never reads a value that has already gone.
+    const ValueList& list() const&;
+    const ValueMap& map() const&;
+    ValueList list() && { return std::as_const(*this).list(); }
+    ValueMap map() && { return std::as_const(*this).map(); }
     // Map member, absent when missing or not a map.
     Value operator[](const QString& key) const;
 
