@@ -202,6 +202,7 @@ void DockRootView::createRow() {
             return self ? self->inputs_.dockConfig : DockConfiguration{};
         },
         .varoMintService = inputs_.varoMintService,
+        .mediaService = inputs_.mediaService,
         .keyboardInputRouter = inputs_.keyboardNavController ? inputs_.keyboardNavController->keyboardInputRouter() : nullptr};
     tiles_ = std::make_unique<DockSectionTiles>(DockSectionTiles::Services{
         .facade = &facade_,
