@@ -4,9 +4,15 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
+#include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/modifiers/UpdateOverlayModifier.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+
+#include "Platform/bundle/Constants.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimBundles.h"
+#include "Platform/sim/SimInput.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -247,6 +253,30 @@ TEST_F(DockRootViewTest, AFileDroppedBetweenThePinnedTilesIsPinnedThereAndTheDoc
     for (const DockItem& item : DockProfileManager::shared().activeProfile().configuration.pinnedItems) pinned << item.id();
     EXPECT_EQ(pinned, (QStringList{QStringLiteral("app:com.apple.mail"), QStringLiteral("file:") + path,
                                    QStringLiteral("app:com.example.Notes")}));
+}
+
+// A file resting on a running application's tile springs its App Expos\u00e9 through the system
+// Dock's item, which is asked off the main queue.
+TEST_F(DockRootViewTest, AFileRestingOnARunningTileSpringsItsExposeThroughTheSystemDock) {
+    sim.bundles().addBundle(platform::Bundle(QStringLiteral("/Applications/Safari.app"),
+                                             {{QString(platform::kCFBundleIdentifierKey), QStringLiteral("com.apple.Safari")}}));
+    defaults().set(K::dockExternalDropBehavior(), DockExternalDropBehavior::dragToAppExpose);
+    DockRootView& view = show();
+    const DockIconLists& lists = view.iconLists().lists();
+    std::optional<QRectF> safari;
+    for (const DragToAppTarget::Candidate& c : DragToAppTarget::candidates(lists.pinned, lists.running))
+        if (c.state.bundleIdentifier == QStringLiteral("com.apple.Safari"))
+            safari = view.profileEditor()->frameRegistry()->screenFrame(c.frameKey);
+    ASSERT_TRUE(safari);
+    sim.input().moveTo(safari->center());
+    const QString path = sim.sandbox() + QStringLiteral("/report.txt");
+    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+    EXPECT_TRUE(sendDrag(view.row()->pinnedDropAreaHost(), QEvent::DragEnter, {}, {QUrl::fromLocalFile(path)}));
+    advance(700ms);
+    settle();
+    const auto shown = desk().journal().entries(QStringLiteral("dock.showExpose"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].fields.value(QStringLiteral("bundleIdentifier")), platform::Value(QStringLiteral("com.apple.Safari")));
 }
 
 TEST_F(DockRootViewTest, AnotherProfileShownIsAProfileChangeAnEditOnlyANewRow) {
