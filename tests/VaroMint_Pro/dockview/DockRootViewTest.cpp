@@ -244,6 +244,8 @@ TEST_F(DockRootViewTest, AFileDroppedBetweenThePinnedTilesIsPinnedThereAndTheDoc
     EXPECT_TRUE(sendDrag(area, QEvent::DragEnter, at, urls));
     EXPECT_TRUE(sendDrag(area, QEvent::DragMove, at, urls));
     EXPECT_TRUE(view.profileEditor()->dropState().isPreview());
+    advance(500ms);
+    picture(QStringLiteral("outside-drop"));
     EXPECT_TRUE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
     EXPECT_TRUE(sendDrag(area, QEvent::Drop, at, urls));
     settle();
