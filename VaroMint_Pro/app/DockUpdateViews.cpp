@@ -7,7 +7,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
+#include <QPointer>
 
 #include <cmath>
 
@@ -22,21 +22,18 @@ QRectF dockProgressFillRect(const QRectF& area, double progress, DockPosition po
 }
 
 DockProgressFill::DockProgressFill(DockPosition position, QWidget* parent)
-    : DockProgressFillView(parent), position_(position), animation_(new QVariantAnimation(this)) {
+    : DockProgressFillView(parent), position_(position) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    animation_->setDuration(kAnimationMilliseconds);
-    animation_->setEasingCurve(QEasingCurve::Linear);
-    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        shown_ = value.toDouble();
-        update();
-    });
 }
 
 void DockProgressFill::setProgress(double progress) {
-    animation_->stop();
-    animation_->setStartValue(shown_);
-    animation_->setEndValue(progress);
-    animation_->start();
+    const double from = shown_;
+    const QPointer<DockProgressFill> self(this);
+    animation_.start(kAnimationDuration, TimingCurve::linear(), [self, from, progress](double p) {
+        if (!self) return;
+        self->shown_ = from + (progress - from) * p;
+        self->update();
+    });
 }
 
 void DockProgressFill::paintEvent(QPaintEvent*) {

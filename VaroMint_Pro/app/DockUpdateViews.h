@@ -2,12 +2,11 @@
 
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/DockProgressFillView.h"
+#include "VaroMint_Pro/ui/Animation.h"
 
 #include <QColor>
 #include <QRectF>
 #include <QWidget>
-
-class QVariantAnimation;
 
 namespace varomint {
 
@@ -18,12 +17,12 @@ class UpdateServiceProtocol;
 QRectF dockProgressFillRect(const QRectF& area, double progress, DockPosition position);
 
 // The fill drawn over the dock during an update's download, extraction and installation.
-// Changes of progress move linearly over 0.25 s. [main]
+// Changes of progress move linearly over 0.25 s on the platform clock. [main]
 class DockProgressFill : public DockProgressFillView {
     Q_OBJECT
 
 public:
-    static constexpr int kAnimationMilliseconds = 250;
+    static constexpr platform::Duration kAnimationDuration = std::chrono::milliseconds(250);
 
     DockProgressFill(DockPosition position, QWidget* parent = nullptr);
     void setProgress(double progress) override;
@@ -35,7 +34,7 @@ protected:
 private:
     DockPosition position_;
     double shown_ = 0;
-    QVariantAnimation* animation_ = nullptr;
+    Animation animation_;
 };
 
 // An 8-point accent dot, shown exactly while an update is available. [main]

@@ -2,6 +2,7 @@
 
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
+#include "VaroMint_Pro/core/ScriptingDefinition.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
@@ -11,6 +12,7 @@
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/window/services/MediaServiceProtocol.h"
 #include "VaroMint_Pro/folders/FileManagerReveal.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
@@ -20,6 +22,7 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 
+#include "Platform/bundle/Bundles.h"
 #include "Platform/core/Platform.h"
 #include "Platform/ui/Alert.h"
 #include "Platform/workspace/Workspace.h"
@@ -68,10 +71,10 @@ std::unique_ptr<QWidget> bulkPanel(std::shared_ptr<DockBulkActions> bulk) {
 
 QList<AppActionsPanelRows::Section> AppTileActionsPanel::performableSections(QList<AppActionsPanelRows::Section> sections,
                                                                               const Services& services) {
-    // Rows that would do nothing here stay out: focusing media has no service on this desktop.
+    // Rows that would do nothing here stay out.
     const auto performable = [&services](Row row) {
         switch (row) {
-            case Row::focusMedia: return false;
+            case Row::focusMedia: return services.mediaService != nullptr;
             case Row::browseCommands: return services.menuBar != nullptr && services.panels != nullptr;
             case Row::moveToDesktop: return services.panels != nullptr;
             default: return true;
@@ -110,8 +113,14 @@ AppActionsPanelRows::Inputs AppTileActionsPanel::inputsFor(const DockAppState& s
         in.hasBundleURL = state.runningApp->bundleURL().has_value();
     }
     platform::Platform& platform = platform::Platform::current();
-    in.hasApplicationURL = !state.bundleIdentifier.isEmpty() &&
-                           platform.workspace().urlForApplication(state.bundleIdentifier).has_value();
+    const std::optional<QUrl> applicationURL = state.bundleIdentifier.isEmpty()
+                                                      ? std::nullopt
+                                                      : platform.workspace().urlForApplication(state.bundleIdentifier);
+    in.hasApplicationURL = applicationURL.has_value();
+    if (services.mediaService && applicationURL) {
+        const std::optional<platform::Bundle> bundle = platform.bundles().bundleAt(applicationURL->toLocalFile());
+        in.canFocusMedia = bundle && scriptingDefinitionOffersPlayPause(*bundle, platform.fileSystem());
+    }
     in.revealTitle = FileManagerReveal::revealMenuTitle(platform);
     // The system Dock's item for Exposé is looked up off the main thread once the panel shows.
     return in;
@@ -168,6 +177,8 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
             return true;
         case Row::expose: act(IconGestureAction::showExpose); return true;
         case Row::focusMedia:
+            if (services.mediaService) services.mediaService->focusMediaPlayback(state.bundleIdentifier);
+            return true;
         case Row::moveToDesktop:
         case Row::browseCommands: return true;
     }

@@ -27,6 +27,7 @@ class DockSelectionState;
 class IconGestureActionPerformer;
 class KeyboardInputRouter;
 class MagnificationCoordinator;
+class MediaServiceProtocol;
 class MenuBarCommands;
 class PanelCoordinator;
 class VaroMintService;
@@ -50,6 +51,8 @@ struct AppTileActionsPanel {
         QList<AppIconContextAction> extraActions{};
         // None: no window list (its rows come from the previews).
         VaroMintService* varoMintService = nullptr;
+        // None: no "Focus Media" row.
+        std::shared_ptr<MediaServiceProtocol> mediaService{};
         // None: no menu shortcuts while the panel is open.
         KeyboardInputRouter* keyboardInputRouter = nullptr;
         // None: no command rows and no command browser.

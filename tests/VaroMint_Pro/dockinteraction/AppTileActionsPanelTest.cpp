@@ -3,6 +3,8 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
+#include "Platform/sim/SimBundles.h"
+#include "Platform/sim/SimWorkspace.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
@@ -10,10 +12,13 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/window/services/MediaServiceProtocol.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 
 namespace dockinteraction_test {
@@ -120,6 +125,51 @@ TEST_F(AppTileActionsPanelTest, BringAllWindowsHereGathersTheShownWindowsOntoThe
     EXPECT_EQ(desk().window(1202)->spaces, (QList<quint64>{1})) << "to the desktop shown now";
     EXPECT_EQ(desk().window(kStartPage)->spaces, (QList<quint64>{5})) << "a minimized window stays";
     EXPECT_EQ(desk().frontmostPid(), kSafari);
+}
+
+// The now-playing service as far as the panel uses it.
+class RecordingMediaService : public varomint::MediaServiceProtocol {
+public:
+    void activate() override {}
+    void focusMediaPlayback(const QString& bundleIdentifier) override { focused << bundleIdentifier; }
+    QStringList focused;
+};
+
+// "Focus Media" shows for an application whose scripting dictionary offers play-pause, only with
+// a media service, and hands the application to it.
+TEST_F(AppTileActionsPanelTest, FocusMediaShowsForAScriptablePlayerWithAMediaServiceAndFocusesIt) {
+    const QString bundle = sim.sandbox() + QStringLiteral("/Safari.app");
+    ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents/Resources")));
+    sim.workspace().setInstalledApplication(QStringLiteral("com.apple.Safari"), bundle);
+    const auto writeDictionary = [&](const QByteArray& text) {
+        QFile f(bundle + QStringLiteral("/Contents/Resources/Safari.sdef"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    const auto shows = [&] {
+        const auto sections = AppTileActionsPanel::performableSections(
+            AppActionsPanelRows::of(AppTileActionsPanel::inputsFor(safari(), services)), services);
+        for (const auto& section : sections)
+            for (const auto& entry : section.entries)
+                if (entry.row == Row::focusMedia) return true;
+        return false;
+    };
+    const auto media = std::make_shared<RecordingMediaService>();
+
+    services.mediaService = media;
+    writeDictionary("<command name=\"playpause\" code=\"hookPlPs\"/>");
+    EXPECT_FALSE(shows()) << "the bundle does not load";
+    sim.bundles().addBundle(platform::Bundle(bundle, {}));
+    services.mediaService = nullptr;
+    EXPECT_FALSE(shows()) << "no media service";
+    services.mediaService = media;
+    EXPECT_TRUE(shows());
+    EXPECT_TRUE(AppTileActionsPanel::perform({Row::focusMedia, {}, {}}, safari(), services));
+    EXPECT_EQ(media->focused, QStringList{QStringLiteral("com.apple.Safari")});
+
+    // The dictionary is read each time the panel is built.
+    writeDictionary("<command name=\"open\"/>");
+    EXPECT_FALSE(shows());
 }
 
 }  // namespace

@@ -3,11 +3,21 @@
 #include "VaroMint_Pro/app/DockUpdateViews.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/view/row/DockRowIds.h"
+#include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/modifiers/UpdateOverlayModifier.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 
-#include <QElapsedTimer>
+#include "Platform/bundle/Constants.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimBundles.h"
+#include "Platform/sim/SimInput.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QMimeData>
 #include "VaroMint_Pro/dock/view/row/RemovedTileGhost.h"
 
 #include <functional>
@@ -118,11 +128,26 @@ TEST_F(DockRootViewTest, AnUpdatingDockIsDimmedUnderItsProgress) {
     auto* fill = qobject_cast<DockProgressFill*>(container->updateOverlay()->progressFill());
     ASSERT_TRUE(fill);
     // The fill moves on its own short animation.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    advance(400ms);
     EXPECT_NEAR(fill->shownProgress(), 0.4, 1e-6);
     picture(QStringLiteral("updating"));
+}
+
+// The fill's steps run on the platform clock: half way at half the time, there at 0.25 s, and a
+// new progress carries on from where the fill stands.
+TEST_F(DockRootViewTest, TheProgressFillMovesLinearlyOnThePlatformClock) {
+    QWidget parent;
+    DockProgressFill fill(DockPosition::bottom, &parent);
+    fill.setProgress(0.8);
+    settle();
+    EXPECT_NEAR(fill.shownProgress(), 0, 0.05);
+    advance(125ms);
+    EXPECT_NEAR(fill.shownProgress(), 0.4, 0.05);
+    fill.setProgress(0.2);
+    advance(125ms);
+    EXPECT_NEAR(fill.shownProgress(), 0.3, 0.05);
+    advance(150ms);
+    EXPECT_DOUBLE_EQ(fill.shownProgress(), 0.2);
 }
 
 TEST_F(DockRootViewTest, TheRunningSectionHiddenForTheProfileLeavesTheRowAndKeyboardNavigation) {
@@ -176,6 +201,84 @@ TEST_F(DockRootViewTest, APinnedDragPausesMagnificationUntilTheListsFollowThePro
     coordinator.beginDrag(QStringLiteral("app:com.example.Notes"));
     window.reset();
     settle();
+}
+
+// Sends one drag event of `type` with `urls` at `at` in the pinned drop area; answers whether it was taken.
+bool sendDrag(QWidget* area, QEvent::Type type, QPoint at, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    if (type == QEvent::Drop) {
+        QDropEvent e(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &e);
+        return e.isAccepted();
+    }
+    if (type == QEvent::DragEnter) {
+        QDragEnterEvent e(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &e);
+        return e.isAccepted();
+    }
+    QDragMoveEvent e(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &e);
+    return e.isAccepted();
+}
+
+TEST_F(DockRootViewTest, AFileDroppedBetweenThePinnedTilesIsPinnedThereAndTheDockSeesTheDrag) {
+    pin({app(QStringLiteral("com.apple.mail"), QStringLiteral("Mail")), app(QStringLiteral("com.example.Notes"), QStringLiteral("Notes"))});
+    DockRootView& view = show();
+    QWidget* area = view.row()->pinnedDropAreaHost();
+    // The pinned section reports its frame for the drops' geometry.
+    const std::optional<QRectF> areaFrame = view.profileEditor()->frameRegistry()->frame(dockrow::kPinnedDropAreaFrame);
+    ASSERT_TRUE(areaFrame);
+    const QString path = sim.sandbox() + QStringLiteral("/report.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QList<QUrl> urls{QUrl::fromLocalFile(path)};
+    const auto frame = [&](int i) { return *view.profileEditor()->frameRegistry()->frame(dockrow::pinnedItemFrameId(i)); };
+    // Between the two tiles, in the area's coordinates.
+    const QPointF between = (frame(0).center() + frame(1).center()) / 2;
+    const QPoint at = (between - areaFrame->topLeft()).toPoint();
+    const auto fileDrag = MagnificationPauseReason::of(MagnificationPauseReason::Kind::fileDrag);
+
+    EXPECT_TRUE(sendDrag(area, QEvent::DragEnter, at, urls));
+    EXPECT_TRUE(sendDrag(area, QEvent::DragMove, at, urls));
+    EXPECT_TRUE(view.profileEditor()->dropState().isPreview());
+    advance(500ms);
+    picture(QStringLiteral("outside-drop"));
+    EXPECT_TRUE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
+    EXPECT_TRUE(sendDrag(area, QEvent::Drop, at, urls));
+    settle();
+    sim.processQtEvents();
+    EXPECT_FALSE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
+    QStringList pinned;
+    for (const DockItem& item : DockProfileManager::shared().activeProfile().configuration.pinnedItems) pinned << item.id();
+    EXPECT_EQ(pinned, (QStringList{QStringLiteral("app:com.apple.mail"), QStringLiteral("file:") + path,
+                                   QStringLiteral("app:com.example.Notes")}));
+}
+
+// A file resting on a running application's tile springs its App Expos\u00e9 through the system
+// Dock's item, which is asked off the main queue.
+TEST_F(DockRootViewTest, AFileRestingOnARunningTileSpringsItsExposeThroughTheSystemDock) {
+    sim.bundles().addBundle(platform::Bundle(QStringLiteral("/Applications/Safari.app"),
+                                             {{QString(platform::kCFBundleIdentifierKey), QStringLiteral("com.apple.Safari")}}));
+    defaults().set(K::dockExternalDropBehavior(), DockExternalDropBehavior::dragToAppExpose);
+    DockRootView& view = show();
+    const DockIconLists& lists = view.iconLists().lists();
+    std::optional<QRectF> safari;
+    for (const DragToAppTarget::Candidate& c : DragToAppTarget::candidates(lists.pinned, lists.running))
+        if (c.state.bundleIdentifier == QStringLiteral("com.apple.Safari"))
+            safari = view.profileEditor()->frameRegistry()->screenFrame(c.frameKey);
+    ASSERT_TRUE(safari);
+    sim.input().moveTo(safari->center());
+    const QString path = sim.sandbox() + QStringLiteral("/report.txt");
+    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+    EXPECT_TRUE(sendDrag(view.row()->pinnedDropAreaHost(), QEvent::DragEnter, {}, {QUrl::fromLocalFile(path)}));
+    advance(700ms);
+    settle();
+    const auto shown = desk().journal().entries(QStringLiteral("dock.showExpose"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].fields.value(QStringLiteral("bundleIdentifier")), platform::Value(QStringLiteral("com.apple.Safari")));
 }
 
 TEST_F(DockRootViewTest, AnotherProfileShownIsAProfileChangeAnEditOnlyANewRow) {

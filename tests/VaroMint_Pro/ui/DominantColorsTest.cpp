@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/app/ScriptingDefinition.h"
+#include "VaroMint_Pro/core/ScriptingDefinition.h"
 #include "VaroMint_Pro/ui/DominantColors.h"
 
 #include "Platform/bundle/Bundle.h"
@@ -80,4 +80,30 @@ TEST(ScriptingDefinition, TheFirstListedSdefOfTheResourcesFolder) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     EXPECT_EQ(varomint::firstScriptingDefinitionURL(bundle, files), dir.filePath("Contents/Resources/b.sdef"));
+}
+
+TEST(ScriptingDefinition, OffersPlayPauseOnlyWhenTheFirstDictionaryIsUtf8TextNamingTheCommand) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    platform::RealFileSystem files;
+    const platform::Bundle bundle(dir.path(), {});
+    EXPECT_FALSE(varomint::scriptingDefinitionOffersPlayPause(bundle, files));  // no dictionary
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("Contents/Resources")));
+    const struct {
+        QByteArray text;
+        bool offers;
+    } cases[] = {
+        {"<command name=\"playpause\" code=\"hookPlPs\"/>", true},
+        {"<command code=\"hookPlPs\"/>", true},
+        {"<command name=\"play\"/>", false},
+        {"<command name=\"playpause\"/>\xff\xfe", false},  // not UTF-8
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        QFile f(dir.filePath("Contents/Resources/Player.sdef"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text);
+        f.close();
+        EXPECT_EQ(varomint::scriptingDefinitionOffersPlayPause(bundle, files), c.offers) << c.text.toStdString();
+    }
 }

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
 #include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTileFactory.h"
+#include "VaroMint_Pro/dock/view/edit/ProfileEditTileHooks.h"
 #include "VaroMint_Pro/dock/view/root/AppTileUnits.h"
 #include "VaroMint_Pro/dock/view/root/DockDropActivity.h"
 #include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
@@ -201,6 +202,7 @@ void DockRootView::createRow() {
             return self ? self->inputs_.dockConfig : DockConfiguration{};
         },
         .varoMintService = inputs_.varoMintService,
+        .mediaService = inputs_.mediaService,
         .keyboardInputRouter = inputs_.keyboardNavController ? inputs_.keyboardNavController->keyboardInputRouter() : nullptr};
     tiles_ = std::make_unique<DockSectionTiles>(DockSectionTiles::Services{
         .facade = &facade_,
@@ -254,6 +256,11 @@ void DockRootView::createRow() {
         // The mask eased to rest gives up the room it kept on its way.
         connect(row_, &DockRowView::overflowSettled, this, &DockRootView::placeRow);
     }
+    // Outside drops into the pinned section, its frame and the floating copy of a dragged tile.
+    dropAreaHooks_ = new ProfileEditDropAreaHooks(row_->pinnedDropAreaHost(), *editor_,
+                                                  [self = QPointer<DockRootView>(this)](bool targeted) {
+                                                      if (self) self->setDropTargeted(targeted);
+                                                  });
     // A drag over the row is a drag over the dock.
     connect(row_, &DockRowView::dropTargetedChanged, this, &DockRootView::setDropTargeted);
     // A change on its way resizes the row, and the dock around it, step by step.
@@ -457,6 +464,7 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
                                        .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room,
                   animation);
+    if (dropAreaHooks_) dropAreaHooks_->setAcceptsOutsideDrops(row_->plan().profileEditDropActive);
     updateDragToApp();
     placeRow();
 }

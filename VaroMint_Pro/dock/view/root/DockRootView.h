@@ -29,6 +29,7 @@ class DockIconSources;
 class DockProfileEditor;
 class DockSectionTiles;
 class DragToAppDropReceiver;
+class ProfileEditDropAreaHooks;
 class IconGestureActionPerformer;
 class ProfileEditTileFactory;
 class DockRowMagnificationGeometry;
@@ -168,6 +169,7 @@ private:
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
     QPointer<DragToAppDropReceiver> dragToApp_;           // child of the row's drop area
+    QPointer<ProfileEditDropAreaHooks> dropAreaHooks_;    // child of the row's drop area
     QMargins overflow_;  // what the row draws beyond the dock's frame
     std::unique_ptr<DockRowMagnificationGeometry> rowMagnification_;  // tells the coordinator where the row lies
     DockScrollWheelTracker* scrollTracker_ = nullptr;  // child

@@ -16,4 +16,9 @@ namespace varomint {
 // is missing or cannot be listed.
 std::optional<QString> firstScriptingDefinitionURL(const platform::Bundle& bundle, const platform::FileSystem& files);
 
+// Whether the application's scripting dictionary (the first one) is UTF-8 text that mentions a
+// play-pause command ("playpause" or "hookPlPs"): the application can be told to take over
+// media playback. Read anew on every call.
+bool scriptingDefinitionOffersPlayPause(const platform::Bundle& bundle, const platform::FileSystem& files);
+
 }  // namespace varomint
