@@ -83,6 +83,9 @@ public:
     ProfileEditFrameResolver frameResolver() const;
     // The floating copy of the dragged pinned tile; none while no pinned tile is dragged.
     std::optional<ProfileEditDragPreviewModel> dragPreview() const;
+    // Where the insertion bar of a preview with items stands, as an offset along the axis from
+    // the drop area's leading edge; none otherwise or when it cannot be placed.
+    std::optional<double> insertionIndicatorOffset() const;
 
 signals:
     void dropStateChanged();

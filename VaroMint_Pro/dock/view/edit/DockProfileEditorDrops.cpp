@@ -1,5 +1,5 @@
 // The drags that end in the pinned section without starting at a pinned tile, and the floating
-// copy of a dragged pinned tile.
+// copy of a dragged pinned tile and the insertion bar of a preview.
 
 #include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
 
@@ -8,6 +8,7 @@
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/edit/ProfileEditIndicatorPlacement.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTiles.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
@@ -83,6 +84,14 @@ void DockProfileEditor::commitRunningAppDrop(const DockAppState& state, qsizetyp
     }
     setDropState({});
     setEdgeZone(std::nullopt);
+}
+
+std::optional<double> DockProfileEditor::insertionIndicatorOffset() const {
+    const std::optional<qsizetype> slot = dropState_.previewIndex();
+    if (!slot || dropState_.items().isEmpty()) return std::nullopt;
+    const ProfileEditFrames f = frames();
+    const ProfileEditIndicatorPlacement placement{f, inputs_.pinnedIcons, edgeZone_, inputs_.iconSpacing, iconSize()};
+    return placement.offset(*slot);
 }
 
 std::optional<ProfileEditDragPreviewModel> DockProfileEditor::dragPreview() const {

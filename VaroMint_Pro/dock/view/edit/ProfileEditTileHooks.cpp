@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/dock/view/edit/ProfileEditCaptureFrame.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDragPreview.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDropReceiver.h"
+#include "VaroMint_Pro/dock/view/edit/ProfileEditInsertionIndicator.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 
 #include <QWidget>
@@ -109,6 +110,9 @@ ProfileEditDropAreaHooks::ProfileEditDropAreaHooks(QWidget* dropArea, DockProfil
     connect(&editor.coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this, &ProfileEditDropAreaHooks::updatePreview);
     connect(&editor.coordinator(), &DockKeyboardNavCoordinator::dragTranslationChanged, this,
             &ProfileEditDropAreaHooks::updatePreview);
+    connect(&editor, &DockProfileEditor::dropStateChanged, this, &ProfileEditDropAreaHooks::updateInsertionIndicator);
+    connect(&editor, &DockProfileEditor::pendingEdgeZoneChanged, this,
+            &ProfileEditDropAreaHooks::updateInsertionIndicator);
 }
 
 void ProfileEditDropAreaHooks::setAcceptsOutsideDrops(bool accepts) {
@@ -122,6 +126,29 @@ void ProfileEditDropAreaHooks::updatePreview() {
     QWidget* host = preview_->parentWidget();
     const QPointF origin = host == area_ ? QPointF() : QPointF(area_->mapTo(host, QPoint(0, 0)));
     preview_->setModel(editor_->dragPreview(), origin);
+}
+
+void ProfileEditDropAreaHooks::updateInsertionIndicator() {
+    delete indicator_.data();
+    if (!area_ || !editor_) return;
+    const std::optional<double> offset = editor_->insertionIndicatorOffset();
+    if (!offset) return;
+    const ProfileEditInputs& in = editor_->inputs();
+    const QList<DockItem>& items = editor_->dropState().items();
+    QWidget* host = area_->parentWidget() ? area_->parentWidget() : area_.data();
+    const QPointF origin = host == area_ ? QPointF() : QPointF(area_->mapTo(host, QPoint(0, 0)));
+    const double iconSize = in.effectiveIconSize ? in.effectiveIconSize() : in.iconMetrics.dockIconSize;
+    indicator_ = new ProfileEditInsertionIndicator(items.first(), items.size() - 1, in.iconMetrics, iconSize,
+                                                   in.dockPosition, host);
+    // The bar stands `offset` along the axis from the area's leading edge, centred across it;
+    // the card hangs past the area, so the indicator lies on the area's parent.
+    const QRectF bar = indicator_->pieces().bar;
+    const bool vertical = isVertical(in.dockPosition);
+    const QPointF barAt = vertical ? QPointF((area_->width() - bar.width()) / 2, *offset)
+                                   : QPointF(*offset, (area_->height() - bar.height()) / 2);
+    indicator_->move((origin + barAt - bar.topLeft()).toPoint());
+    indicator_->show();
+    indicator_->raise();
 }
 
 }  // namespace varomint

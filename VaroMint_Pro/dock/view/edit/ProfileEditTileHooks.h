@@ -17,6 +17,7 @@ class PinnedReorderDragFilter;
 class ProfileEditCaptureFrame;
 class ProfileEditDragPreview;
 class ProfileEditDropReceiver;
+class ProfileEditInsertionIndicator;
 
 // What profile editing hangs on one tile of the row: the frame capture under the slot's
 // capture id while editing is idle, and, for pinned and running tiles, the reorder drag that
@@ -61,6 +62,7 @@ public:
 
 private:
     void updatePreview();
+    void updateInsertionIndicator();
 
     QPointer<QWidget> area_;
     QPointer<DockProfileEditor> editor_;
@@ -69,6 +71,7 @@ private:
     QPointer<ProfileEditCaptureFrame> capture_;
     ProfileEditDropReceiver* receiver_ = nullptr;  // child of the area
     ProfileEditDragPreview* preview_ = nullptr;    // child of the area's parent
+    QPointer<ProfileEditInsertionIndicator> indicator_;  // child of the area's parent, while shown
 };
 
 }  // namespace varomint
