@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/edit/ProfileEditInsertionIndicator.h"
 
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditIndicatorPlacement.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
@@ -32,41 +34,19 @@ QFont badgeFont() {
     return font;
 }
 
-// One box-blur pass over the alpha of `image` along rows (or columns), `radius` pixels each side.
-void boxBlurAlpha(QImage& image, int radius, bool rows) {
-    const int outer = rows ? image.height() : image.width();
-    const int inner = rows ? image.width() : image.height();
-    QList<int> line(inner);
-    for (int o = 0; o < outer; ++o) {
-        const auto alphaAt = [&](int i) { return qAlpha(rows ? image.pixel(i, o) : image.pixel(o, i)); };
-        for (int i = 0; i < inner; ++i) line[i] = alphaAt(i);
-        for (int i = 0; i < inner; ++i) {
-            int sum = 0;
-            for (int k = -radius; k <= radius; ++k) sum += (i + k >= 0 && i + k < inner) ? line[i + k] : 0;
-            const int a = sum / (2 * radius + 1);
-            image.setPixel(rows ? i : o, rows ? o : i, qRgba(0, 0, 0, a));
-        }
-    }
-}
-
 // A soft black shadow of `shape` at `opacity`, blurred by about `radius`, moved by `offset`.
 void paintShadow(QPainter& painter, const QPainterPath& shape, double opacity, double radius, QPointF offset) {
     const int r = std::max(1, int(std::round(radius)));
     const QRectF bounds = shape.boundingRect().adjusted(-2 * r, -2 * r, 2 * r, 2 * r);
-    QImage mask(bounds.size().toSize() + QSize(1, 1), QImage::Format_ARGB32);
-    mask.fill(Qt::transparent);
+    QImage outline(bounds.size().toSize() + QSize(1, 1), QImage::Format_ARGB32);
+    outline.fill(Qt::transparent);
     {
-        QPainter p(&mask);
+        QPainter p(&outline);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(-bounds.topLeft());
-        p.fillPath(shape, QColor::fromRgbF(0, 0, 0, opacity));
+        p.fillPath(shape, Qt::black);
     }
-    // Two box passes each way come close to the gaussian the radius names.
-    for (int pass = 0; pass < 2; ++pass) {
-        boxBlurAlpha(mask, std::max(1, r / 2 + 1), true);
-        boxBlurAlpha(mask, std::max(1, r / 2 + 1), false);
-    }
-    painter.drawImage(bounds.topLeft() + offset, mask);
+    painter.drawImage(bounds.topLeft() + offset, DockTileLookEffect::shadowOf(outline, radius, opacity));
 }
 
 QPainterPath capsule(const QRectF& r) {
