@@ -45,8 +45,7 @@ void SettingsCardButton::setTitle(std::optional<QString> title) {
 void SettingsCardButton::setHighlighted(bool highlighted) {
     if (highlighted_ == highlighted) return;
     highlighted_ = highlighted;
-    if (isVisible()) highlight_.animateTo(highlighted ? 1 : 0, kStateSpring);
-    else highlight_.jumpTo(highlighted ? 1 : 0);
+    highlight_.moveTo(highlighted ? 1 : 0, kStateSpring, *this);
     update();
 }
 

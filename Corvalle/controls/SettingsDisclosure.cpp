@@ -66,8 +66,7 @@ void SettingsDisclosure::refresh() {
     body_->setFolded(!expanded, std::exchange(animateFold_, false) ? std::optional(kFoldSpring) : std::nullopt);
     dot_->setVisible(state_->showsHeaderDot());
     // The chevron turns on its own spring, also when a reveal opens the body at once.
-    if (isVisible()) turn_.animateTo(expanded ? 90 : 0, kFoldSpring);
-    else turn_.jumpTo(expanded ? 90 : 0);
+    turn_.moveTo(expanded ? 90 : 0, kFoldSpring, *this);
     header_->update();
 }
 

@@ -128,29 +128,21 @@ void SettingsHeroTextField::clear() {
 
 double SettingsHeroTextField::outlineWidth() const { return field_->hasFocus() ? 2 : 1; }
 
-namespace {
-
-void springTo(SettingsMotion& motion, bool on, const QWidget& shown) {
-    if (shown.isVisible()) motion.animateTo(on ? 1 : 0, kHoverSpring);
-    else motion.jumpTo(on ? 1 : 0);
-}
-
-}  // namespace
 
 bool SettingsHeroTextField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == field_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        springTo(focus_, event->type() == QEvent::FocusIn, *box_);
+        focus_.moveTo(event->type() == QEvent::FocusIn ? 1 : 0, kHoverSpring, *box_);
     if (watched == box_) {
         switch (event->type()) {
         case QEvent::HoverEnter:
             hovered_ = true;
             refreshPaste();  // the pasteboard is read again whenever the look changes
-            springTo(hover_, true, *box_);
+            hover_.moveTo(1, kHoverSpring, *box_);
             break;
         case QEvent::HoverLeave:
             hovered_ = false;
             refreshPaste();
-            springTo(hover_, false, *box_);
+            hover_.moveTo(0, kHoverSpring, *box_);
             break;
         case QEvent::Paint: paintBox(); break;
         default: break;

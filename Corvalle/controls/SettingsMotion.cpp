@@ -1,5 +1,7 @@
 #include "Corvalle/controls/SettingsMotion.h"
 
+#include <QWidget>
+
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
@@ -68,6 +70,11 @@ void SettingsMotion::animateTo(double target, SettingsSpring spring, std::option
         last_ = now;
         scheduleFrame();
     }
+}
+
+void SettingsMotion::moveTo(double target, SettingsSpring spring, const QWidget& shown) {
+    if (shown.isVisible()) animateTo(target, spring);
+    else jumpTo(target);
 }
 
 void SettingsMotion::jumpTo(double target) {

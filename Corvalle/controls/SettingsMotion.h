@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace corvalle {
 
 // A timing curve through (0, 0) and (1, 1) with two control points.
@@ -39,6 +41,8 @@ public:
     // Springs to `target`; `cutoff`: the value lands on the target at that time even if the
     // spring has not settled.
     void animateTo(double target, SettingsSpring spring, std::optional<platform::Duration> cutoff = {});
+    // Springs to `target` while `shown` is on screen; off screen the value is there at once.
+    void moveTo(double target, SettingsSpring spring, const QWidget& shown);
     // Moves to `target` in `duration` along `curve`, from rest.
     void easeTo(double target, platform::Duration duration, SettingsTimingCurve curve = kEaseOut);
     // Takes `target` at once and stops.

@@ -16,8 +16,7 @@ SettingsPlainButton::SettingsPlainButton(QWidget* parent) : QPushButton(parent) 
 void SettingsPlainButton::setHovered(bool hovered) {
     if (hovered_ == hovered) return;
     hovered_ = hovered;
-    if (isVisible()) hoverFade_.animateTo(hovered ? 1 : 0, hoverSpring_);
-    else hoverFade_.jumpTo(hovered ? 1 : 0);
+    hoverFade_.moveTo(hovered ? 1 : 0, hoverSpring_, *this);
     update();
 }
 

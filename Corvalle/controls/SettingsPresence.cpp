@@ -55,8 +55,7 @@ void SettingsPresence::setPresent(bool present) {
     const double target = present ? 1 : 0;
     if (motion_.target() != target) {
         // Judged by the parent, as the widget itself is hidden on its way in.
-        const QWidget* parent = widget_->parentWidget();
-        if (parent && parent->isVisible()) motion_.animateTo(target, spring_);
+        if (const QWidget* parent = widget_->parentWidget()) motion_.moveTo(target, spring_, *parent);
         else motion_.jumpTo(target);
     }
     apply();

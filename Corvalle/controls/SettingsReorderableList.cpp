@@ -109,9 +109,8 @@ void SettingsReorderableList::placeRows() {
         std::shared_ptr<SettingsMotion>& motion = tops_[id];
         if (!motion) {
             motion = std::make_shared<SettingsMotion>(top);
-            motion->setChanged([row, weak = std::weak_ptr(motion)] {
-                if (const auto m = weak.lock()) row->move(kPadding, int(std::lround(m->value())));
-            });
+            // The motion holds this call, so it is there whenever the call runs.
+            motion->setChanged([row, m = motion.get()] { row->move(kPadding, int(std::lround(m->value()))); });
         }
         row->resize(width, height);
         if (spring && motion->target() != top) motion->animateTo(top, kMoveSpring);

@@ -29,8 +29,7 @@ SettingsSwitch::SettingsSwitch(std::shared_ptr<ValueBinding<bool>> isOn, QWidget
 }
 
 void SettingsSwitch::slide() {
-    if (isVisible()) knob_.animateTo(isChecked() ? 1 : 0, kStateSpring);
-    else knob_.jumpTo(isChecked() ? 1 : 0);
+    knob_.moveTo(isChecked() ? 1 : 0, kStateSpring, *this);
 }
 
 void SettingsSwitch::paintEvent(QPaintEvent*) {

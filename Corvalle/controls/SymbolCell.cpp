@@ -27,8 +27,7 @@ SymbolCell::SymbolCell(const QString& symbol, std::function<void(bool)> onHover,
 void SymbolCell::setSelected(bool selected) {
     if (selected_ == selected) return;
     selected_ = selected;
-    if (isVisible()) selection_.animateTo(selected ? 1 : 0, kHoverSpring);
-    else selection_.jumpTo(selected ? 1 : 0);
+    selection_.moveTo(selected ? 1 : 0, kHoverSpring, *this);
     update();
 }
 
