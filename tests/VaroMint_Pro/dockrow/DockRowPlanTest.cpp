@@ -139,12 +139,12 @@ TEST(DockRowPlanTest, SettingsPillRoomNudgingAndTheMaskFollowTheSettings) {
     s.compactProfileButton = false;
     plan = DockRowPlan::assemble(s, content);
     EXPECT_DOUBLE_EQ(plan.leadingPadding, 40 + 6);  // the spacing beside leading content
-    EXPECT_TRUE(plan.controlsNudged);
-    EXPECT_FALSE(plan.controlsMagnify);
+    using ControlMode = varomint::DockControlMagnification::Mode;
+    EXPECT_EQ(plan.controlMagnification, ControlMode::nudged);
     s.magnifyDockControls = true;
-    EXPECT_TRUE(DockRowPlan::assemble(s, content).controlsMagnify);
+    EXPECT_EQ(DockRowPlan::assemble(s, content).controlMagnification, ControlMode::magnifies);
     s.enableMagnification = false;
-    EXPECT_FALSE(DockRowPlan::assemble(s, content).controlsNudged);
+    EXPECT_EQ(DockRowPlan::assemble(s, content).controlMagnification, ControlMode::still);
     s.showSettingsIcon = false;
     EXPECT_FALSE(DockRowPlan::assemble(s, content).settingsPillLength);
     EXPECT_EQ(DockRowPlan::assemble(s, content).leadingPadding, 0);

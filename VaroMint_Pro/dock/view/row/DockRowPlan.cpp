@@ -167,8 +167,10 @@ DockRowPlan DockRowPlan::assemble(const DockSettings& s, const DockRowContent& c
         plan.settingsPillLength = settingsPillLengthFor(c.iconSize, s.compactProfileButton);
         plan.leadingPadding = *plan.settingsPillLength + (c.hasLeadingContent ? s.iconSpacing : s.widgetGap);
     }
-    plan.controlsMagnify = s.enableMagnification && s.magnifyDockControls;
-    plan.controlsNudged = s.enableMagnification && !s.magnifyDockControls;
+    using ControlMode = DockControlMagnification::Mode;
+    plan.controlMagnification = !s.enableMagnification ? ControlMode::still
+                                : s.magnifyDockControls ? ControlMode::magnifies
+                                                        : ControlMode::nudged;
     plan.controlsScaleBoost = s.enableMagnification ? std::max(1.0, s.magnificationScale) : 1.0;
     plan.profileEditDropActive = s.externalDropBehavior == DockExternalDropBehavior::injectIntoDock;
     plan.dragToAppActive = s.externalDropBehavior == DockExternalDropBehavior::dragToApp ||
@@ -183,7 +185,7 @@ DockRowPlan DockRowPlan::assemble(const DockSettings& s, const DockRowContent& c
         if (s.showProfileButton)
             plan.leading.push_back({.kind = DockRowSlot::Kind::profileButton, .id = dockrow::kProfileButton,
                                     .zone = DockRowZone::leading, .region = Region::leadingAccessory,
-                                    .magnifies = plan.controlsMagnify});
+                                    .magnifies = plan.controlMagnification == DockControlMagnification::Mode::magnifies});
         for (const PinnedIconEntry& e : zones.leading)
             build.entry(plan.leading, e, DockRowZone::leading, Region::leadingAccessory);
         if (s.showSeparatorAfterLeadingWidgets && c.hasLeadingWidgetStack)

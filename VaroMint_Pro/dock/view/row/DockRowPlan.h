@@ -38,15 +38,10 @@ struct DockRowPlan {
     double leadingPadding = 0;
     // The profile button's page indicator beside its tile, when paging in place shows one.
     double profileIndicatorLength = 0;
-    // The controls magnify with the row; nudged controls are only pushed aside by it.
-    bool controlsMagnify = false;
-    bool controlsNudged = false;
+    // Whether the controls magnify with the row, are only pushed aside by it, or stand still.
+    DockControlMagnification::Mode controlMagnification = DockControlMagnification::Mode::still;
     // How sharply magnifying controls render ahead of being magnified.
     double controlsScaleBoost = 1;
-    DockControlMagnification::Mode controlMagnification() const {
-        using Mode = DockControlMagnification::Mode;
-        return controlsMagnify ? Mode::magnifies : controlsNudged ? Mode::nudged : Mode::still;
-    }
 
     // Only one layer over the pinned area takes external drops: the profile-edit drop layer
     // (injecting into the dock) or the drag-to-application receiver; neither for the file tray.

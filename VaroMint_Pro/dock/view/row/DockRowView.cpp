@@ -221,13 +221,13 @@ void DockRowView::reconcile() {
                                                             .arg(int(plan_.edge))
                                                             .arg(plan_.chin)
                                                             .arg(plan_.cardRadius)
-                                                            .arg(int(plan_.controlMagnification()))
+                                                            .arg(int(plan_.controlMagnification))
                                                       : QString();
     if (pill_ && pillKey == pillKey_) return;
     delete pillShown_.data();
     pillKey_ = pillKey;
     if (!plan_.settingsPillLength) return;
-    const DockControlMagnification::Mode controls = plan_.controlMagnification();
+    const DockControlMagnification::Mode controls = plan_.controlMagnification;
     MagnificationCoordinator* coordinator = controls_.magnificationCoordinator;
     DockSettingsButton::Fields button{plan_.iconSize,
                                       plan_.edge,

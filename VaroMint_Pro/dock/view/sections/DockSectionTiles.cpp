@@ -53,7 +53,7 @@ QString builtFor(const DockRowPlan& plan, const DockRowSlot& slot, const DockSec
     // The profile button is wrapped for how the controls take part in magnification, and drawn
     // for whether an update waits.
     if (slot.kind == DockRowSlot::Kind::profileButton)
-        return builtFor(plan) + QStringLiteral("/controls%1").arg(int(plan.controlMagnification())) +
+        return builtFor(plan) + QStringLiteral("/controls%1").arg(int(plan.controlMagnification)) +
                (evaluation.updateAvailable ? QStringLiteral("/update") : QString());
     const std::optional<HandoffActivity>& handoff = evaluation.handoff;
     if (slot.kind != DockRowSlot::Kind::handoff || !handoff) return builtFor(plan);
@@ -358,7 +358,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
                                                      .coordinator = evaluation_.magnificationCoordinator,
                                                      .region = SlotRegion::leadingAccessory,
                                                      .contentsScaleBoost = plan.controlsScaleBoost};
-        return DockControlMagnification::wrap(button, plan.controlMagnification(), control, parent);
+        return DockControlMagnification::wrap(button, plan.controlMagnification, control, parent);
     }
     const auto* state = slot.model ? std::get_if<DockAppState>(&slot.model->value()) : nullptr;
     if (state && services_.facade && services_.main) {
