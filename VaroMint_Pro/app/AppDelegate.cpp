@@ -268,13 +268,13 @@ void AppDelegate::startDock() {
                                     .audioService = container_->audioService,
                                     .keyboardInputRouter = container_->keyboardInputRouter.get(),
                                     .updateStatus = container_->dockUpdateStatus.get(),
-                                    .dockViewFactory = [this, &facade](QWidget* parent) -> DockView* {
+                                    .dockViewFactory = [this, facade = &facade](QWidget* parent) -> DockView* {
                                         DockRootView::ProgramUnits units{
                                             .windowCycler = windowCycler_,
                                             .pinchMonitor = &pinchTap_->monitor(),
                                             .activeWindowHider =
                                                 windowsManager_ ? &windowsManager_->activeWindowHider() : nullptr};
-                                        return new DockRootView(facade, platform_, std::move(units), parent);
+                                        return new DockRootView(*facade, platform_, std::move(units), parent);
                                     },
                                     .facade = &facade});
     if (updateDriver_)
