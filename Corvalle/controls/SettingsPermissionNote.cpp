@@ -112,7 +112,8 @@ void SettingsPermissionNote::setPermissions(QList<SettingsPermissionState> permi
     const QPixmap previous = animated ? line_->grab() : QPixmap();
     QWidget* replaced = line_;
     line_ = buildPermissionLine(permissions);
-    static_cast<QVBoxLayout*>(layout())->replaceWidget(replaced, line_);
+    // The layout hands back the item that held the old line; it is ours to delete.
+    delete static_cast<QVBoxLayout*>(layout())->replaceWidget(replaced, line_);
     replaced->hide();
     replaced->deleteLater();
     line_->show();

@@ -62,7 +62,9 @@ DockEdgeSensorPanel::DockEdgeSensorPanel(const QRectF& screenFrame, platform::Ow
     view_->setGeometry(0, 0, qRound(screenFrame.width()), qRound(screenFrame.height()));
 }
 
-DockEdgeSensorPanel::~DockEdgeSensorPanel() = default;
+// The view goes first: while ~QWidget tears the panel down its guard still passes, and the
+// view's exit report would reach callbacks that have already been destroyed.
+DockEdgeSensorPanel::~DockEdgeSensorPanel() { delete view_; }
 
 void DockEdgeSensorPanel::orderFront() { ownWindows_.orderFront(this); }
 

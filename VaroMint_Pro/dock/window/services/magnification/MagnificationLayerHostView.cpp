@@ -70,7 +70,8 @@ MagnificationLayerHostView::MagnificationLayerHostView(QWidget* parent) : QWidge
 MagnificationLayerHostView::~MagnificationLayerHostView() {
     layer_.onPresentationChanged = {};
     crossfade_.stop();
-    if (surface_ && surface_ != this) surface_->setGraphicsEffect(nullptr);
+    // The effect calls back into this view; ~QWidget would run it on a half-destroyed object.
+    if (surface_) surface_->setGraphicsEffect(nullptr);
 }
 
 void MagnificationLayerHostView::drawOn(QWidget* surface) {
