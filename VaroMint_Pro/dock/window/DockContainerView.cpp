@@ -8,6 +8,8 @@
 #include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimator.h"
 #include "VaroMint_Pro/dock/window/autohide/DockEdgeSensorPanel.h"
+#include "VaroMint_Pro/dock/window/autohide/EdgeDragStrip.h"
+#include "VaroMint_Pro/dock/window/autohide/FileTrayDropActivationOverlay.h"
 #include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"
 #include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
@@ -103,6 +105,14 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
     dockView_->installEventFilter(this);
     tooltipOverlay_ = new TooltipOverlay(this);
     tooltipOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The edge strips lie over the dock, and over its tooltip, during a drag only.
+    autoHideDragStrip_ = new EdgeDragStrip([this](bool targeted) { autoHideDragHoverChanged(targeted); }, this);
+    fileTrayActivationStrip_ = new EdgeDragStrip(
+        [this](bool targeted) {
+            FileTrayDropActivationOverlay{.setDropTargeted = [this](bool t) { dropTargetedChanged(t); }}.dragHoverChanged(
+                targeted);
+        },
+        this);
     connect(dockView_, &DockView::tooltipChanged, this, [this](const std::optional<TooltipData>& tooltip) {
         tooltip_ = tooltip;
         refreshTooltip();
@@ -281,7 +291,6 @@ WindowMouseTracker* DockContainerView::tracker() const {
 }
 
 void DockContainerView::updateRevealZone(WindowMouseTracker& t) {
-    autoHideOverlay_ = autoHide_->makeAutoHideOverlay(services_.screen.backingScaleFactor);
     QRectF zone;
     if (autoHideOverlay_) {
         // The overlay lies over the container's whole area, like the dock's stack.
@@ -295,7 +304,31 @@ void DockContainerView::updateRevealZone(WindowMouseTracker& t) {
     t.setRevealZone(zone);
 }
 
+void DockContainerView::dropTargetedChanged(bool targeted) {
+    isDropTargeted_ = targeted;
+    autoHide_->setDropTargeted(targeted);
+}
+
+void DockContainerView::autoHideDragHoverChanged(bool targeted) {
+    isDropTargeted_ = targeted;
+    if (autoHideOverlay_) autoHideOverlay_->dragHoverChanged(targeted);
+    else if (!targeted) autoHide_->setDropTargeted(false);
+}
+
+void DockContainerView::placeDragStrips() {
+    const QRectF bounds(QPointF(0, 0), QSizeF(size()));
+    std::optional<QRectF> hidden;
+    if (autoHideOverlay_ && autoHideOverlay_->dragStripTakesHits()) hidden = autoHideOverlay_->dragStrip(bounds);
+    autoHideDragStrip_->place(hidden);
+    const FileTrayDropActivationOverlay tray{.dockPosition = dockEdge(), .isDragActive = isDragActive_};
+    std::optional<QRectF> near;
+    if (showsFileTrayDropActivation() && tray.takesHits()) near = tray.strip(bounds);
+    fileTrayActivationStrip_->place(near);
+}
+
 void DockContainerView::updateHitRect() {
+    autoHideOverlay_ = autoHide_->makeAutoHideOverlay(services_.screen.backingScaleFactor);
+    if (autoHideDragStrip_) placeDragStrips();
     WindowMouseTracker* t = tracker();
     if (!t) return;
     updateRevealZone(*t);
@@ -665,6 +698,8 @@ void DockContainerView::refreshTooltip() {
 // Lifecycle and settings.
 
 void DockContainerView::appear() {
+    if (tornDown_) return;
+    appeared_ = true;
     magnification_.configureScreen(services_.screenIdentifier);
     QPointer<DockContainerView> self(this);
     magnification_.onStructuralSlideEnded = [self] {
@@ -750,6 +785,7 @@ void DockContainerView::removeDragMonitor() {
 
 void DockContainerView::handleDragMonitorEvent(const platform::NSEventData& event) {
     if (event.type == platform::kNSEventTypeLeftMouseDragged) {
+        if (isDragActive_) return;
         isDragActive_ = true;
         autoHide_->setDragActive(true);
     } else if (event.type == platform::kNSEventTypeLeftMouseUp && isDragActive_) {
@@ -759,7 +795,11 @@ void DockContainerView::handleDragMonitorEvent(const platform::NSEventData& even
             isDropTargeted_ = false;
             autoHide_->setDropTargeted(false);
         }
+    } else {
+        return;
     }
+    // The edge strips come and go with the drag.
+    updateHitRect();
 }
 
 void DockContainerView::handleShortcutsEnabledChange(bool enabled) {
@@ -801,6 +841,8 @@ bool DockContainerView::event(QEvent* event) {
         QWidget* top = window();
         bindHostWindow(top == this ? nullptr : top);
     }
+    // The dock starts taking settings and presence once it is first on screen.
+    if (event->type() == QEvent::Show && !appeared_) appear();
     return QWidget::event(event);
 }
 

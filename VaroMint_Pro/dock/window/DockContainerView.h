@@ -33,6 +33,7 @@ namespace varomint {
 class AutoHideController;
 class AutoHideSlideAnimator;
 class DockView;
+class EdgeDragStrip;
 class ProfileChangeObserver;
 class FullscreenDockPhaseController;
 class FullscreenPresenceReader;
@@ -143,6 +144,10 @@ private:
     void refreshDragMonitor();
     void updatePresenceReaders();
     void updateRevealZone(WindowMouseTracker& tracker);
+    // The drag strips of a hidden dock and of the file tray, where they take hits now.
+    void placeDragStrips();
+    void autoHideDragHoverChanged(bool targeted);
+    void dropTargetedChanged(bool targeted);
     void updateIntellihideDockFrame(const QRectF& strip);
     void slideTo(bool animated);
     QPointF slideTarget() const;
@@ -223,12 +228,15 @@ private:
     bool revealSlideHidden_ = false;
     bool isFullscreenOnThisDisplay_ = false;
     bool tornDown_ = false;
+    bool appeared_ = false;
 
     FullscreenPresenceReader* fullscreenReader_ = nullptr;         // child; none without a monitor
     MissionControlPresenceReader* missionControlReader_ = nullptr;  // child; none without a monitor
     QWidget* background_ = nullptr;    // child
     DockView* dockView_ = nullptr;     // child
     TooltipOverlay* tooltipOverlay_ = nullptr;  // child
+    EdgeDragStrip* autoHideDragStrip_ = nullptr;        // child
+    EdgeDragStrip* fileTrayActivationStrip_ = nullptr;  // child
     UpdateOverlayModifier* updateOverlay_ = nullptr;  // child
     QRectF lastGeometryReport_;
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "AppShellFixture.h"
+
+#include "VaroMint_Pro/dock/model/DockItem.h"
+#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/DockWindow.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QWindow>
+
+// The whole program on a desk of two displays (the main one 1440 x 900, Mail, Safari and
+// Terminal running), onboarded, with the dock's containers found as the program made them.
+class DockProgramTest : public AppShellTest {
+protected:
+    DockProgramTest() : AppShellTest(deskScenario()) {
+        set(varomint::SettingsKeys::hasCompletedOnboarding(), true);
+    }
+    ~DockProgramTest() override {
+        if (delegate) sim.platform().application().terminate();
+    }
+
+    static platform::sim::Scenario deskScenario() {
+        QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/docklaunch/desk.json"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return platform::sim::Scenario::parse(file.readAll()).value_or(platform::sim::Scenario{});
+    }
+
+    void settle() { sim.exec().runUntilIdle(); }
+
+    QString mainKey() {
+        varomint::ScreenFunctions functions(sim.platform().screens());
+        return functions.stableIdentifier(functions.screens().at(0));
+    }
+
+    varomint::DockContainerView* container(const QString& screenIdentifier) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            for (auto* c : top->findChildren<varomint::DockContainerView*>())
+                if (c->services().screenIdentifier == screenIdentifier) return c;
+        }
+        return nullptr;
+    }
+
+    // Sends a pointer event to the container's window as the window system hands it to Qt
+    // (window points, top-left origin).
+    static void send(varomint::DockContainerView& c, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton,
+                     Qt::MouseButtons held = {}) {
+        QWidget* window = c.window();
+        QMouseEvent e(type, at, at, QPointF(window->mapToGlobal(at.toPoint())), button, held, {});
+        QCoreApplication::sendEvent(window->windowHandle(), &e);
+    }
+
+    static varomint::DockItem app(const char* bundleIdentifier, const char* name) {
+        return varomint::DockItem(varomint::DockItem::App{QString::fromLatin1(bundleIdentifier), QString::fromLatin1(name)});
+    }
+    static varomint::DockProfile profile(const char* id, QList<varomint::DockItem> pinned = {}) {
+        varomint::DockConfiguration configuration;
+        configuration.pinnedItems = std::move(pinned);
+        return varomint::DockProfile(QString::fromLatin1(id), QString::fromLatin1(id), configuration);
+    }
+};
