@@ -90,8 +90,11 @@ void DockWindow::applyInputRegion() {
 // opaque over the windows below: the window is cut to the dock's outline, and to where the
 // pointer still reveals a hidden dock (a window takes the pointer only inside its shape).
 QRegion DockWindow::opaqueShape() const {
-    QRegion shape(mouseTracker_->opaqueOutline().toFillPolygon().toPolygon(), Qt::WindingFill);
+    // A dock slid off its edge draws outside the window: only what lies inside counts.
+    QRegion shape = QRegion(mouseTracker_->opaqueOutline().toFillPolygon().toPolygon(), Qt::WindingFill) &
+                    QRegion(mouseTracker_->rect());
     if (shape.isEmpty()) shape = QRegion(mouseTracker_->inputRegion());
+    else if (!mouseTracker_->revealZone.isEmpty()) shape |= QRegion(mouseTracker_->revealZone.toAlignedRect());
     // An empty shape would leave the window whole: a dock with nothing to show keeps one pixel.
     if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);
     return shape;
