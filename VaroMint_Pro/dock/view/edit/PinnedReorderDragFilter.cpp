@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/window/services/DockKeyboardNavCoordinator.h"
 
+#include <QChildEvent>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QWidget>
@@ -13,7 +14,7 @@ PinnedReorderDragFilter::PinnedReorderDragFilter(QWidget* tile, DockKeyboardNavC
                                                  PinnedReorderDragGesture::Callbacks callbacks,
                                                  std::function<void()> armHaptic)
     : QObject(tile), tile_(tile), gesture_(coordinator, std::move(config), std::move(callbacks), std::move(armHaptic)) {
-    tile->installEventFilter(this);
+    watch(tile);
     if (coordinator)
         connect(coordinator, &DockKeyboardNavCoordinator::draggingIDChanged, this, &PinnedReorderDragFilter::updateOpacity);
     updateOpacity();
@@ -30,22 +31,32 @@ void PinnedReorderDragFilter::updateOpacity() {
     if (dimming_) dimming_->setOpacity(opacity);
 }
 
+void PinnedReorderDragFilter::watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    for (QWidget* inner : widget->findChildren<QWidget*>()) inner->installEventFilter(this);
+}
+
 bool PinnedReorderDragFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != tile_) return QObject::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!tile_ || !widget || (widget != tile_ && !tile_->isAncestorOf(widget))) return QObject::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watch(child);
+        break;
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) break;
+        if (mouse->button() != Qt::LeftButton || pressed_) break;
         pressed_ = true;
-        pressGlobal_ = mouse->globalPosition();
-        gesture_.changed({0, 0}, mouse->position());
+        pressGlobal_ = lastGlobal_ = mouse->globalPosition();
+        gesture_.changed({0, 0}, tile_->mapFromGlobal(mouse->globalPosition()));
         break;
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!pressed_) break;
+        if (!pressed_ || mouse->globalPosition() == lastGlobal_) break;
+        lastGlobal_ = mouse->globalPosition();
         const QPointF moved = mouse->globalPosition() - pressGlobal_;
-        gesture_.changed({moved.x(), moved.y()}, mouse->position());
+        gesture_.changed({moved.x(), moved.y()}, tile_->mapFromGlobal(mouse->globalPosition()));
         break;
     }
     case QEvent::MouseButtonRelease: {
