@@ -23,8 +23,8 @@ class VaroMintService;
 class WindowSwitcherController;
 
 // The application's long-lived services, created once in a fixed order and held for the life
-// of the process. Creating it starts nothing. A service whose subsystem is not built yet is
-// empty; wiring it in is its line in the constructor. [main]
+// of the process. Creating it starts nothing. A service whose feature the program does not have
+// yet is empty; wiring it in is its line in the constructor. [main]
 class AppContainer {
 public:
     explicit AppContainer(platform::Platform& platform);

@@ -110,7 +110,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     platform_.application().setMainMenu(editMenu());
     // The file tray's clean-ups, the plug-in widgets and the marketplace manifest join here
-    // with their subsystems.
+    // once the program has those features.
     // The user keeps the system Dock hidden: hide it again when something brought it back.
     nativeDock_->hideIfDisabled();
     migrateDisplayDictionaries();

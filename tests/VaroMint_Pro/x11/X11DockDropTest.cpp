@@ -107,8 +107,7 @@ TEST(X11DockDrop, AFileDroppedFromAnotherApplicationOnAPinnedApplicationOpensItW
     ASSERT_NE(source, nullptr);
     ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
     x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
-    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                             ChildProcess::StandardError::kept);
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
     ASSERT_NE(program, nullptr);
     xcb_connection_t* c = xcb_connect(x.display().toLatin1().constData(), nullptr);
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);

@@ -159,8 +159,7 @@ struct RunningProgram {
         ASSERT_TRUE(server->ok());
         ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
         x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
-        program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                      ChildProcess::StandardError::kept);
+        program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
         ASSERT_NE(program, nullptr);
     }
 };
@@ -363,8 +362,7 @@ TEST_P(X11DockViewPreviews, TheXtermsTileShowsItsWindowOnHoverAndActivatesItOnCl
                                     {QStringLiteral("hoverToActivate"), true},
                                     {QStringLiteral("debugModeEnabled"), true}}));
     const QString log = home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log");
-    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                             ChildProcess::StandardError::kept);
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
     ASSERT_NE(program, nullptr);
     const qint64 pid = program->processId();
     const std::optional<int> before = settledWidth(server, pid, 30s);
@@ -434,8 +432,7 @@ TEST_P(X11ProfileButtonDrawer, AClickOnTheProfileButtonOpensTheDrawerAboveItAndA
     ASSERT_TRUE(home.writeSettings({{QStringLiteral("debugModeEnabled"), true}}));
     const QString log = home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log");
     x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
-    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                             ChildProcess::StandardError::kept);
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
     ASSERT_NE(program, nullptr);
     const qint64 pid = program->processId();
     ASSERT_TRUE(settledWidth(server, pid, 30s)) << "the program maps its dock";

@@ -250,8 +250,7 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
 
     varomint::test::ProgramHome home;
     ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
-    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                             ChildProcess::StandardError::kept);
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
     ASSERT_NE(program, nullptr);
 
     // A window mapped at each frame, with an input region smaller than itself. (The icon

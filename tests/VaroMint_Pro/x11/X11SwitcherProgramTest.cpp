@@ -83,8 +83,7 @@ protected:
     }
 
     std::unique_ptr<ChildProcess> startProgram() {
-        return ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                   ChildProcess::StandardError::kept);
+        return ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
     }
     QString logPath() const { return home.temporaryFolder() + QStringLiteral("/VaroMintPro-Debug.log"); }
     // Whether the debug log comes to hold `text` `count` times.

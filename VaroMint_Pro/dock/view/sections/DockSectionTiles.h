@@ -33,9 +33,9 @@ class PinnedTileViews;
 class VaroMintService;
 
 // The tiles of the dock view's sections by kind: application tiles for pinned and running
-// applications, the profile button, and plain dock tiles showing their item's icon for the
-// kinds whose own views come with their subsystems (folders, files, links, groups, minimized
-// windows, Handoff, widget stacks). Every tile is given its keyboard-navigation look. [main]
+// applications, the profile button, group, Handoff and orphaned-window tiles, the views of
+// pinned folders, files and links, and plain dock tiles showing the icon of widget stacks.
+// Every tile is given its keyboard-navigation look. [main]
 class DockSectionTiles : public DockRowTileFactory {
 public:
     struct Services {
