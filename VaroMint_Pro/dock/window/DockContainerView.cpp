@@ -113,6 +113,8 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
                 targeted);
         },
         this);
+    // The pill glides on its own spring: the outline keeps its band where it stands.
+    connect(tooltipOverlay_, &TooltipOverlay::pillFrameChanged, this, &DockContainerView::updateOpaqueOutline);
     connect(dockView_, &DockView::tooltipChanged, this, [this](const std::optional<TooltipData>& tooltip) {
         tooltip_ = tooltip;
         refreshTooltip();
@@ -176,6 +178,8 @@ void DockContainerView::handleProfilesChanged() {
 }
 
 DockContainerView::~DockContainerView() {
+    // What the overlay tells while the views below go would reach a container half gone.
+    tooltipOverlay_->disconnect(this);
     // The dock view reads the coordinator, registry and stores of this container until it goes:
     // it goes first, before them.
     delete std::exchange(updateOverlay_, nullptr);
@@ -411,6 +415,7 @@ void DockContainerView::detachMouseTracker(QWidget* window) {
     t->onRevealZoneChange = nullptr;
     t->isPanelShown = nullptr;
     t->setRevealZone(QRectF());
+    t->setOpaqueOutlineSource(nullptr);
     if (t->coordinator() == &magnification_) {
         if (magnification_.mouseTracker() == t) magnification_.setMouseTracker(nullptr);
         t->setCoordinator(nullptr);
@@ -431,6 +436,8 @@ void DockContainerView::attachMouseTracker() {
     if (!t) return;
     t->bindCoordinator(&magnification_);
     QPointer<DockContainerView> self(this);
+    // The source goes with the tracker, so `t` is alive whenever it runs.
+    t->setOpaqueOutlineSource([self, t] { return self ? self->opaqueOutline(t) : QPainterPath(); });
     t->onHoverChange = [self](bool hovering) {
         if (!self || self->suppressesHover()) return;
         self->autoHide_->hoverReported(hovering);
@@ -616,8 +623,10 @@ bool DockContainerView::setContentViewHidden(bool hidden) {
 }
 
 void DockContainerView::updateOpaqueOutline() {
-    WindowMouseTracker* t = tracker();
-    if (!t) return;
+    if (WindowMouseTracker* t = tracker()) t->invalidateOpaqueOutline();
+}
+
+QPainterPath DockContainerView::opaqueOutline(const WindowMouseTracker* t) const {
     QPainterPath outline;
     if (background_ && !background_->isHidden() && !background_->geometry().isEmpty()) {
         // A background the magnification stretches is drawn as far as its stretched ends: as the
@@ -656,7 +665,7 @@ void DockContainerView::updateOpaqueOutline() {
                                 : QRectF(frame.x(), 0, frame.width(), t->height()));
         outline = outline.united(band);  // united: an overlapping subpath would cut a hole
     }
-    t->setOpaqueOutline(outline);
+    return outline;
 }
 
 void DockContainerView::setRevealSlideHidden(bool hidden, std::optional<AutoHideSlideAnimation> animation) {

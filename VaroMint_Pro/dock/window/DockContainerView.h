@@ -188,8 +188,10 @@ private:
     void setRevealSlideHidden(bool hidden, std::optional<AutoHideSlideAnimation> animation) override;
     std::unique_ptr<DockEdgeSensor> makeEdgeSensor(const QRectF& screenStrip) override;
     void relayout();
-    // The background's outline, which a window without translucency is cut to.
+    // The background's outline, which a window without translucency is cut to: marked stale
+    // here, built when the tracker reads it.
     void updateOpaqueOutline();
+    QPainterPath opaqueOutline(const WindowMouseTracker* tracker) const;
     void refreshDockView();
     void refreshTooltip();
     DockProfile shownProfile() const;

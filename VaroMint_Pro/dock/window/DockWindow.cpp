@@ -5,7 +5,9 @@
 #include "Platform/windows/WindowAttributes.h"
 #include "Platform/windowserver/Constants.h"
 #include "Platform/windowserver/WindowServer.h"
+#include "VaroMint_Pro/dock/window/FramePacedRepaint.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MainQueueFrameClock.h"
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
 
 #include <QRegion>
@@ -49,6 +51,8 @@ private:
 
 DockWindow::DockWindow(const QRectF& frame) {
     setAttribute(Qt::WA_TranslucentBackground);
+    // Drawn at the display's rate, however often the pointer and the springs ask.
+    new FramePacedRepaint(this, MainQueueFrameClock::kFrameInterval);
     fill(this);
     mouseTracker_ = new WindowMouseTracker(this);
     layout()->addWidget(mouseTracker_);

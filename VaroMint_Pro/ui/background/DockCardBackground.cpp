@@ -178,9 +178,42 @@ void DockCardBackground::setFadeOpacity(double opacity) {
 void DockCardBackground::paintEvent(QPaintEvent*) {
     if (fadeOpacity_ <= 0) return;
     QPainter p(this);
-    p.setOpacity(cardOpacity() * fadeOpacity_);
-    paint(p, QRectF(rect()), state_, hover_.value(), cornerRadius_, strokeGapWidth_, strokeGapEdge_, opacityScale_,
-          tintColors_, card_glimmer::isEnabled(*this), scheme_);
+    const double opacity = cardOpacity() * fadeOpacity_;
+    const bool glimmer = card_glimmer::isEnabled(*this);
+    const QTransform& t = p.deviceTransform();
+    // The picture stands for the drawing only where it lands on whole device pixels unscaled.
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy())) {
+        p.setOpacity(opacity);
+        paint(p, QRectF(rect()), state_, hover_.value(), cornerRadius_, strokeGapWidth_, strokeGapEdge_, opacityScale_,
+              tintColors_, glimmer, scheme_);
+        return;
+    }
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    PictureKey key{.pixels = (QSizeF(size()) * ratio).toSize(),
+                   .ratio = ratio,
+                   .state = state_,
+                   .hover = hover_.value(),
+                   .cornerRadius = cornerRadius_,
+                   .strokeGapWidth = strokeGapWidth_,
+                   .opacityScale = opacityScale_,
+                   .opacity = opacity,
+                   .strokeGapEdge = strokeGapEdge_,
+                   .tintColors = tintColors_,
+                   .showGlimmer = glimmer,
+                   .scheme = scheme_,
+                   .accent = resolvedAccentColor().rgba()};
+    if (key.pixels.isEmpty()) return;
+    if (!pictureKey_ || !(*pictureKey_ == key)) {
+        picture_ = QPixmap(key.pixels);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        QPainter pp(&picture_);
+        pp.setOpacity(opacity);
+        paint(pp, QRectF(rect()), state_, key.hover, cornerRadius_, strokeGapWidth_, strokeGapEdge_, opacityScale_,
+              tintColors_, glimmer, scheme_);
+        pictureKey_ = std::move(key);
+    }
+    p.drawPixmap(QPointF(0, 0), picture_);
 }
 
 void DockCardBackground::showEvent(QShowEvent*) {

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLinearGradient>
 #include <QList>
+#include <QPixmap>
 #include <QRectF>
 #include <QWidget>
 
@@ -70,6 +71,21 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Everything the card's pixels depend on, so that a frame that leaves it alone draws the
+    // picture it has.
+    struct PictureKey {
+        QSize pixels;
+        qreal ratio = 1;
+        DockCardState state = DockCardState::idle;
+        double hover = 0, cornerRadius = 0, strokeGapWidth = 0, opacityScale = 1, opacity = 1;
+        Qt::Edge strokeGapEdge = Qt::BottomEdge;
+        QList<QColor> tintColors;
+        bool showGlimmer = false;
+        ColorScheme scheme{};
+        QRgb accent = 0;
+        bool operator==(const PictureKey&) const = default;
+    };
+
     DockCardState state_;
     double cornerRadius_;
     double strokeGapWidth_ = 0;
@@ -80,6 +96,8 @@ private:
     ColorScheme scheme_;
     AnimatedValue hover_;
     DockCardPulse pulse_;
+    std::optional<PictureKey> pictureKey_;
+    QPixmap picture_;
 };
 
 }  // namespace varomint

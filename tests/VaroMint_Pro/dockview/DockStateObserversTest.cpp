@@ -23,23 +23,41 @@ platform::Queue& mainQueue() { return platform::Platform::current().executor().m
 
 class DockStateObserversTest : public docklaunch_test::DockDeskTest {};
 
-TEST_F(DockStateObserversTest, ABurstOfChangesCallsOnceAfterTheLastAndNothingOnceTheObserverIsGone) {
+TEST_F(DockStateObserversTest, AChangeAfterQuietCallsAtOnceABurstOnceAfterItsLastAndNothingOnceTheObserverIsGone) {
     int calls = 0;
     auto debounce = std::make_unique<DockStateDebounce>(mainQueue(), [&] { ++calls; });
-    for (int i = 0; i < 3; ++i) {
-        debounce->changed();
-        advance(50ms);
-    }
-    advance(99ms);
+    // After quiet: called on the queue's next pass, and a second change before then joins it.
+    debounce->changed();
+    debounce->changed();
     EXPECT_EQ(calls, 0);
-    advance(1ms);  // 0.15 s after the third
+    advance(0ms);
     EXPECT_EQ(calls, 1);
+    advance(1s);
+    EXPECT_EQ(calls, 1);
+
+    // A burst right after a call: once, 0.15 s after its last change.
+    debounce->changed();
+    advance(0ms);
+    EXPECT_EQ(calls, 2);
+    for (int i = 0; i < 3; ++i) {
+        advance(50ms);
+        debounce->changed();
+    }
+    advance(149ms);
+    EXPECT_EQ(calls, 2);
+    advance(1ms);
+    EXPECT_EQ(calls, 3);
+    // Quiet again for 0.15 s: at once.
+    advance(150ms);
+    debounce->changed();
+    advance(0ms);
+    EXPECT_EQ(calls, 4);
 
     // A view torn down while a call is pending: the call goes with it.
     debounce->changed();
     debounce.reset();
     advance(1s);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 4);
 }
 
 TEST_F(DockStateObserversTest, AnApplicationThatStartsOrQuitsReachesTheTrackedAppsObserver) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Types.h"
 #include "Platform/exec/WorkItem.h"
 
 #include <functional>
@@ -11,9 +12,10 @@ class Queue;
 
 namespace varomint {
 
-// One trailing debounce: each change replaces the pending call, which runs 0.15 s after the
-// last change. The pending call goes with its owner, so nothing runs for a view that is gone.
-// [main]
+// One debounce: a change after a quiet 0.15 s is called at once (a new application's tile
+// waits for nothing); a change within 0.15 s of the last call replaces the pending call, which
+// runs 0.15 s after the last change, so a burst still ends in one call. The pending call goes
+// with its owner, so nothing runs for a view that is gone. [main]
 class DockStateDebounce {
 public:
     static constexpr double kDelaySeconds = 0.15;
@@ -27,9 +29,13 @@ public:
     bool isPending() const { return !pending_.isCancelled(); }
 
 private:
+    void call();
+
     platform::Queue& main_;
     std::function<void()> onChanged_;
     platform::WorkItem pending_;
+    std::optional<platform::Duration> lastCall_;
+    bool callsAtOnce_ = false;
 };
 
 // The last value seen, so that only a later, different value counts as a change.

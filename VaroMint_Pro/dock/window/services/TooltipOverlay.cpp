@@ -11,6 +11,8 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 
+#include <QEvent>
+
 namespace varomint {
 
 namespace {
@@ -50,6 +52,19 @@ void TooltipOverlay::showEvent(QShowEvent* event) {
 void TooltipOverlay::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     reportOrigin();
+}
+
+bool TooltipOverlay::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched == pill_.data()) emit pillFrameChanged();
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TooltipOverlay::reportOrigin() {
@@ -96,6 +111,7 @@ void TooltipOverlay::buildPill(TooltipOverlayModel::Transition transition) {
     const bool newSession = model_.placementSession() != pillSession_;
     pillSession_ = model_.placementSession();
     connect(pill_, &NamePill::sizeReported, &model_, &TooltipOverlayModel::reportPillSize);
+    pill_->installEventFilter(this);
     pill_->move(at.toPoint());
     pill_->show();
     if (old) {

@@ -31,9 +31,14 @@ public:
     static constexpr SpringCurve kHideSpring{0.12, 0.85};
     static constexpr SpringCurve kOffsetSpring{0.18, 1.0};
 
+signals:
+    // The pill drawn now moved, changed size, showed, hid or went.
+    void pillFrameChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void sync(TooltipOverlayModel::Transition transition);

@@ -48,9 +48,33 @@ void WindowMouseTracker::setRevealZone(const QRectF& zone) {
     emit inputRegionChanged();
 }
 
-void WindowMouseTracker::setOpaqueOutline(const QPainterPath& outline) {
-    if (outline == opaqueOutline_) return;
-    opaqueOutline_ = outline;
+const QPainterPath& WindowMouseTracker::opaqueOutline() const {
+    if (outlineStale_) {
+        outlineStale_ = false;
+        opaqueOutline_ = outlineSource_ ? outlineSource_() : QPainterPath();
+    }
+    return opaqueOutline_;
+}
+
+void WindowMouseTracker::setOpaqueOutlineSource(std::function<QPainterPath()> source) {
+    outlineSource_ = std::move(source);
+    invalidateOpaqueOutline();
+}
+
+void WindowMouseTracker::invalidateOpaqueOutline() {
+    outlineStale_ = true;
+    if (outlineAnnouncementPending_) return;
+    outlineAnnouncementPending_ = true;
+    QPointer<WindowMouseTracker> self(this);
+    platform::Platform::current().executor().main().post([self] {
+        if (self) self->announceOpaqueOutline();
+    });
+}
+
+void WindowMouseTracker::announceOpaqueOutline() {
+    outlineAnnouncementPending_ = false;
+    if (opaqueOutline() == announcedOutline_) return;
+    announcedOutline_ = opaqueOutline_;
     emit opaqueOutlineChanged();
 }
 

@@ -77,9 +77,13 @@ public:
     // Sets the reveal zone; the window re-reads its input region when it changed.
     void setRevealZone(const QRectF& zone);
     // What the dock draws opaque while nothing behind the window shows through: the outline of
-    // its background, in window coordinates; empty while the dock is hidden.
-    const QPainterPath& opaqueOutline() const { return opaqueOutline_; }
-    void setOpaqueOutline(const QPainterPath& outline);
+    // its background, in window coordinates; empty while the dock is hidden. Built by the source
+    // when read and stale: one frame moves many tiles, and each move marks it stale.
+    const QPainterPath& opaqueOutline() const;
+    void setOpaqueOutlineSource(std::function<QPainterPath()> source);
+    // Marks the outline stale; the window hears of it once per pass of the main queue, and only
+    // when the outline it reads differs from the last it heard of.
+    void invalidateOpaqueOutline();
 
 signals:
     // The window must re-read `inputRegion`.
@@ -100,7 +104,13 @@ private:
     void reportRevealZone(bool inside);
 
     QRectF hitRect_;
-    QPainterPath opaqueOutline_;
+    void announceOpaqueOutline();
+
+    std::function<QPainterPath()> outlineSource_;
+    mutable QPainterPath opaqueOutline_;
+    mutable bool outlineStale_ = false;
+    QPainterPath announcedOutline_;
+    bool outlineAnnouncementPending_ = false;
     QRectF shownEdgeGuard_;
     QPointer<MagnificationCoordinator> coordinator_;
     platform::WorkItem spaceSettleReconcile_;
