@@ -24,4 +24,14 @@ void hapticIfLightOrAbove() { playIf(HapticIntensity::light, Pattern::levelChang
 void hapticIfModerateOrAbove() { playIf(HapticIntensity::moderate, Pattern::alignment); }
 void hapticIfMediumOrAbove() { playIf(HapticIntensity::medium, Pattern::alignment); }
 
+void hapticAtOrAbove(HapticIntensity threshold) {
+    switch (threshold) {
+    case HapticIntensity::off: return;
+    case HapticIntensity::light: return hapticIfLightOrAbove();
+    case HapticIntensity::moderate: return hapticIfModerateOrAbove();
+    case HapticIntensity::medium: return hapticIfMediumOrAbove();
+    case HapticIntensity::full: return hapticIfFull();
+    }
+}
+
 }  // namespace varomint

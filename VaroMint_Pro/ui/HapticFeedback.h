@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/settings/HapticIntensity.h"
+
 namespace varomint {
 
 // Trackpad feedback scaled by the one setting "hapticIntensity", read at each call. Callers pick
@@ -11,5 +13,8 @@ void hapticIfFull();
 void hapticIfLightOrAbove();
 void hapticIfModerateOrAbove();
 void hapticIfMediumOrAbove();
+// The function of that threshold (`light` is hapticIfLightOrAbove, ...), for callers that are
+// handed the weight of their event; nothing for `off`.
+void hapticAtOrAbove(HapticIntensity threshold);
 
 }  // namespace varomint

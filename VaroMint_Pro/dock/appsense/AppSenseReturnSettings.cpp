@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 
 #include <QCoreApplication>
@@ -108,7 +109,9 @@ AppSenseReturnSettings::AppSenseReturnSettings(QList<DockProfile> profiles, Defa
         false, 3.0));
     layout->addWidget(corvalle::settingsIndented(options_, 40));
     options_->setVisible(returnOn->value());
-    returnOn->follow([this](bool on) { options_->setVisible(on); });
+    // A hold of its own: the toggle keeps the one follower of its binding.
+    new SettingBinding<bool>(this, SettingsKeys::enableAppSenseReturn(), [this](const bool& on) { options_->setVisible(on); },
+                       defaults);
 }
 
 }  // namespace varomint

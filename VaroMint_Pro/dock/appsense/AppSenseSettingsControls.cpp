@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 
 #include <QCoreApplication>
@@ -29,10 +30,11 @@ AppSenseSettingsControls::AppSenseSettingsControls(DockProfileManager& profiles,
     corvalle::settingsNewBadge(*toggle_, QString(kSearchId));
     layout->addWidget(toggle_);
     enabled_ = enabled->value();
-    enabled->follow([this](const bool& on) {
+    // A hold of its own: the toggle keeps the one follower of its binding.
+    new SettingBinding<bool>(this, SettingsKeys::enableAppSense(), [this](const bool& on) {
         enabled_ = on;
         update();
-    });
+    }, defaults);
     connect(&profiles_, &DockProfileManager::profilesChanged, this, &AppSenseSettingsControls::update);
     update();
 }

@@ -4,21 +4,16 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace varomint {
 
 namespace {
-
-QString tr(const char* text, const char* comment = nullptr) {
-    return QCoreApplication::translate("AppGroupActionsPanel", text, comment);
-}
 
 void call(const AppGroupActionsPanel::Action& action) {
     if (action) action();
@@ -50,14 +45,14 @@ QList<DockItem> AppGroupActionsPanel::openableItems() const {
 QList<QList<AppGroupActionsPanel::Entry>> AppGroupActionsPanel::sections() const {
     const qsizetype n = openableItems().size();
     QList<Entry> first{
-        {tr("Show Contents", "Action to show app group contents"), QStringLiteral("square.grid.2x2"), false,
+        {localizedText(u"Show Contents", u"Action to show app group contents"), QStringLiteral("square.grid.2x2"), false,
          [this] { showContents(); }},
-        {safeLocalizedFormat(tr("Open All (%lld)"), {n}), QStringLiteral("arrow.right.square"), false,
+        {safeLocalizedFormat(QStringLiteral("Open All (%lld)"), {n}), QStringLiteral("arrow.right.square"), false,
          [this] { openAll(); }}};
-    QList<Entry> second{{tr("Ungroup", "Action to ungroup items back into the dock"),
+    QList<Entry> second{{localizedText(u"Ungroup", u"Action to ungroup items back into the dock"),
                          QStringLiteral("rectangle.expand.vertical"), true, [this] { confirmUngroup(); }}};
     if (fields_.onRemove)
-        second.append({tr("Remove from Dock", "Action to remove app group from dock"), QStringLiteral("minus.circle"),
+        second.append({localizedText(u"Remove from Dock", u"Action to remove app group from dock"), QStringLiteral("minus.circle"),
                        true, [this] { confirmRemove(); }});
     return {first, second};
 }
@@ -80,10 +75,10 @@ void AppGroupActionsPanel::showContents() const {
 void AppGroupActionsPanel::openAll() const {
     const QList<DockItem> openable = openableItems();
     const qsizetype n = openable.size();
-    if (n >= 2 && !confirm(safeLocalizedFormat(tr("Open %lld Apps?"), {n}),
-                           safeLocalizedFormat(tr("You are about to open %lld apps. Proceed?"), {n}),
-                           tr("Open Apps", "Confirm bulk app launch button"),
-                           tr("Cancel", "Cancel bulk app launch button")))
+    if (n >= 2 && !confirm(safeLocalizedFormat(QStringLiteral("Open %lld Apps?"), {n}),
+                           safeLocalizedFormat(QStringLiteral("You are about to open %lld apps. Proceed?"), {n}),
+                           localizedText(u"Open Apps", u"Confirm bulk app launch button"),
+                           localizedText(u"Cancel", u"Cancel bulk app launch button")))
         return;
     for (const DockItem& item : openable) item.open();
     call(fields_.onDismiss);
@@ -92,9 +87,9 @@ void AppGroupActionsPanel::openAll() const {
 void AppGroupActionsPanel::confirmUngroup() const {
     const QString name = fields_.item.displayName();
     if (defaults_.get(SettingsKeys::confirmDockItemRemoval()) &&
-        !confirm(safeLocalizedFormat(tr("Ungroup %@?"), {name}),
-                 tr("The apps in this group will return to the dock as individual items.", "Confirm ungroup dialog message"),
-                 tr("Ungroup", "Confirm ungroup button"), tr("Cancel", "Default cancel alert button")))
+        !confirm(safeLocalizedFormat(QStringLiteral("Ungroup %@?"), {name}),
+                 localizedText(u"The apps in this group will return to the dock as individual items.", u"Confirm ungroup dialog message"),
+                 localizedText(u"Ungroup", u"Confirm ungroup button"), localizedText(u"Cancel", u"Default cancel alert button")))
         return;
     // The members the group holds now: it may have changed while the panel or the dialog showed.
     if (const std::optional<DockItem> group = currentGroup())
@@ -105,9 +100,9 @@ void AppGroupActionsPanel::confirmUngroup() const {
 void AppGroupActionsPanel::confirmRemove() const {
     const QString name = fields_.item.displayName();
     if (defaults_.get(SettingsKeys::confirmDockItemRemoval()) &&
-        !confirm(safeLocalizedFormat(tr("Remove %@ from Dock?"), {name}),
-                 tr("This group and its apps will be removed from the dock.", "Confirm app group removal dialog message"),
-                 tr("Remove", "Confirm dock item removal button"), tr("Cancel", "Default cancel alert button")))
+        !confirm(safeLocalizedFormat(QStringLiteral("Remove %@ from Dock?"), {name}),
+                 localizedText(u"This group and its apps will be removed from the dock.", u"Confirm app group removal dialog message"),
+                 localizedText(u"Remove", u"Confirm dock item removal button"), localizedText(u"Cancel", u"Default cancel alert button")))
         return;
     call(fields_.onRemove);
     call(fields_.onDismiss);

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/groups/AppGroupActionsPanelView.h"
 
+#include "VaroMint_Pro/dock/interaction/RowActionAfterClick.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
 
@@ -20,7 +21,10 @@ AppGroupActionsPanelView::AppGroupActionsPanelView(std::unique_ptr<AppGroupActio
         for (const AppGroupActionsPanel::Entry& entry : section) {
             auto* row = new DrawerActionRow({.title = entry.title,
                                              .isDestructive = entry.destructive,
-                                             .action = entry.perform,
+                                             .action =
+                                                 [panel = panel_, perform = entry.perform] {
+                                                     runAfterClick([panel, perform] { perform(); });
+                                                 },
                                              .iconSize = 22,
                                              .panelTextStyle = text,
                                              .spacingMetrics = spacing,

@@ -27,7 +27,7 @@ public:
     const QList<DrawerActionRow*>& rows() const { return rows_; }
 
 private:
-    std::unique_ptr<AppGroupActionsPanel> panel_;
+    std::shared_ptr<AppGroupActionsPanel> panel_;  // kept by a row's action while it runs
     QList<DrawerActionRow*> rows_;
 };
 

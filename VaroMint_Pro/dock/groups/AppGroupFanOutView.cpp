@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/panels/PanelSection.h"
 #include "VaroMint_Pro/ui/DominantColors.h"
 #include "VaroMint_Pro/ui/HapticFeedback.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QCoreApplication>
 #include <QScrollArea>
@@ -167,7 +168,9 @@ void AppGroupFanOutView::rebuild() {
     const double s = services_.cellSize;
     const double g = fields_.iconSpacing;
     layout_ = AppGroupFanOutLayout::of(shown_.size(), s, g);
-    delete content_;
+    // A cell may be running the event that changed the applications: the old content goes on
+    // a later turn.
+    retireWidget(content_);
     cells_.clear();
     PanelSpacingMetrics spacing{services_.panelSpacing};
     auto* panel = new PanelLayout(layout_.panelWidth, layout_.panelMaxWidth, spacing);

@@ -274,9 +274,8 @@ void AppGroupIcon::showActions() {
     f.panelContent = [self](std::function<void()> dismiss) -> std::unique_ptr<QWidget> {
         return self ? self->actionsPanelContent(std::move(dismiss)) : nullptr;
     };
-    RightClickPanelModifier modifier(std::move(f), *services_.panels, services_.frameRegistry, services_.panelScreen);
-    modifier.setHovered(*hovered_);
-    modifier.presentPanel();
+    f.anchorHovered = hovered_;  // followed while the panel shows, not copied
+    RightClickPanelModifier(std::move(f), *services_.panels, services_.frameRegistry, services_.panelScreen).presentPanel();
 }
 
 void AppGroupIcon::paintOverlay(QPainter& painter, const QRectF& core) const {

@@ -167,11 +167,13 @@ void AppGroupMemberDockIconCell::showActionsPanel() {
     AppTileActionsPanel::Services actions = *services_.actions;
     actions.extraActions = extraActions(fields_);
     QPointer<PanelCoordinator> panels = actions.panels;
+    // The panel is the first child panel beside the fan-out; its own child panels go one deeper.
+    constexpr int depth = 0;
     std::unique_ptr<QWidget> content = AppTileActionsPanel::appPanel(fields_.state, actions, [panels] {
-        if (panels) panels->dismissChildPanels(true, 0);
-    });
+        if (panels) panels->dismissChildPanels(true, depth);
+    }, depth + 1);
     const QRect frame(mapToGlobal(QPoint(0, 0)), size());
-    panels->showChildPanel(0, false, frame.center().y(), std::move(content));
+    panels->showChildPanel(depth, false, frame.center().y(), std::move(content));
 }
 
 void AppGroupMemberDockIconCell::handleHover(bool inside) {

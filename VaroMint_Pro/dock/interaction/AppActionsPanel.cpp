@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelState.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/dock/interaction/PerWindowList.h"
+#include "VaroMint_Pro/dock/interaction/RowActionAfterClick.h"
 #include "VaroMint_Pro/dock/interaction/SystemDockItem.h"
 #include "VaroMint_Pro/menubar/MenuBarCommands.h"
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
@@ -107,7 +108,9 @@ void AppActionsPanel::rebuild() {
     view_ = new AppActionsPanelView(
         AppTileActionsPanel::performableSections(AppActionsPanelRows::of(inputs_), services_),
         [state, services, dismiss](const AppActionsPanelRows::Entry& e) {
-            if (AppTileActionsPanel::perform(e, state, services) && dismiss) dismiss();
+            runAfterClick([e, state, services, dismiss] {
+                if (AppTileActionsPanel::perform(e, state, services) && dismiss) dismiss();
+            });
         },
         [this](const AppActionsPanelRows::Entry& e) { return ownRow(e); },
         [this](Kind kind) { return sectionContent(kind); });
@@ -147,7 +150,10 @@ std::unique_ptr<QWidget> AppActionsPanel::ownRow(const AppActionsPanelRows::Entr
         return std::make_unique<DrawerActionRow>(
             DrawerActionRow::Options{.title = entry.title,
                                      .action = [entry, state, services, dismiss = onDismiss_] {
-                                         if (AppTileActionsPanel::perform(entry, state, services) && dismiss) dismiss();
+                                         runAfterClick([entry, state, services, dismiss] {
+                                             if (AppTileActionsPanel::perform(entry, state, services) && dismiss)
+                                                 dismiss();
+                                         });
                                      },
                                      .iconSize = 22,
                                      .panelTextStyle = DrawerActionRow::currentTextStyle(),

@@ -219,6 +219,7 @@ std::function<void(AppStateIconView&)> AppTileActionsPanel::rightClickUnit(Servi
         fields.dockPosition = view.fields().dockPosition;
         fields.expansionController = services.expansion;
         fields.magnificationCoordinator = services.magnification;
+        fields.keepsMagnificationLive = view.fields().keepMagnificationWithPanels;
         fields.panelContent = [state, selection, builders](std::function<void()> dismiss) {
             return AppIconActionsPanelModifier(state, selection, builders).panelContent(std::move(dismiss), 0);
         };

@@ -19,6 +19,8 @@ DragOnlyDropReceiver::DragOnlyDropReceiver(QWidget* host, QList<DockDropType> ty
 }
 
 DragOnlyDropReceiver::~DragOnlyDropReceiver() {
+    // Taken away under a drag: what the drag paused or marked is released as if it had left.
+    exit();
     if (exclusion_ && exclusion_->store) exclusion_->store->removeObserver(this);
     if (host_) host_->setAcceptDrops(acceptedDropsBefore_);
 }

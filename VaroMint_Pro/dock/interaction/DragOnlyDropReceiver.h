@@ -19,7 +19,8 @@ namespace varomint {
 // Takes drags of the given types over a host widget and nothing else: clicks, hovers and wheels
 // reach the host and its tiles untouched. The host is cut into segments around the exclusion
 // zones; a drag over a zone is not taken, so it reaches the view there. Locations are in the
-// host's coordinates. Owned by the host. [main]
+// host's coordinates. Deleted under a drag, it reports the drag's exit, so an owner whose
+// callbacks it calls deletes it first. Owned by the host. [main]
 class DragOnlyDropReceiver : public QObject {
     Q_OBJECT
 

@@ -46,6 +46,8 @@ DragToAppDropReceiver::DragToAppDropReceiver(QWidget* dropArea, Services service
     });
 }
 
+DragToAppDropReceiver::~DragToAppDropReceiver() { delete receiver_.data(); }
+
 std::optional<DockAppState> DragToAppDropReceiver::targetUnderPointer() const {
     if (!services_.targetAtScreenPoint || !services_.pointer) return std::nullopt;
     return services_.targetAtScreenPoint(services_.pointer());

@@ -41,6 +41,8 @@ public:
     };
 
     DragToAppDropReceiver(QWidget* dropArea, Services services);
+    // Ends a drag in progress: the tile it marked and the magnification it paused are released.
+    ~DragToAppDropReceiver() override;
 
     void setExclusion(std::optional<DropReceiverExclusion> exclusion) { receiver_->setExclusion(std::move(exclusion)); }
     const DragToAppExposeSpring& spring() const { return spring_; }
@@ -55,7 +57,7 @@ private:
 
     Services services_;
     DragToAppExposeSpring spring_;
-    DragOnlyDropReceiver* receiver_;
+    QPointer<DragOnlyDropReceiver> receiver_;  // a child of the drop area, calling back here
 };
 
 }  // namespace varomint

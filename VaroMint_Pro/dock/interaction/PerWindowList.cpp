@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/interaction/PerWindowList.h"
 
+#include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/previews/cards/PreviewTrafficLightControls.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
@@ -45,13 +46,14 @@ QString PerWindowList::titleOf(const WindowPreview& preview) {
 }
 
 void PerWindowList::perform(PreviewAction action, const WindowPreview& preview) const {
-    if (preview.windowId > 0 && fields_.performPreviewAction) fields_.performPreviewAction(action, quint32(preview.windowId));
+    if (const std::optional<quint32> window = quellarix::windowNumber(preview.windowId); window && fields_.performPreviewAction)
+        fields_.performPreviewAction(action, *window);
 }
 
 bool PerWindowList::eventFilter(QObject* watched, QEvent* event) {
     if (fields_.setHoveredWindowId && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
         if (event->type() == QEvent::Leave) fields_.setHoveredWindowId(std::nullopt);
-        else fields_.setHoveredWindowId(quint32(watched->property("windowId").value<qint64>()));
+        else fields_.setHoveredWindowId(quellarix::windowNumber(watched->property("windowId").value<qint64>()));
     }
     return QWidget::eventFilter(watched, event);
 }

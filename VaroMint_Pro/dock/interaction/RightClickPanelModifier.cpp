@@ -36,7 +36,7 @@ void RightClickPanelModifier::presentPanel() {
     request.expansionController = fields_.expansionController.data();
     request.magnificationCoordinator = fields_.magnificationCoordinator.data();
     request.followsMagnifiedAnchor = fields_.keepsMagnificationLive;
-    request.isAnchorStillHovered = [hovered = hovered_] { return *hovered; };
+    if (fields_.anchorHovered) request.isAnchorStillHovered = [hovered = fields_.anchorHovered] { return *hovered; };
     const Content content = fields_.panelContent;
     QPointer<PanelCoordinator> panels = panels_;
     panels_->showDismissible(std::move(request), [content, panels](std::optional<QRectF>) -> std::unique_ptr<QWidget> {

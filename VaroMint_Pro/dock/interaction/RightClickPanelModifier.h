@@ -34,6 +34,9 @@ public:
         QPointer<MagnificationCoordinator> magnificationCoordinator;
         bool keepsMagnificationLive = false;
         Content panelContent;
+        // The tile's own hover flag, read by the panel for as long as it shows; never hovered
+        // when none.
+        std::shared_ptr<const bool> anchorHovered;
     };
 
     RightClickPanelModifier(Fields fields, PanelCoordinator& panels, const DockFrameRegistry* frameRegistry,
@@ -41,7 +44,6 @@ public:
 
     static QString panelId(const QString& anchorId) { return anchorId + QStringLiteral("-actions"); }
 
-    void setHovered(bool hovered) { *hovered_ = hovered; }
     void presentPanel();
 
 private:
@@ -49,8 +51,6 @@ private:
     QPointer<PanelCoordinator> panels_;
     const DockFrameRegistry* frameRegistry_;
     std::optional<platform::Screen> screen_;
-    // Shared with the panel's hover test, which may outlive a re-rendered tile.
-    std::shared_ptr<bool> hovered_ = std::make_shared<bool>(false);
 };
 
 }  // namespace varomint

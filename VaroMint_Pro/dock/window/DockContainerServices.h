@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/settings/DisplayKey.h"
 #include "Platform/screens/Screen.h"
 
 #include <QRectF>
@@ -27,6 +28,7 @@ class VaroMintService;
 struct DockContainerServices {
     platform::Screen screen;
     QString screenIdentifier;  // the stable display identifier
+    DisplayKey displayKey;     // the same display, as every per-display setting is looked up
     std::shared_ptr<MediaServiceProtocol> mediaService;
     DockExpansionController* expansionController = nullptr;
     FileTrayState* fileTrayState = nullptr;

@@ -157,7 +157,7 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
     }
     DockProfileManager& profiles = DockProfileManager::shared();
     // Connected first, so it has seen a change before the handlers below run.
-    profileObserver_ = new ProfileChangeObserver(profiles, services_.screenIdentifier, dockSettings_.displayProfileMapping,
+    profileObserver_ = new ProfileChangeObserver(profiles, services_.displayKey, dockSettings_.displayProfileMapping,
                                                  [this] { profileSwitched_ = true; }, this);
     connect(&profiles, &DockProfileManager::profilesChanged, this, [this] { handleProfilesChanged(); });
     connect(&profiles, &DockProfileManager::activeProfileIdChanged, this, [this] { handleProfilesChanged(); });
@@ -165,7 +165,7 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
 }
 
 DockProfile DockContainerView::shownProfile() const {
-    return DockProfileManager::shared().profileForDisplay(services_.screenIdentifier, dockSettings_.displayProfileMapping);
+    return DockProfileManager::shared().profileForDisplay(services_.displayKey, dockSettings_.displayProfileMapping);
 }
 
 void DockContainerView::handleProfilesChanged() {
@@ -190,7 +190,7 @@ DockContainerView::~DockContainerView() {
     autoHide_.reset();
 }
 
-DockPosition DockContainerView::dockEdge() const { return dockSettings_.dockPositionForDisplay(services_.screenIdentifier); }
+DockPosition DockContainerView::dockEdge() const { return dockSettings_.dockPositionForDisplay(services_.displayKey); }
 
 DockMagnificationConfig DockContainerView::magnificationConfig() const {
     return {effectiveIconSize_ > 0 ? effectiveIconSize_ : dockSettings_.iconSize, dockSettings_.magnificationScale,
@@ -213,11 +213,11 @@ void DockContainerView::setEffectiveIconSize(double size) {
 }
 
 double DockContainerView::availableRowLength() const {
-    return placement::availableRowLength(dockSettings_, services_.screenIdentifier, services_.screen);
+    return placement::availableRowLength(dockSettings_, services_.displayKey, services_.screen);
 }
 
 double DockContainerView::effectivePinOffset() const {
-    return placement::effectivePinOffset(dockSettings_, services_.screenIdentifier, services_.screen);
+    return placement::effectivePinOffset(dockSettings_, services_.displayKey, services_.screen);
 }
 
 Qt::Alignment DockContainerView::contentAlignment() const {
@@ -822,6 +822,7 @@ void DockContainerView::handleProfileChanged() {
     if (services_.expansionController && services_.expansionController->state() == DockExpansionState::superExpanded) {
         magnification_.pause(MagnificationPauseReason::of(MagnificationPauseReason::Kind::fileTrayOpen));
     }
+    rebuildBackground();  // it draws the shown profile's image
     refreshDockView();
 }
 
@@ -872,6 +873,7 @@ void DockContainerView::refreshDockView() {
     dockView_->setInputs(DockViewInputs{
         .screen = services_.screen,
         .screenIdentifier = services_.screenIdentifier,
+        .displayKey = services_.displayKey,
         .mediaService = services_.mediaService,
         .presenceMonitor = services_.presenceMonitor,
         .trashMonitor = services_.trashMonitor,

@@ -156,6 +156,7 @@ private:
     // The container as the auto-hide rules see it.
     double animationSpeed() const override;
     QString screenIdentifier() const override { return services_.screenIdentifier; }
+    DisplayKey displayKey() const override { return services_.displayKey; }
     QRectF screenFrame() const override { return services_.screen.frame; }
     QPointF pointerLocation() const override;
     bool intellihideOverlaps() const override;

@@ -18,21 +18,21 @@ double roundHalfAway(double value) { return std::round(value); }
 
 }  // namespace
 
-double effectivePinOffset(const DockSettings& settings, const QString& screenIdentifier, const platform::Screen& screen) {
-    const DockPosition edge = settings.dockPositionForDisplay(screenIdentifier);
-    const double offset = settings.displayDockPinOffsetMapping.value(screenIdentifier, settings.pinOffset);
+double effectivePinOffset(const DockSettings& settings, const DisplayKey& display, const platform::Screen& screen) {
+    const DockPosition edge = settings.dockPositionForDisplay(display);
+    const double offset = settings.pinOffsetForDisplay(display);
     const double half = std::max(0.0, lengthAlong(edge, screen.visibleFrame) / 2);
     return std::min(std::max(0.0, offset), half);
 }
 
-double availableRowLength(const DockSettings& settings, const QString& screenIdentifier, const platform::Screen& screen) {
-    const DockPosition edge = settings.dockPositionForDisplay(screenIdentifier);
+double availableRowLength(const DockSettings& settings, const DisplayKey& display, const platform::Screen& screen) {
+    const DockPosition edge = settings.dockPositionForDisplay(display);
     if (settings.dockStyle == DockStyle::taskbar) {
         return lengthAlong(edge, ScreenFunctions::frameBelowMenuBar(screen)) - 2 * settings.edgePadding;
     }
     const double visible = lengthAlong(edge, screen.visibleFrame);
     if (settings.pinEnabled) {
-        return std::max(0.0, visible - effectivePinOffset(settings, screenIdentifier, screen) - settings.edgePadding);
+        return std::max(0.0, visible - effectivePinOffset(settings, display, screen) - settings.edgePadding);
     }
     return visible - 2 * settings.screenMargin;
 }

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationConfig.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationLayerReflection.h"
+#include "VaroMint_Pro/settings/DisplayKey.h"
 #include "VaroMint_Pro/settings/DockPinEnd.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 
@@ -24,9 +25,9 @@ namespace placement {
 
 // The pin offset in use on the display: its own entry, else the global one, cut to 0 ... half
 // the visible length along the edge.
-double effectivePinOffset(const DockSettings& settings, const QString& screenIdentifier, const platform::Screen& screen);
+double effectivePinOffset(const DockSettings& settings, const DisplayKey& display, const platform::Screen& screen);
 // The length along the edge that the icon row may take.
-double availableRowLength(const DockSettings& settings, const QString& screenIdentifier, const platform::Screen& screen);
+double availableRowLength(const DockSettings& settings, const DisplayKey& display, const platform::Screen& screen);
 // The dock's alignment inside its window; the overlays share it.
 Qt::Alignment contentAlignment(DockPosition edge, DockStyle style, bool pinEnabled, DockPinEnd pinEnd);
 

@@ -34,7 +34,7 @@ void PlaceholderDockView::setInputs(const DockViewInputs& inputs) {
 QSize PlaceholderDockView::sizeHint() const {
     const double length = tileCount_ * iconSize_ + (tileCount_ - 1) * kSpacing + 2 * (kRowPadding + 5);
     const double depth = iconSize_ + 10;
-    const bool horizontal = isHorizontal(inputs_.settings.dockPositionForDisplay(inputs_.screenIdentifier));
+    const bool horizontal = isHorizontal(inputs_.settings.dockPositionForDisplay(inputs_.displayKey));
     return horizontal ? QSize(qRound(length), qRound(depth)) : QSize(qRound(depth), qRound(length));
 }
 

@@ -160,6 +160,7 @@ TrashStatusMonitor& ScreenCoordinator::trashMonitor() const { return shared_->tr
 DockWindowContent ScreenCoordinator::makeContainer(const DockWindowContext& context) {
     DockContainerServices services{.screen = context.screen,
                                    .screenIdentifier = context.screenIdentifier,
+                                   .displayKey = context.displayKey,
                                    .mediaService = services_.mediaService,
                                    .expansionController = context.expansionController.get(),
                                    .fileTrayState = context.fileTrayState.get(),
@@ -262,8 +263,10 @@ void ScreenCoordinator::createWindow(const platform::Screen& screen) {
     record.fileTrayState = std::make_shared<FileTrayState>();
     record.window = std::make_unique<DockWindow>(frame);
     DockWindowContent content =
-        services_.contentFactory({screen, screenFunctions_.stableIdentifier(screen), displayID,
+        services_.contentFactory({screen, screenFunctions_.stableIdentifier(screen), screenFunctions_.displayKey(screen), displayID,
                                   record.expansionController, record.fileTrayState, &record.window->mouseTracker()});
+    record.expansionController->setTierContent(content.secondTierHasContent ? std::move(content.secondTierHasContent)
+                                                                            : [] { return false; });
     // The dock is never mirrored for right-to-left languages.
     if (content.view) content.view->setLayoutDirection(Qt::LeftToRight);
     record.window->setContent(std::move(content.view), std::move(content.clickViews));

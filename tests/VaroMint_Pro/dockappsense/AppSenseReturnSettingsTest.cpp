@@ -1,4 +1,6 @@
 #include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsSwitch.h"
+#include "Corvalle/controls/SettingsToggle.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseReturnSettings.h"
@@ -44,9 +46,13 @@ TEST(AppSenseReturnSettingsTest, TheOptionsFollowTheReturnSwitchAndThePickerWrit
     AppSenseReturnSettings settings({profile("home"), profile("off", false), profile("web")}, defaults);
     EXPECT_TRUE(settings.returnOptions()->isHidden());
 
+    // Written elsewhere: the options and the switch both follow.
+    auto* returnSwitch = settings.findChild<corvalle::SettingsToggle*>()->toggle();
+    EXPECT_FALSE(returnSwitch->isChecked());
     ASSERT_TRUE(defaults.set(K::enableAppSenseReturn(), true).has_value());
     sim.exec().runUntilIdle();
     EXPECT_FALSE(settings.returnOptions()->isHidden());
+    EXPECT_TRUE(returnSwitch->isChecked());
 
     auto* picker = settings.findChild<corvalle::SettingsPicker*>();
     ASSERT_TRUE(picker);
@@ -81,10 +87,13 @@ TEST(AppSenseSettingsControlsTest, TheReturnSettingsShowWithAppSenseOnAndTwoEnab
     profiles.setProfiles({profile("home"), profile("off", false)});
     varomint::AppSenseSettingsControls controls(profiles, defaults);
     EXPECT_EQ(controls.returnSettings(), nullptr);
+    auto* appSenseSwitch = controls.findChild<corvalle::SettingsToggle*>()->toggle();
+    EXPECT_FALSE(appSenseSwitch->isChecked());
 
     ASSERT_TRUE(defaults.set(K::enableAppSense(), true).has_value());
     sim.exec().runUntilIdle();
     EXPECT_EQ(controls.returnSettings(), nullptr) << "one enabled profile";
+    EXPECT_TRUE(appSenseSwitch->isChecked()) << "the switch follows a write made elsewhere";
     profiles.setProfiles({profile("home"), profile("off", false), profile("web")});
     ASSERT_NE(controls.returnSettings(), nullptr);
 

@@ -52,6 +52,7 @@ public:
     const DockSettings& dockSettings() const override { return settings; }
     double animationSpeed() const override { return speed; }
     QString screenIdentifier() const override { return QStringLiteral("SCREEN-1"); }
+    DisplayKey displayKey() const override { return DisplayKey(screenIdentifier()); }
     QRectF screenFrame() const override { return {0, 0, 1920, 1080}; }
     QPointF pointerLocation() const override { return pointer; }
     bool intellihideOverlaps() const override { return overlaps; }

@@ -121,6 +121,7 @@ protected:
         auto host = std::make_unique<Host>();
         DockContainerServices services{.screen = screen,
                                        .screenIdentifier = id,
+                                       .displayKey = DisplayKey(id),
                                        .expansionController = &expansion,
                                        .varoMintService = &previews,
                                        .dockNavController = &nav,
@@ -301,7 +302,7 @@ TEST_F(DockContainerTest, AWindowOverTheStripHidesAWindowOverlapDock) {
     settle();
     ASSERT_TRUE(intellihide.isActive());
     auto host = std::make_unique<Host>();
-    DockContainerServices services{.screen = mainScreen(), .screenIdentifier = kMain,
+    DockContainerServices services{.screen = mainScreen(), .screenIdentifier = kMain, .displayKey = DisplayKey(kMain),
                                    .expansionController = &expansion, .varoMintService = &previews,
                                    .dockNavController = &nav, .panelCoordinator = &panel,
                                    .intellihideMonitor = &intellihide};
@@ -469,6 +470,18 @@ TEST_F(DockContainerTest, SwitchingShortcutsOnInTheSettingsRegistersNavigation) 
     host->container->receiveSettings(s);
     ASSERT_TRUE(nav.keyboardRegistration());
     EXPECT_FALSE(nav.keyboardRegistration()->isCancelled());
+}
+
+// The background draws the shown profile's image: another profile gets a background of its own.
+TEST_F(DockContainerTest, AProfileChangeRebuildsTheBackground) {
+    int built = 0;
+    auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1512, 140}, [&built](const DockSettings&, QWidget* parent) {
+        ++built;
+        return new QWidget(parent);
+    });
+    ASSERT_EQ(built, 1);
+    host->container->handleProfileChanged();
+    EXPECT_EQ(built, 2);
 }
 
 TEST_F(DockContainerTest, ProfileChangeWithTheSecondTierOpenKeepsMagnificationPaused) {

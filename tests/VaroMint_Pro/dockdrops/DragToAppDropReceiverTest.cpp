@@ -126,6 +126,21 @@ TEST_F(DragToAppDropReceiverTest, TheTileUnderThePointerIsTheTargetAndADropOpens
                                     "file:///home/ann/notes.txt file:///home/ann/b.txt"});
 }
 
+// The receiver taken away mid-drag (the behaviour changed, the row was rebuilt) ends the drag:
+// the tile is no longer marked, magnification resumes, and the area no longer answers drags.
+TEST_F(DragToAppDropReceiverTest, TakenAwayMidDragItReleasesTheTileAndTheMagnification) {
+    ASSERT_TRUE(send(QEvent::DragEnter, 20));
+    ASSERT_EQ(target, editor.id);
+    ASSERT_TRUE(magnification.isPaused());
+    delete receiver;
+    receiver = nullptr;
+    EXPECT_EQ(target, std::nullopt);
+    sim.exec().advance(200ms);  // past the file drag's own end delay
+    EXPECT_FALSE(magnification.isPaused());
+    EXPECT_FALSE(send(QEvent::DragMove, 30)) << "no receiver is left behind calling back";
+    EXPECT_EQ(target, std::nullopt);
+}
+
 // A drop that opens nothing answers false and says why.
 TEST_F(DragToAppDropReceiverTest, ADropThatOpensNothingIsRefusedWithItsReason) {
     EXPECT_FALSE(send(QEvent::DragEnter, 150));  // over no tile

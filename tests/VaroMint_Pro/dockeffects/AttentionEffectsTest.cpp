@@ -1,6 +1,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/window/services/effects/IconAttentionEffects.h"
+#include "VaroMint_Pro/dock/window/services/effects/IconEffectsPainter.h"
 #include "VaroMint_Pro/dock/window/services/effects/IconReflectionGeometry.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,30 @@ TEST_F(EffectsTest, TheBounceHopsAwayFromTheEdgeAndTheReflectionTheOtherWayTwice
     EXPECT_TRUE(effects.launchBounceActive());
     effects.setLaunchBounce(false, DockPosition::bottom, 12);
     EXPECT_FALSE(effects.hasWiggleAnimation()) << "nothing to settle, no wiggle";
+}
+
+// At the top of its hop the icon has moved away from its screen edge, and the painter draws it
+// where the layer puts it.
+TEST_F(EffectsTest, OnEveryEdgeTheBounceMovesTheIconAwayFromTheEdge) {
+    struct Case {
+        DockPosition position;
+        QPointF top;
+    };
+    for (const Case& c : {Case{DockPosition::bottom, {0, -12}}, Case{DockPosition::top, {0, 12}},
+                          Case{DockPosition::left, {12, 0}}, Case{DockPosition::right, {-12, 0}}}) {
+        IconAttentionEffects edge;
+        edge.bounds = {48, 48};
+        edge.animationSpeed = [] { return 1.0; };
+        edge.setLaunchBounce(true, c.position, 12);
+        advance(300ms);
+        const QPointF moved = edge.additiveTransform().map(QPointF(0, 0));
+        EXPECT_NEAR(moved.x(), c.top.x(), 0.01) << int(c.position);
+        EXPECT_NEAR(moved.y(), c.top.y(), 0.01) << int(c.position);
+        const IconEffectsPainter painter{{48, 48}, {0, 0}, QTransform(), edge.sample(), std::nullopt};
+        const QPointF drawn = painter.iconTransform().map(QPointF(0, 0));
+        EXPECT_NEAR(drawn.x(), c.top.x(), 0.01) << int(c.position);
+        EXPECT_NEAR(drawn.y(), c.top.y(), 0.01) << int(c.position);
+    }
 }
 
 TEST_F(EffectsTest, StoppingMidHopSettlesAndThenWiggles) {

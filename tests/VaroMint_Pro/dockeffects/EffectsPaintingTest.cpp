@@ -49,7 +49,7 @@ TEST(EffectsPaintingTest, TheBouncingIconLeavesItsReflectionOnTheFloorAtThreeMom
     QPainter p(&strip);
     effects.setLaunchBounce(true, DockPosition::bottom, 12);
     for (int moment = 0; moment < 3; ++moment) {
-        IconEffectsPainter painter{{48, 48}, {0, 0}, QTransform(), effects.sample(), DockPosition::bottom, reflection};
+        IconEffectsPainter painter{{48, 48}, {0, 0}, QTransform(), effects.sample(), reflection};
         p.save();
         p.translate(16 + 80 * moment, 30);
         painter.paint(p, picture);

@@ -1,4 +1,6 @@
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimLocalizer.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/groups/AppGroupActionsPanel.h"
@@ -103,6 +105,31 @@ TEST_F(AppGroupActionsPanelTest, ShowContentsClosesFirstAndRemoveAsksUnlessTold)
     open.confirmRemove();  // no dialog
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(dismissed, 2);
+}
+
+// The removal dialog speaks the user's language, its title formatted from the translated format.
+TEST_F(AppGroupActionsPanelTest, TheRemovalDialogIsTranslated) {
+    platform::sim::SimLocalizer& german = sim.localizer();
+    german.setTranslation(QStringLiteral("Remove %@ from Dock?"), QStringLiteral("%@ aus dem Dock entfernen?"));
+    german.setTranslation(QStringLiteral("This group and its apps will be removed from the dock."),
+                          QStringLiteral("Diese Gruppe und ihre Apps werden aus dem Dock entfernt."));
+    german.setTranslation(QStringLiteral("Remove"), QStringLiteral("Entfernen"));
+    german.setTranslation(QStringLiteral("Cancel"), QStringLiteral("Abbrechen"));
+
+    sim.modal().answer(1000);
+    panel().confirmRemove();
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 1);
+    const platform::ValueMap& alert = alerts[0].fields;
+    const auto text = [](const platform::Value& v) { return v.toString().value_or(QString()); };
+    EXPECT_EQ(text(alert.value(QStringLiteral("message"))), QStringLiteral("Work aus dem Dock entfernen?"));
+    EXPECT_EQ(text(alert.value(QStringLiteral("informative"))),
+              QStringLiteral("Diese Gruppe und ihre Apps werden aus dem Dock entfernt."));
+    const platform::ValueList buttons = alert.value(QStringLiteral("buttons")).list();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(text(buttons[0]), QStringLiteral("Entfernen"));
+    EXPECT_EQ(text(buttons[1]), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(removed, 1);
 }
 
 }  // namespace

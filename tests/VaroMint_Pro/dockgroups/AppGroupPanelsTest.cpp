@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/panels/PanelTestSupport.h"
 
+#include "Platform/sim/SimInput.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dock/groups/AppGroupActionsPanelView.h"
@@ -13,6 +14,7 @@
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,23 @@ TEST_F(AppGroupPanelsTest, TheRightClickPanelShowsTheContentsAFifthOfASecondAfte
     sim.exec().advance(100ms);
     pass();
     EXPECT_EQ(shown(), icon->tileID());
+}
+
+// The actions panel counts the tile as part of itself only while the pointer is on the tile:
+// once it has left both, the panel closes.
+TEST_F(AppGroupPanelsTest, TheActionsPanelClosesWhenThePointerLeavesTheTile) {
+    sim.input().moveTo({720, 30});
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(720, 30));
+    QApplication::sendEvent(tile.get(), &enter);
+    icon->showActions();
+    pass();
+    ASSERT_EQ(shown(), icon->tileID() + "-actions");
+
+    sim.input().moveTo({100, 600});
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(tile.get(), &leave);
+    pass(1s);
+    EXPECT_EQ(shown(), std::nullopt);
 }
 
 }  // namespace

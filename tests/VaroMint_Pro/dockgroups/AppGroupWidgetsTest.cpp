@@ -23,6 +23,9 @@
 #include <QImage>
 #include <QScrollArea>
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -199,6 +202,21 @@ TEST_F(AppGroupWidgetsTest, TheTitleNamesTheHoveredMemberAndKeepsTheValuesPlaceW
     cell->handleHover(false);
     sim.exec().advance(200ms);
     EXPECT_FALSE(view->title().content().value.has_value());
+}
+
+// The running applications change while a cell handles an event (its click launched one): the
+// cell outlives that event, out of the fan-out, and goes on a later turn.
+TEST_F(AppGroupWidgetsTest, ACellReplacedByAChangeOfTheRunningApplicationsOutlivesTheEventItHandles) {
+    const auto view = fanOut(members);
+    ASSERT_EQ(view->cells().size(), 3);
+    const QPointer<QWidget> old = view->cells()[0];
+    emit Quellarix::shared().trackedApplicationsChanged();
+    ASSERT_FALSE(old.isNull()) << "deleted under the event that is still running";
+    EXPECT_FALSE(view->isAncestorOf(old));
+    EXPECT_EQ(view->cells().size(), 3);
+    EXPECT_NE(view->cells()[0], old.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
 }
 
 TEST_F(AppGroupWidgetsTest, AMemberThatIsNotRunningShowsLaunchingAtOnceOnAClick) {

@@ -96,6 +96,21 @@ TEST(PerWindowListTest, RowsFocusTheirWindowCloseThePanelAndReportTheRowUnderThe
     EXPECT_FALSE(buttons->isVisible());
     EXPECT_EQ(hovered, (QList<std::optional<quint32>>{1202u, std::nullopt}));
 
+    // Numbers that name no window of the window server are never cut down to one that does.
+    performed.clear();
+    hovered.clear();
+    const qint64 beyond = (qint64(1) << 32) + 1201;
+    PerWindowList odd({.previews = {preview(beyond, std::nullopt), preview(-523, std::nullopt)},
+                       .setHoveredWindowId = [&](std::optional<quint32> id) { hovered << id; },
+                       .performPreviewAction = [&](PreviewAction a, quint32 w) { performed << qMakePair(a, w); }});
+    odd.show();
+    for (varomint::DrawerActionRow* row : odd.rows()) {
+        click(row);
+        hover(row, true);
+    }
+    EXPECT_TRUE(performed.isEmpty());
+    EXPECT_EQ(hovered, (QList<std::optional<quint32>>{std::nullopt, std::nullopt}));
+
     PerWindowList bare({.previews = {preview(1201, QStringLiteral("Start Page"))}});
     EXPECT_EQ(bare.rows()[0]->trailing(), nullptr) << "no actions, no buttons";
 }
@@ -177,6 +192,7 @@ TEST_F(AppActionsPanelTest, RevealShowsTheApplicationInTheFileManager) {
     DrawerActionRow* reveal = row(QStringLiteral("Show in Finder"));
     ASSERT_NE(reveal, nullptr);
     click(reveal);
+    settle();  // the row acts once its click returned
     EXPECT_EQ(desk().journal().count(QStringLiteral("workspace.revealFiles")), 1);
     EXPECT_EQ(dismissals, 1);
 }

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/MediaServiceProtocol.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -86,6 +87,31 @@ TEST_F(AppTileActionsPanelTest, ARightClickOnTheTileOpensItsActionsPanel) {
     QApplication::sendEvent(&view.dockIcon(), &down);
     settle();
     EXPECT_EQ(panels.currentlyDisplayedID(), view.iconId() + QStringLiteral("-actions"));
+}
+
+// "keepMagnificationWithPanels" decides whether the tile's panel keeps following its magnified tile.
+TEST_F(AppTileActionsPanelTest, TheActionsPanelFollowsTheMagnifiedTileOnlyWhenTheSettingKeepsIt) {
+    varomint::MagnificationCoordinator magnification;
+    services.magnification = &magnification;
+    for (const bool keep : {true, false}) {
+        varomint::AppStateIconFields f;
+        f.state = safari();
+        f.iconSize = 48;
+        f.keepMagnificationWithPanels = keep;
+        f.magnificationCoordinator = &magnification;
+        varomint::DockIconEnvironment env;
+        env.suppression = &suppression;
+        varomint::AppStateIconView view(f, {.rightClick = AppTileActionsPanel::rightClickUnit(services)}, facade(),
+                                        sim.exec().main(), std::move(env));
+        frames.setFrame(view.iconId(), {100, 4, 48, 48});
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::RightButton, Qt::RightButton, {});
+        QApplication::sendEvent(&view.dockIcon(), &down);
+        settle();
+        ASSERT_EQ(panels.currentlyDisplayedID(), view.iconId() + QStringLiteral("-actions"));
+        EXPECT_EQ(panels.followsMagnifiedAnchor(), keep);
+        panels.hide(false);
+        settle();
+    }
 }
 
 TEST_F(AppTileActionsPanelTest, RowsActOnTheApplicationAndTheProfile) {

@@ -24,18 +24,22 @@ class HapticLevels : public testing::TestWithParam<LevelCase> {};
 TEST_P(HapticLevels, EachFunctionPlaysOnlyFromItsThreshold) {
     platform::test::SimScope sim;
     ASSERT_TRUE(Defaults::standard().set(SettingsKeys::hapticIntensity(), GetParam().intensity));
-    const std::array<void (*)(), 4> functions{hapticIfFull, hapticIfLightOrAbove, hapticIfModerateOrAbove,
-                                              hapticIfMediumOrAbove};
+    // The four functions, then the same four named by their threshold.
+    const std::array<void (*)(), 8> functions{
+        hapticIfFull, hapticIfLightOrAbove, hapticIfModerateOrAbove, hapticIfMediumOrAbove,
+        +[] { hapticAtOrAbove(HapticIntensity::full); }, +[] { hapticAtOrAbove(HapticIntensity::light); },
+        +[] { hapticAtOrAbove(HapticIntensity::moderate); }, +[] { hapticAtOrAbove(HapticIntensity::medium); }};
     for (std::size_t i = 0; i < functions.size(); ++i) {
         sim.journal().clear();
         functions[i]();
         const auto played = sim.journal().entries(QStringLiteral("haptics.perform"));
-        if (GetParam().played[i] < 0) {
+        const int expected = GetParam().played[i % 4];
+        if (expected < 0) {
             EXPECT_TRUE(played.isEmpty()) << "function " << i;
             continue;
         }
         ASSERT_EQ(played.size(), 1) << "function " << i;
-        EXPECT_EQ(played[0].fields.value(QStringLiteral("pattern")).toInteger(), GetParam().played[i]) << "function " << i;
+        EXPECT_EQ(played[0].fields.value(QStringLiteral("pattern")).toInteger(), expected) << "function " << i;
         EXPECT_EQ(played[0].fields.value(QStringLiteral("time")).toInteger(), 0) << "the default performance time";
     }
 }

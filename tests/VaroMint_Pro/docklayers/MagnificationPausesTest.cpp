@@ -72,10 +72,11 @@ TEST_F(PausesFixture, StructuralSlideLastsItsScaledDurationAndCountsFromTheLastS
         std::chrono::milliseconds before;
         std::chrono::milliseconds after;
     };
+    bool resumedFirst = false;  // outlives the loop: the callback stays installed
+    pauses.onStructuralSlideEnded = [&] { resumedFirst = !pauses.isPaused(); };
     for (const Case& c : {Case{2, 224ms, 226ms}, Case{3.99, 0ms, 1ms}, Case{1, 449ms, 451ms}}) {
         speed(c.speed);
-        bool resumedFirst = false;
-        pauses.onStructuralSlideEnded = [&] { resumedFirst = !pauses.isPaused(); };
+        resumedFirst = false;
         pauses.beginStructuralSlide(0.45);
         EXPECT_TRUE(pauses.isStructuralSlideActive()) << c.speed;  // ends on a later turn at the soonest
         if (c.before > 0ms) sim.exec().advance(c.before);

@@ -123,6 +123,25 @@ TEST_F(ExpansionTest, AWheelRunOpensAtThreeAndLapsesAfterAPause) {
     EXPECT_EQ(controller.mouseScrollAccumulator(), 0);
 }
 
+// A tier with nothing to show never opens, by wheel, swipe or call, and a wheel run toward it
+// holds no gesture (which would pause magnification).
+TEST_F(ExpansionTest, ATierWithNothingToShowNeverOpens) {
+    bool hasContent = false;
+    controller.setTierContent([&hasContent] { return hasContent; });
+    for (int i = 0; i < 4; ++i) {
+        wheel(1);
+        EXPECT_FALSE(controller.isGestureActive()) << i;
+    }
+    swipe({30, 30});
+    controller.expand();
+    EXPECT_EQ(controller.state(), DockExpansionState::expanded);
+    EXPECT_TRUE(haptics.empty());
+
+    hasContent = true;
+    for (int i = 0; i < 3; ++i) wheel(1);
+    EXPECT_EQ(controller.state(), DockExpansionState::superExpanded) << "read at each opening";
+}
+
 TEST_F(ExpansionTest, AResetDuringAGestureDropsTheRestOfIt) {
     controller.handleScrollInput(Device::fluidGesture, Phase::began, true, 0);
     controller.handleScrollInput(Device::fluidGesture, Phase::changed, true, 30);

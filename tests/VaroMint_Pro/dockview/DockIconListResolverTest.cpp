@@ -135,7 +135,8 @@ TEST_F(DockIconListResolverTest, RunningMembersOfPinnedGroupsCountAsPinnedUnless
     EXPECT_TRUE(idsOf(resolver.resolveRunningAppStates(pinned, inputs)).contains(QStringLiteral("com.apple.Safari_523")));
     // A launching member makes the group launch; it is not among the settled members.
     sources.launching = {running(kSafari)};
-    const auto& launching = std::get<DockIconModel::AppGroupTile>(resolver.resolvePinnedIcons(pinned, inputs)[0].value());
+    const QList<DockIconModel> withLaunching = resolver.resolvePinnedIcons(pinned, inputs);
+    const auto& launching = std::get<DockIconModel::AppGroupTile>(withLaunching[0].value());
     EXPECT_TRUE(launching.runtime.isLaunching);
     EXPECT_EQ(launching.runtime.runningCount, 0);
 }

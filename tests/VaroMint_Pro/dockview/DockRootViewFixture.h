@@ -69,6 +69,7 @@ protected:
         auto* tracker = new WindowMouseTracker(window.get());
         DockContainerServices services{.screen = screen,
                                        .screenIdentifier = QStringLiteral("main"),
+                                       .displayKey = DisplayKey(QStringLiteral("main")),
                                        .expansionController = &expansion,
                                        .varoMintService = &previews,
                                        .dockNavController = &nav,

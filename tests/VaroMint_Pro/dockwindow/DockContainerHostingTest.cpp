@@ -27,6 +27,7 @@ public:
         makeContent = [this](const DockWindowContext& context) {
             DockContainerServices services{.screen = context.screen,
                                            .screenIdentifier = context.screenIdentifier,
+                                           .displayKey = context.displayKey,
                                            .expansionController = context.expansionController.get(),
                                            .fileTrayState = context.fileTrayState.get(),
                                            .varoMintService = &previews,

@@ -13,7 +13,7 @@
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPickerView.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
-#include "VaroMint_Pro/dock/window/services/scroll/ScrollHaptic.h"
+#include "VaroMint_Pro/ui/HapticFeedback.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
@@ -266,7 +266,7 @@ void PagedDockControl::cycle() {
     if (callbacks_.haptic)
         callbacks_.haptic();
     else
-        playScrollHaptic(HapticIntensity::light);
+        hapticIfLightOrAbove();
     if (fields_.showsPanel) showPicker();
     // Repeated cycles keep the picker until the delay after the last one.
     cycleDismiss_.cancel();

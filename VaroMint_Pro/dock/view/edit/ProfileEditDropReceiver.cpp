@@ -9,6 +9,12 @@ namespace varomint {
 
 ProfileEditDropReceiver::ProfileEditDropReceiver(QWidget* dropArea) : QObject(dropArea), area_(dropArea) {}
 
+ProfileEditDropReceiver::~ProfileEditDropReceiver() {
+    if (!receiver_) return;
+    receiver_->setCallbacks({});
+    delete receiver_.data();
+}
+
 void ProfileEditDropReceiver::setExclusion(std::optional<DropReceiverExclusion> exclusion) {
     exclusion_ = std::move(exclusion);
     if (receiver_) receiver_->setExclusion(exclusion_);

@@ -22,6 +22,8 @@ class ProfileEditDropReceiver : public QObject {
 
 public:
     explicit ProfileEditDropReceiver(QWidget* dropArea);
+    // The preview goes with the views that show it: no exit is reported from here.
+    ~ProfileEditDropReceiver() override;
 
     // Inactive, the area takes no drops of its own.
     void setActive(bool active);

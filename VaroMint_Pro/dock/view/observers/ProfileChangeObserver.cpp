@@ -4,10 +4,10 @@
 
 namespace varomint {
 
-ProfileChangeObserver::ProfileChangeObserver(const DockProfileManager& profiles, QString screenIdentifier,
+ProfileChangeObserver::ProfileChangeObserver(const DockProfileManager& profiles, DisplayKey display,
                                              QMap<QString, QString> displayProfileMapping,
                                              std::function<void()> onProfileChanged, QObject* parent)
-    : QObject(parent), profiles_(profiles), screenIdentifier_(std::move(screenIdentifier)),
+    : QObject(parent), profiles_(profiles), display_(std::move(display)),
       mapping_(std::move(displayProfileMapping)), onProfileChanged_(std::move(onProfileChanged)) {
     evaluate();
     connect(&profiles_, &DockProfileManager::profilesChanged, this, &ProfileChangeObserver::evaluate);
@@ -21,7 +21,7 @@ void ProfileChangeObserver::setDisplayProfileMapping(const QMap<QString, QString
 }
 
 void ProfileChangeObserver::evaluate() {
-    shownProfileId_ = profiles_.profileForDisplay(screenIdentifier_, mapping_).id;
+    shownProfileId_ = profiles_.profileForDisplay(display_, mapping_).id;
     if (watched_.update(shownProfileId_) && onProfileChanged_) onProfileChanged_();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/view/observers/DockStateDebounce.h"
+#include "VaroMint_Pro/settings/DisplayKey.h"
 
 #include <QMap>
 #include <QObject>
@@ -19,7 +20,7 @@ class ProfileChangeObserver : public QObject {
     Q_OBJECT
 
 public:
-    ProfileChangeObserver(const DockProfileManager& profiles, QString screenIdentifier,
+    ProfileChangeObserver(const DockProfileManager& profiles, DisplayKey display,
                           QMap<QString, QString> displayProfileMapping, std::function<void()> onProfileChanged,
                           QObject* parent = nullptr);
 
@@ -31,7 +32,7 @@ private:
     void evaluate();
 
     const DockProfileManager& profiles_;
-    const QString screenIdentifier_;
+    const DisplayKey display_;
     QMap<QString, QString> mapping_;
     std::function<void()> onProfileChanged_;
     WatchedValue<QString> watched_;

@@ -118,18 +118,23 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
             .autoHideHidesDock = [this] {
                 return inputs_.settings.enableAutoHide && inputs_.settings.autoHideMode == DockAutoHideMode::always;
             },
+            // The dock counts as one more drag target, so that its end cannot resume a pause a
+            // tile's drag still holds.
             .fileDrag = [this](bool begin) {
                 if (!inputs_.magnificationCoordinator) return;
-                const auto reason = MagnificationPauseReason::of(MagnificationPauseReason::Kind::fileDrag);
-                if (begin) inputs_.magnificationCoordinator->pause(reason);
-                else inputs_.magnificationCoordinator->resume(reason);
+                if (begin) inputs_.magnificationCoordinator->beginFileDrag();
+                else inputs_.magnificationCoordinator->endFileDrag();
             }});
 }
 
-DockRootView::~DockRootView() { disappear(); }
+DockRootView::~DockRootView() {
+    disappear();
+    // Its drag's exit reaches this view: it goes while the view is whole, not with the children.
+    delete dragToApp_.data();
+}
 
 QString DockRootView::profileId() const {
-    return DockProfileManager::shared().profileForDisplay(inputs_.screenIdentifier, inputs_.settings.displayProfileMapping).id;
+    return DockProfileManager::shared().profileForDisplay(inputs_.displayKey, inputs_.settings.displayProfileMapping).id;
 }
 
 DockIconResolutionInputs DockRootView::resolutionInputs() const {
@@ -139,7 +144,7 @@ DockIconResolutionInputs DockRootView::resolutionInputs() const {
 DockViewRules DockRootView::rules() const {
     const DockProfileManager& profiles = DockProfileManager::shared();
     DockViewRules rules{.settings = inputs_.settings,
-                        .screenIdentifier = inputs_.screenIdentifier,
+                        .display = inputs_.displayKey,
                         .availableRowLength = inputs_.availableRowLength,
                         .profileId = profileId(),
                         .lists = store_->lists(),
@@ -216,7 +221,7 @@ void DockRootView::createRow() {
         },
         .profiles = &DockProfileManager::shared(),
         .defaults = &Defaults::standard(),
-        .display = DisplayKey(inputs_.screenIdentifier),
+        .display = inputs_.displayKey,
         .drawer = [self = QPointer<DockRootView>(this)] {
             return self ? std::optional(self->controlPanelDrawer()) : std::nullopt;
         },
@@ -276,7 +281,7 @@ AppTileUnits::Services DockRootView::appTileServices() const {
             .panel = inputs_.panelCoordinator,
             .frameRegistry = inputs_.frameRegistry,
             .screen = inputs_.screen,
-            .dockPosition = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
+            .dockPosition = inputs_.settings.dockPositionForDisplay(inputs_.displayKey),
             .magnificationCoordinator = inputs_.magnificationCoordinator,
             .hoverSuppression = tiles_ ? tiles_->environment().suppression : nullptr,
             .scrollRouter = inputs_.scrollRouter,
@@ -302,7 +307,7 @@ void DockRootView::updateEditor() {
                            .profileId = [self = QPointer<DockRootView>(this)] {
                                return self ? self->profileId() : QString();
                            }};
-    edit.applySettings(inputs_.settings, DisplayKey(inputs_.screenIdentifier));
+    edit.applySettings(inputs_.settings, inputs_.displayKey);
     editor_->setInputs(std::move(edit));
     editTiles_->setLongPressDelay(inputs_.settings.longPressDelay);
     // The reorder coordinator follows the pinned tiles whenever their ids change.
@@ -345,7 +350,7 @@ void DockRootView::setInputs(const DockViewInputs& inputs) {
         installScrollTracker();
     }
     updateObservers();
-    if (scrollTracker_) scrollTracker_->position = inputs_.settings.dockPositionForDisplay(inputs_.screenIdentifier);
+    if (scrollTracker_) scrollTracker_->position = inputs_.settings.dockPositionForDisplay(inputs_.displayKey);
     if (appeared_) {
         const DockViewRules now = rules();
         if (const double size = now.effectiveIconSize(); size != lastIconSize_) {
@@ -459,7 +464,7 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
          .currentProfileId = [self = QPointer<const DockRootView>(this)] { return self ? self->profileId() : QString(); },
          .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID()});
     if (rowMagnification_)
-        rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
+        rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(inputs_.displayKey),
                                        .dockStyle = inputs_.settings.dockStyle,
                                        .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
     row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room,
@@ -615,13 +620,13 @@ ControlPanelDrawerPresenter DockRootView::controlPanelDrawer() const {
     const DockAnchoredPanel panel({.panels = inputs_.panelCoordinator,
                                    .frames = inputs_.frameRegistry,
                                    .screen = inputs_.screen,
-                                   .dockPosition = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
+                                   .dockPosition = inputs_.settings.dockPositionForDisplay(inputs_.displayKey),
                                    .expansionController = inputs_.expansionController,
                                    .magnificationCoordinator = inputs_.magnificationCoordinator,
                                    .keepMagnificationWithPanels = inputs_.settings.keepMagnificationWithPanels});
     ControlPanelDrawerFactory drawer = inputs_.controlPanelDrawer;
     if (!drawer)
-        drawer = [display = DisplayKey(inputs_.screenIdentifier)](const ControlPanelDrawerInputs&) {
+        drawer = [display = inputs_.displayKey](const ControlPanelDrawerInputs&) {
             const DockProfileSelection profiles(DockProfileManager::shared(), Defaults::standard(), display, {});
             return std::make_unique<ControlPanelDrawerStandIn>(profiles.profileItems(),
                                                                int(std::min<qsizetype>(profiles.displayProfileIndex(), INT_MAX)));

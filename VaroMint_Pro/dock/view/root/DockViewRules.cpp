@@ -18,7 +18,7 @@ std::int64_t spanOf(const WidgetStackConfig& stack) { return slotCount(stack.slo
 
 }  // namespace
 
-bool DockViewRules::isVertical() const { return varomint::isVertical(settings.dockPositionForDisplay(screenIdentifier)); }
+bool DockViewRules::isVertical() const { return varomint::isVertical(settings.dockPositionForDisplay(display)); }
 
 bool DockViewRules::zoneLayout() const { return PinnedZones::zonesApply(settings.dockStyle, settings.forceIdealIconSize); }
 
@@ -159,7 +159,7 @@ DockViewRules::MagnificationRegions DockViewRules::magnificationRegions() const 
 }
 
 DockRowContent DockViewRules::rowContent(std::optional<QString> draggingId) const {
-    return {.edge = settings.dockPositionForDisplay(screenIdentifier),
+    return {.edge = settings.dockPositionForDisplay(display),
             .iconSize = effectiveIconSize(),
             .chin = reflectionExtraLength(),
             .pinned = lists.pinned,

@@ -20,7 +20,7 @@ namespace varomint {
 // navigation counts tiles in. Plain values; main thread.
 struct DockViewRules {
     DockSettings settings;
-    QString screenIdentifier;
+    DisplayKey display;  // the display's per-display settings are read by it
     double availableRowLength = 0;
     QString profileId;  // of the profile shown on the display
     DockIconLists lists;

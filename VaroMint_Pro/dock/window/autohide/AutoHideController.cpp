@@ -109,7 +109,7 @@ std::optional<AutoHideOverlay> AutoHideController::makeAutoHideOverlay(double ba
     overlay.isVisible = state_.isVisible();
     overlay.shouldAutoHide = true;
     overlay.blocksReveal = host_.isDockManuallyHidden();
-    overlay.dockPosition = s.dockPositionForDisplay(host_.screenIdentifier());
+    overlay.dockPosition = s.dockPositionForDisplay(host_.displayKey());
     overlay.dockFrame = frameStore_.frame();
     overlay.proximityZoneSize = 1 / std::max(1.0, backingScaleFactor);
     overlay.revealOnlyInDockArea = s.autoHideRevealOnlyInDockArea;

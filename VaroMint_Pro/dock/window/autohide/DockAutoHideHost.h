@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/settings/DisplayKey.h"
 #include "Platform/core/Types.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimation.h"
 
@@ -26,6 +27,7 @@ public:
     virtual const DockSettings& dockSettings() const = 0;
     virtual double animationSpeed() const = 0;  // "globalAnimationSpeed"
     virtual QString screenIdentifier() const = 0;
+    virtual DisplayKey displayKey() const = 0;  // the per-display settings' key of the display
     // The display's full frame and the pointer, in screen space (bottom-left origin).
     virtual QRectF screenFrame() const = 0;
     virtual QPointF pointerLocation() const = 0;

@@ -117,7 +117,7 @@ void FullscreenDockPhaseController::fireEdgeDwell() {
 bool FullscreenDockPhaseController::isPointerInEdgeStrip() const { return edgeStrip().contains(host_.pointerLocation()); }
 
 QRectF FullscreenDockPhaseController::edgeStrip() const {
-    const DockPosition position = host_.dockSettings().dockPositionForDisplay(host_.screenIdentifier());
+    const DockPosition position = host_.dockSettings().dockPositionForDisplay(host_.displayKey());
     return edgeRect(position, host_.screenFrame(), kEdgeSensorHalfThickness);
 }
 

@@ -5,7 +5,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/dock/window/services/scroll/ScrollHaptic.h"
+#include "VaroMint_Pro/ui/HapticFeedback.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
@@ -18,7 +18,7 @@ namespace varomint {
 
 DockExpansionController::DockExpansionController(QObject* parent, Haptic haptic, TierEnabled tierEnabled)
     : PanelExpansionController(parent),
-      haptic_(haptic ? std::move(haptic) : Haptic(playScrollHaptic)),
+      haptic_(haptic ? std::move(haptic) : Haptic(hapticAtOrAbove)),
       tierEnabled_(tierEnabled ? std::move(tierEnabled)
                                : TierEnabled([] { return Defaults::standard().get(SettingsKeys::enableFileTray()); })) {}
 
@@ -38,7 +38,7 @@ void DockExpansionController::clearGesture() {
 }
 
 void DockExpansionController::expand(bool focusFileTray) {
-    if (state_ == DockExpansionState::superExpanded || !tierEnabled_()) return;
+    if (state_ == DockExpansionState::superExpanded || !tierMayOpen()) return;
     if (focusFileTray) focusFileTrayOnOpen_ = true;
     lastActivationTime_ = std::chrono::duration<double>(platform::Platform::current().clock().uptime()).count();
     setGestureActive(false);
@@ -76,7 +76,7 @@ void DockExpansionController::beginTransition() {
 
 void DockExpansionController::handleScrollInput(ScrollInput::Device device, ScrollInput::Phases phase,
                                                 bool scrollToOpen, double delta) {
-    const bool allowed = scrollToOpen && tierEnabled_();
+    const bool allowed = scrollToOpen && tierMayOpen();
     if (device == ScrollInput::Device::wheel) {
         handleMouseScroll(allowed, delta);
         return;

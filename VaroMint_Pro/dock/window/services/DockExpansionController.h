@@ -38,6 +38,9 @@ public:
     // when none.
     using TierEnabled = std::function<bool()>;
 
+    // Whether the second tier has anything to show, read at each opening.
+    using TierContent = std::function<bool()>;
+
     explicit DockExpansionController(QObject* parent = nullptr, Haptic haptic = {}, TierEnabled tierEnabled = {});
     ~DockExpansionController() override;
 
@@ -66,6 +69,9 @@ public:
     // The dock's own scroll handling: `scrollToOpen` is "enableScrollToOpenFileTray".
     void handleScrollInput(ScrollInput::Device device, ScrollInput::Phases phase, bool scrollToOpen, double delta);
 
+    // Until one is set, the tier's content is not asked about.
+    void setTierContent(TierContent hasContent) { tierContent_ = std::move(hasContent); }
+
     void setState(DockExpansionState state);
     void setTransitioning(bool transitioning);
     void setGestureActive(bool active);
@@ -89,9 +95,13 @@ private:
     void resetMouseScroll();
     void finishGesture(bool allowed);
     DockExpansionState resolvedGestureTarget(bool allowed) const;
+    // An empty tier never opens: it would pause magnification and take the window's clicks
+    // while showing nothing.
+    bool tierMayOpen() const { return tierEnabled_() && (!tierContent_ || tierContent_()); }
 
     Haptic haptic_;
     TierEnabled tierEnabled_;
+    TierContent tierContent_;
 
     DockExpansionState state_ = DockExpansionState::expanded;
     bool isTransitioning_ = false;

@@ -33,6 +33,7 @@ class VaroMintService;
 struct DockViewInputs {
     platform::Screen screen;
     QString screenIdentifier;  // the screen's stable display identifier
+    DisplayKey displayKey;     // the same display, as every per-display setting is looked up
     std::shared_ptr<MediaServiceProtocol> mediaService;
     DockPresenceMonitor* presenceMonitor = nullptr;
     TrashStatusMonitor* trashMonitor = nullptr;

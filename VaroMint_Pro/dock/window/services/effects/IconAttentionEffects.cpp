@@ -105,6 +105,7 @@ void IconAttentionEffects::setLaunchBounce(bool active, DockPosition position, d
     const double t = now();
     const double s = speed();
     if (active) {
+        position_ = position;
         wiggle_.reset();
         if (s >= kNoAnimationSpeed) return run();
         Bounce b;
@@ -112,7 +113,7 @@ void IconAttentionEffects::setLaunchBounce(bool active, DockPosition position, d
                   TimingCurve::easeInOut()};
         if (hasReflection) {
             b.reflection = b.icon;
-            b.reflection->to = reflectionBounceOffset(reflectionDockPosition, amplitude);
+            b.reflection->to = reflectionBounceOffset(position, amplitude);
         }
         bounce_ = b;
         return run();
@@ -154,6 +155,7 @@ void IconAttentionEffects::updateWiggleTrigger(int trigger, DockPosition positio
 void IconAttentionEffects::wiggle(DockPosition position, double delay) {
     const double s = speed();
     if (s >= kNoAnimationSpeed || !(bounds.width() > 0) || !(bounds.height() > 0)) return run();
+    position_ = position;
     Wiggle w;
     w.angle = wiggleAngle(position);
     w.shift = wiggleShift(bounds, anchorPoint, position);
@@ -167,6 +169,7 @@ void IconAttentionEffects::wiggle(DockPosition position, double delay) {
 IconAttentionEffects::Sample IconAttentionEffects::sample() const {
     const double t = now();
     Sample out;
+    out.horizontal = isHorizontal(position_);
     if (bounce_) {
         out.bounce = bounce_->icon.valueAt(t);
         if (bounce_->reflection) out.reflectionBounce = bounce_->reflection->valueAt(t);
@@ -179,9 +182,8 @@ IconAttentionEffects::Sample IconAttentionEffects::sample() const {
     return out;
 }
 
-QTransform IconAttentionEffects::additiveTransform() const {
-    const Sample s = sample();
-    const QPointF along = isHorizontal(reflectionDockPosition) ? QPointF(0, s.bounce) : QPointF(s.bounce, 0);
+QTransform IconAttentionEffects::additiveTransform(const Sample& s) {
+    const QPointF along = s.horizontal ? QPointF(0, s.bounce) : QPointF(s.bounce, 0);
     const QPointF shift = along + s.wiggleShift;
     QTransform rotation;
     rotation.rotateRadians(s.rotation);

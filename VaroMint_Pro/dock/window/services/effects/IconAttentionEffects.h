@@ -39,6 +39,7 @@ public:
         double reflectionBounce = 0;  // the reflected copy, along the same axis
         double rotation = 0;          // radians, about the anchor
         QPointF wiggleShift;          // turns that rotation into one about the pivot corner
+        bool horizontal = true;       // the bounce axis: that of the dock the effect started on
         bool operator==(const Sample&) const = default;
     };
 
@@ -49,7 +50,6 @@ public:
     QSizeF bounds;
     QPointF anchorPoint{0, 0};
     bool hasReflection = false;
-    DockPosition reflectionDockPosition = DockPosition::bottom;
     // The global animation speed, read at each start; the setting when none.
     std::function<double()> animationSpeed;
     // Called on every frame while something runs, and when something starts or stops.
@@ -72,7 +72,8 @@ public:
     // The additive transform of `sample` for a layer of `bounds`, applied in the layer's
     // coordinates about its anchor after the layer's own transform (row vectors: the layer's
     // transform, then this).
-    QTransform additiveTransform() const;
+    QTransform additiveTransform() const { return additiveTransform(sample()); }
+    static QTransform additiveTransform(const Sample& sample);
 
     static double launchBounceOffset(DockPosition position, double amplitude);
     static double reflectionBounceOffset(DockPosition position, double amplitude, bool geometryFlipped = true);
@@ -110,6 +111,8 @@ private:
     void tick();
 
     platform::Platform& platform_;
+    // The edge of the last start: the hops move across it, away from the screen edge.
+    DockPosition position_ = DockPosition::bottom;
     bool launchBounceActive_ = false;
     std::optional<int> lastWiggleTrigger_;
     std::optional<Bounce> bounce_;

@@ -8,21 +8,10 @@
 
 namespace varomint {
 
-namespace {
-
-QTransform additive(const IconAttentionEffects::Sample& s, bool horizontal) {
-    QTransform rotation;
-    rotation.rotateRadians(s.rotation);
-    const QPointF along = horizontal ? QPointF(0, s.bounce) : QPointF(s.bounce, 0);
-    return rotation * QTransform::fromTranslate(along.x() + s.wiggleShift.x(), along.y() + s.wiggleShift.y());
-}
-
-}  // namespace
-
 QTransform IconEffectsPainter::iconTransform() const {
     const QPointF anchor(bounds.width() * anchorPoint.x(), bounds.height() * anchorPoint.y());
     return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * layerTransform *
-           additive(effects, isHorizontal(reflectionDockPosition)) * QTransform::fromTranslate(anchor.x(), anchor.y());
+           IconAttentionEffects::additiveTransform(effects) * QTransform::fromTranslate(anchor.x(), anchor.y());
 }
 
 void IconEffectsPainter::paint(QPainter& painter, const QPixmap& picture) const {

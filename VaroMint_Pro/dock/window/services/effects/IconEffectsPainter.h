@@ -22,7 +22,6 @@ struct IconEffectsPainter {
     QPointF anchorPoint{0, 0};
     QTransform layerTransform;  // the magnification's presentation transform, about the anchor
     IconAttentionEffects::Sample effects;
-    DockPosition reflectionDockPosition = DockPosition::bottom;
     std::optional<IconReflectionGeometry> reflection;
 
     // The whole transform the icon is drawn through, as a map of the layer's coordinates.

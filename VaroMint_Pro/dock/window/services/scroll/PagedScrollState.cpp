@@ -2,7 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
-#include "VaroMint_Pro/dock/window/services/scroll/ScrollHaptic.h"
+#include "VaroMint_Pro/ui/HapticFeedback.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
@@ -21,7 +21,7 @@ double uptime() {
 }  // namespace
 
 PagedScrollState::PagedScrollState(Haptic haptic, Sensitivity sensitivity)
-    : haptic_(haptic ? std::move(haptic) : Haptic(playScrollHaptic)),
+    : haptic_(haptic ? std::move(haptic) : Haptic(hapticAtOrAbove)),
       sensitivity_(sensitivity ? std::move(sensitivity)
                                : Sensitivity([] { return Defaults::standard().get(SettingsKeys::volumeScrollSensitivity()); })) {}
 
