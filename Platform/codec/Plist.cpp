@@ -7,6 +7,7 @@
 #include <plist/plist.h>
 
 #include <memory>
+#include <optional>
 
 namespace platform::plist {
 
@@ -121,6 +122,45 @@ Result<void> checkNode(const Value& value, int depth) {
     }
 }
 
+// XML 1.0 holds no control character but tab, line feed and carriage return, not even as a
+// character reference, nor U+FFFE and U+FFFF: written raw, the text would make the whole list
+// unreadable.
+std::optional<char16_t> characterXmlCannotHold(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF) return u;
+    }
+    return std::nullopt;
+}
+
+Result<void> checkXmlText(const QString& text) {
+    if (const auto c = characterXmlCannotHold(text))
+        return std::unexpected(writeError(
+            QStringLiteral("An XML property-list string cannot contain U+%1.").arg(uint(*c), 4, 16, QLatin1Char('0')).toUpper()));
+    return {};
+}
+
+// Depth is bounded by toNode, which runs first.
+Result<void> checkXmlNode(const Value& value) {
+    switch (value.type()) {
+    case Value::Type::string: return checkXmlText(*value.toString());
+    case Value::Type::list:
+        for (const Value& item : value.list())
+            if (auto checked = checkXmlNode(item); !checked) return checked;
+        return {};
+    case Value::Type::map: {
+        const ValueMap& map = value.map();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (!it.value().isValid()) continue;
+            if (auto checked = checkXmlText(it.key()); !checked) return checked;
+            if (auto checked = checkXmlNode(it.value()); !checked) return checked;
+        }
+        return {};
+    }
+    default: return {};
+    }
+}
+
 }  // namespace
 
 Result<Value> parse(const QByteArray& data) {
@@ -147,6 +187,7 @@ Result<QByteArray> writeBinary(const Value& value) {
 Result<QByteArray> writeXml(const Value& value) {
     auto root = toNode(value, 0);
     if (!root) return std::unexpected(root.error());
+    if (auto checked = checkXmlNode(value); !checked) return std::unexpected(checked.error());
     char* text = nullptr;
     uint32_t length = 0;
     plist_to_xml(root->get(), &text, &length);

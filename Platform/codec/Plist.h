@@ -14,8 +14,9 @@ namespace platform::plist {
 // 2069-01-19T03:14:07.999Z can be written; binary keeps milliseconds (floored), XML keeps whole
 // seconds, and a date before 2001 is rounded to whole seconds. An absent Value has no
 // property-list form: a map member holding one is left out, anywhere else the write fails.
-// Strings and keys hold Unicode text without NUL both ways. What parse accepts, writeBinary
-// writes back as the same Value.
+// Strings and keys hold Unicode text without NUL both ways; writeXml also refuses the control
+// characters (other than tab, line feed and carriage return) and U+FFFE and U+FFFF, which XML
+// cannot hold. What parse accepts, writeBinary writes back as the same Value.
 
 inline constexpr qint64 kMaxInputBytes = 64 * 1024 * 1024;
 // Containers nested deeper than this are refused both ways.
@@ -30,7 +31,7 @@ inline constexpr qint64 kPropertyListWriteInvalidError = 3851;
 
 // Reads a binary or XML property list.
 Result<Value> parse(const QByteArray& data);
-// Whether both writers take `value`, without encoding it: the error they would give.
+// Whether writeBinary takes `value`, without encoding it: the error it would give.
 Result<void> checkWritable(const Value& value);
 Result<QByteArray> writeBinary(const Value& value);
 Result<QByteArray> writeXml(const Value& value);

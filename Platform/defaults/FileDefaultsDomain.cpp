@@ -21,8 +21,9 @@ namespace platform {
 // holds it weakly, so it may outlive the domain only while such work runs.
 class FileDefaultsDomain::Writer : public std::enable_shared_from_this<Writer> {
 public:
-    Writer(QString path, FileSystem& fileSystem, Queue& queue, SystemLog* log)
-        : path_(std::move(path)), fileSystem_(fileSystem), queue_(queue), log_(log) {}
+    Writer(QString path, FileSystem& fileSystem, Queue& queue, SystemLog* log,
+           std::function<void(const QString&)> onSaveFailure)
+        : path_(std::move(path)), fileSystem_(fileSystem), queue_(queue), log_(log), onSaveFailure_(std::move(onSaveFailure)) {}
 
     const QString& path() const { return path_; }
 
@@ -140,9 +141,15 @@ private:
         const QString text = QStringLiteral("The settings could not be saved (%1); they stay in memory, and the file "
                                             "keeps the last settings saved")
                                  .arg(error.text);
-        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-        std::fflush(stderr);
-        if (log_) log_->log(QString(kDefaultsLogSubsystem), QString(kDefaultsLogCategory), SystemLog::Type::error, text);
+        // Said once where the user can see it: the system log reaches standard error itself
+        // where it is Qt's log, so it is written there only without one.
+        if (log_) {
+            log_->log(QString(kDefaultsLogSubsystem), QString(kDefaultsLogCategory), SystemLog::Type::error, text);
+        } else {
+            std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+            std::fflush(stderr);
+        }
+        if (onSaveFailure_) onSaveFailure_(text);
     }
 
     // A reason in the form the file system gives its own: "“<path>”: <why>".
@@ -172,6 +179,7 @@ private:
     FileSystem& fileSystem_;
     Queue& queue_;
     SystemLog* const log_;
+    const std::function<void(const QString&)> onSaveFailure_;
 
     std::mutex writeMutex_;  // one write at a time, each of the newest state
     mutable std::mutex stateMutex_;
@@ -186,9 +194,9 @@ private:
 };
 
 FileDefaultsDomain::FileDefaultsDomain(QString name, QString filePath, FileSystem& fileSystem, Queue& queue,
-                                       SystemLog* log)
+                                       SystemLog* log, std::function<void(const QString&)> onSaveFailure)
     : InMemoryDefaultsDomain(std::move(name)),
-      writer_(std::make_shared<Writer>(std::move(filePath), fileSystem, queue, log)) {
+      writer_(std::make_shared<Writer>(std::move(filePath), fileSystem, queue, log, std::move(onSaveFailure))) {
     loadPersistent(writer_->load());
     writer_->removeStaleTemporaries();
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -14,7 +15,8 @@ class SystemLog;
 // written atomically kDefaultsWriteDelay after the last change (each change pushes the write
 // back, but not past kDefaultsLongestWriteDelay after the first unsaved one), at once by
 // synchronize(), and on destruction when changes are pending. The first failed write of a
-// streak is told on standard error and in the system log. Temporary files that interrupted
+// streak is told in the system log (on standard error when there is none) and to `onSaveFailure`.
+// Temporary files that interrupted
 // writes left beside the file are removed when the domain is built.
 //
 // A file that cannot be read as a dictionary leaves the domain empty; it is kept as it is until
@@ -23,7 +25,10 @@ class SystemLog;
 class FileDefaultsDomain final : public InMemoryDefaultsDomain {
 public:
     // `queue` runs the delayed write; `fileSystem`, `queue` and `log` (optional) outlive the domain.
-    FileDefaultsDomain(QString name, QString filePath, FileSystem& fileSystem, Queue& queue, SystemLog* log = nullptr);
+    // `onSaveFailure` (optional) hears the text of each streak's first failure, on the saving
+    // thread.
+    FileDefaultsDomain(QString name, QString filePath, FileSystem& fileSystem, Queue& queue, SystemLog* log = nullptr,
+                       std::function<void(const QString&)> onSaveFailure = {});
     ~FileDefaultsDomain() override;
 
     QString filePath() const;

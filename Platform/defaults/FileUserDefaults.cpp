@@ -27,8 +27,14 @@ DefaultsDomain& FileUserDefaults::standard() { return domain(standardName_); }
 DefaultsDomain& FileUserDefaults::domain(const QString& name) {
     std::lock_guard lock(mutex_);
     auto& slot = domains_[name];
-    if (!slot) slot = std::make_unique<FileDefaultsDomain>(name, filePath(name), fileSystem_, queue_, log_);
+    if (!slot)
+        slot = std::make_unique<FileDefaultsDomain>(name, filePath(name), fileSystem_, queue_, log_,
+                                                    [failures = saveFailures_](const QString& text) { failures->notify(text); });
     return *slot;
+}
+
+Subscription FileUserDefaults::observeSaveFailures(SaveFailureObserver observer) {
+    return saveFailures_->add(std::move(observer));
 }
 
 void FileUserDefaults::synchronizeAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Subscribers.h"
 #include "Platform/defaults/UserDefaults.h"
 
 #include <map>
@@ -26,6 +27,7 @@ public:
     DefaultsDomain& standard() override;
     DefaultsDomain& domain(const QString& name) override;
     void synchronizeAll() override;
+    Subscription observeSaveFailures(SaveFailureObserver observer) override;
 
     // Where the domain `name` is kept. Characters other than letters, digits and "-._~" are
     // percent-encoded, so every name stays one file inside the folder.
@@ -37,6 +39,8 @@ private:
     FileSystem& fileSystem_;
     Queue& queue_;
     SystemLog* const log_;
+    // Shared with the domains' writers, which may finish a write after this object is gone.
+    const std::shared_ptr<Subscribers<QString>> saveFailures_ = std::make_shared<Subscribers<QString>>();
     std::mutex mutex_;
     std::map<QString, std::unique_ptr<FileDefaultsDomain>> domains_;
 };

@@ -59,6 +59,14 @@ public:
     virtual DefaultsDomain& domain(const QString& name) = 0;
     // Writes every domain's pending changes (quit and signal paths).
     virtual void synchronizeAll() = 0;
+    // Calls `observer` with the text of the first failed save of each streak of a domain's
+    // failures (a full disk, say), on the thread that saved, until the subscription goes.
+    // Defaults that keep nothing never fail.
+    using SaveFailureObserver = std::function<void(const QString& text)>;
+    virtual Subscription observeSaveFailures(SaveFailureObserver observer) {
+        (void)observer;
+        return {};
+    }
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "Platform/x11/DesktopEntries.h"
 
 #include "Platform/bundle/Constants.h"
+#include "Platform/files/LocalFileUrl.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -247,8 +248,17 @@ std::expected<QStringList, QString> DesktopEntries::commandOf(const QString& exe
             QStringView(u"fFuU").contains(argument[1])) {
             const QChar code = argument[1];
             const qsizetype count = code == u'f' || code == u'u' ? 1 : files.size();
-            for (qsizetype k = 0; k < count; ++k)
-                out.append(code.toLower() == u'f' ? files[k].toLocalFile() : files[k].toString(QUrl::FullyEncoded));
+            for (qsizetype k = 0; k < count; ++k) {
+                // A relative path would reach the program as an option or a file of its folder.
+                if (code.toLower() == u'f') {
+                    const std::expected<QString, QString> path = localFilePath(files[k]);
+                    if (!path) return std::unexpected(QStringLiteral("a file to open is no absolute local path (%1)").arg(path.error()));
+                    out.append(*path);
+                } else {
+                    if (!files[k].isValid()) return std::unexpected(QStringLiteral("a file to open is no valid URL"));
+                    out.append(files[k].toString(QUrl::FullyEncoded));
+                }
+            }
             filesPassed = true;
             continue;
         }

@@ -17,8 +17,17 @@ namespace {
 
 // The namespace of display UUIDs made from output names and EDIDs.
 const QUuid kDisplayNamespace{0x5b1e6c2a, 0x8f0d, 0x4c5e, 0x9a, 0x61, 0x3e, 0x7d, 0x02, 0x44, 0xb9, 0x1f};
-constexpr int kEdidMinimum = 16;
 constexpr int kEdidBlock = 128;
+constexpr QByteArrayView kEdidHeader{"\x00\xFF\xFF\xFF\xFF\xFF\xFF\x00", 8};
+
+// A base block whose header and checksum hold; anything else is no EDID: its identity bytes
+// could be any bytes at all.
+bool isValidEdid(const QByteArray& edid) {
+    if (edid.size() < kEdidBlock || !QByteArrayView(edid).startsWith(kEdidHeader)) return false;
+    quint8 sum = 0;
+    for (int i = 0; i < kEdidBlock; ++i) sum += quint8(edid[i]);
+    return sum == 0;
+}
 
 QRectF flipped(const QRectF& r, double h) { return {r.x(), h - r.y() - r.height(), r.width(), r.height()}; }
 
@@ -82,24 +91,24 @@ X11Screens::X11Screens(std::shared_ptr<X11Session> session) : state_(std::make_s
 X11Screens::~X11Screens() { state_->events.cancel(); }
 
 quint32 X11Screens::edidVendor(const QByteArray& edid) {
-    if (edid.size() < kEdidMinimum) return 0;
+    if (!isValidEdid(edid)) return 0;
     return (quint32(quint8(edid[8])) << 8) | quint8(edid[9]);
 }
 
 quint32 X11Screens::edidModel(const QByteArray& edid) {
-    if (edid.size() < kEdidMinimum) return 0;
+    if (!isValidEdid(edid)) return 0;
     return quint32(quint8(edid[10])) | (quint32(quint8(edid[11])) << 8);
 }
 
 quint32 X11Screens::edidSerial(const QByteArray& edid) {
-    if (edid.size() < kEdidMinimum) return 0;
+    if (!isValidEdid(edid)) return 0;
     return quint32(quint8(edid[12])) | (quint32(quint8(edid[13])) << 8) | (quint32(quint8(edid[14])) << 16) |
            (quint32(quint8(edid[15])) << 24);
 }
 
 QString X11Screens::displayUUIDFor(const QString& output, const QByteArray& edid) {
     QByteArray basis = output.toUtf8();
-    if (edid.size() >= kEdidMinimum) basis += '\0' + edid.left(kEdidBlock);
+    if (isValidEdid(edid)) basis += '\0' + edid.left(kEdidBlock);
     return QUuid::createUuidV5(kDisplayNamespace, basis).toString(QUuid::WithoutBraces).toUpper();
 }
 

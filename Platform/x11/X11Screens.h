@@ -31,12 +31,13 @@ public:
     explicit X11Screens(std::shared_ptr<X11Session> session);
     ~X11Screens() override;
 
-    // The EDID's manufacturer, product code and serial number; 0 for a short or absent block.
+    // The EDID's manufacturer, product code and serial number; 0 for an absent block or one whose
+    // header or checksum does not hold.
     static quint32 edidVendor(const QByteArray& edid);
     static quint32 edidModel(const QByteArray& edid);
     static quint32 edidSerial(const QByteArray& edid);
     // A UUID made from the output's name joined to its EDID, stable across sessions: two monitors
-    // alike differ by their connectors. Without an EDID, from the name alone.
+    // alike differ by their connectors. Without a valid EDID, from the name alone.
     static QString displayUUIDFor(const QString& output, const QByteArray& edid);
 
     QList<Display> displays();

@@ -69,7 +69,10 @@ bool expectReadOrRefused(const QByteArray& input, const std::string& what) {
     if (!written) return true;
     const auto again = plist::parse(*written);
     EXPECT_TRUE(again && *again == *read) << what << ": changed on the way back: " << read->debugText().toStdString();
-    EXPECT_TRUE(plist::writeXml(*read)) << what;
+    // The XML writer writes only what reads back, and refuses the text XML cannot hold.
+    const auto xml = plist::writeXml(*read);
+    if (xml) EXPECT_TRUE(plist::parse(*xml)) << what << ": written as XML that does not read";
+    else EXPECT_EQ(xml.error().code, 3851) << what;
     return true;
 }
 

@@ -394,6 +394,20 @@ TEST(Plist, WritesRefuseWhatThePropertyListCannotHold) {
             EXPECT_FALSE(r.error().text.isEmpty());
         }
     }
+    // Text XML cannot hold, even as a character reference, is refused by the XML writer alone;
+    // tab, line feed and carriage return are kept.
+    const Value xmlCannotHold[] = {Value(QStringLiteral("a\x1F")), Value(ValueMap{{QStringLiteral("k\x01"), 1}}),
+                                   Value(ValueList{QStringLiteral("\x0B")}), Value(QString(QChar(char16_t(0xFFFE))))};
+    for (const Value& v : xmlCannotHold) {
+        const auto xml = plist::writeXml(v);
+        ASSERT_FALSE(xml) << v.debugText().toStdString();
+        EXPECT_EQ(xml.error().code, 3851);
+        const auto binary = plist::writeBinary(v);
+        ASSERT_TRUE(binary);
+        EXPECT_EQ(plist::parse(*binary).value_or(Value()), v);
+    }
+    const Value kept(QStringLiteral("a\tb\nc"));
+    EXPECT_EQ(plist::parse(plist::writeXml(kept).value_or(QByteArray())).value_or(Value()), kept);
     // An absent member means no entry.
     const auto r = plist::parse(*plist::writeBinary(Value(ValueMap{{"gone", Value()}, {"kept", 1}})));
     EXPECT_EQ(r.value_or(Value()), Value(ValueMap{{"kept", 1}}));

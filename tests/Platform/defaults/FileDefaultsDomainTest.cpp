@@ -1,6 +1,7 @@
 #include "Platform/codec/Plist.h"
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/FileDefaultsDomain.h"
+#include "Platform/defaults/FileUserDefaults.h"
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/files/RealFileSystem.h"
@@ -332,47 +333,62 @@ private:
     int saved_;
 };
 
+// Once per streak of failed saves, and once only on standard error: the system log reaches it
+// itself (Qt's log), so the domain writes there only without one. Observers of the user
+// defaults hear each streak too.
 TEST(FileDomainFailure, AFailedSaveIsToldOncePerStreak) {
-    platform::test::SimScope sim;
-    const QString file = sim.sandbox() + QStringLiteral("/prefs/com.example.app.plist");
-    FileDefaultsDomain domain("com.example.app", file, sim.platform().fileSystem(), sim.exec().main(), &sim.systemLog());
-    auto told = [&] {
-        int lines = 0;
-        for (const auto& line : sim.systemLog().lines()) {
-            if (!line.text.contains(file)) continue;
-            EXPECT_EQ(line.type, platform::SystemLog::Type::error);
-            ++lines;
-        }
-        return lines;
-    };
-    domain.set("a", 1);
-    ASSERT_TRUE(domain.synchronize());
+    for (const bool withSystemLog : {true, false}) {
+        SCOPED_TRACE(withSystemLog ? "with a system log" : "without a system log");
+        platform::test::SimScope sim;
+        const QString folder = sim.sandbox() + QStringLiteral("/prefs");
+        const QString file = folder + QStringLiteral("/com.example.app.plist");
+        platform::FileUserDefaults defaults(folder, QStringLiteral("com.example.app"), sim.platform().fileSystem(),
+                                            sim.exec().main(), withSystemLog ? &sim.systemLog() : nullptr);
+        QStringList heard;
+        const platform::Subscription observation =
+            defaults.observeSaveFailures([&heard](const QString& text) { heard.push_back(text); });
+        platform::DefaultsDomain& domain = defaults.standard();
+        auto told = [&] {
+            int lines = 0;
+            for (const auto& line : sim.systemLog().lines()) {
+                if (!line.text.contains(file)) continue;
+                EXPECT_EQ(line.type, platform::SystemLog::Type::error);
+                ++lines;
+            }
+            return lines;
+        };
+        domain.set("a", 1);
+        ASSERT_TRUE(domain.synchronize());
 
-    StandardErrorCapture standardError;
-    sim.faults().on("fs.writeAtomically").fail(640);  // the disk is full
-    domain.set("a", 2);
-    EXPECT_FALSE(domain.synchronize());
-    domain.set("a", 3);
-    sim.exec().advance(3s);  // the delayed write fails as well
-    domain.set("a", 4);
-    EXPECT_FALSE(domain.synchronize());
-    EXPECT_EQ(told(), 1);
-    EXPECT_EQ(fileContents(file), Value(ValueMap{{"a", 1}}));  // the last saved settings stay
+        StandardErrorCapture standardError;
+        sim.faults().on("fs.writeAtomically").fail(640);  // the disk is full
+        domain.set("a", 2);
+        EXPECT_FALSE(domain.synchronize());
+        domain.set("a", 3);
+        sim.exec().advance(3s);  // the delayed write fails as well
+        domain.set("a", 4);
+        EXPECT_FALSE(domain.synchronize());
+        EXPECT_EQ(told(), withSystemLog ? 1 : 0);
+        EXPECT_EQ(heard.size(), 1);
+        EXPECT_EQ(fileContents(file), Value(ValueMap{{"a", 1}}));  // the last saved settings stay
 
-    sim.faults().clear();
-    EXPECT_TRUE(domain.synchronize());
-    EXPECT_EQ(fileContents(file), Value(ValueMap{{"a", 4}}));
-    EXPECT_EQ(told(), 1);
+        sim.faults().clear();
+        EXPECT_TRUE(domain.synchronize());
+        EXPECT_EQ(fileContents(file), Value(ValueMap{{"a", 4}}));
+        EXPECT_EQ(heard.size(), 1);
 
-    // A new streak after a success is told again.
-    sim.faults().on("fs.writeAtomically").fail(640);
-    domain.set("a", 5);
-    EXPECT_FALSE(domain.synchronize());
-    EXPECT_EQ(told(), 2);
-    const QByteArray written = standardError.take();
-    EXPECT_EQ(written.count('\n'), 2) << written.toStdString();
-    EXPECT_EQ(written.count(file.toUtf8()), 2) << written.toStdString();
-    sim.faults().clear();
+        // A new streak after a success is told again.
+        sim.faults().on("fs.writeAtomically").fail(640);
+        domain.set("a", 5);
+        EXPECT_FALSE(domain.synchronize());
+        EXPECT_EQ(told(), withSystemLog ? 2 : 0);
+        ASSERT_EQ(heard.size(), 2);
+        for (const QString& text : heard) EXPECT_TRUE(text.contains(file)) << qPrintable(text);
+        const QByteArray written = standardError.take();
+        EXPECT_EQ(written.count('\n'), withSystemLog ? 0 : 2) << written.toStdString();
+        EXPECT_EQ(written.count(file.toUtf8()), withSystemLog ? 0 : 2) << written.toStdString();
+        sim.faults().clear();
+    }
 }
 
 // --- A writer killed at any moment leaves the old file or the new one, whole.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -64,6 +65,37 @@ TEST(DesktopEntriesExec, FilesArePassedThroughTheFirstFileCode) {
         }
     }
     EXPECT_EQ(DesktopEntries::commandOf("editor %F"), QStringList{"editor"});
+}
+
+// Dragged text/uri-list entries from any source: only an absolute local path becomes a path
+// argument, and an invalid URL no URL argument, so a drag source never picks the options or the
+// folder another program starts with.
+TEST(DesktopEntriesExec, FilesThatNameNoAbsoluteLocalPathAreRefused) {
+    const auto fixture = [](const char* name) {
+        QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/") + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QMimeData dragged;
+        dragged.setData(QStringLiteral("text/uri-list"), file.readAll());
+        EXPECT_EQ(dragged.urls().size(), 1) << name;
+        return dragged.urls().value(0);
+    };
+    const struct {
+        QUrl file;
+        const char* exec;
+    } cases[] = {
+        {fixture("drag-uri-list-file-url-starting-with-dash.txt"), "editor %f"},
+        {fixture("drag-uri-list-file-url-starting-with-dash.txt"), "editor %F"},
+        {QUrl(QStringLiteral("file:Doc.txt")), "editor %F"},
+        {fixture("drag-uri-list-file-url-with-percent-00.txt"), "editor %f"},
+        {fixture("drag-uri-list-file-url-with-bad-host.txt"), "editor %F"},
+        {fixture("drag-uri-list-file-url-with-bad-host.txt"), "viewer %U"},
+        {fixture("drag-uri-list-https-url-with-bad-port.txt"), "viewer %u"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exec + (u' ' + c.file.toString()).toStdString());
+        const auto command = DesktopEntries::commandOf(QString::fromLatin1(c.exec), {c.file, QUrl::fromLocalFile("/home/ann/a.txt")});
+        EXPECT_FALSE(command) << qPrintable(command->join(u'|'));
+    }
 }
 
 TEST(DesktopEntriesExec, ArgumentsFollowTheQuotingAndEscapeRules) {

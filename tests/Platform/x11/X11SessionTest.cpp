@@ -51,13 +51,30 @@ TEST(X11ScreensEdid, IdentityFieldsComeFromTheirBytes) {
     QByteArray edid(128, '\0');
     const uchar header[] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x10, 0xAC, 0x2F, 0xA0, 0x4C, 0x34, 0x33, 0x32};
     for (int i = 0; i < 16; ++i) edid[i] = char(header[i]);
+    // The checksum byte makes the block's bytes add up to 0 modulo 256.
+    const auto checksummed = [](QByteArray block) {
+        quint8 sum = 0;
+        for (int i = 0; i < 127; ++i) sum += quint8(block[i]);
+        block[127] = char(quint8(-sum));
+        return block;
+    };
+    edid = checksummed(edid);
+    QByteArray badChecksum = edid;
+    badChecksum[127] = char(badChecksum[127] + 1);
+    QByteArray badHeader = edid;
+    badHeader[0] = 0x01;
+    badHeader = checksummed(badHeader);
     struct Case {
         QByteArray edid;
         quint32 vendor, model, serial;
     };
     const QList<Case> cases{
         {edid, 0x10AC, 0xA02F, 0x3233344C},
-        {edid.left(15), 0, 0, 0},
+        {edid + QByteArray(128, '\x7F'), 0x10AC, 0xA02F, 0x3233344C},  // an extension block follows
+        {edid.left(127), 0, 0, 0},
+        {edid.left(16), 0, 0, 0},
+        {badChecksum, 0, 0, 0},
+        {badHeader, 0, 0, 0},
         {{}, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -67,6 +84,7 @@ TEST(X11ScreensEdid, IdentityFieldsComeFromTheirBytes) {
     }
     QByteArray other = edid;
     other[15] = 0x31;
+    other = checksummed(other);
     const QString a = platform::x11::X11Screens::displayUUIDFor("DP-1", edid);
     EXPECT_EQ(a, platform::x11::X11Screens::displayUUIDFor("DP-1", edid));
     EXPECT_NE(a, platform::x11::X11Screens::displayUUIDFor("HDMI-1", edid)) << "the monitor on its port";
@@ -117,6 +135,25 @@ TEST(X11ScreensEdid, TwoMonitorsAlikeOnTwoConnectorsHaveTheirOwnStableUuids) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::x11::X11Screens::displayUUIDFor(c.output, c.edid), c.uuid) << qPrintable(c.output);
+}
+
+// A block without a valid header or checksum is no EDID: the display is known by its connector
+// alone, as one without an EDID.
+TEST(X11ScreensEdid, ABlockWithoutAValidHeaderOrChecksumGivesTheIdentityOfNoEdid) {
+    QFile file(VAROMINT_FIXTURES_DIR "/outside-input/edid-block-with-bad-header.bin");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    // Each connector's name, then the bytes its EDID property holds, up to the next name.
+    const qsizetype name = data.indexOf("DP-1");
+    const qsizetype next = data.indexOf("DP-2");
+    ASSERT_GE(name, 0);
+    ASSERT_GT(next, name + 4);
+    const QByteArray block = data.mid(name + 4, next - (name + 4));
+    ASSERT_EQ(block.size(), 16);
+    EXPECT_EQ(platform::x11::X11Screens::edidVendor(block), 0u);
+    EXPECT_EQ(platform::x11::X11Screens::edidModel(block), 0u);
+    EXPECT_EQ(platform::x11::X11Screens::edidSerial(block), 0u);
+    EXPECT_EQ(platform::x11::X11Screens::displayUUIDFor("DP-1", block), platform::x11::X11Screens::displayUUIDFor("DP-1", {}));
 }
 
 // The server's output carries the fixture's EDID before the areas first read the screens.

@@ -9,7 +9,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 namespace varomint::test {
@@ -148,37 +148,61 @@ public slots:
     }
 };
 
-// A session bus of the test's own, for as long as the test runs.
+// A session bus of the test's own, started as the other helpers are (fork and exec), and the
+// process's session bus address pointing at it, for as long as the object lives: a failed
+// assertion ends the daemon and restores the address too.
 class PrivateSessionBus {
 public:
-    PrivateSessionBus() {
-        daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                      QStringLiteral("--print-address")});
-        if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000))
-            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    PrivateSessionBus()
+        : daemon_(ChildProcess::startAnnouncing(
+              QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+               QStringLiteral("--print-address=%fd")},
+              QProcessEnvironment::systemEnvironment().toStringList(), std::chrono::seconds(10))),
+          savedAddress_(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+          wasSet_(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        if (!address().isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", daemon_.line);
     }
     ~PrivateSessionBus() {
-        daemon_.kill();
-        daemon_.waitForFinished(5000);
+        if (wasSet_) qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress_);
+        else qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
-    const QString& address() const { return address_; }
+    PrivateSessionBus(const PrivateSessionBus&) = delete;
+    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
+
+    QString address() const { return daemon_.process ? QString::fromUtf8(daemon_.line).trimmed() : QString(); }
 
 private:
-    QProcess daemon_;
-    QString address_;
+    ChildProcess::Announced daemon_;  // ended with the object
+    QByteArray savedAddress_;
+    bool wasSet_;
+};
+
+// A named connection of the test's own, closed when it goes.
+class NamedBusConnection {
+public:
+    NamedBusConnection(const QString& address, QString name)
+        : name_(std::move(name)), connection_(QDBusConnection::connectToBus(address, name_)) {}
+    ~NamedBusConnection() { QDBusConnection::disconnectFromBus(name_); }
+    NamedBusConnection(const NamedBusConnection&) = delete;
+    NamedBusConnection& operator=(const NamedBusConnection&) = delete;
+    QDBusConnection& operator*() { return connection_; }
+    QDBusConnection* operator->() { return &connection_; }
+
+private:
+    const QString name_;
+    QDBusConnection connection_;
 };
 
 TEST_F(X11WorkspaceTest, RevealingAsksTheFileManagerOnTheSessionBusToShowTheItems) {
-    PrivateSessionBus bus;
-    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is installed";
     // The workspace's connection is the process's session bus: this one, from its first use.
-    const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
-    QDBusConnection manager = QDBusConnection::connectToBus(bus.address(), QStringLiteral("file-manager"));
-    ASSERT_TRUE(manager.isConnected());
+    const PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is installed";
+    NamedBusConnection manager(bus.address(), QStringLiteral("file-manager"));
+    ASSERT_TRUE(manager->isConnected());
     FakeFileManager files;
-    ASSERT_TRUE(manager.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &files, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(manager.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+    ASSERT_TRUE(manager->registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &files, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(manager->registerService(QStringLiteral("org.freedesktop.FileManager1")));
 
     const QUrl entry = QUrl::fromLocalFile(data_.path() + "/applications/com.example.Painted.desktop");
     EXPECT_TRUE(workspace().activateFileViewerSelecting({entry}));
@@ -186,8 +210,6 @@ TEST_F(X11WorkspaceTest, RevealingAsksTheFileManagerOnTheSessionBusToShowTheItem
     ASSERT_EQ(files.shown.size(), 1);
     EXPECT_EQ(files.shown[0], QStringList{entry.toString(QUrl::FullyEncoded)});
     EXPECT_FALSE(workspace().activateFileViewerSelecting({})) << "nothing to show";
-    QDBusConnection::disconnectFromBus(QStringLiteral("file-manager"));
-    qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
 }
 
 TEST_F(X11WorkspaceTest, AnEntryWhoseCommandLineIsInvalidIsNotStartedAndTheLogSaysWhy) {
