@@ -2,6 +2,7 @@
 
 #include "Platform/core/Subscription.h"
 #include "Platform/core/Types.h"
+#include "Platform/workspace/Constants.h"
 #include "Platform/workspace/RunningApplication.h"
 #include "Platform/workspace/WorkspaceNotification.h"
 
@@ -65,6 +66,9 @@ public:
         (void)pid;
         return false;
     }
+    // The identifier of the system's file manager, the application that shows folders: the
+    // Finder where the system has its own; none when no application shows them.
+    virtual std::optional<QString> fileManagerBundleIdentifier() { return QString(kFinderBundleIdentifier); }
     // The icon the file manager shows for the file or folder; a generic one when none is known.
     virtual QImage iconForFile(const QString& path) = 0;
     // The generic icon of a content type ("com.apple.application-bundle", "public.folder", "public.url").

@@ -26,9 +26,10 @@ struct ClientChange {
     };
     Kind kind = Kind::created;
     xcb_window_t window = XCB_NONE;
-    qint32 pid = 0;
+    qint32 pid = 0;          // the window's process
+    qint32 application = 0;  // its application (ClientWindow::application)
     xcb_window_t previousWindow = XCB_NONE;
-    qint32 previousPid = 0;
+    qint32 previousApplication = 0;
     quint32 previous = 0;
 };
 

@@ -16,7 +16,10 @@ struct ClientWindow {
     xcb_window_t id = XCB_NONE;
     // The window manager's frame around it (its ancestor below the root), or the window itself.
     xcb_window_t frame = XCB_NONE;
-    qint32 pid = 0;
+    qint32 pid = 0;  // the process that owns it
+    // The application it belongs to, by the pid of that application's first process
+    // (ApplicationGroups); the pid the other areas name it by.
+    qint32 application = 0;
     QString title;
     QString wmClass;     // the class part of WM_CLASS
     QString wmInstance;  // the instance part

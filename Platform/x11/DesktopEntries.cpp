@@ -319,9 +319,17 @@ std::optional<DesktopEntries::Entry> DesktopEntries::entry(const QString& id) {
 }
 
 ApplicationIdentity DesktopEntries::identify(qint32 pid, const QString& wmClass, const QString& wmInstance) {
+    ApplicationIdentity out = identifyProgram(processExecutable(pid), wmClass, wmInstance);
+    if (out.bundleIdentifier.isEmpty()) out.bundleIdentifier = processCommand(pid);
+    if (out.name.isEmpty()) out.name = processCommand(pid);
+    return out;
+}
+
+ApplicationIdentity DesktopEntries::identifyProgram(const QString& executable, const QString& wmClass,
+                                                    const QString& wmInstance) {
     ApplicationIdentity out;
-    out.executable = processExecutable(pid);
-    const QString program = QFileInfo(out.executable).fileName();
+    out.executable = executable;
+    const QString program = QFileInfo(executable).fileName();
     std::lock_guard lock(mutex_);
     load();
     const auto same = [](const QString& a, const QString& b) { return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0; };
@@ -350,8 +358,8 @@ ApplicationIdentity DesktopEntries::identify(qint32 pid, const QString& wmClass,
         out.desktopFile = found->path;
         return out;
     }
-    out.bundleIdentifier = !program.isEmpty() ? program : !wmInstance.isEmpty() ? wmInstance : processCommand(pid);
-    out.name = !wmClass.isEmpty() ? wmClass : !program.isEmpty() ? program : processCommand(pid);
+    out.bundleIdentifier = !program.isEmpty() ? program : wmInstance;
+    out.name = !wmClass.isEmpty() ? wmClass : program;
     out.iconName = wmInstance.isEmpty() ? program : wmInstance;
     return out;
 }

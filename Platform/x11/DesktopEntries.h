@@ -78,7 +78,13 @@ public:
 
     QList<Entry> entries();
     std::optional<Entry> entry(const QString& id);
+    // The identity of the process: identifyProgram() on its executable, else named by its
+    // command name.
     ApplicationIdentity identify(qint32 pid, const QString& wmClass, const QString& wmInstance);
+    // The entry whose StartupWMClass is the window's class or instance, else the entry named
+    // after either, else the shown entry whose Exec runs the program; without one, the program
+    // is named by its file name and its window class.
+    ApplicationIdentity identifyProgram(const QString& executable, const QString& wmClass, const QString& wmInstance);
 
 private:
     void load();

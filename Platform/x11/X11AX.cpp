@@ -74,7 +74,7 @@ struct X11AX::Shared {
         const auto slot = Slot(element.id() >> 32);
         if (slot > Slot::zoom) return std::unexpected(AXError::invalidUIElement);
         const auto window = clients().window(xcb_window_t(element.id() & 0xFFFFFFFFu));
-        if (!window || window->pid != element.pid()) return std::unexpected(AXError::invalidUIElement);
+        if (!window || window->application != element.pid()) return std::unexpected(AXError::invalidUIElement);
         return Target{slot == Slot::none ? Target::Kind::window : Target::Kind::button, element.pid(), *window, slot};
     }
 
@@ -124,7 +124,7 @@ struct X11AX::Shared {
             if (attribute == kAXHiddenAttribute) return AXValue(session->isHidden(t.pid));
             if (attribute == kAXFrontmostAttribute) {
                 const auto active = clients().window(clients().activeWindow());
-                return AXValue(active && active->pid == t.pid);
+                return AXValue(active && active->application == t.pid);
             }
             return std::unexpected(AXError::attributeUnsupported);
         }
@@ -281,17 +281,17 @@ struct X11AX::Shared {
     void publish(const ClientChange& c) {
         using K = ClientChange::Kind;
         switch (c.kind) {
-        case K::created: deliver(c.pid, c.window, kAXWindowCreatedNotification); break;
-        case K::destroyed: deliver(c.pid, c.window, kAXUIElementDestroyedNotification); break;
-        case K::moved: deliver(c.pid, c.window, kAXWindowMovedNotification); break;
-        case K::resized: deliver(c.pid, c.window, kAXWindowResizedNotification); break;
-        case K::titleChanged: deliver(c.pid, c.window, kAXTitleChangedNotification); break;
-        case K::minimized: deliver(c.pid, c.window, kAXWindowMiniaturizedNotification); break;
-        case K::deminiaturized: deliver(c.pid, c.window, kAXWindowDeminiaturizedNotification); break;
+        case K::created: deliver(c.application, c.window, kAXWindowCreatedNotification); break;
+        case K::destroyed: deliver(c.application, c.window, kAXUIElementDestroyedNotification); break;
+        case K::moved: deliver(c.application, c.window, kAXWindowMovedNotification); break;
+        case K::resized: deliver(c.application, c.window, kAXWindowResizedNotification); break;
+        case K::titleChanged: deliver(c.application, c.window, kAXTitleChangedNotification); break;
+        case K::minimized: deliver(c.application, c.window, kAXWindowMiniaturizedNotification); break;
+        case K::deminiaturized: deliver(c.application, c.window, kAXWindowDeminiaturizedNotification); break;
         case K::activeWindowChanged:
             if (c.window == XCB_NONE) break;
-            deliver(c.pid, c.window, kAXFocusedWindowChangedNotification);
-            deliver(c.pid, c.window, kAXMainWindowChangedNotification);
+            deliver(c.application, c.window, kAXFocusedWindowChangedNotification);
+            deliver(c.application, c.window, kAXMainWindowChangedNotification);
             break;
         default: break;
         }

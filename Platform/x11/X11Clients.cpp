@@ -1,5 +1,6 @@
 #include "Platform/x11/X11Clients.h"
 
+#include "Platform/x11/ApplicationGroups.h"
 #include "Platform/x11/X11Connection.h"
 #include "Platform/x11/XcbReply.h"
 
@@ -83,7 +84,7 @@ constexpr uint32_t kClientEventMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT
 
 }  // namespace
 
-X11Clients::X11Clients(X11Connection& connection) : connection_(connection) {
+X11Clients::X11Clients(X11Connection& connection, ApplicationGroups& groups) : connection_(connection), groups_(groups) {
     events_ = connection_.onEvent([this](const xcb_generic_event_t* event) { onEvent(event); });
     std::vector<ClientChange> ignored;
     for (const xcb_atom_t atom : {connection_.ewmh()->_NET_ACTIVE_WINDOW, connection_.ewmh()->_NET_CURRENT_DESKTOP,
@@ -118,11 +119,12 @@ std::optional<ClientWindow> X11Clients::clientFor(xcb_window_t id) const {
     return std::nullopt;
 }
 
-std::vector<xcb_window_t> X11Clients::windowIdsOf(qint32 pid) const {
+std::vector<xcb_window_t> X11Clients::windowIdsOf(qint32 application) const {
     std::lock_guard lock(mutex_);
     std::vector<xcb_window_t> out;
     for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it)
-        if (const auto w = windows_.find(*it); w != windows_.end() && w->second.pid == pid) out.push_back(*it);
+        if (const auto w = windows_.find(*it); w != windows_.end() && w->second.application == application)
+            out.push_back(*it);
     return out;
 }
 
@@ -260,6 +262,7 @@ std::optional<ClientWindow> X11Clients::query(xcb_window_t id) const {
         if (fg) w.frameBounds = QRect(fg->x, fg->y, fg->width + 2 * fg->border_width, fg->height + 2 * fg->border_width);
     }
     if (w.pid == 0 && connection_.hasRes()) w.pid = resourcePid(c, id);
+    w.application = groups_.applicationOf(w.pid, w.wmClass, w.wmInstance);
     return w;
 }
 
@@ -273,14 +276,14 @@ void X11Clients::readWindow(xcb_window_t id, std::vector<ClientChange>& changes,
     if (it == windows_.end()) {
         if (!created) return;  // gone from the client list meanwhile
         frames_[fresh.frame] = id;
-        changes.push_back({ClientChange::Kind::created, id, fresh.pid});
+        changes.push_back({ClientChange::Kind::created, id, fresh.pid, fresh.application});
         windows_.emplace(id, std::move(fresh));
         return;
     }
     ClientWindow& old = it->second;
     using K = ClientChange::Kind;
     const auto add = [&](K kind, quint32 previous = 0) {
-        ClientChange change{kind, id, fresh.pid};
+        ClientChange change{kind, id, fresh.pid, fresh.application};
         change.previous = previous;
         changes.push_back(change);
     };
@@ -320,7 +323,7 @@ void X11Clients::readClientList(std::vector<ClientChange>& changes) {
         restacked = list != stacking_;
         stacking_ = list;
     }
-    for (const ClientWindow& w : removed) changes.push_back({ClientChange::Kind::destroyed, w.id, w.pid});
+    for (const ClientWindow& w : removed) changes.push_back({ClientChange::Kind::destroyed, w.id, w.pid, w.application});
     for (const xcb_window_t id : added) {
         xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &kClientEventMask);
         readWindow(id, changes, true);
@@ -338,9 +341,13 @@ void X11Clients::readRoot(xcb_atom_t atom, std::vector<ClientChange>& changes) {
         std::lock_guard lock(mutex_);
         if (active == root_.active) return;
         ClientChange change{ClientChange::Kind::activeWindowChanged, active};
-        if (const auto it = windows_.find(active); it != windows_.end()) change.pid = it->second.pid;
+        if (const auto it = windows_.find(active); it != windows_.end()) {
+            change.pid = it->second.pid;
+            change.application = it->second.application;
+        }
         change.previousWindow = root_.active;
-        if (const auto it = windows_.find(root_.active); it != windows_.end()) change.previousPid = it->second.pid;
+        if (const auto it = windows_.find(root_.active); it != windows_.end())
+            change.previousApplication = it->second.application;
         root_.active = active;
         changes.push_back(change);
     } else if (atom == e->_NET_CURRENT_DESKTOP) {

@@ -14,6 +14,7 @@
 
 namespace platform::x11 {
 
+class ApplicationGroups;
 class X11Connection;
 
 // The windows the window manager manages, front to back, with their state, the active window
@@ -22,7 +23,8 @@ class X11Connection;
 // the state holds it. Thread-safe.
 class X11Clients {
 public:
-    explicit X11Clients(X11Connection& connection);
+    // `groups` names the application of each window's process.
+    X11Clients(X11Connection& connection, ApplicationGroups& groups);
     ~X11Clients();
 
     // Front to back.
@@ -30,8 +32,8 @@ public:
     std::optional<ClientWindow> window(xcb_window_t id) const;
     // The managed window `id` is, or contains (a frame or a child of a client).
     std::optional<ClientWindow> clientFor(xcb_window_t id) const;
-    // The ids of the process's windows, front to back, without copying the others.
-    std::vector<xcb_window_t> windowIdsOf(qint32 pid) const;
+    // The ids of the application's windows, front to back, without copying the others.
+    std::vector<xcb_window_t> windowIdsOf(qint32 application) const;
     xcb_window_t activeWindow() const;
     quint32 currentDesktop() const;
     quint32 desktopCount() const;
@@ -63,6 +65,7 @@ private:
     void notify(const std::vector<ClientChange>& changes) const;
 
     X11Connection& connection_;
+    ApplicationGroups& groups_;
     mutable std::mutex mutex_;
     std::map<xcb_window_t, ClientWindow> windows_;
     std::map<xcb_window_t, xcb_window_t> frames_;  // frame → client

@@ -1,18 +1,15 @@
 #include "Platform/x11/X11RunningApplication.h"
 
+#include "Platform/x11/ApplicationGroups.h"
+#include "Platform/x11/ApplicationIcon.h"
+#include "Platform/x11/WindowIcon.h"
 #include "Platform/x11/X11Clients.h"
 #include "Platform/x11/X11Session.h"
 
-#include <QFileInfo>
-#include <QIcon>
 
 #include <csignal>
 
 namespace platform::x11 {
-
-namespace {
-constexpr int kIconSize = 128;
-}
 
 X11RunningApplication::X11RunningApplication(std::weak_ptr<X11Session> session, qint32 pid, ApplicationIdentity identity,
                                              bool active)
@@ -35,10 +32,22 @@ std::optional<QUrl> X11RunningApplication::bundleURL() const {
 }
 
 QImage X11RunningApplication::icon() const {
-    if (identity_.iconName.isEmpty()) return {};
-    const QIcon icon = QFileInfo(identity_.iconName).isAbsolute() ? QIcon(identity_.iconName) : QIcon::fromTheme(identity_.iconName);
-    if (icon.isNull()) return {};
-    return icon.pixmap(kIconSize, kIconSize).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        std::lock_guard lock(mutex_);
+        if (icon_) return *icon_;
+    }
+    const auto windowIcon = [this]() -> QImage {
+        const auto session = session_.lock();
+        if (!session) return {};
+        for (const xcb_window_t window : session->clients().windowIdsOf(pid_))
+            if (QImage image = WindowIcon::read(session->connection(), window, ApplicationIcon::kSize); !image.isNull())
+                return image;
+        return {};
+    };
+    QImage image = ApplicationIcon::resolve(identity_.iconName, windowIcon);
+    std::lock_guard lock(mutex_);
+    icon_ = image;
+    return image;
 }
 
 bool X11RunningApplication::isTerminated() const {
@@ -83,17 +92,17 @@ bool X11RunningApplication::activate(quint32 options) {
     const xcb_window_t active = session->clients().activeWindow();
     std::optional<xcb_window_t> target;
     for (const ClientWindow& w : windows) {
-        if (w.pid != pid_) continue;
+        if (w.application != pid_) continue;
         if (w.id == active) target = w.id;
         if (!target && !w.hidden) target = w.id;
     }
     for (const ClientWindow& w : windows)
-        if (!target && w.pid == pid_) target = w.id;
+        if (!target && w.application == pid_) target = w.id;
     if (!target) return false;
     // Back to front, so the application's own order is kept.
     if (options & kActivateAllWindows)
         for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-            if (it->pid == pid_ && it->id != *target && !it->hidden) session->raise(it->id);
+            if (it->application == pid_ && it->id != *target && !it->hidden) session->raise(it->id);
     return session->activate(*target);
 }
 
@@ -103,14 +112,23 @@ bool X11RunningApplication::terminate() {
     // Each window is asked to close, so the application can ask its user about unsaved work.
     bool any = false;
     for (const ClientWindow& w : session->clients().windows())
-        if (w.pid == pid_) any = session->close(w.id) || any;
-    if (!any) return ::kill(pid_, SIGTERM) == 0;
+        if (w.application == pid_) any = session->close(w.id) || any;
+    if (!any) return signalProcesses(SIGTERM);
     return true;
 }
 
 bool X11RunningApplication::forceTerminate() {
     if (isTerminated()) return false;
-    return ::kill(pid_, SIGKILL) == 0;
+    return signalProcesses(SIGKILL);
+}
+
+bool X11RunningApplication::signalProcesses(int signal) const {
+    QList<qint32> processes;
+    if (const auto session = session_.lock()) processes = session->groups().processesOf(pid_);
+    if (processes.isEmpty()) processes = {pid_};
+    bool any = false;
+    for (const qint32 pid : std::as_const(processes)) any = ::kill(pid, signal) == 0 || any;
+    return any;
 }
 
 Subscription X11RunningApplication::observe(Property property, Queue& queue, Cb<> callback) {

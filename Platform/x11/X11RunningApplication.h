@@ -6,15 +6,17 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <mutex>
 
 namespace platform::x11 {
 
 class X11Session;
 
-// One running process with managed windows. Reads answer what the workspace last told it; the
-// requests go to the window manager (hide minimizes its windows, terminate asks each window to
-// close, forceTerminate kills the process). Thread-safe.
+// One running application with managed windows: its processes (ApplicationGroups), known by the
+// pid of the first. Reads answer what the workspace last told it; the requests go to the window
+// manager (hide minimizes its windows, terminate asks each window to close, forceTerminate kills
+// its processes). Thread-safe.
 class X11RunningApplication final : public RunningApplication {
 public:
     X11RunningApplication(std::weak_ptr<X11Session> session, qint32 pid, ApplicationIdentity identity, bool active);
@@ -44,6 +46,8 @@ public:
 
 private:
     std::shared_ptr<X11Session> liveSession() const;
+    // Sends the signal to each of the application's processes; whether any took it.
+    bool signalProcesses(int signal) const;
     void change(bool& member, bool value, Property property);
 
     const std::weak_ptr<X11Session> session_;
@@ -53,6 +57,7 @@ private:
     bool hidden_ = false;
     bool active_ = false;
     bool terminated_ = false;
+    mutable std::optional<QImage> icon_;  // read once: the theme's, else a window's (ApplicationIcon)
     std::array<Subscribers<>, 5> observers_;
 };
 

@@ -1,5 +1,6 @@
 #include "Platform/x11/X11Session.h"
 
+#include "Platform/x11/ApplicationGroups.h"
 #include "Platform/x11/DesktopEntries.h"
 #include "Platform/x11/WindowCapture.h"
 #include "Platform/x11/X11Clients.h"
@@ -19,8 +20,12 @@ std::expected<std::shared_ptr<X11Session>, QString> X11Session::open(const QStri
     if (!connection) return std::unexpected(connection.error());
     std::shared_ptr<X11Session> session(new X11Session);
     session->connection_ = std::move(*connection);
-    session->clients_ = std::make_unique<X11Clients>(*session->connection_);
     session->entries_ = std::make_unique<DesktopEntries>();
+    session->groups_ = std::make_unique<ApplicationGroups>(
+        [entries = session->entries_.get()](qint32 pid, const QString& wmClass, const QString& wmInstance) {
+            return entries->identify(pid, wmClass, wmInstance);
+        });
+    session->clients_ = std::make_unique<X11Clients>(*session->connection_, *session->groups_);
     session->capture_ = std::make_unique<WindowCapture>(*session->connection_, *session->clients_);
     session->capture_->start();
     session->connection_->start();
@@ -32,23 +37,9 @@ X11Session::~X11Session() {
     if (connection_) connection_->stop();
 }
 
-ApplicationIdentity X11Session::identity(qint32 pid) {
-    {
-        std::lock_guard lock(mutex_);
-        if (const auto it = identities_.constFind(pid); it != identities_.cend()) return *it;
-    }
-    QString wmClass, wmInstance;
-    for (const ClientWindow& w : clients_->windows())
-        if (w.pid == pid && !w.wmClass.isEmpty()) {
-            wmClass = w.wmClass;
-            wmInstance = w.wmInstance;
-            break;
-        }
-    ApplicationIdentity identity = entries_->identify(pid, wmClass, wmInstance);
-    std::lock_guard lock(mutex_);
-    // A process seen before its first window is named again once it has one.
-    if (!wmClass.isEmpty() || identity.desktopFile.size()) identities_.insert(pid, identity);
-    return identity;
+ApplicationIdentity X11Session::identity(qint32 application) {
+    if (std::optional<ApplicationIdentity> known = groups_->identity(application)) return std::move(*known);
+    return entries_->identify(application, {}, {});
 }
 
 bool X11Session::sent() {
@@ -158,7 +149,7 @@ bool X11Session::setApplicationHidden(qint32 pid, bool hidden) {
     }
     if (hidden) {
         for (const ClientWindow& w : clients_->windows())
-            if (w.pid == pid && !w.hidden) windows.append(w.id);
+            if (w.application == pid && !w.hidden) windows.append(w.id);
         std::lock_guard lock(mutex_);
         hidden_.insert(pid, windows);
     }

@@ -20,6 +20,7 @@
 
 namespace platform::x11 {
 
+class ApplicationGroups;
 class DesktopEntries;
 class WindowCapture;
 class X11Clients;
@@ -36,10 +37,12 @@ public:
     X11Connection& connection() { return *connection_; }
     X11Clients& clients() { return *clients_; }
     DesktopEntries& entries() { return *entries_; }
+    ApplicationGroups& groups() { return *groups_; }
     WindowCapture& capture() { return *capture_; }
 
-    // The identity of the process, from its first window's class; remembered per pid.
-    ApplicationIdentity identity(qint32 pid);
+    // The identity of an application (ClientWindow::application), as its first process was
+    // named; a pid no window names is named by its program alone, each time.
+    ApplicationIdentity identity(qint32 application);
 
     // Requests of the window manager; false when the connection is gone.
     // Activating a window on another desktop first makes that desktop current, as a pager does
@@ -57,8 +60,8 @@ public:
 
     // Hiding an application minimizes its shown windows; showing it again restores those. False
     // when nothing changed (already in that state, or the connection is gone).
-    bool setApplicationHidden(qint32 pid, bool hidden);
-    bool isHidden(qint32 pid) const;
+    bool setApplicationHidden(qint32 application, bool hidden);
+    bool isHidden(qint32 application) const;
     // Called with the pid and its new state after each change, on the changing thread.
     Subscription onHiddenChanged(Cb<qint32, bool> listener) { return hiddenChanged_.add(std::move(listener)); }
 
@@ -73,11 +76,11 @@ private:
     bool sent();
 
     std::unique_ptr<X11Connection> connection_;
-    std::unique_ptr<X11Clients> clients_;
     std::unique_ptr<DesktopEntries> entries_;
+    std::unique_ptr<ApplicationGroups> groups_;
+    std::unique_ptr<X11Clients> clients_;
     std::unique_ptr<WindowCapture> capture_;
     mutable std::mutex mutex_;
-    QHash<qint32, ApplicationIdentity> identities_;
     QHash<qint32, QList<xcb_window_t>> hidden_;
     Subscribers<qint32, bool> hiddenChanged_;
     std::vector<Subscription> kept_;

@@ -29,10 +29,11 @@ void X11ShareableContent::getShareableContent(bool excludeDesktopWindows, bool o
             const qint32 layer = windowLayerOf(w, *session->connection().ewmh());
             if (onScreenWindowsOnly && !w.viewable) continue;
             if (excludeDesktopWindows && layer <= kCGDesktopIconWindowLevel) continue;
-            auto app = apps.find(w.pid);
+            auto app = apps.find(w.application);
             if (app == apps.end()) {
-                const ApplicationIdentity identity = session->identity(w.pid);
-                app = apps.insert(w.pid, SCRunningApplication{w.pid, identity.bundleIdentifier, identity.name});
+                const ApplicationIdentity identity = session->identity(w.application);
+                app = apps.insert(w.application,
+                                  SCRunningApplication{w.application, identity.bundleIdentifier, identity.name});
                 info.applications.append(*app);
             }
             SCWindow window;

@@ -113,12 +113,12 @@ bool X11SkyLight::hasSymbol(const QString& name) {
 
 void X11SkyLight::SLPSSetFrontProcessWithOptions(const ProcessSerialNumber& psn, quint32 window, quint32) {
     const qint32 pid = qint32(psn.lowLongOfPSN);
-    if (const auto w = state_->clients().window(window); w && w->pid == pid) {
+    if (const auto w = state_->clients().window(window); w && w->application == pid) {
         state_->session->activate(window);
         return;
     }
     for (const ClientWindow& w : state_->clients().windows())
-        if (w.pid == pid && !w.hidden) {
+        if (w.application == pid && !w.hidden) {
             state_->session->activate(w.id);
             return;
         }
@@ -127,7 +127,7 @@ void X11SkyLight::SLPSSetFrontProcessWithOptions(const ProcessSerialNumber& psn,
 void X11SkyLight::SLPSPostEventRecordTo(const ProcessSerialNumber& psn, const EventRecord& record) {
     if (record[kRecordKindOffset] != kRecordFocusKind) return;
     const auto window = qFromLittleEndian<quint32>(record.data() + kRecordWindowOffset);
-    if (const auto w = state_->clients().window(window); w && w->pid == qint32(psn.lowLongOfPSN))
+    if (const auto w = state_->clients().window(window); w && w->application == qint32(psn.lowLongOfPSN))
         state_->session->activate(window);
 }
 

@@ -48,11 +48,11 @@ Value X11WindowServer::copyWindowInfo(quint32 options, quint32 relativeToWindow)
         if (onScreenOnly && !w.viewable) continue;
         const qint32 layer = windowLayerOf(w, ewmh);
         if ((options & kCGWindowListExcludeDesktopElements) && layer <= kCGDesktopIconWindowLevel) continue;
-        auto owner = owners.find(w.pid);
-        if (owner == owners.end()) owner = owners.insert(w.pid, session_->identity(w.pid).name);
+        auto owner = owners.find(w.application);
+        if (owner == owners.end()) owner = owners.insert(w.application, session_->identity(w.application).name);
         ValueMap entry{
             {QString(kCGWindowNumber), qint64(w.id)},
-            {QString(kCGWindowOwnerPID), qint64(w.pid)},
+            {QString(kCGWindowOwnerPID), qint64(w.application)},
             {QString(kCGWindowOwnerName), *owner},
             {QString(kCGWindowLayer), qint64(layer)},
             {QString(kCGWindowAlpha), w.alpha},
@@ -133,7 +133,7 @@ std::optional<QList<QImage>> X11WindowServer::hwCaptureWindowList(qint32 connect
 std::optional<ProcessSerialNumber> X11WindowServer::getProcessForPID(qint32 pid) {
     if (pid <= 0) return std::nullopt;
     for (const ClientWindow& w : session_->clients().windows())
-        if (w.pid == pid) return ProcessSerialNumber{0, quint32(pid)};
+        if (w.application == pid) return ProcessSerialNumber{0, quint32(pid)};
     return std::nullopt;
 }
 

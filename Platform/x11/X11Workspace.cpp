@@ -3,7 +3,10 @@
 #include "Platform/core/Subscribers.h"
 #include "Platform/log/SystemLog.h"
 #include "Platform/workspace/Constants.h"
+#include "Platform/x11/ApplicationGroups.h"
+#include "Platform/x11/ApplicationIcon.h"
 #include "Platform/x11/DesktopEntries.h"
+#include "Platform/x11/MimeApplications.h"
 #include "Platform/x11/ProcessExitWatcher.h"
 #include "Platform/x11/X11Clients.h"
 #include "Platform/x11/X11Log.h"
@@ -16,7 +19,6 @@
 #include <QDBusPendingReply>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -30,10 +32,10 @@ namespace {
 
 using AppRef = std::shared_ptr<X11RunningApplication>;
 constexpr QLatin1StringView kXdgOpen{"xdg-open"};
-constexpr int kIconSize = 128;
 constexpr QLatin1StringView kFileManagerService{"org.freedesktop.FileManager1"};
 constexpr QLatin1StringView kFileManagerPath{"/org/freedesktop/FileManager1"};
 constexpr QLatin1StringView kShowItems{"ShowItems"};
+constexpr QLatin1StringView kFolderContentType{"inode/directory"};
 
 bool openWithXdgOpen(const QUrl& url) {
     const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
@@ -41,10 +43,8 @@ bool openWithXdgOpen(const QUrl& url) {
 }
 
 QImage themeIcon(const QString& name, const QString& fallback = QStringLiteral("unknown")) {
-    QIcon icon = QFileInfo(name).isAbsolute() ? QIcon(name) : QIcon::fromTheme(name);
-    if (icon.isNull()) icon = QIcon::fromTheme(fallback);
-    if (icon.isNull()) return {};
-    return icon.pixmap(kIconSize, kIconSize).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (QImage image = ApplicationIcon::themed(name); !image.isNull()) return image;
+    return ApplicationIcon::themed(fallback);
 }
 
 }  // namespace
@@ -81,25 +81,39 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
         observersOf(QString(name)).notify(WorkspaceNotification{QString(name), std::move(app)});
     }
 
-    // A process seen for the first time with a window.
-    AppRef launched(qint32 pid, bool announce) {
-        if (pid <= 0) return nullptr;
-        if (AppRef known = find(pid)) return known;
-        const auto active = session->clients().window(session->clients().activeWindow());
-        auto app = std::make_shared<X11RunningApplication>(session, pid, session->identity(pid), active && active->pid == pid);
+    // A window of the application's `process`: the application is new when it is the first.
+    // Each process is watched, and the application ends with its last.
+    AppRef launched(qint32 application, qint32 process, bool announce) {
+        if (application <= 0) return nullptr;
+        AppRef app = find(application);
+        const bool known = app != nullptr;
+        if (!known) {
+            const auto active = session->clients().window(session->clients().activeWindow());
+            app = std::make_shared<X11RunningApplication>(session, application, session->identity(application),
+                                                          active && active->application == application);
+        }
+        bool alive = false;
         {
             // The watcher is used under the lock the destructor takes it away with: a change may
             // still be delivered while the workspace goes. An exit it reports waits for this lock,
             // so it comes after the append.
             std::lock_guard lock(mutex);
-            for (const AppRef& a : running)
-                if (a->processIdentifier() == pid) return a;
-            // Gone already (a window left behind by a process that exited), or closing down.
-            if (!exits || !exits->watch(pid)) return nullptr;
-            running.append(app);
-            if (active && active->pid == pid) frontmost = pid;
+            if (!exits) return nullptr;  // closing down
+            alive = exits->watch(process > 0 ? process : application);
+            if (alive && !known) {
+                for (const AppRef& a : running)
+                    if (a->processIdentifier() == application) return a;
+                running.append(app);
+                const auto active = session->clients().window(session->clients().activeWindow());
+                if (active && active->application == application) frontmost = application;
+            }
         }
-        if (announce) {
+        if (!alive) {
+            // A window left behind by a process that exited.
+            session->groups().forget(process > 0 ? process : application);
+            return known ? app : nullptr;
+        }
+        if (announce && !known) {
             notify(NSWorkspaceWillLaunchApplicationNotification, app);
             listObservers.notify();
             notify(NSWorkspaceDidLaunchApplicationNotification, app);
@@ -108,12 +122,14 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
     }
 
     void exited(qint32 pid) {
+        const std::optional<qint32> ended = session->groups().forget(pid);
+        if (!ended) return;  // its application has other processes
         AppRef app;
         {
             std::lock_guard lock(mutex);
             for (qsizetype i = 0; i < running.size(); ++i)
-                if (running[i]->processIdentifier() == pid) app = running.takeAt(i);
-            if (frontmost == pid) frontmost = 0;
+                if (running[i]->processIdentifier() == *ended) app = running.takeAt(i);
+            if (frontmost == *ended) frontmost = 0;
         }
         if (!app) return;
         app->setActive(false);
@@ -122,7 +138,7 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
         notify(NSWorkspaceDidTerminateApplicationNotification, app);
     }
 
-    void activeChanged(qint32 pid) {
+    void activeChanged(qint32 pid, qint32 process) {
         qint32 previous = 0;
         {
             std::lock_guard lock(mutex);
@@ -133,7 +149,7 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
             old->setActive(false);
             notify(NSWorkspaceDidDeactivateApplicationNotification, old);
         }
-        if (const AppRef now = launched(pid, true)) {
+        if (const AppRef now = launched(pid, process, true)) {
             now->setActive(true);
             notify(NSWorkspaceDidActivateApplicationNotification, now);
         }
@@ -142,8 +158,8 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
     void handle(const ClientChange& c) {
         using K = ClientChange::Kind;
         switch (c.kind) {
-        case K::created: launched(c.pid, true); break;
-        case K::activeWindowChanged: activeChanged(c.pid); break;
+        case K::created: launched(c.application, c.pid, true); break;
+        case K::activeWindowChanged: activeChanged(c.application, c.pid); break;
         case K::currentDesktopChanged: notify(NSWorkspaceActiveSpaceDidChangeNotification); break;
         default: break;
         }
@@ -169,7 +185,7 @@ X11Workspace::X11Workspace(std::shared_ptr<X11Session> session, SystemLog* log)
     shared_->hidden = shared_->session->onHiddenChanged([weak](qint32 pid, bool hidden) {
         if (const auto shared = weak.lock()) shared->hiddenChanged(pid, hidden);
     });
-    for (const ClientWindow& w : shared_->session->clients().windows()) shared_->launched(w.pid, false);
+    for (const ClientWindow& w : shared_->session->clients().windows()) shared_->launched(w.application, w.pid, false);
 }
 
 X11Workspace::~X11Workspace() {
@@ -280,17 +296,24 @@ bool X11Workspace::startCommand(const QString& path, const QString& exec, const 
     return QProcess::startDetached(launch->program, launch->arguments, QDir::homePath());
 }
 
+std::optional<QString> X11Workspace::fileManagerBundleIdentifier() {
+    DesktopEntries& entries = shared_->session->entries();
+    return MimeApplications(MimeApplications::standardFolders())
+        .defaultApplication(QString(kFolderContentType), [&entries](const QString& id) { return entries.entry(id).has_value(); });
+}
+
 QImage X11Workspace::iconForFile(const QString& path) {
     if (path.endsWith(QLatin1StringView(".desktop"))) {
-        if (const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path); entry && !entry->icon.isEmpty())
-            return themeIcon(entry->icon, QStringLiteral("application-x-executable"));
+        // An application is always drawn, as its running tile would be.
+        if (const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path))
+            return ApplicationIcon::resolve(entry->icon, {});
     }
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
     return themeIcon(type.iconName(), type.genericIconName());
 }
 
 QImage X11Workspace::iconForContentType(const QString& type) {
-    if (type == u"com.apple.application-bundle") return themeIcon(QStringLiteral("application-x-executable"));
+    if (type == u"com.apple.application-bundle") return ApplicationIcon::generic();
     if (type == u"public.folder") return themeIcon(QStringLiteral("folder"));
     if (type == u"public.url") return themeIcon(QStringLiteral("text-html"));
     return themeIcon(QStringLiteral("unknown"));

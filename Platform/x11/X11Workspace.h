@@ -12,10 +12,11 @@ namespace platform::x11 {
 
 class X11Session;
 
-// The running applications of an X11 desktop: every process that owns a managed window, named
-// from its desktop entry; the frontmost one owns _NET_ACTIVE_WINDOW. A process that loses its
-// last window stays listed until it exits. Notifications follow the window manager's events
-// and the processes' exits. Thread-safe.
+// The running applications of an X11 desktop: every application that owns a managed window,
+// its processes joined (ApplicationGroups) and named from its desktop entry; the frontmost one
+// owns _NET_ACTIVE_WINDOW. An application that loses its last window stays listed until its last
+// process exits. Notifications follow the window manager's events and the processes' exits.
+// Thread-safe.
 class X11Workspace final : public Workspace {
 public:
     // `log`, when given, hears why a desktop entry was not started.
@@ -40,6 +41,9 @@ public:
     bool activateFileViewerSelecting(const QList<QUrl>& urls) override;
     // The desktop entry's "new-window" action, started like the entry itself.
     bool openNewWindow(const QUrl& application) override;
+    // The default application of folders ("inode/directory", MimeApplications) among the
+    // desktop entries.
+    std::optional<QString> fileManagerBundleIdentifier() override;
     // Icons of the icon theme: the file's type's (a desktop entry's own), or the content type's.
     QImage iconForFile(const QString& path) override;
     QImage iconForContentType(const QString& type) override;

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(X11AccessibilityTest, ApplicationElementsFollowTheWindowManagersFocus) {
     ChildProcess* first = x.startTestWindow("First", "#808080", {100, 100, 400, 300});
-    ChildProcess* second = x.startTestWindow("Second", "#404040", {700, 500, 300, 200});
+    ChildProcess* second = x.startTestWindow("Second", "#404040", {700, 500, 300, 200}, 1, "VaroMintOtherWindow");
     const auto firstWindow = windowOf(first);
     const auto secondWindow = windowOf(second);
     ASSERT_TRUE(firstWindow && secondWindow);
@@ -65,7 +65,7 @@ TEST_F(X11AccessibilityTest, FocusReachesWindowsOnOtherDesktopsAndRaisesThoseTha
     ASSERT_TRUE(x.setDesktopCount(2));
     ASSERT_TRUE(waitFor([&] { return clients().desktopCount() == 2; }));
     ChildProcess* here = x.startTestWindow("Here", "#808080", {100, 100, 400, 300});
-    ChildProcess* away = x.startTestWindow("Away", "#404040", {300, 200, 400, 300});
+    ChildProcess* away = x.startTestWindow("Away", "#404040", {300, 200, 400, 300}, 1, "VaroMintOtherWindow");
     const auto hereWindow = windowOf(here);
     const auto awayWindow = windowOf(away);
     ASSERT_TRUE(hereWindow && awayWindow);
