@@ -26,8 +26,9 @@ UtilityDockIcon::Fields OrphanedWindowIconView::fields(const OrphanedWindowState
     f.magnificationScale = dock.magnificationScale;
     f.magnificationCoordinator = dock.magnificationCoordinator;
     f.showsTooltip = dock.showsTooltip;
+    // The picture is inset by 0.075 of the tile on each side: the inset face alone, no card
+    // padding inside it as well.
     f.insetIcon = true;
-    f.iconInsetPadding = 0.075 * dock.iconSize;
     f.longPressDelay = 0.5;
     return f;
 }

@@ -29,6 +29,8 @@ public:
     AppActionsPanelState& state() const { return *panelState_; }
     AppActionsPanelView* view() const { return view_; }
     const AppActionsPanelRows::Inputs& inputs() const { return inputs_; }
+    // The depth its own child panels open at: one deeper than the panel itself.
+    int childPanelDepth() const { return browserChildPanelDepth_; }
 
     // Opens the command browser as the child panel at the panel's depth, or closes it when open.
     void toggleCommandBrowser();

@@ -5,6 +5,8 @@
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dock/groups/AppGroupActionsPanelView.h"
 #include "VaroMint_Pro/dock/groups/AppGroupIcon.h"
+#include "VaroMint_Pro/dock/groups/AppGroupMemberDockIconCell.h"
+#include "VaroMint_Pro/dock/interaction/AppActionsPanel.h"
 #include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,25 @@ TEST_F(AppGroupPanelsTest, TheRightClickPanelShowsTheContentsAFifthOfASecondAfte
     sim.exec().advance(100ms);
     pass();
     EXPECT_EQ(shown(), icon->tileID());
+}
+
+// A member's actions panel is the first child panel beside the fan-out: the child panels it opens
+// itself ("Move to Desktop", the command browser) go one deeper, beside it, not in its place.
+TEST_F(AppGroupPanelsTest, AMembersActionsPanelOpensItsOwnChildPanelsBesideIt) {
+    icon->handleTap();
+    pass();
+    ASSERT_EQ(shown(), icon->tileID());
+    AppGroupMemberDockIconCell cell({.item = members[0], .groupID = QStringLiteral("G"),
+                                     .state = {.id = QStringLiteral("S"), .key = QStringLiteral("com.x")}},
+                                    {quellarix::Quellarix::shared(), sim.exec().main(), {}, nullptr,
+                                     AppTileActionsPanel::Services{.panels = &coordinator}});
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::RightButton, Qt::RightButton, {});
+    QApplication::sendEvent(&cell.dockIcon(), &down);
+    pass();
+    ASSERT_TRUE(coordinator.isChildPanelVisible(0));
+    auto* panel = shownContent<AppActionsPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->childPanelDepth(), 1);
 }
 
 // The actions panel counts the tile as part of itself only while the pointer is on the tile:

@@ -7,6 +7,8 @@
 #include "VaroMint_Pro/dock/groups/MinimizedWindowFadeIn.h"
 #include "VaroMint_Pro/dock/groups/MinimizedWindowThumbnail.h"
 #include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
+#include "VaroMint_Pro/dock/icons/DockIconDerivedValues.h"
+#include "VaroMint_Pro/dock/icons/DockIconLayout.h"
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
@@ -96,6 +98,18 @@ TEST_F(OrphanedWindowTilesTest, AMiddleClickClosesOnlyATrackedWindowAndOnlyWhenT
     EXPECT_TRUE(sim.desktop().window(kInbox).has_value());
 }
 
+// The window's picture fills the tile but for 0.075 of it on each side, whatever the indicator.
+TEST(OrphanedWindowTileTest, ThePictureIsInsetByItsRatioOnly) {
+    for (const auto style : {varomint::RunningAppIndicatorStyle::card, varomint::RunningAppIndicatorStyle::dot,
+                             varomint::RunningAppIndicatorStyle::none}) {
+        const varomint::DockIconInputs in = varomint::UtilityDockIcon::inputs(OrphanedWindowIconView::fields(
+            {.id = QStringLiteral("win:1"), .title = QStringLiteral("Draft")}, {.iconSize = 48, .indicatorStyle = style}));
+        const auto layout = varomint::DockIconLayout::of(in, varomint::DockIconDerivedValues::of(in, false, false, 0));
+        EXPECT_NEAR(layout.iconContent.width(), 40.8, 1e-9) << int(style);
+        EXPECT_NEAR(layout.iconContent.height(), 40.8, 1e-9) << int(style);
+    }
+}
+
 TEST(MinimizedWindowThumbnailTest, TheBadgeIsClampedAndReachesPastTheCorner) {
     struct Case {
         double iconSize, side, shift, shadowRadius;
@@ -121,7 +135,6 @@ TEST(MinimizedWindowThumbnailTest, TheTileRestoresOnAClickWithTheWindowsTitle) {
     const auto fields = OrphanedWindowIconView::fields(state, {.iconSize = 40});
     EXPECT_EQ(fields.id, "win:5");
     EXPECT_EQ(fields.name, "Notes");
-    EXPECT_DOUBLE_EQ(fields.iconInsetPadding, 3.0);
     EXPECT_DOUBLE_EQ(fields.longPressDelay, 0.5);
 }
 

@@ -190,12 +190,22 @@ TEST_F(DockRootViewTest, APinnedDragPausesMagnificationUntilTheListsFollowThePro
     advance(300ms);
     EXPECT_FALSE(container->magnificationCoordinator().pauseReasons().contains(dragReorder));
 
-    // The row reports something dragged over it from outside: magnification pauses for the file drag.
+    // The row reports something dragged over it from outside: magnification pauses for the file
+    // drag, the dock counting as one drag target among the others, and resumes a moment after the
+    // last target was left.
     const auto fileDrag = MagnificationPauseReason::of(MagnificationPauseReason::Kind::fileDrag);
+    MagnificationCoordinator& magnification = container->magnificationCoordinator();
     emit view.row()->dropTargetedChanged(true);
-    EXPECT_TRUE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
+    EXPECT_TRUE(magnification.pauseReasons().contains(fileDrag));
+    magnification.beginFileDrag();  // a tile takes the drag too
     emit view.row()->dropTargetedChanged(false);
-    EXPECT_FALSE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
+    advance(200ms);
+    EXPECT_TRUE(magnification.pauseReasons().contains(fileDrag)) << "the tile's drag still holds the pause";
+    magnification.endFileDrag();
+    advance(149ms);
+    EXPECT_TRUE(magnification.pauseReasons().contains(fileDrag));
+    advance(2ms);
+    EXPECT_FALSE(magnification.pauseReasons().contains(fileDrag));
 
     // A view torn down mid-drag lifts the pause and ends the drag.
     coordinator.beginDrag(QStringLiteral("app:com.example.Notes"));
@@ -250,6 +260,7 @@ TEST_F(DockRootViewTest, AFileDroppedBetweenThePinnedTilesIsPinnedThereAndTheDoc
     EXPECT_TRUE(sendDrag(area, QEvent::Drop, at, urls));
     settle();
     sim.processQtEvents();
+    advance(150ms);  // the pause lifts once no drag target is left
     EXPECT_FALSE(container->magnificationCoordinator().pauseReasons().contains(fileDrag));
     QStringList pinned;
     for (const DockItem& item : DockProfileManager::shared().activeProfile().configuration.pinnedItems) pinned << item.id();
