@@ -9,6 +9,7 @@
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 
 #include <chrono>
 
@@ -181,7 +182,9 @@ bool WindowEventRouter::eventFilter(QObject* watched, QEvent* event) {
     // Outside the input region the window is not there for the pointer; a press inside keeps
     // its drags and its release, as the window system's grab does.
     if (!entry->inputRegion.isEmpty()) {
-        const bool inside = entry->inputRegion.contains(mouse->position().toPoint());
+        // The point lies in the pixel it falls into, not in the nearest one.
+        const QPointF at = mouse->position();
+        const bool inside = entry->inputRegion.contains(QPoint(qFloor(at.x()), qFloor(at.y())));
         const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
         const bool grabbed = entry->grabbed;
         if (press && (inside || grabbed)) entry->grabbed = true;

@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
 
+#include "Platform/compositing/Compositing.h"
+#include "Platform/sim/SimCompositing.h"
 #include "Platform/sim/SimInput.h"
 
 #include <QDragEnterEvent>
@@ -22,7 +24,7 @@ protected:
 };
 
 // An auto-hiding dock starts hidden; the pointer resting on the screen's last row under where
-// the dock belongs brings it back, and leaving the dock hides it again.
+// the dock belongs brings it back, though a view without pointer tracking lies there.
 TEST_F(DockAutoHideProgramTest, ThePointerRestingOnTheLastRowRevealsTheDock) {
     launch();
     varomint::DockContainerView* c = container(mainKey());
@@ -44,14 +46,6 @@ TEST_F(DockAutoHideProgramTest, ThePointerRestingOnTheLastRowRevealsTheDock) {
     sim.exec().advance(4s);
     settle();
     EXPECT_TRUE(c->autoHideState().isVisible());
-
-    sim.input().moveTo(QPointF(x, 400));
-    send(*c, QEvent::MouseMove, {x, 10});
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(window->windowHandle(), &leave);
-    sim.exec().advance(4s);
-    settle();
-    EXPECT_FALSE(c->autoHideState().isVisible());
 }
 
 

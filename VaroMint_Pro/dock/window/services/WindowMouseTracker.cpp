@@ -13,6 +13,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <variant>
 
@@ -181,6 +182,11 @@ void WindowMouseTracker::paintEvent(QPaintEvent*) {
 
 void WindowMouseTracker::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (QWindow* shown = window()->windowHandle(); shown && shown != shownWindow_) {
+        if (shownWindow_) shownWindow_->removeEventFilter(this);
+        shownWindow_ = shown;
+        shown->installEventFilter(this);
+    }
     if (spaceChanges_) return;
     // After a desktop-space change the pointer may rest somewhere else without any event.
     QPointer<WindowMouseTracker> self(this);
@@ -199,6 +205,14 @@ void WindowMouseTracker::mouseMoveEvent(QMouseEvent* event) {
     reportHover(inside);
     if (inside && coordinator_) coordinator_->updatePointer(0, event->position());
     QWidget::mouseMoveEvent(event);
+}
+
+bool WindowMouseTracker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == shownWindow_ && event->type() == QEvent::MouseMove) {
+        const QPointF inWindow = static_cast<QMouseEvent*>(event)->position();
+        reportRevealZone(revealZone.contains(inWindow - QPointF(mapTo(window(), QPoint(0, 0)))));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WindowMouseTracker::leaveEvent(QEvent* event) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class QWindow;
+
 namespace varomint {
 
 class MagnificationCoordinator;
@@ -96,6 +98,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -115,6 +118,9 @@ private:
     QPointer<MagnificationCoordinator> coordinator_;
     platform::WorkItem spaceSettleReconcile_;
     QMetaObject::Connection spaceChanges_;
+    // The window's own pointer moves: a view without mouse tracking under the pointer keeps
+    // them from reaching this one.
+    QPointer<QWindow> shownWindow_;
     bool hovering_ = false;
     bool inRevealZone_ = false;
 };
