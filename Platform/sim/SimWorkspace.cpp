@@ -38,6 +38,7 @@ struct SimWorkspace::Shared {
     std::map<QString, std::unique_ptr<Subscribers<WorkspaceNotification>>> notificationObservers;
     QHash<QString, QString> installed;  // bundle identifier -> path
     QHash<QString, QImage> icons;       // by path or content type, so an icon keeps its identity
+    std::optional<QString> fileManager = QString(kFinderBundleIdentifier);
 
     AppRef find(qint64 pid) const {
         std::lock_guard lock(mutex);
@@ -178,6 +179,16 @@ QImage SimWorkspace::iconForContentType(const QString& type) {
     QImage& icon = shared_->icons[QStringLiteral("type:") + type];
     if (icon.isNull()) icon = tile(type, qRgb(128, 128, 128));
     return icon;
+}
+
+std::optional<QString> SimWorkspace::fileManagerBundleIdentifier() {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->fileManager;
+}
+
+void SimWorkspace::setFileManager(const std::optional<QString>& bundleIdentifier) {
+    std::lock_guard lock(shared_->mutex);
+    shared_->fileManager = bundleIdentifier;
 }
 
 void SimWorkspace::setInstalledApplication(const QString& bundleIdentifier, const QString& path) {

@@ -46,6 +46,9 @@ public:
     QImage iconForFile(const QString& path) override;
     QImage iconForContentType(const QString& type) override;
 
+    // The Finder unless a test gives another file manager, or none.
+    std::optional<QString> fileManagerBundleIdentifier() override;
+    void setFileManager(const std::optional<QString>& bundleIdentifier);
     // The system's choice for a bundle identifier; an empty path removes it.
     void setInstalledApplication(const QString& bundleIdentifier, const QString& path);
 

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/folders/FileManagerReveal.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/workspace/Constants.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -35,9 +36,15 @@ bool FileManagerReveal::revealApplication(platform::Platform& platform, const QS
 }
 
 QString FileManagerReveal::revealMenuTitle(platform::Platform& platform) {
-    if (!preferredFileManagerURL(platform)) return localizedText(u"Show in Finder", u"Reveal file in Finder menu action");
-    const QString name = appDisplayNameForBundleID(Defaults::standard().get(SettingsKeys::customFileManagerBundleId()));
-    return safeLocalizedFormat(QStringLiteral("Show in %@"), {FormatArgument(name)});
+    std::optional<QString> id;
+    if (preferredFileManagerURL(platform)) id = Defaults::standard().get(SettingsKeys::customFileManagerBundleId());
+    else id = platform.workspace().fileManagerBundleIdentifier();
+    if (id == platform::kFinderBundleIdentifier)
+        return localizedText(u"Show in Finder", u"Reveal file in Finder menu action");
+    // Without a file manager the reveal still asks the desktop to show the folder.
+    if (!id || id->isEmpty())
+        return localizedText(u"Show in File Manager", u"Reveal file menu action when no file manager is known");
+    return safeLocalizedFormat(QStringLiteral("Show in %@"), {FormatArgument(appDisplayNameForBundleID(*id))});
 }
 
 }  // namespace varomint

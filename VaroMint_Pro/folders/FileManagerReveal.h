@@ -22,7 +22,8 @@ struct FileManagerReveal {
     // Reveals where the system's copy of the application with that identifier lies; false when
     // none is found.
     static bool revealApplication(platform::Platform& platform, const QString& bundleIdentifier);
-    // "Show in Finder" for the system's file manager, else "Show in <its name>".
+    // "Show in <name>" with the preferred file manager's name, else the system's: "Show in
+    // Finder" for the Finder, "Show in File Manager" when the system has none.
     static QString revealMenuTitle(platform::Platform& platform);
 };
 

@@ -10,8 +10,6 @@ namespace varomint {
 namespace {
 
 constexpr QLatin1StringView kPinnedItemsKey{"pinnedItems"};
-constexpr QLatin1StringView kFinderBundleIdentifier{"com.apple.finder"};
-constexpr QLatin1StringView kFinderName{"Finder"};
 
 qsizetype firstBoundary(const QList<DockItem>& items, DockZoneEdge edge) {
     for (qsizetype i = 0; i < items.size(); ++i)
@@ -33,13 +31,14 @@ std::optional<DockItem> takeAll(std::initializer_list<QList<DockItem>*> lists, c
 
 }  // namespace
 
-DockConfiguration DockConfiguration::builtInDefault() {
-    return {{
+DockConfiguration DockConfiguration::builtInDefault(const std::optional<DockItem::App>& fileManager) {
+    DockConfiguration configuration{{
         DockItem::WidgetStackReference{QString(kDefaultNowPlayingStackId)},
         DockItem::WidgetStackReference{QString(kDefaultWeatherStackId)},
         DockItem::ZoneBoundary{DockZoneEdge::leading},
-        DockItem::App{QString(kFinderBundleIdentifier), QString(kFinderName), std::nullopt, std::nullopt},
     }};
+    if (fileManager) configuration.pinnedItems.push_back(*fileManager);
+    return configuration;
 }
 
 DockConfiguration::Zones DockConfiguration::splitIntoZones(const QList<DockItem>& items) {

@@ -48,8 +48,9 @@ struct DockConfiguration {
     };
 
     // The pin list of the built-in default profile: the now-playing and weather widget stacks in
-    // the leading zone, Finder in the centre.
-    static DockConfiguration builtInDefault();
+    // the leading zone, the system's file manager (systemFileManagerItem), when there is one, in
+    // the centre.
+    static DockConfiguration builtInDefault(const std::optional<DockItem::App>& fileManager);
 
     // Any list has a meaning: the leading zone is what stands before the first leading boundary,
     // the trailing zone what stands after the first trailing boundary and is not leading, the

@@ -2,6 +2,8 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
+#include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dock/model/SystemFileManagerItem.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
 
 #include <QSet>
@@ -122,13 +124,15 @@ QStringList DockProfile::normalizedLinkedAppBundleIds(const QStringList& ids) {
 }
 
 const DockProfile& DockProfile::defaultProfile() {
-    static const DockProfile profile = makeDefaultProfile(platform::Platform::current().localizer());
+    static const DockProfile profile =
+        makeDefaultProfile(platform::Platform::current().localizer(), systemFileManagerItem(platform::Platform::current().workspace()));
     return profile;
 }
 
-DockProfile DockProfile::makeDefaultProfile(const platform::Localizer& localizer) {
+DockProfile DockProfile::makeDefaultProfile(const platform::Localizer& localizer,
+                                            const std::optional<DockItem::App>& fileManager) {
     DockProfile profile(QString(kDefaultProfileId), localizer.localized(kDefaultProfileName, kDefaultProfileNameComment),
-                        DockConfiguration::builtInDefault());
+                        DockConfiguration::builtInDefault(fileManager));
     profile.icon = kDefaultProfileIcon;
     return profile;
 }

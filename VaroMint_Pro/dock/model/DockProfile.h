@@ -57,10 +57,13 @@ public:
     // Drops empty texts (blanks are kept) and repeats, keeping the order of first occurrence.
     static QStringList normalizedLinkedAppBundleIds(const QStringList& ids);
 
-    // The built-in default profile, made once on first use with the name localized then.
+    // The built-in default profile, made once on first use with the name localized then and the
+    // system's file manager then.
     static const DockProfile& defaultProfile();
-    // What defaultProfile() holds, with the name localized by `localizer` now.
-    static DockProfile makeDefaultProfile(const platform::Localizer& localizer);
+    // What defaultProfile() holds, with the name localized by `localizer` now and `fileManager`
+    // as its pinned application.
+    static DockProfile makeDefaultProfile(const platform::Localizer& localizer,
+                                          const std::optional<DockItem::App>& fileManager);
 
     // Twelve keys; "customIconPath" and "backgroundImagePath" only when present. Reading needs
     // "id", "name" and "configuration"; other keys fall back when missing or null, but a present

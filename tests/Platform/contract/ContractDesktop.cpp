@@ -103,7 +103,9 @@ public:
     platform::Queue& main() override { return executor_->main(); }
 
     std::optional<OpenedWindow> open(const QString& title, QRect frame) override {
-        varomint::test::ChildProcess* process = x_.startTestWindow(title, QStringLiteral("#808080"), frame);
+        // A class of its own, or it would join the others' application.
+        varomint::test::ChildProcess* process = x_.startTestWindow(
+            title, QStringLiteral("#808080"), frame, 1, QStringLiteral("VaroMintContract%1").arg(processes_.size() + 1));
         const qint32 pid = qint32(process->processId());
         processes_[pid] = process;
         quint32 id = 0;

@@ -78,7 +78,8 @@ TEST_F(ApplicationKeysTest, DefaultProfileListHoldsTheBuiltInDefaultProfile) {
     EXPECT_EQ(profile.id, defaults.get(activeProfileId()));
     EXPECT_EQ(profile.name, "Default");
     EXPECT_EQ(profile.icon, "house");
-    EXPECT_EQ(profile.configuration, varomint::DockConfiguration::builtInDefault());
+    EXPECT_EQ(profile.configuration, varomint::DockConfiguration::builtInDefault(varomint::DockItem::App{
+                                         "com.apple.finder", "Finder", std::nullopt, std::nullopt}));
     EXPECT_TRUE(profile.isEnabled);
     EXPECT_EQ(profile.customIconPath, std::nullopt);
     EXPECT_EQ(profile.backgroundImagePath, std::nullopt);

@@ -181,8 +181,9 @@ TEST(DockConfigurationJson, WritesThePinnedItemsInOrder) {
     EXPECT_EQ(DockConfiguration::fromJson(configuration.toJson()), configuration);
 }
 
-TEST(DockConfiguration, BuiltInDefaultHasTwoLeadingStacksAndFinderInTheCentre) {
-    const DockConfiguration configuration = DockConfiguration::builtInDefault();
+TEST(DockConfiguration, BuiltInDefaultHasTwoLeadingStacksAndTheFileManagerInTheCentre) {
+    const DockConfiguration configuration =
+        DockConfiguration::builtInDefault(DockItem::App{"com.apple.finder", "Finder", std::nullopt, std::nullopt});
     EXPECT_EQ(configuration.pinnedItems,
               Items({DockItem::WidgetStackReference{"default-now-playing"}, DockItem::WidgetStackReference{"default-weather"},
                      L, DockItem::App{"com.apple.finder", "Finder", std::nullopt, std::nullopt}}));
@@ -191,6 +192,8 @@ TEST(DockConfiguration, BuiltInDefaultHasTwoLeadingStacksAndFinderInTheCentre) {
                                     DockItem::WidgetStackReference{"default-weather"}}));
     EXPECT_EQ(zones.center, Items({dockmodel_test::app("com.apple.finder", "Finder")}));
     EXPECT_TRUE(zones.trailing.isEmpty());
+    // Without a file manager the centre starts empty.
+    EXPECT_TRUE(DockConfiguration::splitIntoZones(DockConfiguration::builtInDefault(std::nullopt).pinnedItems).center.isEmpty());
 }
 
 }  // namespace

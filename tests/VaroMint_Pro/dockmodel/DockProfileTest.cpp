@@ -210,7 +210,8 @@ TEST(DockProfile, BuiltInDefault) {
     EXPECT_EQ(&profile, &DockProfile::defaultProfile());
     EXPECT_EQ(profile.id, "default");
     EXPECT_EQ(profile.icon, "house");
-    EXPECT_EQ(profile.configuration, DockConfiguration::builtInDefault());
+    EXPECT_EQ(profile.configuration,
+              DockConfiguration::builtInDefault(DockItem::App{"com.apple.finder", "Finder", std::nullopt, std::nullopt}));
     // The whole record as settings store it, which also pins every other field.
     EXPECT_EQ(varomint::StoredForm<DockProfile>::encode(profile),
               Value(QStringLiteral(
@@ -225,10 +226,10 @@ TEST(DockProfile, BuiltInDefault) {
 
 TEST(DockProfile, DefaultNameIsLocalizedWhenTheProfileIsMade) {
     platform::test::SimScope sim;
-    EXPECT_EQ(DockProfile::makeDefaultProfile(sim.localizer()).name, "Default");
+    EXPECT_EQ(DockProfile::makeDefaultProfile(sim.localizer(), std::nullopt).name, "Default");
     sim.localizer().setTranslation("Default", "Standard", "Default dock profile name");
     sim.localizer().setTranslation("Default", "Voreinstellung", "Some other use");
-    const DockProfile made = DockProfile::makeDefaultProfile(sim.localizer());
+    const DockProfile made = DockProfile::makeDefaultProfile(sim.localizer(), std::nullopt);
     EXPECT_EQ(made.name, "Standard");
     // A stored copy keeps the name it was saved with.
     sim.localizer().setTranslation("Default", "Défaut", "Default dock profile name");

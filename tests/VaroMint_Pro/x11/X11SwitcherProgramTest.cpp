@@ -69,8 +69,12 @@ protected:
             30s);
         return id;
     }
-    quint32 open(const QString& title, QRect geometry) { return open(x.startTestWindow(title, "#406080", geometry)); }
+    // An application of its own: copies of one program named alike would be one.
+    quint32 open(const QString& title, QRect geometry) {
+        return open(x.startTestWindow(title, "#406080", geometry, 1, QStringLiteral("VaroMint%1").arg(++opened_)));
+    }
     bool waitFor(const std::function<bool()>& done) { return watcher->waitFor(done, 30s); }
+    int opened_ = 0;
     quint32 active() { return watcher->clients().activeWindow(); }
     std::string describe() {
         QStringList titles;

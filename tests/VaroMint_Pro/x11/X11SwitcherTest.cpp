@@ -44,9 +44,9 @@ protected:
         platform_.reset();
     }
 
-    // A managed window of ours, once the window manager has it.
+    // A managed window of ours, an application of its own, once the window manager has it.
     quint32 open(const QString& title, const QString& color, QRect geometry) {
-        const qint32 pid = qint32(x.startTestWindow(title, color, geometry)->processId());
+        const qint32 pid = qint32(x.startTestWindow(title, color, geometry, 1, QStringLiteral("VaroMint") + title)->processId());
         quint32 id = 0;
         watcher->waitFor(
             [&] {
