@@ -27,7 +27,7 @@ public:
     // shape is kept when the native window is made again. [main]
     virtual void setShape(QWidget* window, const QRegion& shape);
     // The shape last set; empty when the window is whole. [main]
-    QRegion shape(const QWidget* window) const;
+    virtual QRegion shape(const QWidget* window) const;
 };
 
 }  // namespace platform

@@ -63,6 +63,17 @@ public:
     // The region last set; empty when the whole window takes input.
     virtual QRegion inputRegion(const QWidget* window) const = 0;
 
+    enum class ScreenEdge { left, right, top, bottom };
+    // Keeps other windows' maximised frames off the screen from `edge` to the far side of
+    // `strip` (screen coordinates), along the strip's length, while `window` is shown: a dock
+    // that stays shown reserves its edge. An empty strip gives the edge back. Nothing where the
+    // window system keeps no such reservations.
+    virtual void reserveScreenEdge(QWidget* window, ScreenEdge edge, const QRectF& strip) {
+        Q_UNUSED(window);
+        Q_UNUSED(edge);
+        Q_UNUSED(strip);
+    }
+
     // Calls `entered` when the pointer comes into `rect` of `view` (the view's coordinates,
     // origin at the top left) and `exited` when it leaves, whether or not the application is
     // active (kNSTrackingActiveAlways). The area lasts until the subscription is cancelled or

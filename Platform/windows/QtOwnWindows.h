@@ -60,8 +60,10 @@ protected:
     // so here the order is only kept in the list; a window-system form stacks for real.
     virtual void placeBelow(QWidget* window, QWidget* relativeTo);
 
-private:
+    // The primary display's height, against which screen frames are flipped.
     double primaryHeight() const;
+
+private:
     void forgetGone();
     void record(const QString& kind, QWidget* window, ValueMap fields = {});
     void watch(QWidget* window);

@@ -22,11 +22,12 @@ struct WindowAttributes {
 
     bool operator==(const WindowAttributes&) const = default;
 
-    // A window that stands on every desktop and stays put there, as a dock does: the window
-    // system treats it as a dock window (on X11 _NET_WM_WINDOW_TYPE_DOCK).
+    // A window above normal windows that stands on every desktop and stays put there, as a dock
+    // does: the window system treats it as a dock window (on X11 _NET_WM_WINDOW_TYPE_DOCK). One
+    // as stationary below normal windows is not a dock.
     bool isDockWindow() const {
         constexpr quint64 both = kNSWindowCollectionBehaviorCanJoinAllSpaces | kNSWindowCollectionBehaviorStationary;
-        return (collectionBehavior & both) == both;
+        return (collectionBehavior & both) == both && level > kNSNormalWindowLevel;
     }
 
     // The borderless, clear, non-activating floating panel every panel window is.

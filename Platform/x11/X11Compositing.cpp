@@ -5,10 +5,19 @@
 #include "Platform/x11/X11Session.h"
 #include "Platform/x11/XcbReply.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <QtMath>
+
+#include <xcb/shape.h>
 #include <xcb/xfixes.h>
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace platform::x11 {
 
@@ -32,6 +41,62 @@ struct X11Compositing::State {
         }
         changed.notify(nowOwned);
     }
+};
+
+// The bounding shapes of Qt's windows, told on Qt's own connection so that they follow the
+// window's creation; told again whenever Qt makes the native window anew. [main]
+class X11Compositing::Shapes final : public QObject {
+public:
+    static xcb_connection_t* qtConnection() {
+        const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        return x11 ? x11->connection() : nullptr;
+    }
+
+    void set(QWidget* window, const QRegion& shape) {
+        if (!shapes_.contains(window)) {
+            window->installEventFilter(this);
+            connect(window, &QObject::destroyed, this, [this, window] { shapes_.remove(window); });
+        }
+        shapes_.insert(window, shape);
+        tell(window);
+    }
+
+    QRegion shape(const QWidget* window) const { return shapes_.value(window); }
+    bool holds(const QWidget* window, const QRegion& shape) const {
+        const auto it = shapes_.constFind(window);
+        return it != shapes_.cend() && *it == shape;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show) tell(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void tell(QWidget* window) const {
+        xcb_connection_t* c = qtConnection();
+        if (!c || !window->internalWinId()) return;
+        const auto w = xcb_window_t(window->internalWinId());
+        const QRegion shape = shapes_.value(window);
+        if (shape.isEmpty()) {
+            xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, w, 0, 0, XCB_NONE);
+        } else {
+            const qreal scale = window->devicePixelRatioF();
+            std::vector<xcb_rectangle_t> rects;
+            rects.reserve(size_t(shape.rectCount()));
+            for (const QRect& r : shape) {
+                const QRect px(QPoint(qFloor(r.left() * scale), qFloor(r.top() * scale)),
+                               QPoint(qCeil((r.right() + 1) * scale) - 1, qCeil((r.bottom() + 1) * scale) - 1));
+                rects.push_back({qint16(px.x()), qint16(px.y()), quint16(px.width()), quint16(px.height())});
+            }
+            xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, w, 0, 0,
+                                 quint32(rects.size()), rects.data());
+        }
+        xcb_flush(c);
+    }
+
+    QHash<const QWidget*, QRegion> shapes_;
 };
 
 X11Compositing::X11Compositing(std::shared_ptr<X11Session> session) : state_(std::make_shared<State>(std::move(session))) {
@@ -62,6 +127,20 @@ X11Compositing::X11Compositing(std::shared_ptr<X11Session> session) : state_(std
 }
 
 X11Compositing::~X11Compositing() { state_->events.cancel(); }
+
+void X11Compositing::setShape(QWidget* window, const QRegion& shape) {
+    if (!window) return;
+    if (!Shapes::qtConnection()) {
+        Compositing::setShape(window, shape);
+        return;
+    }
+    if (!shapes_) shapes_ = std::make_unique<Shapes>();
+    if (!shapes_->holds(window, shape)) shapes_->set(window, shape);
+}
+
+QRegion X11Compositing::shape(const QWidget* window) const {
+    return shapes_ ? shapes_->shape(window) : Compositing::shape(window);
+}
 
 bool X11Compositing::isTranslucencyAvailable() const {
     std::lock_guard lock(state_->mutex);

@@ -11,6 +11,8 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace platform::x11 {
@@ -127,6 +129,7 @@ void X11OwnWindows::aboutToMap(QWidget* window) {
     if (!c || !window->internalWinId()) return;
     const auto w = xcb_window_t(window->internalWinId());
     if (attributes(window).isDockWindow()) makeDock(c, w);
+    if (reservations_.contains(window)) tellStrut(window);
     if (!inputRegion(window).isEmpty()) {
         shapeInput(window);
         if (QWindow* handle = window->windowHandle()) handle->installEventFilter(exposeWatcher_.get());
@@ -140,6 +143,60 @@ void X11OwnWindows::setInputRegion(QWidget* window, const QRegion& region) {
     shapeInput(window);
     if (QWindow* handle = window->windowHandle(); handle && !region.isEmpty())
         handle->installEventFilter(exposeWatcher_.get());
+}
+
+void X11OwnWindows::reserveScreenEdge(QWidget* window, ScreenEdge edge, const QRectF& strip) {
+    if (!window) return;
+    const Reservation reservation{edge, strip.isEmpty() ? QRectF() : strip};
+    const auto it = reservations_.constFind(window);
+    if (it != reservations_.cend() && it->edge == reservation.edge && it->strip == reservation.strip) return;
+    if (it == reservations_.cend())
+        QObject::connect(window, &QObject::destroyed, exposeWatcher_.get(), [this, window] { reservations_.remove(window); });
+    reservations_.insert(window, reservation);
+    tellStrut(window);
+}
+
+// The struts count from the edges of the root window, the whole X screen, in its pixels; the
+// partial form also says along which part of the edge the reservation lies.
+void X11OwnWindows::tellStrut(QWidget* window) {
+    xcb_connection_t* c = qtConnection();
+    if (!c || !window->internalWinId()) return;
+    const auto w = xcb_window_t(window->internalWinId());
+    const xcb_atom_t partial = atom(c, "_NET_WM_STRUT_PARTIAL");
+    const xcb_atom_t whole = atom(c, "_NET_WM_STRUT");
+    const Reservation r = reservations_.value(window);
+    const auto root = xcbReply(xcb_get_geometry_reply(
+        c, xcb_get_geometry(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root), nullptr));
+    if (r.strip.isEmpty() || !root) {
+        xcb_delete_property(c, w, partial);
+        xcb_delete_property(c, w, whole);
+        xcb_flush(c);
+        return;
+    }
+    const qreal scale = window->devicePixelRatioF();
+    const double h = primaryHeight();
+    const QRect s = QRectF(r.strip.x() * scale, (h - r.strip.y() - r.strip.height()) * scale, r.strip.width() * scale,
+                           r.strip.height() * scale)
+                        .toAlignedRect();
+    std::array<quint32, 12> v{};  // left, right, top, bottom, then each edge's start and end
+    const auto clamp = [](int value) { return quint32(std::max(0, value)); };
+    switch (r.edge) {
+    case ScreenEdge::left:
+        v = {clamp(s.right() + 1), 0, 0, 0, clamp(s.top()), clamp(s.bottom()), 0, 0, 0, 0, 0, 0};
+        break;
+    case ScreenEdge::right:
+        v = {0, clamp(root->width - s.left()), 0, 0, 0, 0, clamp(s.top()), clamp(s.bottom()), 0, 0, 0, 0};
+        break;
+    case ScreenEdge::top:
+        v = {0, 0, clamp(s.bottom() + 1), 0, 0, 0, 0, 0, clamp(s.left()), clamp(s.right()), 0, 0};
+        break;
+    case ScreenEdge::bottom:
+        v = {0, 0, 0, clamp(root->height - s.top()), 0, 0, 0, 0, 0, 0, clamp(s.left()), clamp(s.right())};
+        break;
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, partial, XCB_ATOM_CARDINAL, 32, 12, v.data());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, whole, XCB_ATOM_CARDINAL, 32, 4, v.data());
+    xcb_flush(c);
 }
 
 void X11OwnWindows::shapeInput(QWidget* window) {

@@ -2,6 +2,8 @@
 
 #include "Platform/windows/QtOwnWindows.h"
 
+#include <QHash>
+
 #include <memory>
 
 namespace platform::x11 {
@@ -12,7 +14,8 @@ namespace platform::x11 {
 // - a dock window is the window manager's: _NET_WM_WINDOW_TYPE_DOCK, on every desktop, above
 //   normal windows, kept out of task bars and pagers, never focused, without a frame;
 // - the input region is the window's input shape (the X shape extension), so the pointer
-//   beside it reaches the window below.
+//   beside it reaches the window below;
+// - a reserved screen edge is the window's _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT.
 // Main thread.
 class X11OwnWindows final : public QtOwnWindows {
 public:
@@ -23,6 +26,7 @@ public:
     static bool isAvailable();
 
     void setInputRegion(QWidget* window, const QRegion& region) override;
+    void reserveScreenEdge(QWidget* window, ScreenEdge edge, const QRectF& strip) override;
 
 protected:
     Qt::WindowFlags windowFlags(const WindowAttributes& attributes) const override;
@@ -30,10 +34,17 @@ protected:
     void placeBelow(QWidget* window, QWidget* relativeTo) override;
 
 private:
+    struct Reservation {
+        ScreenEdge edge = ScreenEdge::bottom;
+        QRectF strip;
+    };
+
     void shapeInput(QWidget* window);
+    void tellStrut(QWidget* window);
 
     class ExposeWatcher;
     std::unique_ptr<ExposeWatcher> exposeWatcher_;
+    QHash<const QWidget*, Reservation> reservations_;
 };
 
 }  // namespace platform::x11

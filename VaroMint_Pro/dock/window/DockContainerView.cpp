@@ -70,6 +70,16 @@ double nowSeconds() {
     return std::chrono::duration<double>(platform::Platform::current().clock().uptime()).count();
 }
 
+platform::OwnWindows::ScreenEdge reservedEdge(DockPosition edge) {
+    switch (edge) {
+    case DockPosition::left: return platform::OwnWindows::ScreenEdge::left;
+    case DockPosition::right: return platform::OwnWindows::ScreenEdge::right;
+    case DockPosition::top: return platform::OwnWindows::ScreenEdge::top;
+    case DockPosition::bottom: break;
+    }
+    return platform::OwnWindows::ScreenEdge::bottom;
+}
+
 bool isZero(const QRectF& rect) { return rect == QRectF(); }
 
 }  // namespace
@@ -271,6 +281,12 @@ void DockContainerView::publishDockFrames() {
         .windowFrame = windowFrame,
     });
     updateIntellihideDockFrame(out.intellihideStrip);
+    // The dock's frame is published only while it stays shown: then, and at its rest size, it
+    // keeps other windows off its edge.
+    if (out.dockScreenFrame && hostWindow_) {
+        platform::Platform::current().ownWindows().reserveScreenEdge(hostWindow_, reservedEdge(dockEdge()),
+                                                                     *out.dockScreenFrame);
+    }
     if (out.dockScreenFrame && services_.varoMintService) {
         services_.varoMintService->setDockScreenFrame(services_.screenIdentifier, *out.dockScreenFrame);
     }

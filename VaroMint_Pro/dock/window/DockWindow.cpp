@@ -5,6 +5,7 @@
 #include "Platform/windows/WindowAttributes.h"
 #include "Platform/windowserver/Constants.h"
 #include "Platform/windowserver/WindowServer.h"
+#include "VaroMint_Pro/dock/window/DockWindowDrawnShape.h"
 #include "VaroMint_Pro/dock/window/FramePacedRepaint.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MainQueueFrameClock.h"
@@ -61,6 +62,10 @@ DockWindow::DockWindow(const QRectF& frame) {
     connect(mouseTracker_, &WindowMouseTracker::inputRegionChanged, this, &DockWindow::applyInputRegion);
     connect(mouseTracker_, &WindowMouseTracker::inputRegionChanged, this, &DockWindow::updateShape);
     connect(mouseTracker_, &WindowMouseTracker::opaqueOutlineChanged, this, &DockWindow::updateShape);
+    drawnShape_ = new DockWindowDrawnShape(this);
+    connect(drawnShape_, &DockWindowDrawnShape::drawnChanged, this, &DockWindow::updateShape);
+    connect(this, &FloatingWindow::translucencyChanged, this, &DockWindow::followDrawing);
+    followDrawing(isTranslucent());
     platform::Platform::current().ownWindows().apply(this, platform::WindowAttributes::dockWindow(dockWindowLevel()));
     setFrame(frame);
     enablePointerFilter();
@@ -90,12 +95,17 @@ void DockWindow::applyInputRegion() {
         this, region == mouseTracker_->rect() ? QRegion() : QRegion(region));
 }
 
+void DockWindow::followDrawing(bool translucent) { drawnShape_->setFollowing(!translucent); }
+
 // With nothing behind the window showing through, everything beside the dock would be drawn
-// opaque over the windows below: the window is cut to the dock's outline, and to where the
-// pointer still reveals a hidden dock (a window takes the pointer only inside its shape).
+// opaque over the windows below: the window is cut to what it has drawn (the dock, its
+// magnified icons, the name pill), else to the dock's outline, and to where the pointer still
+// reveals a hidden dock (a window takes the pointer only inside its shape).
 QRegion DockWindow::opaqueShape() const {
     // A dock slid off its edge draws outside the window: only what lies inside counts.
-    QRegion shape = QRegion(mouseTracker_->opaqueOutline().toFillPolygon().toPolygon(), Qt::WindingFill) &
+    QRegion shape = (drawnShape_ && drawnShape_->isReading()
+                         ? drawnShape_->drawn()
+                         : QRegion(mouseTracker_->opaqueOutline().toFillPolygon().toPolygon(), Qt::WindingFill)) &
                     QRegion(mouseTracker_->rect());
     if (shape.isEmpty()) shape = QRegion(mouseTracker_->inputRegion());
     else if (!mouseTracker_->revealZone.isEmpty()) shape |= QRegion(mouseTracker_->revealZone.toAlignedRect());

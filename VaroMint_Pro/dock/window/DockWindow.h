@@ -8,6 +8,7 @@
 
 namespace varomint {
 
+class DockWindowDrawnShape;
 class WindowMouseTracker;
 
 // The dock window of one display: a clear, shadowless, non-activating panel on every space and
@@ -38,9 +39,10 @@ private:
     class TrackerReadings;
 
     void applyInputRegion();
-
+    void followDrawing(bool translucent);
 
     WindowMouseTracker* mouseTracker_ = nullptr;  // child
+    DockWindowDrawnShape* drawnShape_ = nullptr;  // child, above the pointer view
     QWidget* content_ = nullptr;                  // child of the pointer view
     std::unique_ptr<TrackerReadings> readings_;
     FloatingWindowEventFilter::ClickViews clickViews_;

@@ -1,7 +1,6 @@
 #include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
 
 #include "Platform/core/Platform.h"
-#include "Platform/compositing/Compositing.h"
 #include "Platform/windows/OwnWindows.h"
 #include "Platform/windows/WindowAttributes.h"
 #include "Platform/windowserver/Constants.h"
@@ -66,11 +65,14 @@ void IconAppearanceMonitor::start() {
     attributes.hasShadow = false;
     platform::OwnWindows& windows = platform_.ownWindows();
     windows.apply(window.get(), attributes);
-    // Without translucency a nearly transparent window shows as a solid square, so the probe
-    // then stands just off the screen, where it still lives but is never seen.
-    const double origin = platform_.compositing().isTranslucencyAvailable() ? 0 : -4.0 * kProbeSide;
+    // A nearly transparent window still shows as a solid square where nothing composes it, and
+    // its drawing is only read back, so the probe stands just off every screen, where it lives
+    // but is never seen. Drawn off the screen it is not drawn on its own: the first check, the
+    // baseline, is asked for as a first draw would.
+    const double origin = -4.0 * kProbeSide;
     windows.setFrame(window.get(), QRectF(origin, origin, kProbeSide, kProbeSide));
     windows.orderFront(window.get());
+    probe->scheduleCheck();
     probe_ = probe;
     window_ = std::move(window);
 }

@@ -283,6 +283,9 @@ TEST(DockWindowAttributesTest, TheDockWindowAndEdgeSensorCarryTheirLevelsAndBeha
     EXPECT_FALSE(sensor.canBecomeKey);
     EXPECT_FALSE(sensor.isDockWindow()) << "transient, not stationary";
     EXPECT_FALSE(WindowAttributes::panel().isDockWindow());
+    // The icon appearance probe: on every desktop and stationary, but below normal windows.
+    const WindowAttributes probe{.level = sim.platform().windowServer().windowLevelForKey(18), .collectionBehavior = 81};
+    EXPECT_FALSE(probe.isDockWindow());
 
     QWidget window;
     sim.platform().ownWindows().apply(&window, dock);

@@ -159,7 +159,9 @@ TEST(IconAppearanceMonitor, RefreshesTheIconsOncePerChangeOfTheDrawnIcon) {
     EXPECT_FALSE(monitor.probe()->lastHash().has_value()) << "a fresh probe";
 }
 
-TEST(IconAppearanceMonitor, WithoutTranslucencyTheProbeStandsOffEveryScreen) {
+// Never seen, over a compositor or not; standing off the screens it is never drawn on its own,
+// so its baseline is taken from the start.
+TEST(IconAppearanceMonitor, TheProbeStandsOffEveryScreenAndTakesItsBaselineAtTheStart) {
     platform::test::SimScope sim;
     for (const bool translucent : {true, false}) {
         sim.compositing().setCompositing(translucent);
@@ -168,8 +170,9 @@ TEST(IconAppearanceMonitor, WithoutTranslucencyTheProbeStandsOffEveryScreen) {
         const QRectF frame = sim.platform().ownWindows().frame(monitor.window());
         bool seen = false;
         for (const platform::Screen& screen : sim.platform().screens().screens()) seen |= screen.frame.intersects(frame);
-        // Nearly transparent over a compositor; a solid square on the screen without one.
-        EXPECT_EQ(seen, translucent) << frame.x() << "," << frame.y();
+        EXPECT_FALSE(seen) << frame.x() << "," << frame.y() << (translucent ? " composited" : " plain");
+        sim.exec().runUntilIdle();
+        EXPECT_TRUE(monitor.probe()->lastHash().has_value()) << "no draw needed";
     }
 }
 

@@ -1,9 +1,11 @@
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
+#include "VaroMint_Pro/dock/model/DockProfile.h"
 #include "VaroMint_Pro/dock/window/DockWindowFrame.h"
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/settings/StoredForm.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
@@ -11,6 +13,10 @@
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QRegion>
 
 #include <gtest/gtest.h>
@@ -21,8 +27,10 @@
 #include <xcb/xcb_icccm.h>
 #include <xcb/xcbext.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -309,6 +317,306 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
     ASSERT_TRUE(click(*beside));
     EXPECT_EQ(server.nextPress(target, 10s), beside);
     EXPECT_TRUE(program->isRunning());
+}
+
+// Waits until `done` holds or `timeout` passes; whether it held.
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!done() && Clock::now() < deadline) std::this_thread::sleep_for(100ms);
+    return done();
+}
+
+// The test's reads of a one-monitor server (1600 x 1200) on which the program runs alone.
+class Screen {
+public:
+    explicit Screen(const QString& display) : c_(xcb_connect(display.toLatin1().constData(), nullptr)) {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    }
+    ~Screen() { xcb_disconnect(c_); }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    bool ok() const { return !xcb_connection_has_error(c_); }
+    xcb_atom_t atom(const char* name) { return varomint::test::internAtom(c_, name); }
+
+    bool compositingManagerRuns() {
+        const auto owner = owned(xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom("_NET_WM_CM_S0")), nullptr));
+        return owner && owner->owner != XCB_NONE;
+    }
+
+    struct Window {
+        xcb_window_t id = XCB_NONE;
+        QRect frame;  // root coordinates
+        bool viewable = false;
+        xcb_atom_t type = XCB_NONE;
+    };
+
+    // Every top-level window of the program `pid`, mapped or not, whether the window manager
+    // manages it or not: the root's children, or the client inside a frame the manager made.
+    QList<Window> windowsOf(qint64 pid) {
+        QList<Window> out;
+        const auto tree = owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+        if (!tree) return out;
+        const auto* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            for (const xcb_window_t w : withClients(children[i])) {
+                if (cardinal(w, atom("_NET_WM_PID")) != pid) continue;
+                const auto attributes = owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
+                const auto geometry = owned(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
+                const auto origin = owned(xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr));
+                if (!attributes || !geometry || !origin) continue;
+                out.append({w, QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height),
+                            attributes->map_state == XCB_MAP_STATE_VIEWABLE,
+                            xcb_atom_t(cardinal(w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM))});
+            }
+        }
+        return out;
+    }
+
+    // The program's viewable dock window across the screen's bottom.
+    std::optional<Window> dockWindow(qint64 pid) {
+        for (const Window& w : windowsOf(pid))
+            if (w.viewable && w.type == atom("_NET_WM_WINDOW_TYPE_DOCK") && w.frame.width() >= 1000) return w;
+        return std::nullopt;
+    }
+
+    QList<quint32> cardinals(xcb_window_t w, const char* property) {
+        const auto reply = owned(xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, atom(property), XCB_ATOM_CARDINAL, 0, 64), nullptr));
+        QList<quint32> out;
+        if (!reply || reply->format != 32) return out;
+        const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+        for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) out.append(data[i]);
+        return out;
+    }
+    QList<quint32> rootCardinals(const char* property) { return cardinals(root_, property); }
+
+    // The screen's pixels in `area` (root coordinates), as the server shows them.
+    QImage pixels(const QRect& area) {
+        const auto image = owned(xcb_get_image_reply(
+            c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, qint16(area.x()), qint16(area.y()),
+                              quint16(area.width()), quint16(area.height()), ~0u),
+            nullptr));
+        if (!image || xcb_get_image_data_length(image.get()) < area.width() * area.height() * 4) return {};
+        return QImage(xcb_get_image_data(image.get()), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+            .copy();
+    }
+
+private:
+    // `w` and, when it holds no client of its own, the first of its children that does (the
+    // window manager's frames hold the client one or two levels down).
+    QList<xcb_window_t> withClients(xcb_window_t w, int depth = 0) {
+        if (cardinal(w, atom("_NET_WM_PID")) >= 0 || depth == 2) return {w};
+        QList<xcb_window_t> out;
+        const auto tree = owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr));
+        if (!tree) return out;
+        const auto* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) out += withClients(children[i], depth + 1);
+        return out;
+    }
+    qint64 cardinal(xcb_window_t w, xcb_atom_t property, xcb_atom_t type = XCB_ATOM_CARDINAL) {
+        return varomint::test::cardinalProperty(c_, w, property, type);
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t root_ = XCB_NONE;
+};
+
+void screenshot(XSession& x, const QString& name) {
+    const QString folder = qEnvironmentVariable(kScreenshotVariable);
+    if (folder.isEmpty()) return;
+    ChildProcess* shot = x.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                            QStringLiteral("%1/%2.png").arg(folder, name)});
+    EXPECT_TRUE(shot && shot->waitForExit(20s) == 0) << "imagemagick's import is installed";
+}
+
+// Five pinned applications drawn with the system's Debian logo: a red swirl on clear pixels,
+// without a black pixel, so that a black box behind a tile shows.
+bool pinFiveLogos(const varomint::test::ProgramHome& home, platform::ValueMap settings) {
+    const QString applications = QFileInfo(home.configFolder()).dir().filePath(QStringLiteral("data/applications"));
+    if (!QDir().mkpath(applications)) return false;
+    QList<varomint::DockItem> items;
+    for (int i = 0; i < 5; ++i) {
+        const QString id = QStringLiteral("org.example.logo%1").arg(i);
+        QFile entry(QStringLiteral("%1/%2.desktop").arg(applications, id));
+        if (!entry.open(QIODevice::WriteOnly)) return false;
+        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Logo %1\nExec=true\n"
+                                   "Icon=/usr/share/pixmaps/debian-logo.png\n")
+                        .arg(i)
+                        .toUtf8());
+        items.append(varomint::DockItem(varomint::DockItem::App{.bundleIdentifier = id, .name = QStringLiteral("Logo %1").arg(i)}));
+    }
+    const varomint::DockProfile profile(QStringLiteral("logos"), QStringLiteral("Logos"), varomint::DockConfiguration{items});
+    settings.insert(QStringLiteral("dockProfiles"), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile}));
+    settings.insert(QStringLiteral("activeProfileId"), profile.id);
+    return home.writeSettings(settings);
+}
+
+// Where in `area` the screen is not `ground`: the pixels' bounds (root coordinates), and how
+// many of them are pure black.
+struct Drawn {
+    QRect bounds;
+    int black = 0;
+};
+Drawn drawnIn(Screen& screen, const QRect& area, QRgb ground) {
+    const QImage shot = screen.pixels(area);
+    Drawn out;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb p = shot.pixel(x, y) & 0xffffff;
+            if (p == (ground & 0xffffff)) continue;
+            out.bounds |= QRect(area.x() + x, area.y() + y, 1, 1);
+            out.black += p == 0;
+        }
+    return out;
+}
+
+// The program's dock on a server with openbox and no compositing manager: the screen shows the
+// desktop everywhere beside what the dock draws, at rest, with the name pill shown and with its
+// icons magnified (no black stripe along the screen, no black box behind a tile).
+TEST(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    Screen screen(x.display());
+    ASSERT_TRUE(screen.ok());
+    const QImage corner = screen.pixels(QRect(2, 2, 1, 1));
+    ASSERT_FALSE(corner.isNull());
+    const QRgb ground = corner.pixel(0, 0);
+    ASSERT_NE(ground & 0xffffff, 0u) << "a desktop that is not black";
+
+    varomint::test::ProgramHome home;
+    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    ASSERT_TRUE(pinFiveLogos(home, {}));
+    x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
+    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
+                                             ChildProcess::StandardError::kept);
+    ASSERT_NE(program, nullptr);
+    const qint64 pid = program->processId();
+    ASSERT_TRUE(waitFor([&] { return screen.dockWindow(pid).has_value(); }, 30s)) << "the program maps its dock";
+    const QRect strip = screen.dockWindow(pid)->frame;
+    ASSERT_EQ(strip, QRect(0, 1200 - 204, 1600, 204));
+
+    // The dock at rest, once its tiles have found their places: drawn in the middle of the
+    // bottom, well inside the window.
+    std::this_thread::sleep_for(3s);
+    const Drawn rest = drawnIn(screen, strip, ground);
+    ASSERT_FALSE(rest.bounds.isEmpty()) << "the dock is drawn";
+    screenshot(x, QStringLiteral("dock-rest"));
+    EXPECT_GT(rest.bounds.left(), 200);
+    EXPECT_LT(rest.bounds.right(), 1400);
+    EXPECT_GT(rest.bounds.top(), strip.top() + 100) << "nothing drawn over the window's upper part";
+    EXPECT_EQ(rest.black, 0);
+
+    // Resting on the middle tile: its name shows in a pill above the dock.
+    const QPoint middle(rest.bounds.center().x(), rest.bounds.bottom() - 30);
+    x.xdotool({QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y())});
+    std::this_thread::sleep_for(2s);
+    const Drawn named = drawnIn(screen, strip, ground);
+    screenshot(x, QStringLiteral("dock-name"));
+    EXPECT_LT(named.bounds.top(), rest.bounds.top() - 20) << "the magnified icon and the pill stand above the dock";
+    EXPECT_GT(named.bounds.left(), 200) << "nothing drawn along the screen beside the dock";
+    EXPECT_LT(named.bounds.right(), 1400);
+    EXPECT_LT(named.black, 40) << "no black box behind the magnified tiles and the pill";
+
+    // Swept along the dock and away: the screen beside it is the desktop throughout.
+    for (int px = rest.bounds.left() + 10; px <= rest.bounds.right() - 10; px += 16) {
+        x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(middle.y())});
+        if (px % 64 < 16) {
+            const Drawn sweep = drawnIn(screen, strip, ground);
+            EXPECT_GT(sweep.bounds.left(), 150) << "at " << px;
+            EXPECT_LT(sweep.bounds.right(), 1450) << "at " << px;
+            EXPECT_LT(sweep.black, 40) << "at " << px;
+        }
+    }
+    screenshot(x, QStringLiteral("dock-sweep"));
+    x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("300")});
+    EXPECT_TRUE(waitFor([&] { return drawnIn(screen, strip, ground).bounds == rest.bounds; }, 10s))
+        << "back at rest, the pill gone";
+    EXPECT_TRUE(program->isRunning());
+}
+
+// While the dock stays shown it reserves the screen's bottom edge as deep as it stands at rest,
+// and the window manager keeps the work area above it; under auto-hide it reserves nothing.
+TEST(X11DockWindowReservation, TheShownDockReservesItsEdgeAndAHidingOneDoesNot) {
+    struct Case {
+        const char* what;
+        bool autoHide;
+    };
+    for (const Case& c : {Case{"always shown", false}, Case{"auto-hide", true}}) {
+        SCOPED_TRACE(c.what);
+        XSession x;
+        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+        Screen screen(x.display());
+        ASSERT_TRUE(screen.ok());
+        varomint::test::ProgramHome home;
+        ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+        ASSERT_TRUE(home.writeSettings({{QStringLiteral("enableAutoHide"), c.autoHide}}));
+        double depth = 0;
+        {
+            varomint::test::X11DefaultPlatform installed(x.display());
+            ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
+            const varomint::DockSettings settings = varomint::DockSettings::current();
+            // The edge gap, the icons and their padding.
+            depth = settings.edgePadding + settings.iconSize + 10;
+        }
+        const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
+                                                 ChildProcess::StandardError::kept);
+        ASSERT_NE(program, nullptr);
+        const qint64 pid = program->processId();
+        ASSERT_TRUE(waitFor([&] { return screen.dockWindow(pid).has_value(); }, 30s)) << "the program maps its dock";
+        const xcb_window_t dock = screen.dockWindow(pid)->id;
+        const QList<quint32> expected = {0, 0, 0, quint32(depth), 0, 0, 0, 0, 0, 0, 0, 1599};
+        if (!c.autoHide) {
+            EXPECT_TRUE(waitFor([&] { return screen.cardinals(dock, "_NET_WM_STRUT_PARTIAL") == expected; }, 15s))
+                << screen.cardinals(dock, "_NET_WM_STRUT_PARTIAL").size();
+            EXPECT_EQ(screen.cardinals(dock, "_NET_WM_STRUT"), expected.mid(0, 4));
+            EXPECT_TRUE(waitFor([&] {
+                const QList<quint32> area = screen.rootCardinals("_NET_WORKAREA");
+                return area.size() >= 4 && area[3] == quint32(1200 - depth);
+            }, 10s)) << "a maximised window stops at the dock";
+        } else {
+            std::this_thread::sleep_for(4s);
+            EXPECT_TRUE(screen.cardinals(dock, "_NET_WM_STRUT_PARTIAL").isEmpty());
+            EXPECT_TRUE(screen.cardinals(dock, "_NET_WM_STRUT").isEmpty());
+        }
+        EXPECT_TRUE(program->isRunning());
+    }
+}
+
+// The icon appearance probe, a 12-point window the program keeps for itself, is no dock for the
+// window manager and never stands on the screen; with and without a compositing manager.
+TEST(X11DockWindowProbe, TheIconAppearanceProbeIsNoDockAndStaysOffTheScreen) {
+    for (const bool composited : {false, true}) {
+        SCOPED_TRACE(composited ? "composited" : "plain");
+        XSession x;
+        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+        Screen screen(x.display());
+        ASSERT_TRUE(screen.ok());
+        if (composited) {
+            ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {}), nullptr) << "xcompmgr is installed";
+            ASSERT_TRUE(waitFor([&] { return screen.compositingManagerRuns(); }, 10s));
+        }
+        varomint::test::ProgramHome home;
+        ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+        const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
+                                                 ChildProcess::StandardError::kept);
+        ASSERT_NE(program, nullptr);
+        const qint64 pid = program->processId();
+        ASSERT_TRUE(waitFor([&] { return screen.dockWindow(pid).has_value(); }, 30s)) << "the program maps its dock";
+        const auto probes = [&] {
+            QList<Screen::Window> found;
+            for (const Screen::Window& w : screen.windowsOf(pid))
+                if (w.frame.size() == QSize(12, 12)) found.append(w);
+            return found;
+        };
+        ASSERT_TRUE(waitFor([&] { return !probes().isEmpty(); }, 10s)) << "the program makes its probe";
+        std::this_thread::sleep_for(1s);
+        for (const Screen::Window& probe : probes()) {
+            EXPECT_NE(probe.type, screen.atom("_NET_WM_WINDOW_TYPE_DOCK"));
+            EXPECT_FALSE(probe.viewable && probe.frame.intersects(QRect(0, 0, 1600, 1200)))
+                << probe.frame.x() << "," << probe.frame.y();
+        }
+        EXPECT_TRUE(program->isRunning());
+    }
 }
 
 }  // namespace

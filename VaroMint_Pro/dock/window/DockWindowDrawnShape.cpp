@@ -1,0 +1,108 @@
+#include "VaroMint_Pro/dock/window/DockWindowDrawnShape.h"
+
+#include <QBackingStore>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QtMath>
+
+#include <vector>
+
+namespace varomint {
+
+namespace {
+constexpr int kDrawnAlpha = 128;
+
+// A region in device pixels as the widget's points: every point some drawn pixel touches.
+QRegion toPoints(const QRegion& pixels, qreal scale) {
+    if (qFuzzyCompare(scale, 1.0)) return pixels;
+    QRegion out;
+    for (const QRect& r : pixels)
+        out += QRect(QPoint(qFloor(r.left() / scale), qFloor(r.top() / scale)),
+                     QPoint(qCeil((r.right() + 1) / scale) - 1, qCeil((r.bottom() + 1) / scale) - 1));
+    return out;
+}
+}  // namespace
+
+// Rows of equal runs are joined into bands, which is the form QRegion keeps: one pass, and a
+// region of a few rectangles for the rounded shapes a dock draws.
+QRegion drawnRegion(const QImage& image, const QRect& area) {
+    const QRect bounded = area.intersected(image.rect());
+    if (bounded.isEmpty() || !image.hasAlphaChannel()) return {};
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+                            ? image
+                            : image.copy(bounded).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QPoint origin = argb.size() == image.size() ? QPoint() : bounded.topLeft();
+
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> runs, previous;  // [start, end) in image columns
+    int bandTop = bounded.top();
+    const auto closeBand = [&](int bottom) {
+        for (const auto& [start, end] : previous) rects.emplace_back(QPoint(start, bandTop), QPoint(end - 1, bottom));
+    };
+    for (int y = bounded.top(); y <= bounded.bottom(); ++y) {
+        runs.clear();
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y - origin.y()));
+        int start = -1;
+        for (int x = bounded.left(); x <= bounded.right(); ++x) {
+            const bool drawn = qAlpha(line[x - origin.x()]) >= kDrawnAlpha;
+            if (drawn && start < 0) start = x;
+            if (!drawn && start >= 0) {
+                runs.emplace_back(start, x);
+                start = -1;
+            }
+        }
+        if (start >= 0) runs.emplace_back(start, bounded.right() + 1);
+        if (runs != previous) {
+            closeBand(y - 1);
+            previous.swap(runs);
+            bandTop = y;
+        }
+    }
+    closeBand(bounded.bottom());
+    QRegion region;
+    if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
+
+DockWindowDrawnShape::DockWindowDrawnShape(QWidget* window) : QWidget(window) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(window->rect());
+    window->installEventFilter(this);
+}
+
+void DockWindowDrawnShape::setFollowing(bool following) {
+    if (following_ == following) return;
+    following_ = following;
+    drawn_ = {};
+    // What is drawn now is read from the next pass over the whole window.
+    if (following_) window()->update();
+}
+
+bool DockWindowDrawnShape::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent()) {
+        if (event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        if (event->type() == QEvent::ChildAdded) raise();
+    }
+    return false;
+}
+
+void DockWindowDrawnShape::paintEvent(QPaintEvent* event) {
+    if (!following_) return;
+    QBackingStore* store = window()->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return;
+    const QImage& image = *static_cast<QImage*>(device);
+    reading_ = image.hasAlphaChannel();
+    if (!reading_) return;
+    const qreal scale = image.devicePixelRatio();
+    const QRect area = event->region().boundingRect().translated(mapTo(window(), QPoint()));
+    const QRect pixels(QPoint(qFloor(area.left() * scale), qFloor(area.top() * scale)),
+                       QPoint(qCeil((area.right() + 1) * scale) - 1, qCeil((area.bottom() + 1) * scale) - 1));
+    const QRegion now = drawn_.subtracted(area).united(toPoints(drawnRegion(image, pixels), scale));
+    if (now == drawn_) return;
+    drawn_ = now;
+    emit drawnChanged();
+}
+
+}  // namespace varomint
