@@ -136,7 +136,8 @@ std::optional<char16_t> characterXmlCannotHold(const QString& text) {
 Result<void> checkXmlText(const QString& text) {
     if (const auto c = characterXmlCannotHold(text))
         return std::unexpected(writeError(
-            QStringLiteral("An XML property-list string cannot contain U+%1.").arg(uint(*c), 4, 16, QLatin1Char('0')).toUpper()));
+            QStringLiteral("An XML property-list string cannot contain U+%1.")
+                .arg(QString::number(uint(*c), 16).rightJustified(4, u'0').toUpper())));
     return {};
 }
 

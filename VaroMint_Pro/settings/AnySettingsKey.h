@@ -44,6 +44,9 @@ private:
     // The generation of the Defaults that last saw this key registered: a cheap first check
     // on every read, confirmed by that Defaults' own bookkeeping when it differs.
     mutable std::atomic<std::uint64_t> registeredIn_{0};
+    // The platform on which a stored value of another type was last reported, so a read that
+    // falls back to the default says so once per platform, not on every read.
+    mutable std::atomic<std::uint64_t> unreadableReportedOn_{0};
 };
 
 // Keys of mixed value types, e.g. the keys a snapshot of several settings is built from.

@@ -24,6 +24,15 @@ platform::Result<void> Defaults::refuseWrite(const AnySettingsKey& key, const pl
     return std::unexpected(error);
 }
 
+void Defaults::reportUnreadable(const AnySettingsKey& key, const platform::Value& stored) {
+    if (!platform::Platform::isInstalled()) return;  // no platform, no log to tell
+    const std::uint64_t platform = platform::Platform::current().id();
+    if (key.unreadableReportedOn_.exchange(platform, std::memory_order_relaxed) == platform) return;
+    // The value itself stays out: a setting can hold anything, at any length.
+    debugLog(u"Settings", QStringLiteral("Ignored \"%1\", which reads as its default: the stored %2 does not read as its type")
+                              .arg(key.name(), platform::Value::typeName(stored.type())));
+}
+
 Defaults::Defaults(platform::DefaultsDomain& domain)
     : domain_(domain), generation_(g_nextGeneration.fetch_add(1, std::memory_order_relaxed)) {}
 

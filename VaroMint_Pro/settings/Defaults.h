@@ -42,10 +42,17 @@ public:
 
     platform::DefaultsDomain& domain() const { return domain_; }
 
+    // A stored entry that does not read as the key's type reads as the default and is said once
+    // in the debug log, with the key.
     template <StoredValue T>
     T get(const SettingsKey<T>& key) const {
         ensureRegistered(key);
-        return decodeOr(domain_.object(key.name()), key.defaultValue());
+        const platform::Value stored = domain_.object(key.name());
+        if (stored.isValid()) {
+            if (std::optional<T> value = StoredForm<T>::decode(stored)) return std::move(*value);
+            reportUnreadable(key, stored);
+        }
+        return key.defaultValue();
     }
 
     // An empty optional removes the entry. A value without a stored form (a record JSON cannot
@@ -110,6 +117,7 @@ private:
     void registerDefault(const AnySettingsKey& key) const;
     static platform::Result<void> checkWritable(const platform::Value& stored);
     static platform::Result<void> refuseWrite(const AnySettingsKey& key, const platform::Error& error);
+    static void reportUnreadable(const AnySettingsKey& key, const platform::Value& stored);
 
     platform::DefaultsDomain& domain_;
     // Unique per store, so a key's cached mark never matches a store it was not registered in.

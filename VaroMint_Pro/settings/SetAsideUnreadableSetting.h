@@ -10,7 +10,7 @@ namespace varomint {
 
 // Keeps a stored setting this version cannot read before anything replaces it: a property list
 // "<key>-<time>.plist" in the Recovered folder of the application support folder, never over an
-// earlier copy. The path of the copy, or none when it could not be written (the caller then
+// earlier copy, which reads back as the value stored (XML where it can, else binary). The path of the copy, or none when it could not be written (the caller then
 // writes nothing over the setting).
 std::optional<QString> setAsideUnreadableSetting(const QString& keyName, const platform::Value& stored);
 

@@ -2,6 +2,7 @@
 #include "VaroMint_Pro/app/CommandLine.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
+#include "VaroMint_Pro/settings/SaveFailureLogging.h"
 #include "VaroMint_Pro/app/UnreadableSettingsNotice.h"
 
 #include "Quellarix/Quellarix.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         varomint::DebugLog debugLog(platform);
         debugLog.install();
         varomint::startDebugModeObservation(debugLog);
+        const platform::Subscription saveFailures = varomint::logSettingsSaveFailures(platform.defaults());
         reportUnreadableSettings(platform);
 
         varomint::AppDelegate delegate(platform, {command.newInstance, [&debugLog] { debugLog.beginSession(); }});

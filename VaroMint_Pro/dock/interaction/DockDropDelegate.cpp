@@ -45,7 +45,9 @@ bool DockDropDelegate::performDrop(const QMimeData* mime) const {
             if (performAction) performAction({DockDropPayload::fileUrl(*pending)});
             return true;
         }
-    const QList<DockDropPayload> payloads = DockDropPayload::fromMimeData(mime, acceptedTypes);
+    const DockDropPayload::Read read = DockDropPayload::read(mime, acceptedTypes);
+    for (const QString& refusal : read.refusals) debugLog(u"[DockDrop] url refused", refusal);
+    const QList<DockDropPayload>& payloads = read.payloads;
     if (payloads.isEmpty() || !performAction) {
         debugLog(u"[DockDrop] refused", QStringLiteral("reason=nothing-accepted ") + DragPasteboard::describe(mime));
         return false;

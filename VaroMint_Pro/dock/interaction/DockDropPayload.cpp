@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/interaction/DockDropPayload.h"
 
+#include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
+
 #include <QMimeData>
 
 namespace varomint {
@@ -19,19 +21,25 @@ const QList<DockDropType>& dockAcceptedDropTypes() {
     return types;
 }
 
-QList<DockDropPayload> DockDropPayload::fromMimeData(const QMimeData* mime, const QList<DockDropType>& accepted) {
-    QList<DockDropPayload> payloads;
-    if (!mime) return payloads;
+DockDropPayload::Read DockDropPayload::read(const QMimeData* mime, const QList<DockDropType>& accepted) {
+    Read read;
+    QList<DockDropPayload>& payloads = read.payloads;
+    if (!mime) return read;
     const QList<QUrl> urls = mime->hasUrls() ? mime->urls() : QList<QUrl>();
     for (const DockDropType type : accepted) {
         switch (type) {
-        case DockDropType::fileUrl:
-            for (const QUrl& url : urls)
-                if (url.isLocalFile()) payloads.push_back(fileUrl(url));
+        case DockDropType::fileUrl: {
+            DragPasteboard::FileUrls files = DragPasteboard::readFileUrls(mime);
+            for (const QUrl& url : files.accepted) payloads.push_back(fileUrl(url));
+            read.refusals += files.refusals;
             break;
+        }
         case DockDropType::url:
-            for (const QUrl& url : urls)
-                if (!url.isLocalFile() && url.isValid()) payloads.push_back({.type = DockDropType::url, .url = url});
+            for (const QUrl& url : urls) {
+                if (url.isLocalFile()) continue;
+                if (url.isValid()) payloads.push_back({.type = DockDropType::url, .url = url});
+                else read.refusals.push_back(QStringLiteral("reason=invalid-url"));
+            }
             break;
         case DockDropType::image:
             if (mime->hasImage())
@@ -47,7 +55,7 @@ QList<DockDropPayload> DockDropPayload::fromMimeData(const QMimeData* mime, cons
             break;
         }
     }
-    return payloads;
+    return read;
 }
 
 bool DockDropPayload::carries(const QMimeData* mime, const QList<DockDropType>& accepted) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QMimeData;
@@ -26,8 +27,17 @@ struct DockDropPayload {
     QByteArray data;
 
     static DockDropPayload fileUrl(const QUrl& url) { return {.type = DockDropType::fileUrl, .url = url}; }
-    // What the drag carries of the accepted types, in the order of `accepted`.
-    static QList<DockDropPayload> fromMimeData(const QMimeData* mime, const QList<DockDropType>& accepted);
+    // What the drag carries of the accepted types, in the order of `accepted`, and why each
+    // dragged URL of an accepted type that is no payload is refused (a file URL naming no
+    // absolute local path, an invalid link).
+    struct Read {
+        QList<DockDropPayload> payloads;
+        QStringList refusals;
+    };
+    static Read read(const QMimeData* mime, const QList<DockDropType>& accepted);
+    static QList<DockDropPayload> fromMimeData(const QMimeData* mime, const QList<DockDropType>& accepted) {
+        return read(mime, accepted).payloads;
+    }
     // Whether a drag carries anything of the accepted types.
     static bool carries(const QMimeData* mime, const QList<DockDropType>& accepted);
 };

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
 
+#include "Platform/files/LocalFileUrl.h"
 #include "VaroMint_Pro/dock/view/edit/DraggedDockItems.h"
 
 #include <QMimeData>
@@ -26,11 +27,20 @@ QList<QUrl> DragPasteboard::urls(const QMimeData* data) {
     return unique;
 }
 
-QList<QUrl> DragPasteboard::fileUrls(const QMimeData* data) {
-    QList<QUrl> files;
+std::optional<QString> DragPasteboard::fileUrlRefusal(const QUrl& url) {
+    const std::expected<QString, QString> path = platform::localFilePath(url);
+    if (path) return std::nullopt;
+    return QStringLiteral("reason=") + path.error();
+}
+
+DragPasteboard::FileUrls DragPasteboard::readFileUrls(const QMimeData* data) {
+    FileUrls files;
     if (!data || !data->hasUrls()) return files;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files.push_back(url);
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        if (std::optional<QString> refusal = fileUrlRefusal(url)) files.refusals.push_back(std::move(*refusal));
+        else files.accepted.push_back(url);
+    }
     return files;
 }
 
@@ -43,6 +53,8 @@ DragPasteboard::DockItems DragPasteboard::dockItemsFromUrls(const QList<QUrl>& u
     DockItems result;
     for (const QUrl& url : urls) {
         if (url.scheme().isEmpty()) return {{}, QStringLiteral("reason=no-scheme")};
+        // An invalid URL has no text to open: its tile would open nothing.
+        if (!url.isValid()) return {{}, QStringLiteral("reason=invalid-url")};
         if (url.isLocalFile() || url.scheme().compare(u"file", Qt::CaseInsensitive) == 0) {
             std::optional<DockItem> item = DraggedDockItems::fromFileUrl(url);
             if (!item) return {{}, QStringLiteral("reason=unreadable-file")};

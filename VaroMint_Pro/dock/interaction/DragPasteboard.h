@@ -4,7 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+
+#include <optional>
 
 class QMimeData;
 
@@ -26,8 +29,17 @@ public:
     // The dragged URLs, the first of equal ones kept; without any, a dragged text that is one
     // URL with a scheme.
     static QList<QUrl> urls(const QMimeData* data);
-    // The dragged local file URLs only.
-    static QList<QUrl> fileUrls(const QMimeData* data);
+    // The dragged file URLs that name an absolute path on this machine (platform::localFilePath),
+    // and for every other file URL why it is refused ("reason=relative-path"); the URLs
+    // themselves stay out of the reasons.
+    struct FileUrls {
+        QList<QUrl> accepted;
+        QStringList refusals;
+    };
+    static FileUrls readFileUrls(const QMimeData* data);
+    static QList<QUrl> fileUrls(const QMimeData* data) { return readFileUrls(data).accepted; }
+    // Why a dragged file URL becomes no file argument, as a log reason; empty when it does.
+    static std::optional<QString> fileUrlRefusal(const QUrl& url);
     static DockItems dockItems(const QMimeData* data);
     static DockItems dockItemsFromUrls(const QList<QUrl>& urls);
 

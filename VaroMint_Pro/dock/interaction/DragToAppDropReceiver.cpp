@@ -69,7 +69,10 @@ bool DragToAppDropReceiver::openDroppedFiles(const DockAppState& target, const Q
         return false;
     };
     if (!application) return refuse(u"no-application");
-    const QList<QUrl> files = DragPasteboard::fileUrls(data);
+    const DragPasteboard::FileUrls dropped = DragPasteboard::readFileUrls(data);
+    for (const QString& refusal : dropped.refusals)
+        debugLog(u"[DragToApp] file refused", QStringLiteral("%1 app=%2").arg(refusal, target.bundleIdentifier));
+    const QList<QUrl>& files = dropped.accepted;
     if (files.isEmpty()) return refuse(u"no-files");
     if (!workspace.openURLs(files, *application)) return refuse(u"open-failed");
     debugLog(u"[DragToApp] open", QStringLiteral("files=%1 app=%2").arg(files.size()).arg(target.bundleIdentifier));

@@ -3,6 +3,7 @@
 #include "Platform/codec/Plist.h"
 #include "Platform/core/Platform.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/LocalFileUrl.h"
 #include "Platform/files/Locations.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
@@ -29,22 +30,25 @@ std::optional<QString> stringAt(const platform::Value& map, const QString& key) 
     return v.toString();
 }
 
-// "file-data"/"_CFURLString" of the tile data, when it forms a URL.
+// A file URL's path, or a plain path as it stands, without the slash a folder's ends in; none
+// when it names no absolute local path (a relative path, a NUL).
+std::optional<QString> pathOf(const QUrl& url) {
+    std::expected<QString, QString> path =
+        platform::localFilePath(url.scheme().isEmpty() ? QUrl::fromLocalFile(url.path()) : url);
+    if (!path) return std::nullopt;
+    if (path->size() > 1 && path->endsWith(u'/')) path->chop(1);
+    return *path;
+}
+
+// "file-data"/"_CFURLString" of the tile data, when it forms a URL of an absolute local path.
 std::optional<QUrl> fileURLOf(const platform::Value& tileData) {
     const platform::Value fileData = tileData[QStringLiteral("file-data")];
     if (!fileData.isMap()) return std::nullopt;
     const std::optional<QString> text = stringAt(fileData, QStringLiteral("_CFURLString"));
     if (!text) return std::nullopt;
     const QUrl url(*text, QUrl::StrictMode);
-    if (!url.isValid() || url.isEmpty()) return std::nullopt;
+    if (!url.isValid() || url.isEmpty() || !pathOf(url)) return std::nullopt;
     return url;
-}
-
-// A file URL's path; any other text stands as it is.
-QString pathOf(const QUrl& url) {
-    QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
-    if (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
-    return path;
 }
 
 std::optional<QString> nonEmptyLabel(const platform::Value& tileData) {
@@ -86,7 +90,7 @@ std::optional<AppProcess> SystemDockPinnedItems::appFromTile(const platform::Val
     const std::optional<QUrl> url = fileURLOf(tileData);
     if (!url) return std::nullopt;
 
-    QImage icon = platform_.workspace().iconForFile(pathOf(*url));
+    QImage icon = platform_.workspace().iconForFile(pathOf(*url).value_or(QString()));
     if (!icon.isNull() && icon.size() != QSize(kIconSide, kIconSide))
         icon = icon.scaled(kIconSide, kIconSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QString name =
@@ -105,13 +109,17 @@ std::optional<DockItem> SystemDockPinnedItems::itemFromTile(const platform::Valu
         if (!link.isMap()) return std::nullopt;
         const std::optional<QString> text = stringAt(link, QStringLiteral("_CFURLString"));
         if (!text) return std::nullopt;
-        const QString name = stringAt(tileData, QStringLiteral("label")).value_or(*text);
-        return DockItem(DockItem::Url{*text, name, std::nullopt, std::nullopt});
+        // An empty label is no name: the link text names the tile, as without a label.
+        std::optional<QString> name = stringAt(tileData, QStringLiteral("label"));
+        if (!name || name->isEmpty()) name = *text;
+        DockItem item(DockItem::Url{*text, *name, std::nullopt, std::nullopt});
+        if (!item.resolvedURL()) return std::nullopt;  // a link that opens nothing
+        return item;
     }
 
     const std::optional<QUrl> url = fileURLOf(tileData);
     if (!url) return std::nullopt;
-    const QString path = pathOf(*url);
+    const QString path = pathOf(*url).value_or(QString());
     const QString name = nonEmptyLabel(tileData).value_or(QFileInfo(path).fileName());
     const bool folder = type == QStringLiteral("directory-tile") ||
                         tileData[QStringLiteral("file-type")] == platform::Value(kFolderFileType);
@@ -139,10 +147,10 @@ QList<DockItem> SystemDockPinnedItems::readPinnedItems() const {
     if (const std::optional<QUrl> finder = platform_.workspace().urlForApplication(QString(kFinderBundleIdentifier))) {
         items.push_back(DockItem::App{QString(kFinderBundleIdentifier),
                                       AppRuntimeIdentity::bundleDisplayName(*finder).value_or(QString(kFinderName)),
-                                      std::nullopt, pathOf(*finder)});
+                                      std::nullopt, pathOf(*finder).value_or(finder->path())});
     }
     for (const AppProcess& app : readPersistentApps(dictionary))
-        items.push_back(DockItem::App{app.bundleIdentifier, app.name, std::nullopt, pathOf(app.icon.location)});
+        items.push_back(DockItem::App{app.bundleIdentifier, app.name, std::nullopt, pathOf(app.icon.location).value_or(QString())});
     const QList<DockItem> others = readPersistentOthers(dictionary);
     if (!others.isEmpty()) {
         items.push_back(DockItem::Separator{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()});

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/dock/window/services/FileTrayState.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 
+#include <QFile>
 #include <QImage>
 #include <QMimeData>
 
@@ -147,6 +148,50 @@ TEST_F(DockDropDelegateTest, TheDocksOwnFileDragHandsOnExactlyItsFileAndAStaleOn
     EXPECT_EQ(pending.url(), std::nullopt);
     ASSERT_EQ(received.size(), 2);
     EXPECT_EQ(received[1][0].url, QUrl::fromLocalFile(QStringLiteral("/home/ann/new.txt")));
+}
+
+// Dragged text from any source: a file URL that names no absolute local path, or a link that is
+// no valid URL, never reaches a tile's action, and each is refused in the log without its text.
+TEST_F(DockDropDelegateTest, OutsideUrlsThatNameNoLocalPathOrNoValidLinkAreRefusedOneByOne) {
+    const struct {
+        const char* fixture;  // a text/uri-list a drag source offered
+        const char* reason;
+    } cases[] = {
+        {"drag-uri-list-file-url-starting-with-dash.txt", "reason=relative-path"},
+        {"drag-uri-list-file-url-with-percent-00.txt", "reason=nul-in-path"},
+        {"drag-uri-list-file-url-with-bad-host.txt", "reason=invalid-url"},
+        {"drag-uri-list-https-url-with-bad-port.txt", "reason=invalid-url"},
+    };
+    const DockDropDelegate d = delegate();
+    const QUrl kept = QUrl::fromLocalFile(QStringLiteral("/home/ann/a.txt"));
+    qsizetype seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/") + QLatin1String(c.fixture));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray list = file.readAll();
+        QMimeData alone;
+        alone.setData(QStringLiteral("text/uri-list"), list);
+        EXPECT_FALSE(d.performDrop(&alone));
+        // Beside a sound file, only the file goes on.
+        QMimeData mixed;
+        mixed.setData(QStringLiteral("text/uri-list"), list.trimmed() + "\r\n" + kept.toEncoded() + "\r\n");
+        received.clear();
+        ASSERT_TRUE(d.performDrop(&mixed));
+        ASSERT_EQ(received.size(), 1);
+        ASSERT_EQ(received[0].size(), 1);
+        EXPECT_EQ(received[0][0].type, DockDropType::fileUrl);
+        EXPECT_EQ(received[0][0].url, kept);
+        log->flushAndSync();
+        const QStringList all = loggedLines().filter(QStringLiteral("[DockDrop] url refused"));
+        const QStringList refused = all.mid(seen);
+        seen = all.size();
+        ASSERT_EQ(refused.size(), 2);
+        for (const QString& line : refused) {
+            EXPECT_TRUE(line.contains(QLatin1String(c.reason))) << qPrintable(line);
+            EXPECT_FALSE(line.contains(QString::fromUtf8(list.trimmed()))) << qPrintable(line);
+        }
+    }
 }
 
 }  // namespace

@@ -100,6 +100,31 @@ TEST_F(DragPasteboardTest, ApplicationFolderAndFileKeepTheDraggedOrderAndOneBadU
     EXPECT_EQ(schemeless.refusal, QStringLiteral("reason=no-scheme"));
 }
 
+// A link that is no valid URL has no address to open: it spoils the drag instead of pinning a
+// tile that opens nothing, as do file URLs that name no absolute local path.
+TEST_F(DragPasteboardTest, InvalidLinksAndFileUrlsOfNoLocalPathPinNothing) {
+    const QUrl report = QUrl::fromLocalFile(file(QStringLiteral("report.txt")));
+    const struct {
+        const char* fixture;
+        const char* refusal;
+    } cases[] = {
+        {"drag-uri-list-https-url-with-bad-port.txt", "reason=invalid-url"},
+        {"drag-uri-list-file-url-with-bad-host.txt", "reason=invalid-url"},
+        {"drag-uri-list-file-url-starting-with-dash.txt", "reason=unreadable-file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        QFile fixture(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/") + QLatin1String(c.fixture));
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), report.toEncoded() + "\r\n" + fixture.readAll());
+        const auto items = DragPasteboard::dockItems(&data);
+        EXPECT_TRUE(items.items.isEmpty());
+        EXPECT_EQ(items.refusal, QLatin1String(c.refusal));
+        EXPECT_TRUE(DragPasteboard::fileUrls(&data) == QList<QUrl>{report});
+    }
+}
+
 // A link can carry a token: what the log records of a drag names its types and counts, never
 // the addresses.
 TEST_F(DragPasteboardTest, TheDescriptionOfADragLeavesItsAddressesOut) {

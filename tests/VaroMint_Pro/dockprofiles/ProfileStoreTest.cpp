@@ -118,14 +118,24 @@ TEST_F(ProfileStoreTest, EntriesThisVersionCannotReadAreWrittenBackUnchanged) {
     EXPECT_EQ(items[1], *platform::json::parse(R"({"stage":{"id":"s1"}})"));
 }
 
+// The copy set aside reads back as exactly what was stored, also text XML cannot hold.
 TEST_F(ProfileStoreTest, AStoredListThatCannotBeReadIsCopiedAsideBeforeItIsReplaced) {
-    storeRaw(QStringLiteral("not a list"));
-    const auto manager = makeManager();
-    ASSERT_TRUE(manager->recoveredListPath().has_value()) << "the start-up tint save copied it first";
-    QFile copy(*manager->recoveredListPath());
-    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(platform::plist::parse(copy.readAll()).value_or(Value()), Value(QStringLiteral("not a list")));
-    EXPECT_EQ(storedProfiles().size(), 1);
+    QFile fixture(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/plist-string-with-control-character-u001f.bplist"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const platform::Result<Value> withControlCharacter = platform::plist::parse(fixture.readAll());
+    ASSERT_TRUE(withControlCharacter);
+    const Value stored[] = {Value(QStringLiteral("not a list")), *withControlCharacter, Value(QStringLiteral("a\rb"))};
+    for (const Value& value : stored) {
+        SCOPED_TRACE(value.debugText().toStdString());
+        storeRaw(value);
+        const auto manager = makeManager();
+        ASSERT_TRUE(manager->recoveredListPath().has_value()) << "the start-up tint save copied it first";
+        QFile copy(*manager->recoveredListPath());
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(platform::plist::parse(copy.readAll()).value_or(Value()), value);
+        EXPECT_EQ(storedProfiles().size(), 1);
+        sim.exec().advance(std::chrono::seconds(1));  // the next copy's name is another second's
+    }
 }
 
 TEST_F(ProfileStoreTest, AnEqualListIsStoredSilentlyAndEveryEditNotifies) {

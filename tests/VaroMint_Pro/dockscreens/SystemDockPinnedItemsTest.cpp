@@ -1,3 +1,4 @@
+#include "Platform/codec/Plist.h"
 #include "Platform/core/Platform.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
@@ -59,6 +60,34 @@ TEST(SystemDockPinnedItems, WithoutFinderOrAFileTheListIsWhatRemains) {
     const platform::ValueMap appsOnly{{"persistent-apps", platform::ValueList{}}, {"persistent-others", "not a list"}};
     EXPECT_TRUE(reader.readPersistentOthers(appsOnly).isEmpty());
     EXPECT_TRUE(reader.readPersistentApps(std::nullopt).isEmpty());
+}
+
+// Damaged tiles of the Dock's file give nothing, as a damaged item of an imported profile does:
+// a file tile must name an absolute local path, a link tile a link that opens; a link without a
+// label is named by its text.
+TEST(SystemDockPinnedItems, TilesOfNoAbsolutePathOrNoValidLinkAreSkipped) {
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    const SystemDockPinnedItems reader(sim.platform());
+    const struct {
+        const char* fixture;
+        std::optional<DockItem> item;
+    } cases[] = {
+        {"dock-preferences-file-tile-relative-url.plist", std::nullopt},
+        {"dock-preferences-file-tile-url-with-percent-00.plist", std::nullopt},
+        {"dock-preferences-url-tile-invalid-url.plist", std::nullopt},
+        {"dock-preferences-url-tile-empty-label.plist",
+         DockItem(DockItem::Url{"https://example.com/", "https://example.com/", std::nullopt, std::nullopt})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/outside-input/") + QLatin1String(c.fixture));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const platform::Result<platform::Value> dictionary = platform::plist::parse(file.readAll());
+        ASSERT_TRUE(dictionary && dictionary->isMap());
+        const QList<DockItem> items = reader.readPersistentOthers(dictionary->map());
+        if (c.item) EXPECT_EQ(items, QList<DockItem>{*c.item});
+        else EXPECT_TRUE(items.isEmpty()) << items.size();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Platform/bundle/Bundles.h"
 #include "Platform/core/Platform.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/LocalFileUrl.h"
 #include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
 
 #include <QDir>
@@ -13,14 +14,6 @@
 namespace varomint {
 
 namespace {
-
-// A clean absolute path of a file on this machine, or none.
-std::optional<QString> localPath(const QUrl& url) {
-    if (!url.isValid() || !url.isLocalFile() || !url.host().isEmpty()) return std::nullopt;
-    const QString path = url.toLocalFile();
-    if (path.isEmpty() || !QDir::isAbsolutePath(path) || path.contains(QChar(0))) return std::nullopt;
-    return QDir::cleanPath(path);
-}
 
 std::optional<DockItem> itemFor(const QString& path) {
     platform::Platform& platform = platform::Platform::current();
@@ -47,8 +40,8 @@ std::optional<DockItem> itemFor(const QString& path) {
 }  // namespace
 
 std::optional<DockItem> DraggedDockItems::fromFileUrl(const QUrl& url) {
-    const std::optional<QString> path = localPath(url);
-    return path ? itemFor(*path) : std::nullopt;
+    const std::expected<QString, QString> path = platform::localFilePath(url);
+    return path ? itemFor(QDir::cleanPath(*path)) : std::nullopt;
 }
 
 QList<DockItem> DraggedDockItems::fromUrls(const QList<QUrl>& urls) {
