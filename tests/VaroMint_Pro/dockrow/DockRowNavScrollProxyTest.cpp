@@ -1,11 +1,16 @@
 #include "RowModels.h"
 
+#include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
 #include "VaroMint_Pro/dock/view/row/DockRowNavScrollProxy.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 
@@ -18,12 +23,20 @@ using namespace varomint;
 
 namespace {
 
-// Plain tiles named by their slot, as the keyboard look names a tile.
+// Plain tiles named by their slot, as the keyboard look names a tile; with a navigation they
+// take its look, indexed by their number, and scroll through `proxy`.
 class NamedTiles : public DockRowTileFactory {
 public:
+    DockNavController* nav = nullptr;
+    KeyboardNavScrollProxy* proxy = nullptr;
     QWidget* createTile(const DockRowSlot& slot, const DockRowPlan&, QWidget* parent) override {
         auto* tile = new QWidget(parent);
         tile->setObjectName(slot.id);
+        if (nav && slot.id.startsWith(u"app")) {
+            auto* focus = new KeyboardFocusableIcon(slot.id, slot.id.mid(3).toInt(), true, nav, 48, tile);
+            focus->effect().setPanelScreen(QStringLiteral("A"));
+            focus->effect().setScrollProxy(proxy);
+        }
         return tile;
     }
     bool updateTile(QWidget*, const DockRowSlot&, const DockRowPlan&) override { return true; }
@@ -79,6 +92,45 @@ TEST_P(DockRowNavScrollProxyTest, TheFocusedTileIsScrolledToTheRowsCentreWithinI
             EXPECT_LT(row.scrollOffset(), overflow);
         }
     }
+}
+
+// The focus moving onto a tile out of view brings it to the centre on the spring, and at once
+// with animations off.
+TEST(DockRowNavScrollTest, FocusMovingOntoAnOffscreenTileScrollsItToTheCentreOnTheSpring) {
+    using namespace std::chrono_literals;
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    DockSettings s;
+    s.iconSize = 48;
+    s.iconSpacing = 4;
+    s.forceIdealIconSize = true;
+    DockRowContent content{.edge = DockPosition::bottom, .iconSize = 48};
+    for (int i = 0; i < 40; ++i) content.pinned << app(QByteArray("app").append(QByteArray::number(i)).constData());
+    DockNavController nav{nullptr};
+    NamedTiles tiles;
+    QWidget host;
+    auto& row = *new DockRowView(tiles, {}, &host);
+    DockRowNavScrollProxy proxy(row);
+    tiles.nav = &nav;
+    tiles.proxy = &proxy;
+    row.setPlan(DockRowPlan::assemble(s, content), 900);
+    row.resize(row.sizeHint());
+    ASSERT_EQ(row.scrollOffset(), 0);
+    nav.setActiveScreen(QStringLiteral("A"));
+    nav.setFocusIndex(30);
+    sim.exec().advance(60ms);
+    const double midway = row.scrollOffset();
+    sim.exec().advance(1s);
+    const double centred = row.scrollOffset();
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, centred);
+    QWidget* tile = row.findChild<QWidget*>(QStringLiteral("app30"));
+    ASSERT_TRUE(tile);
+    EXPECT_NEAR(tile->mapTo(&row, tile->rect().center()).x(),
+                row.pinnedDropAreaFrame()->mapTo(&row, row.pinnedDropAreaFrame()->rect().center()).x(), 1.5);
+
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    nav.setFocusIndex(0);
+    EXPECT_EQ(row.scrollOffset(), 0) << "at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, DockRowNavScrollProxyTest,
