@@ -16,6 +16,8 @@
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
+#include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
 #include "Platform/input/Constants.h"
@@ -155,12 +157,22 @@ protected:
 };
 
 // Resting on a running tile with hover activation on opens its previews as the dock's popover:
-// the dock holds it open and the name pill gives way to it.
+// the dock holds it open, the name pill gives way to it, and the panel takes the keys and the
+// profile's highlight of the application.
 TEST_F(DockPreviewsProgramTest, RestingOnATileOpensItsPreviewsAsTheDocksPopover) {
     set(K::hoverToActivate(), true);
     start();
     ASSERT_NE(dock(), nullptr);
     AppStateIconView* safari = tile(QStringLiteral("com.apple.Safari"));
+    ASSERT_NE(safari, nullptr);
+    // The profile highlights Safari: the panel's header draws its name in those colours.
+    varomint::DockProfile profile = varomint::DockProfileManager::shared().profiles().first();
+    profile.highlightedAppGradients.insert(safari->fields().state.key,
+                                           {varomint::CodableColor::fromColor(QColor(255, 45, 85)),
+                                            varomint::CodableColor::fromColor(QColor(88, 86, 214))});
+    varomint::DockProfileManager::shared().setProfiles({profile});
+    settle(100ms);
+    safari = tile(QStringLiteral("com.apple.Safari"));
     ASSERT_NE(safari, nullptr);
     hover(*safari, true);
     settle(100ms);
@@ -170,6 +182,12 @@ TEST_F(DockPreviewsProgramTest, RestingOnATileOpensItsPreviewsAsTheDocksPopover)
     ASSERT_EQ(panel().currentlyDisplayedID(), safari->iconId());
     EXPECT_TRUE(dock()->inputs().expansionController->hasOpenPopovers());
     EXPECT_FALSE(container()->tooltipOverlay()->inputs().tooltip.has_value()) << "the name pill hides under the panel";
+    const varomint::WindowPreviewPanelContent* content = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* view = qobject_cast<varomint::DockLiveWindowPreviewView*>(widget)) content = &view->model();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->inputs().highlightColors.size(), 2);
+    EXPECT_NE(content->inputs().keyboardInputRouter, nullptr) << "its action keys reach it";
 
     hover(*safari, false);
     settle(3s);
