@@ -290,6 +290,7 @@ void AppDelegate::stopDock() {
     if (!windowsManager_) return;
     windowsManager_->teardownWindows();
     windowsManager_->dockNavController().deactivate();
+    windowsManager_->dockNavController().unregisterKeyHandler();
     if (updateDriver_) updateDriver_->setResetDockExpansion({});
     windowsManager_.reset();
     appSenseModifier_.reset();

@@ -15,7 +15,10 @@ AppTilePreviewRoad::Tile AppStateIconUnitBinding::previewTile(const AppStateIcon
             .name = f.state.name,
             .icon = f.state.icon,
             .runningApp = f.state.runningApp,
-            .windowID = window};
+            .windowID = window,
+            .appKey = f.state.key,
+            .keyboardIndex = f.keyboardIndex,
+            .previewable = AppStateIconView::hasLongPress(f)};
 }
 
 AppTileGestureInputs AppStateIconUnitBinding::gestureInputs(const AppStateIconFields& f,

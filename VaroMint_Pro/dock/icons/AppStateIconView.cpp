@@ -71,6 +71,7 @@ DockIconInputs AppStateIconView::dockIconInputs(const AppStateIconFields& f, con
     in.state = tileState(f, c, gateLaunching);
     in.pinnedIndex = f.pinnedIndex;
     in.keyboardIndex = f.keyboardIndex;
+    in.navController = f.navController;
     in.insetIcon = presentation.customIconPath.has_value();
     in.clipIcon = presentation.customIconPath.has_value();
     in.flexAxis = false;

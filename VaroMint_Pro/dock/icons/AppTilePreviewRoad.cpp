@@ -8,7 +8,9 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/icons/MenuBarSnapshotPrefetch.h"
 #include "VaroMint_Pro/dock/icons/PreviewCaptureSelection.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -25,6 +27,7 @@
 
 #include <chrono>
 #include <limits>
+#include <utility>
 
 namespace varomint {
 
@@ -48,7 +51,12 @@ struct AppTilePreviewRoad::State {
     bool isActionsPanelShown() const {
         return env.panel && env.panel->currentlyDisplayedID() == TilePanelIds::actionsPanelId(tile.iconId);
     }
-    bool isPanelAnchorActive() const { return hovered; }
+    bool isPopoverRequested() const {
+        return env.navController && tile.keyboardIndex && env.navController->popoverRequestIndex() == tile.keyboardIndex;
+    }
+    // Navigation runs and its popover is this tile's.
+    bool isKeyboardPopover() const { return isPopoverRequested() && env.navController->isActive(); }
+    bool isPanelAnchorActive() const { return hovered || isPopoverRequested(); }
     void setNoWindowsTooltip(bool on) {
         if (noWindowsTooltip == on) return;
         noWindowsTooltip = on;
@@ -75,6 +83,18 @@ struct AppTilePreviewRoad::State {
     void panelDismissed() {
         if (SwitcherCaptureRequests* queue = captures()) queue->cancelAll();
         processStats.reset();
+        if (isPopoverRequested()) env.navController->clearPopoverSelection();
+    }
+    // The popover found no windows: navigation moves on or ends.
+    void popoverEmptied() {
+        processStats.reset();
+        setNoWindowsTooltip(true);
+        if (!env.navController) return;
+        env.navController->updatePopoverWindows({});
+        env.navController->handlePreviewsEmptied();
+    }
+    bool focusStillHere() const {
+        return env.navController && tile.keyboardIndex && env.navController->focusIndex() == tile.keyboardIndex;
     }
 };
 
@@ -105,9 +125,58 @@ platform::Task<std::optional<ProcessStats>> sampleStats(qint32 pid) { co_return 
 }  // namespace
 
 AppTilePreviewRoad::AppTilePreviewRoad(platform::Platform& platform, Environment environment, Tile tile)
-    : state_(std::make_shared<State>(platform, std::move(environment), std::move(tile))) {}
+    : state_(std::make_shared<State>(platform, std::move(environment), std::move(tile))) {
+    followNavigation();
+}
 
-AppTilePreviewRoad::~AppTilePreviewRoad() { cancelDeferredWork(); }
+void AppTilePreviewRoad::followNavigation() {
+    DockNavController* nav = state_->env.navController;
+    if (!nav) return;
+    navigation_ = std::make_unique<QObject>();
+    lastPopoverRequest_ = nav->popoverRequestIndex();
+    QObject::connect(nav, &DockNavController::popoverRequestIndexChanged, navigation_.get(),
+                     [this] { handlePopoverRequest(); });
+    QObject::connect(nav, &DockNavController::popoverSelectionChanged, navigation_.get(),
+                     [this] { handlePopoverSelection(); });
+}
+
+void AppTilePreviewRoad::handlePopoverRequest() {
+    State& s = *state_;
+    DockNavController* nav = s.env.navController;
+    if (!nav) return;
+    const std::optional<int> old = std::exchange(lastPopoverRequest_, nav->popoverRequestIndex());
+    const std::optional<int>& index = s.tile.keyboardIndex;
+    if (!index) return;
+    if (lastPopoverRequest_ != index) {
+        if (old != index) return;
+        s.setNoWindowsTooltip(false);
+        s.processStats.reset();
+        if (s.showsOwnPreviews()) s.env.panel->hide(true);
+        return;
+    }
+    if (!s.tile.previewable || s.showsOwnPreviews() || s.isActionsPanelShown()) return;
+    if (!nav->isActiveScreen(s.env.panelScreenIdentifier)) return;
+    const qint32 pid = s.tile.runningApp ? s.tile.runningApp->processIdentifier() : 0;
+    if (pid > 0 && s.env.hasWindows && !s.env.hasWindows(pid)) {
+        s.popoverEmptied();
+        return;
+    }
+    s.fetches.removeIf([](const platform::TaskHandle<void>& fetch) { return fetch.isDone(); });
+    s.fetches.append(platform::spawn(s.platform.executor().main(), fetchForPopover(state_)));
+}
+
+void AppTilePreviewRoad::handlePopoverSelection() {
+    State& s = *state_;
+    if (!s.isPopoverRequested() || !s.windowPreviews) return;
+    const int index = s.env.navController->selectedWindowIndex().value_or(-1);
+    if (index < 0 || index >= s.windowPreviews->size()) return;
+    s.env.navController->selectWindow(index, (*s.windowPreviews)[index].windowId);
+}
+
+AppTilePreviewRoad::~AppTilePreviewRoad() {
+    navigation_.reset();
+    cancelDeferredWork();
+}
 
 void AppTilePreviewRoad::setTile(Tile tile) { state_->tile = std::move(tile); }
 const AppTilePreviewRoad::Tile& AppTilePreviewRoad::tile() const { return state_->tile; }
@@ -258,6 +327,57 @@ platform::Task<void> AppTilePreviewRoad::fetchAndShowPreviews(std::weak_ptr<Stat
     s->showPanel(stats, weak);
 }
 
+// The keyboard's road to the panel: no log lines and no captures of its own; the focus moving
+// on drops what it fetched.
+platform::Task<void> AppTilePreviewRoad::fetchForPopover(std::weak_ptr<State> weak) {
+    std::shared_ptr<State> s = weak.lock();
+    if (!s || !s->env.service) co_return;
+    const Tile tile = s->tile;
+    const QPointer<VaroMintService> service = s->env.service;
+    platform::Platform& platform = s->platform;
+
+    std::optional<platform::TaskHandle<std::optional<ProcessStats>>> statsTask;
+    const qint32 pid = tile.runningApp ? tile.runningApp->processIdentifier() : 0;
+    if (pid > 0 && Defaults::standard().get(SettingsKeys::previewShowProcessStats()))
+        statsTask = platform::spawn(platform.executor().global(platform::QoS::utility), sampleStats(pid));
+    const auto cancelStats = [&statsTask] {
+        if (statsTask) statsTask->cancel();
+    };
+    s.reset();
+    QList<WindowPreview> fetched =
+        co_await service->fetchPreviews(tile.bundleIdentifier, tile.runningApp, true, PreviewContext::dockPreview);
+    s = weak.lock();
+    if (!s || (co_await platform::isCancelled())) {
+        cancelStats();
+        co_return;
+    }
+    const QList<WindowPreview> kept = keepBoundWindow(tile.windowID, std::move(fetched));
+    if (!s->focusStillHere() || s->isActionsPanelShown()) {
+        cancelStats();
+        co_return;
+    }
+    s->windowPreviews = kept;
+    if (kept.isEmpty()) {
+        cancelStats();
+        s->popoverEmptied();
+        co_return;
+    }
+    std::optional<ProcessStats> stats;
+    if (statsTask) {
+        s.reset();
+        stats = co_await *statsTask;
+        s = weak.lock();
+        if (!s) co_return;
+    }
+    if ((co_await platform::isCancelled()) || !s->focusStillHere() || s->isActionsPanelShown()) {
+        s->processStats.reset();
+        co_return;
+    }
+    s->processStats = stats;
+    s->showPanel(stats, weak);
+    if (s->env.navController) s->env.navController->updatePopoverWindows(kept);
+}
+
 void AppTilePreviewRoad::State::showPanel(std::optional<ProcessStats> stats, const std::weak_ptr<State>& weak) {
     if (isActionsPanelShown()) {
         processStats.reset();
@@ -285,6 +405,10 @@ void AppTilePreviewRoad::State::showPanel(std::optional<ProcessStats> stats, con
     source.panel.screen = screen;
     source.panel.runningApp = tile.runningApp;
     source.panel.prefetchedProcessStats = stats;
+    source.panel.navController = env.navController.data();
+    source.panel.keyboardIndex = tile.keyboardIndex;
+    source.panel.keyboardInputRouter = env.navController ? env.navController->keyboardInputRouter() : nullptr;
+    if (env.highlightColors) source.panel.highlightColors = env.highlightColors(tile.appKey);
     if (tile.windowID) source.boundWindowID = quellarix::windowNumber(*tile.windowID);
     source.captures = captures();
     source.onPreviewsChanged = [weak](const QList<WindowPreview>& previews) {
@@ -292,9 +416,12 @@ void AppTilePreviewRoad::State::showPanel(std::optional<ProcessStats> stats, con
         if (!live) return false;
         live->windowPreviews = previews;
         live->setNoWindowsTooltip(previews.isEmpty());
+        const bool popover = live->isKeyboardPopover();
+        if (popover) live->env.navController->updatePopoverWindows(previews);
         if (!previews.isEmpty()) return false;
         live->processStats.reset();
         if (Defaults::standard().get(SettingsKeys::dockPreviewKeepOnAppTerminate())) return true;
+        if (popover) return live->env.navController->handlePreviewsEmptied();
         if (live->showsOwnPreviews()) live->env.panel->hide(true);
         return true;
     };
@@ -311,6 +438,10 @@ void AppTilePreviewRoad::State::showPanel(std::optional<ProcessStats> stats, con
     request.anchorPosition = env.dockPosition;
     request.anchorRect = *anchor;
     request.screen = screen;
+    // Registered as the dock's open popover: the dock stays shown and its name pill hides.
+    request.expansionController = env.expansionController.data();
+    request.magnificationCoordinator = env.magnificationCoordinator;
+    request.followsMagnifiedAnchor = env.keepMagnificationWithPanels;
     request.isAnchorStillHovered = [weak] {
         const std::shared_ptr<State> live = weak.lock();
         return live && live->isPanelAnchorActive();

@@ -6,12 +6,14 @@
 #include "VaroMint_Pro/dock/icons/DockIconHoverLabel.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverOpacity.h"
 #include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
+#include "VaroMint_Pro/dock/icons/DockIconKeyboardRaised.h"
 #include "VaroMint_Pro/dock/icons/DockIndicator.h"
 #include "VaroMint_Pro/dock/icons/DockPressEffect.h"
 #include "VaroMint_Pro/dock/icons/DockScrollVisibilityModifier.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -57,6 +59,7 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
     : QWidget(parent),
       icon_(std::move(icon)),
       overlay_(std::move(overlay)),
+      panelScreen_(environment.panelScreen),
       interaction_(std::make_unique<DockIconInteraction>(std::move(inputs), std::move(environment))),
       press_(new DockPressEffect(this)) {
     setAttribute(Qt::WA_Hover);
@@ -78,9 +81,27 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
     });
     rebuildPressTracker();
     rebuild();
+    followKeyboardFocus();
 }
 
 DockIcon::~DockIcon() = default;
+
+void DockIcon::followKeyboardFocus() {
+    const DockIconInputs& in = inputs();
+    if (keyboardRaise_ && raisedFor_ == in.navController && raisedIndex_ == in.keyboardIndex) return;
+    delete keyboardRaise_;
+    keyboardRaise_ = nullptr;
+    raisedFor_ = in.navController;
+    raisedIndex_ = in.keyboardIndex;
+    DockTileLookEffect::of(*this).setLayer(DockTileLookEffect::Layer::raise, {});
+    if (!in.navController || !in.keyboardIndex) return;
+    keyboardRaise_ = new DockIconKeyboardRaised(in.navController, in.keyboardIndex, panelScreen_, this);
+    keyboardRaise_->applyTo(*this);
+    // A focus tooltip comes and goes with the focus.
+    DockNavController* nav = in.navController;
+    connect(nav, &DockNavController::focusIndexChanged, keyboardRaise_, [this] { emit tooltipChanged(); });
+    connect(nav, &DockNavController::activeScreenChanged, keyboardRaise_, [this] { emit tooltipChanged(); });
+}
 
 const DockIconInputs& DockIcon::inputs() const { return interaction_->inputs(); }
 
@@ -94,6 +115,7 @@ void DockIcon::setInputs(DockIconInputs inputs) {
     // A tile that moved to another slot may have a new id; its frame follows it.
     if (idChanged && frameRegistry_) setFrameRegistry(frameRegistry_);
     rebuild();
+    followKeyboardFocus();
     emit attentionChanged();
 }
 
@@ -242,6 +264,7 @@ DockIconTooltipPreference DockIcon::tooltipPreference() const {
     const auto& in = inputs();
     return {.isEnabled = in.showsTooltip,
             .isScrollVisible = interaction_->isScrollVisible(),
+            .navController = in.navController.data(),
             .keyboardIndex = in.keyboardIndex,
             .anchorId = in.id,
             .name = in.name,
@@ -255,7 +278,7 @@ DockIconTooltipPreference DockIcon::tooltipPreference() const {
 
 std::optional<TooltipData> DockIcon::tooltip() const {
     const QRectF bounds(QPointF(mapTo(window(), QPoint(0, 0))), QSizeF(size()));
-    return tooltipPreference().tooltip(interaction_->hoverState().isHovered(), std::nullopt, bounds);
+    return tooltipPreference().tooltip(interaction_->hoverState().isHovered(), panelScreen_, bounds);
 }
 
 QSize DockIcon::sizeHint() const { return outward(QRectF(QPointF(), layout_.tileSize)).size(); }

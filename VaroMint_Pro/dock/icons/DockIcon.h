@@ -16,6 +16,8 @@ class QPainter;
 namespace varomint {
 
 class DockFrameRegistry;
+class DockIconKeyboardRaised;
+class DockNavController;
 class DockIconHoverCardBackground;
 class DockIconHoverIndicator;
 class DockIconHoverLabel;
@@ -86,12 +88,15 @@ private:
 
     void rebuild();
     void rebuildPressTracker();
+    // The raise of the keyboard focus and its tooltip follow the tile's navigation.
+    void followKeyboardFocus();
     void updateLook();
     void paintFace(QPainter& painter);
 
     Icon icon_;
     Overlay overlay_;
     Overlay topOverlay_;
+    std::optional<QString> panelScreen_;  // the environment's, kept before the interaction takes it
     std::unique_ptr<DockIconInteraction> interaction_;
     std::unique_ptr<DockLongPressModifier> pressTracker_;
     std::unique_ptr<DockScrollVisibilityModifier> scrollVisibility_;
@@ -105,6 +110,9 @@ private:
     DockPressEffect* press_ = nullptr;
     FrameCapture* frameCapture_ = nullptr;
     DockFrameRegistry* frameRegistry_ = nullptr;
+    DockIconKeyboardRaised* keyboardRaise_ = nullptr;  // child, while the tile has navigation and an index
+    QPointer<DockNavController> raisedFor_;
+    std::optional<int> raisedIndex_;
 };
 
 }  // namespace varomint

@@ -26,6 +26,8 @@ struct DockIconEnvironment {
     std::function<void()> hoverHaptic;       // alignment pattern from "medium" intensity up
     std::function<void()> activationHaptic;  // generic pattern at "full" intensity only
     std::function<void()> gestureHaptic;     // level-change pattern unless feedback is off
+    // The stable identifier of the display the tiles are on; keyboard navigation runs on one.
+    std::optional<QString> panelScreen;
 
     // `frameRegistry` is the dock window's, which outlives its tiles.
     static DockIconEnvironment system(const DockFrameRegistry* frameRegistry, PanelCoordinator* panel);

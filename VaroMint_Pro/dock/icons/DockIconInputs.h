@@ -17,6 +17,8 @@
 
 namespace varomint {
 
+class DockNavController;
+
 // The fields a dock tile's builder hands it; the tile never changes them, the builder hands
 // new ones whenever one changes. The icon content and the overlay are given to the widget.
 struct DockIconInputs {
@@ -27,6 +29,7 @@ struct DockIconInputs {
     DockIconState state = DockIconState::idle;
     std::optional<int> pinnedIndex;
     std::optional<int> keyboardIndex;
+    QPointer<DockNavController> navController;  // none: the tile takes no part in keyboard navigation
     bool insetIcon = false;
     bool clipIcon = false;
     bool flexAxis = false;

@@ -62,6 +62,12 @@ void WindowCycler::launch(const DockAppState& state, const QString& why, const Q
         state.activateOrLaunch();
 }
 
+void WindowCycler::reset() {
+    lastAppKey_.reset();
+    lastWindowID_.reset();
+    cycleOrder_.clear();
+}
+
 void WindowCycler::cycle(const DockAppState& state) {
     if (!state.runningApp) return launch(state, QStringLiteral("no runningApp"));
     const auto windowState = facade_->appWindowState(*state.runningApp);

@@ -51,6 +51,8 @@ public:
 
     void cycle(const DockAppState& state);
     void activateWindowTile(const DockAppState& state);
+    // Forgets the remembered cycle: the next click starts a new order.
+    void reset();
 
     const std::optional<QString>& lastAppKey() const { return lastAppKey_; }
     std::optional<quint32> lastWindowID() const { return lastWindowID_; }

@@ -148,6 +148,8 @@ void ScreenCoordinator::wireKeyboardNavigation() {
             .hideActiveWindow = [&hider = shared_->activeWindowHider] { (void)hider.hideActiveWindow(); },
             .panels = &services_.panel});
     nav.setKeyHandler([keys = shared_->navKeys.get()](const platform::KeyEvent& event) { return keys->handle(event); });
+    // Held from the start: the navigator's own shortcut reaches the handler through it.
+    nav.registerKeyHandler();
     if (facade) nav.observeWake(*facade, platform_.executor().main());
 }
 

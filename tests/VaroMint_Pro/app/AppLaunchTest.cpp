@@ -265,7 +265,8 @@ TEST_F(AppShellTest, TheSwitcherRunsFromInitializationToQuitAndABareKeyShortcutK
     ASSERT_NE(container.keyboardInputRouter, nullptr);
     ASSERT_NE(container.windowSwitcherController, nullptr);
     EXPECT_TRUE(container.windowSwitcherController->lifecycle().keyboardRegistration.has_value());
-    EXPECT_EQ(container.keyboardInputRouter->handlers().size(), 1);
+    // The switcher's and the dock's keyboard navigation.
+    EXPECT_EQ(container.keyboardInputRouter->handlers().size(), 2);
     EXPECT_FALSE(container.keyboardInputRouter->keyMonitor().isEnabled());
 
     sim.platform().shortcuts().setShortcut(QStringLiteral("hideActiveWindow"), platform::Shortcut{4, 0});
@@ -273,5 +274,5 @@ TEST_F(AppShellTest, TheSwitcherRunsFromInitializationToQuitAndABareKeyShortcutK
     EXPECT_TRUE(container.keyboardInputRouter->keyMonitor().isEnabled());
 
     sim.platform().application().terminate();
-    EXPECT_TRUE(container.keyboardInputRouter->handlers().isEmpty()) << "the switcher stops at quit";
+    EXPECT_TRUE(container.keyboardInputRouter->handlers().isEmpty()) << "the switcher and the dock stop at quit";
 }

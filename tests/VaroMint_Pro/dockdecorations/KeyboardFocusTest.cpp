@@ -4,7 +4,6 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
 #include "VaroMint_Pro/dock/icons/KeyboardNavScrollProxy.h"
-#include "VaroMint_Pro/dock/icons/ScrollAreaNavScrollProxy.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
@@ -144,53 +143,6 @@ TEST_F(KeyboardFocusEffectTest, ScrollSpringFollowsTheAnimationSpeed) {
     ASSERT_TRUE(proxy.calls[0].animation);
     EXPECT_NEAR(proxy.calls[0].animation->response(), 0.1, 1e-9);
     EXPECT_FALSE(proxy.calls[1].animation);  // centred at once
-}
-
-TEST(ScrollAreaNavScrollProxyTest, CentredValueStaysInTheRange) {
-    struct Row {
-        double start, length, viewport;
-        int maximum, value;
-    };
-    for (const Row& row : {Row{500, 48, 200, 800, 424}, Row{10, 48, 200, 800, 0}, Row{960, 48, 200, 800, 800},
-                           Row{100, 48, 200, 0, 0}})
-        EXPECT_EQ(ScrollAreaNavScrollProxy::centredValue(row.start, row.length, row.viewport, row.maximum), row.value)
-            << row.start;
-}
-
-// Twenty tiles in a row of which four show; the focus moves to the twelfth.
-TEST(ScrollAreaNavScrollProxyTest, FocusCentresAnOffscreenTileOnTheSpring) {
-    platform::test::SimScope sim;
-    DockNavController nav{nullptr};
-    QScrollArea area;
-    area.setFrameShape(QFrame::NoFrame);
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area.resize(200, 48);
-    auto* row = new QWidget;
-    row->resize(20 * 50, 48);
-    ScrollAreaNavScrollProxy proxy(&area, DockPosition::bottom);
-    for (int i = 0; i < 20; ++i) {
-        auto* tile = new QWidget(row);
-        tile->setGeometry(i * 50, 0, 48, 48);
-        auto* focusable = new KeyboardFocusableIcon(QStringLiteral("tile-%1").arg(i), i, true, &nav, 48, tile);
-        focusable->effect().setPanelScreen(QStringLiteral("A"));
-        focusable->effect().setScrollProxy(&proxy);
-    }
-    area.setWidget(row);
-    area.show();
-    nav.setActive(true);
-    nav.setActiveScreen("A");
-    nav.setFocusIndex(11);
-    const int target = 11 * 50 + 24 - 100;
-    sim.exec().advance(60ms);
-    EXPECT_GT(area.horizontalScrollBar()->value(), 0);
-    EXPECT_LT(area.horizontalScrollBar()->value(), target + 40);
-    sim.exec().advance(1s);
-    EXPECT_EQ(area.horizontalScrollBar()->value(), target);
-
-    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
-    nav.setFocusIndex(0);
-    EXPECT_EQ(area.horizontalScrollBar()->value(), 0);  // at once
 }
 
 TEST(KeyboardFocusableIconTest, NamesDimsAndStacksItsTile) {

@@ -256,6 +256,28 @@ TEST_P(DockRootViewClicks, AClickFollowsTheClickDecisions) {
     c.check(*this, *target);
 }
 
+// Keyboard navigation activates a running tile as a click does: its windows come forward in turn.
+TEST_F(DockRootViewAppTilesTest, KeyboardActivationOfARunningTileCyclesItsWindows) {
+    pinDesk();
+    show();
+    AppStateIconView* safari = tile(kSafariID);
+    ASSERT_TRUE(safari);
+    const auto activate = nav.screenData().value(QStringLiteral("main")).data.onActivate;
+    ASSERT_TRUE(activate);
+    activate(safari->fields().keyboardIndex);
+    advance(500ms);
+    settle();
+    EXPECT_EQ(desk().frontmostPid(), kSafari);
+    EXPECT_EQ(desk().focusedWindow(kSafari), kStartPage);
+    activate(safari->fields().keyboardIndex);
+    advance(500ms);
+    settle();
+    EXPECT_EQ(desk().focusedWindow(kSafari), kDocumentation) << "the second activation brings the other window";
+    const QStringList cycled = lines({QStringLiteral("[WindowCycler]")});
+    ASSERT_FALSE(cycled.isEmpty());
+    EXPECT_TRUE(cycled.last().startsWith(QStringLiteral("[WindowCycler] - bringToFront OK key=com.apple.Safari windowId=1202")));
+}
+
 // Resting on a tile shows its name pill in the dock's tooltip overlay; leaving takes it away.
 TEST_F(DockRootViewAppTilesTest, ATileHoveredShowsItsNameInThePill) {
     pinDesk();

@@ -1,12 +1,15 @@
 #include "VaroMint_Pro/dock/view/root/AppTileUnits.h"
 
 #include "Platform/core/Platform.h"
+#include "Quellarix/Quellarix.h"
+#include "Quellarix/facade/AppWindowState.h"
 #include "Platform/exec/Executor.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconUnitBinding.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 #include "VaroMint_Pro/dock/interaction/WindowCycler.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
@@ -16,6 +19,7 @@
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/glance/PreviewPanelViewFactory.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 namespace varomint {
@@ -46,6 +50,24 @@ AppTileClickHandler::Services clickServices(const AppTileUnits::Services& s, App
             .centerMouseInFocusedWindow = [service = s.service](const quellarix::CapturedWindow& window) {
                 if (service) service->centerMouseInFocusedWindow(window);
             }};
+}
+
+// The highlight gradient the display's profile keeps for the application; the "default" profile's
+// for a tile on no display.
+QList<QColor> highlightColors(const QString& screenIdentifier, const QString& appKey) {
+    const DockProfileManager& profiles = DockProfileManager::shared();
+    std::optional<DockProfile> profile;
+    if (!screenIdentifier.isEmpty()) {
+        profile = profiles.profileForDisplay(DisplayKey(screenIdentifier),
+                                             Defaults::standard().get(SettingsKeys::displayProfileMapping()));
+    } else {
+        for (const DockProfile& p : profiles.profiles())
+            if (p.id == QStringLiteral("default")) profile = p;
+    }
+    QList<QColor> colors;
+    if (!profile) return colors;
+    for (const CodableColor& c : profile->highlightedAppGradients.value(appKey)) colors.append(c.color());
+    return colors;
 }
 
 }  // namespace
@@ -82,7 +104,22 @@ AppStateIconUnits AppTileUnits::build(const Services& s, const AppStateIconField
             .captures = s.captures,
             .viewFactory = standardPreviewPanelView(),
             .registerScrollGestures = [units] { units->gestures->armGestures(); },
-            .unregisterScrollGestures = [units] { units->gestures->disarmGestures(); }},
+            .unregisterScrollGestures = [units] { units->gestures->disarmGestures(); },
+            .resetWindowCycler = [cycler = s.cycler] {
+                if (auto live = cycler.lock()) live->reset();
+            },
+            .expansionController = s.expansionController,
+            .keepMagnificationWithPanels = s.keepMagnificationWithPanels,
+            .navController = s.navController,
+            .panelScreenIdentifier = s.screenIdentifier.isEmpty() ? std::nullopt : std::optional(s.screenIdentifier),
+            .highlightColors = [display = s.screenIdentifier](const QString& appKey) {
+                return highlightColors(display, appKey);
+            },
+            .hasWindows = [facade = s.facade](qint32 pid) {
+                if (!facade) return true;
+                const std::shared_ptr<quellarix::AppWindowState> state = facade->appWindowStateForPID(pid);
+                return !state || state->hasWindows();
+            }},
         AppStateIconUnitBinding::previewTile(fields));
 
     quellarix::Quellarix* facade = s.facade;

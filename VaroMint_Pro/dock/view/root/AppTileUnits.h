@@ -7,6 +7,7 @@
 #include "Platform/screens/Screen.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ class ActiveWindowHider;
 class DockExpansionController;
 class DockFrameRegistry;
 class DockIconHoverSuppression;
+class DockNavController;
 class DockScrollRouter;
 class DockSelectionState;
 class IconGestureActionPerformer;
@@ -47,6 +49,9 @@ struct AppTileUnits {
         QPointer<PanelCoordinator> panel;
         DockFrameRegistry* frameRegistry = nullptr;
         std::optional<platform::Screen> screen;
+        QString screenIdentifier;  // the display's stable identifier, as keyboard navigation names it
+        QPointer<DockNavController> navController;
+        bool keepMagnificationWithPanels = false;
         DockPosition dockPosition = DockPosition::bottom;
         MagnificationCoordinator* magnificationCoordinator = nullptr;
         DockIconHoverSuppression* hoverSuppression = nullptr;

@@ -24,6 +24,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 #include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/view/row/DockRowNavScrollProxy.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/scroll/DockScrollWheelTracker.h"
@@ -61,6 +62,13 @@ namespace varomint {
 namespace {
 
 constexpr double kStructuralSlideSeconds = 0.45;
+
+// The tiles' window and display: keyboard navigation names the display by its stable identifier.
+DockIconEnvironment tileEnvironment(const DockViewInputs& inputs) {
+    DockIconEnvironment environment = DockIconEnvironment::system(inputs.frameRegistry, inputs.panelCoordinator);
+    if (!inputs.screenIdentifier.isEmpty()) environment.panelScreen = inputs.screenIdentifier;
+    return environment;
+}
 
 MagnificationPauseReason dragReorder() { return MagnificationPauseReason::of(MagnificationPauseReason::Kind::dragReorder); }
 
@@ -212,7 +220,7 @@ void DockRootView::createRow() {
     tiles_ = std::make_unique<DockSectionTiles>(DockSectionTiles::Services{
         .facade = &facade_,
         .main = &platform_.executor().main(),
-        .environment = DockIconEnvironment::system(inputs_.frameRegistry, inputs_.panelCoordinator),
+        .environment = tileEnvironment(inputs_),
         .frameRegistry = inputs_.frameRegistry,
         .appUnits = [this, actions](const AppStateIconFields& fields) {
             AppStateIconUnits units = AppTileUnits::build(appTileServices(), fields);
@@ -248,6 +256,7 @@ void DockRootView::createRow() {
                             .scrollRouter = inputs_.scrollRouter,
                             .navController = inputs_.keyboardNavController},
                            this);
+    navScroll_ = std::make_unique<DockRowNavScrollProxy>(*row_);
     if (inputs_.magnificationCoordinator) {
         rowMagnification_ = std::make_unique<DockRowMagnificationGeometry>(*inputs_.magnificationCoordinator);
         row_->setMagnificationGeometry(rowMagnification_.get());
@@ -281,6 +290,9 @@ AppTileUnits::Services DockRootView::appTileServices() const {
             .panel = inputs_.panelCoordinator,
             .frameRegistry = inputs_.frameRegistry,
             .screen = inputs_.screen,
+            .screenIdentifier = inputs_.screenIdentifier,
+            .navController = inputs_.keyboardNavController,
+            .keepMagnificationWithPanels = inputs_.settings.keepMagnificationWithPanels,
             .dockPosition = inputs_.settings.dockPositionForDisplay(inputs_.displayKey),
             .magnificationCoordinator = inputs_.magnificationCoordinator,
             .hoverSuppression = tiles_ ? tiles_->environment().suppression : nullptr,
@@ -462,7 +474,9 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
          .dockConfig = inputs_.dockConfig,
          .mediaService = inputs_.mediaService,
          .currentProfileId = [self = QPointer<const DockRootView>(this)] { return self ? self->profileId() : QString(); },
-         .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID()});
+         .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID(),
+         .panelScreen = inputs_.screenIdentifier.isEmpty() ? std::nullopt : std::optional(inputs_.screenIdentifier),
+         .scrollProxy = navScroll_.get()});
     if (rowMagnification_)
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(inputs_.displayKey),
                                        .dockStyle = inputs_.settings.dockStyle,
@@ -662,12 +676,10 @@ void DockRootView::activateNavigableIcon(int index) {
         inputs_.expansionController->setLastActivationTime(
             std::chrono::duration<double>(platform_.clock().uptime()).count());
     const DockIconModel::Case& tile = icons[index].value();
+    // The same memory of cycled windows as a click on the tile.
     if (const auto* app = std::get_if<DockAppState>(&tile)) {
-        if (app->windowID && inputs_.varoMintService) {
-            platform::spawn(platform_.executor().main(), inputs_.varoMintService->focusWindow(*app->windowID));
-            return;
-        }
-        app->activateOrLaunch();
+        if (app->windowID) cycler_->activateWindowTile(*app);
+        else cycler_->cycle(*app);
     } else if (const auto* item = std::get_if<DockIconModel::ItemTile>(&tile)) {
         item->item.open();
     }

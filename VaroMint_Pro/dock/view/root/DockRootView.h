@@ -34,6 +34,7 @@ class IconGestureActionPerformer;
 class ProfileEditTileFactory;
 class DockRowMagnificationGeometry;
 class ControlPanelDrawerPresenter;
+class DockRowNavScrollProxy;
 class DockRowView;
 class DockScrollWheelTracker;
 class DockSlotRegistry;
@@ -168,6 +169,7 @@ private:
     DockProfileEditor* editor_ = nullptr;  // child
     QSize rowSize_;
     DockRowView* row_ = nullptr;                          // child
+    std::unique_ptr<DockRowNavScrollProxy> navScroll_;   // brings the keyboard's focus into view
     QPointer<DragToAppDropReceiver> dragToApp_;           // child of the row's drop area
     QPointer<ProfileEditDropAreaHooks> dropAreaHooks_;    // child of the row's drop area
     QMargins overflow_;  // what the row draws beyond the dock's frame

@@ -205,10 +205,17 @@ bool DockSectionTiles::updatePinnedKindTile(QWidget* tile, const DockRowSlot& sl
 
 void DockSectionTiles::decorate(QWidget* tile, const QString& iconId, const DockRowSlot& slot,
                                 const DockRowPlan& plan) const {
+    if (!tile) return;
+    QWidget* target = lookTarget(tile);
+    // A tile kept across rebuilds may have moved in the navigation order: its look is made anew.
+    delete target->findChild<KeyboardFocusableIcon*>(QString(), Qt::FindDirectChildrenOnly);
     const qsizetype index = keyboardIndex(slot.id);
-    if (index >= 0 && index <= std::numeric_limits<int>::max())
-        new KeyboardFocusableIcon(iconId, int(index), slot.keyboardPreviewable, evaluation_.navController,
-                                  plan.iconSize, lookTarget(tile));
+    if (index >= 0 && index <= std::numeric_limits<int>::max()) {
+        auto* focus = new KeyboardFocusableIcon(iconId, int(index), slot.keyboardPreviewable, evaluation_.navController,
+                                                plan.iconSize, target);
+        focus->effect().setPanelScreen(evaluation_.panelScreen);
+        focus->effect().setScrollProxy(evaluation_.scrollProxy);
+    }
     dim(tile, slot.opacity);
 }
 
@@ -439,13 +446,13 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         std::optional<AppStateIconFields> fields = state ? appFields(*state, slot, plan) : std::nullopt;
         if (!fields || AppStateIconView::iconId(*fields) != app->iconId()) return false;
         app->setFields(std::move(*fields));
-        dim(tile, slot.opacity);
+        decorate(tile, app->iconId(), slot, plan);
         if (container) container->setConfig(magnification(app->dockIcon(), slot));
         return true;
     }
     if (tile->property(kPinnedKindView).toBool()) {
         if (!updatePinnedKindTile(tile, slot, plan)) return false;
-        dim(tile, slot.opacity);
+        decorate(tile, slot.id, slot, plan);
         return true;
     }
     // Stand-ins and the profile button are drawn for one size and edge.
@@ -459,7 +466,7 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         if (!fields) return false;
         groupIcon->setFields(std::move(*fields));
     }
-    if (!qobject_cast<DockProfileButton*>(tile)) dim(tile, slot.opacity);
+    if (!qobject_cast<DockProfileButton*>(tile)) decorate(tile, slot.id, slot, plan);
     if (container && icon) container->setConfig(magnification(*icon, slot));
     return true;
 }

@@ -27,6 +27,7 @@ class DockExpansionController;
 class DockFrameRegistry;
 class DockProfileManager;
 class IconGestureActionPerformer;
+class KeyboardNavScrollProxy;
 class PanelCoordinator;
 class MediaServiceProtocol;
 class PinnedTileViews;
@@ -85,6 +86,10 @@ public:
         std::function<QString()> currentProfileId;
         // The group an in-dock drag would drop into.
         std::optional<QString> pendingGroupDropTargetID;
+        // Keyboard navigation's view of the tiles: the display they are on, by its stable
+        // identifier, and the handle that scrolls the focused one to the row's centre.
+        std::optional<QString> panelScreen;
+        KeyboardNavScrollProxy* scrollProxy = nullptr;
     };
 
     explicit DockSectionTiles(Services services);

@@ -1,0 +1,247 @@
+// The running program's dock, driven as a user drives it: resting the pointer on a tile opens
+// its window previews as the dock's popover, and the keyboard walks the tiles, shows the focused
+// one's previews and acts on the selected window.
+
+#include "AppShellFixture.h"
+
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/dock/DockLiveWindowPreviewView.h"
+#include "VaroMint_Pro/previews/panel/WindowPreviewPanelContent.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+
+#include "Platform/input/Constants.h"
+#include "Platform/screens/Screens.h"
+#include "Platform/shortcuts/ShortcutStore.h"
+#include "Platform/sim/Desktop.h"
+#include "Platform/sim/SimInput.h"
+#include "Platform/sim/SimKeyboard.h"
+#include "Quellarix/system/SystemPermissions.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <chrono>
+
+namespace K = varomint::SettingsKeys;
+using namespace std::chrono_literals;
+using varomint::AppStateIconView;
+using varomint::DockTileLookEffect;
+
+namespace {
+
+// Two displays; Mail in front with its inbox, Safari running with two windows on the current
+// desktop space and one on another. No system Dock
+// runs (its items would take the pointer at the screen's bottom) and keys may be watched.
+platform::sim::Scenario deskScenario() {
+    QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/docklaunch/desk.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject desk = QJsonDocument::fromJson(file.readAll()).object();
+    desk.remove(QStringLiteral("dock"));
+    QJsonArray applications;
+    for (const QJsonValue value : desk.value(QStringLiteral("applications")).toArray()) {
+        QJsonObject app = value.toObject();
+        const QString bundle = app.value(QStringLiteral("bundleIdentifier")).toString();
+        if (bundle == QStringLiteral("com.apple.dock")) continue;
+        if (bundle == QStringLiteral("com.apple.Safari")) {
+            QJsonArray windows = app.value(QStringLiteral("windows")).toArray();
+            windows.append(QJsonObject{{"id", 1203},
+                                       {"title", "Downloads"},
+                                       {"frame", QJsonArray{300, 200, 700, 500}},
+                                       {"subrole", "AXStandardWindow"},
+                                       {"spaces", QJsonArray{1}}});
+            app.insert(QStringLiteral("windows"), windows);
+        }
+        applications.append(app);
+    }
+    desk.insert(QStringLiteral("applications"), applications);
+    QJsonObject permissions = desk.value(QStringLiteral("permissions")).toObject();
+    permissions.insert(QStringLiteral("inputMonitoring"), true);
+    desk.insert(QStringLiteral("permissions"), permissions);
+    auto parsed = platform::sim::Scenario::parse(QJsonDocument(desk).toJson());
+    EXPECT_TRUE(parsed.has_value()) << (parsed ? QString() : parsed.error()).toStdString();
+    return parsed.value_or(platform::sim::Scenario{});
+}
+
+constexpr std::uint16_t kLeftOption = 58, kW = 13, kM = 46, kEscape = 53;
+
+class DockPreviewsProgramTest : public AppShellTest {
+protected:
+    DockPreviewsProgramTest() : AppShellTest(deskScenario()) {
+        quellarix::SystemPermissions::resetProcessStateForTesting();
+        set(K::hasCompletedOnboarding(), true);
+        set(K::enableWindowPreviews(), true);
+        using varomint::DockItem;
+        const auto app = [](const char* bundle, const char* name) {
+            return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)});
+        };
+        varomint::DockProfile profile(QStringLiteral("desk"), QStringLiteral("Desk"),
+                                      varomint::DockConfiguration{{app("com.apple.mail", "Mail"),
+                                                                   app("com.apple.Safari", "Safari"),
+                                                                   app("com.example.Notes", "Notes")}});
+        varomint::DockProfileManager::shared().setProfiles({profile});
+        varomint::DockProfileManager::shared().setActiveProfile(profile.id);
+    }
+    ~DockPreviewsProgramTest() override {
+        if (delegate) sim.platform().application().terminate();
+    }
+
+    void start() {
+        launch();
+        settle(3s);
+    }
+    void settle(std::chrono::milliseconds time = 1s) {
+        sim.exec().advance(time);
+        sim.exec().runUntilIdle();
+        sim.processQtEvents();
+        sim.exec().runUntilIdle();
+    }
+
+    // The dock of the main display, as the program shows it.
+    varomint::DockRootView* dock() {
+        const platform::Screen main = sim.platform().screens().mainScreen().value_or(platform::Screen{});
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* view = qobject_cast<varomint::DockRootView*>(widget);
+                view && view->isVisible() && view->inputs().screen.displayNumber == main.displayNumber)
+                return view;
+        return nullptr;
+    }
+    varomint::DockContainerView* container() {
+        for (QWidget* w = dock(); w; w = w->parentWidget())
+            if (auto* c = qobject_cast<varomint::DockContainerView*>(w)) return c;
+        return nullptr;
+    }
+    AppStateIconView* tile(const QString& bundle) {
+        if (!dock()) return nullptr;
+        for (AppStateIconView* view : dock()->findChildren<AppStateIconView*>())
+            if (view->fields().state.bundleIdentifier == bundle && view->fields().state.pinnedItem) return view;
+        return nullptr;
+    }
+    varomint::DockNavController& nav() { return *dock()->inputs().keyboardNavController; }
+    static varomint::PanelCoordinator& panel() { return varomint::PanelCoordinator::shared(); }
+
+    void hover(AppStateIconView& view, bool inside) {
+        const std::optional<QRectF> frame = dock()->inputs().frameRegistry->screenFrame(view.iconId());
+        if (frame) sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
+        for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&view.dockIcon())}) {
+            if (inside) {
+                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+                QCoreApplication::sendEvent(target, &enter);
+            } else {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(target, &leave);
+            }
+        }
+    }
+    // Option held with `key`; Option stays down.
+    void optionKey(std::uint16_t key) {
+        sim.keyboard().pressModifier(kLeftOption);
+        sim.keyboard().key(key);
+        settle(100ms);
+    }
+    static DockTileLookEffect& look(AppStateIconView& view) { return DockTileLookEffect::of(view.dockIcon()); }
+};
+
+// Resting on a running tile with hover activation on opens its previews as the dock's popover:
+// the dock holds it open, the name pill gives way to it, and the panel takes the keys and the
+// profile's highlight of the application.
+TEST_F(DockPreviewsProgramTest, RestingOnATileOpensItsPreviewsAsTheDocksPopover) {
+    set(K::hoverToActivate(), true);
+    start();
+    ASSERT_NE(dock(), nullptr);
+    AppStateIconView* safari = tile(QStringLiteral("com.apple.Safari"));
+    ASSERT_NE(safari, nullptr);
+    // The profile highlights Safari: the panel's header draws its name in those colours.
+    varomint::DockProfile profile = varomint::DockProfileManager::shared().profiles().first();
+    profile.highlightedAppGradients.insert(safari->fields().state.key,
+                                           {varomint::CodableColor::fromColor(QColor(255, 45, 85)),
+                                            varomint::CodableColor::fromColor(QColor(88, 86, 214))});
+    varomint::DockProfileManager::shared().setProfiles({profile});
+    settle(100ms);
+    safari = tile(QStringLiteral("com.apple.Safari"));
+    ASSERT_NE(safari, nullptr);
+    hover(*safari, true);
+    settle(100ms);
+    EXPECT_FALSE(panel().currentlyDisplayedID().has_value()) << "the previews wait for the rest";
+    ASSERT_TRUE(container()->tooltipOverlay()->inputs().tooltip.has_value()) << "the name shows while resting";
+    settle(1s);
+    ASSERT_EQ(panel().currentlyDisplayedID(), safari->iconId());
+    EXPECT_TRUE(dock()->inputs().expansionController->hasOpenPopovers());
+    EXPECT_FALSE(container()->tooltipOverlay()->inputs().tooltip.has_value()) << "the name pill hides under the panel";
+    const varomint::WindowPreviewPanelContent* content = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* view = qobject_cast<varomint::DockLiveWindowPreviewView*>(widget)) content = &view->model();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->inputs().highlightColors.size(), 2);
+    EXPECT_NE(content->inputs().keyboardInputRouter, nullptr) << "its action keys reach it";
+
+    hover(*safari, false);
+    settle(3s);
+    EXPECT_NE(panel().currentlyDisplayedID(), safari->iconId());
+    EXPECT_FALSE(dock()->inputs().expansionController->hasOpenPopovers());
+}
+
+// The preview navigator starts on the frontmost application's tile: it is raised, the others
+// dim (a tile that cannot show previews goes grey too), its previews open and the bound
+// minimize key acts on the selected window; Escape ends it all.
+TEST_F(DockPreviewsProgramTest, TheKeyboardFocusShowsOnTheTilesAndItsPreviewsTakeActionKeys) {
+    set(K::enableKeyboardShortcuts(), true);
+    sim.platform().shortcuts().setShortcut(QString(varomint::ShortcutNames::previewNavigator),
+                                           platform::Shortcut{kW, platform::kCarbonOptionKey});
+    start();
+    ASSERT_NE(dock(), nullptr);
+    AppStateIconView* mail = tile(QStringLiteral("com.apple.mail"));
+    AppStateIconView* safari = tile(QStringLiteral("com.apple.Safari"));
+    AppStateIconView* notes = tile(QStringLiteral("com.example.Notes"));
+    ASSERT_TRUE(mail && safari && notes);
+    sim.input().moveTo(QPointF(700, 500));  // over the main display, away from the dock
+    settle(100ms);
+
+    optionKey(kW);
+    ASSERT_TRUE(nav().isActive());
+    ASSERT_EQ(nav().focusIndex(), mail->fields().keyboardIndex);
+    settle(1s);
+    EXPECT_EQ(look(*mail).layer(DockTileLookEffect::Layer::keyboardFocus).opacity, 1.0);
+    EXPECT_GT(look(*mail).layer(DockTileLookEffect::Layer::raise).scale, 1.1) << "the focused tile rises";
+    EXPECT_EQ(look(*safari).layer(DockTileLookEffect::Layer::keyboardFocus).opacity, 0.7);
+    EXPECT_EQ(look(*safari).layer(DockTileLookEffect::Layer::raise).scale, 1.0);
+    EXPECT_EQ(look(*notes).layer(DockTileLookEffect::Layer::keyboardFocus).opacity, 0.3);
+    EXPECT_EQ(look(*notes).layer(DockTileLookEffect::Layer::keyboardFocus).saturation, 0.0);
+    EXPECT_TRUE(mail->dockIcon().tooltip().has_value()) << "the focused tile asks for its name";
+    if (const QString folder = qEnvironmentVariable("VAROMINT_DOCK_PICTURES"); !folder.isEmpty())
+        dock()->window()->grab().save(folder + QStringLiteral("/keyboard-focus.png"));
+
+    ASSERT_EQ(panel().currentlyDisplayedID(), mail->iconId());
+    EXPECT_TRUE(dock()->inputs().expansionController->hasOpenPopovers());
+    EXPECT_GT(nav().popoverWindowCount(), 0);
+    ASSERT_TRUE(nav().selectedWindowId().has_value());
+    const auto selected = quint32(*nav().selectedWindowId());
+    ASSERT_FALSE(sim.desktop().window(selected)->minimized);
+
+    sim.keyboard().key(kM);
+    settle(1s);
+    EXPECT_TRUE(sim.desktop().window(selected)->minimized);
+
+    sim.keyboard().key(kEscape);
+    settle(1s);
+    EXPECT_FALSE(nav().isActive());
+    EXPECT_EQ(look(*safari).layer(DockTileLookEffect::Layer::keyboardFocus).opacity, 1.0);
+    EXPECT_EQ(look(*mail).layer(DockTileLookEffect::Layer::raise).scale, 1.0);
+    EXPECT_NE(panel().currentlyDisplayedID(), mail->iconId());
+}
+
+}  // namespace
