@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dock/icons/DockIndicator.h"
 #include "VaroMint_Pro/dock/icons/DockPressEffect.h"
 #include "VaroMint_Pro/dock/icons/DockScrollVisibilityModifier.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationNearestSignal.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
@@ -58,7 +59,7 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
       icon_(std::move(icon)),
       overlay_(std::move(overlay)),
       interaction_(std::make_unique<DockIconInteraction>(std::move(inputs), std::move(environment))),
-      press_(new DockPressEffect(this)) {
+      press_(new DockPressEffect(this)), nearest_(new MagnificationNearestSignal(this)) {
     setAttribute(Qt::WA_Hover);
     auto* hover = &interaction_->hoverState();
     card_ = new DockIconHoverCardBackground(hover, {}, this);
@@ -69,6 +70,10 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
     connect(hover, &DockIconHoverState::isHoveredChanged, this, [this] {
         if (interaction_->inputs().collapseLabelWhenMagnified) rebuild();
         emit tooltipChanged();
+    });
+    // So does it while the tile is the one nearest to the pointer.
+    connect(nearest_, &MagnificationNearestSignal::valueChanged, this, [this] {
+        if (interaction_->inputs().collapseLabelWhenMagnified) rebuild();
     });
     connect(press_, &DockPressEffect::lookChanged, this, &DockIcon::updateLook);
     interaction_->setOnChanged([this] {
@@ -117,8 +122,8 @@ void DockIcon::setFrameRegistry(DockFrameRegistry* registry) {
 DockIconDerivedValues DockIcon::derived() const {
     // Read only when the label may collapse, so a hover alone does not re-lay the tile out.
     const bool watches = inputs().collapseLabelWhenMagnified;
-    return DockIconDerivedValues::of(inputs(), watches && interaction_->hoverState().isHovered(), false,
-                                     cornerRadiusExtra());
+    return DockIconDerivedValues::of(inputs(), watches && interaction_->hoverState().isHovered(),
+                                     watches && nearest_->value(), cornerRadiusExtra());
 }
 
 void DockIcon::rebuildPressTracker() {

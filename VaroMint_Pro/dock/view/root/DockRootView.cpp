@@ -457,7 +457,8 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
          .dockConfig = inputs_.dockConfig,
          .mediaService = inputs_.mediaService,
          .currentProfileId = [self = QPointer<const DockRootView>(this)] { return self ? self->profileId() : QString(); },
-         .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID()});
+         .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID(),
+         .dockFrameStore = inputs_.dockFrameStore});
     if (rowMagnification_)
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(DisplayKey(inputs_.screenIdentifier)),
                                        .dockStyle = inputs_.settings.dockStyle,

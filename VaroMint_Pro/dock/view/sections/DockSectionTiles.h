@@ -85,6 +85,8 @@ public:
         std::function<QString()> currentProfileId;
         // The group an in-dock drag would drop into.
         std::optional<QString> pendingGroupDropTargetID;
+        // The dock background's frame in the window.
+        QPointer<DockFrameStore> dockFrameStore;
     };
 
     explicit DockSectionTiles(Services services);
@@ -97,6 +99,7 @@ public:
     void setEnteringOpacity(QWidget* tile, double opacity) override;
 
 private:
+    QWidget* makeTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent);
     DockTileFields::Context context(const DockRowPlan& plan) const;
     // A folder, file, link or group tile from the views that build them; none without them.
     QWidget* pinnedKindTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
