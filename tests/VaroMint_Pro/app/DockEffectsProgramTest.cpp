@@ -143,8 +143,10 @@ TEST_F(DockEffectsProgramTest, AGrowInIsCaughtMidWayAndNeverStartsOver) {
     EXPECT_DOUBLE_EQ(growIn->progress(), 1);
 }
 
-// A tile launching from outside pulses its running indicator until the launch ends.
+// A tile launching from outside pulses its running indicator (the dot style's strip) until the
+// launch ends.
 TEST_F(DockEffectsProgramTest, ALaunchingApplicationsIndicatorPulsesUntilItHasLaunched) {
+    set(K::runningAppIndicatorStyle(), varomint::RunningAppIndicatorStyle::dot);
     launch();
     advance(1s);
     platform::sim::ApplicationState notes;

@@ -260,7 +260,6 @@ TEST_F(PagedControlTest, TheIndicatorTakesItsLaneBeforeTheTile) {
 // in it loses nothing; with the bars not fitted it keeps its length.
 TEST_F(PagedControlTest, ThePageIndicatorIsShortenedAtTheDocksRoundedEnds) {
     DockFrameStore store;
-    store.setFrame(QRectF(100, 0, 600, 80));
     struct Case {
         double fromEnd;
         bool fitted;
@@ -275,9 +274,10 @@ TEST_F(PagedControlTest, ThePageIndicatorIsShortenedAtTheDocksRoundedEnds) {
         });
         control->setParent(&window);
         control->resize(control->sizeHint());
+        control->move(80, 10);
         ASSERT_TRUE(control->indicatorRect());
-        const QPointF centre = control->indicatorRect()->center();
-        control->move(int(100 + c.fromEnd - centre.x()), 10);
+        const QPointF centre = control->indicatorRect()->center() + QPointF(80, 10);
+        store.setFrame(QRectF(centre.x() - c.fromEnd, 0, 600, 80));
         EXPECT_DOUBLE_EQ(control->indicatorAvailableLength(), c.length) << c.fromEnd << " " << c.fitted;
     }
 }
