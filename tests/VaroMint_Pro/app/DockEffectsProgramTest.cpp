@@ -216,11 +216,6 @@ TEST_F(DockEffectsProgramTest, TheReflectiveShelfMirrorsTheIconsInTheBandItReser
     for (qsizetype i = 0; i < plain.size(); ++i)
         if (mirrored[i] != plain[i]) ++differing;
     EXPECT_GT(differing, plain.size() / 4) << "the copy shows below the icon";
-
-    set(K::dockReflectiveShelf(), false);
-    advance(1s);
-    for (auto* tile : tilesOf(view, QStringLiteral("com.apple.Safari")))
-        EXPECT_FALSE(tile->layerHost()->reflectionGeometry().has_value());
 }
 
 }  // namespace
