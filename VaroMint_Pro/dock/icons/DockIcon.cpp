@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/icons/DockIndicator.h"
 #include "VaroMint_Pro/dock/icons/DockPressEffect.h"
 #include "VaroMint_Pro/dock/icons/DockScrollVisibilityModifier.h"
+#include "VaroMint_Pro/dock/window/services/magnification/MagnificationNearestSignal.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
@@ -61,7 +62,7 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
       overlay_(std::move(overlay)),
       panelScreen_(environment.panelScreen),
       interaction_(std::make_unique<DockIconInteraction>(std::move(inputs), std::move(environment))),
-      press_(new DockPressEffect(this)) {
+      press_(new DockPressEffect(this)), nearest_(new MagnificationNearestSignal(this)) {
     setAttribute(Qt::WA_Hover);
     auto* hover = &interaction_->hoverState();
     card_ = new DockIconHoverCardBackground(hover, {}, this);
@@ -72,6 +73,10 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
     connect(hover, &DockIconHoverState::isHoveredChanged, this, [this] {
         if (interaction_->inputs().collapseLabelWhenMagnified) rebuild();
         emit tooltipChanged();
+    });
+    // So does it while the tile is the one nearest to the pointer.
+    connect(nearest_, &MagnificationNearestSignal::valueChanged, this, [this] {
+        if (interaction_->inputs().collapseLabelWhenMagnified) rebuild();
     });
     connect(press_, &DockPressEffect::lookChanged, this, &DockIcon::updateLook);
     interaction_->setOnChanged([this] {
@@ -139,8 +144,8 @@ void DockIcon::setFrameRegistry(DockFrameRegistry* registry) {
 DockIconDerivedValues DockIcon::derived() const {
     // Read only when the label may collapse, so a hover alone does not re-lay the tile out.
     const bool watches = inputs().collapseLabelWhenMagnified;
-    return DockIconDerivedValues::of(inputs(), watches && interaction_->hoverState().isHovered(), false,
-                                     cornerRadiusExtra());
+    return DockIconDerivedValues::of(inputs(), watches && interaction_->hoverState().isHovered(),
+                                     watches && nearest_->value(), cornerRadiusExtra());
 }
 
 void DockIcon::rebuildPressTracker() {

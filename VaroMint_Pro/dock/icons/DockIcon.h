@@ -27,6 +27,7 @@ class DockLongPressModifier;
 class DockPressEffect;
 class DockScrollVisibilityModifier;
 class FrameCapture;
+class MagnificationNearestSignal;
 
 // The generic tile of the dock: the icon face with its badge, the card with its window dots,
 // the running indicator on the screen-edge side, the optional label, and the press, dimming
@@ -57,6 +58,10 @@ public:
     const DockIconLayout& layout() const { return layout_; }
     // The card's stroke gap: the window dots' length along the dock, 0 without dots.
     double dotClusterSize() const { return dotClusterSize_; }
+
+    // Whether the tile's slot is the one nearest to the pointer; its magnification container
+    // writes it.
+    MagnificationNearestSignal& nearestSignal() const { return *nearest_; }
 
     // What the tile asks the dock's tooltip to show; bounds in the tile's window.
     DockIconTooltipPreference tooltipPreference() const;
@@ -108,6 +113,7 @@ private:
     QPointer<DockIconHoverIndicator> indicator_;
     DockIconHoverOpacity* hoverOpacity_ = nullptr;
     DockPressEffect* press_ = nullptr;
+    MagnificationNearestSignal* nearest_;  // child
     FrameCapture* frameCapture_ = nullptr;
     DockFrameRegistry* frameRegistry_ = nullptr;
     DockIconKeyboardRaised* keyboardRaise_ = nullptr;  // child, while the tile has navigation and an index

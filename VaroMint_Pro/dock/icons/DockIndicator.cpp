@@ -87,10 +87,13 @@ DockIndicator::Layout DockIndicator::layout(const DockIndicatorColors& colors) c
     }
     const bool horizontal = isHorizontal(position);
     if (state == DockIconState::launching) {
-        l.pulse = LaunchPulse{.color = colors.accent,
-                              .dotCount = l.barShown ? 0 : std::max<qint64>(windowCount, 1),
-                              .barLength = l.barLength,
-                              .isHorizontal = horizontal};
+        l.pulse = LaunchingIndicatorPulse{.color = colors.accent,
+                                          .dotCount = l.barShown ? 0 : int(std::max<qint64>(windowCount, 1)),
+                                          .barLength = l.barLength,
+                                          .thickness = kBarThickness,
+                                          .dotSize = 4,
+                                          .dotSpacing = 3,
+                                          .isHorizontal = horizontal};
     } else {
         l.barSize = horizontal ? QSizeF(l.barLength, kBarThickness) : QSizeF(kBarThickness, l.barLength);
         l.barOpacity = l.barShown ? 1 : 0;
@@ -155,23 +158,8 @@ void DockIndicator::paint(QPainter& p, const QRectF& strip, const DockIndicatorC
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(p.opacity() * l.opacity);
     if (l.pulse) {
-        p.setOpacity(p.opacity() * pulseOpacity);
-        const LaunchPulse& pulse = *l.pulse;
-        if (pulse.dotCount < 1) {
-            const QSizeF bar = pulse.isHorizontal ? QSizeF(pulse.barLength, pulse.thickness)
-                                                  : QSizeF(pulse.thickness, pulse.barLength);
-            paintCapsule(p, centredRect(center, bar), pulse.color);
-        } else {
-            const double run = double(pulse.dotCount) * pulse.dotSize + double(pulse.dotCount - 1) * pulse.dotSpacing;
-            const QPointF step = pulse.isHorizontal ? QPointF(pulse.dotSize + pulse.dotSpacing, 0)
-                                                    : QPointF(0, pulse.dotSize + pulse.dotSpacing);
-            QPointF dot = center - (pulse.isHorizontal ? QPointF((run - pulse.dotSize) / 2, 0)
-                                                       : QPointF(0, (run - pulse.dotSize) / 2));
-            p.setPen(Qt::NoPen);
-            p.setBrush(pulse.color);
-            for (qint64 i = 0; i < pulse.dotCount; ++i, dot += step)
-                p.drawEllipse(centredRect(dot, {pulse.dotSize, pulse.dotSize}));
-        }
+        p.translate(center - QPointF(l.frame.width() / 2, l.frame.height() / 2));
+        l.pulse->paint(p, l.frame, pulseOpacity);
     } else {
         const double opacity = p.opacity();
         if (l.dotsOpacity > 0) {

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
 #include "VaroMint_Pro/dock/icons/WindowCountDots.h"
 #include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/window/services/effects/LaunchingIndicatorPulse.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/background/DockCardState.h"
 
@@ -37,25 +38,13 @@ struct DockIndicator {
     static constexpr double kHoveredBarFactor = 0.55;
     static constexpr double kFocusedBarFactor = 0.42;
 
-    // The launch pulse's form: dots, or a bar when `dotCount` is below 1.
-    struct LaunchPulse {
-        QColor color;
-        qint64 dotCount = 0;
-        double barLength = 0;
-        double thickness = kBarThickness;
-        double dotSize = 4;
-        double dotSpacing = 3;
-        bool isHorizontal = true;
-        bool operator==(const LaunchPulse&) const = default;
-    };
-
     // Everything the indicator shows, in the strip's coordinates.
     struct Layout {
         double opacity = 0;
         bool barShown = false;
         double barLength = 0;
         QColor color;
-        std::optional<LaunchPulse> pulse;  // while launching, in place of the bar and dots
+        std::optional<LaunchingIndicatorPulse> pulse;  // while launching, in place of the bar and dots
         QSizeF barSize;
         double barOpacity = 0;
         WindowCountDots dots;

@@ -17,9 +17,9 @@ class DockTileLookEffect : public QGraphicsEffect {
     Q_OBJECT
 
 public:
-    enum class Layer { press, raise, keyboardFocus, dim, quitPulse, dragTarget, rowTransition };
+    enum class Layer { press, raise, keyboardFocus, dim, quitPulse, dragTarget, rowTransition, growIn };
     // Counted from the last layer, so the layers are kept for every one of them.
-    static constexpr std::size_t kLayerCount = std::size_t(Layer::rowTransition) + 1;
+    static constexpr std::size_t kLayerCount = std::size_t(Layer::growIn) + 1;
 
     // The tile's effect, installed on first use.
     static DockTileLookEffect& of(QWidget& tile);

@@ -8,7 +8,6 @@
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 #include "VaroMint_Pro/dock/window/services/RowMagnificationTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/row/FeatheredRowEffect.h"
@@ -278,15 +277,13 @@ struct Target : varomint::RowMagnificationTarget {
     std::optional<double> deadZone;
 };
 
-TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndItsScrollEdges) {
+TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndKnowsItsScrollEdges) {
     QWidget window;
     auto* row = new DockRowView(*tiles, {}, &window);
     row->move(100, 7);
     Target target;
     DockRowMagnificationGeometry geometry(target);
-    DockScrollEdgeStore edges;
     row->setMagnificationGeometry(&geometry);
-    row->setScrollEdgeStore(&edges);
     DockSettings s = settings();
     s.showSettingsIcon = false;
     s.forceIdealIconSize = true;
@@ -298,7 +295,7 @@ TEST_F(DockRowViewTest, TheRowReportsItsFramesInWindowCoordinatesAndItsScrollEdg
     ASSERT_EQ(row->plan().leading.front().kind, DockRowSlot::Kind::profileButton);
     EXPECT_EQ(geometry.leadingControlsRestFrame(), row->geometry().leading.front().translated(origin));
     EXPECT_EQ(target.deadZone, row->geometry().leading.front().translated(origin).right());
-    EXPECT_TRUE(edges.edges().canScrollTrailing);
+    EXPECT_TRUE(row->geometry().scrollEdges.canScrollTrailing);
     // The scrolling row reports the part of it that shows, not its icons' whole run, reaching
     // into the room above it for magnified icons.
     const double pad = row->plan().rowOuterPadding;

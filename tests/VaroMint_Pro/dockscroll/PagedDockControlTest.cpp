@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
 #include "VaroMint_Pro/dock/window/services/scroll/ScrollEvent.h"
 #include "VaroMint_Pro/dock/window/services/scroll/IndicatorStrip.h"
+#include "VaroMint_Pro/dock/window/autohide/DockFrameStore.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 
@@ -252,6 +253,53 @@ TEST_F(PagedControlTest, TheIndicatorTakesItsLaneBeforeTheTile) {
                                              : QPointF(tile.center().x(), tile.top() - lane / 2));
         EXPECT_EQ(horizontal ? strip.height() : strip.width(), 48) << "an icon long";
     }
+}
+
+// The page indicator fits inside the dock background's rounded ends when its bars are fitted
+// to the dock: 4 points from the end of a dock of radius 10 it loses 4 points, 10 or more points
+// in it loses nothing; with the bars not fitted it keeps its length.
+TEST_F(PagedControlTest, ThePageIndicatorIsShortenedAtTheDocksRoundedEnds) {
+    DockFrameStore store;
+    struct Case {
+        double fromEnd;
+        bool fitted;
+        double length;
+    };
+    for (const Case& c : {Case{4, true, 44}, Case{10, true, 48}, Case{30, true, 48}, Case{4, false, 48}}) {
+        QWidget window;
+        auto control = make(false, 3, false, [&](PagedDockControl::Fields& f) {
+            f.dockBackgroundRadius = 10;
+            f.sizeBarsInsideDockContainer = c.fitted;
+            f.dockFrameStore = &store;
+        });
+        control->setParent(&window);
+        control->resize(control->sizeHint());
+        control->move(80, 10);
+        ASSERT_TRUE(control->indicatorRect());
+        const QPointF centre = control->indicatorRect()->center() + QPointF(80, 10);
+        store.setFrame(QRectF(centre.x() - c.fromEnd, 0, 600, 80));
+        EXPECT_DOUBLE_EQ(control->indicatorAvailableLength(), c.length) << c.fromEnd << " " << c.fitted;
+    }
+}
+
+// A new item slides the indicator's segment there on its spring instead of jumping.
+TEST_F(PagedControlTest, TheIndicatorSegmentSlidesToANewItem) {
+    auto control = make(false, 3);
+    control->resize(control->sizeHint());
+    control->grab();
+    const auto offset = [&] { return control->indicatorLayout()->segmentOffset; };
+    EXPECT_DOUBLE_EQ(control->indicatorPosition(), 2);
+    const double atLast = offset();
+    current = 0;
+    control->grab();
+    EXPECT_DOUBLE_EQ(control->indicatorPosition(), 2) << "not there at once";
+    sim.exec().advance(60ms);
+    EXPECT_GT(control->indicatorPosition(), 0);
+    EXPECT_LT(control->indicatorPosition(), 2);
+    EXPECT_LT(offset(), atLast);
+    sim.exec().advance(1s);
+    EXPECT_DOUBLE_EQ(control->indicatorPosition(), 0);
+    EXPECT_DOUBLE_EQ(offset(), control->indicatorLayout()->inset);
 }
 
 // The card behind the symbol lights up on the cards' hover spring and dims on it again; drawn

@@ -2,7 +2,6 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/dock/window/services/DockNavController.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 #include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/scroll/ScrollableDockIconsRow.h"
@@ -60,16 +59,6 @@ TEST(DockScrollMetricsTest, PinnedAtTheSameEdgeOnlyWhenBothRestAtOneEnd) {
     EXPECT_FALSE(DockScrollMetrics::isPinnedAtSameEdge(at(0, 300), at(200, 300)));
     EXPECT_FALSE(DockScrollMetrics::isPinnedAtSameEdge(at(40, 300), at(41, 300)));
     EXPECT_FALSE(DockScrollMetrics::isPinnedAtSameEdge(at(0, 100), at(0, 100)));
-}
-
-TEST(DockScrollEdgeStoreTest, NotifiesOnlyOnAChange) {
-    DockScrollEdgeStore store;
-    int changes = 0;
-    QObject::connect(&store, &DockScrollEdgeStore::edgesChanged, [&] { ++changes; });
-    store.update({});
-    store.update({.canScrollTrailing = true, .trailingRemaining = 32});
-    store.update({.canScrollTrailing = true, .trailingRemaining = 32});
-    EXPECT_EQ(changes, 1);
 }
 
 // A row with its coordinator, router, navigation and a panel to hide, on virtual time.

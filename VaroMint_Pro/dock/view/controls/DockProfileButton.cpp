@@ -28,6 +28,9 @@ PagedDockControl::Fields tileFields(const DockProfileButton::Fields& f, const Do
     t.profileButtonIconStyling = f.profileButtonIconStyling;
     t.customIconScales = f.customIconScales;
     t.cycleGeneration = f.cycleGeneration;
+    t.dockBackgroundRadius = f.dockBackgroundRadius;
+    t.sizeBarsInsideDockContainer = f.sizeBarsInsideDockContainer;
+    t.dockFrameStore = f.dockFrameStore;
     return t;
 }
 

@@ -38,6 +38,10 @@ public:
         bool profileButtonIconStyling = false;
         QMap<QString, double> customIconScales;
         int cycleGeneration = 0;  // the keyboard's profile cycle counter when the button is built
+        // Where the page indicator fits inside the dock background's rounded ends.
+        double dockBackgroundRadius = 0;
+        bool sizeBarsInsideDockContainer = false;
+        QPointer<DockFrameStore> dockFrameStore;
     };
 
     // Without a drawer the click does nothing and the tile pages in place.

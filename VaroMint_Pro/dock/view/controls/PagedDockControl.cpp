@@ -34,7 +34,8 @@ PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker pi
     : QWidget(parent), fields_(std::move(fields)), callbacks_(std::move(callbacks)), picker_(std::move(picker)),
       display_(std::move(display)), state_(std::make_shared<PagedScrollState>()),
       hoverState_(new DockIconHoverState(this)), tileProbe_(new QWidget(this)), pressEffect_(new DockPressEffect(this)),
-      cardHover_(0, [this](double) { update(); }), cycleGeneration_(fields_.cycleGeneration) {
+      cardHover_(0, [this](double) { update(); }), indicatorPosition_(0, [this](double) { update(); }),
+      cycleGeneration_(fields_.cycleGeneration) {
     setObjectName(fields_.iconId);
     tileProbe_->setAttribute(Qt::WA_TransparentForMouseEvents);
     state_->wrapsAround = true;
@@ -47,6 +48,9 @@ PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker pi
         emit tooltipChanged();
     });
     connect(pressEffect_, &DockPressEffect::lookChanged, this, qOverload<>(&QWidget::update));
+    if (fields_.dockFrameStore)
+        connect(fields_.dockFrameStore, &DockFrameStore::frameChanged, this, qOverload<>(&QWidget::update));
+    followLiveIndex();
 }
 
 PagedDockControl::~PagedDockControl() {
@@ -108,7 +112,46 @@ std::optional<TooltipData> PagedDockControl::tooltip() const {
     return anchor.tooltip(hoverState_->isHovered(), tileRect().translated(QPointF(mapTo(w, QPoint(0, 0)))));
 }
 
+void PagedDockControl::followLiveIndex() {
+    const int target = liveIndex();
+    if (indicatorTarget_ == target) return;
+    if (indicatorTarget_) indicatorPosition_.spring(target, kIndicatorSpring);
+    else indicatorPosition_.set(target);
+    indicatorTarget_ = target;
+}
+
+double PagedDockControl::indicatorAvailableLength() const {
+    const std::optional<QRectF> room = indicatorRect();
+    if (!room) return 0;
+    const bool horizontal = isHorizontal(fields_.dockPosition);
+    const IndicatorStrip strip{.count = int(fields_.items.size()), .isVerticalDock = !horizontal};
+    const QWidget* w = window();
+    const QPointF centre = room->center() + (w ? QPointF(mapTo(w, QPoint(0, 0))) : QPointF());
+    const QRectF dock = fields_.dockFrameStore ? fields_.dockFrameStore->frame() : QRectF();
+    return strip.availableLength(IndicatorStrip::magnificationAware(magnification_, fields_.iconSize),
+                                 horizontal ? room->height() : room->width(), fields_.sizeBarsInsideDockContainer, dock,
+                                 centre, fields_.dockBackgroundRadius);
+}
+
+// The segment's offset moves with the sliding position: between the first item's offset and the
+// last one's, as the strip places a whole index.
+std::optional<IndicatorStrip::Layout> PagedDockControl::indicatorLayout() const {
+    if (!indicatorRect()) return std::nullopt;
+    const int count = int(fields_.items.size());
+    const double available = indicatorAvailableLength();
+    IndicatorStrip::Layout layout =
+        IndicatorStrip{.count = count, .activeIndex = 0, .isVerticalDock = !isHorizontal(fields_.dockPosition)}.layOut(
+            available);
+    if (count >= 2) {
+        const double last = IndicatorStrip{.count = count, .activeIndex = count - 1}.layOut(available).segmentOffset;
+        const double position = std::clamp(indicatorPosition_.value(), 0.0, double(count - 1));
+        layout.segmentOffset += (last - layout.segmentOffset) * position / (count - 1);
+    }
+    return layout;
+}
+
 void PagedDockControl::liveItemChanged() {
+    followLiveIndex();
     layoutCache_ = {};
     update();
     if (hoverState_->isHovered()) emit tooltipChanged();
@@ -330,14 +373,11 @@ void PagedDockControl::paintEvent(QPaintEvent*) {
     const QRectF tile = tileRect();
     const bool horizontal = isHorizontal(fields_.dockPosition);
 
-    if (const std::optional<QRectF> indicator = indicatorRect()) {
-        IndicatorStrip strip{.count = int(fields_.items.size()), .activeIndex = liveIndex(),
-                             .isVerticalDock = !horizontal};
-        const QRectF room = *indicator;
-        const IndicatorStrip::Measuring measuring = IndicatorStrip::magnificationAware(magnification_, fields_.iconSize);
-        const double available =
-            strip.availableLength(measuring, horizontal ? room.height() : room.width(), false, {}, {}, 0);
-        strip.paint(p, room, available, strip.layOut(available).segmentOffset, primaryColor(scheme),
+    followLiveIndex();
+    if (const std::optional<IndicatorStrip::Layout> layout = indicatorLayout()) {
+        const IndicatorStrip strip{.count = int(fields_.items.size()), .activeIndex = liveIndex(),
+                                   .isVerticalDock = !horizontal};
+        strip.paint(p, *indicatorRect(), indicatorAvailableLength(), layout->segmentOffset, primaryColor(scheme),
                     secondaryColor(scheme));
     }
 

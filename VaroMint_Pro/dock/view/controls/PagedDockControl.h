@@ -4,6 +4,8 @@
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/PagedDockControlItem.h"
 #include "VaroMint_Pro/dock/window/services/TooltipData.h"
+#include "VaroMint_Pro/dock/window/autohide/DockFrameStore.h"
+#include "VaroMint_Pro/dock/window/services/scroll/IndicatorStrip.h"
 #include "VaroMint_Pro/dock/window/services/scroll/PagedDockControlIcon.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
@@ -47,6 +49,9 @@ public:
     // The room the page indicator takes before the tile along the dock.
     static double indicatorLead(bool drawsIndicator);
 
+    // The page indicator's segment slides on this spring.
+    static constexpr SpringCurve kIndicatorSpring{0.2, 1};
+
     struct Fields {
         QString iconId;
         QList<PagedDockControlItem> items;
@@ -63,6 +68,11 @@ public:
         QMap<QString, double> customIconScales;
         PagedDockControlIcon::ImageLoader loadImage;  // the custom icon manager's when none
         int cycleGeneration = 0;  // the creator's counter when the tile is built: no cycle
+        // The dock background's rounded ends, which the page indicator is shortened to fit
+        // inside when its bars are fitted to the dock.
+        double dockBackgroundRadius = 0;
+        bool sizeBarsInsideDockContainer = false;
+        QPointer<DockFrameStore> dockFrameStore;
     };
     struct Callbacks {
         std::function<int()> liveItemCount;
@@ -141,6 +151,12 @@ public:
     QRectF tileRect() const;
     // Where the page indicator is drawn; none without one.
     std::optional<QRectF> indicatorRect() const;
+    // Where the page indicator's segment stands, counted in items: it slides to the live item
+    // on the indicator's spring.
+    double indicatorPosition() const { return indicatorPosition_.value(); }
+    // The indicator's length now, and its segment's offset from the start of that length.
+    std::optional<IndicatorStrip::Layout> indicatorLayout() const;
+    double indicatorAvailableLength() const;
     // 0 at rest, 1 hovered: the card's light, on its way while the hover spring runs.
     double cardHoverProgress() const { return cardHover_.value(); }
     // What the dock's tooltip shows while the tile is hovered: the current item's name.
@@ -176,6 +192,8 @@ private:
     EdgeAccessoryLayout::Placement placement() const;
     // The live item may have changed: the tile and its tooltip follow.
     void liveItemChanged();
+    // The segment heads for the live item; the first one it is given it stands on.
+    void followLiveIndex();
 
     Fields fields_;
     Callbacks callbacks_;
@@ -193,6 +211,8 @@ private:
     bool isPressed_ = false;
     double scrollStretch_ = 1;
     AnimatedValue cardHover_;
+    AnimatedValue indicatorPosition_;
+    std::optional<int> indicatorTarget_;
     mutable EdgeAccessoryLayout::Cache layoutCache_;
     int cycleGeneration_ = 0;
     platform::WorkItem cycleDismiss_;

@@ -476,7 +476,8 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
          .currentProfileId = [self = QPointer<const DockRootView>(this)] { return self ? self->profileId() : QString(); },
          .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID(),
          .panelScreen = inputs_.screenIdentifier.isEmpty() ? std::nullopt : std::optional(inputs_.screenIdentifier),
-         .scrollProxy = navScroll_.get()});
+         .scrollProxy = navScroll_.get(),
+         .dockFrameStore = inputs_.dockFrameStore});
     if (rowMagnification_)
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(inputs_.displayKey),
                                        .dockStyle = inputs_.settings.dockStyle,

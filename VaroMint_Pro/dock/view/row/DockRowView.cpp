@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/view/modifiers/HostedContentGrowIn.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
@@ -9,7 +11,6 @@
 #include "VaroMint_Pro/dock/view/row/DockSpacer.h"
 #include "VaroMint_Pro/dock/view/row/FeatheredRowEffect.h"
 #include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollEdgeStore.h"
 #include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
@@ -250,7 +251,12 @@ void DockRowView::reconcile() {
                                        controls_.showsPillBackground,
                                        plan_.chin,
                                        controls_.openSettingsWindow};
-    pill_ = new SettingsPillContainer(pill, new DockSettingsButton(button));
+    // The button grows in once, when the pill first shows.
+    auto* settingsButton = new DockSettingsButton(button);
+    new HostedContentGrowIn(*settingsButton, [settingsButton](const DockTileLook& look) {
+        DockTileLookEffect::of(*settingsButton).setLayer(DockTileLookEffect::Layer::growIn, look);
+    });
+    pill_ = new SettingsPillContainer(pill, settingsButton);
     pillShown_ = DockControlMagnification::wrap(pill_, controls, gear, this);
     pillShown_->show();
 }
@@ -344,7 +350,6 @@ void DockRowView::relayout() {
         reportedSizeHint_ = hint;
         emit sizeHintChanged();
     }
-    if (scrollEdgeStore_) scrollEdgeStore_->update(geometry_.scrollEdges);
     reportGeometry();
 }
 
@@ -353,11 +358,6 @@ void DockRowView::setMagnificationGeometry(DockRowMagnificationGeometry* geometr
     reportedLeadingControls_ = false;
     reportedRegions_.reset();
     reportGeometry();
-}
-
-void DockRowView::setScrollEdgeStore(DockScrollEdgeStore* store) {
-    scrollEdgeStore_ = store;
-    if (store) store->update(geometry_.scrollEdges);
 }
 
 void DockRowView::moveEvent(QMoveEvent*) { reportGeometry(); }

@@ -22,7 +22,6 @@ class DockScrollRouter;
 class MagnificationCoordinator;
 class DockRowMagnificationGeometry;
 class DockRowTileFactory;
-class DockScrollEdgeStore;
 class FeatheredRowEffect;
 
 // The dock row on screen: the settings pill, the zone stack and the masked center row,
@@ -68,10 +67,8 @@ public:
                        int easeSession = 0);
 
     // Where the row reports its geometry: the zone stack's and the content's frames and the
-    // profile button slot's, in window coordinates, whenever they may have moved; and its
-    // scroll edges. Neither is owned.
+    // profile button slot's, in window coordinates, whenever they may have moved. Not owned.
     void setMagnificationGeometry(DockRowMagnificationGeometry* geometry);
-    void setScrollEdgeStore(DockScrollEdgeStore* store);
 
     const DockRowPlan& plan() const { return plan_; }
     const DockRowGeometry& geometry() const { return geometry_; }
@@ -153,7 +150,6 @@ private:
     QHash<QString, Tile> tiles_;
     QList<QPointer<QWidget>> watchedAncestors_;  // their moves move the row in its window
     DockRowMagnificationGeometry* magnification_ = nullptr;
-    QPointer<DockScrollEdgeStore> scrollEdgeStore_;
     QPointF origin_;  // the row's top-left inside this widget, past the overflow room
     bool reportedLeadingControls_ = false;
     std::optional<QSet<SlotRegion>> reportedRegions_;

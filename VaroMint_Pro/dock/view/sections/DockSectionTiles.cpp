@@ -13,6 +13,8 @@
 #include "VaroMint_Pro/dock/model/DockProfileManager.h"
 #include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/view/sections/TileAttentionFeed.h"
+#include "VaroMint_Pro/dock/view/modifiers/HostedContentGrowIn.h"
+#include "VaroMint_Pro/dock/window/DockPlacement.h"
 #include "VaroMint_Pro/dock/window/services/magnification/DockControlMagnification.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
@@ -82,7 +84,7 @@ StandInLook lookOf(const DockRowSlot& slot) {
 // The widget the tile's look is drawn on: an application tile's dock tile, which draws its
 // press and raise there too (Qt draws nested widget effects unreliably).
 QWidget* lookTarget(QWidget* tile) {
-    tile = MagnificationContainer::contentOf(tile);
+    tile = tileContent(tile);
     if (auto* app = qobject_cast<AppStateIconView*>(tile)) return &app->dockIcon();
     return tile;
 }
@@ -113,8 +115,8 @@ QVariant crossfadeKey(const DockIcon& icon) {
 
 // How a dock tile is magnified: one slot at the tile's scale, drawn through its layer, fading
 // between its looks as its state and card change; a widget stack covers as many slots as it is
-// wide and renders its changing pages sharp while magnified.
-MagnificationContainer::Config magnification(const DockIcon& icon, const DockRowSlot& slot) {
+// wide and renders its changing pages sharp while magnified; the dock's reflective shelf mirrors it.
+MagnificationContainer::Config magnification(const DockIcon& icon, const DockRowSlot& slot, const DockSettings& settings) {
     const DockIconInputs& in = icon.inputs();
     const double boost = in.enableMagnification ? in.magnificationScale : 1.0;
     MagnificationContainer::Config config{.id = in.id,
@@ -125,7 +127,8 @@ MagnificationContainer::Config magnification(const DockIcon& icon, const DockRow
                                           .magnifies = in.enableMagnification && slot.magnifies,
                                           .contentsScaleBoost = std::max(1.0, boost),
                                           .contentCrossfadeKey = crossfadeKey(icon),
-                                          .nearestSink = {}};
+                                          .nearestSink = &icon.nearestSignal(),
+                                          .reflection = placement::dockIconReflection(settings.reflectiveShelf, in.iconSize)};
     const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
     if (slot.kind == DockRowSlot::Kind::widgetStack && stack) {
         config.slotSpan = slotCount(stack->slotSize);
@@ -136,9 +139,10 @@ MagnificationContainer::Config magnification(const DockIcon& icon, const DockRow
 }
 
 // The tile as the row shows it: in its magnification container when the dock has a coordinator,
-// which then also bounces and wiggles it.
-QWidget* magnified(QWidget* tile, DockIcon& icon, const DockRowSlot& slot, QWidget* parent) {
-    QWidget* shown = MagnificationContainer::dockMagnification(tile, magnification(icon, slot), parent);
+// which then also bounces and wiggles it and draws its reflection.
+QWidget* magnified(QWidget* tile, DockIcon& icon, const DockRowSlot& slot, const DockSettings& settings,
+                   QWidget* parent) {
+    QWidget* shown = MagnificationContainer::dockMagnification(tile, magnification(icon, slot, settings), parent);
     if (auto* container = qobject_cast<MagnificationContainer*>(shown))
         new TileAttentionFeed(*container, icon, platform::Platform::current());
     return shown;
@@ -325,7 +329,18 @@ QWidget* DockSectionTiles::groupTile(const DockIconModel::AppGroupTile& group, c
     return tile;
 }
 
+// The profile button and the widget stacks (the dock-end trash among them) grow in once, when a
+// tile of theirs is first shown.
 QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) {
+    QWidget* tile = makeTile(slot, plan, parent);
+    if (tile && (slot.kind == DockRowSlot::Kind::profileButton || slot.kind == DockRowSlot::Kind::widgetStack))
+        new HostedContentGrowIn(*tile, [tile](const DockTileLook& look) {
+            setLook(tile, DockTileLookEffect::Layer::growIn, look);
+        });
+    return tile;
+}
+
+QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) {
     if (slot.kind == DockRowSlot::Kind::profileButton) {
         if (!services_.profiles || !services_.defaults) return nullptr;
         const DockSettings& s = evaluation_.settings;
@@ -344,7 +359,10 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
             .cardBackgroundOpacity = s.cardBackgroundOpacity,
             .profileButtonIconStyling = s.profileButtonIconStyling,
             .customIconScales = s.customIconScales,
-            .cycleGeneration = nav ? nav->profileCycleGeneration() : 0};
+            .cycleGeneration = nav ? nav->profileCycleGeneration() : 0,
+            .dockBackgroundRadius = s.dockBackgroundRadius,
+            .sizeBarsInsideDockContainer = s.sizeBarsInsideDockContainer,
+            .dockFrameStore = evaluation_.dockFrameStore};
         const std::function<void()> haptic = services_.environment.gestureHaptic;
         auto* button = new DockProfileButton(
             fields, DockProfileSelection(*services_.profiles, *services_.defaults, services_.display, haptic),
@@ -377,7 +395,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
                                           *services_.facade, *services_.main, services_.environment, parent);
         tile->dockIcon().setFrameRegistry(services_.frameRegistry);
         decorate(tile, iconId, slot, plan);
-        return magnified(tile, tile->dockIcon(), slot, parent);
+        return magnified(tile, tile->dockIcon(), slot, evaluation_.settings, parent);
     }
     if (slot.kind == DockRowSlot::Kind::handoff && evaluation_.handoff && services_.facade && services_.main) {
         const DockSettings& s = evaluation_.settings;
@@ -420,7 +438,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
     if (group && services_.facade && services_.main && services_.profiles && services_.defaults) {
         DockIcon* tile = qobject_cast<DockIcon*>(groupTile(*group, slot, plan, parent));
         decorate(tile, slot.id, slot, plan);
-        return magnified(tile, *tile, slot, parent);
+        return magnified(tile, *tile, slot, evaluation_.settings, parent);
     }
     // Folders, files, links and groups draw and magnify themselves.
     if (QWidget* tile = pinnedKindTile(slot, plan, parent)) {
@@ -430,7 +448,7 @@ QWidget* DockSectionTiles::createTile(const DockRowSlot& slot, const DockRowPlan
     }
     QWidget* tile = standIn(slot, plan, parent);
     decorate(tile, slot.id, slot, plan);
-    if (DockIcon* icon = dockIconOf(tile)) return magnified(tile, *icon, slot, parent);
+    if (DockIcon* icon = dockIconOf(tile)) return magnified(tile, *icon, slot, evaluation_.settings, parent);
     return tile;
 }
 
@@ -447,7 +465,7 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         if (!fields || AppStateIconView::iconId(*fields) != app->iconId()) return false;
         app->setFields(std::move(*fields));
         decorate(tile, app->iconId(), slot, plan);
-        if (container) container->setConfig(magnification(app->dockIcon(), slot));
+        if (container) container->setConfig(magnification(app->dockIcon(), slot, evaluation_.settings));
         return true;
     }
     if (tile->property(kPinnedKindView).toBool()) {
@@ -467,7 +485,7 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         groupIcon->setFields(std::move(*fields));
     }
     if (!qobject_cast<DockProfileButton*>(tile)) decorate(tile, slot.id, slot, plan);
-    if (container && icon) container->setConfig(magnification(*icon, slot));
+    if (container && icon) container->setConfig(magnification(*icon, slot, evaluation_.settings));
     return true;
 }
 

@@ -90,6 +90,8 @@ public:
         // identifier, and the handle that scrolls the focused one to the row's centre.
         std::optional<QString> panelScreen;
         KeyboardNavScrollProxy* scrollProxy = nullptr;
+        // The dock background's frame in the window.
+        QPointer<DockFrameStore> dockFrameStore;
     };
 
     explicit DockSectionTiles(Services services);
@@ -102,6 +104,7 @@ public:
     void setEnteringOpacity(QWidget* tile, double opacity) override;
 
 private:
+    QWidget* makeTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent);
     DockTileFields::Context context(const DockRowPlan& plan) const;
     // A folder, file, link or group tile from the views that build them; none without them.
     QWidget* pinnedKindTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;

@@ -12,8 +12,10 @@ namespace varomint {
 TileAttentionFeed::TileAttentionFeed(MagnificationContainer& container, DockIcon& icon, platform::Platform& platform)
     : QObject(&container), container_(&container), icon_(&icon), effects_(platform) {
     effects_.onChanged = [this] {
-        if (MagnificationLayerHost* host = container_ ? container_->layerHost() : nullptr)
+        if (MagnificationLayerHost* host = container_ ? container_->layerHost() : nullptr) {
             host->layer().setAdditiveTransform(effects_.additiveTransform());
+            host->setReflectionHop(effects_.sample().reflectionBounce);
+        }
     };
     connect(&icon, &DockIcon::attentionChanged, this, &TileAttentionFeed::refresh);
     if (MagnificationLayerHost* host = container.layerHost()) host->installEventFilter(this);
@@ -25,6 +27,7 @@ void TileAttentionFeed::refresh() {
     if (MagnificationLayerHost* host = container_->layerHost()) {
         effects_.bounds = host->size();
         effects_.anchorPoint = host->layer().anchorPoint;
+        effects_.hasReflection = host->reflectionGeometry().has_value();
     }
     effects_.feed(icon_->launchBounceAmplitude(), icon_->interaction().wiggleSession(), icon_->inputs().dockPosition);
 }

@@ -32,7 +32,9 @@ MagnificationLayerHost::Settings hostSettings(const MagnificationContainer::Conf
             .contentsScaleBoost = c.contentsScaleBoost,
             .continuousRenderSync = c.continuousRenderSync,
             .contentCrossfadeKey = c.contentCrossfadeKey,
-            .contentCrossfadeDuration = MagnificationContainer::crossfadeDuration()};
+            .contentCrossfadeDuration = MagnificationContainer::crossfadeDuration(),
+            .reflection = c.reflection,
+            .reflectionOutwardInset = c.reflectionOutwardInset};
 }
 
 }  // namespace

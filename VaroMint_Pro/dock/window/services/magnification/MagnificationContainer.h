@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/model/DockPosition.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerProxy.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationNearestSignal.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationLayerReflection.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationTransforms.h"
 #include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
 #include "VaroMint_Pro/dock/window/services/magnification/TileSlotRegistration.h"
@@ -43,6 +44,9 @@ public:
         QVariant contentCrossfadeKey;
         // Told whether the tile is the one nearest to the pointer.
         QPointer<MagnificationNearestSignal> nearestSink;
+        // The dock's icon reflection, drawn by the layer host this much further out than its gap.
+        std::optional<MagnificationLayerReflection> reflection;
+        double reflectionOutwardInset = 0;
         // The widget whose coordinates slot centres are measured in; when none is given, the
         // space an ancestor names (the icon row's), else the parent.
         QPointer<QWidget> magnificationSpace;

@@ -24,6 +24,8 @@ public:
         bool continuousRenderSync = false;
         QVariant contentCrossfadeKey;
         double contentCrossfadeDuration = 0;  // seconds
+        std::optional<MagnificationLayerReflection> reflection;
+        double reflectionOutwardInset = 0;
     };
 
     MagnificationLayerHost(MagnificationLayerProxy& proxy, const Settings& settings, QWidget* content,

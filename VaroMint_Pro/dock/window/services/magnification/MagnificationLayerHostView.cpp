@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/window/services/magnification/ContentsScaleBoost.h"
 #include "VaroMint_Pro/dock/window/services/magnification/LayerHostTransforms.h"
+#include "VaroMint_Pro/dock/window/services/effects/IconEffectsPainter.h"
 #include "VaroMint_Pro/settings/AnimationSpeed.h"
 #include "VaroMint_Pro/ui/TimingCurve.h"
 
@@ -274,7 +275,42 @@ void MagnificationLayerHostView::ensurePicture() {
     pictureStale_ = false;
 }
 
-QRectF MagnificationLayerHostView::drawnRect() const { return layer_.paintTransform().mapRect(QRectF(rect())); }
+void MagnificationLayerHostView::setReflection(const std::optional<MagnificationLayerReflection>& reflection,
+                                               DockPosition position, double outwardInset) {
+    if (reflection == reflection_ && position == reflectionDockPosition_ && outwardInset == reflectionOutwardInset_)
+        return;
+    reflection_ = reflection;
+    reflectionDockPosition_ = position;
+    reflectionOutwardInset_ = outwardInset;
+    updateReflection();
+}
+
+// Empty bounds keep the geometry they had.
+void MagnificationLayerHostView::updateReflection() {
+    if (!reflection_) {
+        reflectionGeometry_.reset();
+    } else if (auto g = IconReflectionGeometry::resolve(QSizeF(size()), *reflection_, reflectionDockPosition_,
+                                                        reflectionOutwardInset_, parentIsFlipped())) {
+        reflectionGeometry_ = std::move(g);
+    }
+    presentationChanged();
+}
+
+void MagnificationLayerHostView::setReflectionHop(double hop) {
+    if (hop == reflectionHop_) return;
+    reflectionHop_ = hop;
+    if (reflectionGeometry_) presentationChanged();
+}
+
+QRectF MagnificationLayerHostView::drawnRect() const {
+    QRectF drawn(rect());
+    if (reflectionGeometry_) {
+        const QTransform hop = reflectionGeometry_->horizontal ? QTransform::fromTranslate(0, reflectionHop_)
+                                                               : QTransform::fromTranslate(reflectionHop_, 0);
+        drawn = drawn.united((reflectionGeometry_->instanceTransform * hop).mapRect(QRectF(rect())));
+    }
+    return layer_.paintTransform().mapRect(drawn);
+}
 
 void MagnificationLayerHostView::paintLayer(QPainter& painter) {
     // A repaint the layer did not ask for comes from the content (or the window): the picture
@@ -283,6 +319,27 @@ void MagnificationLayerHostView::paintLayer(QPainter& painter) {
     transformOnlyRepaint_ = false;
     ensurePicture();
     if (picture_.isNull()) return;
+    if (reflectionGeometry_) {
+        // The copy goes through the same transform as the icon, additive effects included.
+        const QPointF anchor(width() * layer_.anchorPoint.x(), height() * layer_.anchorPoint.y());
+        const IconEffectsPainter reflected{
+            .bounds = QSizeF(size()),
+            .anchorPoint = layer_.anchorPoint,
+            .layerTransform = QTransform::fromTranslate(anchor.x(), anchor.y()) * layer_.paintTransform() *
+                              QTransform::fromTranslate(-anchor.x(), -anchor.y()),
+            .effects = {.reflectionBounce = reflectionHop_},
+            .reflectionDockPosition = reflectionDockPosition_,
+            .reflection = reflectionGeometry_};
+        painter.save();
+        if (crossfade_.isRunning() && !fadeFrom_.isNull()) {
+            painter.setOpacity(1 - fadeProgress_);
+            reflected.paint(painter, fadeFrom_);
+            painter.setOpacity(fadeProgress_);
+        }
+        reflected.paint(painter, picture_);
+        painter.restore();
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QTransform transform = layer_.paintTransform();
@@ -310,6 +367,7 @@ void MagnificationLayerHostView::resizeEvent(QResizeEvent* event) {
     if (content_) content_->setGeometry(rect());
     layer_.bounds = size();
     if (event->size() == event->oldSize()) return;
+    if (reflection_) updateReflection();
     invalidateContentPicture();
     applyStoredTransform(appliedAnimated_);
 }

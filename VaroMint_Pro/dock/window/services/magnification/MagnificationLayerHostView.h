@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationAppliedTransform.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayer.h"
+#include "VaroMint_Pro/dock/window/services/MagnificationLayerReflection.h"
+#include "VaroMint_Pro/dock/window/services/effects/IconReflectionGeometry.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityHost.h"
 
@@ -70,6 +72,15 @@ public:
     const MagnificationAppliedTransform& appliedTransform() const { return appliedTransform_; }
     bool appliedAnimated() const { return appliedAnimated_; }
 
+    // The mirrored copy on the dock floor toward the screen edge of a dock at `position`,
+    // `outwardInset` further out than the reflection's gap; none draws the content alone. The
+    // copy is part of the layer: it moves with the layer's transform.
+    void setReflection(const std::optional<MagnificationLayerReflection>& reflection, DockPosition position,
+                       double outwardInset);
+    const std::optional<IconReflectionGeometry>& reflectionGeometry() const { return reflectionGeometry_; }
+    // The copy's own hop along the bounce axis (a launch bounce keeps it mirrored under the icon).
+    void setReflectionHop(double hop);
+
     // Sharpness: the content is rendered at max(boost, 1) x the window's pixel ratio.
     void setContentsScaleBoost(double boost);
     // On while the tile is drawn enlarged (only with a boost above 1.001). With
@@ -120,7 +131,14 @@ private:
     void syncRender();
     bool parentIsFlipped() const { return true; }  // Qt's widget coordinates grow downward
 
+    void updateReflection();
+
     MagnificationLayer layer_;
+    std::optional<MagnificationLayerReflection> reflection_;
+    DockPosition reflectionDockPosition_ = DockPosition::bottom;
+    double reflectionOutwardInset_ = 0;
+    std::optional<IconReflectionGeometry> reflectionGeometry_;
+    double reflectionHop_ = 0;
     QPointer<QWidget> surface_;
     QPointer<QWidget> content_;
     // Measured on demand, also from const size queries.
