@@ -180,15 +180,17 @@ void DockCardBackground::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const double opacity = cardOpacity() * fadeOpacity_;
     const bool glimmer = card_glimmer::isEnabled(*this);
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const QTransform& t = p.deviceTransform();
-    // The picture stands for the drawing only where it lands on whole device pixels unscaled.
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy())) {
+    // The picture stands for the drawing only where it lands on whole device pixels at the
+    // device's own scale.
+    if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio || t.dx() != std::round(t.dx()) ||
+        t.dy() != std::round(t.dy())) {
         p.setOpacity(opacity);
         paint(p, QRectF(rect()), state_, hover_.value(), cornerRadius_, strokeGapWidth_, strokeGapEdge_, opacityScale_,
               tintColors_, glimmer, scheme_);
         return;
     }
-    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     PictureKey key{.pixels = (QSizeF(size()) * ratio).toSize(),
                    .ratio = ratio,
                    .state = state_,

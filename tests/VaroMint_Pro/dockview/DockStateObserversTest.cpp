@@ -91,13 +91,18 @@ TEST_F(DockStateObserversTest, AnApplicationThatStartsOrQuitsReachesTheTrackedAp
     EXPECT_GT(calls, afterLaunch);
     const int afterQuit = calls;
 
-    // Torn down between a change and its call.
+    // Started again after quiet: called at once.
     ASSERT_TRUE(desk().launchApplication(app));
+    settle();
+    EXPECT_EQ(calls, afterQuit + 1);
+
+    // Torn down between a change and its call (a change right after a call waits for quiet).
+    ASSERT_TRUE(desk().terminateApplication(4242));
     settle();
     observer.reset();
     advance(3s);
     settle();
-    EXPECT_EQ(calls, afterQuit);
+    EXPECT_EQ(calls, afterQuit + 1);
 }
 
 TEST(DockStateWatchedValues, OnlyALaterDifferentValueIsAChange) {

@@ -1,4 +1,4 @@
-#include "Platform/exec/VirtualClock.h"
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
 #include "VaroMint_Pro/dock/window/services/magnification/MainQueueFrameClock.h"
