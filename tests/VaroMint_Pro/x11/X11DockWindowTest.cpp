@@ -479,10 +479,13 @@ TEST(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
     Screen screen(x.display());
     ASSERT_TRUE(screen.ok());
-    const QImage corner = screen.pixels(QRect(2, 2, 1, 1));
-    ASSERT_FALSE(corner.isNull());
-    const QRgb ground = corner.pixel(0, 0);
-    ASSERT_NE(ground & 0xffffff, 0u) << "a desktop that is not black";
+    // A desktop in one colour that is not black, over the whole screen.
+    ASSERT_NE(x.startTestWindow(QStringLiteral("Desktop"), QStringLiteral("#3070a0"), QRect(0, 0, 1600, 1200)), nullptr);
+    const QRgb ground = qRgb(0x30, 0x70, 0xa0);
+    ASSERT_TRUE(waitFor([&] {
+        const QImage probe = screen.pixels(QRect(800, 1190, 1, 1));
+        return !probe.isNull() && (probe.pixel(0, 0) & 0xffffff) == (ground & 0xffffff);
+    }, 20s)) << "the desktop is shown";
 
     varomint::test::ProgramHome home;
     ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
