@@ -5,12 +5,15 @@
 #include <QPaintEvent>
 #include <QtMath>
 
+#include <algorithm>
 #include <vector>
 
 namespace varomint {
 
 namespace {
 constexpr int kDrawnAlpha = 128;
+// Premultiplied channels below this in a pixel not fully opaque: a shade of black.
+constexpr int kShadowLevel = 24;
 
 // A region in device pixels as the widget's points: every point some drawn pixel touches.
 QRegion toPoints(const QRegion& pixels, qreal scale) {
@@ -44,7 +47,10 @@ QRegion drawnRegion(const QImage& image, const QRect& area) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y - origin.y()));
         int start = -1;
         for (int x = bounded.left(); x <= bounded.right(); ++x) {
-            const bool drawn = qAlpha(line[x - origin.x()]) >= kDrawnAlpha;
+            const QRgb px = line[x - origin.x()];
+            // A translucent shadow would stand black on the desktop: left out.
+            const bool drawn = qAlpha(px) >= kDrawnAlpha &&
+                               (qAlpha(px) == 255 || std::max({qRed(px), qGreen(px), qBlue(px)}) >= kShadowLevel);
             if (drawn && start < 0) start = x;
             if (!drawn && start >= 0) {
                 runs.emplace_back(start, x);

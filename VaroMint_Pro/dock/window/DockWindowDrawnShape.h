@@ -9,7 +9,7 @@
 namespace varomint {
 
 // The pixels of `image` inside `area` (both in the image's pixels) that are drawn at least half
-// opaque, as a region in the same pixels.
+// opaque, less translucent shades of black (shadows), as a region in the same pixels.
 QRegion drawnRegion(const QImage& image, const QRect& area);
 
 // Follows what a translucent window has drawn, for a window that cannot show translucency and

@@ -37,10 +37,16 @@ TEST(DockWindowDrawnShape, TheDrawnRegionHoldsThePixelsDrawnAtLeastHalfOpaque) {
          QRect(0, 0, 40, 20), QRegion(2, 3, 4, 5) + QRegion(10, 3, 4, 5)},
         {"half opaque is drawn, less is not",
          [](QPainter& p) {
-             p.fillRect(QRect(0, 0, 10, 2), QColor(0, 0, 0, 128));
-             p.fillRect(QRect(0, 5, 10, 2), QColor(0, 0, 0, 127));
+             p.fillRect(QRect(0, 0, 10, 2), QColor(200, 40, 40, 128));
+             p.fillRect(QRect(0, 5, 10, 2), QColor(200, 40, 40, 127));
          },
          QRect(0, 0, 40, 20), QRegion(0, 0, 10, 2)},
+        {"a translucent black shadow is left out, opaque black is drawn",
+         [](QPainter& p) {
+             p.fillRect(QRect(0, 0, 10, 2), QColor(0, 0, 0, 200));
+             p.fillRect(QRect(0, 5, 10, 2), Qt::black);
+         },
+         QRect(0, 0, 40, 20), QRegion(0, 5, 10, 2)},
         {"only the area read",
          [](QPainter& p) { p.fillRect(QRect(0, 0, 40, 20), Qt::green); },
          QRect(30, 15, 20, 20), QRegion(30, 15, 10, 5)},
