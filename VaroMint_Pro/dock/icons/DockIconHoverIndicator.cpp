@@ -62,7 +62,11 @@ void DockIconHoverIndicator::updatePulse() {
     pulse_.start(
         *total, [](double linear) { return linear; },
         [this, length, speed](double progress) {
-            pulseOpacity_ = LaunchingIndicatorPulse::opacity(progress * length, speed);
+            pulseOpacity_ = progress < 1 ? LaunchingIndicatorPulse::opacity(progress * length, speed) : 1;
+            update();
+        },
+        [this] {
+            pulseOpacity_ = 1;
             update();
         });
 }

@@ -87,16 +87,16 @@ protected:
     }
 };
 
-// The profile button, the settings button and the dock-end trash grow in from 70 % and fade in
-// once, as the dock first shows; a later evaluation of the row does not repeat it.
-TEST_F(DockEffectsProgramTest, TheDockControlsAndTheTrashGrowInOnceWhenTheDockFirstShows) {
+// The profile button and the dock-end trash grow in from 70 % and fade in once, as the dock
+// first shows.
+TEST_F(DockEffectsProgramTest, TheProfileButtonAndTheTrashGrowInOnceWhenTheDockFirstShows) {
     launch();
     varomint::DockRootView* view = dock();
     ASSERT_NE(view, nullptr);
+    // The settings button shows only while the settings window is open.
     QList<QWidget*> pieces;
     for (auto* b : shown<varomint::DockProfileButton>(view)) pieces.append(b);
-    for (auto* b : shown<varomint::DockSettingsButton>(view)) pieces.append(b);
-    ASSERT_EQ(pieces.size(), 2) << "the profile button and the settings button";
+    ASSERT_EQ(pieces.size(), 1) << "the profile button";
     QWidget* trash = view->row()->tile(QStringLiteral("default-trash"));
     ASSERT_NE(trash, nullptr);
     pieces.append(trash);

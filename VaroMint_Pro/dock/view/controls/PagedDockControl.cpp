@@ -50,7 +50,8 @@ PagedDockControl::PagedDockControl(Fields fields, Callbacks callbacks, Picker pi
     connect(pressEffect_, &DockPressEffect::lookChanged, this, qOverload<>(&QWidget::update));
     if (fields_.dockFrameStore)
         connect(fields_.dockFrameStore, &DockFrameStore::frameChanged, this, qOverload<>(&QWidget::update));
-    followLiveIndex();
+    // The segment first stands on the item the tile first draws: the live index is the
+    // creator's to answer, which a derived tile is not yet.
 }
 
 PagedDockControl::~PagedDockControl() {
