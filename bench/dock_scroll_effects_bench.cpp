@@ -61,8 +61,7 @@ void BM_BounceFrameWithReflection(benchmark::State& state) {
         frame.fill(Qt::transparent);
         QPainter p(&frame);
         p.translate(16, 30);
-        IconEffectsPainter painter{{48, 48}, {0, 0}, QTransform::fromScale(1.4, 1.4), effects.sample(),
-                                   DockPosition::bottom, reflection};
+        IconEffectsPainter painter{{48, 48}, {0, 0}, QTransform::fromScale(1.4, 1.4), effects.sample(), reflection};
         painter.paint(p, picture);
         p.end();
         benchmark::DoNotOptimize(frame.constBits());

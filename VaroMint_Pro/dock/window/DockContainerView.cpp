@@ -190,6 +190,10 @@ void DockContainerView::handleProfilesChanged() {
 DockContainerView::~DockContainerView() {
     // What the overlay tells while the views below go would reach a container half gone.
     tooltipOverlay_->disconnect(this);
+    // A strip taken away under a drag tells the drag's end: it goes while the auto-hide it
+    // tells is still here.
+    delete std::exchange(autoHideDragStrip_, nullptr);
+    delete std::exchange(fileTrayActivationStrip_, nullptr);
     // The dock view reads the coordinator, registry and stores of this container until it goes:
     // it goes first, before them.
     delete std::exchange(updateOverlay_, nullptr);
@@ -336,6 +340,7 @@ void DockContainerView::autoHideDragHoverChanged(bool targeted) {
 }
 
 void DockContainerView::placeDragStrips() {
+    if (!autoHideDragStrip_ || !fileTrayActivationStrip_) return;
     const QRectF bounds(QPointF(0, 0), QSizeF(size()));
     std::optional<QRectF> hidden;
     if (autoHideOverlay_ && autoHideOverlay_->dragStripTakesHits()) hidden = autoHideOverlay_->dragStrip(bounds);

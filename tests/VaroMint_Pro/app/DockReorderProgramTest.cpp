@@ -12,8 +12,9 @@ namespace {
 
 class DockReorderProgramTest : public DockProgramTest {
 protected:
-    // The pinned tiles of the main display's dock, leading to trailing, in window points.
-    QList<QRectF> pinnedTiles(varomint::DockContainerView& c) {
+    // The draggable tiles of the main display's dock, leading to trailing, in window points: the
+    // pinned ones first, then the running applications that can be pinned by a drag.
+    QList<QRectF> draggableTiles(varomint::DockContainerView& c) {
         QList<QRectF> tiles;
         for (auto* filter : c.findChildren<varomint::PinnedReorderDragFilter*>()) {
             auto* tile = qobject_cast<QWidget*>(filter->parent());
@@ -53,8 +54,9 @@ TEST_P(DockReorderTimingTest, PressHoldAndMoveReordersThePinnedItems) {
     launch();
     varomint::DockContainerView* c = container(mainKey());
     ASSERT_NE(c, nullptr);
-    const QList<QRectF> tiles = pinnedTiles(*c);
-    ASSERT_EQ(tiles.size(), 3);
+    // The simulated desktop's own running applications follow the three pinned tiles.
+    const QList<QRectF> tiles = draggableTiles(*c);
+    ASSERT_GE(tiles.size(), 3);
     const QStringList unmoved{"Mail", "Safari", "Terminal"};
     ASSERT_EQ(pinnedNames(), unmoved);
 

@@ -43,7 +43,9 @@ TEST(SystemFileManager, TheDefaultProfileAndTheRevealActionNameTheSystemsFileMan
         const varomint::DockProfile profile = varomint::DockProfile::makeDefaultProfile(sim.localizer(), item);
         const auto centre = varomint::DockConfiguration::splitIntoZones(profile.configuration.pinnedItems).center;
         EXPECT_EQ(centre.size(), c.item ? 1 : 0);
-        if (c.item && !centre.isEmpty()) EXPECT_EQ(centre.first(), DockItem(*c.item));
+        if (c.item && !centre.isEmpty()) {
+            EXPECT_EQ(centre.first(), DockItem(*c.item));
+        }
         EXPECT_EQ(varomint::FileManagerReveal::revealMenuTitle(sim.platform()), c.revealTitle);
     }
 }

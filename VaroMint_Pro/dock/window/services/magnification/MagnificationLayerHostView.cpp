@@ -327,8 +327,7 @@ void MagnificationLayerHostView::paintLayer(QPainter& painter) {
             .anchorPoint = layer_.anchorPoint,
             .layerTransform = QTransform::fromTranslate(anchor.x(), anchor.y()) * layer_.paintTransform() *
                               QTransform::fromTranslate(-anchor.x(), -anchor.y()),
-            .effects = {.reflectionBounce = reflectionHop_},
-            .reflectionDockPosition = reflectionDockPosition_,
+            .effects = {.reflectionBounce = reflectionHop_, .horizontal = isHorizontal(reflectionDockPosition_)},
             .reflection = reflectionGeometry_};
         painter.save();
         if (crossfade_.isRunning() && !fadeFrom_.isNull()) {
