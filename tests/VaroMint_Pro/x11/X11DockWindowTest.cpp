@@ -474,9 +474,6 @@ Drawn drawnIn(Screen& screen, const QRect& area, QRgb ground) {
 // desktop everywhere beside what the dock draws, at rest, with the name pill shown and with its
 // icons magnified (no black stripe along the screen, no black box behind a tile).
 TEST(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
-    // Known fault: with the tiles' keyboard looks, grow-in and reflections of the same change, the
-    // window reads its whole area as drawn and keeps its full-width shape; mended next.
-    GTEST_SKIP() << "the dock window's drawn shape spans the whole window";
     XSession x;
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
     Screen screen(x.display());
@@ -491,10 +488,12 @@ TEST(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
 
     varomint::test::ProgramHome home;
     ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
-    ASSERT_TRUE(pinFiveLogos(home, {}));
+    // The desktop stand-in covers the screen: a dock that hid behind full-screen windows would
+    // leave nothing to look at.
+    ASSERT_TRUE(pinFiveLogos(home, {{QStringLiteral("hideInFullscreen"), false},
+                                    {QStringLiteral("hideInFullscreenMaximizedWindows"), false}}));
     x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
-    const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                             ChildProcess::StandardError::kept);
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
     ASSERT_NE(program, nullptr);
     const qint64 pid = program->processId();
     ASSERT_TRUE(waitFor([&] { return screen.dockWindow(pid).has_value(); }, 30s)) << "the program maps its dock";
@@ -566,8 +565,7 @@ TEST(X11DockWindowReservation, TheShownDockReservesItsEdgeAndAHidingOneDoesNot) 
             // The edge gap, the icons and their padding.
             depth = settings.edgePadding + settings.iconSize + 10;
         }
-        const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                                 ChildProcess::StandardError::kept);
+        const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
         ASSERT_NE(program, nullptr);
         const qint64 pid = program->processId();
         ASSERT_TRUE(waitFor([&] { return screen.dockWindow(pid).has_value(); }, 30s)) << "the program maps its dock";
@@ -605,8 +603,7 @@ TEST(X11DockWindowProbe, TheIconAppearanceProbeIsNoDockAndStaysOffTheScreen) {
         }
         varomint::test::ProgramHome home;
         ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
-        const auto program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                                 ChildProcess::StandardError::kept);
+        const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
         ASSERT_NE(program, nullptr);
         const qint64 pid = program->processId();
         ASSERT_TRUE(waitFor([&] { return screen.dockWindow(pid).has_value(); }, 30s)) << "the program maps its dock";

@@ -37,8 +37,7 @@ public:
         ASSERT_FALSE(xcb_connection_has_error(c_));
         ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
         x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
-        program = ChildProcess::start(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()),
-                                      ChildProcess::StandardError::kept);
+        program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
         ASSERT_NE(program, nullptr);
     }
     ~RunningProgram() {
