@@ -3,6 +3,7 @@
 #include "Platform/core/Subscribers.h"
 #include "Platform/x11/X11Connection.h"
 #include "Platform/x11/X11Session.h"
+#include "Platform/x11/WindowShape.h"
 #include "Platform/x11/XcbReply.h"
 
 #include <QApplication>
@@ -78,21 +79,7 @@ private:
         xcb_connection_t* c = qtConnection();
         if (!c || !window->internalWinId()) return;
         const auto w = xcb_window_t(window->internalWinId());
-        const QRegion shape = shapes_.value(window);
-        if (shape.isEmpty()) {
-            xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, w, 0, 0, XCB_NONE);
-        } else {
-            const qreal scale = window->devicePixelRatioF();
-            std::vector<xcb_rectangle_t> rects;
-            rects.reserve(size_t(shape.rectCount()));
-            for (const QRect& r : shape) {
-                const QRect px(QPoint(qFloor(r.left() * scale), qFloor(r.top() * scale)),
-                               QPoint(qCeil((r.right() + 1) * scale) - 1, qCeil((r.bottom() + 1) * scale) - 1));
-                rects.push_back({qint16(px.x()), qint16(px.y()), quint16(px.width()), quint16(px.height())});
-            }
-            xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, w, 0, 0,
-                                 quint32(rects.size()), rects.data());
-        }
+        setWindowShape(c, w, XCB_SHAPE_SK_BOUNDING, shapes_.value(window), window->devicePixelRatioF());
         xcb_flush(c);
     }
 

@@ -1,5 +1,6 @@
 #include "Platform/x11/X11OwnWindows.h"
 
+#include "Platform/x11/WindowShape.h"
 #include "Platform/x11/XcbReply.h"
 
 #include <QApplication>
@@ -68,22 +69,6 @@ void makeDock(xcb_connection_t* c, xcb_window_t window) {
     const quint32 allDesktops = 0xFFFFFFFF;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
                         &allDesktops);
-}
-
-// The input shape in the window's pixels; an empty region gives the whole window back.
-void setInputShape(xcb_connection_t* c, xcb_window_t window, const QRegion& region, qreal scale) {
-    if (region.isEmpty()) {
-        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window, 0, 0, XCB_NONE);
-        return;
-    }
-    std::vector<xcb_rectangle_t> rects;
-    for (const QRect& r : region) {
-        const QRect px(QPoint(qFloor(r.left() * scale), qFloor(r.top() * scale)),
-                       QPoint(qCeil((r.right() + 1) * scale) - 1, qCeil((r.bottom() + 1) * scale) - 1));
-        rects.push_back({qint16(px.x()), qint16(px.y()), quint16(px.width()), quint16(px.height())});
-    }
-    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
-                         quint32(rects.size()), rects.data());
 }
 
 }  // namespace
@@ -202,7 +187,8 @@ void X11OwnWindows::tellStrut(QWidget* window) {
 void X11OwnWindows::shapeInput(QWidget* window) {
     xcb_connection_t* c = qtConnection();
     if (!c || !window->internalWinId()) return;
-    setInputShape(c, xcb_window_t(window->internalWinId()), inputRegion(window), window->devicePixelRatioF());
+    setWindowShape(c, xcb_window_t(window->internalWinId()), XCB_SHAPE_SK_INPUT, inputRegion(window),
+                   window->devicePixelRatioF());
     xcb_flush(c);
 }
 
