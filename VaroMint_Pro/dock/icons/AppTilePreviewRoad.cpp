@@ -122,6 +122,14 @@ platform::Task<void> focusEntry(QPointer<VaroMintService> service, qint64 id) {
 
 platform::Task<std::optional<ProcessStats>> sampleStats(qint32 pid) { co_return co_await ProcessStats::sample(pid); }
 
+// The tile's process sampled while its previews are fetched, when the panel shows its stats.
+std::optional<platform::TaskHandle<std::optional<ProcessStats>>> sampleStatsBeside(platform::Platform& platform,
+                                                                                   const AppTilePreviewRoad::Tile& tile) {
+    const qint32 pid = tile.runningApp ? tile.runningApp->processIdentifier() : 0;
+    if (pid <= 0 || !Defaults::standard().get(SettingsKeys::previewShowProcessStats())) return std::nullopt;
+    return platform::spawn(platform.executor().global(platform::QoS::utility), sampleStats(pid));
+}
+
 }  // namespace
 
 AppTilePreviewRoad::AppTilePreviewRoad(platform::Platform& platform, Environment environment, Tile tile)
@@ -273,10 +281,7 @@ platform::Task<void> AppTilePreviewRoad::fetchAndShowPreviews(std::weak_ptr<Stat
     const QPointer<VaroMintService> service = s->env.service;
     platform::Platform& platform = s->platform;
 
-    std::optional<platform::TaskHandle<std::optional<ProcessStats>>> statsTask;
-    const qint32 pid = tile.runningApp ? tile.runningApp->processIdentifier() : 0;
-    if (pid > 0 && Defaults::standard().get(SettingsKeys::previewShowProcessStats()))
-        statsTask = platform::spawn(platform.executor().global(platform::QoS::utility), sampleStats(pid));
+    std::optional<platform::TaskHandle<std::optional<ProcessStats>>> statsTask = sampleStatsBeside(platform, tile);
     const auto cancelStats = [&statsTask] {
         if (statsTask) statsTask->cancel();
     };
@@ -336,10 +341,7 @@ platform::Task<void> AppTilePreviewRoad::fetchForPopover(std::weak_ptr<State> we
     const QPointer<VaroMintService> service = s->env.service;
     platform::Platform& platform = s->platform;
 
-    std::optional<platform::TaskHandle<std::optional<ProcessStats>>> statsTask;
-    const qint32 pid = tile.runningApp ? tile.runningApp->processIdentifier() : 0;
-    if (pid > 0 && Defaults::standard().get(SettingsKeys::previewShowProcessStats()))
-        statsTask = platform::spawn(platform.executor().global(platform::QoS::utility), sampleStats(pid));
+    std::optional<platform::TaskHandle<std::optional<ProcessStats>>> statsTask = sampleStatsBeside(platform, tile);
     const auto cancelStats = [&statsTask] {
         if (statsTask) statsTask->cancel();
     };
