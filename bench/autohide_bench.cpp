@@ -6,7 +6,7 @@
 #include "Platform/sim/SimPlatform.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimator.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideModifier.h"
-#include "VaroMint_Pro/dock/window/autohide/DockFrameStore.h"
+#include "VaroMint_Pro/dock/view/DockFrameStore.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"

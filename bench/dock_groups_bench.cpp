@@ -8,8 +8,8 @@
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseController.h"
 #include "VaroMint_Pro/dock/groups/AppGroupFanOutLayout.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 

@@ -7,7 +7,7 @@
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 

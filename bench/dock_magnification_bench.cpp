@@ -4,11 +4,11 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/GrowthBudget.h"
-#include "VaroMint_Pro/dock/window/services/magnification/HoverSpans.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationTransforms.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MainQueueFrameClock.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/GrowthBudget.h"
+#include "VaroMint_Pro/dock/motion/magnification/HoverSpans.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationTransforms.h"
+#include "VaroMint_Pro/dock/motion/magnification/MainQueueFrameClock.h"
 
 #include <QApplication>
 

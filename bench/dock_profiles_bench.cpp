@@ -11,8 +11,8 @@
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // One scroll step of a long dock row, and one painted frame of a bouncing icon with its
 // reflection.
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
-#include "VaroMint_Pro/dock/window/services/effects/IconEffectsPainter.h"
-#include "VaroMint_Pro/dock/window/services/scroll/ScrollableDockIconsRow.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/motion/effects/IconEffectsPainter.h"
+#include "VaroMint_Pro/dock/motion/scroll/ScrollableDockIconsRow.h"
 
 #include <QApplication>
 #include <QImage>

@@ -9,7 +9,7 @@
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dock/icons/AppStateReaders.h"
 #include "VaroMint_Pro/dock/icons/WindowStateReader.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
 
 #include <QGuiApplication>
 

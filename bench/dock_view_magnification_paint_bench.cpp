@@ -1,14 +1,14 @@
 // One magnified frame of the real dock view painted in software (goal for 40 icons < 6 ms): the
 // dock window with its container, row and application tiles on the simulated desktop, the
 // pointer moving a little along the dock each frame, the window rendered into an image.
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
-#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"

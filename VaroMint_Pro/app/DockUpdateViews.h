@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/DockProgressFillView.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dock/view/modifiers/DockProgressFillView.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
 #include <QColor>

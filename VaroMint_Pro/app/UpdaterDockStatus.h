@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/DockUpdateStatus.h"
+#include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
 
 namespace varomint {
 

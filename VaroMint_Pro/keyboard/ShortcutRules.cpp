@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/keyboard/ShortcutRules.h"
 
 #include "Platform/shortcuts/ShortcutStore.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/panels/AppActionsPanelRows.h"
 
-#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockAppState.h"
-#include "VaroMint_Pro/dock/model/DockConfiguration.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/panels/AppIconContextAction.h"
 
 #include <QList>

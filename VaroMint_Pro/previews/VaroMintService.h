@@ -9,7 +9,7 @@
 #include "Quellarix/model/WindowEvent.h"
 #include "Quellarix/model/WindowOperationError.h"
 #include "Quellarix/system/ProcessEvent.h"
-#include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
 #include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/previews/BrowserProfileBadges.h"
 #include "VaroMint_Pro/previews/PreviewAction.h"

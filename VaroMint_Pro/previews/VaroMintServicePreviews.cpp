@@ -8,7 +8,7 @@
 #include "Quellarix/facade/AppWindowState.h"
 #include "Quellarix/spaces/WindowSpaces.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/previews/PreviewExclusion.h"
 #include "VaroMint_Pro/previews/PreviewWindowFilter.h"

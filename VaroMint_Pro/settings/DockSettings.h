@@ -2,9 +2,9 @@
 
 #include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
 #include "VaroMint_Pro/settings/CodableColor.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/model/DockScreenMode.h"
-#include "VaroMint_Pro/dock/model/RunningAppSortOrder.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockScreenMode.h"
+#include "VaroMint_Pro/dockmodel/RunningAppSortOrder.h"
 #include "VaroMint_Pro/previews/ProfileButtonMode.h"
 #include "VaroMint_Pro/settings/AnySettingsKey.h"
 #include "VaroMint_Pro/settings/DockAutoHideMode.h"

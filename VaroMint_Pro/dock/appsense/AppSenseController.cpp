@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/appsense/AppSenseController.h"
 
 #include "VaroMint_Pro/dock/appsense/AppSenseFrontmostWatch.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "Corvalle/controls/SettingsSheet.h"
 #include "Corvalle/controls/ValueBinding.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppsSheet.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 

@@ -4,7 +4,7 @@
 #include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseReturnSettings.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"

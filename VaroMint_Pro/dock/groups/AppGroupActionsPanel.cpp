@@ -1,8 +1,8 @@
 #include "VaroMint_Pro/dock/groups/AppGroupActionsPanel.h"
 
-#include "VaroMint_Pro/dock/model/DockProfile.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
-#include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/ScheduleOnMainAfter.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/groups/AppGroupFanOutLayout.h"
 #include "VaroMint_Pro/dock/groups/AppGroupHoverTitle.h"
 #include "VaroMint_Pro/dock/groups/AppGroupMemberDockIconCell.h"
-#include "VaroMint_Pro/dock/model/DockConfiguration.h"
+#include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/DockHoverStatusLabel.h"
-#include "VaroMint_Pro/dock/model/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
 
 #include <QList>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "VaroMint_Pro/dock/groups/AppGroupTileState.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/GroupBadgeSnapshot.h"
-#include "VaroMint_Pro/dock/model/AppGroupRuntime.h"
-#include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
+#include "VaroMint_Pro/dockmodel/AppGroupRuntime.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 
 #include "Platform/screens/Screen.h"

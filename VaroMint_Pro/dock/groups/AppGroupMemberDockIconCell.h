@@ -7,8 +7,8 @@
 #include "VaroMint_Pro/dock/icons/WindowStateSnapshot.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
-#include "VaroMint_Pro/dock/model/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
 
 #include <QPointer>
 #include <QWidget>

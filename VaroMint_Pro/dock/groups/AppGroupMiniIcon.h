@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/groups/AppGroupPendingDropOverlay.h"
 
-#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

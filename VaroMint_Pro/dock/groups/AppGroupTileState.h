@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
-#include "VaroMint_Pro/dock/model/AppGroupRuntime.h"
+#include "VaroMint_Pro/dockmodel/AppGroupRuntime.h"
 
 namespace varomint {
 

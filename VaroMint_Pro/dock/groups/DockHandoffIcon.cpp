@@ -2,7 +2,7 @@
 
 #include "Platform/exec/Queue.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 

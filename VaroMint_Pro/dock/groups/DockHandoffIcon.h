@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/SoftShadow.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
-#include "VaroMint_Pro/dock/view/lists/HandoffActivity.h"
+#include "VaroMint_Pro/dockmodel/HandoffActivity.h"
 
 namespace platform {
 class Queue;

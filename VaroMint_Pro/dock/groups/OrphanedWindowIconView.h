@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
-#include "VaroMint_Pro/dock/model/OrphanedWindowState.h"
+#include "VaroMint_Pro/dockmodel/OrphanedWindowState.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
-#include "VaroMint_Pro/settings/pages/SettingsAppListRows.h"
+#include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/settings/DockClickAction.h"
 #include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
 #include "VaroMint_Pro/settings/SingleWindowFallback.h"

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 
-#include "VaroMint_Pro/dock/groups/UngroupedWindowTitleChip.h"
+#include "VaroMint_Pro/dock/icons/UngroupedWindowTitleChip.h"
 #include "VaroMint_Pro/dock/icons/AppStateReaders.h"
 #include "VaroMint_Pro/dock/icons/AppTileGestures.h"
 #include "VaroMint_Pro/dock/icons/DragToAppDimModifier.h"

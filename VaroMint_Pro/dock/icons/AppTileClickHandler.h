@@ -2,7 +2,7 @@
 
 #include "Platform/exec/TaskHandle.h"
 #include "Quellarix/model/CapturedWindow.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
 #include "VaroMint_Pro/settings/DockClickAction.h"
 #include "VaroMint_Pro/settings/SingleWindowFallback.h"
 

@@ -5,8 +5,8 @@
 #include "Platform/exec/TaskHandle.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 
 namespace varomint {
 

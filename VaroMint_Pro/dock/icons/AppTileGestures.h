@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureBindings.h"
 #include "VaroMint_Pro/dock/interaction/PinchGestureMonitor.h"
-#include "VaroMint_Pro/dock/window/services/ScrollInput.h"
+#include "VaroMint_Pro/dock/motion/scroll/ScrollInput.h"
 
 #include <QObject>
 #include <QPointer>

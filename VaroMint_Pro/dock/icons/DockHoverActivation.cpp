@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DockHoverActivation.h"
 
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 
 #include <QEvent>
 #include <QWidget>

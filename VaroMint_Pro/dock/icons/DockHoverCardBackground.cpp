@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/icons/DockHoverCardBackground.h"
 
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 
 namespace varomint {
 

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/icons/DockHoverScheduledWork.h"
 
-#include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
+#include "VaroMint_Pro/dockmodel/ScheduleOnMainAfter.h"
 
 namespace varomint {
 

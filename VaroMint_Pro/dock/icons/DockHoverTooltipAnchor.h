@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/TooltipData.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipData.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
 
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/ui/HapticFeedback.h"

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
 
 #include "VaroMint_Pro/dock/icons/DockHoverSpring.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 
 namespace varomint {
 

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
 
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
-#include "VaroMint_Pro/dock/window/services/effects/LaunchingIndicatorPulse.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/motion/effects/LaunchingIndicatorPulse.h"
 
 #include <QPainter>
 

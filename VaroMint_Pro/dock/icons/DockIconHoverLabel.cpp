@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconHoverLabel.h"
 
 #include "VaroMint_Pro/dock/icons/DockHoverSpring.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/ui/MediaTooltipInfo.h"
-#include "VaroMint_Pro/dock/window/services/TooltipAnimationStyle.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipAnimationStyle.h"
 #include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/DockTileKeyboardFocus.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 
 namespace varomint {
 

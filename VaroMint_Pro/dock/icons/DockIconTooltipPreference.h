@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/DockIconState.h"
-#include "VaroMint_Pro/dock/window/services/TooltipData.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipData.h"
 
 #include <QRectF>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/TooltipAnchorRegistry.h"
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/DockIconTooltipPreference.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/icons/DockTileKeyboardFocus.h"
 
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 
 namespace varomint {
 

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DragToAppDimModifier.h"
 
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 
 #include <QWidget>
 

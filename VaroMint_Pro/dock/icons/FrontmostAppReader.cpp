@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/icons/FrontmostAppReader.h"
 
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 
 namespace varomint {
 

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/icons/KeyboardFocusEffect.h"
 
 #include "VaroMint_Pro/dock/icons/KeyboardNavScrollProxy.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
 namespace varomint {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/TooltipOverlayInputs.h"
-#include "VaroMint_Pro/dock/window/services/TooltipPresentation.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlayInputs.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipPresentation.h"
 
 #include "Platform/exec/WorkItem.h"
 

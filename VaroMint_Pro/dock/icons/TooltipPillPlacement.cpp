@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/icons/TooltipPillPlacement.h"
 
-#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/ui/NamePill.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/TooltipData.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipData.h"
 #include "VaroMint_Pro/ui/UnitPoint.h"
 
 #include <QPointF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/core/Value.h"
-#include "VaroMint_Pro/dock/model/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/settings/JsonDecodingError.h"
 
 #include <QString>

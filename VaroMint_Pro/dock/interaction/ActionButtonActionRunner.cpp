@@ -10,7 +10,7 @@
 #include "Platform/process/Processes.h"
 #include "Platform/ui/Constants.h"
 #include "VaroMint_Pro/core/Overloaded.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"

@@ -2,7 +2,7 @@
 
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/input/KeyEvent.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/menubar/MenuBarSnapshot.h"
 #include "VaroMint_Pro/menubar/ResolvedMenuCommand.h"

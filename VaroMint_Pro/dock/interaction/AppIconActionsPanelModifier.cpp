@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/interaction/AppIconActionsPanelModifier.h"
 
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 namespace varomint {

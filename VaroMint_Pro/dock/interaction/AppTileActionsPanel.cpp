@@ -3,16 +3,15 @@
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/core/ScriptingDefinition.h"
-#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
 #include "VaroMint_Pro/dock/interaction/AppIconActionsPanelModifier.h"
 #include "VaroMint_Pro/dock/interaction/DockBulkActions.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
-#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
-#include "VaroMint_Pro/dock/window/services/MediaServiceProtocol.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dock/services/MediaServiceProtocol.h"
 #include "VaroMint_Pro/folders/FileManagerReveal.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
@@ -200,31 +199,26 @@ std::unique_ptr<QWidget> AppTileActionsPanel::selectionPanel(const QList<DockApp
         DockBulkActions::Services{*services.performer, *services.profiles}, std::move(dismiss)));
 }
 
-std::function<void(AppStateIconView&)> AppTileActionsPanel::rightClickUnit(Services services) {
-    return [services](AppStateIconView& view) {
-        if (!services.panels) return;
-        const DockAppState state = view.fields().state;
-        QPointer<DockSelectionState> selection = view.fields().dockSelectionState;
-        const AppIconActionsPanelModifier::Builders builders{
-            .appPanel = [services](const DockAppState& s, AppIconActionsPanelModifier::Dismiss dismiss,
-                                   int depth) -> std::unique_ptr<QWidget> {
-                return appPanel(s, services, std::move(dismiss), depth);
-            },
-            .bulkPanel = [services, selection](const QList<DockAppState>& selected,
-                                               AppIconActionsPanelModifier::Dismiss dismiss) -> std::unique_ptr<QWidget> {
-                return selectionPanel(selected, selection, services, std::move(dismiss));
-            }};
-        RightClickPanelModifier::Fields fields;
-        fields.anchorId = view.iconId();
-        fields.dockPosition = view.fields().dockPosition;
-        fields.expansionController = services.expansion;
-        fields.magnificationCoordinator = services.magnification;
-        fields.keepsMagnificationLive = view.fields().keepMagnificationWithPanels;
-        fields.panelContent = [state, selection, builders](std::function<void()> dismiss) {
-            return AppIconActionsPanelModifier(state, selection, builders).panelContent(std::move(dismiss), 0);
-        };
-        RightClickPanelModifier(std::move(fields), *services.panels, services.frames, services.screen).presentPanel();
+void AppTileActionsPanel::presentAt(const Anchor& anchor, const Services& services) {
+    if (!services.panels) return;
+    const AppIconActionsPanelModifier::Builders builders{
+        .appPanel = [services](const DockAppState& s, AppIconActionsPanelModifier::Dismiss dismiss,
+                               int depth) -> std::unique_ptr<QWidget> {
+            return appPanel(s, services, std::move(dismiss), depth);
+        },
+        .bulkPanel = [services, selection = anchor.selection](const QList<DockAppState>& selected,
+                                                              AppIconActionsPanelModifier::Dismiss dismiss)
+            -> std::unique_ptr<QWidget> { return selectionPanel(selected, selection, services, std::move(dismiss)); }};
+    RightClickPanelModifier::Fields fields;
+    fields.anchorId = anchor.iconId;
+    fields.dockPosition = anchor.dockPosition;
+    fields.expansionController = services.expansion;
+    fields.magnificationCoordinator = services.magnification;
+    fields.keepsMagnificationLive = anchor.keepsMagnificationLive;
+    fields.panelContent = [state = anchor.state, selection = anchor.selection, builders](std::function<void()> dismiss) {
+        return AppIconActionsPanelModifier(state, selection, builders).panelContent(std::move(dismiss), 0);
     };
+    RightClickPanelModifier(std::move(fields), *services.panels, services.frames, services.screen).presentPanel();
 }
 
 }  // namespace varomint

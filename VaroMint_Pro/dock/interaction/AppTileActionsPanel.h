@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Platform/screens/Screen.h"
-#include "VaroMint_Pro/dock/model/DockConfiguration.h"
+#include "VaroMint_Pro/dockmodel/DockConfiguration.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/panels/AppActionsPanelRows.h"
 #include "VaroMint_Pro/panels/AppIconContextAction.h"
 
@@ -19,7 +20,6 @@ class Quellarix;
 
 namespace varomint {
 
-class AppStateIconView;
 class DockExpansionController;
 class DockFrameRegistry;
 class DockProfileManager;
@@ -77,7 +77,16 @@ struct AppTileActionsPanel {
     static std::unique_ptr<QWidget> selectionPanel(const QList<DockAppState>& selected,
                                                    QPointer<DockSelectionState> selection, const Services& services,
                                                    std::function<void()> dismiss);
-    static std::function<void(AppStateIconView&)> rightClickUnit(Services services);
+    // The tile a right click opens the panel at.
+    struct Anchor {
+        DockAppState state;
+        QPointer<DockSelectionState> selection;
+        QString iconId;
+        DockPosition dockPosition = DockPosition::bottom;
+        bool keepsMagnificationLive = false;
+    };
+    // Opens the tile's panel, or the bulk panel of the selection it belongs to.
+    static void presentAt(const Anchor& anchor, const Services& services);
 };
 
 }  // namespace varomint

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/workspace/RunningApplication.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
-#include "VaroMint_Pro/dock/model/DockConfiguration.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
 
-#include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
+#include "VaroMint_Pro/dockmodel/ScheduleOnMainAfter.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"

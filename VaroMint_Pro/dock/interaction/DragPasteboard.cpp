@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
 
 #include "Platform/files/LocalFileUrl.h"
-#include "VaroMint_Pro/dock/view/edit/DraggedDockItems.h"
+#include "VaroMint_Pro/dock/interaction/DraggedDockItems.h"
 
 #include <QMimeData>
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
 
 #include <QList>
 #include <QString>

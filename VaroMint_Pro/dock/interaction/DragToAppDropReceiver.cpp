@@ -5,7 +5,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dock/interaction/DragOnlyDropReceiver.h"
 #include "VaroMint_Pro/dock/interaction/DragToAppExposeSpring.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
 
 #include <QObject>
 #include <QPointF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/exec/WorkItem.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
 #include "VaroMint_Pro/settings/DockExternalDropBehavior.h"
 
 #include <QString>

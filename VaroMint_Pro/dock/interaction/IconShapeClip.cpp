@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/interaction/IconShapeClip.h"
 
-#include "VaroMint_Pro/dock/model/views/DockItemIconGeometry.h"
+#include "VaroMint_Pro/dockmodel/views/DockItemIconGeometry.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 
 namespace varomint {

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
 
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelAnchorForDock.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"

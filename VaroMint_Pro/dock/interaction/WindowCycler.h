@@ -4,7 +4,7 @@
 #include "Platform/exec/TaskHandle.h"
 #include "Quellarix/model/CapturedWindow.h"
 #include "Quellarix/model/WindowOperationError.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/input/Constants.h"
 #include "Platform/shortcuts/ShortcutStore.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"

@@ -13,9 +13,6 @@ namespace {
 
 double lengthAlong(DockPosition edge, const QRectF& rect) { return isHorizontal(edge) ? rect.width() : rect.height(); }
 
-// Rounds halves away from zero.
-double roundHalfAway(double value) { return std::round(value); }
-
 }  // namespace
 
 double effectivePinOffset(const DockSettings& settings, const DisplayKey& display, const platform::Screen& screen) {
@@ -103,12 +100,6 @@ QRectF dockStripFrame(DockPosition edge, const QRectF& f, double p, double t) {
     case DockPosition::top: return {f.left(), f.top() + f.height() - p - t, f.width(), t};
     }
     return {};
-}
-
-std::optional<MagnificationLayerReflection> dockIconReflection(bool reflectiveShelf, double iconSize) {
-    if (!reflectiveShelf) return std::nullopt;
-    const double gap = std::max(2.0, roundHalfAway(0.05 * iconSize));
-    return MagnificationLayerReflection{0.45, gap, roundHalfAway(0.35 * iconSize) + 6 + gap};
 }
 
 QRectF backgroundScreenFrame(const QRectF& liveIconsFrame, const QRectF& windowFrame) {

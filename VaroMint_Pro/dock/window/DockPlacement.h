@@ -1,8 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/DockMagnificationConfig.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationLayerReflection.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
 #include "VaroMint_Pro/settings/DisplayKey.h"
 #include "VaroMint_Pro/settings/DockPinEnd.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
@@ -43,8 +42,6 @@ QMarginsF interiorSideMargins(DockPosition edge, double amount);
 double stripThickness(double effectiveIconSize, double iconSize);
 // The strip the dock occupies on the screen (screen space).
 QRectF dockStripFrame(DockPosition edge, const QRectF& screenFrame, double edgePadding, double thickness);
-
-std::optional<MagnificationLayerReflection> dockIconReflection(bool reflectiveShelf, double iconSize);
 
 // The live icon row grown by 5 per side, from window space into screen space; `windowFrame` is
 // the window's frame in screen space.

@@ -7,9 +7,9 @@
 #include "Platform/windowserver/WindowServer.h"
 #include "VaroMint_Pro/dock/window/DockWindowDrawnShape.h"
 #include "VaroMint_Pro/dock/window/FramePacedRepaint.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MainQueueFrameClock.h"
-#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/MainQueueFrameClock.h"
+#include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 
 #include <QRegion>
 #include <QVBoxLayout>

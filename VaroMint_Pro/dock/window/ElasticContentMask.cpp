@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/window/ElasticContentMask.h"
 
-#include "VaroMint_Pro/dock/window/services/FeatheredEdgeMask.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/scroll/FeatheredEdgeMask.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/ui/ColorMixing.h"
 
 #include <QPainter>

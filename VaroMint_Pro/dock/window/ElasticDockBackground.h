@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/dock/window/ElasticDockBackgroundSurface.h"
-#include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/ElasticStretchLayerHost.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/window/ExpansionStateObserver.h"
 
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 #include "Platform/core/Platform.h"

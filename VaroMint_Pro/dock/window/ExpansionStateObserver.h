@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/DockExpansionState.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionState.h"
 
 #include <QObject>
 

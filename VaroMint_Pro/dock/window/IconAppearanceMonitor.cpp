@@ -6,8 +6,8 @@
 #include "Platform/windowserver/Constants.h"
 #include "Platform/windowserver/WindowServer.h"
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/window/IconChangeProbeView.h"
 
 #include <QVBoxLayout>

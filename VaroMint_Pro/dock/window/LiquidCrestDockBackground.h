@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/DockMagnificationConfig.h"
-#include "VaroMint_Pro/dock/window/services/effects/CrestMotionModel.h"
-#include "VaroMint_Pro/dock/window/services/effects/LiquidCrestSurface.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
+#include "VaroMint_Pro/dock/motion/effects/CrestMotionModel.h"
+#include "VaroMint_Pro/dock/motion/effects/LiquidCrestSurface.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageCache.h"

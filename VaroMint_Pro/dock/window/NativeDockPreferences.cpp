@@ -3,7 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/process/Processes.h"
-#include "VaroMint_Pro/dock/model/SystemDockPinnedItems.h"
+#include "VaroMint_Pro/dockmodel/SystemDockPinnedItems.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/window/PlaceholderDockView.h"
 
-#include "VaroMint_Pro/dock/window/services/DockContentCounts.h"
+#include "VaroMint_Pro/dock/view/DockContentCounts.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/DockView.h"
+#include "VaroMint_Pro/dock/view/DockView.h"
 
 namespace varomint {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockScreenMode.h"
+#include "VaroMint_Pro/dockmodel/DockScreenMode.h"
 
 #include <QList>
 #include <QRectF>

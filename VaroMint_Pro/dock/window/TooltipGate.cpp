@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/window/TooltipGate.h"
 
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 
 namespace varomint {
 

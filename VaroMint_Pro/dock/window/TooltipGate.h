@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/TooltipOverlayInputs.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlayInputs.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
-#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/previews/PreviewConfiguration.h"
 #include "VaroMint_Pro/previews/cards/PreviewCardHooks.h"
 #include "VaroMint_Pro/ui/ColorMixing.h"

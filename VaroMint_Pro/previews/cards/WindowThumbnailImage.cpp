@@ -2,7 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
-#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/previews/cards/AreaScaledImage.h"
 #include "VaroMint_Pro/previews/cards/BandedPainting.h"
 #include "VaroMint_Pro/previews/cards/CardColors.h"

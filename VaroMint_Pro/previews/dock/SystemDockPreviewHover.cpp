@@ -13,7 +13,7 @@
 #include "Quellarix/dock/DockAccessibility.h"
 #include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"

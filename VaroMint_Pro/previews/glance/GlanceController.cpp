@@ -12,7 +12,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "VaroMint_Pro/settings/UpdateChannel.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
-#include "VaroMint_Pro/dock/model/DockScreenMode.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockScreenMode.h"
 #include "VaroMint_Pro/dock/window/NativeDockPosition.h"
 #include "VaroMint_Pro/settings/DockAutoHideMode.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 #include "VaroMint_Pro/settings/PanelPresentationStyle.h"
 #include "VaroMint_Pro/settings/PreferredFileManager.h"
 #include "VaroMint_Pro/settings/SettingsKey.h"
-#include "VaroMint_Pro/settings/pages/AppIconSelection.h"
+#include "VaroMint_Pro/settingspages/AppIconSelection.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/RunningAppSortOrder.h"
+#include "VaroMint_Pro/dockmodel/RunningAppSortOrder.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolder.h"
 #include "VaroMint_Pro/filetray/FooterRunningAppsAlignment.h"
 #include "VaroMint_Pro/filetray/FooterZonePageKind.h"
@@ -11,7 +11,7 @@
 #include "VaroMint_Pro/settings/SettingsKey.h"
 #include "VaroMint_Pro/settings/WidgetStackPageIndicatorStyle.h"
 #include "VaroMint_Pro/settings/WidgetStackStyle.h"
-#include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 
 #include <QList>
 #include <QMap>

@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/filetray/FooterZonePageKind.h"
 #include "VaroMint_Pro/filetray/ShelfPageConfiguration.h"
 #include "VaroMint_Pro/settings/FileTrayShareTarget.h"
-#include "VaroMint_Pro/dock/model/WidgetStackSlotSize.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackSlotSize.h"
 
 #include <QList>
 #include <QMap>

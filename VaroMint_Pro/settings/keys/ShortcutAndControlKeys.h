@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
-#include "VaroMint_Pro/dock/model/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/menubar/CommandUsageEntry.h"
 #include "VaroMint_Pro/menubar/PinnedCommandEntry.h"
 #include "VaroMint_Pro/previews/PreviewKeyboardActionBinding.h"

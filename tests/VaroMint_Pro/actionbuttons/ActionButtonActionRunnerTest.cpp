@@ -11,7 +11,7 @@
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/process/ProgramTable.h"
 #include "VaroMint_Pro/dock/interaction/ActionButtonActionRunner.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 
 namespace actionbuttons_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/symbols/Symbols.h"
-#include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonSlotEditorModel.h"
+#include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditorModel.h"
 
 #include <chrono>
 

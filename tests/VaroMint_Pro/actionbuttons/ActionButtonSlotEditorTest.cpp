@@ -4,11 +4,11 @@
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/symbols/Symbols.h"
-#include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonOptionGrid.h"
-#include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonOptionTile.h"
-#include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonSlotEditor.h"
-#include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonSlotPreview.h"
-#include "VaroMint_Pro/settings/pages/controlcenter/SettingsSymbolField.h"
+#include "VaroMint_Pro/settingspages/controlcenter/ActionButtonOptionGrid.h"
+#include "VaroMint_Pro/settingspages/controlcenter/ActionButtonOptionTile.h"
+#include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditor.h"
+#include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotPreview.h"
+#include "VaroMint_Pro/settingspages/controlcenter/SettingsSymbolField.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,7 +164,7 @@ TEST_F(ActionButtonSlotEditorTest, RendersLightAndDark) {
 }  // namespace
 }  // namespace actionbuttons_test
 
-#include "VaroMint_Pro/settings/pages/controlcenter/ActionButtonSlotEditorHost.h"
+#include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditorHost.h"
 
 namespace actionbuttons_test {
 namespace {

@@ -1,8 +1,8 @@
 #include "AppShellFixture.h"
 
 #include "VaroMint_Pro/dock/appsense/AppSenseController.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
 #include "Platform/sim/Desktop.h"

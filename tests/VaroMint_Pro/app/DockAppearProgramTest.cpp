@@ -1,6 +1,6 @@
 #include "DockProgramFixture.h"
 
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/window/autohide/FullscreenDockPhaseController.h"

@@ -1,6 +1,6 @@
 #include "DockProgramFixture.h"
 
-#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 
 #include "Platform/compositing/Compositing.h"
 #include "Platform/sim/SimCompositing.h"

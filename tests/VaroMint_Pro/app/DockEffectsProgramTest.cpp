@@ -8,8 +8,8 @@
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
 #include "Platform/sim/ApplicationState.h"

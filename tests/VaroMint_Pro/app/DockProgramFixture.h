@@ -2,8 +2,8 @@
 
 #include "AppShellFixture.h"
 
-#include "VaroMint_Pro/dock/model/DockItem.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"

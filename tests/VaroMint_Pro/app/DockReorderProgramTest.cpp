@@ -1,6 +1,6 @@
 #include "DockProgramFixture.h"
 
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/edit/PinnedReorderDragFilter.h"
 
 #include <algorithm>

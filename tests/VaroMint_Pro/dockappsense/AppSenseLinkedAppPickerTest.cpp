@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppPicker.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppsSheet.h"
 #include "VaroMint_Pro/dock/appsense/LinkedAppRow.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 

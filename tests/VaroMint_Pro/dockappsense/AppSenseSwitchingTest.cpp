@@ -2,8 +2,8 @@
 
 #include "VaroMint_Pro/dock/appsense/AppSenseController.h"
 #include "VaroMint_Pro/dock/icons/AppSenseModifier.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/NamePill.h"
 

@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconUnitBinding.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 
 namespace docklaunch_test {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "Platform/sim/SimWorkspace.h"
 
-#include "VaroMint_Pro/dock/groups/UngroupedWindowTitleChip.h"
+#include "VaroMint_Pro/dock/icons/UngroupedWindowTitleChip.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 
 #include <QImage>
 #include <QPainter>

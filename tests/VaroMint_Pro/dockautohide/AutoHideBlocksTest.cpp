@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/dock/window/autohide/AutoHideState.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideVisibilityObserver.h"
 #include "VaroMint_Pro/dock/window/autohide/DockAppearTransitionModifier.h"
-#include "VaroMint_Pro/dock/window/autohide/DockFrameStore.h"
+#include "VaroMint_Pro/dock/view/DockFrameStore.h"
 #include "VaroMint_Pro/dock/window/autohide/FileTrayDropActivationOverlay.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 

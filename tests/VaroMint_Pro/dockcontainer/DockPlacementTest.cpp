@@ -1,7 +1,8 @@
 #include "ContainerTestSupport.h"
 
 #include "VaroMint_Pro/dock/window/DockPlacement.h"
-#include "VaroMint_Pro/dock/window/services/DockContentCounts.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
+#include "VaroMint_Pro/dock/view/DockContentCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -151,11 +152,11 @@ TEST(DockPlacement, LateralPaddingByStyleAndPin) {
 }
 
 TEST(DockPlacement, ReflectiveShelfRoundsHalvesAwayFromZero) {
-    EXPECT_EQ(placement::dockIconReflection(true, 48), (MagnificationLayerReflection{0.45, 2, 25}));
-    EXPECT_EQ(placement::dockIconReflection(true, 64), (MagnificationLayerReflection{0.45, 3, 31}));
+    EXPECT_EQ(dockIconReflection(true, 48), (MagnificationLayerReflection{0.45, 2, 25}));
+    EXPECT_EQ(dockIconReflection(true, 64), (MagnificationLayerReflection{0.45, 3, 31}));
     // 0.05 × 30 = 1.5 rounds to 2; 0.35 × 30 = 10.5 rounds to 11.
-    EXPECT_EQ(placement::dockIconReflection(true, 30), (MagnificationLayerReflection{0.45, 2, 19}));
-    EXPECT_FALSE(placement::dockIconReflection(false, 48));
+    EXPECT_EQ(dockIconReflection(true, 30), (MagnificationLayerReflection{0.45, 2, 19}));
+    EXPECT_FALSE(dockIconReflection(false, 48));
 }
 
 TEST(DockPlacement, BackgroundFrameIsTheLiveRowGrownAndFlippedIntoScreenSpace) {

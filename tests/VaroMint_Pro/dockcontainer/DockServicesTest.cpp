@@ -1,7 +1,7 @@
-#include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
-#include "VaroMint_Pro/dock/window/services/FeatheredEdgeMask.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/dock/motion/magnification/ElasticStretchLayerHost.h"
+#include "VaroMint_Pro/dock/motion/scroll/FeatheredEdgeMask.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/window/TooltipGate.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconKeyboardRaised.h"
 #include "VaroMint_Pro/dock/icons/DockTile.h"
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
 #include "VaroMint_Pro/ui/Geometry.h"

@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/dock/icons/DockTile.h"
 #include "VaroMint_Pro/dock/icons/TooltipAnchorRegistry.h"
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"

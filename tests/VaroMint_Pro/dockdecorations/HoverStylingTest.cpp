@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/dock/icons/DockHoverTooltipAnchor.h"
 #include "VaroMint_Pro/dock/icons/DockHoverVisibility.h"
 #include "VaroMint_Pro/dock/icons/HoverActionIconOverlay.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "VaroMint_Pro/dock/icons/DockIconHoverOpacity.h"
 #include "VaroMint_Pro/dock/icons/DockIconKeyboardRaised.h"
 #include "VaroMint_Pro/dock/icons/DockIconTooltipPreference.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 

@@ -5,8 +5,8 @@
 
 #include "VaroMint_Pro/dock/interaction/DockDropDelegate.h"
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
-#include "VaroMint_Pro/dock/window/services/FileTrayState.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/services/FileTrayState.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 #include <QFile>
 #include <QImage>

@@ -14,8 +14,8 @@
 #include "VaroMint_Pro/dock/icons/DragToAppDimModifier.h"
 #include "VaroMint_Pro/dock/interaction/DragToAppDropReceiver.h"
 #include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/dock/view/edit/ProfileEditCaptureFrame.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDragPreview.h"
 
-#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPainter>

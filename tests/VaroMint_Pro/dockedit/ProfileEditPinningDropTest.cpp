@@ -7,7 +7,7 @@
 #include "Platform/bundle/Constants.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimBundles.h"
-#include "VaroMint_Pro/dock/view/edit/DraggedDockItems.h"
+#include "VaroMint_Pro/dock/interaction/DraggedDockItems.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditDropReceiver.h"
 
 #include "Platform/workspace/Workspace.h"

@@ -1,8 +1,8 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/effects/IconAttentionEffects.h"
-#include "VaroMint_Pro/dock/window/services/effects/IconEffectsPainter.h"
-#include "VaroMint_Pro/dock/window/services/effects/IconReflectionGeometry.h"
+#include "VaroMint_Pro/dock/motion/effects/IconAttentionEffects.h"
+#include "VaroMint_Pro/dock/motion/effects/IconEffectsPainter.h"
+#include "VaroMint_Pro/dock/motion/effects/IconReflectionGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/effects/IconEffectsPainter.h"
+#include "VaroMint_Pro/dock/motion/effects/IconEffectsPainter.h"
 
 #include <QImage>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/window/services/FeatheredEdgeMask.h"
+#include "VaroMint_Pro/dock/motion/scroll/FeatheredEdgeMask.h"
 
 #include <gtest/gtest.h>
 

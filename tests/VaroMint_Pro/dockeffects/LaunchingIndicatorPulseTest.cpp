@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/window/services/effects/LaunchingIndicatorPulse.h"
+#include "VaroMint_Pro/dock/motion/effects/LaunchingIndicatorPulse.h"
 
 #include <gtest/gtest.h>
 

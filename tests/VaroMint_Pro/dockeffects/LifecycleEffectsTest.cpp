@@ -1,9 +1,9 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
-#include "VaroMint_Pro/dock/window/services/effects/IconAttentionEffects.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayer.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/motion/effects/IconAttentionEffects.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/window/services/effects/LiquidCrestBarShape.h"
+#include "VaroMint_Pro/dock/motion/effects/LiquidCrestBarShape.h"
 
 #include <QImage>
 #include <QPainter>

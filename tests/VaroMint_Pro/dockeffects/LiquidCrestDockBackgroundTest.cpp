@@ -2,8 +2,8 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 #include <gtest/gtest.h>
 

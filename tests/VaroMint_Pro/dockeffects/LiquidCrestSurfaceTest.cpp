@@ -1,6 +1,6 @@
-#include "VaroMint_Pro/dock/window/services/effects/LiquidCrestSurface.h"
+#include "VaroMint_Pro/dock/motion/effects/LiquidCrestSurface.h"
 
-#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
 #include "VaroMint_Pro/ui/DockBackgroundPainter.h"
 
 #include <QImage>

@@ -9,8 +9,8 @@
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dock/icons/AppTileGestures.h"
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 

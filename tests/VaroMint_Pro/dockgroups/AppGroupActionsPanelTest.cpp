@@ -4,8 +4,8 @@
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/groups/AppGroupActionsPanel.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 

@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/dock/groups/DockHandoffIcon.h"
 #include "VaroMint_Pro/dock/groups/HandoffAppBundle.h"
 #include "VaroMint_Pro/dock/groups/HandoffDeviceInfo.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 #include "VaroMint_Pro/settings/Defaults.h"

@@ -9,7 +9,7 @@
 #include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIconDerivedValues.h"
 #include "VaroMint_Pro/dock/icons/DockIconLayout.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
 #include "VaroMint_Pro/settings/Defaults.h"

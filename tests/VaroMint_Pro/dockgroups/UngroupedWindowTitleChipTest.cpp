@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/groups/UngroupedWindowTitleChip.h"
+#include "VaroMint_Pro/dock/icons/UngroupedWindowTitleChip.h"
 #include "VaroMint_Pro/ui/DockAdornmentFontCache.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/model/AppIcon.h"
-#include "VaroMint_Pro/dock/model/AppProcess.h"
-#include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
+#include "VaroMint_Pro/dockmodel/AppIcon.h"
+#include "VaroMint_Pro/dockmodel/AppProcess.h"
+#include "VaroMint_Pro/dockmodel/ScheduleOnMainAfter.h"
 
 #include <QSet>
 #include <QStringList>

@@ -12,7 +12,7 @@
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/test/SimScope.h"
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "IdentityTestSupport.h"
 
 #include "Platform/codec/Plist.h"
-#include "VaroMint_Pro/dock/model/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
 
 #include <QFile>
 

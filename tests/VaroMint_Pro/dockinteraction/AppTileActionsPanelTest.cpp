@@ -8,12 +8,13 @@
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
+#include "VaroMint_Pro/dock/view/root/AppTileUnits.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/MediaServiceProtocol.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/services/MediaServiceProtocol.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
@@ -28,6 +29,7 @@ namespace {
 using namespace docklaunch_test;
 using varomint::AppActionsPanelRows;
 using varomint::AppTileActionsPanel;
+using varomint::AppTileUnits;
 using Row = AppActionsPanelRows::Row;
 
 // Safari's tile in a dock window with its frame registered, over the desk's panel coordinator.
@@ -80,7 +82,7 @@ TEST_F(AppTileActionsPanelTest, ARightClickOnTheTileOpensItsActionsPanel) {
     f.iconSize = 48;
     varomint::DockIconEnvironment env;
     env.suppression = &suppression;
-    varomint::AppStateIconView view(f, {.rightClick = AppTileActionsPanel::rightClickUnit(services)}, facade(),
+    varomint::AppStateIconView view(f, {.rightClick = AppTileUnits::rightClick(services)}, facade(),
                                     sim.exec().main(), std::move(env));
     frames.setFrame(view.iconId(), {100, 4, 48, 48});
     QMouseEvent down(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::RightButton, Qt::RightButton, {});
@@ -101,7 +103,7 @@ TEST_F(AppTileActionsPanelTest, TheActionsPanelFollowsTheMagnifiedTileOnlyWhenTh
         f.magnificationCoordinator = &magnification;
         varomint::DockIconEnvironment env;
         env.suppression = &suppression;
-        varomint::AppStateIconView view(f, {.rightClick = AppTileActionsPanel::rightClickUnit(services)}, facade(),
+        varomint::AppStateIconView view(f, {.rightClick = AppTileUnits::rightClick(services)}, facade(),
                                         sim.exec().main(), std::move(env));
         frames.setFrame(view.iconId(), {100, 4, 48, 48});
         QMouseEvent down(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::RightButton, Qt::RightButton, {});

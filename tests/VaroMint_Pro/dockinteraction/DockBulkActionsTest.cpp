@@ -4,8 +4,8 @@
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/interaction/DockBulkActions.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 
 #include <QStringList>
 

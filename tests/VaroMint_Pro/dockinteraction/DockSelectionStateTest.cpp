@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "VaroMint_Pro/dock/interaction/AppIconActionsPanelModifier.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 
 #include <QApplication>
 #include <QMouseEvent>

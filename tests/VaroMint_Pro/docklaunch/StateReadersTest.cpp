@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/dock/icons/FrontmostAppReader.h"
 #include "VaroMint_Pro/dock/icons/LaunchingAppReader.h"
 #include "VaroMint_Pro/dock/icons/WindowStateReader.h"
-#include "VaroMint_Pro/dock/model/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
 #include "VaroMint_Pro/previews/dock/FilterPreviewsToWindow.h"
 
 #include <QList>

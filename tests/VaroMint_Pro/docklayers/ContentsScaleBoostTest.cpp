@@ -1,8 +1,8 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/magnification/ContentsScaleBoost.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerProxy.h"
+#include "VaroMint_Pro/dock/motion/magnification/ContentsScaleBoost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHostView.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerProxy.h"
 #include "VaroMint_Pro/ui/MagnificationContentsScaleBoostable.h"
 #include "VaroMint_Pro/ui/MagnificationRenderDensityAdjustable.h"
 

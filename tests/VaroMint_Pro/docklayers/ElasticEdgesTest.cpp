@@ -1,6 +1,6 @@
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/magnification/ElasticEdges.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
+#include "VaroMint_Pro/dock/motion/magnification/ElasticEdges.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHostView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/ElasticStretchLayerHost.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerProxy.h"
+#include "VaroMint_Pro/dock/motion/magnification/ElasticStretchLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/ElasticNudgeLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerProxy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/window/services/magnification/LayerHostTransforms.h"
+#include "VaroMint_Pro/dock/motion/magnification/LayerHostTransforms.h"
 
 #include <QTransform>
 

@@ -1,8 +1,8 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/magnification/LayerHostTransforms.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHostView.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerProxy.h"
+#include "VaroMint_Pro/dock/motion/magnification/LayerHostTransforms.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHostView.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerProxy.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 

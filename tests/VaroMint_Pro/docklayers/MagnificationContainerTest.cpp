@@ -1,9 +1,9 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationTransformView.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationTransformView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 

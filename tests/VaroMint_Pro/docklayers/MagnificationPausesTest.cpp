@@ -2,9 +2,9 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauseHost.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationPauses.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationPauseHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationPauses.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 

@@ -1,6 +1,6 @@
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/TileSlotRegistration.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/TileSlotRegistration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The coordinator on virtual time: entry, the frame loop settling, the exit, the gate, pauses.
 #include "MagnificationTestSupport.h"
 
-#include "VaroMint_Pro/dock/window/services/magnification/MainQueueFrameClock.h"
+#include "VaroMint_Pro/dock/motion/magnification/MainQueueFrameClock.h"
 
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/VirtualExecutor.h"

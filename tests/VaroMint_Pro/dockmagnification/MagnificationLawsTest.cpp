@@ -1,11 +1,11 @@
 // The plain laws of magnification, on hand-built rows of slots.
 #include "MagnificationTestSupport.h"
 
-#include "VaroMint_Pro/dock/window/services/magnification/GrowthBudget.h"
-#include "VaroMint_Pro/dock/window/services/magnification/HoverSpans.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationResponse.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnifiedGeometry.h"
-#include "VaroMint_Pro/dock/window/services/magnification/PointerSweep.h"
+#include "VaroMint_Pro/dock/motion/magnification/GrowthBudget.h"
+#include "VaroMint_Pro/dock/motion/magnification/HoverSpans.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationResponse.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnifiedGeometry.h"
+#include "VaroMint_Pro/dock/motion/magnification/PointerSweep.h"
 
 #include <gtest/gtest.h>
 

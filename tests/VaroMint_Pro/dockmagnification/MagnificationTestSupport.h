@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/IconSlot.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/IconSlot.h"
 
 #include <QString>
 #include <QUuid>

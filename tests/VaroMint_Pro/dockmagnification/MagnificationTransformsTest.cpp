@@ -1,5 +1,5 @@
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationNearestSignal.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationTransforms.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationNearestSignal.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationTransforms.h"
 
 #include <gtest/gtest.h>
 

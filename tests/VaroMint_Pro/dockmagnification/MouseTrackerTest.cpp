@@ -1,7 +1,7 @@
 // The dock window's pointer view with its coordinator, on the simulated desktop.
 #include "MagnificationTestSupport.h"
 
-#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"

@@ -3,9 +3,9 @@
 #include "Platform/codec/Json.h"
 #include "Platform/core/Value.h"
 #include "VaroMint_Pro/settings/CodableColor.h"
-#include "VaroMint_Pro/dock/model/DockConfiguration.h"
-#include "VaroMint_Pro/dock/model/DockItem.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockConfiguration.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
 
 #include <QString>
 

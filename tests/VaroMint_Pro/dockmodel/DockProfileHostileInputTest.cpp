@@ -3,7 +3,7 @@
 #include "Platform/codec/Json.h"
 #include "Platform/codec/ValuesBuiltMeter.h"
 #include "Platform/test/Mutator.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
 
 #include <gtest/gtest.h>

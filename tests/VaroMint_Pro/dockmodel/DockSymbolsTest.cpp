@@ -1,8 +1,8 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
-#include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 
 #include <gtest/gtest.h>
 

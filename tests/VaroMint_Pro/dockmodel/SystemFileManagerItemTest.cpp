@@ -1,9 +1,9 @@
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/model/DockConfiguration.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
-#include "VaroMint_Pro/dock/model/SystemFileManagerItem.h"
+#include "VaroMint_Pro/dockmodel/DockConfiguration.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/SystemFileManagerItem.h"
 #include "VaroMint_Pro/folders/FileManagerReveal.h"
 
 #include <gtest/gtest.h>

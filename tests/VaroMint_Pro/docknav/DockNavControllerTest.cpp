@@ -2,7 +2,7 @@
 // register, ending navigation and the dock-wide commands.
 
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 

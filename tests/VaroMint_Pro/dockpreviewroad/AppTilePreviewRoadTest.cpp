@@ -7,8 +7,8 @@
 #include "VaroMint_Pro/dock/icons/AppTilePreviewRoad.h"
 #include "VaroMint_Pro/dock/icons/MenuBarSnapshotPrefetch.h"
 #include "VaroMint_Pro/dock/icons/PreviewCaptureSelection.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include <QRegularExpression>

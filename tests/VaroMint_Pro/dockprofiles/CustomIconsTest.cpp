@@ -3,7 +3,7 @@
 #include "Platform/sim/FaultPoints.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/SimModalUI.h"
-#include "VaroMint_Pro/dock/model/CustomIconManager.h"
+#include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 #include <QBuffer>

@@ -5,7 +5,7 @@
 #include "Platform/files/FileSystem.h"
 #include "Platform/sim/FaultPoints.h"
 #include "Platform/sim/Faults.h"
-#include "VaroMint_Pro/dock/model/CustomIconManager.h"
+#include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 
 #include <QUuid>

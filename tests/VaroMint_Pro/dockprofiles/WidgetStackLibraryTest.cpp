@@ -1,7 +1,7 @@
 #include "ProfileStoreTestSupport.h"
 
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/dock/model/ApplicationLocator.h"
+#include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
 
 using namespace profiles_test;
 using varomint::WidgetInstance;

@@ -1,5 +1,5 @@
 #include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
-#include "VaroMint_Pro/dock/window/services/RowMagnificationTarget.h"
+#include "VaroMint_Pro/dock/motion/magnification/RowMagnificationTarget.h"
 
 #include <gtest/gtest.h>
 

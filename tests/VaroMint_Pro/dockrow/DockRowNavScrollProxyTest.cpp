@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"

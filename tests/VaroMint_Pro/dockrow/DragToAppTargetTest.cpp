@@ -1,7 +1,7 @@
 #include "RowModels.h"
 
 #include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
 #include "VaroMint_Pro/dock/window/IconChangeProbeView.h"
 #include "VaroMint_Pro/ui/AppearanceAdaptiveIconGeometry.h"

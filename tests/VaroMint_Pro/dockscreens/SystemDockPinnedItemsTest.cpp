@@ -6,7 +6,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/model/SystemDockPinnedItems.h"
+#include "VaroMint_Pro/dockmodel/SystemDockPinnedItems.h"
 #include "VaroMint_Pro/dock/window/NativeDockPreferences.h"
 
 #include <QFile>

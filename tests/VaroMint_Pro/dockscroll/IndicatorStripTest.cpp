@@ -1,6 +1,6 @@
-#include "VaroMint_Pro/dock/window/services/scroll/IndicatorStrip.h"
+#include "VaroMint_Pro/dock/motion/scroll/IndicatorStrip.h"
 
-#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
 
 #include <QImage>
 #include <QPainter>

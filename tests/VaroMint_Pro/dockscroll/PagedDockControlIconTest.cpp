@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/window/services/scroll/PagedDockControlIcon.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedDockControlIcon.h"
 
 #include <gtest/gtest.h>
 

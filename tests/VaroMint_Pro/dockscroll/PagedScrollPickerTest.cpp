@@ -1,7 +1,7 @@
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPicker.h"
-#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPickerView.h"
-#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedScrollPicker.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedScrollPickerView.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedScrollState.h"
 
 #include <QApplication>
 #include <QImage>

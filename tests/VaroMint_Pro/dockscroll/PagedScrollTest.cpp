@@ -1,8 +1,8 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
-#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollOverlay.h"
-#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedScrollOverlay.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedScrollState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/scroll/ScrollableDockIconsRow.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/scroll/ScrollableDockIconsRow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 
 #include <gtest/gtest.h>
 

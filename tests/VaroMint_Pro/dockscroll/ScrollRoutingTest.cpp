@@ -1,5 +1,5 @@
-#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
-#include "VaroMint_Pro/dock/window/services/scroll/DockScrollWheelTracker.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollWheelTracker.h"
 
 #include <QCoreApplication>
 #include <QWheelEvent>

@@ -4,8 +4,8 @@
 #include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
 #include "VaroMint_Pro/dock/icons/DockIconLayout.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 

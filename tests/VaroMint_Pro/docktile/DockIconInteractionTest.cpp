@@ -3,9 +3,9 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/icons/DockHoverSessionGate.h"
 #include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverSuppression.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 

@@ -2,7 +2,7 @@
 // reduction of all tiles' tooltips to the first in view order.
 
 #include "VaroMint_Pro/dock/icons/TooltipAnchorRegistry.h"
-#include "VaroMint_Pro/dock/window/services/TooltipPresentation.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipPresentation.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // moves or cross-fades one pill.
 
 #include "VaroMint_Pro/dock/icons/TooltipOverlayModel.h"
-#include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlay.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/ui/NamePill.h"

@@ -2,8 +2,8 @@
 // clamp along the dock, and the size it uses before the pill has measured itself.
 
 #include "VaroMint_Pro/dock/icons/TooltipPillPlacement.h"
-#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 #include "Platform/test/SimScope.h"
 

@@ -3,8 +3,8 @@
 
 #include "VaroMint_Pro/dock/icons/DockHoverStatusLabel.h"
 #include "VaroMint_Pro/dock/icons/TooltipPillPlacement.h"
-#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
-#include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlay.h"
 #include "VaroMint_Pro/ui/NamePill.h"
 
 #include "Platform/exec/VirtualExecutor.h"

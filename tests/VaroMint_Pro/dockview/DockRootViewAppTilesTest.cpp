@@ -4,7 +4,7 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimInput.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
-#include "VaroMint_Pro/dock/window/services/TooltipOverlay.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlay.h"
 #include "VaroMint_Pro/ui/NamePill.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"

@@ -8,11 +8,11 @@
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dock/view/row/DockSeparator.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
-#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationTransformView.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/ElasticNudgeLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationTransformView.h"
 
 #include "Platform/sim/SimInput.h"
 

@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/modifiers/UpdateOverlayModifier.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 
 #include "Platform/bundle/Constants.h"
 #include "Platform/sim/Journal.h"

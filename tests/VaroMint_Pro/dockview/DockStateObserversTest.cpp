@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
 
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
 #include "VaroMint_Pro/dock/view/observers/ProfileChangeObserver.h"
 

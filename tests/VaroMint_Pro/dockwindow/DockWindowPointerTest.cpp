@@ -2,7 +2,7 @@
 
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/windows/OwnWindows.h"
-#include "VaroMint_Pro/dock/window/services/WindowMouseTracker.h"
+#include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/ui/ClickViewSearch.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MainQueueFrameClock.h"
+#include "VaroMint_Pro/dock/motion/magnification/MainQueueFrameClock.h"
 
 #include <gtest/gtest.h>
 

@@ -17,16 +17,29 @@ namespace {
 // Higher levels may include lower ones. Folders of one level stand beside each other.
 const std::pair<const char*, int> kLevels[] = {
     {"app", 100},
-    {"dock", 90}, {"folders", 90}, {"filetray", 90}, {"widgets", 90}, {"menubar", 90}, {"scripting", 90},
-    {"settings/pages", 90},
+    {"settingspages", 90}, {"dock", 90}, {"folders", 90}, {"filetray", 90}, {"widgets", 90},
+    {"nowplaying", 90}, {"weather", 90}, {"calendar", 90}, {"systemwidgets", 90}, {"menubar", 90},
+    {"scripting", 90},
     {"switcher", 80},
     {"previews", 70},
     {"panels", 60},
     {"keyboard", 50},
-    {"dock/model", 40},
+    {"dockmodel", 40},
     {"ui", 30},
     {"settings", 20},
     {"core", 10},
+};
+
+// The dock's own folders depend one way too: the window holds the view, the view the tiles, the
+// tiles their panels, and everything the motion, navigation and hover state below them.
+const std::pair<const char*, int> kDockLevels[] = {
+    {"dock/window", 9},
+    {"dock/view", 8},
+    {"dock/groups", 7},
+    {"dock/icons", 6},
+    {"dock/interaction", 5},
+    {"dock/motion", 4}, {"dock/keyboard", 4},
+    {"dock/navigation", 3}, {"dock/hover", 3}, {"dock/appsense", 3}, {"dock/services", 3},
 };
 
 // The settings key tables may name the value types that features own (never the shell's).
@@ -35,11 +48,12 @@ bool isKeyTable(const QString& path) {
            path.startsWith(u"settings/WidgetStackSettings.");
 }
 
-// The level of a file's folder: its longest listed prefix.
-std::optional<int> levelOf(const QString& path) {
+// The level of a file's folder in `levels`: its longest listed prefix.
+template <std::size_t N>
+std::optional<int> levelIn(const std::pair<const char*, int> (&levels)[N], const QString& path) {
     std::optional<int> level;
     qsizetype matched = -1;
-    for (const auto& [folder, rank] : kLevels) {
+    for (const auto& [folder, rank] : levels) {
         const QString prefix = QString::fromLatin1(folder) + u'/';
         if (path.startsWith(prefix) && prefix.size() > matched) {
             matched = prefix.size();
@@ -48,6 +62,9 @@ std::optional<int> levelOf(const QString& path) {
     }
     return level;
 }
+
+std::optional<int> levelOf(const QString& path) { return levelIn(kLevels, path); }
+std::optional<int> dockLevelOf(const QString& path) { return levelIn(kDockLevels, path); }
 
 QString applicationRoot() { return QDir(QStringLiteral(VAROMINT_FIXTURES_DIR "/../../VaroMint_Pro")).canonicalPath(); }
 
@@ -81,6 +98,11 @@ QList<Violation> violations() {
             }
             if (*target == 100 && *own != 100) found.append({path, included});
             else if (*target > *own && !isKeyTable(path)) found.append({path, included});
+            else if (path.startsWith(u"dock/") && included.startsWith(u"dock/")) {
+                const std::optional<int> ownInDock = dockLevelOf(path);
+                const std::optional<int> targetInDock = dockLevelOf(included);
+                if (!ownInDock || !targetInDock || *targetInDock > *ownInDock) found.append({path, included});
+            }
         }
     }
     return found;
@@ -94,12 +116,15 @@ TEST(FolderOrderTest, EveryIncludeGoesToItsOwnLevelOrBelow) {
 }
 
 TEST(FolderOrderTest, LevelsFollowTheLongestFolder) {
-    EXPECT_EQ(levelOf(QStringLiteral("dock/model/DockItem.h")), 40);
+    EXPECT_EQ(levelOf(QStringLiteral("dockmodel/DockItem.h")), 40);
     EXPECT_EQ(levelOf(QStringLiteral("dock/window/DockWindow.h")), 90);
-    EXPECT_EQ(levelOf(QStringLiteral("settings/pages/Page.h")), 90);
+    EXPECT_EQ(levelOf(QStringLiteral("settingspages/Page.h")), 90);
     EXPECT_EQ(levelOf(QStringLiteral("settings/keys/Keys.h")), 20);
     EXPECT_EQ(levelOf(QStringLiteral("previews/glance/Glance.h")), 70);
     EXPECT_EQ(levelOf(QStringLiteral("newfolder/Thing.h")), std::nullopt);
+    EXPECT_EQ(dockLevelOf(QStringLiteral("dock/motion/magnification/MagnificationLayer.h")), 4);
+    EXPECT_EQ(dockLevelOf(QStringLiteral("dock/icons/tooltips/TooltipData.h")), 6);
+    EXPECT_EQ(dockLevelOf(QStringLiteral("dock/Loose.h")), std::nullopt);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "PreviewServiceFixture.h"
 
-#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
 
 namespace previews_test {
 namespace {

@@ -3,7 +3,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 
 #include <QSet>
 

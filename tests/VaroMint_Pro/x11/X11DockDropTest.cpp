@@ -7,7 +7,7 @@
 #include "fixtures/x11/DockOutline.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/DockExternalDropBehavior.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"

@@ -6,7 +6,7 @@
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
 
-#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
-#include "VaroMint_Pro/dock/model/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dock/window/DockWindowFrame.h"
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/view/controls/DockAnchoredPanel.h"
-#include "VaroMint_Pro/dock/window/services/ControlPanelDrawerFactory.h"
+#include "VaroMint_Pro/dock/services/ControlPanelDrawerFactory.h"
 
 namespace varomint {
 

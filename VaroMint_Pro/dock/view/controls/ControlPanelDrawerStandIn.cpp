@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerStandIn.h"
 
-#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollPickerView.h"
-#include "VaroMint_Pro/dock/window/services/scroll/PagedScrollState.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedScrollPickerView.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedScrollState.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/PagedDockControlItem.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedDockControlItem.h"
 
 #include <QList>
 #include <QWidget>

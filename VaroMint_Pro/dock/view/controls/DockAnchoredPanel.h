@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/screens/Screen.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 
 #include <QPainter>
 #include <QPointer>

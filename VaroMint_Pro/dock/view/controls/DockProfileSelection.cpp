@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
 
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 

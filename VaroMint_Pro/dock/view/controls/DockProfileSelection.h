@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockProfile.h"
-#include "VaroMint_Pro/dock/window/services/PagedDockControlItem.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedDockControlItem.h"
 #include "VaroMint_Pro/settings/DisplayKey.h"
 
 #include <QList>

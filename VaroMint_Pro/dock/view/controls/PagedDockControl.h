@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Platform/exec/WorkItem.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/PagedDockControlItem.h"
-#include "VaroMint_Pro/dock/window/services/TooltipData.h"
-#include "VaroMint_Pro/dock/window/autohide/DockFrameStore.h"
-#include "VaroMint_Pro/dock/window/services/scroll/IndicatorStrip.h"
-#include "VaroMint_Pro/dock/window/services/scroll/PagedDockControlIcon.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedDockControlItem.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipData.h"
+#include "VaroMint_Pro/dock/view/DockFrameStore.h"
+#include "VaroMint_Pro/dock/motion/scroll/IndicatorStrip.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedDockControlIcon.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 

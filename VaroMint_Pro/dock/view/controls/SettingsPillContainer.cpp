@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
 
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"

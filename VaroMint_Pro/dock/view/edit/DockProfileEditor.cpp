@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/view/edit/DockProfileEditor.h"
 
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditGroupDrop.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditTiles.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"

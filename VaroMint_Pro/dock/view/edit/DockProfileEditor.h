@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/dock/view/edit/ProfileEditFrames.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditHaptics.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditInputs.h"
-#include "VaroMint_Pro/dock/window/services/DockKeyboardNavCoordinator.h"
+#include "VaroMint_Pro/dock/navigation/DockKeyboardNavCoordinator.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/view/edit/PinnedReorderDragFilter.h"
 
-#include "VaroMint_Pro/dock/window/services/DockKeyboardNavCoordinator.h"
+#include "VaroMint_Pro/dock/navigation/DockKeyboardNavCoordinator.h"
 
 #include <QChildEvent>
 #include <QGraphicsOpacityEffect>

@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/view/edit/PinnedReorderDragGesture.h"
 
-#include "VaroMint_Pro/dock/model/ScheduleOnMainAfter.h"
-#include "VaroMint_Pro/dock/window/services/DockKeyboardNavCoordinator.h"
+#include "VaroMint_Pro/dockmodel/ScheduleOnMainAfter.h"
+#include "VaroMint_Pro/dock/navigation/DockKeyboardNavCoordinator.h"
 
 #include <QLineF>
 

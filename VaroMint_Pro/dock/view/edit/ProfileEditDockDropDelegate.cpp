@@ -5,7 +5,7 @@
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockIconModel.h"
-#include "VaroMint_Pro/dock/model/DockZonePlacement.h"
+#include "VaroMint_Pro/dockmodel/DockIconModel.h"
+#include "VaroMint_Pro/dockmodel/DockZonePlacement.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditFrames.h"
 
 #include <QList>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockAppState.h"
-#include "VaroMint_Pro/dock/model/DockConfiguration.h"
-#include "VaroMint_Pro/dock/model/DockIconModel.h"
-#include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockConfiguration.h"
+#include "VaroMint_Pro/dockmodel/DockIconModel.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/settings/DisplayKey.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 

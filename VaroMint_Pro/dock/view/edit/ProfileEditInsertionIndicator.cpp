@@ -2,7 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 
-#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/view/edit/ProfileEditIndicatorPlacement.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockItem.h"
-#include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
-#include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
 
 #include <QRectF>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/view/lists/CoordinatorSlotRegistry.h"
 
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 namespace varomint {
 

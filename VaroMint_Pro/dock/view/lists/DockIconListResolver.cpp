@@ -1,8 +1,8 @@
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 
 #include "VaroMint_Pro/dock/groups/HandoffDeviceInfo.h"
-#include "VaroMint_Pro/dock/model/AppRuntimeIdentity.h"
-#include "VaroMint_Pro/dock/model/RunningAppSort.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/RunningAppSort.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconSources.h"
 
 #include <algorithm>

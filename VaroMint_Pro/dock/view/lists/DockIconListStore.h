@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockConfiguration.h"
+#include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconLists.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconRefreshOptions.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconResolutionInputs.h"

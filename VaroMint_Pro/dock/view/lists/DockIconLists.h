@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockAppState.h"
-#include "VaroMint_Pro/dock/model/DockIconModel.h"
-#include "VaroMint_Pro/dock/model/OrphanedWindowState.h"
-#include "VaroMint_Pro/dock/view/lists/HandoffActivity.h"
+#include "VaroMint_Pro/dockmodel/DockAppState.h"
+#include "VaroMint_Pro/dockmodel/DockIconModel.h"
+#include "VaroMint_Pro/dockmodel/OrphanedWindowState.h"
+#include "VaroMint_Pro/dockmodel/HandoffActivity.h"
 
 #include <QList>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
-#include "VaroMint_Pro/dock/model/RunningAppSortOrder.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
+#include "VaroMint_Pro/dockmodel/RunningAppSortOrder.h"
 
 #include <QSet>
 #include <QString>

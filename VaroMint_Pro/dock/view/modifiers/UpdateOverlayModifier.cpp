@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/view/modifiers/UpdateOverlayModifier.h"
 
-#include "VaroMint_Pro/dock/window/services/DockProgressFillView.h"
-#include "VaroMint_Pro/dock/window/services/DockUpdateStatus.h"
+#include "VaroMint_Pro/dock/view/modifiers/DockProgressFillView.h"
+#include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QWidget>

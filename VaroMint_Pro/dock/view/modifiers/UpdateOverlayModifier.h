@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/dock/view/modifiers/UpdateOverlayLook.h"
-#include "VaroMint_Pro/dock/window/services/DockProgressFillView.h"
-#include "VaroMint_Pro/dock/window/services/DockUpdateStatus.h"
+#include "VaroMint_Pro/dock/view/modifiers/DockProgressFillView.h"
+#include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/view/observers/ProfileChangeObserver.h"
 
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 
 namespace varomint {
 

@@ -9,10 +9,10 @@
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 #include "VaroMint_Pro/dock/interaction/WindowCycler.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelAnchorForDock.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
@@ -136,6 +136,18 @@ AppStateIconUnits AppTileUnits::build(const Services& s, const AppStateIconField
         if (disappeared) disappeared(view);
     };
     return bound;
+}
+
+std::function<void(AppStateIconView&)> AppTileUnits::rightClick(AppTileActionsPanel::Services services) {
+    return [services = std::move(services)](AppStateIconView& view) {
+        const AppStateIconFields& f = view.fields();
+        AppTileActionsPanel::presentAt({.state = f.state,
+                                        .selection = f.dockSelectionState,
+                                        .iconId = view.iconId(),
+                                        .dockPosition = f.dockPosition,
+                                        .keepsMagnificationLive = f.keepMagnificationWithPanels},
+                                       services);
+    };
 }
 
 }  // namespace varomint

@@ -2,7 +2,8 @@
 
 #include "VaroMint_Pro/dock/icons/AppStateIconFields.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconUnits.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
+#include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
 
 #include "Platform/screens/Screen.h"
 
@@ -68,6 +69,8 @@ struct AppTileUnits {
     };
 
     static AppStateIconUnits build(const Services& services, const AppStateIconFields& fields);
+    // The tile's right click: its actions panel at the tile.
+    static std::function<void(AppStateIconView&)> rightClick(AppTileActionsPanel::Services services);
 };
 
 }  // namespace varomint

@@ -4,8 +4,8 @@
 #include "VaroMint_Pro/dock/interaction/DragToAppDropReceiver.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 
-#include "VaroMint_Pro/dock/model/CustomIconManager.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/CustomIconManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/lists/CoordinatorSlotRegistry.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconListResolver.h"
 #include "VaroMint_Pro/dock/view/lists/FacadeDockIconSources.h"
@@ -23,11 +23,11 @@
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 #include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
-#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/view/row/DockRowNavScrollProxy.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
-#include "VaroMint_Pro/dock/window/services/scroll/DockScrollWheelTracker.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollWheelTracker.h"
 #include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerPresenter.h"
 #include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerStandIn.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
@@ -38,11 +38,11 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
@@ -224,7 +224,7 @@ void DockRootView::createRow() {
         .frameRegistry = inputs_.frameRegistry,
         .appUnits = [this, actions](const AppStateIconFields& fields) {
             AppStateIconUnits units = AppTileUnits::build(appTileServices(), fields);
-            units.rightClick = AppTileActionsPanel::rightClickUnit(actions);
+            units.rightClick = AppTileUnits::rightClick(actions);
             return units;
         },
         .profiles = &DockProfileManager::shared(),

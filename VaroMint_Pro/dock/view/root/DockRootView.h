@@ -3,9 +3,9 @@
 #include "VaroMint_Pro/dock/view/lists/DockIconListStore.h"
 #include "VaroMint_Pro/dock/view/root/AppTileUnits.h"
 #include "VaroMint_Pro/dock/view/root/DockViewRules.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
-#include "VaroMint_Pro/dock/window/services/DockView.h"
-#include "VaroMint_Pro/dock/window/services/DockViewInputs.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/dock/view/DockView.h"
+#include "VaroMint_Pro/dock/view/DockViewInputs.h"
 #include "VaroMint_Pro/previews/PreviewAction.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 

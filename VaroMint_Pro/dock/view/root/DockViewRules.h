@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/view/lists/DockIconLists.h"
 #include "VaroMint_Pro/dock/view/row/DockRowContent.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedZones.h"
-#include "VaroMint_Pro/dock/window/services/DockContentCounts.h"
+#include "VaroMint_Pro/dock/view/DockContentCounts.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 
-#include "VaroMint_Pro/dock/window/services/scroll/DockScrollMetrics.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollMetrics.h"
 
 #include "VaroMint_Pro/dock/view/row/DockContentLayout.h"
 #include "VaroMint_Pro/dock/view/row/DockSeparatorMetrics.h"

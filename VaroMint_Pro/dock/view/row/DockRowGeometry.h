@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollEdges.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollEdges.h"
 
 #include <QList>
 #include <QRectF>

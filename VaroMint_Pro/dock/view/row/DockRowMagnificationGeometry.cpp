@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/view/row/DockRowMagnificationGeometry.h"
 
-#include "VaroMint_Pro/dock/window/services/RowMagnificationTarget.h"
+#include "VaroMint_Pro/dock/motion/magnification/RowMagnificationTarget.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 
 #include <QRectF>

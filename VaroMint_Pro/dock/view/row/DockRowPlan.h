@@ -3,8 +3,8 @@
 #include "VaroMint_Pro/dock/view/row/DockRowContent.h"
 #include "VaroMint_Pro/dock/view/row/DockRowSlot.h"
 #include "VaroMint_Pro/dock/view/row/OverflowFeatherMask.h"
-#include "VaroMint_Pro/dock/window/services/scroll/ScrollableDockIconsRow.h"
-#include "VaroMint_Pro/dock/window/services/magnification/DockControlMagnification.h"
+#include "VaroMint_Pro/dock/motion/scroll/ScrollableDockIconsRow.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockControlMagnification.h"
 
 #include <QStringList>
 

@@ -10,10 +10,10 @@
 #include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 #include "VaroMint_Pro/dock/view/row/DockSpacer.h"
 #include "VaroMint_Pro/dock/view/row/FeatheredRowEffect.h"
-#include "VaroMint_Pro/dock/window/services/DockIconHoverState.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/ElasticNudgeLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 
 #include <QCursor>
 #include "Platform/core/Platform.h"

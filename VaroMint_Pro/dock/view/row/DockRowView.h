@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowChangeAnimation.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
-#include "VaroMint_Pro/dock/window/services/scroll/ScrollableDockIconsRow.h"
+#include "VaroMint_Pro/dock/motion/scroll/ScrollableDockIconsRow.h"
 
 #include <QHash>
 #include <QMimeData>

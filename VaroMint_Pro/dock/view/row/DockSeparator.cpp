@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/view/row/DockSeparator.h"
 
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 

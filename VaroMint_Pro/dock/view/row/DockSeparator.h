@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/view/row/DockSeparatorMetrics.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
 
 #include <QPointer>
 #include <QWidget>

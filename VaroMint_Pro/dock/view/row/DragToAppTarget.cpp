@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 
 #include <limits>
 

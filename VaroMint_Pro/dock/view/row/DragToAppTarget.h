@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockIconModel.h"
+#include "VaroMint_Pro/dockmodel/DockIconModel.h"
 
 #include <QList>
 #include <QPointF>

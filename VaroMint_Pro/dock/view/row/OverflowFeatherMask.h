@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollEdges.h"
-#include "VaroMint_Pro/dock/window/services/FeatheredEdgeMask.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollEdges.h"
+#include "VaroMint_Pro/dock/motion/scroll/FeatheredEdgeMask.h"
 #include "VaroMint_Pro/settings/MagnificationStyle.h"
 
 #include <QRectF>

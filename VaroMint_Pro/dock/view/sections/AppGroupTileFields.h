@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/interaction/IconGestureAction.h"
-#include "VaroMint_Pro/dock/model/AppGroupRuntime.h"
+#include "VaroMint_Pro/dockmodel/AppGroupRuntime.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedKindTileFields.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 

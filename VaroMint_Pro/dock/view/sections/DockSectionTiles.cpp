@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 
 #include "VaroMint_Pro/dock/groups/AppGroupIcon.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedTileViews.h"
 
 #include "VaroMint_Pro/dock/groups/DockHandoffIcon.h"
@@ -10,18 +10,18 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
-#include "VaroMint_Pro/dock/model/views/DockItemIcon.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/view/sections/TileAttentionFeed.h"
 #include "VaroMint_Pro/dock/view/modifiers/HostedContentGrowIn.h"
-#include "VaroMint_Pro/dock/window/DockPlacement.h"
-#include "VaroMint_Pro/dock/window/services/magnification/DockControlMagnification.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
-#include "VaroMint_Pro/dock/window/services/DockMagnificationState.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/ElasticNudgeLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockControlMagnification.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
@@ -128,7 +128,7 @@ MagnificationContainer::Config magnification(const DockIcon& icon, const DockRow
                                           .contentsScaleBoost = std::max(1.0, boost),
                                           .contentCrossfadeKey = crossfadeKey(icon),
                                           .nearestSink = &icon.nearestSignal(),
-                                          .reflection = placement::dockIconReflection(settings.reflectiveShelf, in.iconSize)};
+                                          .reflection = dockIconReflection(settings.reflectiveShelf, in.iconSize)};
     const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
     if (slot.kind == DockRowSlot::Kind::widgetStack && stack) {
         config.slotSpan = slotCount(stack->slotSize);

@@ -5,10 +5,10 @@
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
-#include "VaroMint_Pro/dock/view/lists/HandoffActivity.h"
+#include "VaroMint_Pro/dockmodel/HandoffActivity.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
-#include "VaroMint_Pro/dock/window/services/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
 #include <functional>

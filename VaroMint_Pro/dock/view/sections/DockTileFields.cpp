@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
 
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
 #include <limits>

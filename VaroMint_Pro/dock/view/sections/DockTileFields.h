@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/icons/AppStateIconFields.h"
-#include "VaroMint_Pro/dock/model/DockIconModel.h"
-#include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
+#include "VaroMint_Pro/dockmodel/DockIconModel.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
 #include "VaroMint_Pro/dock/view/HoverActivationCategory.h"
 #include "VaroMint_Pro/dock/view/sections/AppGroupTileFields.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedItemTileFields.h"

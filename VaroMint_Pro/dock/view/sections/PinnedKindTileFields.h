@@ -1,15 +1,15 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockConfiguration.h"
-#include "VaroMint_Pro/dock/model/DockItem.h"
-#include "VaroMint_Pro/dock/model/DockItemIconMetrics.h"
-#include "VaroMint_Pro/dock/model/DockItemIconPresentation.h"
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/window/services/DockExpansionController.h"
-#include "VaroMint_Pro/dock/window/services/DockNavController.h"
-#include "VaroMint_Pro/dock/window/services/DockSelectionState.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
+#include "VaroMint_Pro/dockmodel/DockConfiguration.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
 #include "VaroMint_Pro/settings/RunningAppIndicatorStyle.h"
 
 #include <QPointer>

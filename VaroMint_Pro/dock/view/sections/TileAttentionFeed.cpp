@@ -2,8 +2,8 @@
 
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationContainer.h"
-#include "VaroMint_Pro/dock/window/services/magnification/MagnificationLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/window/services/effects/IconAttentionEffects.h"
+#include "VaroMint_Pro/dock/motion/effects/IconAttentionEffects.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dock/view/sections/WidgetStackBinding.h"
 
-#include "VaroMint_Pro/dock/model/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/widgets/WidgetPagingStore.h"
 
 namespace varomint {

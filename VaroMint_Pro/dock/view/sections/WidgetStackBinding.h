@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VaroMint_Pro/dock/model/DockPosition.h"
-#include "VaroMint_Pro/dock/model/WidgetStackConfig.h"
-#include "VaroMint_Pro/dock/window/services/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/window/services/magnification/SlotRegion.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/motion/magnification/SlotRegion.h"
 #include "VaroMint_Pro/settings/WidgetStackSettings.h"
 
 #include <QPointer>

@@ -1,0 +1,394 @@
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHostView.h"
+
+#include "VaroMint_Pro/dock/motion/magnification/ContentsScaleBoost.h"
+#include "VaroMint_Pro/dock/motion/magnification/LayerHostTransforms.h"
+#include "VaroMint_Pro/dock/motion/effects/IconEffectsPainter.h"
+#include "VaroMint_Pro/settings/AnimationSpeed.h"
+#include "VaroMint_Pro/ui/TimingCurve.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+
+#include <QEvent>
+#include <QGraphicsEffect>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace varomint {
+
+namespace {
+
+// The spring a layer host commits its transforms with: damping 26, stiffness 300, mass 1.
+const SpringCurve kCommitSpring = SpringCurve::physical(1, 300, 26);
+
+std::optional<double> positiveExtent(int value) {
+    if (value > 0) return double(value);
+    return std::nullopt;
+}
+
+// Draws the host through its layer, on the widget that shows it, over a bounding rectangle that
+// takes in the transformed drawing; the widget's own painting and its children's are replaced.
+class LayerEffect : public QGraphicsEffect {
+public:
+    LayerEffect(MagnificationLayerHostView* host, QWidget* surface) : host_(host), surface_(surface) {}
+
+    QRectF boundingRectFor(const QRectF& rect) const override {
+        // Qt passes the rectangle in the surface's own or in its parent's coordinates, so the
+        // drawing's reach is added as margins around it.
+        const QPointF offset = host_ == surface_ ? QPointF() : QPointF(host_->mapTo(surface_, QPoint(0, 0)));
+        const QRectF own(surface_->rect());
+        const QRectF drawn = host_->drawnRect().translated(offset);
+        return rect.adjusted(-std::max(0.0, own.left() - drawn.left()), -std::max(0.0, own.top() - drawn.top()),
+                             std::max(0.0, drawn.right() - own.right()), std::max(0.0, drawn.bottom() - own.bottom()));
+    }
+
+    void follow() { updateBoundingRect(); }
+
+protected:
+    void draw(QPainter* painter) override {
+        painter->save();
+        if (host_ != surface_) painter->translate(host_->mapTo(surface_, QPoint(0, 0)));
+        host_->paintLayer(*painter);
+        painter->restore();
+    }
+
+private:
+    MagnificationLayerHostView* host_;
+    QWidget* surface_;
+};
+
+}  // namespace
+
+MagnificationLayerHostView::MagnificationLayerHostView(QWidget* parent) : QWidget(parent) {
+    drawOn(this);
+    layer_.bounds = size();
+    layer_.onPresentationChanged = [this] { presentationChanged(); };
+}
+
+MagnificationLayerHostView::~MagnificationLayerHostView() {
+    layer_.onPresentationChanged = {};
+    crossfade_.stop();
+    // The effect calls back into this view; ~QWidget would run it on a half-destroyed object.
+    if (surface_) surface_->setGraphicsEffect(nullptr);
+}
+
+void MagnificationLayerHostView::drawOn(QWidget* surface) {
+    if (surface_ == surface) return;
+    if (surface_) surface_->setGraphicsEffect(nullptr);
+    surface_ = surface;
+    if (surface_) surface_->setGraphicsEffect(new LayerEffect(this, surface_));
+}
+
+void MagnificationLayerHostView::setRootView(QWidget* content, bool measureNow) {
+    if (content_ != content) {
+        if (content_) {
+            content_->deleteLater();
+        }
+        content_ = content;
+        if (content_) {
+            content_->setParent(this);
+            content_->setGeometry(rect());
+            content_->show();
+            // A different earlier boost reaches the new content's own pictures at once.
+            if (ContentsScaleBoost::isBoosted(contentsScaleBoost_))
+                ContentsScaleBoost::applyToViews(content_, targetRenderScale());
+        }
+    }
+    cachedIdealSizeIsStale_ = true;
+    invalidateContentPicture();
+    if (measureNow) refreshCachedIdealSize();
+}
+
+MagnificationLayerHostView::IdealSize MagnificationLayerHostView::idealSize() const {
+    if (usesCachedIdealSize) {
+        if (cachedIdealSizeIsStale_) refreshCachedIdealSize();
+        return cachedIdealSize_;
+    }
+    if (!content_) return {};
+    const QSize hint = content_->sizeHint();
+    return {positiveExtent(hint.width()), positiveExtent(hint.height())};
+}
+
+void MagnificationLayerHostView::refreshCachedIdealSize() const {
+    if (content_) {
+        const QSize hint = content_->sizeHint();
+        cachedIdealSize_ = {positiveExtent(hint.width()), positiveExtent(hint.height())};
+    } else {
+        cachedIdealSize_ = {};
+    }
+    cachedIdealSizeIsStale_ = false;
+}
+
+void MagnificationLayerHostView::updateContentCrossfade(const QVariant& key, double duration) {
+    if (!key.isValid()) {
+        lastCrossfadeKey_ = QVariant();
+        return;
+    }
+    if (lastCrossfadeKey_.isValid() && lastCrossfadeKey_ != key && duration > 0 && content_) {
+        ensurePicture();
+        fadeFrom_ = picture_;
+        fadeProgress_ = 0;
+        crossfade_.start(seconds(duration), TimingCurve::easeInOut(), [this](double p) {
+            fadeProgress_ = p;
+            requestRepaint();
+        });
+    }
+    lastCrossfadeKey_ = key;
+}
+
+void MagnificationLayerHostView::commitTransform(const QTransform& transform, bool animated, const QString& key) {
+    const bool spring = animated && !skipsAnimation(currentAnimationSpeed());
+    if (layer_.hasAnimation(key) && appliedAnimated_ && layer_.transform() == transform) {
+        layer_.setTransform(transform);
+        return;
+    }
+    appliedAnimated_ = spring;
+    const QTransform from = layer_.presentationTransform();
+    layer_.removeAnimation(key);
+    if (spring) {
+        if (const auto scaled = scaledSpring(kCommitSpring, currentAnimationSpeed()))
+            layer_.addTransformSpring(key, from, transform, *scaled);
+    }
+    layer_.setTransform(transform);
+}
+
+void MagnificationLayerHostView::setStretch(double leading, double trailing, DockPosition dockPosition, bool animated) {
+    appliedTransform_ = {MagnificationAppliedTransform::Kind::stretch, {}, leading, trailing, NudgeEdge::leading,
+                         dockPosition};
+    const auto t = LayerHostTransforms::stretch(dockPosition, leading, trailing, size(), layer_.anchorPoint,
+                                                parentIsFlipped());
+    if (t) commitTransform(*t, animated, QStringLiteral("elasticRest"));
+}
+
+void MagnificationLayerHostView::setNudge(NudgeEdge edge, double leading, double trailing, DockPosition dockPosition,
+                                          bool animated) {
+    appliedTransform_ = {MagnificationAppliedTransform::Kind::nudge, {}, leading, trailing, edge, dockPosition};
+    commitTransform(LayerHostTransforms::nudge(edge, dockPosition, leading, trailing, parentIsFlipped()), animated,
+                    QStringLiteral("elasticNudge"));
+}
+
+void MagnificationLayerHostView::setIconTransform(const IconMagnificationValues& values, bool animated) {
+    setRenderSyncActive(values.scale > ContentsScaleBoost::kThreshold);
+    appliedTransform_ = {MagnificationAppliedTransform::Kind::icon, values, 0, 0, NudgeEdge::leading,
+                         values.dockPosition};
+    const auto t = LayerHostTransforms::icon(values, size(), layer_.anchorPoint, parentIsFlipped());
+    if (t) commitTransform(*t, animated, QStringLiteral("magnificationRest"));
+}
+
+void MagnificationLayerHostView::applyStoredTransform(bool animated) {
+    const MagnificationAppliedTransform stored = appliedTransform_;
+    switch (stored.kind) {
+    case MagnificationAppliedTransform::Kind::icon: setIconTransform(stored.icon, animated); break;
+    case MagnificationAppliedTransform::Kind::stretch:
+        setStretch(stored.leading, stored.trailing, stored.dockPosition, animated);
+        break;
+    case MagnificationAppliedTransform::Kind::nudge:
+        setNudge(stored.edge, stored.leading, stored.trailing, stored.dockPosition, animated);
+        break;
+    case MagnificationAppliedTransform::Kind::none: break;
+    }
+}
+
+void MagnificationLayerHostView::setContentsScaleBoost(double boost) {
+    const double previous = contentsScaleBoost_;
+    contentsScaleBoost_ = boost;
+    if (boost == previous || !content_) return;
+    // Lowering the boost to 1 renders at the plain window density again.
+    ContentsScaleBoost::applyToViews(content_, targetRenderScale());
+    requestRepaint();
+}
+
+void MagnificationLayerHostView::setRenderSyncActive(bool active) {
+    if (active == renderSyncActive_) return;
+    if (active && !ContentsScaleBoost::isBoosted(contentsScaleBoost_)) return;
+    renderSyncActive_ = active;
+    if (!active) {
+        if (content_) ContentsScaleBoost::applyRenderDensity(content_, false, 0);
+        renderSyncObserver_.cancel();
+        return;
+    }
+    if (content_) {
+        ContentsScaleBoost::applyToViews(content_, targetRenderScale());
+        ContentsScaleBoost::applyRenderDensity(content_, true, targetRenderScale());
+        invalidateContentPicture();
+    }
+    if (continuousRenderSync && !renderSyncObserver_.isActive()) {
+        QPointer<MagnificationLayerHostView> self(this);
+        renderSyncObserver_ = platform::Platform::current().executor().addBeforeWaitingObserver(
+            kRenderSyncOrder, [self] {
+                if (self) self->syncRender();
+            });
+    }
+}
+
+void MagnificationLayerHostView::syncRender() {
+    if (!content_ || !ContentsScaleBoost::isBoosted(contentsScaleBoost_)) return;
+    const double scale = targetRenderScale();
+    ContentsScaleBoost::applyToViews(content_, scale);
+    // Drawn at another density than the boost asks for now (a new window, say): render again.
+    if (!picture_.isNull() && ContentsScaleBoost::needsRescale(picture_.devicePixelRatio(), scale))
+        invalidateContentPicture();
+}
+
+void MagnificationLayerHostView::invalidateContentPicture() {
+    pictureStale_ = true;
+    requestRepaint();
+}
+
+void MagnificationLayerHostView::requestRepaint() {
+    if (surface_) surface_->update();
+}
+
+double MagnificationLayerHostView::windowBackingScaleFactor() const { return backingScale().value_or(0); }
+
+std::optional<double> MagnificationLayerHostView::backingScale() const {
+    // A host that is not inside a shown window has no backing store yet.
+    const QWidget* top = window();
+    if (!top || top == this || !top->windowHandle()) return std::nullopt;
+    return top->windowHandle()->devicePixelRatio();
+}
+
+double MagnificationLayerHostView::targetRenderScale() const {
+    return ContentsScaleBoost::boostScale(contentsScaleBoost_, backingScale());
+}
+
+QPixmap MagnificationLayerHostView::renderContent() const {
+    const double scale = targetRenderScale();
+    const QSize pixels = (QSizeF(size()) * scale).toSize();
+    if (!content_ || pixels.isEmpty()) return {};
+    QPixmap picture(pixels);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    content_->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+void MagnificationLayerHostView::ensurePicture() {
+    const bool continuous = renderSyncActive_ && continuousRenderSync;
+    if (!pictureStale_ && !continuous && !picture_.isNull() &&
+        !ContentsScaleBoost::needsRescale(picture_.devicePixelRatio(), targetRenderScale()))
+        return;
+    picture_ = renderContent();
+    pictureStale_ = false;
+}
+
+void MagnificationLayerHostView::setReflection(const std::optional<MagnificationLayerReflection>& reflection,
+                                               DockPosition position, double outwardInset) {
+    if (reflection == reflection_ && position == reflectionDockPosition_ && outwardInset == reflectionOutwardInset_)
+        return;
+    reflection_ = reflection;
+    reflectionDockPosition_ = position;
+    reflectionOutwardInset_ = outwardInset;
+    updateReflection();
+}
+
+// Empty bounds keep the geometry they had.
+void MagnificationLayerHostView::updateReflection() {
+    if (!reflection_) {
+        reflectionGeometry_.reset();
+    } else if (auto g = IconReflectionGeometry::resolve(QSizeF(size()), *reflection_, reflectionDockPosition_,
+                                                        reflectionOutwardInset_, parentIsFlipped())) {
+        reflectionGeometry_ = std::move(g);
+    }
+    presentationChanged();
+}
+
+void MagnificationLayerHostView::setReflectionHop(double hop) {
+    if (hop == reflectionHop_) return;
+    reflectionHop_ = hop;
+    if (reflectionGeometry_) presentationChanged();
+}
+
+QRectF MagnificationLayerHostView::drawnRect() const {
+    QRectF drawn(rect());
+    if (reflectionGeometry_) {
+        const QTransform hop = reflectionGeometry_->horizontal ? QTransform::fromTranslate(0, reflectionHop_)
+                                                               : QTransform::fromTranslate(reflectionHop_, 0);
+        drawn = drawn.united((reflectionGeometry_->instanceTransform * hop).mapRect(QRectF(rect())));
+    }
+    return layer_.paintTransform().mapRect(drawn);
+}
+
+void MagnificationLayerHostView::paintLayer(QPainter& painter) {
+    // A repaint the layer did not ask for comes from the content (or the window): the picture
+    // is rendered again. One that only moves the layer draws the picture it has.
+    if (!transformOnlyRepaint_) pictureStale_ = true;
+    transformOnlyRepaint_ = false;
+    ensurePicture();
+    if (picture_.isNull()) return;
+    if (reflectionGeometry_) {
+        // The copy goes through the same transform as the icon, additive effects included.
+        const QPointF anchor(width() * layer_.anchorPoint.x(), height() * layer_.anchorPoint.y());
+        const IconEffectsPainter reflected{
+            .bounds = QSizeF(size()),
+            .anchorPoint = layer_.anchorPoint,
+            .layerTransform = QTransform::fromTranslate(anchor.x(), anchor.y()) * layer_.paintTransform() *
+                              QTransform::fromTranslate(-anchor.x(), -anchor.y()),
+            .effects = {.reflectionBounce = reflectionHop_, .horizontal = isHorizontal(reflectionDockPosition_)},
+            .reflection = reflectionGeometry_};
+        painter.save();
+        if (crossfade_.isRunning() && !fadeFrom_.isNull()) {
+            painter.setOpacity(1 - fadeProgress_);
+            reflected.paint(painter, fadeFrom_);
+            painter.setOpacity(fadeProgress_);
+        }
+        reflected.paint(painter, picture_);
+        painter.restore();
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QTransform transform = layer_.paintTransform();
+    QRectF target(rect());
+    // Magnification is mostly a scale and a move: drawn into the mapped rectangle, the picture
+    // takes the raster engine's scaling path instead of a transformed fetch per pixel.
+    if (transform.type() <= QTransform::TxScale) target = transform.mapRect(target);
+    else painter.setTransform(transform, true);
+    if (crossfade_.isRunning() && !fadeFrom_.isNull()) {
+        painter.setOpacity(1 - fadeProgress_);
+        painter.drawPixmap(target, fadeFrom_, QRectF(fadeFrom_.rect()));
+        painter.setOpacity(fadeProgress_);
+    }
+    painter.drawPixmap(target, picture_, QRectF(picture_.rect()));
+    painter.restore();
+}
+
+QSize MagnificationLayerHostView::sizeHint() const {
+    if (!content_ || !maintainsIntrinsicContentSize) return QWidget::sizeHint();
+    return content_->sizeHint();
+}
+
+void MagnificationLayerHostView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (content_) content_->setGeometry(rect());
+    layer_.bounds = size();
+    if (event->size() == event->oldSize()) return;
+    if (reflection_) updateReflection();
+    invalidateContentPicture();
+    applyStoredTransform(appliedAnimated_);
+}
+
+bool MagnificationLayerHostView::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange && !parentWidget()) setRenderSyncActive(false);
+    // The content's size hint changed: measure again when asked, and tell the layout above
+    // only when this host forwards such changes.
+    if (event->type() == QEvent::LayoutRequest) {
+        cachedIdealSizeIsStale_ = true;
+        if (forwardsIntrinsicSizeInvalidation) updateGeometry();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void MagnificationLayerHostView::presentationChanged() {
+    emit drawnRectChanged();
+    transformOnlyRepaint_ = true;
+    if (!surface_) return;
+    if (auto* effect = dynamic_cast<LayerEffect*>(surface_->graphicsEffect())) effect->follow();
+    surface_->update();
+}
+
+}  // namespace varomint

@@ -1,0 +1,76 @@
+#include "VaroMint_Pro/dockmodel/MediaSourceApplication.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/locale/Localizer.h"
+#include "VaroMint_Pro/settings/JsonFields.h"
+
+#include <QSet>
+
+namespace varomint {
+
+namespace {
+
+constexpr QLatin1StringView kBundleIdentifierKey{"bundleIdentifier"};
+constexpr QLatin1StringView kNameKey{"name"};
+
+constexpr QLatin1StringView kCandidateNameComment{"Default Now Playing media source app name"};
+
+}  // namespace
+
+const QList<MediaSourceApplication>& MediaSourceApplication::defaultCandidates() {
+    static const QList<MediaSourceApplication> candidates =
+        makeDefaultCandidates(platform::Platform::current().localizer());
+    return candidates;
+}
+
+QList<MediaSourceApplication> MediaSourceApplication::makeDefaultCandidates(const platform::Localizer& localizer) {
+    const auto candidate = [&](const char* bundleIdentifier, const char* name) {
+        return MediaSourceApplication{QString::fromLatin1(bundleIdentifier),
+                                      localizer.localized(QString::fromLatin1(name), kCandidateNameComment)};
+    };
+    return {
+        candidate("com.apple.Music", "Music"),
+        candidate("com.apple.Safari", "Safari"),
+        candidate("com.spotify.client", "Spotify"),
+    };
+}
+
+QList<MediaSourceApplication> MediaSourceApplication::defaultSources(const ApplicationLocator& locate) {
+    QList<MediaSourceApplication> installed;
+    for (const MediaSourceApplication& candidate : defaultCandidates())
+        if (locate(candidate.bundleIdentifier)) installed.push_back(candidate);
+    return installed;
+}
+
+platform::Value MediaSourceApplication::toJson() const {
+    return platform::ValueMap{{QString(kBundleIdentifierKey), bundleIdentifier}, {QString(kNameKey), name}};
+}
+
+JsonDecoded<MediaSourceApplication> MediaSourceApplication::decode(const platform::Value& json) {
+    if (JsonDecoded<void> ok = jsonFields::expectObject(json); !ok) return std::unexpected(ok.error());
+    JsonDecoded<QString> bundleIdentifier = jsonFields::requiredString(json, kBundleIdentifierKey);
+    if (!bundleIdentifier) return std::unexpected(bundleIdentifier.error());
+    JsonDecoded<QString> name = jsonFields::requiredString(json, kNameKey);
+    if (!name) return std::unexpected(name.error());
+    return MediaSourceApplication{*bundleIdentifier, *name};
+}
+
+std::optional<MediaSourceApplication> MediaSourceApplication::fromJson(const platform::Value& json) {
+    JsonDecoded<MediaSourceApplication> source = decode(json);
+    if (!source) return std::nullopt;
+    return *source;
+}
+
+QList<MediaSourceApplication> normalizedMediaSources(const QList<MediaSourceApplication>& sources) {
+    QList<MediaSourceApplication> kept;
+    QSet<QString> seen;
+    for (const MediaSourceApplication& source : sources) {
+        if (kept.size() == kMaxMediaSources) break;
+        if (seen.contains(source.bundleIdentifier)) continue;
+        seen.insert(source.bundleIdentifier);
+        kept.push_back(source);
+    }
+    return kept;
+}
+
+}  // namespace varomint

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Platform/core/Value.h"
+#include "VaroMint_Pro/settings/JsonDecodingError.h"
+#include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+class Localizer;
+}
+
+namespace varomint {
+
+// An application the now-playing widget offers as a source of playback while nothing plays.
+// Two entries are the same source when their bundle identifiers are equal; `name` is what is
+// shown when the application cannot be found.
+struct MediaSourceApplication {
+    QString bundleIdentifier;
+    QString name;
+
+    bool operator==(const MediaSourceApplication&) const = default;
+
+    // Music, Safari and Spotify, with localized names; made once per process.
+    static const QList<MediaSourceApplication>& defaultCandidates();
+    static QList<MediaSourceApplication> makeDefaultCandidates(const platform::Localizer& localizer);
+    // The default candidates that `locate` finds installed, in order; asked anew on every call.
+    static QList<MediaSourceApplication> defaultSources(const ApplicationLocator& locate);
+
+    // {"bundleIdentifier", "name"}, both required.
+    platform::Value toJson() const;
+    static JsonDecoded<MediaSourceApplication> decode(const platform::Value& json);
+    static std::optional<MediaSourceApplication> fromJson(const platform::Value& json);
+};
+
+// The most sources the now-playing widget offers.
+inline constexpr qsizetype kMaxMediaSources = 3;
+
+// Later entries of a bundle identifier already seen are dropped, then the list is cut to
+// kMaxMediaSources entries.
+QList<MediaSourceApplication> normalizedMediaSources(const QList<MediaSourceApplication>& sources);
+
+}  // namespace varomint
