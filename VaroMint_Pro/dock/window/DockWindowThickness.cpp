@@ -1,9 +1,9 @@
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
 
+#include "VaroMint_Pro/dock/view/root/DockViewRules.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/settings/keys/AppearanceRules.h"
 
-#include <algorithm>
 
 namespace varomint {
 
@@ -28,8 +28,8 @@ double dockWindowThickness(const DockSettings& settings, DockPosition edge) {
                        reservedIconExtent(s, settings.enableMagnification, settings.magnificationScale) +
                        fixedDockEdgeGap() + (isVertical(edge) ? kVerticalOverflowRoom : kHorizontalOverflowRoom) +
                        bounceHeadroom(s, settings.enableBounceAnimation);
-    if (settings.reflectiveShelf) thickness += std::max(reflectiveShelfExtraThickness(s), 0.0);
-    return thickness;
+    // The window holds the dock's whole reflection chin.
+    return thickness + DockViewRules::reflectionExtraLength(settings.reflectiveShelf, s);
 }
 
 }  // namespace varomint

@@ -3,7 +3,6 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace varomint {
 
@@ -11,11 +10,6 @@ namespace {
 
 constexpr double kInnerCornerInset = 10;
 constexpr double kMinInnerCornerRadius = 6;
-
-constexpr double kReflectionDepthFactor = 0.35;
-constexpr double kReflectionGapFactor = 0.05;
-constexpr double kMinReflectionGap = 2;
-constexpr double kReflectionEdge = 1;
 
 constexpr double kFastPollBelowDelay = 0.1;
 constexpr std::chrono::milliseconds kFastPointerPoll{50};
@@ -25,12 +19,6 @@ constexpr std::chrono::milliseconds kPointerPoll{100};
 
 double previewInnerCornerRadius(double panelCornerRadius) {
     return std::max(panelCornerRadius - kInnerCornerInset, kMinInnerCornerRadius);
-}
-
-double reflectiveShelfExtraThickness(double iconSize) {
-    // std::round rounds halves away from zero.
-    return std::round(kReflectionDepthFactor * iconSize) +
-           std::max(std::round(kReflectionGapFactor * iconSize), kMinReflectionGap) + kReflectionEdge;
 }
 
 double widgetCardIconSize(double currentIconSize) {

@@ -8,10 +8,6 @@ namespace varomint {
 // The preview panel's inner corner radius: 10 less than panelCornerRadius, at least 6.
 double previewInnerCornerRadius(double panelCornerRadius);
 
-// How much thicker a dock window gets while dockReflectiveShelf is on, for icon size `s`:
-// round(0.35 s) + max(round(0.05 s), 2) + 1, halves rounded away from zero.
-double reflectiveShelfExtraThickness(double iconSize);
-
 // The icon size widget cards are sized from: never below dockIconSize's default.
 double widgetCardIconSize(double currentIconSize);
 

@@ -166,20 +166,6 @@ TEST(AppearanceRules, PanelPointerPollingAndAnimatedHide) {
     }
 }
 
-TEST(AppearanceRules, ReflectiveShelfThickensTheDockWindow) {
-    struct Case {
-        double iconSize;
-        double extra;
-    };
-    // 48: 16.8 -> 17, 2.4 -> 2; 30: 10.5 -> 11 (half away from zero), 1.5 -> 2;
-    // 20: 7, max(1, 2); 128: 44.8 -> 45, 6.4 -> 6.
-    const Case cases[] = {{48, 20}, {30, 14}, {20, 10}, {128, 52}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.iconSize);
-        EXPECT_EQ(varomint::reflectiveShelfExtraThickness(c.iconSize), c.extra);
-    }
-}
-
 TEST(AppearanceRules, PreviewInnerCornerRadiusNeverBelowSix) {
     EXPECT_EQ(varomint::previewInnerCornerRadius(22), 12);
     EXPECT_EQ(varomint::previewInnerCornerRadius(16), 6);

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/view/HoverActivationCategory.h"
 #include "VaroMint_Pro/dock/window/DockWindowThickness.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,24 @@ TEST(DockWindowThickness, MagnificationAndBounceReserveRoomOnlyWhileOn) {
     EXPECT_DOUBLE_EQ(varomint::reservedIconExtent(64, false, 1.6), 64);
     EXPECT_DOUBLE_EQ(varomint::bounceHeadroom(64, true), 9.6);
     EXPECT_DOUBLE_EQ(varomint::bounceHeadroom(64, false), 0);
+}
+
+TEST(DockWindowThickness, ReflectiveShelfThickensTheWindowByTheDocksChin) {
+    struct Case {
+        double iconSize;
+        double extra;
+    };
+    // 48: 16.8 -> 17, 2.4 -> 2; 30: 10.5 -> 11 (half away from zero), 1.5 -> 2;
+    // 20: 7, max(1, 2); 128: 44.8 -> 45, 6.4 -> 6; each + 6 - the dock's padding of 5.
+    const Case cases[] = {{48, 20}, {30, 14}, {20, 10}, {128, 52}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iconSize);
+        varomint::DockSettings settings;
+        settings.iconSize = c.iconSize;
+        const double plain = varomint::dockWindowThickness(settings, varomint::DockPosition::bottom);
+        settings.reflectiveShelf = true;
+        EXPECT_DOUBLE_EQ(varomint::dockWindowThickness(settings, varomint::DockPosition::bottom) - plain, c.extra);
+    }
 }
 
 }  // namespace

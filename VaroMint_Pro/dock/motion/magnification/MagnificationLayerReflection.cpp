@@ -11,4 +11,9 @@ std::optional<MagnificationLayerReflection> dockIconReflection(bool reflectiveSh
     return MagnificationLayerReflection{0.45, gap, std::round(0.35 * iconSize) + 6 + gap};
 }
 
+double dockIconReflectionDepth(bool reflectiveShelf, double iconSize) {
+    const std::optional<MagnificationLayerReflection> shelf = dockIconReflection(reflectiveShelf, iconSize);
+    return shelf ? shelf->floor : 0;
+}
+
 }  // namespace varomint

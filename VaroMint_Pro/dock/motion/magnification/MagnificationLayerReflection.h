@@ -17,4 +17,7 @@ struct MagnificationLayerReflection {
 // The shelf a dock of `iconSize` points mirrors its icons on, none without the reflective shelf.
 std::optional<MagnificationLayerReflection> dockIconReflection(bool reflectiveShelf, double iconSize);
 
+// How far that shelf reaches beyond the icons' band: its floor, 0 without the reflective shelf.
+double dockIconReflectionDepth(bool reflectiveShelf, double iconSize);
+
 }  // namespace varomint

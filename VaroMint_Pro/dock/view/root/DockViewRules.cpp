@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/view/root/DockViewRules.h"
 
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
 #include "VaroMint_Pro/settings/keys/DockContentRules.h"
 
 #include <cmath>
@@ -88,9 +89,12 @@ double DockViewRules::effectiveIconSize() const {
 }
 
 double DockViewRules::reflectionExtraLength() const {
-    if (!settings.reflectiveShelf) return 0;
-    const double s = effectiveIconSize();
-    return std::max(0.0, std::round(0.35 * s) + std::max(std::round(0.05 * s), 2.0) + 6 - kDockPadding);
+    return reflectionExtraLength(settings.reflectiveShelf, effectiveIconSize());
+}
+
+double DockViewRules::reflectionExtraLength(bool reflectiveShelf, double iconSize) {
+    // The shelf starts inside the dock's padding.
+    return std::max(0.0, dockIconReflectionDepth(reflectiveShelf, iconSize) - kDockPadding);
 }
 
 PinnedZones DockViewRules::pinnedZones() const { return PinnedZones::split(lists.pinned, zoneLayout()); }

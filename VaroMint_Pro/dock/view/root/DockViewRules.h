@@ -45,6 +45,8 @@ struct DockViewRules {
     DockContentCounts contentCounts() const;
     double effectiveIconSize() const;
     double reflectionExtraLength() const;
+    // How much longer the dock grows across its edge for the reflective shelf at `iconSize`.
+    static double reflectionExtraLength(bool reflectiveShelf, double iconSize);
 
     PinnedZones pinnedZones() const;
     bool hasLeadingWidgetStack() const;

@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
 
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
+
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedZones.h"
@@ -98,8 +100,6 @@ private:
     const DockRowContent& c_;
 };
 
-double roundedAwayFromZero(double x) { return std::round(x); }
-
 QStringList layoutKeys(const DockSettings& s, const DockRowContent& c) {
     const auto displayable = [&c](const WidgetStackConfig& stack) {
         return !c.hasDisplayableInstances || c.hasDisplayableInstances(stack);
@@ -129,8 +129,7 @@ OverflowFeatherMask restMask(const DockSettings& s, const DockRowContent& c) {
     m.magnificationStyle = s.magnificationStyle;
     m.reservesDotIndicatorSpace = s.indicatorStyle != RunningAppIndicatorStyle::none;
     m.bounceOverflow = s.enableBounceAnimation ? 0.15 * e : 0;
-    m.outwardOverflow =
-        s.reflectiveShelf ? roundedAwayFromZero(0.35 * e) + std::max(roundedAwayFromZero(0.05 * e), 2.0) + 6 : 0;
+    m.outwardOverflow = dockIconReflectionDepth(s.reflectiveShelf, e);
     m.fixedContentGap = s.widgetGap;
     m.hasLeadingExtras = s.hasLeadingFixedContent;
     m.hasTrailingExtras = c.hasTrailingZoneContent;
