@@ -9,10 +9,7 @@ double DockHitRegion::margin(double backingScaleFactor, double iconSize) {
 }
 
 double DockHitRegion::overflow(bool enableMagnification, const DockMagnificationConfig& config) {
-    if (!enableMagnification || !config.isEnabled) return 0;
-    double o = (config.magnificationScale - 1) * config.iconSize;
-    if (config.style == MagnificationStyle::wave) o += 0.35 * config.iconSize;
-    return o;
+    return enableMagnification ? config.maximumOverflow() : 0;
 }
 
 DockHitRegion DockHitRegion::compute(const Inputs& in) {

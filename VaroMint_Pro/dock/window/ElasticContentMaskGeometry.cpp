@@ -15,10 +15,7 @@ ElasticContentMaskGeometry ElasticContentMaskGeometry::of(const Input& input, QS
         g.frame = size;
         return g;
     }
-    if (c.isEnabled) {
-        g.growth = (m - 1) * s;
-        if (c.style == MagnificationStyle::wave) g.growth += kWaveGrowthFraction * s;
-    }
+    g.growth = c.maximumOverflow();
     if (input.enableBounceAnimation) g.growth += kBounceGrowthFraction * s;
 
     // The taskbar does not stretch: no pads and no expansions in its geometry.

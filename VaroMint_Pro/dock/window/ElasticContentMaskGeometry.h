@@ -26,7 +26,6 @@ struct ElasticContentMaskGeometry {
 
     static constexpr double kMinimumFadeDistance = 10;
     static constexpr double kFadeFraction = 0.15;       // of the icon size
-    static constexpr double kWaveGrowthFraction = 0.35;  // of the icon size
     static constexpr double kBounceGrowthFraction = 0.15;
     static constexpr double kExtrasPad = 3.5;  // times max(1, scale)
 

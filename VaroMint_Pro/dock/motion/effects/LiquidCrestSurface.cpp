@@ -27,7 +27,7 @@ LiquidCrestSurface::Metrics LiquidCrestSurface::metrics(const DockMagnificationC
                                                         QSizeF dock) {
     const double s = config.iconSize;
     const bool wave = config.style == MagnificationStyle::wave;
-    const double overflow = config.isEnabled ? (config.magnificationScale - 1) * s + (wave ? 0.35 * s : 0) : 0;
+    const double overflow = config.maximumOverflow();
     Metrics m;
     m.maxSwell = std::min(34.0, 0.5 * s);
     m.crossHeadroom = m.maxSwell + 6;

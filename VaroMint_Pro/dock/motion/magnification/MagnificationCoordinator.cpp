@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 #include "VaroMint_Pro/dockmodel/ScheduleOnMainAfter.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHostView.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnifiedGeometry.h"
@@ -769,8 +770,7 @@ void MagnificationCoordinator::reconcileCursor() {
 // --- Pointer input ----------------------------------------------------------------------------
 
 double MagnificationCoordinator::maximumOverflow() const {
-    if (!enabled) return 0;
-    return (maxScale - 1) * iconSize + (style == MagnificationStyle::wave ? 0.35 * iconSize : 0);
+    return enabled ? magnifiedOverflow(maxScale, iconSize, style) : 0;
 }
 
 double MagnificationCoordinator::growthAllowance() const {

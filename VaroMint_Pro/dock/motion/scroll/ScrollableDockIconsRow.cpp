@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
@@ -13,12 +14,8 @@ namespace varomint {
 
 double ScrollableDockIconsRow::Headroom::inward() const {
     const double bounce = enableBounceAnimation ? 0.15 * iconSize : 0;
-    double magnification = 0;
-    if (enableMagnification) {
-        magnification = (magnificationScale - 1) * iconSize;
-        if (magnificationStyle == MagnificationStyle::wave) magnification += 0.35 * iconSize;
-    }
-    return bounce + magnification;
+    // Not clamped: a scale below 1 takes room back.
+    return bounce + (enableMagnification ? magnifiedOverflow(magnificationScale, iconSize, magnificationStyle) : 0);
 }
 
 double ScrollableDockIconsRow::Headroom::maxExpansion() const {

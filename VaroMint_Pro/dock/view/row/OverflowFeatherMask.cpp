@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/row/OverflowFeatherMask.h"
 
+#include "VaroMint_Pro/dock/motion/magnification/DockMagnificationConfig.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -18,11 +20,7 @@ QRectF OverflowFeatherMask::maskGeometry(double w, double h, double lateralLead,
     const DockScrollEdges& e = scrollEdges;
 
     // Growth away from the edge: bounce, then magnification (a wave rises higher).
-    double away = bounceOverflow;
-    if (enableMagnification) {
-        away += s * (m - 1);
-        if (magnificationStyle == MagnificationStyle::wave) away += 0.35 * s;
-    }
+    const double away = bounceOverflow + (enableMagnification ? magnifiedOverflow(m, s, magnificationStyle) : 0);
     const double edgeLead = clampedRemaining(e.leadingRemaining, f);
     const double edgeTrail = clampedRemaining(e.trailingRemaining, f);
     const double spreadLead = std::max(lateralLead, 0.0);
