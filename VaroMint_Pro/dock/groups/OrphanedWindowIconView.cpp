@@ -9,11 +9,6 @@
 
 namespace varomint {
 
-bool OrphanedWindowIconView::closesOnMiddleClick(IconGestureAction action) {
-    return action == IconGestureAction::quit || action == IconGestureAction::forceQuit ||
-           action == IconGestureAction::closeAll;
-}
-
 UtilityDockIcon::Fields OrphanedWindowIconView::fields(const OrphanedWindowState& state, const Dock& dock) {
     UtilityDockIcon::Fields f;
     f.id = state.id;
@@ -38,7 +33,7 @@ DockIcon* OrphanedWindowIconView::create(const OrphanedWindowState& state, const
                                          DockIconEnvironment environment, QWidget* parent) {
     DockIconInputs inputs = UtilityDockIcon::inputs(fields(state, dock));
     inputs.onTap = [&facade, &main, id = state.id] { restoreWindow(facade, main, id); };
-    if (closesOnMiddleClick(dock.middleClickAction))
+    if (closesTheWindowOnly(dock.middleClickAction))
         inputs.onMiddleClick = [&facade, &main, windowID = state.windowID] {
             platform::spawn(main, closeWindow(facade, windowID));
         };

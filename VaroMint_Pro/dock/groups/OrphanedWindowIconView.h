@@ -35,7 +35,6 @@ public:
         IconGestureAction middleClickAction = IconGestureAction::none;
     };
 
-    static bool closesOnMiddleClick(IconGestureAction action);
     // The generic tile's fields for the window.
     static UtilityDockIcon::Fields fields(const OrphanedWindowState& state, const Dock& dock);
     static DockIcon* create(const OrphanedWindowState& state, const Dock& dock, quellarix::Quellarix& facade,

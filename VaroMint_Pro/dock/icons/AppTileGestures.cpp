@@ -12,11 +12,6 @@ namespace varomint {
 
 namespace {
 
-bool closesTheWindowOnly(IconGestureAction action) {
-    return action == IconGestureAction::quit || action == IconGestureAction::forceQuit ||
-           action == IconGestureAction::closeAll;
-}
-
 platform::Task<void> closeWindow(quellarix::CapturedWindow window) {
     // A window that refuses to close stays; the click asks nothing more.
     (void)co_await quellarix::Quellarix::shared().closeWindow(std::move(window));

@@ -27,4 +27,9 @@ QString title(IconGestureAction action, const QString& revealMenuTitle) {
     return {};
 }
 
+bool closesTheWindowOnly(IconGestureAction action) {
+    return action == IconGestureAction::quit || action == IconGestureAction::forceQuit ||
+           action == IconGestureAction::closeAll;
+}
+
 }  // namespace varomint

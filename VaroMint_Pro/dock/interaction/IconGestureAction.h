@@ -28,4 +28,8 @@ VAROMINT_SETTINGS_ENUM(IconGestureAction, json, none, quit, forceQuit, hide, min
 // command, which names the preferred file manager; the caller passes that title.
 QString title(IconGestureAction action, const QString& revealMenuTitle);
 
+// The actions that end an application's windows; on a tile that stands for one window they close
+// that window only.
+bool closesTheWindowOnly(IconGestureAction action);
+
 }  // namespace varomint

@@ -84,8 +84,8 @@ TEST_F(OrphanedWindowTilesTest, AMinimizedWindowComesAndGoesWithTheFacadesList) 
 TEST_F(OrphanedWindowTilesTest, AMiddleClickClosesOnlyATrackedWindowAndOnlyWhenTheDockQuitsOrCloses) {
     for (const auto& [action, closes] : {std::pair{IconGestureAction::quit, true}, {IconGestureAction::forceQuit, true},
                                          {IconGestureAction::closeAll, true}, {IconGestureAction::hide, false},
-                                         {IconGestureAction::none, false}})
-        EXPECT_EQ(OrphanedWindowIconView::closesOnMiddleClick(action), closes) << int(action);
+                                         {IconGestureAction::none, false}, {IconGestureAction::minimizeAll, false}})
+        EXPECT_EQ(varomint::closesTheWindowOnly(action), closes) << int(action);
 
     sim.exec().advance(3s);
     platform::spawn(sim.exec().main(), OrphanedWindowIconView::closeWindow(facade(), std::nullopt));

@@ -56,13 +56,6 @@ TEST(DockTileFieldsTest, AnApplicationTileGetsTheRowsSizeButTheConfiguredMetrics
     EXPECT_FALSE(DockTileFields::appTile(state, -1, 1, 40, context));
 }
 
-TEST(DockTileFieldsTest, AMinimizedWindowClosesOnAMiddleClickOnlyForTheClosingActions) {
-    for (const auto action : {IconGestureAction::quit, IconGestureAction::forceQuit, IconGestureAction::closeAll})
-        EXPECT_TRUE(DockTileFields::orphanClosesOnMiddleClick(action));
-    for (const auto action : {IconGestureAction::hide, IconGestureAction::none, IconGestureAction::minimizeAll})
-        EXPECT_FALSE(DockTileFields::orphanClosesOnMiddleClick(action));
-}
-
 TEST(WidgetStackTileFieldsTest, HiddenWidgetsLeaveOnlyTheTrashAndOnlyTheCenterRowExcludesDrops) {
     DockSettings s = settings();
     s.showWidgets = false;

@@ -162,11 +162,6 @@ std::optional<AppGroupTileFields> DockTileFields::appGroupTile(const DockIconMod
     return f;
 }
 
-bool DockTileFields::orphanClosesOnMiddleClick(IconGestureAction action) {
-    return action == IconGestureAction::quit || action == IconGestureAction::forceQuit ||
-           action == IconGestureAction::closeAll;
-}
-
 std::function<void()> DockTileFields::itemRemoveAction(QPointer<DockProfileManager> manager, QString itemId,
                                                        QString profileId) {
     return [manager, itemId = std::move(itemId), profileId = std::move(profileId)] {

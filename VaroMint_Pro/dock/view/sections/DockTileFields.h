@@ -62,9 +62,6 @@ public:
                                                           qsizetype pinnedIndex, double iconSize, SlotRegion region,
                                                           const Context& context);
 
-    // Whether a minimized window's tile closes it on a middle click.
-    static bool orphanClosesOnMiddleClick(IconGestureAction middleClickAction);
-
     // Removes a folder, file or link from the profile shown when the tile was built; nothing
     // once the manager is gone.
     static std::function<void()> itemRemoveAction(QPointer<DockProfileManager> manager, QString itemId,
