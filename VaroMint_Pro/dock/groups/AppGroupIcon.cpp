@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/dock/icons/FrontmostAppReader.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
 #include "VaroMint_Pro/dockmodel/DockIconModel.h"
+#include "VaroMint_Pro/keyboard/CommandKey.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
@@ -24,7 +25,6 @@
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -176,7 +176,7 @@ void AppGroupIcon::hidePanel(bool animated) const {
 }
 
 void AppGroupIcon::handleTap() {
-    if (QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
+    if (isCommandKeyHeld()) {
         if (fields_.dockSelectionState) fields_.dockSelectionState->toggleItem(fields_.item.id(), fields_.item);
         return;
     }

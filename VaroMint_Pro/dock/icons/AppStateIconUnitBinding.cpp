@@ -1,8 +1,8 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconUnitBinding.h"
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/keyboard/CommandKey.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 
 namespace varomint {
@@ -44,9 +44,7 @@ AppTileClickHandler::Tap AppStateIconUnitBinding::clickTap(const AppStateIconFie
 
 std::function<void(AppStateIconView&)> AppStateIconUnitBinding::tap(AppTileClickHandler& clicks) {
     return [&clicks](AppStateIconView& view) {
-        // Qt reports the Command key as the control modifier.
-        const bool command = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
-        clicks.handleTap(clickTap(view.fields(), command));
+        clicks.handleTap(clickTap(view.fields(), isCommandKeyHeld()));
     };
 }
 
