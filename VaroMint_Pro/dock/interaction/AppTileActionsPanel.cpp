@@ -152,14 +152,7 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
             return true;
         }
         case Row::windowGrouping: toggleInSet(SettingsKeys::ungroupedWindowApps(), state.bundleIdentifier); return true;
-        case Row::hide:
-            if (state.runningApp) {
-                if (state.runningApp->isHidden())
-                    state.runningApp->unhide();
-                else
-                    state.runningApp->hide();
-            }
-            return true;
+        case Row::hide: IconGestureActionPerformer::toggleHidden(state.runningApp); return true;
         case Row::minimizeAll: act(IconGestureAction::minimizeAll); return true;
         case Row::closeAll: act(IconGestureAction::closeAll); return true;
         case Row::quit: act(IconGestureAction::quit); return true;

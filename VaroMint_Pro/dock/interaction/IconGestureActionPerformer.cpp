@@ -38,6 +38,14 @@ void IconGestureActionPerformer::report(const QString& message) const {
     if (services_.report) services_.report(message);
 }
 
+void IconGestureActionPerformer::toggleHidden(const platform::RunningApplicationRef& app) {
+    if (!app) return;
+    if (app->isHidden())
+        app->unhide();
+    else
+        app->hide();
+}
+
 void IconGestureActionPerformer::perform(const platform::RunningApplicationRef& app, IconGestureAction action,
                                          const std::function<void()>& showPreviews) {
     if (!app) return;
@@ -48,12 +56,7 @@ void IconGestureActionPerformer::perform(const platform::RunningApplicationRef& 
             app->terminate();
             return;
         case IconGestureAction::forceQuit: app->forceTerminate(); return;
-        case IconGestureAction::hide:
-            if (app->isHidden())
-                app->unhide();
-            else
-                app->hide();
-            return;
+        case IconGestureAction::hide: toggleHidden(app); return;
         case IconGestureAction::minimizeAll: minimizeOrRestoreAllWindows(app); return;
         case IconGestureAction::closeAll: closeAllWindows(app); return;
         case IconGestureAction::showWindowPreviews:

@@ -48,6 +48,8 @@ public:
     void perform(const platform::RunningApplicationRef& app, IconGestureAction action,
                  const std::function<void()>& showPreviews = {});
 
+    // Hides a shown application and shows a hidden one.
+    static void toggleHidden(const platform::RunningApplicationRef& app);
     void minimizeOrRestoreAllWindows(const platform::RunningApplicationRef& app);
     void closeAllWindows(const platform::RunningApplicationRef& app);
     void relaunchApplication(const platform::RunningApplicationRef& app);
