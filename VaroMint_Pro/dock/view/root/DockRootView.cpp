@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 
+#include "VaroMint_Pro/dock/icons/TooltipAnchorKey.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/DragToAppDropReceiver.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
@@ -560,14 +561,11 @@ void DockRootView::followTooltips() {
 }
 
 void DockRootView::refreshTooltip() {
-    const auto firstOf = [this](auto* type) -> std::optional<TooltipData> {
-        using Tile = std::remove_pointer_t<decltype(type)>;
-        for (Tile* tile : row_->findChildren<Tile*>())
-            if (std::optional<TooltipData> tooltip = tile->tooltip()) return tooltip;
-        return std::nullopt;
-    };
-    std::optional<TooltipData> shown = firstOf(static_cast<DockIcon*>(nullptr));
-    if (!shown) shown = firstOf(static_cast<PagedDockControl*>(nullptr));
+    // The icons come before the dock's controls.
+    TooltipAnchorPref::Value shown = TooltipAnchorPref::defaultValue();
+    for (DockIcon* icon : row_->findChildren<DockIcon*>()) TooltipAnchorPref::reduce(shown, icon->tooltip());
+    for (PagedDockControl* control : row_->findChildren<PagedDockControl*>())
+        TooltipAnchorPref::reduce(shown, control->tooltip());
     if (shown == tooltip_) return;
     tooltip_ = shown;
     emit tooltipChanged(shown);
