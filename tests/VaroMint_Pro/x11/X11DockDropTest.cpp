@@ -53,24 +53,6 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The outline once it has not changed for a second.
-std::optional<QRect> settledOutline(xcb_connection_t* c, qint64 pid, std::chrono::milliseconds timeout) {
-    std::optional<QRect> last;
-    auto stableSince = Clock::now();
-    const auto deadline = Clock::now() + timeout;
-    while (Clock::now() < deadline) {
-        const std::optional<QRect> now = varomint::test::dockOutline(c, pid);
-        if (now != last) {
-            last = now;
-            stableSince = Clock::now();
-        } else if (now && Clock::now() - stableSince >= 1s) {
-            return now;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
-}
-
 // With drops meant for applications, a file dropped on the pinned viewer's tile starts the
 // viewer with that file; the drag source hears that its drop was taken as a copy.
 TEST(X11DockDrop, AFileDroppedFromAnotherApplicationOnAPinnedApplicationOpensItWithIt) {
@@ -112,7 +94,7 @@ TEST(X11DockDrop, AFileDroppedFromAnotherApplicationOnAPinnedApplicationOpensItW
     xcb_connection_t* c = xcb_connect(x.display().toLatin1().constData(), nullptr);
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);
     ASSERT_FALSE(xcb_connection_has_error(c));
-    const std::optional<QRect> outline = settledOutline(c, program->processId(), 30s);
+    const std::optional<QRect> outline = varomint::test::settled([&] { return varomint::test::dockOutline(c, program->processId()); }, 30s);
     ASSERT_TRUE(outline) << "the program maps its dock";
 
     // Pressed in the source's window and moved, the drag begins; released over the dock, it

@@ -37,9 +37,6 @@ using varomint::test::ChildProcess;
 using varomint::test::XSession;
 using varomint::test::owned;
 
-// Where the test leaves pictures of the screen, when set.
-constexpr const char* kScreenshotVariable = "VAROMINT_SCREENSHOT_DIR";
-
 // The test's connection to the server: the width of what the program's dock window draws. Without
 // a compositing manager the window is cut to the dock's outline, which grows and shrinks with
 // its tiles.
@@ -66,16 +63,7 @@ public:
     }
 
     // The screen's pixels in `area` (root coordinates), as the server shows them.
-    QImage pixels(const QRect& area) {
-        const auto image = owned(xcb_get_image_reply(
-            c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, qint16(area.x()), qint16(area.y()),
-                              quint16(area.width()), quint16(area.height()), ~0u),
-            nullptr));
-        if (!image || xcb_get_image_data_length(image.get()) < area.width() * area.height() * 4) return {};
-        return QImage(xcb_get_image_data(image.get()), area.width(), area.height(), area.width() * 4,
-                      QImage::Format_RGB32)
-            .copy();
-    }
+    QImage pixels(const QRect& area) { return varomint::test::rootPixels(c_, area); }
 
     bool compositingManagerRuns() {
         const auto owner =
@@ -122,28 +110,7 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
 
 // The width once it has not changed for a second.
 std::optional<int> settledWidth(Server& server, qint64 pid, std::chrono::milliseconds timeout) {
-    std::optional<int> last;
-    auto stableSince = Clock::now();
-    const auto deadline = Clock::now() + timeout;
-    while (Clock::now() < deadline) {
-        const std::optional<int> now = server.dockWidth(pid);
-        if (now != last) {
-            last = now;
-            stableSince = Clock::now();
-        } else if (now && Clock::now() - stableSince >= 1s) {
-            return now;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
-}
-
-void screenshot(XSession& x, const QString& name) {
-    const QString folder = qEnvironmentVariable(kScreenshotVariable);
-    if (folder.isEmpty()) return;
-    ChildProcess* shot = x.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                            QStringLiteral("%1/%2.png").arg(folder, name)});
-    EXPECT_TRUE(shot && shot->waitForExit(20s) == 0) << "imagemagick's import is installed";
+    return varomint::test::settled([&] { return server.dockWidth(pid); }, timeout);
 }
 
 // The built program with its default settings on a private X server, the pointer in a corner.
@@ -176,7 +143,7 @@ TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
 
     const std::optional<int> before = settledWidth(server, pid, 30s);
     ASSERT_TRUE(before) << "the program maps its dock";
-    screenshot(x, QStringLiteral("dockview-before"));
+    x.screenshot(QStringLiteral("dockview-before"));
 
     ChildProcess* xterm = x.startXterm(QStringLiteral("Dock test"), QRect(100, 100, 400, 300));
     ASSERT_NE(xterm, nullptr) << "xterm is installed";
@@ -184,14 +151,14 @@ TEST(X11DockView, AnXtermStartedGetsItsTileAndLosesItWhenItCloses) {
     const std::optional<int> with = settledWidth(server, pid, 10s);
     ASSERT_TRUE(with);
     EXPECT_GT(*with, *before);
-    screenshot(x, QStringLiteral("dockview-xterm"));
-    if (!qEnvironmentVariableIsEmpty(kScreenshotVariable)) {
+    x.screenshot(QStringLiteral("dockview-xterm"));
+    if (!XSession::screenshotFolder().isEmpty()) {
         // The pointer on the xterm's tile, the last but the trash: its name shows above it.
         const QRect outline = *server.dockOutline(pid);
         const QPoint tile(outline.right() - 5 - 48 - 4 - 24, outline.center().y());
         x.xdotool({QStringLiteral("mousemove"), QString::number(tile.x()), QString::number(tile.y())});
         std::this_thread::sleep_for(1500ms);
-        screenshot(x, QStringLiteral("dockview-hover"));
+        x.screenshot(QStringLiteral("dockview-hover"));
         // The pill is part of the window's outline while it shows.
         x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
         std::this_thread::sleep_for(1500ms);
@@ -259,9 +226,9 @@ TEST_P(X11DockViewActions, ARightClickOnTheXtermsTileOpensItsActionsPanelAndEsca
         },
         10s))
         << "the panel is drawn";
-    if (!qEnvironmentVariableIsEmpty(kScreenshotVariable)) {
+    if (!XSession::screenshotFolder().isEmpty()) {
         std::this_thread::sleep_for(1500ms);  // past its opening animation
-        screenshot(x, composited ? QStringLiteral("actions-panel-composited") : QStringLiteral("actions-panel"));
+        x.screenshot(composited ? QStringLiteral("actions-panel-composited") : QStringLiteral("actions-panel"));
     }
 
     x.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
@@ -316,7 +283,7 @@ TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
     const QRect bottomStrip(20, outline.bottom() - 3, outline.center().x() - 20, 1);
     const std::optional<int> restLeft = drawnLeft(server, bottomStrip, ground);
     ASSERT_TRUE(restLeft);
-    screenshot(x, QStringLiteral("magnification-rest"));
+    x.screenshot(QStringLiteral("magnification-rest"));
 
     // Across the dock from its leading end to its middle, as a hand moves it.
     const int y = outline.center().y();
@@ -326,7 +293,7 @@ TEST(X11DockView, ThePointerOverTheDockMagnifiesTheIconUnderItUntilItLeaves) {
         << "the icon under the pointer is drawn above the dock at rest (" << *rest << ")";
     EXPECT_TRUE(waitFor([&] { return drawnLeft(server, bottomStrip, ground).value_or(*restLeft) < *restLeft - 4; }, 5s))
         << "the background reaches out past its end at rest (" << *restLeft << ")";
-    screenshot(x, QStringLiteral("magnification-over"));
+    x.screenshot(QStringLiteral("magnification-over"));
 
     x.xdotool({QStringLiteral("mousemove"), QString::number(outline.center().x()), QStringLiteral("5")});
     EXPECT_TRUE(waitFor([&] { return drawnTop(server, band, ground) == rest; }, 15s)) << "every icon comes back to rest";
@@ -400,7 +367,7 @@ TEST_P(X11DockViewPreviews, TheXtermsTileShowsItsWindowOnHoverAndActivatesItOnCl
     EXPECT_TRUE(contents(log).contains(
         QStringLiteral("[Preview] showPanel - iconId=debian-xterm_%1").arg(xterm->processId()).toUtf8()));
     EXPECT_TRUE(waitFor([&] { return !server.mappedNonDockWindows(pid).empty(); }, 20s)) << "the preview panel maps";
-    screenshot(x, composited ? QStringLiteral("dockview-preview-composited") : QStringLiteral("dockview-preview"));
+    x.screenshot(composited ? QStringLiteral("dockview-preview-composited") : QStringLiteral("dockview-preview"));
 
     // Away from the dock, the other window active; then a click on the tile.
     x.xdotool({QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("500")});
@@ -456,7 +423,7 @@ TEST_P(X11ProfileButtonDrawer, AClickOnTheProfileButtonOpensTheDrawerAboveItAndA
         return r.bottom() <= outline.top() + 10 && r.left() <= button.x() + 200 && r.right() >= button.x() - 200;
     });
     EXPECT_TRUE(above) << "the drawer stands above the button";
-    screenshot(x, composited ? QStringLiteral("drawer-composited") : QStringLiteral("drawer"));
+    x.screenshot(composited ? QStringLiteral("drawer-composited") : QStringLiteral("drawer"));
 
     x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(waitFor([&] { return server.mappedNonDockWindows(pid).empty(); }, 20s)) << "the second click closes it";
@@ -508,14 +475,14 @@ TEST(X11DockView, AWheelTurnedAlongAnOverfullDockScrollsItsRow) {
     const QRect half(outline.left(), outline.top(), outline.width() / 2, outline.height());
     const QImage rest = server.pixels(half);
     ASSERT_FALSE(rest.isNull());
-    screenshot(x, QStringLiteral("dock-overfull-rest"));
+    x.screenshot(QStringLiteral("dock-overfull-rest"));
 
     // Button 7 turns the wheel right: the row moves on toward its trailing end.
     x.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"), QStringLiteral("--delay"),
                QStringLiteral("60"), QStringLiteral("7")});
     EXPECT_TRUE(waitFor([&] { return server.pixels(half) != rest; }, 10s)) << "the row scrolled";
     std::this_thread::sleep_for(1500ms);
-    screenshot(x, QStringLiteral("dock-overfull-scrolled"));
+    x.screenshot(QStringLiteral("dock-overfull-scrolled"));
 
     // Back by as many notches (button 6): the row is home again.
     x.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"), QStringLiteral("--delay"),

@@ -47,9 +47,6 @@ using varomint::test::ChildProcess;
 using varomint::test::XSession;
 using varomint::test::owned;
 
-// Where the test leaves a picture of the screen once the docks are placed, when set.
-constexpr const char* kScreenshotVariable = "VAROMINT_SCREENSHOT_DIR";
-
 // Two monitors of different sizes side by side on the 1600 x 1200 screen, tops aligned.
 const QRect kLeftMonitor(0, 0, 1000, 1200);
 const QRect kRightMonitor(1000, 0, 600, 900);
@@ -281,12 +278,7 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
         for (const QRect& frame : expected)
             EXPECT_EQ(std::ranges::find(windows, frame, &Server::Window::frame)->depth, 32) << "an ARGB visual";
     }
-    if (const QString folder = qEnvironmentVariable(kScreenshotVariable); !folder.isEmpty()) {
-        ChildProcess* shot = x.start(QStringLiteral("import"),
-                                     {QStringLiteral("-window"), QStringLiteral("root"),
-                                      QStringLiteral("%1/dock-%2.png").arg(folder, composited ? "composited" : "plain")});
-        EXPECT_TRUE(shot && shot->waitForExit(20s) == 0) << "imagemagick's import is installed";
-    }
+    x.screenshot(composited ? QStringLiteral("dock-composited") : QStringLiteral("dock-plain"));
 
     // On the left monitor's dock: a point of its hit region, and one above it, still in the window.
     const auto left = std::ranges::find_if(windows, [&](const Server::Window& w) { return w.frame == expected[0]; });
@@ -391,15 +383,7 @@ public:
     QList<quint32> rootCardinals(const char* property) { return cardinals(root_, property); }
 
     // The screen's pixels in `area` (root coordinates), as the server shows them.
-    QImage pixels(const QRect& area) {
-        const auto image = owned(xcb_get_image_reply(
-            c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, qint16(area.x()), qint16(area.y()),
-                              quint16(area.width()), quint16(area.height()), ~0u),
-            nullptr));
-        if (!image || xcb_get_image_data_length(image.get()) < area.width() * area.height() * 4) return {};
-        return QImage(xcb_get_image_data(image.get()), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
-            .copy();
-    }
+    QImage pixels(const QRect& area) { return varomint::test::rootPixels(c_, area); }
 
 private:
     // `w` and, when it holds no client of its own, the first of its children that does (the
@@ -420,14 +404,6 @@ private:
     xcb_connection_t* c_;
     xcb_window_t root_ = XCB_NONE;
 };
-
-void screenshot(XSession& x, const QString& name) {
-    const QString folder = qEnvironmentVariable(kScreenshotVariable);
-    if (folder.isEmpty()) return;
-    ChildProcess* shot = x.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                            QStringLiteral("%1/%2.png").arg(folder, name)});
-    EXPECT_TRUE(shot && shot->waitForExit(20s) == 0) << "imagemagick's import is installed";
-}
 
 // Five pinned applications drawn with the system's Debian logo: a red swirl on clear pixels,
 // without a black pixel, so that a black box behind a tile shows.
@@ -505,7 +481,7 @@ TEST(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
     std::this_thread::sleep_for(3s);
     const Drawn rest = drawnIn(screen, strip, ground);
     ASSERT_FALSE(rest.bounds.isEmpty()) << "the dock is drawn";
-    screenshot(x, QStringLiteral("dock-rest"));
+    x.screenshot(QStringLiteral("dock-rest"));
     EXPECT_GT(rest.bounds.left(), 200);
     EXPECT_LT(rest.bounds.right(), 1400);
     EXPECT_GT(rest.bounds.top(), strip.top() + 100) << "nothing drawn over the window's upper part";
@@ -516,7 +492,7 @@ TEST(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
     x.xdotool({QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y())});
     std::this_thread::sleep_for(2s);
     const Drawn named = drawnIn(screen, strip, ground);
-    screenshot(x, QStringLiteral("dock-name"));
+    x.screenshot(QStringLiteral("dock-name"));
     EXPECT_LT(named.bounds.top(), rest.bounds.top() - 20) << "the magnified icon and the pill stand above the dock";
     EXPECT_GT(named.bounds.left(), 200) << "nothing drawn along the screen beside the dock";
     EXPECT_LT(named.bounds.right(), 1400);
@@ -534,7 +510,7 @@ TEST(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
     // Settled where the sweep ended (mid-motion a frame may show the shape one paint behind).
     std::this_thread::sleep_for(1s);
     EXPECT_LT(drawnIn(screen, strip, ground).black, 40) << "no black box behind the magnified tiles";
-    screenshot(x, QStringLiteral("dock-sweep"));
+    x.screenshot(QStringLiteral("dock-sweep"));
     x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("300")});
     EXPECT_TRUE(waitFor([&] { return drawnIn(screen, strip, ground).bounds == rest.bounds; }, 10s))
         << "back at rest, the pill gone";

@@ -24,9 +24,6 @@ using varomint::test::ChildProcess;
 using varomint::test::owned;
 using varomint::test::XSession;
 
-// Where the test leaves pictures of the screen, when set.
-constexpr const char* kScreenshotVariable = "VAROMINT_SCREENSHOT_DIR";
-
 // The built program with its default settings on a private X server, the pointer in a corner,
 // and the test's own connection to read what it draws.
 class RunningProgram {
@@ -48,41 +45,10 @@ public:
 
     // The outline once it has not changed for a second.
     std::optional<QRect> settledOutline(std::chrono::milliseconds timeout) {
-        std::optional<QRect> last;
-        auto stableSince = Clock::now();
-        const auto deadline = Clock::now() + timeout;
-        while (Clock::now() < deadline) {
-            const std::optional<QRect> now = outline();
-            if (now != last) {
-                last = now;
-                stableSince = Clock::now();
-            } else if (now && Clock::now() - stableSince >= 1s) {
-                return now;
-            }
-            std::this_thread::sleep_for(100ms);
-        }
-        return std::nullopt;
+        return varomint::test::settled([this] { return outline(); }, timeout);
     }
 
-    // The screen's pixels in `area`, as the server shows them.
-    QImage pixels(const QRect& area) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        const auto image = owned(xcb_get_image_reply(
-            c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root, qint16(area.x()), qint16(area.y()),
-                              quint16(area.width()), quint16(area.height()), ~0u),
-            nullptr));
-        if (!image || xcb_get_image_data_length(image.get()) < area.width() * area.height() * 4) return {};
-        return QImage(xcb_get_image_data(image.get()), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
-            .copy();
-    }
-
-    void screenshot(const QString& name) {
-        const QString folder = qEnvironmentVariable(kScreenshotVariable);
-        if (folder.isEmpty()) return;
-        ChildProcess* shot = x.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                                QStringLiteral("%1/%2.png").arg(folder, name)});
-        EXPECT_TRUE(shot && shot->waitForExit(20s) == 0) << "imagemagick's import is installed";
-    }
+    QImage pixels(const QRect& area) { return varomint::test::rootPixels(c_, area); }
 
     XSession x;
     varomint::test::ProgramHome home;
@@ -131,7 +97,7 @@ TEST(X11LinuxApplications, XtermsMakeOneTile) {
     std::this_thread::sleep_for(5s);
     const std::optional<QRect> three = run.settledOutline(10s);
     ASSERT_TRUE(three);
-    run.screenshot(QStringLiteral("linux-apps-xterms"));
+    run.x.screenshot(QStringLiteral("linux-apps-xterms"));
     EXPECT_EQ(three->width(), one->width()) << "one tile for the three xterms";
     EXPECT_TRUE(run.program->isRunning());
 }
@@ -148,7 +114,7 @@ TEST(X11LinuxApplications, AnApplicationWithoutAThemeIconIsDrawn) {
         << "xclock gets a tile";
     const std::optional<QRect> with = run.settledOutline(10s);
     ASSERT_TRUE(with);
-    run.screenshot(QStringLiteral("linux-apps-xclock"));
+    run.x.screenshot(QStringLiteral("linux-apps-xclock"));
     // xclock's tile: the last but the trash, a 48-point icon 5 points inside the end, 4 apart.
     const QPoint centre(with->right() - 5 - 48 - 4 - 24, with->center().y());
     const QImage icon = run.pixels(QRect(centre - QPoint(24, 24), QSize(48, 48)));

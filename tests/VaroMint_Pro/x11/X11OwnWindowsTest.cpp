@@ -8,6 +8,7 @@
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/MainLoop.h"
 #include "fixtures/x11/X11DefaultPlatform.h"
+#include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
 
 #include <QCoreApplication>
@@ -33,16 +34,10 @@ namespace {
 using namespace std::chrono_literals;
 using varomint::test::ChildProcess;
 using varomint::test::XSession;
+using varomint::test::owned;
 
 // Set in the child process that shows the windows: "plain" or "composited".
 constexpr const char* kModeVariable = "VAROMINT_OWN_WINDOWS_MODE";
-// Where the child leaves a picture of the screen, when set.
-constexpr const char* kScreenshotVariable = "VAROMINT_SCREENSHOT_DIR";
-
-template <typename Reply>
-std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
-    return {reply, &std::free};
-}
 
 xcb_connection_t* qtConnection() { return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 
@@ -70,18 +65,8 @@ QList<xcb_window_t> stacking(xcb_connection_t* c) {
     return QList<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get()));
 }
 
-QImage grab(xcb_connection_t* c, QRect area) {
-    const auto image = owned(xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, rootOf(c), qint16(area.x()), qint16(area.y()),
-                         quint16(area.width()), quint16(area.height()), ~0u),
-        nullptr));
-    if (!image) return {};
-    return QImage(xcb_get_image_data(image.get()), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
-        .copy();
-}
-
 QColor pixelAt(xcb_connection_t* c, QPoint point) {
-    const QImage image = grab(c, QRect(point, QSize(1, 1)));
+    const QImage image = varomint::test::rootPixels(c, QRect(point, QSize(1, 1)));
     return image.isNull() ? QColor() : image.pixelColor(0, 0);
 }
 
@@ -210,9 +195,10 @@ TEST(X11OwnWindowsOnTheServer, ThePanelAndItsBackground) {
         EXPECT_TRUE(settle([&] { return pixelAt(c, corner) == QColor(Qt::red); })) << qPrintable(pixelAt(c, corner).name());
     }
 
-    if (const QString folder = qEnvironmentVariable(kScreenshotVariable); !folder.isEmpty()) {
+    if (const QString folder = XSession::screenshotFolder(); !folder.isEmpty()) {
         QDir().mkpath(folder);
-        grab(c, QRect(0, 0, 1600, 1200)).save(folder + QStringLiteral("/own-windows-%1.png").arg(QString::fromLatin1(mode)));
+        varomint::test::rootPixels(c, QRect(0, 0, 1600, 1200))
+            .save(folder + QStringLiteral("/own-windows-%1.png").arg(QString::fromLatin1(mode)));
     }
 }
 
