@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/menubar/MenuBarCommands.h"
+#include "VaroMint_Pro/panels/ChildPanelLevel.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
@@ -166,14 +167,12 @@ void AppGroupMemberDockIconCell::handleTap() {
 void AppGroupMemberDockIconCell::showActionsPanel() {
     AppTileActionsPanel::Services actions = *services_.actions;
     actions.extraActions = extraActions(fields_);
-    QPointer<PanelCoordinator> panels = actions.panels;
-    // The panel is the first child panel beside the fan-out; its own child panels go one deeper.
-    constexpr int depth = 0;
-    std::unique_ptr<QWidget> content = AppTileActionsPanel::appPanel(fields_.state, actions, [panels] {
-        if (panels) panels->dismissChildPanels(true, depth);
-    }, depth + 1);
+    if (!actions.panels) return;
+    // The panel is the first child panel beside the fan-out.
     const QRect frame(mapToGlobal(QPoint(0, 0)), size());
-    panels->showChildPanel(depth, false, frame.center().y(), std::move(content));
+    showChildPanelLevel(*actions.panels, 0, frame.center().y(), [&](std::function<void()> dismiss, int childDepth) {
+        return AppTileActionsPanel::appPanel(fields_.state, actions, std::move(dismiss), childDepth);
+    });
 }
 
 void AppGroupMemberDockIconCell::handleHover(bool inside) {

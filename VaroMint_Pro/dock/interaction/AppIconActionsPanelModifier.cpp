@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/interaction/AppIconActionsPanelModifier.h"
 
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
+#include "VaroMint_Pro/panels/ChildPanelLevel.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
 namespace varomint {
@@ -22,10 +23,8 @@ std::unique_ptr<QWidget> AppIconActionsPanelModifier::panelContent(Dismiss dismi
 }
 
 void AppIconActionsPanelModifier::showChildPanel(int depth, PanelCoordinator& panels) const {
-    Dismiss dismiss = [coordinator = QPointer<PanelCoordinator>(&panels), depth] {
-        if (coordinator) coordinator->dismissChildPanels(true, depth);
-    };
-    panels.showChildPanel(depth, false, std::nullopt, panelContent(std::move(dismiss), depth + 1));
+    showChildPanelLevel(panels, depth, std::nullopt,
+                        [this](Dismiss dismiss, int childDepth) { return panelContent(std::move(dismiss), childDepth); });
 }
 
 }  // namespace varomint
