@@ -7,8 +7,13 @@
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/settings/DockExternalDropBehavior.h"
+#include "VaroMint_Pro/settings/StoredForm.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -93,6 +98,10 @@ enum class Compositing { none, xcompmgr };
 class X11DockAutoHideTest : public ::testing::TestWithParam<Compositing> {
 protected:
     bool moveTo(int x, int y) { return x_.xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)}); }
+    bool moveBy(QPoint d) {
+        return x_.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QString::number(d.x()),
+                           QString::number(d.y())});
+    }
 
     // The server, a plain green window over the screen's lower part (below the dock), the
     // compositing manager the case asks for, and the pointer away from every edge.
@@ -163,6 +172,116 @@ INSTANTIATE_TEST_SUITE_P(Compositing, X11DockAutoHideTest, ::testing::Values(Com
                          [](const ::testing::TestParamInfo<Compositing>& info) {
                              return std::string(info.param == Compositing::none ? "WithoutACompositingManager"
                                                                                 : "UnderXcompmgr");
+                         });
+
+// A hidden dock's pinned application with a red icon: the red pixels of the bottom band, and
+// their middle in root coordinates; none while the dock shows no such tile.
+std::optional<QPoint> redTile(const Screen& screen) {
+    const QImage image = varomint::test::screenPixels(screen.connection(), kBottomBand);
+    QPoint sum;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb px = image.pixel(x, y); qRed(px) > 180 && qGreen(px) < 70 && qBlue(px) < 70) {
+                sum += QPoint(x, y);
+                ++count;
+            }
+    if (count < 100) return std::nullopt;
+    return kBottomBand.topLeft() + sum / count;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class X11DockAutoHideDragTest : public X11DockAutoHideTest {};
+
+// A file dragged from another application to the hidden dock's edge brings the dock back, and
+// dropped on a pinned application's tile there, it opens with that application: the window
+// that came back takes the drag over its tiles, not only on its last row.
+TEST_P(X11DockAutoHideDragTest, AFileDraggedToTheHiddenDocksEdgeRevealsItAndDropsOnAPinnedApplication) {
+    const QString viewerId = QStringLiteral("org.varomint.EdgeViewer");
+    const QString opened = home_.filePath(QStringLiteral("opened.txt"));
+    const QString status = home_.filePath(QStringLiteral("drag-status.txt"));
+    const QString dropped = home_.filePath(QStringLiteral("notes.txt"));
+    const QString viewer = home_.filePath(QStringLiteral("edge-viewer"));
+    const QString icon = home_.filePath(QStringLiteral("edge-viewer.png"));
+    ASSERT_TRUE(writeFile(dropped, "notes\n"));
+    // The viewer writes the files it is started with.
+    ASSERT_TRUE(writeFile(viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + opened.toUtf8() + "'\n"));
+    ASSERT_TRUE(QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QImage red(64, 64, QImage::Format_ARGB32);
+    red.fill(QColor(220, 20, 20));
+    ASSERT_TRUE(red.save(icon));
+    ASSERT_TRUE(home_.installApplication(viewerId, QStringLiteral("Edge Viewer"), viewer + QStringLiteral(" %f"), icon));
+
+    ChildProcess* source = x_.start(QStringLiteral(VAROMINT_X11_DRAG_SOURCE),
+                                    {dropped, status, QStringLiteral("100"), QStringLiteral("100"),
+                                     QStringLiteral("240"), QStringLiteral("160")});
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    const varomint::DockProfile profile(
+        QStringLiteral("edge"), QStringLiteral("Edge"),
+        varomint::DockConfiguration{{varomint::DockItem(
+            varomint::DockItem::App{.bundleIdentifier = viewerId, .name = QStringLiteral("Edge Viewer")})}});
+    startProgram(
+        {{K::dockExternalDropBehavior().name(),
+          varomint::StoredForm<varomint::DockExternalDropBehavior>::encode(varomint::DockExternalDropBehavior::dragToApp)},
+         {K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
+         {K::activeProfileId().name(), profile.id}});
+
+    // Pressed in the source's window and moved, the drag begins; it goes on to the bottom edge.
+    // The pointer moves by steps, as a mouse moves it (a jump of xdotool's is a warp, which no
+    // device reports).
+    ASSERT_TRUE(moveTo(200, 180));
+    QPoint at(200, 180);
+    const auto glide = [&](QPoint to, int steps) {
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint next = at + (to - at) / (steps - step + 1);
+            moveBy(next - at);
+            at = next;
+        }
+    };
+    ASSERT_TRUE(x_.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    glide({224, 196}, 4);
+    const QPoint edge(kScreenWidth / 2, kScreenHeight - 1);
+    glide(edge, 8);
+    const bool shown = waitFor([&] { return screen_->dockShown(); }, 4s);
+    // Where the viewer's tile rests once the dock has slid in.
+    std::optional<QPoint> tile;
+    if (shown)
+        waitFor(
+            [&] {
+                const std::optional<QPoint> now = redTile(*screen_);
+                const bool settled = now && tile && (*now - *tile).manhattanLength() <= 1;
+                tile = now;
+                return settled;
+            },
+            4s, 200ms);
+    if (tile) {
+        glide(*tile, 4);
+        std::this_thread::sleep_for(300ms);
+    }
+    x_.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    ASSERT_TRUE(shown) << "drawn pixels: " << screen_->drawnPixels() << "\nthe source heard:\n"
+                       << qPrintable(contents(status)) << log();
+    ASSERT_TRUE(tile) << "the viewer's tile shows";
+    EXPECT_TRUE(waitFor([&] { return !contents(opened).isEmpty(); }, 10s))
+        << "the source heard:\n" << qPrintable(contents(status)) << log();
+    EXPECT_EQ(contents(opened).trimmed(), dropped);
+    EXPECT_TRUE(waitFor([&] { return contents(status).trimmed().endsWith(u"done copy"); }, 5s))
+        << qPrintable(contents(status));
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11DockAutoHideDragTest, ::testing::Values(Compositing::none),
+                         [](const ::testing::TestParamInfo<Compositing>&) {
+                             return std::string("WithoutACompositingManager");
                          });
 
 }  // namespace
