@@ -244,9 +244,13 @@ QRectF DockContainerView::dockStripFrame() const {
                                      placement::stripThickness(effectiveIconSize_, dockSettings_.iconSize));
 }
 
+// The view reports where its icons are drawn, moved by the auto-hide slide when it lays out
+// during one; kept where they rest, as the dock's own frame is, so that a dock shown after a
+// layout while hidden does not take its hit region from where it was off screen.
 void DockContainerView::liveIconsFrameChanged(const QRectF& rect) {
-    if (rect == liveIconsFrame_) return;
-    liveIconsFrame_ = rect;
+    const QRectF resting = rect.translated(-QPointF(slideOffset_.toPoint()));
+    if (resting == liveIconsFrame_) return;
+    liveIconsFrame_ = resting;
     publishDockFrames();
     updateHitRect();
 }

@@ -5,6 +5,7 @@
 
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/DockOutline.h"
+#include "fixtures/x11/Polling.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
@@ -32,16 +33,11 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
+using varomint::test::waitFor;
 using varomint::test::XSession;
 namespace K = varomint::SettingsKeys;
 
 const QString kViewer = QStringLiteral("org.varomint.DropViewer");
-
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done() && Clock::now() < deadline) std::this_thread::sleep_for(50ms);
-    return done();
-}
 
 QString contents(const QString& path) {
     QFile file(path);
