@@ -124,20 +124,23 @@ void DockRowView::rehover() {
     QCoreApplication::sendEvent(shown, &move);
 }
 
-void DockRowView::wheelEvent(QWheelEvent* event) {
+bool DockRowView::scrollByWheel(const ScrollEvent& event) {
+    if (!scroll_.isScrollEnabled()) return false;
     const bool horizontal = isHorizontal(plan_.edge);
-    const QPointF pixels = event->pixelDelta();
-    const QPointF steps = !pixels.isNull() ? pixels : QPointF(event->angleDelta()) / 120.0 * kWheelNotch;
-    // Wheel values are positive up and left: content moving toward the trailing end.
-    double along = horizontal ? steps.x() : steps.y();
-    if (along == 0) along = horizontal ? steps.y() : steps.x();
-    if (event->inverted()) along = -along;
+    const double unit = event.hasPreciseScrollingDeltas ? 1 : kWheelNotch;
+    // Deltas are positive up and left: content moving toward the trailing end.
+    double along = (horizontal ? event.scrollingDeltaX : event.scrollingDeltaY) * unit;
+    if (along == 0) along = (horizontal ? event.scrollingDeltaY : event.scrollingDeltaX) * unit;
+    if (event.isDirectionInvertedFromDevice) along = -along;
     if (scroll_.scrollBy(-along)) {
         relayout();
         rehover();
-        event->accept();
-        return;
     }
+    return true;
+}
+
+void DockRowView::wheelEvent(QWheelEvent* event) {
+    if (scrollByWheel(ScrollEvent::fromWheelEvent(*event, window()))) return event->accept();
     event->ignore();
 }
 
@@ -412,7 +415,9 @@ void DockRowView::reportGeometry() {
                              ? (isHorizontal(plan_.edge) ? row.left() : row.top())
                              : (isHorizontal(plan_.edge) ? geometry_.center.front().left() : geometry_.center.front().top());
     const QRectF content =
-        ScrollableDockIconsRow::reportedFrame(plan_.edge, plan_.allowsScroll, plan_.centersContent, row, start,
+        // A row overfull at the smallest icon size scrolls as one kept at its ideal size does.
+        ScrollableDockIconsRow::reportedFrame(plan_.edge, plan_.allowsScroll || scroll_.isOverflowing(),
+                                              plan_.centersContent, row, start,
                                               geometry_.centerContentLength, plan_.headroom.inward());
     magnification_->storeMagnificationContentFrame(content.translated(toWindow));
     const auto button = std::find_if(plan_.leading.cbegin(), plan_.leading.cend(), [](const DockRowSlot& slot) {
