@@ -1,5 +1,7 @@
 #include "DockProgramFixture.h"
 
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
 #include "VaroMint_Pro/dock/view/DockContentCounts.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
@@ -132,6 +134,33 @@ TEST_F(DockOverfullProgramTest, AWheelOverAnOverfullDockScrollsItsRow) {
     const QRectF last = pinnedTiles(*row).last();
     EXPECT_GE(last.left(), shown.left());
     EXPECT_LE(last.right(), shown.right() + 0.5) << "the last tile is in view";
+}
+
+// The tiles of a scrolling row know whether they stand in the part of it that shows: those
+// scrolled out of view let go of their hover.
+TEST_F(DockOverfullProgramTest, TheTilesOfAScrollingRowKnowWhetherTheyShow) {
+    varomint::DockContainerView* dock = launchWith(90);
+    ASSERT_NE(dock, nullptr);
+    DockRowView* row = rowOf(*dock);
+    ASSERT_NE(row, nullptr);
+    QList<varomint::DockIcon*> icons;
+    for (const DockRowSlot& slot : row->plan().center) {
+        if (slot.kind != DockRowSlot::Kind::pinnedTile) continue;
+        QWidget* tile = row->tile(slot.id);
+        ASSERT_NE(tile, nullptr);
+        auto* icon = qobject_cast<varomint::DockIcon*>(tile);
+        if (!icon) icon = tile->findChild<varomint::DockIcon*>();
+        ASSERT_NE(icon, nullptr) << slot.id.toStdString();
+        icons.append(icon);
+    }
+    const auto shows = [](const varomint::DockIcon* icon) { return icon->interaction().isScrollVisible(); };
+    EXPECT_TRUE(shows(icons.first()));
+    EXPECT_FALSE(shows(icons.last()));
+
+    row->setScrollOffset(row->scrolling().contentOverflow());
+    settle();
+    EXPECT_FALSE(shows(icons.first()));
+    EXPECT_TRUE(shows(icons.last()));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/DockScrollVisibilityModifier.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/modifiers/HostedContentGrowIn.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
@@ -323,6 +325,11 @@ void DockRowView::relayout() {
         centerFrame = centerFrame.united(QRectF(origin, shown).toAlignedRect());
     centerRow_->setGeometry(centerFrame);
     feather_->placeRow(row.topLeft() - QPointF(centerFrame.topLeft()));
+    // While the row scrolls, its tiles tell whether they stand in the part that shows.
+    const std::optional<QRectF> visibleBounds =
+        scroll_.isOverflowing() ? std::optional(row.translated(-QPointF(centerFrame.topLeft()))) : std::nullopt;
+    centerRow_->setProperty(DockScrollVisibilityModifier::kVisibleBoundsProperty,
+                            visibleBounds ? QVariant(*visibleBounds) : QVariant());
     dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
     dropAreaProbe_->lower();
     change_.placeGhosts(*this);
@@ -341,6 +348,11 @@ void DockRowView::relayout() {
         }
     };
     place(plan_.center, geometry_.center, origin - QPointF(centerFrame.topLeft()));
+    if (visibleBounds != visibleBounds_ || scroll_.scrollOffset() != visibilityOffset_) {
+        visibleBounds_ = visibleBounds;
+        visibilityOffset_ = scroll_.scrollOffset();
+        refreshScrollVisibility();
+    }
     place(plan_.leading, geometry_.leading, origin);
     place(plan_.trailing, geometry_.trailing, origin);
     // The side zones draw over the center row.
@@ -354,6 +366,15 @@ void DockRowView::relayout() {
         emit sizeHintChanged();
     }
     reportGeometry();
+}
+
+void DockRowView::refreshScrollVisibility() {
+    for (const DockRowSlot& slot : plan_.center) {
+        QWidget* widget = tile(slot.id);
+        if (!widget) continue;
+        if (auto* icon = qobject_cast<DockIcon*>(widget)) icon->refreshScrollVisibility();
+        for (DockIcon* icon : widget->findChildren<DockIcon*>()) icon->refreshScrollVisibility();
+    }
 }
 
 void DockRowView::setMagnificationGeometry(DockRowMagnificationGeometry* geometry) {

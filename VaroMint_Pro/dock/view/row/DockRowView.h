@@ -133,6 +133,8 @@ private:
     void relayout();
     void reportGeometry();
     void rehover();
+    // The center tiles measure again whether they show in the scrolled row.
+    void refreshScrollVisibility();
     void setDropTargeted(bool targeted);
 
     DockRowTileFactory& factory_;
@@ -161,6 +163,8 @@ private:
     bool isDropTargeted_ = false;
     DockRowChangeAnimation change_;
     QSize reportedSizeHint_;
+    std::optional<QRectF> visibleBounds_;  // what the tiles last measured against
+    double visibilityOffset_ = 0;
 };
 
 }  // namespace varomint
