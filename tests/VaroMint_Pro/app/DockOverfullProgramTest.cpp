@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 
+#include <QDir>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -59,6 +60,13 @@ protected:
                     frames.append(QRectF(QPointF(tile->mapTo(row.window(), QPoint(0, 0))), QSizeF(tile->size())));
         return frames;
     }
+    // The window as drawn, to the folder named by VAROMINT_TEST_PICTURES.
+    static void save(varomint::DockContainerView& c, const QString& name) {
+        const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        c.window()->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
     // Where the dock shows in its window.
     static QRectF shownDock(varomint::DockContainerView& c) {
         return QRectF(QPointF(c.dockView()->mapTo(c.window(), QPoint(0, 0))), QSizeF(c.dockView()->size()));
@@ -107,6 +115,7 @@ TEST_F(DockOverfullProgramTest, AWheelOverAnOverfullDockScrollsItsRow) {
     ASSERT_TRUE(row->scrolling().isOverflowing());
     const QRectF shown = shownDock(*dock);
     ASSERT_GT(pinnedTiles(*row).last().left(), shown.right()) << "the last tile starts out of view";
+    save(*dock, QStringLiteral("overfull-dock-leading-end"));
 
     const struct {
         const char* what;
@@ -134,6 +143,7 @@ TEST_F(DockOverfullProgramTest, AWheelOverAnOverfullDockScrollsItsRow) {
     const QRectF last = pinnedTiles(*row).last();
     EXPECT_GE(last.left(), shown.left());
     EXPECT_LE(last.right(), shown.right() + 0.5) << "the last tile is in view";
+    save(*dock, QStringLiteral("overfull-dock-trailing-end"));
 }
 
 // The tiles of a scrolling row know whether they stand in the part of it that shows: those
