@@ -146,6 +146,24 @@ TEST_F(DockOverfullProgramTest, AWheelOverAnOverfullDockScrollsItsRow) {
     save(*dock, QStringLiteral("overfull-dock-trailing-end"));
 }
 
+// On a side dock the wheel, turned up and down, runs along the row too.
+TEST_F(DockOverfullProgramTest, AWheelOverAnOverfullSideDockScrollsItsRow) {
+    set(varomint::SettingsKeys::dockPosition(), varomint::DockPosition::left);
+    varomint::DockContainerView* dock = launchWith(90);
+    ASSERT_NE(dock, nullptr);
+    ASSERT_EQ(dock->dockEdge(), varomint::DockPosition::left);
+    DockRowView* row = rowOf(*dock);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->scrolling().isOverflowing());
+    turn(*row, {0, -120});
+    turn(*row, {0, -120});
+    settle();
+    EXPECT_DOUBLE_EQ(row->scrollOffset(), 2 * DockRowView::kWheelNotch);
+    turn(*row, {0, 120});
+    settle();
+    EXPECT_DOUBLE_EQ(row->scrollOffset(), DockRowView::kWheelNotch);
+}
+
 // The tiles of a scrolling row know whether they stand in the part of it that shows: those
 // scrolled out of view let go of their hover.
 TEST_F(DockOverfullProgramTest, TheTilesOfAScrollingRowKnowWhetherTheyShow) {
