@@ -302,7 +302,11 @@ void DockIcon::hideEvent(QHideEvent*) {
     pressTracker_->cancelled();
     press_->setPressed(false);
 }
-void DockIcon::moveEvent(QMoveEvent*) { scrollVisibility_->update(DockScrollVisibilityModifier::geometryOf(*this)); }
+void DockIcon::moveEvent(QMoveEvent*) { refreshScrollVisibility(); }
+
+void DockIcon::refreshScrollVisibility() {
+    if (scrollVisibility_) scrollVisibility_->update(DockScrollVisibilityModifier::geometryOf(*this));
+}
 
 void DockIcon::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {

@@ -54,6 +54,9 @@ public:
     void setFrameRegistry(DockFrameRegistry* registry);
 
     DockIconInteraction& interaction() const { return *interaction_; }
+    // Whether the tile stands in the part of a scrolling row that shows, measured again (the
+    // row moves the tile's ancestors, not the tile).
+    void refreshScrollVisibility();
     DockIconDerivedValues derived() const;
     const DockIconLayout& layout() const { return layout_; }
     // The card's stroke gap: the window dots' length along the dock, 0 without dots.

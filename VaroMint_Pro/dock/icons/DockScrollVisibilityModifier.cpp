@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/icons/DockScrollVisibilityModifier.h"
 
 #include <QAbstractScrollArea>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,6 +28,9 @@ bool DockScrollVisibilityModifier::isVisible(DockPosition position, double thres
 
 DockScrollVisibilityModifier::Geometry DockScrollVisibilityModifier::geometryOf(const QWidget& tile) {
     for (QWidget* ancestor = tile.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (const QVariant bounds = ancestor->property(kVisibleBoundsProperty); bounds.isValid())
+            return {.visibleBounds = bounds.toRectF(),
+                    .frame = QRectF(QPointF(tile.mapTo(ancestor, QPoint(0, 0))), QSizeF(tile.size()))};
         auto* area = qobject_cast<QAbstractScrollArea*>(ancestor->parentWidget());
         if (area && area->viewport() == ancestor) {
             return {.visibleBounds = QRectF(ancestor->rect()),

@@ -17,6 +17,10 @@ namespace varomint {
 class DockScrollVisibilityModifier {
 public:
     static constexpr double kWholeTileAllowance = 0.5;  // points
+    // A widget that scrolls the tiles inside it without being a scroll area names the part of
+    // itself that shows (a QRectF in its own coordinates) under this property, for as long as
+    // it scrolls.
+    static constexpr char kVisibleBoundsProperty[] = "dockScrollVisibleBounds";
 
     struct Geometry {
         std::optional<QRectF> visibleBounds;  // none outside a scroll view
@@ -26,7 +30,7 @@ public:
     DockScrollVisibilityModifier(DockPosition position, double threshold, std::function<void(bool)> action);
 
     static bool isVisible(DockPosition position, double threshold, const Geometry& geometry);
-    // Where `tile` stands in the nearest scroll view around it.
+    // Where `tile` stands in the nearest scroll view, or scrolling widget, around it.
     static Geometry geometryOf(const QWidget& tile);
 
     // Recomputes from the tile's geometry and reports.

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/window/ExpansionStateObserver.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideAnimator.h"
+#include "VaroMint_Pro/dock/window/autohide/DockAppearTransitionModifier.h"
 #include "VaroMint_Pro/dock/window/autohide/DockEdgeSensorPanel.h"
 #include "VaroMint_Pro/dock/window/autohide/EdgeDragStrip.h"
 #include "VaroMint_Pro/dock/window/autohide/FileTrayDropActivationOverlay.h"
@@ -113,6 +114,8 @@ DockContainerView::DockContainerView(DockContainerServices services, DockSetting
     rebuildBackground();
     dockView_ = dockView ? dockView(this) : new PlaceholderDockView(8, this);
     dockView_->installEventFilter(this);
+    // The dock fades and grows in about the middle of its edge, once.
+    appearTransition_ = new DockAppearTransitionModifier(*this, [this] { return appearAnchor(); });
     tooltipOverlay_ = new TooltipOverlay(this);
     tooltipOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The edge strips lie over the dock, and over its tooltip, during a drag only.
@@ -202,6 +205,17 @@ DockContainerView::~DockContainerView() {
     // The rules hold the state and the frame store by reference: they go first.
     fullscreen_.reset();
     autoHide_.reset();
+}
+
+QPointF DockContainerView::appearAnchor() const {
+    const QRectF dock = dockView_ ? QRectF(dockView_->geometry()) : QRectF(rect());
+    switch (dockEdge()) {
+    case DockPosition::top: return {dock.center().x(), dock.top()};
+    case DockPosition::left: return {dock.left(), dock.center().y()};
+    case DockPosition::right: return {dock.right(), dock.center().y()};
+    case DockPosition::bottom: break;
+    }
+    return {dock.center().x(), dock.bottom()};
 }
 
 DockPosition DockContainerView::dockEdge() const { return dockSettings_.dockPositionForDisplay(services_.displayKey); }

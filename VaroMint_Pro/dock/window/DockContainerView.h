@@ -32,6 +32,7 @@ namespace varomint {
 
 class AutoHideController;
 class AutoHideSlideAnimator;
+class DockAppearTransitionModifier;
 class DockView;
 class EdgeDragStrip;
 class ProfileChangeObserver;
@@ -70,6 +71,7 @@ public:
     DockFrameRegistry& frameRegistry() { return frameRegistry_; }
     DockView* dockView() const { return dockView_; }
     TooltipOverlay* tooltipOverlay() const { return tooltipOverlay_; }
+    const DockAppearTransitionModifier& appearTransition() const { return *appearTransition_; }
     // None without an update status.
     const UpdateOverlayModifier* updateOverlay() const { return updateOverlay_; }
     QWidget* hostWindow() const { return hostWindow_; }
@@ -136,6 +138,8 @@ protected:
 
 private:
     WindowMouseTracker* tracker() const;
+    // The middle of the dock's edge, which the first appearance scales about.
+    QPointF appearAnchor() const;
     void handleHostWindowChange(QWidget* previous);
     // A popover, a drag out of the file tray or another interaction ended.
     void handleInteractionEnded();
@@ -238,6 +242,7 @@ private:
     QWidget* background_ = nullptr;    // child
     DockView* dockView_ = nullptr;     // child
     TooltipOverlay* tooltipOverlay_ = nullptr;  // child
+    DockAppearTransitionModifier* appearTransition_ = nullptr;  // child
     EdgeDragStrip* autoHideDragStrip_ = nullptr;        // child
     EdgeDragStrip* fileTrayActivationStrip_ = nullptr;  // child
     UpdateOverlayModifier* updateOverlay_ = nullptr;  // child

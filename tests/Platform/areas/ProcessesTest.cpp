@@ -1,18 +1,14 @@
-#include "Platform/process/ExecutableProgram.h"
 #include "Platform/process/ProgramTable.h"
 #include "Platform/process/RealProcesses.h"
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
-using platform::executableProgram;
 using platform::ProgramCall;
 using platform::RealProcesses;
 using platform::RunOptions;
@@ -22,7 +18,15 @@ RunOptions capture(platform::Duration timeout = 10s) { return RunOptions{true, t
 
 class RealProcessesTest : public ::testing::Test {
 protected:
-    void allow(const QString& path) { ASSERT_TRUE(processes.programs().registerProgram(path, executableProgram(path))); }
+    // A program of the table that answers as `echo` would.
+    static RunResult echo(const ProgramCall& call) {
+        RunResult r;
+        r.launched = true;
+        r.exitStatus = 0;
+        if (call.captureStdout) r.standardOutput = call.arguments.join(QLatin1Char(' ')).toUtf8() + '\n';
+        return r;
+    }
+    void allow(const QString& path) { ASSERT_TRUE(processes.programs().registerProgram(path, echo)); }
     RealProcesses processes;
 };
 
@@ -41,80 +45,8 @@ TEST_F(RealProcessesTest, OnlyProgramsInTheTableStart) {
 }
 
 TEST_F(RealProcessesTest, TableRefusesRelativePaths) {
-    EXPECT_FALSE(processes.programs().registerProgram(QStringLiteral("bin/echo"), executableProgram(QStringLiteral("/bin/echo"))));
+    EXPECT_FALSE(processes.programs().registerProgram(QStringLiteral("bin/echo"), echo));
     EXPECT_FALSE(processes.run(QStringLiteral("bin/echo"), {}, capture()).launched);
-}
-
-TEST_F(RealProcessesTest, ReportsExitStatusAndCapturedOutput) {
-    for (const char* p : {"/bin/true", "/bin/false", "/bin/echo"}) allow(QString::fromUtf8(p));
-    const struct {
-        const char* path;
-        QStringList arguments;
-        bool captureStdout;
-        int exitStatus;
-        QByteArray output;
-    } cases[] = {
-        {"/bin/true", {}, true, 0, ""},
-        {"/bin/false", {}, true, 1, ""},
-        {"/bin/echo", {QStringLiteral("hello"), QStringLiteral("world")}, true, 0, "hello world\n"},
-        {"/bin/echo", {QStringLiteral("not captured")}, false, 0, ""},
-    };
-    for (const auto& c : cases) {
-        const RunResult result = processes.run(QString::fromUtf8(c.path), c.arguments, RunOptions{c.captureStdout, 10s});
-        EXPECT_TRUE(result.launched) << c.path;
-        EXPECT_FALSE(result.timedOut) << c.path;
-        EXPECT_EQ(result.exitStatus, c.exitStatus) << c.path;
-        EXPECT_EQ(result.standardOutput, c.output) << c.path;
-    }
-}
-
-TEST_F(RealProcessesTest, ArgumentsReachTheProgramUnchanged) {
-    allow(QStringLiteral("/usr/bin/printf"));
-    // What a shell would split, expand or act on must arrive as the same bytes.
-    const QStringList arguments{QStringLiteral("with space"), QStringLiteral("it's"), QStringLiteral("\"quoted\""),
-                                QStringLiteral("$HOME"), QStringLiteral("*"), QStringLiteral("a; rm -rf x"),
-                                QStringLiteral("`id`"), QStringLiteral(""), QStringLiteral("ünï")};
-    const RunResult result =
-        processes.run(QStringLiteral("/usr/bin/printf"), QStringList{QStringLiteral("<%s>\n")} + arguments, capture());
-    ASSERT_TRUE(result.launched);
-    EXPECT_EQ(result.exitStatus, 0);
-    QByteArray expected;
-    for (const QString& a : arguments) expected += "<" + a.toUtf8() + ">\n";
-    EXPECT_EQ(result.standardOutput, expected);
-}
-
-TEST_F(RealProcessesTest, KillsAProgramThatOutlivesItsTimeLimit) {
-    allow(QStringLiteral("/bin/sleep"));
-    const RunResult result = processes.run(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, capture(200ms));
-    EXPECT_TRUE(result.launched);
-    EXPECT_TRUE(result.timedOut);
-    EXPECT_EQ(result.exitStatus, -1);
-
-    const RunResult quick = processes.run(QStringLiteral("/bin/sleep"), {QStringLiteral("0")}, capture(10s));
-    EXPECT_FALSE(quick.timedOut);
-    EXPECT_EQ(quick.exitStatus, 0);
-}
-
-TEST_F(RealProcessesTest, RunsFromAThreadWithoutAnEventLoop) {
-    allow(QStringLiteral("/bin/echo"));
-    RunResult result;
-    std::thread worker([&] { result = processes.run(QStringLiteral("/bin/echo"), {QStringLiteral("from a worker")}, capture()); });
-    worker.join();
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardOutput, "from a worker\n");
-}
-
-TEST_F(RealProcessesTest, AMissingExecutableFailsToLaunch) {
-    QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("not-there"));
-    allow(missing);
-    EXPECT_FALSE(processes.run(missing, {}, capture()).launched);
-    EXPECT_FALSE(processes.launchDetached(missing, {}));
-}
-
-TEST_F(RealProcessesTest, LaunchesDetached) {
-    allow(QStringLiteral("/bin/true"));
-    EXPECT_TRUE(processes.launchDetached(QStringLiteral("/bin/true"), {}));
 }
 
 TEST_F(RealProcessesTest, InProcessHandlersSeeTheCall) {

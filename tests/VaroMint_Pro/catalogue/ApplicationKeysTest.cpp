@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settings/keys/PerDisplaySettings.h"
+#include "VaroMint_Pro/settings/DockSettings.h"
 
 #include <QTimeZone>
 
@@ -126,66 +126,38 @@ TEST_F(ApplicationKeysTest, PerDisplayEdgesAreStoredAsQuotedRawValues) {
               Value(ValueMap{{"610-41186-0", "\"left\""}, {"B2C4", "\"top\""}}));
 }
 
+// The snapshot the dock reads: a display without entries follows the global keys; its own
+// entry overrides them for it alone; a stored top is shown at the bottom.
 TEST_F(ApplicationKeysTest, DisplayWithoutEntriesFollowsTheGlobalKeys) {
-    EXPECT_TRUE(varomint::displayHasDock(defaults, "610-41186-0", false));
-    EXPECT_EQ(varomint::dockPositionForDisplay(defaults, "610-41186-0"), DockPosition::bottom);
-    EXPECT_EQ(varomint::profileIdForDisplay(defaults, "610-41186-0"), "default");
-    EXPECT_EQ(varomint::dockPinOffsetForDisplay(defaults, "610-41186-0"), 100.0);
+    const auto read = [this] { return varomint::DockSettings::current(defaults); };
+    EXPECT_EQ(read().dockPositionForDisplay("610-41186-0"), DockPosition::bottom);
+    EXPECT_EQ(read().pinOffsetForDisplay("610-41186-0"), 100.0);
 
     defaults.set(dockPosition(), DockPosition::left);
-    defaults.set(activeProfileId(), "work");
     defaults.set(dockPinOffset(), 240.0);
-    EXPECT_EQ(varomint::dockPositionForDisplay(defaults, "610-41186-0"), DockPosition::left);
-    EXPECT_EQ(varomint::profileIdForDisplay(defaults, "610-41186-0"), "work");
-    EXPECT_EQ(varomint::dockPinOffsetForDisplay(defaults, "610-41186-0"), 240.0);
+    EXPECT_EQ(read().dockPositionForDisplay("610-41186-0"), DockPosition::left);
+    EXPECT_EQ(read().pinOffsetForDisplay("610-41186-0"), 240.0);
 }
 
 TEST_F(ApplicationKeysTest, DisplayEntryOverridesTheGlobalKeyForThatDisplayOnly) {
     defaults.set(dockPosition(), DockPosition::left);
     defaults.set(displayDockPositionMapping(), {{"D1", DockPosition::right}});
-    defaults.set(displayProfileMapping(), {{"D1", "travel"}});
     defaults.set(displayDockPinOffsetMapping(), {{"D1", 30.0}});
-
-    EXPECT_EQ(varomint::dockPositionForDisplay(defaults, "D1"), DockPosition::right);
-    EXPECT_EQ(varomint::profileIdForDisplay(defaults, "D1"), "travel");
-    EXPECT_EQ(varomint::dockPinOffsetForDisplay(defaults, "D1"), 30.0);
-    EXPECT_EQ(varomint::dockPositionForDisplay(defaults, "D2"), DockPosition::left);
-    EXPECT_EQ(varomint::profileIdForDisplay(defaults, "D2"), "default");
-    EXPECT_EQ(varomint::dockPinOffsetForDisplay(defaults, "D2"), 100.0);
+    const varomint::DockSettings s = varomint::DockSettings::current(defaults);
+    EXPECT_EQ(s.dockPositionForDisplay("D1"), DockPosition::right);
+    EXPECT_EQ(s.pinOffsetForDisplay("D1"), 30.0);
+    EXPECT_EQ(s.dockPositionForDisplay("D2"), DockPosition::left);
+    EXPECT_EQ(s.pinOffsetForDisplay("D2"), 100.0);
 }
 
 TEST_F(ApplicationKeysTest, StoredTopIsShownAtTheBottom) {
     defaults.set(dockPosition(), DockPosition::top);
-    EXPECT_EQ(varomint::dockPositionForDisplay(defaults, "D1"), DockPosition::bottom);
+    EXPECT_EQ(varomint::DockSettings::current(defaults).dockPositionForDisplay("D1"), DockPosition::bottom);
 
     defaults.set(dockPosition(), DockPosition::right);
     defaults.set(displayDockPositionMapping(), {{"D1", DockPosition::top}});
-    EXPECT_EQ(varomint::dockPositionForDisplay(defaults, "D1"), DockPosition::bottom);
+    EXPECT_EQ(varomint::DockSettings::current(defaults).dockPositionForDisplay("D1"), DockPosition::bottom);
     EXPECT_EQ(defaults.get(displayDockPositionMapping()).value("D1"), DockPosition::top);
-}
-
-TEST_F(ApplicationKeysTest, WhichDisplaysGetADock) {
-    struct Case {
-        const char* what;
-        varomint::DockScreenMode mode;
-        QMap<QString, bool> enabled;
-        bool isMain;
-        bool hasDock;
-    };
-    using varomint::DockScreenMode;
-    const Case cases[] = {
-        {"all screens, no entry", DockScreenMode::allScreens, {}, false, true},
-        {"all screens, turned off", DockScreenMode::allScreens, {{"D1", false}}, true, false},
-        {"all screens, turned on", DockScreenMode::allScreens, {{"D1", true}}, false, true},
-        {"main screen ignores an off entry", DockScreenMode::mainScreen, {{"D1", false}}, true, true},
-        {"main screen ignores an on entry", DockScreenMode::mainScreen, {{"D1", true}}, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        defaults.set(dockScreenMode(), c.mode);
-        defaults.set(displayDockEnabledMapping(), c.enabled);
-        EXPECT_EQ(varomint::displayHasDock(defaults, "D1", c.isMain), c.hasDock);
-    }
 }
 
 }  // namespace

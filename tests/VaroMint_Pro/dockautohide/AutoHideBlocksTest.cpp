@@ -3,7 +3,6 @@
 #include "VaroMint_Pro/dock/window/autohide/AutoHideSlideOffset.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideState.h"
 #include "VaroMint_Pro/dock/window/autohide/AutoHideVisibilityObserver.h"
-#include "VaroMint_Pro/dock/window/autohide/DockAppearTransitionModifier.h"
 #include "VaroMint_Pro/dock/view/DockFrameStore.h"
 #include "VaroMint_Pro/dock/window/autohide/FileTrayDropActivationOverlay.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
@@ -210,22 +209,6 @@ TEST(AutoHideVisibilityObserverTest, ReportsChangesNotInitialValues) {
     state.setVisible(true);
     EXPECT_EQ(offscreen, (QList<bool>{true, false}));
     EXPECT_EQ(visibility, 2);
-}
-
-TEST(DockAppearTransitionTest, ScalesAndFadesInOnceWithTheAppearSpring) {
-    DockAppearTransitionModifier appear;
-    EXPECT_DOUBLE_EQ(appear.scale(), 0.92);
-    EXPECT_DOUBLE_EQ(appear.opacity(), 0);
-    const auto run = appear.contentAppeared(2);
-    ASSERT_TRUE(run.has_value());
-    EXPECT_NEAR(*run, DockAppearTransitionModifier::kAppearSpring.settlingTime() / 2, 1e-9);
-    EXPECT_DOUBLE_EQ(appear.scale(), 1);
-    EXPECT_DOUBLE_EQ(appear.opacity(), 1);
-    EXPECT_FALSE(appear.contentAppeared(1).has_value());
-
-    DockAppearTransitionModifier instant;
-    EXPECT_FALSE(instant.contentAppeared(4).has_value());
-    EXPECT_TRUE(instant.appeared());
 }
 
 }  // namespace

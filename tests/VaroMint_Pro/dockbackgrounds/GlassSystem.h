@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/sim/TableSymbolResolver.h"
+#include "Platform/test/TableSymbolResolver.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
 #include <initializer_list>
@@ -9,7 +9,7 @@ namespace varomint::test {
 
 // A system offering the private glass flavours and legacy glass variants a test names.
 struct GlassSystem {
-    platform::sim::TableSymbolResolver resolver;
+    platform::test::TableSymbolResolver resolver;
 
     GlassSystem& offerPrivate(std::initializer_list<DockLiquidGlassFlavor> flavors, bool focusBorder = false) {
         resolver.addType("7SwiftUI6_GlassV", {.size = 40, .alignment = 8});

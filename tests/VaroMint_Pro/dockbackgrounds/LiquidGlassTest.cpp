@@ -50,7 +50,7 @@ TEST(LiquidGlassTest, ThePrivateTypeMustFitItsStorageAndTheWrapperMustResolve) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        platform::sim::TableSymbolResolver resolver;
+        platform::test::TableSymbolResolver resolver;
         if (c.type) resolver.addType("7SwiftUI6_GlassV", *c.type);
         if (c.wrapper) resolver.addSymbol("$s7SwiftUI5GlassV8explicitAcA01_C0V_tcfC");
         resolver.addSymbol("$s7SwiftUI6_GlassV4dockACvgZ");
@@ -61,7 +61,7 @@ TEST(LiquidGlassTest, ThePrivateTypeMustFitItsStorageAndTheWrapperMustResolve) {
     }
     // The legacy variant has room for 144 bytes.
     for (const auto& [size, usable] : {std::pair{144u, true}, std::pair{145u, false}}) {
-        platform::sim::TableSymbolResolver resolver;
+        platform::test::TableSymbolResolver resolver;
         resolver.addType("7SwiftUI8MaterialV13_GlassVariantV", {size, 8});
         resolver.addSymbol("$s7SwiftUI8MaterialV6_glassyA2C13_GlassVariantVFZ");
         EXPECT_EQ(LiquidGlass(resolver).isLegacyGlassUsable(), usable) << size;

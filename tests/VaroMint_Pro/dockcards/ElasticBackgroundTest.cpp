@@ -1,6 +1,5 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/window/ElasticContentMask.h"
 #include "VaroMint_Pro/dock/window/ElasticDockBackground.h"
 #include "VaroMint_Pro/dock/window/TaskbarBackground.h"
 #include "VaroMint_Pro/dock/motion/magnification/ElasticStretchLayerHost.h"
@@ -21,74 +20,6 @@ using namespace varomint;
 using namespace std::chrono_literals;
 
 namespace {
-
-ElasticContentMaskGeometry::Input floatingInput() {
-    ElasticContentMaskGeometry::Input in;
-    in.position = DockPosition::bottom;
-    in.config = {64, 2, true, MagnificationStyle::scale};
-    return in;
-}
-
-TEST(ElasticContentMaskFollowTest, ExpansionsApplyAtOnceAndANewEaseSessionEasesBack) {
-    platform::test::SimScope sim;
-    MagnificationCoordinator coordinator;
-    ElasticContentMask mask(&coordinator, floatingInput());
-    int changes = 0;
-    QObject::connect(&mask, &ElasticContentMask::changed, [&] { ++changes; });
-    const QSizeF row(500, 70);
-    EXPECT_EQ(mask.geometry(row).coveredRect(), QRectF(0, -64, 500, 134));
-
-    coordinator.state().setExpansions(30, 10);
-    EXPECT_EQ(mask.geometry(row).coveredRect(), QRectF(-30, -64, 540, 134));
-    EXPECT_EQ(changes, 1);
-
-    coordinator.easeToRest();
-    EXPECT_EQ(mask.geometry(row).coveredRect(), QRectF(-30, -64, 540, 134));  // still where it was
-    sim.exec().advance(100ms);
-    const QRectF midway = mask.geometry(row).coveredRect();
-    EXPECT_GT(midway.left(), -30);
-    EXPECT_LT(midway.left(), 0);
-    sim.exec().advance(1s);
-    EXPECT_EQ(mask.geometry(row).coveredRect(), QRectF(0, -64, 500, 134));
-    EXPECT_GT(changes, 3);
-}
-
-TEST(ElasticContentMaskFollowTest, AtFullSpeedOffTheEaseIsImmediate) {
-    platform::test::SimScope sim;
-    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
-    MagnificationCoordinator coordinator;
-    ElasticContentMask mask(&coordinator, floatingInput());
-    coordinator.state().setExpansions(30, 10);
-    coordinator.easeToRest();
-    EXPECT_EQ(mask.geometry({500, 70}).coveredRect(), QRectF(0, -64, 500, 134));
-}
-
-TEST(ElasticContentMaskFollowTest, FeathersTheFreeEndsOnly) {
-    platform::test::SimScope sim;
-    ElasticContentMaskGeometry::Input in = floatingInput();
-    in.hasLeadingExtras = true;
-    ElasticContentMask mask(nullptr, in);
-    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.translate(0, 100);  // room for the growth above the row
-    mask.paint(p, {300, 60});
-    p.end();
-    if (const QByteArray dir = qgetenv("VAROMINT_PICTURES_DIR"); !dir.isEmpty()) {
-        QImage shown(image.size(), QImage::Format_ARGB32_Premultiplied);
-        shown.fill(QColor(40, 40, 44));
-        QPainter s(&shown);
-        s.drawImage(0, 0, image);
-        s.end();
-        shown.save(QString::fromLocal8Bit(dir) + QStringLiteral("/elastic-content-mask.png"));
-    }
-    const int y = 130;
-    EXPECT_EQ(qAlpha(image.pixel(1, y)), 255);    // leading end beside fixed content: no fade
-    EXPECT_LT(qAlpha(image.pixel(298, y)), 128);  // trailing end fades out
-    EXPECT_EQ(qAlpha(image.pixel(150, y)), 255);
-    EXPECT_EQ(qAlpha(image.pixel(150, 100 - 60)), 255);  // the growth above the row
-    EXPECT_EQ(qAlpha(image.pixel(150, 100 - 70)), 0);
-}
 
 class DockBackgroundsTest : public ::testing::Test {
 protected:

@@ -532,6 +532,9 @@ TEST_F(DockContainerTest, DrawsTheStretchedBackgroundWholeAroundTheDock) {
     auto host = make(mainScreen(), kMain, defaults(), {0, 0, 1000, 140});
     ASSERT_TRUE(host->container->findChild<ElasticDockBackground*>());
     host->window->setAttribute(Qt::WA_TranslucentBackground);
+    // Drawn once it has faded in.
+    sim.exec().advance(1s);
+    settle();
     const QRgb backdrop = QColor(70, 110, 160).rgb();
     // Bare backdrop, within the few levels that the window's nearly invisible layers add.
     const auto bare = [backdrop](QRgb c) {

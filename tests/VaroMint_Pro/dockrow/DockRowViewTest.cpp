@@ -355,7 +355,9 @@ TEST_F(DockRowViewTest, AWheelAlongAnOverfullRowScrollsItWithinItsEnds) {
         QCoreApplication::sendEvent(&row, &wheel);
         return wheel.isAccepted();
     };
-    EXPECT_FALSE(turn({120, 0})) << "already at the leading end";
+    // At the leading end the turn is still the row's (the dock does nothing else with it).
+    EXPECT_TRUE(turn({120, 0}));
+    EXPECT_DOUBLE_EQ(row.scrollOffset(), 0);
     EXPECT_TRUE(turn({-120, 0}));
     EXPECT_DOUBLE_EQ(row.scrollOffset(), DockRowView::kWheelNotch);
     ASSERT_FALSE(edges.empty());

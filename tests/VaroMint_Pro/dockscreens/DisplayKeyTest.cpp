@@ -10,7 +10,6 @@
 #include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
-#include "VaroMint_Pro/settings/keys/PerDisplaySettings.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 
 #include <gtest/gtest.h>
@@ -64,10 +63,10 @@ struct PerDisplay {
 
 PerDisplay readAll(const Defaults& defaults, const DisplayKey& key) {
     const DockSettings snapshot = DockSettings::current(defaults);
-    EXPECT_EQ(snapshot.dockPositionForDisplay(key), dockPositionForDisplay(defaults, key));
-    EXPECT_EQ(snapshot.pinOffsetForDisplay(key), dockPinOffsetForDisplay(defaults, key));
-    return {dockPositionForDisplay(defaults, key), displayHasDock(defaults, key, false),
-            profileIdForDisplay(defaults, key), dockPinOffsetForDisplay(defaults, key)};
+    return {snapshot.dockPositionForDisplay(key),
+            perDisplayValue(defaults.get(SettingsKeys::displayDockEnabledMapping()), key).value_or(true),
+            perDisplayValue(snapshot.displayProfileMapping, key).value_or(QString()),
+            snapshot.pinOffsetForDisplay(key)};
 }
 
 template <typename V>

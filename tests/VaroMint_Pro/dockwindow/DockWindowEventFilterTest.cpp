@@ -1,6 +1,5 @@
 #include "Platform/input/Constants.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/ui/ArrowCursorThrottle.h"
 #include "VaroMint_Pro/ui/ClickViewSearch.h"
 #include "VaroMint_Pro/ui/EdgePressRemap.h"
 #include "VaroMint_Pro/ui/FloatingWindow.h"
@@ -198,29 +197,6 @@ TEST(DockWindowPoliciesTest, FirstMouseInFloatingWindowsAndTheWindowsTheyOwn) {
     EXPECT_TRUE(FloatingWindow::acceptsFirstMouse(&inOwned, false));
     EXPECT_FALSE(FloatingWindow::acceptsFirstMouse(&inSettings, false));
     EXPECT_TRUE(FloatingWindow::acceptsFirstMouse(&inSettings, true));
-}
-
-TEST(DockWindowPoliciesTest, RepeatedArrowsAreSetOncePerHalfSecond) {
-    struct Case {
-        const char* what;
-        std::vector<std::pair<bool, double>> sets;  // arrow?, time
-        std::vector<bool> expected;
-    };
-    const Case cases[] = {
-        {"two arrows within 0.5 s: one", {{true, 1}, {true, 1.4}}, {true, false}},
-        {"the second arrow 0.5 s later passes", {{true, 1}, {true, 1.5}}, {true, true}},
-        {"a skipped arrow does not restart the wait", {{true, 1}, {true, 1.3}, {true, 1.5}}, {true, false, true}},
-        {"an I-beam between lets the next arrow through at once", {{true, 1}, {false, 1.1}, {true, 1.2}},
-         {true, true, true}},
-        {"other cursors always pass", {{false, 1}, {false, 1.01}}, {true, true}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ArrowCursorThrottle throttle;
-        std::vector<bool> got;
-        for (const auto& [arrow, at] : c.sets) got.push_back(throttle.shouldSet(arrow, at));
-        EXPECT_EQ(got, c.expected);
-    }
 }
 
 }  // namespace

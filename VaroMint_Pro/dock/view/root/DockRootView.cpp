@@ -183,6 +183,10 @@ void DockRootView::installScrollTracker() {
     scrollTracker_->onScroll = [this](const ScrollEvent& event) {
         if (!inputs_.scrollRouter) return false;
         return inputs_.scrollRouter->route(event, scrollTracker_->position, [this](const ScrollInput& input) {
+            // A wheel turned across the edge of an overfull dock scrolls its row: most mice
+            // turn only up and down. The second tier still opens from a swipe, and from the
+            // wheel over a dock that fits.
+            if (input.device == ScrollInput::Device::wheel && row_ && row_->scrollByWheel(input.rawEvent)) return;
             if (inputs_.expansionController)
                 inputs_.expansionController->handleScrollInput(input.device, input.phase,
                                                                inputs_.settings.enableScrollToOpenFileTray, input.delta);
@@ -366,10 +370,7 @@ void DockRootView::setInputs(const DockViewInputs& inputs) {
     if (scrollTracker_) scrollTracker_->position = inputs_.settings.dockPositionForDisplay(inputs_.displayKey);
     if (appeared_) {
         const DockViewRules now = rules();
-        if (const double size = now.effectiveIconSize(); size != lastIconSize_) {
-            lastIconSize_ = size;
-            if (inputs_.onEffectiveIconSizeChange) inputs_.onEffectiveIconSizeChange(size);
-        }
+        reportIconSize(now);
         if (const bool on = now.runningAppsSwitch(); on != lastRunningSwitch_) {
             lastRunningSwitch_ = on;
             runningSwitchChanged(on);
@@ -450,9 +451,18 @@ void DockRootView::disappear() {
     if (nav_) nav_->unregisterScreen(registeredScreen_, navGeneration_);
 }
 
+void DockRootView::reportIconSize(const DockViewRules& now) {
+    const double size = now.effectiveIconSize();
+    if (size == lastIconSize_) return;
+    lastIconSize_ = size;
+    if (inputs_.onEffectiveIconSizeChange) inputs_.onEffectiveIconSizeChange(size);
+}
+
 void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
     if (!row_) return;
     const DockViewRules now = rules();
+    // The lists the size is fitted to change without new inputs.
+    if (appeared_) reportIconSize(now);
     const double padding = DockViewRules::kDockPadding;
     const double length = inputs_.availableRowLength;
     const std::optional<double> room =

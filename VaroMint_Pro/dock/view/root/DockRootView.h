@@ -107,6 +107,8 @@ private:
     void appear();
     void disappear();
     // With `animation` the row moves to its new plan on that spring.
+    // Tells the container a new effective icon size.
+    void reportIconSize(const DockViewRules& now);
     void rebuildRow(std::optional<SpringCurve> animation = std::nullopt);
     // Places the row and sizes the view around it.
     void placeRow();

@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/DockScrollVisibilityModifier.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/modifiers/HostedContentGrowIn.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
@@ -124,20 +126,23 @@ void DockRowView::rehover() {
     QCoreApplication::sendEvent(shown, &move);
 }
 
-void DockRowView::wheelEvent(QWheelEvent* event) {
+bool DockRowView::scrollByWheel(const ScrollEvent& event) {
+    if (!scroll_.isScrollEnabled()) return false;
     const bool horizontal = isHorizontal(plan_.edge);
-    const QPointF pixels = event->pixelDelta();
-    const QPointF steps = !pixels.isNull() ? pixels : QPointF(event->angleDelta()) / 120.0 * kWheelNotch;
-    // Wheel values are positive up and left: content moving toward the trailing end.
-    double along = horizontal ? steps.x() : steps.y();
-    if (along == 0) along = horizontal ? steps.y() : steps.x();
-    if (event->inverted()) along = -along;
+    const double unit = event.hasPreciseScrollingDeltas ? 1 : kWheelNotch;
+    // Deltas are positive up and left: content moving toward the trailing end.
+    double along = (horizontal ? event.scrollingDeltaX : event.scrollingDeltaY) * unit;
+    if (along == 0) along = (horizontal ? event.scrollingDeltaY : event.scrollingDeltaX) * unit;
+    if (event.isDirectionInvertedFromDevice) along = -along;
     if (scroll_.scrollBy(-along)) {
         relayout();
         rehover();
-        event->accept();
-        return;
     }
+    return true;
+}
+
+void DockRowView::wheelEvent(QWheelEvent* event) {
+    if (scrollByWheel(ScrollEvent::fromWheelEvent(*event, window()))) return event->accept();
     event->ignore();
 }
 
@@ -320,6 +325,11 @@ void DockRowView::relayout() {
         centerFrame = centerFrame.united(QRectF(origin, shown).toAlignedRect());
     centerRow_->setGeometry(centerFrame);
     feather_->placeRow(row.topLeft() - QPointF(centerFrame.topLeft()));
+    // While the row scrolls, its tiles tell whether they stand in the part that shows.
+    const std::optional<QRectF> visibleBounds =
+        scroll_.isOverflowing() ? std::optional(row.translated(-QPointF(centerFrame.topLeft()))) : std::nullopt;
+    centerRow_->setProperty(DockScrollVisibilityModifier::kVisibleBoundsProperty,
+                            visibleBounds ? QVariant(*visibleBounds) : QVariant());
     dropAreaProbe_->setGeometry(geometry_.centerRow.translated(origin - QPointF(centerFrame.topLeft())).toAlignedRect());
     dropAreaProbe_->lower();
     change_.placeGhosts(*this);
@@ -338,6 +348,11 @@ void DockRowView::relayout() {
         }
     };
     place(plan_.center, geometry_.center, origin - QPointF(centerFrame.topLeft()));
+    if (visibleBounds != visibleBounds_ || scroll_.scrollOffset() != visibilityOffset_) {
+        visibleBounds_ = visibleBounds;
+        visibilityOffset_ = scroll_.scrollOffset();
+        refreshScrollVisibility();
+    }
     place(plan_.leading, geometry_.leading, origin);
     place(plan_.trailing, geometry_.trailing, origin);
     // The side zones draw over the center row.
@@ -351,6 +366,15 @@ void DockRowView::relayout() {
         emit sizeHintChanged();
     }
     reportGeometry();
+}
+
+void DockRowView::refreshScrollVisibility() {
+    for (const DockRowSlot& slot : plan_.center) {
+        QWidget* widget = tile(slot.id);
+        if (!widget) continue;
+        if (auto* icon = qobject_cast<DockIcon*>(widget)) icon->refreshScrollVisibility();
+        for (DockIcon* icon : widget->findChildren<DockIcon*>()) icon->refreshScrollVisibility();
+    }
 }
 
 void DockRowView::setMagnificationGeometry(DockRowMagnificationGeometry* geometry) {
@@ -412,7 +436,9 @@ void DockRowView::reportGeometry() {
                              ? (isHorizontal(plan_.edge) ? row.left() : row.top())
                              : (isHorizontal(plan_.edge) ? geometry_.center.front().left() : geometry_.center.front().top());
     const QRectF content =
-        ScrollableDockIconsRow::reportedFrame(plan_.edge, plan_.allowsScroll, plan_.centersContent, row, start,
+        // A row overfull at the smallest icon size scrolls as one kept at its ideal size does.
+        ScrollableDockIconsRow::reportedFrame(plan_.edge, plan_.allowsScroll || scroll_.isOverflowing(),
+                                              plan_.centersContent, row, start,
                                               geometry_.centerContentLength, plan_.headroom.inward());
     magnification_->storeMagnificationContentFrame(content.translated(toWindow));
     const auto button = std::find_if(plan_.leading.cbegin(), plan_.leading.cend(), [](const DockRowSlot& slot) {

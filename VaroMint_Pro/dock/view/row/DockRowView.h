@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowChangeAnimation.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
 #include "VaroMint_Pro/dock/view/row/DockRowPlan.h"
+#include "VaroMint_Pro/dock/motion/scroll/ScrollEvent.h"
 #include "VaroMint_Pro/dock/motion/scroll/ScrollableDockIconsRow.h"
 
 #include <QHash>
@@ -59,6 +60,10 @@ public:
                  std::optional<SpringCurve> animation = std::nullopt);
     const DockRowChangeAnimation& change() const { return change_; }
     void setScrollOffset(double offset);
+    // A wheel turned over the dock scrolls an overfull row along it, whichever way the wheel
+    // turns (most mice turn only up and down). True when the row can scroll, even when it stood
+    // at the end already: the turn is the row's, not the dock's.
+    bool scrollByWheel(const ScrollEvent& event);
     double scrollOffset() const { return scroll_.scrollOffset(); }
     const ScrollableDockIconsRow& scrolling() const { return scroll_; }
     // The magnification's live spreads and occlusions at the row's ends, and its count of eases
@@ -128,6 +133,8 @@ private:
     void relayout();
     void reportGeometry();
     void rehover();
+    // The center tiles measure again whether they show in the scrolled row.
+    void refreshScrollVisibility();
     void setDropTargeted(bool targeted);
 
     DockRowTileFactory& factory_;
@@ -156,6 +163,8 @@ private:
     bool isDropTargeted_ = false;
     DockRowChangeAnimation change_;
     QSize reportedSizeHint_;
+    std::optional<QRectF> visibleBounds_;  // what the tiles last measured against
+    double visibilityOffset_ = 0;
 };
 
 }  // namespace varomint

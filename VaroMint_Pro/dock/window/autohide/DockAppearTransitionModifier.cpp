@@ -1,13 +1,93 @@
 #include "VaroMint_Pro/dock/window/autohide/DockAppearTransitionModifier.h"
 
-#include "VaroMint_Pro/settings/AnimationSpeed.h"
+#include <QEvent>
+#include <QGraphicsEffect>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace varomint {
 
-std::optional<double> DockAppearTransitionModifier::contentAppeared(double speed) {
-    if (appeared_) return std::nullopt;
+namespace {
+
+// Draws its widget scaled about an anchor and faded.
+class AppearEffect : public QGraphicsEffect {
+public:
+    AppearEffect(DockAppearTransitionModifier::ScaleAnchor anchor, QObject* parent)
+        : QGraphicsEffect(parent), anchor_(std::move(anchor)) {}
+
+    void setLook(double scale, double opacity) {
+        if (scale == scale_ && opacity == opacity_) return;
+        scale_ = scale;
+        opacity_ = opacity;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override {
+        if (opacity_ <= 0) return;
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        const QPointF anchor = anchor_ ? anchor_() : QPointF();
+        painter->save();
+        painter->setOpacity(painter->opacity() * opacity_);
+        painter->translate(anchor);
+        painter->scale(scale_, scale_);
+        painter->translate(-anchor);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(offset, pixmap);
+        painter->restore();
+    }
+
+private:
+    DockAppearTransitionModifier::ScaleAnchor anchor_;
+    double scale_ = 1;
+    double opacity_ = 1;
+};
+
+}  // namespace
+
+DockAppearTransitionModifier::DockAppearTransitionModifier(QWidget& content, ScaleAnchor scaleAnchor)
+    : QObject(&content), content_(content), scaleAnchor_(std::move(scaleAnchor)) {
+    auto* effect = new AppearEffect(scaleAnchor_, nullptr);  // the content owns it
+    effect_ = effect;
+    content_.setGraphicsEffect(effect);
+    show(0);
+    content_.installEventFilter(this);
+    if (content_.isVisible()) contentAppeared(currentAnimationSpeed());
+}
+
+DockAppearTransitionModifier::~DockAppearTransitionModifier() = default;
+
+double DockAppearTransitionModifier::scale() const {
+    return kUnappearedScale + (1 - kUnappearedScale) * progress_;
+}
+
+double DockAppearTransitionModifier::opacity() const { return std::clamp(progress_, 0.0, 1.0); }
+
+void DockAppearTransitionModifier::show(double progress) {
+    progress_ = progress;
+    if (auto* effect = static_cast<AppearEffect*>(effect_.data())) effect->setLook(scale(), opacity());
+}
+
+void DockAppearTransitionModifier::contentAppeared(double speed) {
+    if (appeared_) return;
     appeared_ = true;
-    return scaledAnimationDuration(kAppearSpring.settlingTime(), speed);
+    content_.removeEventFilter(this);
+    const auto finish = [this] {
+        show(1);
+        // Drawn as it is from now on.
+        if (effect_ && content_.graphicsEffect() == effect_) content_.setGraphicsEffect(nullptr);
+    };
+    const std::optional<SpringCurve> spring = scaledSpring(kAppearSpring, speed);
+    if (!spring) return finish();
+    animation_.start(*spring, [this](double p) { show(p); }, finish);
+}
+
+bool DockAppearTransitionModifier::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &content_ && event->type() == QEvent::Show) contentAppeared(currentAnimationSpeed());
+    return false;
 }
 
 }  // namespace varomint

@@ -1,8 +1,8 @@
-#include "Platform/sim/TableSymbolResolver.h"
+#include "Platform/test/TableSymbolResolver.h"
 
 #include <algorithm>
 
-namespace platform::sim {
+namespace platform::test {
 
 void TableSymbolResolver::addSymbol(std::string symbol) {
     const auto marker = static_cast<std::byte>(symbols_.size() + 1);
@@ -32,4 +32,4 @@ bool TableSymbolResolver::callIndirectGetter(std::string_view symbol, std::span<
     return true;
 }
 
-}  // namespace platform::sim
+}  // namespace platform::test

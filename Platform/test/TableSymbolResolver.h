@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-namespace platform::sim {
+namespace platform::test {
 
 // A system whose symbols and types are a table a test fills. A resolved getter writes its value
 // as its position in the table, repeated, so a caller can tell which one it read.
@@ -30,4 +30,4 @@ private:
     mutable int calls_ = 0;
 };
 
-}  // namespace platform::sim
+}  // namespace platform::test
