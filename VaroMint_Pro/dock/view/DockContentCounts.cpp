@@ -26,11 +26,10 @@ double DockContentCounts::gapsAndFixedLength() const {
 double DockContentCounts::fittedIconSize(double availableLength, double configuredIconSize) const {
     const double unit = iconUnitLength();
     if (!(unit > 0) || std::isnan(availableLength) || std::isinf(availableLength)) return configuredIconSize;
-    const double smallest = std::min(kSmallestIconSize, configuredIconSize);
     // No room is the tightest fit there is, not a reason to draw the icons at full size.
-    if (availableLength <= 0) return smallest;
+    if (availableLength <= 0) return std::min(1.0, configuredIconSize);
     const double fits = std::floor((availableLength - gapsAndFixedLength()) / unit);
-    return std::min(configuredIconSize, std::max(smallest, fits));
+    return std::min(configuredIconSize, std::max(1.0, fits));
 }
 
 }  // namespace varomint

@@ -24,14 +24,9 @@ struct DockContentCounts {
     double iconUnitLength() const;
     // Points.
     double gapsAndFixedLength() const;
-    // The smallest size icons shrink to: the smallest ideal size the settings offer. A row that
-    // does not fit even then scrolls instead of turning its icons into specks.
-    static constexpr double kSmallestIconSize = 24;
-
-    // The largest whole icon size, from the smallest size to `configuredIconSize`, whose row
-    // fits `availableLength`. A row with no room at all gets the smallest size (or the
-    // configured one, when that is smaller); an unbounded or unknown length, or content of no
-    // units, keeps the configured size.
+    // The largest whole icon size, from 1 to `configuredIconSize`, whose row fits
+    // `availableLength`. A row with no room at all gets the smallest size; an unbounded or
+    // unknown length, or content of no units, keeps the configured size.
     double fittedIconSize(double availableLength, double configuredIconSize) const;
 
     bool operator==(const DockContentCounts&) const = default;

@@ -2,7 +2,6 @@
 
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/DockIconInteraction.h"
-#include "VaroMint_Pro/dock/view/DockContentCounts.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -75,39 +74,49 @@ protected:
 
 struct Fill {
     int pinned;
-    bool overfull;
+    bool keepIdealSize;
 };
 
 class DockFillProgramTest : public DockOverfullProgramTest, public ::testing::WithParamInterface<Fill> {};
 
 INSTANTIATE_TEST_SUITE_P(Fills, DockFillProgramTest,
-                         ::testing::Values(Fill{30, false}, Fill{90, true}, Fill{160, true}),
-                         [](const auto& info) { return std::to_string(info.param.pinned) + "pinned"; });
+                         ::testing::Values(Fill{30, false}, Fill{90, false}, Fill{30, true}, Fill{90, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.pinned) + "pinned" +
+                                    (info.param.keepIdealSize ? "KeptAtIdealSize" : "Shrinking");
+                         });
 
-// Icons shrink to fit the screen, but never below the smallest size: a dock that does not fit
-// even then keeps that size and overflows its row instead.
-TEST_P(DockFillProgramTest, TilesShrinkToFitButNeverBelowTheSmallestSize) {
-    constexpr double kSmallest = varomint::DockContentCounts::kSmallestIconSize;
+// Icons shrink to fit the screen however many there are; with "Keep icons at ideal size" they
+// keep their size and a row that no longer fits scrolls instead.
+TEST_P(DockFillProgramTest, TilesShrinkToFitUnlessKeptAtTheirIdealSize) {
     const Fill c = GetParam();
+    set(varomint::SettingsKeys::forceIdealIconSize(), c.keepIdealSize);
     varomint::DockContainerView* dock = launchWith(c.pinned);
     ASSERT_NE(dock, nullptr);
     DockRowView* row = rowOf(*dock);
     ASSERT_NE(row, nullptr);
     const double size = row->plan().iconSize;
-    EXPECT_GE(size, kSmallest);
-    EXPECT_LT(size, 48) << "the row is longer than the screen at the ideal size";
-    EXPECT_EQ(size == kSmallest, c.overfull);
+    if (c.keepIdealSize) {
+        EXPECT_EQ(size, 48);
+    } else {
+        EXPECT_LT(size, c.pinned == 30 ? 48 : 16) << "the row is longer than the screen at the ideal size";
+    }
     EXPECT_EQ(dock->effectiveIconSize(), size);
     const QList<QRectF> tiles = pinnedTiles(*row);
     ASSERT_EQ(tiles.size(), c.pinned);
-    for (const QRectF& tile : tiles) EXPECT_GE(tile.width(), kSmallest);
-    EXPECT_EQ(row->scrolling().isOverflowing(), c.overfull);
+    for (const QRectF& tile : tiles) EXPECT_EQ(tile.width(), size);
+    const bool overflows = c.keepIdealSize;  // 30 tiles at 48 points are longer than the screen too
+    EXPECT_EQ(row->scrolling().isOverflowing(), overflows);
+    if (!overflows) {
+        EXPECT_LE(tiles.last().right(), shownDock(*dock).right() + 0.5) << "every tile shows";
+    }
     EXPECT_LE(shownDock(*dock).right(), dock->window()->width()) << "the dock stays on its screen";
 }
 
 // A plain wheel turned either way, up and down as most mice do or sideways, scrolls an overfull
 // dock along its row, within its ends, and brings the last tiles into view.
 TEST_F(DockOverfullProgramTest, AWheelOverAnOverfullDockScrollsItsRow) {
+    set(varomint::SettingsKeys::forceIdealIconSize(), true);
     varomint::DockContainerView* dock = launchWith(90);
     ASSERT_NE(dock, nullptr);
     DockRowView* row = rowOf(*dock);
@@ -149,6 +158,7 @@ TEST_F(DockOverfullProgramTest, AWheelOverAnOverfullDockScrollsItsRow) {
 // On a side dock the wheel, turned up and down, runs along the row too.
 TEST_F(DockOverfullProgramTest, AWheelOverAnOverfullSideDockScrollsItsRow) {
     set(varomint::SettingsKeys::dockPosition(), varomint::DockPosition::left);
+    set(varomint::SettingsKeys::forceIdealIconSize(), true);
     varomint::DockContainerView* dock = launchWith(90);
     ASSERT_NE(dock, nullptr);
     ASSERT_EQ(dock->dockEdge(), varomint::DockPosition::left);
@@ -167,6 +177,7 @@ TEST_F(DockOverfullProgramTest, AWheelOverAnOverfullSideDockScrollsItsRow) {
 // The tiles of a scrolling row know whether they stand in the part of it that shows: those
 // scrolled out of view let go of their hover.
 TEST_F(DockOverfullProgramTest, TheTilesOfAScrollingRowKnowWhetherTheyShow) {
+    set(varomint::SettingsKeys::forceIdealIconSize(), true);
     varomint::DockContainerView* dock = launchWith(90);
     ASSERT_NE(dock, nullptr);
     DockRowView* row = rowOf(*dock);

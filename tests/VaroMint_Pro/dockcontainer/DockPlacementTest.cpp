@@ -176,15 +176,10 @@ TEST(DockContentFit, RowWithNoRoomGetsTheSmallestIconSize) {
     EXPECT_DOUBLE_EQ(counts.gapsAndFixedLength(), 134);
     EXPECT_DOUBLE_EQ(counts.fittedIconSize(1000, 96), 74);
     EXPECT_DOUBLE_EQ(counts.fittedIconSize(10000, 96), 96);
-    // Too little room stops at the smallest size; the row scrolls from there.
-    EXPECT_DOUBLE_EQ(counts.fittedIconSize(500, 96), 31);
-    EXPECT_DOUBLE_EQ(counts.fittedIconSize(400, 96), DockContentCounts::kSmallestIconSize);
-    EXPECT_DOUBLE_EQ(counts.fittedIconSize(100, 96), DockContentCounts::kSmallestIconSize);
-    // A configured size below the smallest one is kept, never grown.
-    EXPECT_DOUBLE_EQ(counts.fittedIconSize(100, 16), 16);
+    EXPECT_DOUBLE_EQ(counts.fittedIconSize(100, 96), 1);
     // No room at all is the tightest fit, not the full size.
-    EXPECT_DOUBLE_EQ(counts.fittedIconSize(0, 96), DockContentCounts::kSmallestIconSize);
-    EXPECT_DOUBLE_EQ(counts.fittedIconSize(-160, 96), DockContentCounts::kSmallestIconSize);
+    EXPECT_DOUBLE_EQ(counts.fittedIconSize(0, 96), 1);
+    EXPECT_DOUBLE_EQ(counts.fittedIconSize(-160, 96), 1);
     // An unknown or unbounded length keeps the setting, and so does content of no units.
     EXPECT_DOUBLE_EQ(counts.fittedIconSize(std::numeric_limits<double>::quiet_NaN(), 96), 96);
     EXPECT_DOUBLE_EQ(counts.fittedIconSize(std::numeric_limits<double>::infinity(), 96), 96);
