@@ -94,7 +94,8 @@ bool compositingManagerRuns(xcb_connection_t* c, xcb_window_t root) {
 
 // A window manager reads a client's input shape only when it changes after the window is
 // managed (openbox takes the bounding shape at once, the input shape from its change notice), so
-// the shape is told again whenever the mapped window is exposed.
+// the shape is told again whenever the mapped window is exposed. The first exposure after a
+// window is shown also drops its first shadow.
 class X11OwnWindows::ExposeWatcher final : public QObject {
 public:
     explicit ExposeWatcher(X11OwnWindows& owner) : owner_(owner) {}
