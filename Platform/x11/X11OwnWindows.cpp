@@ -3,8 +3,10 @@
 #include "Platform/x11/WindowShape.h"
 #include "Platform/x11/XcbReply.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 #include <QWidget>
 #include <QtMath>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace platform::x11 {
@@ -71,11 +74,28 @@ void makeDock(xcb_connection_t* c, xcb_window_t window) {
                         &allDesktops);
 }
 
+// How far beyond a window a compositing manager's shadow may reach (xcompmgr's own reaches 15
+// pixels up and left, 21 down and right).
+constexpr int kShadowReach = 32;
+
+// Whether the X screen of `root` has a compositing manager: its _NET_WM_CM_S<n> has an owner.
+bool compositingManagerRuns(xcb_connection_t* c, xcb_window_t root) {
+    int screen = 0;
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem && it.data->root != root; xcb_screen_next(&it))
+        ++screen;
+    const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
+    const xcb_atom_t selection = atom(c, name.c_str());
+    if (selection == XCB_NONE) return false;
+    const auto owner = xcbReply(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
 }  // namespace
 
 // A window manager reads a client's input shape only when it changes after the window is
 // managed (openbox takes the bounding shape at once, the input shape from its change notice), so
-// the shape is told again whenever the mapped window is exposed.
+// the shape is told again whenever the mapped window is exposed. The first exposure after a
+// window is shown also drops its first shadow.
 class X11OwnWindows::ExposeWatcher final : public QObject {
 public:
     explicit ExposeWatcher(X11OwnWindows& owner) : owner_(owner) {}
@@ -84,8 +104,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && watched->isWindowType()) {
             auto* handle = static_cast<QWindow*>(watched);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->windowHandle() == handle && handle->isExposed()) owner_.shapeInput(w);
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->windowHandle() != handle || !handle->isExposed()) continue;
+                if (!owner_.inputRegion(w).isEmpty()) owner_.shapeInput(w);
+                if (owner_.shownUnchecked_.remove(w)) owner_.dropFirstShadow(w);
+            }
         }
         return false;
     }
@@ -94,8 +117,39 @@ private:
     X11OwnWindows& owner_;
 };
 
+// Qt may tell a window exposed as soon as it is mapped in the window manager's frame, before the
+// frame itself is: the frames the first shadows wait for are followed until they are mapped.
+class X11OwnWindows::FrameMapWatcher final : public QAbstractNativeEventFilter {
+public:
+    explicit FrameMapWatcher(X11OwnWindows& owner) : owner_(owner) {
+        if (qApp) qApp->installNativeEventFilter(this);
+    }
+    ~FrameMapWatcher() override {
+        if (qApp) qApp->removeNativeEventFilter(this);
+    }
+
+    void waitFor(xcb_window_t frame, QWidget* window) { waiting_.insert(frame, window); }
+    void forget(xcb_window_t frame) { waiting_.remove(frame); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || waiting_.isEmpty()) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) return false;
+        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        const QPointer<QWidget> window = waiting_.take(map->window);
+        if (window) owner_.dropFirstShadow(window);
+        return false;
+    }
+
+private:
+    X11OwnWindows& owner_;
+    QHash<xcb_window_t, QPointer<QWidget>> waiting_;
+};
+
 X11OwnWindows::X11OwnWindows(Screens& screens, const Clock& clock, Note note)
-    : QtOwnWindows(screens, clock, std::move(note)), exposeWatcher_(std::make_unique<ExposeWatcher>(*this)) {}
+    : QtOwnWindows(screens, clock, std::move(note)),
+      exposeWatcher_(std::make_unique<ExposeWatcher>(*this)),
+      frameMapWatcher_(std::make_unique<FrameMapWatcher>(*this)) {}
 
 X11OwnWindows::~X11OwnWindows() = default;
 
@@ -115,10 +169,16 @@ void X11OwnWindows::aboutToMap(QWidget* window) {
     const auto w = xcb_window_t(window->internalWinId());
     if (attributes(window).isDockWindow()) makeDock(c, w);
     if (reservations_.contains(window)) tellStrut(window);
-    if (!inputRegion(window).isEmpty()) {
-        shapeInput(window);
-        if (QWindow* handle = window->windowHandle()) handle->installEventFilter(exposeWatcher_.get());
+    if (!inputRegion(window).isEmpty()) shapeInput(window);
+    if (!followed_.contains(window)) {
+        followed_.insert(window);
+        QObject::connect(window, &QObject::destroyed, exposeWatcher_.get(), [this, window] {
+            shownUnchecked_.remove(window);
+            followed_.remove(window);
+        });
     }
+    shownUnchecked_.insert(window);
+    if (QWindow* handle = window->windowHandle()) handle->installEventFilter(exposeWatcher_.get());
     xcb_flush(c);
 }
 
@@ -189,6 +249,42 @@ void X11OwnWindows::shapeInput(QWidget* window) {
     if (!c || !window->internalWinId()) return;
     setWindowShape(c, xcb_window_t(window->internalWinId()), XCB_SHAPE_SK_INPUT, inputRegion(window),
                    window->devicePixelRatioF());
+    xcb_flush(c);
+}
+
+// xcompmgr works out a window's shadow on every change of its frame, also while the frame is not
+// yet mapped, before it has looked at the frame's visual; the shadow it makes then, that of an
+// opaque window, stays until the frame changes size. Behind a clear window it darkens all of it
+// (a dock window across the screen's edge: a dark band). So once the window manager's frame
+// with alpha is mapped under a compositing manager, it is grown beyond its shadow's reach and
+// set back: the manager drops the shadow and repaints everywhere it could have lain.
+void X11OwnWindows::dropFirstShadow(QWidget* window) {
+    xcb_connection_t* c = qtConnection();
+    if (!c || !window->internalWinId()) return;
+    const auto client = xcb_window_t(window->internalWinId());
+    const xcb_window_t frame = topLevelOf(c, client);
+    if (frame == client) return;
+    // Its map is followed before it is asked for, so that it cannot fall between the two.
+    const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, frame, XCB_CW_EVENT_MASK, &structure);
+    const auto attributes = xcbReply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, frame), nullptr));
+    if (attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED) {
+        frameMapWatcher_->waitFor(frame, window);
+        xcb_flush(c);
+        return;
+    }
+    frameMapWatcher_->forget(frame);
+    const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(c, frame, XCB_CW_EVENT_MASK, &none);
+    const auto g = xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr));
+    if (!g || g->depth != 32 || !compositingManagerRuns(c, g->root)) return;
+    constexpr uint16_t mask =
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+    const uint32_t grown[] = {uint32_t(g->x - kShadowReach), uint32_t(g->y - kShadowReach),
+                              uint32_t(g->width + 2 * kShadowReach), uint32_t(g->height + 2 * kShadowReach)};
+    const uint32_t back[] = {uint32_t(g->x), uint32_t(g->y), g->width, g->height};
+    xcb_configure_window(c, frame, mask, grown);
+    xcb_configure_window(c, frame, mask, back);
     xcb_flush(c);
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/windows/QtOwnWindows.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -15,6 +16,8 @@ namespace platform::x11 {
 //   normal windows, kept out of task bars and pagers, never focused, without a frame;
 // - the input region is the window's input shape (the X shape extension), so the pointer
 //   beside it reaches the window below;
+// - a compositing manager's first shadow of a clear window, which it may take for an opaque
+//   one, is dropped once the window is shown;
 // - a reserved screen edge is the window's _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT.
 // Main thread.
 class X11OwnWindows final : public QtOwnWindows {
@@ -41,10 +44,15 @@ private:
 
     void shapeInput(QWidget* window);
     void tellStrut(QWidget* window);
+    void dropFirstShadow(QWidget* window);
 
     class ExposeWatcher;
     std::unique_ptr<ExposeWatcher> exposeWatcher_;
+    class FrameMapWatcher;
+    std::unique_ptr<FrameMapWatcher> frameMapWatcher_;
     QHash<const QWidget*, Reservation> reservations_;
+    QSet<const QWidget*> followed_;        // shown at least once, until destroyed
+    QSet<const QWidget*> shownUnchecked_;  // shown, its first shadow not yet dropped
 };
 
 }  // namespace platform::x11

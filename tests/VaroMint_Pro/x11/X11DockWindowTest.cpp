@@ -446,14 +446,27 @@ Drawn drawnIn(Screen& screen, const QRect& area, QRgb ground) {
     return out;
 }
 
-// The program's dock on a server with openbox and no compositing manager: the screen shows the
-// desktop everywhere beside what the dock draws, at rest, with the name pill shown and with its
-// icons magnified (no black stripe along the screen, no black box behind a tile).
-TEST(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
+// The program's dock on a server with openbox, without a compositing manager and with xcompmgr
+// drawing shadows (started before the program): the screen shows the desktop everywhere beside
+// what the dock draws, in its window and above it, at rest, with the name pill shown and with
+// its icons magnified (no black stripe along the screen, no black box behind a tile, no dark
+// band of shadow).
+class X11DockWindowDrawing : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11DockWindowDrawing, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "composited" : "plain"; });
+
+TEST_P(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
+    const bool composited = GetParam();
+    const QString shotSuffix = composited ? QStringLiteral("-composited") : QStringLiteral("-plain");
     XSession x;
     ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
     Screen screen(x.display());
     ASSERT_TRUE(screen.ok());
+    if (composited) {
+        ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {QStringLiteral("-c")}), nullptr) << "xcompmgr is installed";
+        ASSERT_TRUE(waitFor([&] { return screen.compositingManagerRuns(); }, 10s));
+    }
     // A desktop in one colour that is not black, over the whole screen.
     ASSERT_NE(x.startTestWindow(QStringLiteral("Desktop"), QStringLiteral("#3070a0"), QRect(0, 0, 1600, 1200)), nullptr);
     const QRgb ground = qRgb(0x30, 0x70, 0xa0);
@@ -475,24 +488,26 @@ TEST(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
     ASSERT_TRUE(waitFor([&] { return screen.dockWindow(pid).has_value(); }, 30s)) << "the program maps its dock";
     const QRect strip = screen.dockWindow(pid)->frame;
     ASSERT_EQ(strip, QRect(0, 1200 - 204, 1600, 204));
+    // The window and the band above it, where a shadow of the window would fall.
+    const QRect look = strip.adjusted(0, -40, 0, 0);
 
     // The dock at rest, once its tiles have found their places: drawn in the middle of the
     // bottom, well inside the window.
     std::this_thread::sleep_for(3s);
-    const Drawn rest = drawnIn(screen, strip, ground);
+    const Drawn rest = drawnIn(screen, look, ground);
     ASSERT_FALSE(rest.bounds.isEmpty()) << "the dock is drawn";
-    x.screenshot(QStringLiteral("dock-rest"));
+    x.screenshot(QStringLiteral("dock-rest") + shotSuffix);
     EXPECT_GT(rest.bounds.left(), 200);
     EXPECT_LT(rest.bounds.right(), 1400);
-    EXPECT_GT(rest.bounds.top(), strip.top() + 100) << "nothing drawn over the window's upper part";
+    EXPECT_GT(rest.bounds.top(), strip.top() + 100) << "nothing drawn over the window's upper part, nor above it";
     EXPECT_EQ(rest.black, 0);
 
     // Resting on the middle tile: its name shows in a pill above the dock.
     const QPoint middle(rest.bounds.center().x(), rest.bounds.bottom() - 30);
     x.xdotool({QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y())});
     std::this_thread::sleep_for(2s);
-    const Drawn named = drawnIn(screen, strip, ground);
-    x.screenshot(QStringLiteral("dock-name"));
+    const Drawn named = drawnIn(screen, look, ground);
+    x.screenshot(QStringLiteral("dock-name") + shotSuffix);
     EXPECT_LT(named.bounds.top(), rest.bounds.top() - 20) << "the magnified icon and the pill stand above the dock";
     EXPECT_GT(named.bounds.left(), 200) << "nothing drawn along the screen beside the dock";
     EXPECT_LT(named.bounds.right(), 1400);
@@ -502,17 +517,17 @@ TEST(X11DockWindowDrawing, BesideWhatTheDockDrawsTheScreenShowsTheDesktop) {
     for (int px = rest.bounds.left() + 10; px <= rest.bounds.right() - 10; px += 16) {
         x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(middle.y())});
         if (px % 64 < 16) {
-            const Drawn sweep = drawnIn(screen, strip, ground);
+            const Drawn sweep = drawnIn(screen, look, ground);
             EXPECT_GT(sweep.bounds.left(), 150) << "at " << px;
             EXPECT_LT(sweep.bounds.right(), 1450) << "at " << px;
         }
     }
     // Settled where the sweep ended (mid-motion a frame may show the shape one paint behind).
     std::this_thread::sleep_for(1s);
-    EXPECT_LT(drawnIn(screen, strip, ground).black, 40) << "no black box behind the magnified tiles";
-    x.screenshot(QStringLiteral("dock-sweep"));
+    EXPECT_LT(drawnIn(screen, look, ground).black, 40) << "no black box behind the magnified tiles";
+    x.screenshot(QStringLiteral("dock-sweep") + shotSuffix);
     x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("300")});
-    EXPECT_TRUE(waitFor([&] { return drawnIn(screen, strip, ground).bounds == rest.bounds; }, 10s))
+    EXPECT_TRUE(waitFor([&] { return drawnIn(screen, look, ground).bounds == rest.bounds; }, 10s))
         << "back at rest, the pill gone";
     EXPECT_TRUE(program->isRunning());
 }
