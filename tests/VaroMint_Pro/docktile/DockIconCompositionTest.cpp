@@ -150,6 +150,7 @@ protected:
             [](QPainter& p, const QRectF& rect, double) { p.fillRect(rect, QColor(10, 132, 255)); }, {},
             std::move(env), &host);
         tile->move(20, 20);
+        tile->show();
         host.show();
         return tile;
     }
@@ -325,7 +326,7 @@ TEST_F(DockIconMotionTest, PicturesPartway) {
         dims.push_back(make(in));
         dims.back()->move(12 + 68 * column, 162);
     }
-    const platform::Duration partway[] = {0ms, 50ms, 1s};
+    const platform::Duration partway[] = {0ms, 90ms, 1s};
     for (int column = 2; column >= 0; --column) {
         DockIconInputs in = badges[column]->inputs();
         in.notificationCount = 12;
