@@ -6,6 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include <QPointer>
+
+class QGraphicsOpacityEffect;
+
 namespace corvalle {
 
 class SettingsSheet;
@@ -13,7 +17,8 @@ template <typename T>
 class ValueBinding;
 
 // A card button that opens its own sheet: titled with `sheetTitle`, else the button's title;
-// without either the sheet has no title bar. [main]
+// without either the sheet has no title bar. A custom label replaces the card and its contents
+// and is shown bare, still dimming under the pointer. [main]
 class SettingsSheetButton : public SettingsCardButton {
     Q_OBJECT
 
@@ -21,10 +26,21 @@ public:
     SettingsSheetButton(std::optional<QString> title, std::optional<QString> systemImage,
                         std::optional<QString> sheetTitle, std::function<QWidget*()> sheetContent,
                         QWidget* parent = nullptr);
+    // The custom-label form: `label` makes the label widget once.
+    SettingsSheetButton(std::optional<QString> sheetTitle, const std::function<QWidget*()>& label,
+                        std::function<QWidget*()> sheetContent, QWidget* parent = nullptr);
 
     bool isPresented() const;
+    // The custom label; null in the card form.
+    QWidget* customLabel() const { return label_; }
+
+    QSize sizeHint() const override;
     // The open sheet; null while closed.
     SettingsSheet* sheet() const { return sheet_; }
+
+protected:
+    void paintButton(QPainter& painter) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void present();
@@ -33,6 +49,8 @@ private:
     std::function<QWidget*()> sheetContent_;
     std::shared_ptr<ValueBinding<bool>> presented_;
     SettingsSheet* sheet_ = nullptr;
+    QPointer<QWidget> label_;
+    QGraphicsOpacityEffect* labelOpacity_ = nullptr;  // the label's
 };
 
 }  // namespace corvalle

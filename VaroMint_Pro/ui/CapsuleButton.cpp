@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/NamePill.h"
+#include "VaroMint_Pro/ui/PressableButtonStyle.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QEnterEvent>
@@ -45,10 +46,15 @@ CapsuleButton::CapsuleButton(QString systemName, QString tooltip, QWidget* paren
     setToolTip(tooltip_);
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_Hover);
-    connect(this, &QAbstractButton::pressed, this, &CapsuleButton::followPress);
-    connect(this, &QAbstractButton::released, this, &CapsuleButton::followPress);
+    style_ = new PressableButtonStyle(*this, {.isHovered = {.get = [this] { return hovered_; },
+                                                            .set = [this](const bool& hovered) { setHovered(hovered); }},
+                                              .pressScale = kPressScale,
+                                              .pressAnimation = kPressSpring,
+                                              .hoverAnimation = kHoverSpring});
 }
+
+double CapsuleButton::hoverProgress() const { return style_->hoverProgress(); }
+double CapsuleButton::tileScale() const { return style_->scale(); }
 
 CapsuleButton::~CapsuleButton() { delete namePill_; }
 
@@ -64,14 +70,9 @@ bool CapsuleButton::hitButton(const QPoint& pos) const {
     return geometry::continuousRoundedRect(QRectF(rect()), cornerRadius()).contains(QPointF(pos) + QPointF(0.5, 0.5));
 }
 
-void CapsuleButton::followPress() {
-    springTo(pressAnimation_, kPressSpring, scale_, isDown() ? kPressScale : 1.0, [this] { update(); });
-}
-
 void CapsuleButton::setHovered(bool hovered) {
     if (hovered_ == hovered) return;
     hovered_ = hovered;
-    springTo(hoverAnimation_, kHoverSpring, hover_, hovered ? 1.0 : 0.0, [this] { update(); });
     if (hovered) {
         showPill();
         // The hovered button stands above its neighbours, so its pill does too.
@@ -111,16 +112,6 @@ void CapsuleButton::presentPill(double progress) {
     namePill_->setPresentation(shown, kPillEntryScale + (1 - kPillEntryScale) * progress);
 }
 
-void CapsuleButton::enterEvent(QEnterEvent* event) {
-    QAbstractButton::enterEvent(event);
-    setHovered(true);
-}
-
-void CapsuleButton::leaveEvent(QEvent* event) {
-    QAbstractButton::leaveEvent(event);
-    setHovered(false);
-}
-
 void CapsuleButton::moveEvent(QMoveEvent* event) {
     QAbstractButton::moveEvent(event);
     placePill();
@@ -136,12 +127,10 @@ void CapsuleButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPointF centre = QRectF(rect()).center();
-    p.translate(centre);
-    p.scale(scale_, scale_);
-    p.translate(-centre);
+    style_->applyScale(p, QRectF(rect()));
 
     const ColorScheme scheme = systemColorScheme();
-    const double hover = std::clamp(hover_, 0.0, 1.0);
+    const double hover = std::clamp(style_->hoverProgress(), 0.0, 1.0);
     paintDarkenedDrawerTile(p, QRectF(rect()), cornerRadius(), primaryColor(scheme), hover);
     const QColor symbolColour = mixed(secondaryColor(scheme), primaryColor(scheme), hover);
     const QImage symbol = platform::Platform::current().symbols().image(

@@ -12,6 +12,7 @@
 namespace varomint {
 
 class NamePill;
+class PressableButtonStyle;
 
 // The corner radius of a capsule button's tile and hit area: the panel radius less 4, at
 // least 8 points.
@@ -40,9 +41,9 @@ public:
     const QString& systemName() const { return systemName_; }
     bool isHovered() const { return hovered_; }
     // How far the tile and symbol have gone toward their hovered look, 0 to 1.
-    double hoverProgress() const { return hover_; }
+    double hoverProgress() const;
     // The scale the tile is drawn at about its centre.
-    double tileScale() const { return scale_; }
+    double tileScale() const;
     double cornerRadius() const;
     // The pill while hovered or fading out; it lets clicks through.
     NamePill* namePill() const;
@@ -50,15 +51,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
     void setHovered(bool hovered);
-    void followPress();
     void showPill();
     void placePill();
     void presentPill(double progress);
@@ -66,11 +64,8 @@ private:
     QString systemName_;
     QString tooltip_;
     bool hovered_ = false;
-    double hover_ = 0;
-    double scale_ = 1;
+    PressableButtonStyle* style_;  // child
     double pill_ = 0;  // the pill's entry, 0 to 1
-    Animation hoverAnimation_;
-    Animation pressAnimation_;
     Animation pillAnimation_;
     QPointer<NamePill> namePill_;
 };

@@ -53,6 +53,12 @@ DockIconInputs AppGroupIcon::inputs(const Fields& f, bool selected, bool focused
     in.id = tileID(f.item, f.pinnedIndex);
     in.name = f.item.displayName();
     in.state = AppGroupTileState::of(selected, focused, f.runtime).drawnState;
+    // The mini icons show the first members: other members are another picture.
+    if (!custom) {
+        QStringList shown;
+        for (const DockItem& member : displayOrder(f).mid(0, AppGroupMiniIcon::kSlots)) shown << member.id();
+        in.iconContentID = shown;
+    }
     in.pinnedIndex = f.pinnedIndex;
     in.keyboardIndex = f.keyboardIndex;
     in.insetIcon = custom;

@@ -24,13 +24,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varomint {
 
 namespace {
 
-constexpr double kDimBrightness = -0.2;
 constexpr double kScrollVisibilityThreshold = 0.01;
 
 double cornerRadiusExtra() { return Defaults::standard().get(SettingsKeys::cardCornerRadiusExtra()); }
@@ -62,6 +62,11 @@ DockIcon::DockIcon(DockIconInputs inputs, Icon icon, Overlay overlay, DockIconEn
       overlay_(std::move(overlay)),
       panelScreen_(environment.panelScreen),
       interaction_(std::make_unique<DockIconInteraction>(std::move(inputs), std::move(environment))),
+      transitions_([this] { relayout(); },
+                   [this] {
+                       updateLook();
+                       face_->update();
+                   }),
       press_(new DockPressEffect(this)), nearest_(new MagnificationNearestSignal(this)) {
     setAttribute(Qt::WA_Hover);
     auto* hover = &interaction_->hoverState();
@@ -141,6 +146,17 @@ void DockIcon::setFrameRegistry(DockFrameRegistry* registry) {
     if (frameCapture_) frameCapture_->report();
 }
 
+DockIconDerivedValues DockIcon::presented() const {
+    const auto& in = inputs();
+    return derived().withLabelBand(transitions_.labelBand(), in.iconSize, in.insetIcon);
+}
+
+QVariant DockIcon::contentCrossfadeKey() const {
+    QVariantList key{int(inputs().state), int(derived().cardState)};
+    if (inputs().iconContentID.isValid()) key << inputs().iconContentID;
+    return key;
+}
+
 DockIconDerivedValues DockIcon::derived() const {
     // Read only when the label may collapse, so a hover alone does not re-lay the tile out.
     const bool watches = inputs().collapseLabelWhenMagnified;
@@ -167,8 +183,7 @@ void DockIcon::rebuildPressTracker() {
 void DockIcon::rebuild() {
     const auto& in = inputs();
     const DockIconDerivedValues v = derived();
-    layout_ = DockIconLayout::of(in, v);
-    setFixedSize(outward(QRectF(QPointF(), layout_.tileSize)).size());
+    transitions_.follow(in, v);
 
     const auto colors = DockIndicatorColors::current(systemColorScheme());
     const auto dots = in.indicatorStyle == RunningAppIndicatorStyle::card
@@ -187,49 +202,68 @@ void DockIcon::rebuild() {
                       .dockPosition = in.dockPosition,
                       .opacityScale = in.cardBackgroundOpacity,
                       .tintColors = in.cardTintColors});
-    card_->setGeometry(outward(layout_.core));
-    face_->setGeometry(rect());  // the dots may reach beyond the core
-    face_->raise();
     hoverOpacity_->setEnabled(in.indicatorStyle == RunningAppIndicatorStyle::card);
 
+    // The label stays while its band folds away, and keeps its hover fade across evaluations.
     auto* hover = &interaction_->hoverState();
-    delete label_;
-    if (v.labelBand > 0) {
+    const QString labelFor = in.indicatorLabel ? QStringLiteral("%1/%2/%3/%4")
+                                                     .arg(*in.indicatorLabel)
+                                                     .arg(in.iconSize)
+                                                     .arg(in.adornmentTextSize)
+                                                     .arg(v.tileScale)
+                                               : QString();
+    if (!in.indicatorLabel || labelFor != labelBuiltFor_) delete label_;
+    labelBuiltFor_ = labelFor;
+    if (in.indicatorLabel && !label_)
         label_ = new DockIconHoverLabel(*in.indicatorLabel, in.iconSize, in.adornmentTextSize, v.tileScale, hover, this);
-        label_->setGeometry(outward(layout_.label));
-        label_->show();
-    }
+    if (label_) label_->setTopAnchored(in.dockPosition == DockPosition::top);
+
     const auto indicator = DockIndicator::forTile(in.pinnedIndex.has_value(), hover->isHovered(), in.state,
                                                   in.windowCount, in.enhancedRunningIndicators, in.iconSize,
                                                   in.dockPosition, in.focusedAppHandleBar);
-    if (layout_.indicatorShown) {
+    if (DockIconLayout::showsIndicator(in)) {
         if (!indicator_) indicator_ = new DockIconHoverIndicator(hover, indicator, this);
         indicator_->setIndicator(indicator);
-        indicator_->setGeometry(outward(layout_.indicatorStrip));
-        indicator_->show();
     } else {
         delete indicator_;
     }
     scrollVisibility_ = std::make_unique<DockScrollVisibilityModifier>(
         in.dockPosition, kScrollVisibilityThreshold,
         [interaction = interaction_.get()](bool visible) { interaction->handleScrollVisibility(visible); });
+    relayout();
     updateLook();
+}
+
+void DockIcon::relayout() {
+    if (!face_) return;  // still being made
+    layout_ = DockIconLayout::of(inputs(), presented());
+    setFixedSize(outward(QRectF(QPointF(), layout_.tileSize)).size());
+    card_->setGeometry(outward(layout_.core));
+    face_->setGeometry(rect());  // the dots may reach beyond the core
+    face_->raise();
+    if (label_) {
+        // Clipped to its band: a band of 0 shows nothing of it.
+        label_->setGeometry(outward(layout_.label));
+        label_->setVisible(!layout_.label.isEmpty());
+    }
+    if (indicator_) {
+        indicator_->setGeometry(outward(layout_.indicatorStrip));
+        indicator_->show();
+    }
     face_->update();
 }
 
 void DockIcon::updateLook() {
-    const DockIconDerivedValues v = derived();
     auto& effect = DockTileLookEffect::of(*this);
     const DockPressEffect::Look press = press_->look();
     effect.setLayer(DockTileLookEffect::Layer::press, {.scale = press.scale, .brightness = press.brightness});
-    effect.setLayer(DockTileLookEffect::Layer::dim, v.dimmed ? DockTileLook{.brightness = kDimBrightness, .opacity = v.dimOpacity}
-                                                             : DockTileLook{});
+    effect.setLayer(DockTileLookEffect::Layer::dim, transitions_.dimLook());
     effect.setLayer(DockTileLookEffect::Layer::quitPulse, {.scale = interaction_->quitPulseScale()});
 }
 
 void DockIcon::paintFace(QPainter& painter) {
     const auto& in = inputs();
-    const DockIconDerivedValues v = derived();
+    const DockIconDerivedValues v = presented();
     painter.save();
     painter.setOpacity(hoverOpacity_->opacity());
     if (in.clipIcon) {
@@ -251,12 +285,23 @@ void DockIcon::paintFace(QPainter& painter) {
                                                   in.state, in.dockPosition, v.cardState, colors))
             dots->paint(painter, layout_.dotsCenter);
     }
-    if (v.badgeVisible) {
-        const DockIconBadge badge{.count = in.notificationCount ? std::optional<qint64>(*in.notificationCount) : std::nullopt,
+    if (transitions_.badgePresence() > 0) {
+        const auto count = transitions_.badgeCount();
+        const DockIconBadge badge{.count = count ? std::optional<qint64>(*count) : std::nullopt,
                                   .iconSize = v.iconArea,
                                   .textSize = in.adornmentTextSize,
                                   .renderScale = v.tileScale};
+        // Coming and going, it scales about its centre and fades.
+        const QSizeF size = badge.metrics().size;
+        const QPointF centre = layout_.badgeTopTrailing + QPointF(-size.width() / 2, size.height() / 2);
+        const double scale = transitions_.badgeScale();
+        painter.save();
+        painter.setOpacity(std::clamp(transitions_.badgePresence(), 0.0, 1.0));
+        painter.translate(centre);
+        painter.scale(scale, scale);
+        painter.translate(-centre);
         badge.paint(painter, layout_.badgeTopTrailing, systemColorScheme());
+        painter.restore();
     }
     if (topOverlay_) {
         painter.save();

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconInputs.h"
 #include "VaroMint_Pro/dock/icons/DockIconLayout.h"
 #include "VaroMint_Pro/dock/icons/DockIconTooltipPreference.h"
+#include "VaroMint_Pro/dock/icons/DockIconTransitions.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -58,7 +59,14 @@ public:
     // row moves the tile's ancestors, not the tile).
     void refreshScrollVisibility();
     DockIconDerivedValues derived() const;
+    // The derived values as drawn now: the label band, and the icon area and face with it,
+    // where their transition has brought them.
+    DockIconDerivedValues presented() const;
     const DockIconLayout& layout() const { return layout_; }
+    const DockIconTransitions& transitions() const { return transitions_; }
+    // What the tile's magnification container fades between: the state and the card's state,
+    // then the icon content's identity when the tile has one.
+    QVariant contentCrossfadeKey() const;
     // The card's stroke gap: the window dots' length along the dock, 0 without dots.
     double dotClusterSize() const { return dotClusterSize_; }
 
@@ -95,6 +103,8 @@ private:
     class Face;
 
     void rebuild();
+    // Places the parts for the label band as it stands.
+    void relayout();
     void rebuildPressTracker();
     // The raise of the keyboard focus and its tooltip follow the tile's navigation.
     void followKeyboardFocus();
@@ -108,7 +118,9 @@ private:
     std::unique_ptr<DockIconInteraction> interaction_;
     std::unique_ptr<DockLongPressModifier> pressTracker_;
     std::unique_ptr<DockScrollVisibilityModifier> scrollVisibility_;
+    DockIconTransitions transitions_;
     DockIconLayout layout_;
+    QString labelBuiltFor_;  // the text, sizes and scale the label widget was made for
     double dotClusterSize_ = 0;
     DockIconHoverCardBackground* card_ = nullptr;
     Face* face_ = nullptr;

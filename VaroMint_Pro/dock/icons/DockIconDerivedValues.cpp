@@ -22,6 +22,14 @@ DockCardState DockIconDerivedValues::cardStateFor(DockIconState state, bool dimm
     return DockCardState::idle;
 }
 
+DockIconDerivedValues DockIconDerivedValues::withLabelBand(double band, double iconSize, bool insetIcon) const {
+    DockIconDerivedValues v = *this;
+    v.labelBand = band;
+    v.iconArea = iconSize - band;
+    v.iconFace = insetIcon ? 0.85 * v.iconArea : v.iconArea;
+    return v;
+}
+
 DockIconDerivedValues DockIconDerivedValues::of(const DockIconInputs& in, bool isHovered, bool isNearest,
                                                 double cornerRadiusExtra) {
     DockIconDerivedValues v;
@@ -31,8 +39,7 @@ DockIconDerivedValues DockIconDerivedValues::of(const DockIconInputs& in, bool i
                       in.iconSize >= 40;
     v.labelCollapsed = in.collapseLabelWhenMagnified && (isHovered || isNearest);
     v.labelBand = v.labelEligible && !v.labelCollapsed ? labelBandFor(in.adornmentTextSize) : 0;
-    v.iconArea = in.iconSize - v.labelBand;
-    v.iconFace = in.insetIcon ? 0.85 * v.iconArea : v.iconArea;
+    v = v.withLabelBand(v.labelBand, in.iconSize, in.insetIcon);
     v.cornerRadius = 0.18 * in.iconSize + cornerRadiusExtra;
     v.insetPadding = in.indicatorStyle == RunningAppIndicatorStyle::card ? in.iconInsetPadding : 0;
     v.badgeVisible = in.showNotificationBadge || in.notificationCount.has_value();

@@ -36,6 +36,9 @@ struct DockIconDerivedValues {
 
     static double labelBandFor(double adornmentTextSize);
     static DockCardState cardStateFor(DockIconState state, bool dimmed);
+    // The same values with the label band at `band` (one on its way), and the icon area and
+    // face that follow from it.
+    DockIconDerivedValues withLabelBand(double band, double iconSize, bool insetIcon) const;
     // The clip radius of the face, 0.2237 x s x F; not R.
     double faceClipRadius() const { return 0.2237 * tileScale * iconFace; }
 };

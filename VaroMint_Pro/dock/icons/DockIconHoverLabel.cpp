@@ -46,6 +46,12 @@ DockAdornmentText DockIconHoverLabel::adornmentText() const {
             .fitWidth = l.fitWidth};
 }
 
+void DockIconHoverLabel::setTopAnchored(bool topAnchored) {
+    if (topAnchored_ == topAnchored) return;
+    topAnchored_ = topAnchored;
+    update();
+}
+
 QSize DockIconHoverLabel::sizeHint() const {
     return {int(std::ceil(layout(iconSize_, renderScale_).frameWidth)), int(std::ceil(adornmentText().boxSize().height()))};
 }
@@ -57,7 +63,7 @@ void DockIconHoverLabel::paintEvent(QPaintEvent*) {
     const Layout l = layout(iconSize_, renderScale_);
     const DockAdornmentText text = adornmentText();
     const QSizeF box = text.boxSize();
-    const QRectF rect((width() - box.width()) / 2, (height() - box.height()) / 2, box.width(), box.height());
+    const QRectF rect((width() - box.width()) / 2, topAnchored_ ? 0 : height() - box.height(), box.width(), box.height());
     painter.setClipRect(QRectF(l.horizontalPadding, 0, width() - 2 * l.horizontalPadding, height()));
     text.paint(painter, rect, secondaryColor(systemColorScheme()));
 }

@@ -33,6 +33,9 @@ public:
                        DockIconHoverState* hoverState, QWidget* parent = nullptr);
 
     DockAdornmentText adornmentText() const;
+    // The text sits on the widget's top edge (a top dock) or its bottom edge, so a band
+    // folding away clips it from the icon's side.
+    void setTopAnchored(bool topAnchored);
     double labelOpacity() const { return opacity_.value(); }
     QSize sizeHint() const override;
 
@@ -44,6 +47,7 @@ private:
     double iconSize_;
     double textSize_;
     double renderScale_;
+    bool topAnchored_ = false;
     QPointer<DockIconHoverState> hoverState_;
     AnimatedValue opacity_;
 };

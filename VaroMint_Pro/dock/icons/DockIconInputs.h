@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ struct DockIconInputs {
     QString id;  // keys the frame, the magnification slot, the tooltip anchor and hover deferrals
     QString name;
     DockIconState state = DockIconState::idle;
+    // Identity of the icon content, part of what the magnification container fades between;
+    // invalid when the tile has none.
+    QVariant iconContentID;
     std::optional<int> pinnedIndex;
     std::optional<int> keyboardIndex;
     QPointer<DockNavController> navController;  // none: the tile takes no part in keyboard navigation

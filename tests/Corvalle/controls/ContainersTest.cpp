@@ -6,10 +6,12 @@
 #include "Corvalle/controls/SettingsSheet.h"
 #include "Corvalle/controls/SettingsSheetButton.h"
 
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,62 @@ TEST(SettingsSheetTest, TheFlagOpensItAndEveryWayOfClosingClearsIt) {
     EXPECT_TRUE(button.isPresented());
     button.sheet()->reject();
     EXPECT_FALSE(button.isPresented());
+}
+
+// The custom-label form shows its label bare, with no card drawn behind it, dims it under the
+// pointer as the card form dims, takes clicks on the label and opens a sheet titled only by
+// its sheet title.
+TEST(SettingsSheetButtonTest, ACustomLabelIsShownBareAndStillDims) {
+    platform::test::SimScope sim;
+    QWidget host;
+    host.resize(300, 120);
+    SettingsSheetButton card(QStringLiteral("Rename"), std::nullopt, std::nullopt, [] { return new QLabel; }, &host);
+    SettingsSheetButton custom(
+        QStringLiteral("Linked Apps"),
+        [] {
+            auto* label = new QLabel(QStringLiteral("Choose…"));
+            label->setFixedSize(90, 30);
+            return label;
+        },
+        [] { return new QLabel(QStringLiteral("Apps")); }, &host);
+    ASSERT_NE(custom.customLabel(), nullptr);
+    EXPECT_EQ(card.customLabel(), nullptr);
+    custom.resize(custom.sizeHint());
+    card.resize(90, 30);
+    EXPECT_EQ(custom.size(), QSize(90, 30));
+    host.show();
+
+    // A spot inside the card's rounded shape, clear of the text: the card form fills it, the
+    // custom form leaves the background as it is.
+    QWidget blank(&host);
+    blank.resize(90, 30);
+    const auto colorAt = [](QWidget& w) { return w.grab().toImage().pixelColor(w.width() - 6, w.height() / 2); };
+    EXPECT_NE(colorAt(card), colorAt(blank));
+    EXPECT_EQ(colorAt(custom), colorAt(blank));
+
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(custom.customLabel()->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    custom.setHovered(true);
+    sim.exec().advance(std::chrono::seconds(1));
+    custom.grab();
+    EXPECT_NEAR(effect->opacity(), 0.7, 1e-3);
+    custom.setHovered(false);
+    sim.exec().advance(std::chrono::seconds(1));
+    custom.grab();
+    EXPECT_NEAR(effect->opacity(), 1, 1e-3);
+
+    EXPECT_TRUE(custom.customLabel()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    custom.click();
+    ASSERT_NE(custom.sheet(), nullptr);
+    ASSERT_NE(custom.sheet()->closeButton(), nullptr);
+    EXPECT_TRUE(custom.isPresented());
+    custom.sheet()->closeButton()->click();
+    EXPECT_FALSE(custom.isPresented());
+
+    SettingsSheetButton untitled(std::nullopt, [] { return new QLabel(QStringLiteral("x")); }, [] { return new QLabel; });
+    untitled.click();
+    ASSERT_NE(untitled.sheet(), nullptr);
+    EXPECT_EQ(untitled.sheet()->closeButton(), nullptr);
 }
 
 }  // namespace

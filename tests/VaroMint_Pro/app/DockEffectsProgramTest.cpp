@@ -1,5 +1,6 @@
 #include "AppShellFixture.h"
 
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
@@ -176,6 +177,39 @@ TEST_F(DockEffectsProgramTest, ALaunchingApplicationsIndicatorPulsesUntilItHasLa
     for (auto* indicator : indicators()) {
         EXPECT_FALSE(indicator->isPulsing());
         EXPECT_DOUBLE_EQ(indicator->pulseOpacity(), 1);
+    }
+}
+
+// Minimizing an application's last window dims its tile over a quarter second, and bringing a
+// window back brightens it the same way.
+TEST_F(DockEffectsProgramTest, MinimizingTheLastWindowDimsTheTileGradually) {
+    set(K::dimMinimizedIcons(), true);
+    set(K::minimizedIconDimOpacity(), 0.4);
+    launch();
+    advance(1s);
+    varomint::DockRootView* view = dock();
+    ASSERT_NE(view, nullptr);
+    const auto opacity = [&] {
+        double lowest = 1;
+        for (auto* tile : tilesOf(view, QStringLiteral("com.apple.Terminal")))
+            for (auto* icon : tile->findChildren<varomint::DockIcon*>())
+                lowest = std::min(lowest, varomint::DockTileLookEffect::of(*icon).layer(varomint::DockTileLookEffect::Layer::dim).opacity);
+        return lowest;
+    };
+    ASSERT_FALSE(tilesOf(view, QStringLiteral("com.apple.Terminal")).isEmpty());
+    EXPECT_EQ(opacity(), 1);
+
+    for (const bool minimized : {true, false}) {
+        SCOPED_TRACE(minimized ? "minimized" : "brought back");
+        ASSERT_TRUE(sim.desktop().setWindowMinimized(1401, minimized));
+        std::vector<double> seen;
+        for (int i = 0; i < 50; ++i) {
+            advance(20ms);
+            seen.push_back(opacity());
+        }
+        EXPECT_NEAR(seen.back(), minimized ? 0.4 : 1, 1e-6);
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](double o) { return o > 0.45 && o < 0.95; }))
+            << "partway at some frame";
     }
 }
 

@@ -16,6 +16,8 @@
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/magnification/ElasticNudgeLayerHost.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 
 #include <QApplication>
@@ -152,6 +154,54 @@ TEST_F(DockSectionTilesTest, AnAppGroupGetsItsOwnTileWhichFollowsTheGroup) {
     EXPECT_EQ(row->tile(row->plan().center[0].id), tile);
     EXPECT_EQ(group->fields().items.size(), 2);
     EXPECT_TRUE(group->fields().isPendingGroupDrop);
+}
+
+// A magnified group tile fades to its new picture when another member comes first, and not when
+// the group's new value shows the same members.
+TEST_F(DockSectionTilesTest, AGroupTileCrossFadesWhenItsShownMembersChange) {
+    DockProfileManager profiles(defaults());
+    MagnificationCoordinator coordinator;
+    DockSectionTiles::Services services;
+    services.facade = &facade();
+    services.main = &sim.exec().main();
+    services.environment.suppression = &suppression;
+    services.profiles = &profiles;
+    services.defaults = &defaults();
+    DockSectionTiles groupTiles(std::move(services));
+    settings.enableMagnification = true;
+    settings.magnificationScale = 1.5;
+    groupTiles.setEvaluation({.settings = settings, .magnificationCoordinator = &coordinator});
+    QWidget host;
+    auto* row = new DockRowView(groupTiles, {}, &host);
+    host.show();
+    const DockItem mail = DockItem::App{QStringLiteral("com.apple.mail"), QStringLiteral("Mail"), {}, {}};
+    const DockItem safari = DockItem::App{QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"), {}, {}};
+    const auto groupOf = [](QList<DockItem> members) {
+        return DockItem(DockItem::AppGroup{QStringLiteral("G"), QStringLiteral("Web"), std::move(members), {}});
+    };
+    DockRowContent c;
+    c.pinned = {DockIconModel::forItem(groupOf({mail, safari}), {})};
+    row->setPlan(DockRowPlan::assemble(settings, c));
+    auto* container = qobject_cast<MagnificationContainer*>(row->tile(row->plan().center[0].id));
+    ASSERT_TRUE(container);
+    ASSERT_TRUE(container->layerHost());
+    sim.exec().advance(std::chrono::seconds(1));
+
+    struct Step {
+        const char* what;
+        QList<DockItem> members;
+        bool fades;
+    };
+    const Step steps[] = {{"same members", {mail, safari}, false}, {"another order", {safari, mail}, true},
+                          {"the same again", {safari, mail}, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        c.pinned = {DockIconModel::forItem(groupOf(step.members), {})};
+        row->setPlan(DockRowPlan::assemble(settings, c));
+        EXPECT_EQ(row->tile(row->plan().center[0].id), container);
+        EXPECT_EQ(container->layerHost()->isCrossfading(), step.fades);
+        sim.exec().advance(std::chrono::seconds(1));
+    }
 }
 
 // The folder, file and link tiles that other parts of the dock build, as a test sees them made.

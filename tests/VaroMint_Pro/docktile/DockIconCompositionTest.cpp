@@ -6,10 +6,12 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationNearestSignal.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QImage>
 #include <QPainter>
@@ -133,6 +135,225 @@ TEST(DockIconWidget, PressesHoverAndHiding) {
     EXPECT_FALSE(tile->interaction().hoverState().isHovered());
     sim.exec().advance(1s);
     EXPECT_EQ(longPresses, 1);
+}
+
+// A tile's changes between evaluations as they are drawn: the label band folds, the badge comes
+// and goes, the dimming eases in and out, each over a few frames rather than at once.
+class DockIconMotionTest : public ::testing::Test {
+protected:
+    DockIconMotionTest() { host.resize(200, 120); }
+    DockIcon* make(DockIconInputs in) {
+        DockIconEnvironment env;
+        env.suppression = &suppression;
+        auto* tile = new DockIcon(
+            std::move(in),
+            [](QPainter& p, const QRectF& rect, double) { p.fillRect(rect, QColor(10, 132, 255)); }, {},
+            std::move(env), &host);
+        tile->move(20, 20);
+        tile->show();
+        host.show();
+        return tile;
+    }
+    static QImage picture(DockIcon& tile) { return tile.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+    // Pixels of the tile's drawing that differ from `without`: where its badge is drawn.
+    static int changedPixels(DockIcon& tile, const QImage& without) {
+        const QImage image = picture(tile);
+        int changed = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) changed += image.pixel(x, y) != without.pixel(x, y);
+        return changed;
+    }
+    void advance(platform::Duration d) { sim.exec().advance(d); }
+
+    platform::test::SimScope sim;
+    DockIconHoverSuppression suppression;
+    QWidget host;
+};
+
+TEST_F(DockIconMotionTest, TheLabelBandFoldsAwayOnASpringWhileHoveredOrNearest) {
+    DockIconInputs in;
+    in.id = QStringLiteral("tile");
+    in.indicatorStyle = RunningAppIndicatorStyle::none;
+    in.indicatorLabel = QStringLiteral("Notes");
+    in.adornmentTextSize = 12;  // band 15
+    in.collapseLabelWhenMagnified = true;
+    DockIcon* tile = make(in);
+    EXPECT_EQ(tile->layout().iconArea.width(), 33);
+
+    struct Step {
+        const char* what;
+        bool hovered;
+        bool nearest;
+        double band;
+    };
+    const Step steps[] = {{"hovered", true, false, 0}, {"left", false, false, 15}, {"nearest", false, true, 0},
+                          {"no longer nearest", false, false, 15}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        const double from = tile->transitions().labelBand();
+        tile->interaction().hoverState().setHovered(s.hovered);
+        tile->nearestSignal().setValue(s.nearest);
+        EXPECT_EQ(tile->derived().labelBand, s.band);
+        EXPECT_EQ(tile->transitions().labelBand(), from) << "not at once";
+        advance(50ms);
+        const double mid = tile->transitions().labelBand();
+        EXPECT_GT(mid, std::min(from, s.band));
+        EXPECT_LT(mid, std::max(from, s.band));
+        EXPECT_EQ(tile->layout().iconArea.width(), 48 - mid) << "the face grows as the band folds";
+        advance(1s);
+        EXPECT_NEAR(tile->transitions().labelBand(), s.band, 1e-3);
+    }
+    EXPECT_EQ(tile->layout().iconArea.width(), 33);
+
+    // Without the setting the label stays where it is.
+    in.collapseLabelWhenMagnified = false;
+    tile->setInputs(in);
+    tile->interaction().hoverState().setHovered(true);
+    advance(1s);
+    EXPECT_EQ(tile->transitions().labelBand(), 15);
+
+    // A tile that starts running loses its band on the same spring.
+    in.state = DockIconState::running;
+    tile->setInputs(in);
+    EXPECT_EQ(tile->transitions().labelBand(), 15);
+    advance(1s);
+    EXPECT_NEAR(tile->transitions().labelBand(), 0, 1e-3);
+}
+
+TEST_F(DockIconMotionTest, ABadgeScalesAndFadesInAndOutButANewCountJustShows) {
+    DockIconInputs in;
+    in.id = QStringLiteral("tile");
+    in.iconSize = 56;
+    DockIcon* tile = make(in);
+    const QImage plain = picture(*tile);
+
+    in.notificationCount = 4;
+    tile->setInputs(in);
+    EXPECT_EQ(changedPixels(*tile, plain), 0) << "it comes in, not at once";
+    advance(60ms);
+    const int entering = changedPixels(*tile, plain);
+    EXPECT_GT(tile->transitions().badgePresence(), 0);
+    EXPECT_LT(tile->transitions().badgePresence(), 1);
+    advance(1s);
+    const int shown = changedPixels(*tile, plain);
+    EXPECT_GT(entering, 0);
+    EXPECT_LT(entering, shown);
+
+    in.notificationCount = 7;
+    tile->setInputs(in);
+    EXPECT_FALSE(tile->transitions().isAnimating());
+    EXPECT_EQ(tile->transitions().badgeCount(), 7);
+
+    // Going, it keeps its number until it is gone.
+    in.notificationCount.reset();
+    tile->setInputs(in);
+    advance(60ms);
+    EXPECT_GT(changedPixels(*tile, plain), 0);
+    EXPECT_EQ(tile->transitions().badgeCount(), 7);
+    advance(1s);
+    EXPECT_EQ(changedPixels(*tile, plain), 0);
+}
+
+TEST_F(DockIconMotionTest, DimmingEasesWithTheMinimizedStateAndTheOpacityOnly) {
+    DockIconInputs in;
+    in.id = QStringLiteral("tile");
+    in.state = DockIconState::running;
+    in.hasRunningApp = true;
+    in.dimMinimizedIcons = true;
+    in.minimizedIconDimOpacity = 0.5;
+    DockIcon* tile = make(in);
+    const auto dim = [&] { return DockTileLookEffect::of(*tile).layer(DockTileLookEffect::Layer::dim); };
+    EXPECT_EQ(dim(), DockTileLook{});
+
+    in.allMinimized = true;
+    tile->setInputs(in);
+    EXPECT_EQ(tile->derived().cardState, DockCardState::openMinimized);
+    EXPECT_EQ(dim().opacity, 1) << "not at once";
+    advance(125ms);
+    EXPECT_GT(dim().opacity, 0.5);
+    EXPECT_LT(dim().opacity, 1);
+    EXPECT_LT(dim().brightness, 0);
+    EXPECT_GT(dim().brightness, -0.2);
+    advance(200ms);
+    EXPECT_DOUBLE_EQ(dim().opacity, 0.5);
+    EXPECT_DOUBLE_EQ(dim().brightness, -0.2);
+
+    in.minimizedIconDimOpacity = 0.2;
+    tile->setInputs(in);
+    advance(125ms);
+    EXPECT_GT(dim().opacity, 0.2);
+    EXPECT_LT(dim().opacity, 0.5);
+    advance(200ms);
+    EXPECT_DOUBLE_EQ(dim().opacity, 0.2);
+
+    // Turning the setting off changes neither key: the tile brightens at once.
+    in.dimMinimizedIcons = false;
+    tile->setInputs(in);
+    EXPECT_EQ(dim(), DockTileLook{});
+}
+
+// Pictures on their way: badges entering, labels folding and tiles dimming, each stopped at the
+// start, partway and at the end.
+TEST_F(DockIconMotionTest, PicturesPartway) {
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "VAROMINT_RENDER_DIR names the folder for the pictures";
+    host.resize(12 + 3 * 68, 3 * 76 + 12);
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(226, 226, 230));
+    host.setPalette(palette);
+    host.setAutoFillBackground(true);
+    std::vector<DockIcon*> badges, labels, dims;
+    for (int column = 0; column < 3; ++column) {
+        DockIconInputs in;
+        in.id = QStringLiteral("tile%1").arg(column);
+        in.iconSize = 56;
+        in.clipIcon = true;
+        in.state = DockIconState::running;
+        in.hasRunningApp = true;
+        in.windowCount = 2;
+        badges.push_back(make(in));
+        badges.back()->move(12 + 68 * column, 10);
+        DockIconInputs labelled = in;
+        labelled.id += QStringLiteral("-label");
+        labelled.state = DockIconState::idle;
+        labelled.indicatorStyle = RunningAppIndicatorStyle::none;
+        labelled.indicatorLabel = QStringLiteral("Notes");
+        labelled.collapseLabelWhenMagnified = true;
+        labels.push_back(make(labelled));
+        labels.back()->move(12 + 68 * column, 86);
+        in.dimMinimizedIcons = true;
+        in.id += QStringLiteral("-dim");
+        dims.push_back(make(in));
+        dims.back()->move(12 + 68 * column, 162);
+    }
+    const platform::Duration partway[] = {0ms, 90ms, 1s};
+    for (int column = 2; column >= 0; --column) {
+        DockIconInputs in = badges[column]->inputs();
+        in.notificationCount = 12;
+        badges[column]->setInputs(in);
+        labels[column]->interaction().hoverState().setHovered(true);
+        in = dims[column]->inputs();
+        in.allMinimized = true;
+        dims[column]->setInputs(in);
+        advance(partway[column]);  // the columns started earlier are settled by then
+    }
+    QDir().mkpath(folder);
+    ASSERT_TRUE(host.grab().toImage().scaled(host.width() * 3, host.height() * 3).save(folder + "/d-badge-label-mid.png"));
+}
+
+TEST(DockIconCrossfade, TheKeyIsTheStateTheCardAndTheIconContent) {
+    platform::test::SimScope sim;
+    DockIconHoverSuppression suppression;
+    DockIconEnvironment env;
+    env.suppression = &suppression;
+    DockIconInputs in;
+    in.state = DockIconState::running;
+    DockIcon tile(in, {}, {}, env);
+    EXPECT_EQ(tile.contentCrossfadeKey(), QVariant(QVariantList{int(DockIconState::running), int(DockCardState::running)}));
+    in.iconContentID = QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    tile.setInputs(in);
+    EXPECT_EQ(tile.contentCrossfadeKey(), QVariant(QVariantList{int(DockIconState::running), int(DockCardState::running),
+                                                                QStringList{QStringLiteral("a"), QStringLiteral("b")}}));
 }
 
 // The tile's widget, hovered through its interaction, drawn in its main states, light and dark.

@@ -108,13 +108,8 @@ DockIcon* dockIconOf(QWidget* tile) {
     return qobject_cast<DockIcon*>(content);
 }
 
-// What the tile shows, for the cross-fade between its looks: its state and its card's.
-QVariant crossfadeKey(const DockIcon& icon) {
-    return QVariantList{int(icon.inputs().state), int(icon.derived().cardState)};
-}
-
 // How a dock tile is magnified: one slot at the tile's scale, drawn through its layer, fading
-// between its looks as its state and card change; a widget stack covers as many slots as it is
+// between its looks as its state, card or icon content change; a widget stack covers as many slots as it is
 // wide and renders its changing pages sharp while magnified; the dock's reflective shelf mirrors it.
 MagnificationContainer::Config magnification(const DockIcon& icon, const DockRowSlot& slot, const DockSettings& settings) {
     const DockIconInputs& in = icon.inputs();
@@ -126,7 +121,7 @@ MagnificationContainer::Config magnification(const DockIcon& icon, const DockRow
                                           .region = slot.region,
                                           .magnifies = in.enableMagnification && slot.magnifies,
                                           .contentsScaleBoost = std::max(1.0, boost),
-                                          .contentCrossfadeKey = crossfadeKey(icon),
+                                          .contentCrossfadeKey = icon.contentCrossfadeKey(),
                                           .nearestSink = &icon.nearestSignal(),
                                           .reflection = dockIconReflection(settings.reflectiveShelf, in.iconSize)};
     const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
