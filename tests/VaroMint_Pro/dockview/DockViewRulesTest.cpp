@@ -43,7 +43,7 @@ DockViewRules tenApps() {
     return rules;
 }
 
-TEST(DockViewRules, TheIconSizeFitsTheRowAndStaysWithinTheSmallestSizeAndTheSetting) {
+TEST(DockViewRules, TheIconSizeFitsTheRowAndStaysWithinOneAndTheSetting) {
     // U = 11.625, F = 8 × 14 + 22 = 134: ⌊866 / 11.625⌋.
     EXPECT_EQ(tenApps().effectiveIconSize(), 74);
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -56,11 +56,10 @@ TEST(DockViewRules, TheIconSizeFitsTheRowAndStaysWithinTheSmallestSizeAndTheSett
         {5000, false, 96},   // room to spare: never above the setting
         {1000, true, 96},    // the ideal size whatever the row
         {10, true, 96},
-        {140, false, 24},    // too short for any size: the smallest, and the row scrolls
-        {134 + 11.625 * 24, false, 24},
-        {134 + 11.625 * 30, false, 30},
-        {0, false, 24},      // no room at all: the smallest, not the full size
-        {-250, false, 24},
+        {140, false, 1},     // too short for any size: the smallest
+        {134 + 11.625 * 3, false, 3},
+        {0, false, 1},       // no room at all: the smallest, not the full size
+        {-250, false, 1},
         {nan, false, 96},    // unknown or unbounded: the setting
         {inf, false, 96},
     };
@@ -175,8 +174,8 @@ TEST(DockViewRules, TheReflectionChinGrowsWithTheIconSize) {
     rules.settings.reflectiveShelf = true;
     // s = 74: 26 + 4 + 6 − 5.
     EXPECT_EQ(rules.reflectionExtraLength(), 31);
-    rules.availableRowLength = 0;  // s = 24, the smallest: 8 + 2 + 6 − 5
-    EXPECT_EQ(rules.reflectionExtraLength(), 11);
+    rules.availableRowLength = 0;  // s = 1: 0 + 2 + 6 − 5
+    EXPECT_EQ(rules.reflectionExtraLength(), 3);
 }
 
 }  // namespace
