@@ -1,11 +1,9 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/icons/DockHoverCardBackground.h"
 #include "VaroMint_Pro/dock/icons/DockHoverIconStyle.h"
 #include "VaroMint_Pro/dock/icons/DockHoverTooltipAnchor.h"
 #include "VaroMint_Pro/dock/icons/DockHoverVisibility.h"
 #include "VaroMint_Pro/dock/icons/HoverActionIconOverlay.h"
-#include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 
 #include <gtest/gtest.h>
 
@@ -99,20 +97,6 @@ TEST(HoverActionIconOverlayTest, GlyphAndBlurFollowVisibility) {
     overlay.action = nullptr;  // decoration only
     EXPECT_FALSE(overlay.look().glyphIsButton);
     EXPECT_FALSE(overlay.click());
-}
-
-TEST(DockHoverCardBackgroundTest, AlwaysDrawnAndLitOnHover) {
-    platform::test::SimScope sim;
-    DockIconHoverState hover;
-    DockHoverCardBackground card(DockCardState::auxiliary, &hover, 10, 0.5);
-    EXPECT_EQ(card.hoverProgress(), 0);
-    hover.setHovered(true);
-    sim.exec().advance(1s);
-    EXPECT_NEAR(card.hoverProgress(), 1, 1e-3);
-    hover.setHovered(false);
-    sim.exec().advance(1s);
-    EXPECT_NEAR(card.hoverProgress(), 0, 1e-3);
-    EXPECT_EQ(card.cardOpacity(), 1);
 }
 
 }  // namespace

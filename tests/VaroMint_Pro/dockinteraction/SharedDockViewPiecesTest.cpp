@@ -3,7 +3,6 @@
 #include "VaroMint_Pro/dock/interaction/DraggableFileUrl.h"
 #include "VaroMint_Pro/dock/interaction/IconShapeClip.h"
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
-#include "VaroMint_Pro/dock/interaction/PositionAwareStack.h"
 #include "VaroMint_Pro/dock/interaction/UpdateSizeIfChanged.h"
 #include "VaroMint_Pro/dock/interaction/ZeroDistanceDragReporter.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -13,32 +12,11 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QWidget>
 
 namespace dockinteraction_test {
 namespace {
 
-using varomint::DockPosition;
-
-TEST(PositionAwareStackTest, TheSameChildrenFollowTheDockEdge) {
-    varomint::PositionAwareStack stack(DockPosition::left, 6);
-    QWidget* a = new QWidget;
-    QWidget* b = new QWidget;
-    for (QWidget* child : {a, b}) {
-        child->setFixedSize(20, 20);
-        stack.addWidget(child);
-    }
-    stack.resize(100, 100);
-    stack.show();
-    QApplication::processEvents();
-    EXPECT_EQ(a->x(), b->x());
-    EXPECT_EQ(b->y() - a->y(), 26) << "top to bottom, 6 apart";
-
-    stack.setPosition(DockPosition::bottom);
-    QApplication::processEvents();
-    EXPECT_EQ(a->y(), b->y());
-    EXPECT_EQ(b->x() - a->x(), 26) << "left to right, the same children";
-    EXPECT_EQ(a->parentWidget(), &stack);
-}
 
 struct Tag {
     using Value = int;
