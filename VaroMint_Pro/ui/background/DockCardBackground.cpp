@@ -213,6 +213,7 @@ void DockCardBackground::paintEvent(QPaintEvent*) {
         picture_ = QPixmap(key.pixels);
         picture_.fill(Qt::transparent);
         QPainter pp(&picture_);
+        pp.setRenderHints(p.renderHints());
         pp.setTransform(QTransform(scale, 0, 0, scale, phase.x(), phase.y()));
         pp.setOpacity(opacity);
         paint(pp, QRectF(rect()), state_, key.hover, cornerRadius_, strokeGapWidth_, strokeGapEdge_, opacityScale_,
