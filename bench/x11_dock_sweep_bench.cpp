@@ -1,5 +1,5 @@
 // The running dock measured from outside: VaroMint Pro itself runs on a private Xvfb with openbox
-// and N xterms, each its own application (its own window class); its processor time (user +
+// and N xterms, each its own application (a copy of xterm under its own name); its processor time (user +
 // system, all threads) comes from /proc/<pid>/stat and its frames are the dock window's damage
 // as the X server reports it (one report per drawing that reaches the server).
 //   BM_X11DockSweep/<xterms>/<compositor>   the pointer crosses the dock's drawn row and back,
@@ -19,6 +19,7 @@
 #include "fixtures/x11/XSession.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -230,18 +231,29 @@ private:
     bool ok_ = false;
 };
 
-ChildProcess* startApplication(XSession& x, int index) {
-    // Its own class makes each xterm its own application.
-    const QString name = QStringLiteral("BenchTerm%1").arg(index);
-    return x.start(QStringLiteral("xterm"), {QStringLiteral("-class"), name, QStringLiteral("-name"), name.toLower(),
-                                             QStringLiteral("-T"), name, QStringLiteral("-geometry"),
-                                             QStringLiteral("60x16+%1+%2").arg(30 + 20 * (index % 30)).arg(30 + 14 * (index % 30)),
-                                             QStringLiteral("-e"), QStringLiteral("sleep"), QStringLiteral("900")});
-}
+// The desktop entry of xterm names every xterm one application, whatever its class: each bench
+// application is a copy of xterm under a name of its own, which no entry claims.
+class Applications {
+public:
+    ChildProcess* start(XSession& x, int index) {
+        const QString name = QStringLiteral("BenchTerm%1").arg(index);
+        const QString program = folder_.filePath(name.toLower());
+        if (!QFile::exists(program) && !QFile::copy(QStringLiteral("/usr/bin/xterm"), program)) return nullptr;
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+        return x.start(program, {QStringLiteral("-class"), name, QStringLiteral("-name"), name.toLower(),
+                                 QStringLiteral("-T"), name, QStringLiteral("-geometry"),
+                                 QStringLiteral("60x16+%1+%2").arg(30 + 20 * (index % 30)).arg(30 + 14 * (index % 30)),
+                                 QStringLiteral("-e"), QStringLiteral("sleep"), QStringLiteral("900")});
+    }
+
+private:
+    QTemporaryDir folder_;
+};
 
 // A desktop with `applications` xterms, optionally a compositing manager, and the program on it.
 struct Desktop {
     XSession x;
+    Applications programs;
     std::unique_ptr<Observer> observer;
     varomint::test::ProgramHome home;
     std::unique_ptr<ChildProcess> program;
@@ -265,7 +277,7 @@ struct Desktop {
             return;
         }
         for (int i = 0; i < applications; ++i)
-            if (!startApplication(x, i)) {
+            if (!programs.start(x, i)) {
                 error = QStringLiteral("cannot start xterm");
                 return;
             }
@@ -381,7 +393,7 @@ void BM_X11DockNewTile(benchmark::State& state) {
             };
             observer.forgetMap();
             const std::optional<double> before = cpuSeconds(pid);
-            if (!startApplication(desktop.x, applications + i)) return state.SkipWithError("cannot start xterm");
+            if (!desktop.programs.start(desktop.x, applications + i)) return state.SkipWithError("cannot start xterm");
             const auto deadline = Clock::now() + 10s;
             while (!observer.lastMap() && Clock::now() < deadline) observer.pump(Clock::now() + 5ms);
             if (!observer.lastMap()) return state.SkipWithError("the new window did not map");

@@ -15,6 +15,15 @@ constexpr int kDrawnAlpha = 128;
 // Premultiplied channels below this in a pixel not fully opaque: a shade of black.
 constexpr int kShadowLevel = 24;
 
+// At least half opaque, and no translucent shade of black (a shadow would stand black on the
+// desktop). Most of a dock window is clear or opaque: those are told by one comparison each.
+inline bool isDrawn(QRgb px) {
+    static_assert(kDrawnAlpha == 128);
+    if (px < 0x80000000u) return false;
+    if (px >= 0xff000000u) return true;
+    return qRed(px) >= kShadowLevel || qGreen(px) >= kShadowLevel || qBlue(px) >= kShadowLevel;
+}
+
 // A region in device pixels as the widget's points: every point some drawn pixel touches.
 QRegion toPoints(const QRegion& pixels, qreal scale) {
     if (qFuzzyCompare(scale, 1.0)) return pixels;
@@ -47,10 +56,7 @@ QRegion drawnRegion(const QImage& image, const QRect& area) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y - origin.y()));
         int start = -1;
         for (int x = bounded.left(); x <= bounded.right(); ++x) {
-            const QRgb px = line[x - origin.x()];
-            // A translucent shadow would stand black on the desktop: left out.
-            const bool drawn = qAlpha(px) >= kDrawnAlpha &&
-                               (qAlpha(px) == 255 || std::max({qRed(px), qGreen(px), qBlue(px)}) >= kShadowLevel);
+            const bool drawn = isDrawn(line[x - origin.x()]);
             if (drawn && start < 0) start = x;
             if (!drawn && start >= 0) {
                 runs.emplace_back(start, x);
@@ -102,10 +108,15 @@ void DockWindowDrawnShape::paintEvent(QPaintEvent* event) {
     reading_ = image.hasAlphaChannel();
     if (!reading_) return;
     const qreal scale = image.devicePixelRatio();
-    const QRect area = event->region().boundingRect().translated(mapTo(window(), QPoint()));
-    const QRect pixels(QPoint(qFloor(area.left() * scale), qFloor(area.top() * scale)),
-                       QPoint(qCeil((area.right() + 1) * scale) - 1, qCeil((area.bottom() + 1) * scale) - 1));
-    const QRegion now = drawn_.subtracted(area).united(toPoints(drawnRegion(image, pixels), scale));
+    // Only what this pass painted can have changed: its rectangles are read, not their bounds.
+    const QRegion area = event->region().translated(mapTo(window(), QPoint()));
+    QRegion read;
+    for (const QRect& r : area) {
+        const QRect pixels(QPoint(qFloor(r.left() * scale), qFloor(r.top() * scale)),
+                           QPoint(qCeil((r.right() + 1) * scale) - 1, qCeil((r.bottom() + 1) * scale) - 1));
+        read += drawnRegion(image, pixels);
+    }
+    const QRegion now = drawn_.subtracted(area).united(toPoints(read, scale));
     if (now == drawn_) return;
     drawn_ = now;
     emit drawnChanged();

@@ -5,19 +5,55 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QExposeEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace varomint {
+
+namespace {
+// The exposed region is only protected in Qt 6 (its getter is deprecated).
+struct ExposedRegion : QExposeEvent {
+    static const QRegion& of(const QExposeEvent& event) { return event.*(&ExposedRegion::m_region); }
+};
+}  // namespace
 
 FramePacedRepaint::FramePacedRepaint(QWidget* window, platform::Duration interval)
     : QObject(window), window_(window), interval_(interval) {
     window_->installEventFilter(this);
+    watchNativeWindow();
+}
+
+void FramePacedRepaint::watchNativeWindow() {
+    QWindow* native = window_->windowHandle();
+    if (native == watchedNative_) return;
+    if (watchedNative_) watchedNative_->removeEventFilter(this);
+    watchedNative_ = native;
+    if (native) native->installEventFilter(this);
+}
+
+bool FramePacedRepaint::answerExpose(const QExposeEvent& event) {
+    QBackingStore* store = window_->backingStore();
+    QWindow* native = window_->windowHandle();
+    // The first expose after showing, and one after a resize, need a drawing Qt makes itself.
+    if (!store || !native || !native->isExposed() || !window_->testAttribute(Qt::WA_Mapped) ||
+        store->size() != native->size())
+        return false;
+    const QRegion& region = ExposedRegion::of(event);
+    if (region.isEmpty()) return false;
+    store->flush(region, native);
+    return true;
 }
 
 bool FramePacedRepaint::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedNative_ && event->type() == QEvent::Expose)
+        return answerExpose(static_cast<const QExposeEvent&>(*event));
+    if (watched == window_ && (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show))
+        watchNativeWindow();
     if (watched != window_ || event->type() != QEvent::UpdateRequest) return false;
     platform::Queue& main = platform::Platform::current().executor().main();
     const platform::Duration now = main.clock().uptime();

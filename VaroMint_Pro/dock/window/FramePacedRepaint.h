@@ -4,16 +4,21 @@
 #include "Platform/exec/WorkItem.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 #include <optional>
 
+class QExposeEvent;
 class QWidget;
 
 namespace varomint {
 
 // Holds a window's repaints to the display's rate. Pointer events, the frame clock and the
 // springs each ask for a repaint at their own rate; one asked for within a frame of the last
-// waits for the frame's end, and everything asked for meanwhile is drawn with it. Main thread.
+// waits for the frame's end, and everything asked for meanwhile is drawn with it. An expose of
+// the shown window (a shaped window exposes what its shape takes in) is answered from the
+// backing store, which holds the last frame, rather than by drawing one out of turn. Main thread.
 class FramePacedRepaint final : public QObject {
 public:
     // Paces `window` (a top-level widget) and is its child.
@@ -27,8 +32,11 @@ protected:
 
 private:
     void release();
+    void watchNativeWindow();
+    bool answerExpose(const QExposeEvent& event);
 
     QWidget* window_;
+    QPointer<QWindow> watchedNative_;
     platform::Duration interval_;
     std::optional<platform::Duration> lastRepaint_;
     platform::WorkItem held_;

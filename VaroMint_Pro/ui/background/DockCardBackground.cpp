@@ -180,19 +180,23 @@ void DockCardBackground::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const double opacity = cardOpacity() * fadeOpacity_;
     const bool glimmer = card_glimmer::isEnabled(*this);
-    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QTransform& t = p.deviceTransform();
-    // The picture stands for the drawing only where it lands on whole device pixels at the
-    // device's own scale.
-    if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio || t.dx() != std::round(t.dx()) ||
-        t.dy() != std::round(t.dy())) {
+    const QTransform device = p.deviceTransform();
+    // The picture is kept in device pixels, at the device's scale and at the fraction of a pixel
+    // the card starts at, so that it stands for the drawing wherever the card lands: also inside
+    // a magnified tile's picture, whose scale and offsets are rarely whole.
+    if (device.type() > QTransform::TxScale || !(device.m11() > 0) || device.m11() != device.m22()) {
         p.setOpacity(opacity);
         paint(p, QRectF(rect()), state_, hover_.value(), cornerRadius_, strokeGapWidth_, strokeGapEdge_, opacityScale_,
               tintColors_, glimmer, scheme_);
         return;
     }
-    PictureKey key{.pixels = (QSizeF(size()) * ratio).toSize(),
-                   .ratio = ratio,
+    const double scale = device.m11();
+    const QPointF origin(std::floor(device.dx()), std::floor(device.dy()));
+    const QPointF phase(device.dx() - origin.x(), device.dy() - origin.y());
+    const QSizeF extent = QSizeF(size()) * scale;
+    PictureKey key{.pixels = QSize(int(std::ceil(extent.width() + phase.x())), int(std::ceil(extent.height() + phase.y()))),
+                   .ratio = scale,
+                   .phase = phase,
                    .state = state_,
                    .hover = hover_.value(),
                    .cornerRadius = cornerRadius_,
@@ -204,17 +208,21 @@ void DockCardBackground::paintEvent(QPaintEvent*) {
                    .showGlimmer = glimmer,
                    .scheme = scheme_,
                    .accent = resolvedAccentColor().rgba()};
-    if (key.pixels.isEmpty()) return;
+    if (size().isEmpty() || key.pixels.isEmpty()) return;
     if (!pictureKey_ || !(*pictureKey_ == key)) {
         picture_ = QPixmap(key.pixels);
-        picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::transparent);
         QPainter pp(&picture_);
+        pp.setRenderHints(p.renderHints());
+        pp.setTransform(QTransform(scale, 0, 0, scale, phase.x(), phase.y()));
         pp.setOpacity(opacity);
         paint(pp, QRectF(rect()), state_, key.hover, cornerRadius_, strokeGapWidth_, strokeGapEdge_, opacityScale_,
               tintColors_, glimmer, scheme_);
         pictureKey_ = std::move(key);
     }
+    // Drawn one to one at its whole device pixel: the world transform under which the device
+    // transform is a plain move there.
+    p.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * device.inverted() * p.worldTransform());
     p.drawPixmap(QPointF(0, 0), picture_);
 }
 

@@ -76,6 +76,7 @@ private:
     struct PictureKey {
         QSize pixels;
         qreal ratio = 1;
+        QPointF phase;
         DockCardState state = DockCardState::idle;
         double hover = 0, cornerRadius = 0, strokeGapWidth = 0, opacityScale = 1, opacity = 1;
         Qt::Edge strokeGapEdge = Qt::BottomEdge;

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainterPath>
 
 using namespace varomint;
 using namespace varomint::test;
@@ -175,6 +176,30 @@ TEST_F(TrackedDock, TheTrackerAndCoordinatorForgetEachOtherWhenEitherGoes) {
     gone.reset();
     EXPECT_EQ(tracker.coordinator(), nullptr);
     tracker.feedCurrentPointer(false);  // nothing to tell
+}
+
+// A frame marks the outline stale once per moved tile; a window cut to its drawing (or shown
+// translucent) never reads it, so it is told once per pass and nothing is built until read.
+TEST_F(TrackedDock, TheOutlineIsToldOncePerPassAndBuiltOnlyWhenRead) {
+    int builds = 0, told = 0;
+    tracker.setOpaqueOutlineSource([&] {
+        ++builds;
+        QPainterPath outline;
+        outline.addRect(QRectF(10, 100, 40, 100 + builds));
+        return outline;
+    });
+    QObject::connect(&tracker, &WindowMouseTracker::opaqueOutlineChanged, [&] { ++told; });
+    for (int i = 0; i < 3; ++i) tracker.invalidateOpaqueOutline();
+    sim.exec().advance(16ms);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(tracker.opaqueOutline().boundingRect(), QRectF(10, 100, 40, 101));
+    EXPECT_EQ(tracker.opaqueOutline().boundingRect(), QRectF(10, 100, 40, 101));
+    EXPECT_EQ(builds, 1);
+    tracker.invalidateOpaqueOutline();
+    sim.exec().advance(16ms);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(tracker.opaqueOutline().boundingRect(), QRectF(10, 100, 40, 102));
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QExposeEvent>
 #include <QPaintEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -76,6 +79,30 @@ TEST_F(DockWindowRepaintTest, DrawsAtMostOncePerDisplayFrameAndLosesNoRequest) {
         step(frame);
         EXPECT_GT(counted->paints, before + during);
     }
+}
+
+// A shaped window is exposed where its shape grows, between frames: the pixels are those of the
+// frame the backing store holds, so the expose draws nothing out of turn, and what was asked for
+// meanwhile is still drawn at the frame's end.
+TEST_F(DockWindowRepaintTest, AnExposeOfTheShownWindowDrawsNothingOutOfTurn) {
+    constexpr platform::Duration frame = MainQueueFrameClock::kFrameInterval;
+    ASSERT_TRUE(window->windowHandle() && window->windowHandle()->isExposed());
+    counted->update();
+    step(frame);
+    const int drawn = counted->paints;
+    counted->update();  // held: within a frame of the last
+    step(1ms);
+    QExposeEvent expose(QRegion(100, 10, 60, 60));
+    QCoreApplication::sendEvent(window->windowHandle(), &expose);
+    EXPECT_EQ(counted->paints, drawn);
+    step(frame);
+    EXPECT_EQ(counted->paints, drawn + 1);
+    // With nothing waiting, an expose draws nothing either.
+    step(1s);
+    QExposeEvent idle(QRegion(window->rect()));
+    QCoreApplication::sendEvent(window->windowHandle(), &idle);
+    step(frame);
+    EXPECT_EQ(counted->paints, drawn + 1);
 }
 
 }  // namespace

@@ -74,8 +74,6 @@ void WindowMouseTracker::invalidateOpaqueOutline() {
 
 void WindowMouseTracker::announceOpaqueOutline() {
     outlineAnnouncementPending_ = false;
-    if (opaqueOutline() == announcedOutline_) return;
-    announcedOutline_ = opaqueOutline_;
     emit opaqueOutlineChanged();
 }
 

@@ -83,13 +83,14 @@ public:
     // when read and stale: one frame moves many tiles, and each move marks it stale.
     const QPainterPath& opaqueOutline() const;
     void setOpaqueOutlineSource(std::function<QPainterPath()> source);
-    // Marks the outline stale; the window hears of it once per pass of the main queue, and only
-    // when the outline it reads differs from the last it heard of.
+    // Marks the outline stale; the window hears of it once per pass of the main queue. Nothing
+    // is built until read: a window cut to its drawing, or translucent, never reads it.
     void invalidateOpaqueOutline();
 
 signals:
     // The window must re-read `inputRegion`.
     void inputRegionChanged();
+    // The outline may have changed since the last time.
     void opaqueOutlineChanged();
 
 
@@ -112,7 +113,6 @@ private:
     std::function<QPainterPath()> outlineSource_;
     mutable QPainterPath opaqueOutline_;
     mutable bool outlineStale_ = false;
-    QPainterPath announcedOutline_;
     bool outlineAnnouncementPending_ = false;
     QRectF shownEdgeGuard_;
     QPointer<MagnificationCoordinator> coordinator_;
