@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QEvent>
 #include <QPaintEvent>
+#include <QPalette>
 #include <QtMath>
 
 #include <algorithm>
@@ -11,17 +12,25 @@
 namespace varomint {
 
 namespace {
-constexpr int kDrawnAlpha = 128;
+constexpr int kDrawnAlpha = 32;
 // Premultiplied channels below this in a pixel not fully opaque: a shade of black.
 constexpr int kShadowLevel = 24;
 
-// At least half opaque, and no translucent shade of black (a shadow would stand black on the
-// desktop). Most of a dock window is clear or opaque: those are told by one comparison each.
+// At least an eighth opaque, and no translucent shade of black (a shadow would stand black on
+// the desktop). Most of a dock window is clear or opaque: those are told by one comparison each.
 inline bool isDrawn(QRgb px) {
-    static_assert(kDrawnAlpha == 128);
-    if (px < 0x80000000u) return false;
+    static_assert(kDrawnAlpha == 0x20);
+    if (px < 0x20000000u) return false;
     if (px >= 0xff000000u) return true;
     return qRed(px) >= kShadowLevel || qGreen(px) >= kShadowLevel || qBlue(px) >= kShadowLevel;
+}
+
+// A screen without translucency shows a premultiplied pixel darkened by its alpha: it is shown
+// opaque instead, over `backdrop` as a compositor would show it over the dock's material.
+inline QRgb opaque(QRgb px, QRgb backdrop) {
+    const int rest = 255 - qAlpha(px);
+    return qRgb(qRed(px) + qRed(backdrop) * rest / 255, qGreen(px) + qGreen(backdrop) * rest / 255,
+                qBlue(px) + qBlue(backdrop) * rest / 255);
 }
 
 // A region in device pixels as the widget's points: every point some drawn pixel touches.
@@ -37,13 +46,19 @@ QRegion toPoints(const QRegion& pixels, qreal scale) {
 
 // Rows of equal runs are joined into bands, which is the form QRegion keeps: one pass, and a
 // region of a few rectangles for the rounded shapes a dock draws.
-QRegion drawnRegion(const QImage& image, const QRect& area) {
+namespace {
+// The drawn pixels of `area`; where `made` is `image`, its translucent drawn pixels are made
+// opaque on the way.
+QRegion scanDrawn(const QImage& image, const QRect& area, QImage* made, QRgb backdrop) {
     const QRect bounded = area.intersected(image.rect());
     if (bounded.isEmpty() || !image.hasAlphaChannel()) return {};
-    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
-                            ? image
-                            : image.copy(bounded).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QPoint origin = argb.size() == image.size() ? QPoint() : bounded.topLeft();
+    // Read in place (a copy would share the pixels and make a write detach them), converted
+    // only from another format.
+    const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32;
+    const QImage converted =
+        direct ? QImage() : image.copy(bounded).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage& argb = direct ? image : converted;
+    const QPoint origin = direct ? QPoint() : bounded.topLeft();
 
     std::vector<QRect> rects;
     std::vector<std::pair<int, int>> runs, previous;  // [start, end) in image columns
@@ -54,9 +69,13 @@ QRegion drawnRegion(const QImage& image, const QRect& area) {
     for (int y = bounded.top(); y <= bounded.bottom(); ++y) {
         runs.clear();
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y - origin.y()));
+        // Written only where `made` is the image read (no copy was made to read it).
+        QRgb* out = made ? reinterpret_cast<QRgb*>(made->scanLine(y)) : nullptr;
         int start = -1;
         for (int x = bounded.left(); x <= bounded.right(); ++x) {
-            const bool drawn = isDrawn(line[x - origin.x()]);
+            const QRgb px = line[x - origin.x()];
+            const bool drawn = isDrawn(px);
+            if (drawn && out && px < 0xff000000u) out[x] = opaque(px, backdrop);
             if (drawn && start < 0) start = x;
             if (!drawn && start >= 0) {
                 runs.emplace_back(start, x);
@@ -74,6 +93,14 @@ QRegion drawnRegion(const QImage& image, const QRect& area) {
     QRegion region;
     if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
     return region;
+}
+}  // namespace
+
+QRegion drawnRegion(const QImage& image, const QRect& area) { return scanDrawn(image, area, nullptr, 0); }
+
+QRegion makeDrawnOpaque(QImage& image, const QRect& area, const QColor& backdrop) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return drawnRegion(image, area);
+    return scanDrawn(image, area, &image, backdrop.rgb());
 }
 
 DockWindowDrawnShape::DockWindowDrawnShape(QWidget* window) : QWidget(window) {
@@ -104,7 +131,7 @@ void DockWindowDrawnShape::paintEvent(QPaintEvent* event) {
     QBackingStore* store = window()->backingStore();
     QPaintDevice* device = store ? store->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) return;
-    const QImage& image = *static_cast<QImage*>(device);
+    QImage& image = *static_cast<QImage*>(device);
     reading_ = image.hasAlphaChannel();
     if (!reading_) return;
     const qreal scale = image.devicePixelRatio();
@@ -114,7 +141,7 @@ void DockWindowDrawnShape::paintEvent(QPaintEvent* event) {
     for (const QRect& r : area) {
         const QRect pixels(QPoint(qFloor(r.left() * scale), qFloor(r.top() * scale)),
                            QPoint(qCeil((r.right() + 1) * scale) - 1, qCeil((r.bottom() + 1) * scale) - 1));
-        read += drawnRegion(image, pixels);
+        read += makeDrawnOpaque(image, pixels, palette().color(QPalette::Window));
     }
     const QRegion now = drawn_.subtracted(area).united(toPoints(read, scale));
     if (now == drawn_) return;

@@ -244,7 +244,8 @@ TEST(X11DockWindowOnTheServer, ADockWindowWithAShapedInputRegion) {
     xcb_icccm_wm_hints_t hints{};
     ASSERT_TRUE(xcb_icccm_get_wm_hints_reply(c, xcb_icccm_get_wm_hints(c, window), &hints, nullptr));
     EXPECT_TRUE((hints.flags & XCB_ICCCM_WM_HINT_INPUT) && !hints.input) << "never takes the focus";
-    EXPECT_EQ(rootGeometry(c, topLevelOf(c, window)), onServer) << "no frame around it";
+    // The window manager may still be taking the window in (reparenting it) when it is read.
+    EXPECT_TRUE(settle([&] { return rootGeometry(c, topLevelOf(c, window)) == onServer; })) << "no frame around it";
     EXPECT_EQ(inputShape(c, window), QList<QRect>{hit});
     // Listed with its owner and the Dock's layer.
     ASSERT_TRUE(settle([&] { return !windowInfo(QStringLiteral("Dock")).isEmpty(); }));

@@ -17,7 +17,7 @@ QImage clear(QSize size) {
 // What the window draws decides its shape, not the rectangles its pieces stand in: a round
 // icon leaves its corners out, faint pixels (a shadow, a fading pill) stay out, and only the
 // area asked for is read.
-TEST(DockWindowDrawnShape, TheDrawnRegionHoldsThePixelsDrawnAtLeastHalfOpaque) {
+TEST(DockWindowDrawnShape, TheDrawnRegionHoldsThePixelsDrawnAtLeastAnEighthOpaque) {
     struct Case {
         const char* what;
         std::function<void(QPainter&)> draw;
@@ -35,10 +35,10 @@ TEST(DockWindowDrawnShape, TheDrawnRegionHoldsThePixelsDrawnAtLeastHalfOpaque) {
              p.fillRect(QRect(10, 3, 4, 5), Qt::blue);
          },
          QRect(0, 0, 40, 20), QRegion(2, 3, 4, 5) + QRegion(10, 3, 4, 5)},
-        {"half opaque is drawn, less is not",
+        {"an eighth opaque is drawn, less is not",
          [](QPainter& p) {
-             p.fillRect(QRect(0, 0, 10, 2), QColor(200, 40, 40, 128));
-             p.fillRect(QRect(0, 5, 10, 2), QColor(200, 40, 40, 127));
+             p.fillRect(QRect(0, 0, 10, 2), QColor(200, 40, 40, 32));
+             p.fillRect(QRect(0, 5, 10, 2), QColor(200, 40, 40, 31));
          },
          QRect(0, 0, 40, 20), QRegion(0, 0, 10, 2)},
         {"a translucent black shadow is left out, opaque black is drawn",
@@ -78,6 +78,31 @@ TEST(DockWindowDrawnShape, TheDrawnRegionHoldsThePixelsDrawnAtLeastHalfOpaque) {
     QImage opaque(QSize(8, 8), QImage::Format_RGB32);
     opaque.fill(Qt::black);
     EXPECT_TRUE(drawnRegion(opaque, opaque.rect()).isEmpty()) << "a store without alpha is not read";
+}
+
+// Without translucency the screen shows a pixel's premultiplied channels as they are: a faint
+// card over the desktop would stand dark. What is drawn is made opaque over the backdrop given;
+// what is left out (clear, faint, shadow) and what lies outside the area stay as they were.
+TEST(DockWindowDrawnShape, WhatIsDrawnIsMadeOpaqueOverTheBackdrop) {
+    QImage image = clear(QSize(40, 20));
+    {
+        QPainter p(&image);
+        p.fillRect(QRect(0, 0, 10, 2), QColor(100, 100, 100, 128));  // a translucent grey card
+        p.fillRect(QRect(0, 5, 10, 2), QColor(0, 0, 0, 120));      // a shadow
+        p.fillRect(QRect(0, 10, 10, 2), QColor(10, 200, 10));      // opaque
+        p.fillRect(QRect(30, 0, 10, 2), QColor(200, 100, 40, 64)); // outside the area
+    }
+    const QRegion drawn = makeDrawnOpaque(image, QRect(0, 0, 20, 20), QColor(240, 240, 240));
+    EXPECT_EQ(drawn, QRegion(0, 0, 10, 2) + QRegion(0, 10, 10, 2));
+    const QColor card = image.pixelColor(3, 1);
+    EXPECT_EQ(card.alpha(), 255);
+    // Half grey over the light backdrop, as a compositor would show it over the dock.
+    EXPECT_NEAR(card.red(), 170, 3);
+    EXPECT_NEAR(card.green(), 170, 3);
+    EXPECT_NEAR(card.blue(), 170, 3);
+    EXPECT_EQ(image.pixelColor(3, 6).alpha(), 120) << "the shadow is left as it is";
+    EXPECT_EQ(image.pixelColor(3, 11), QColor(10, 200, 10));
+    EXPECT_EQ(image.pixelColor(33, 1).alpha(), 64) << "outside the area nothing is touched";
 }
 
 }  // namespace
