@@ -10,7 +10,6 @@
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedTileViews.h"
-#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
@@ -32,11 +31,7 @@ class DockSectionTilesTest : public DockDeskTest {
 protected:
     DockSectionTilesTest() {
         startTracking();
-        DockSectionTiles::Services services;
-        services.facade = &facade();
-        services.main = &sim.exec().main();
-        services.environment.suppression = &suppression;
-        tiles = std::make_unique<DockSectionTiles>(std::move(services));
+        tiles = std::make_unique<DockSectionTiles>(services());
         settings.iconSize = 48;
         settings.iconSpacing = 6;
         settings.widgetGap = 10;
@@ -44,6 +39,18 @@ protected:
         settings.showWidgets = true;
         settings.indicatorStyle = RunningAppIndicatorStyle::card;
         tiles->setEvaluation({.settings = settings});
+    }
+    // The desk's services, with `profiles` and the defaults where a test reaches groups.
+    DockSectionTiles::Services services(DockProfileManager* profiles = nullptr) {
+        DockSectionTiles::Services out;
+        out.facade = &facade();
+        out.main = &sim.exec().main();
+        out.environment.suppression = &suppression;
+        if (profiles) {
+            out.profiles = profiles;
+            out.defaults = &defaults();
+        }
+        return out;
     }
     DockAppState running(qint32 pid) {
         return DockAppState::fromRunningApp(platform::Platform::current().workspace().runningApplication(pid), {},
@@ -121,13 +128,7 @@ TEST_F(DockSectionTilesTest, ApplicationsGetApplicationTilesTheOtherKindsStandIn
 // the group, and a drag that would drop into it, reach the same tile.
 TEST_F(DockSectionTilesTest, AnAppGroupGetsItsOwnTileWhichFollowsTheGroup) {
     DockProfileManager profiles(defaults());
-    DockSectionTiles::Services services;
-    services.facade = &facade();
-    services.main = &sim.exec().main();
-    services.environment.suppression = &suppression;
-    services.profiles = &profiles;
-    services.defaults = &defaults();
-    DockSectionTiles groupTiles(std::move(services));
+    DockSectionTiles groupTiles(services(&profiles));
     groupTiles.setEvaluation({.settings = settings});
     QWidget host;
     auto* row = new DockRowView(groupTiles, {}, &host);
@@ -161,13 +162,7 @@ TEST_F(DockSectionTilesTest, AnAppGroupGetsItsOwnTileWhichFollowsTheGroup) {
 TEST_F(DockSectionTilesTest, AGroupTileCrossFadesWhenItsShownMembersChange) {
     DockProfileManager profiles(defaults());
     MagnificationCoordinator coordinator;
-    DockSectionTiles::Services services;
-    services.facade = &facade();
-    services.main = &sim.exec().main();
-    services.environment.suppression = &suppression;
-    services.profiles = &profiles;
-    services.defaults = &defaults();
-    DockSectionTiles groupTiles(std::move(services));
+    DockSectionTiles groupTiles(services(&profiles));
     settings.enableMagnification = true;
     settings.magnificationScale = 1.5;
     groupTiles.setEvaluation({.settings = settings, .magnificationCoordinator = &coordinator});
