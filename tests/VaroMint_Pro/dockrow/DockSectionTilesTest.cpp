@@ -246,6 +246,10 @@ TEST_F(DockSectionTilesTest, FolderTilesComeFromTheirViewsWithTheRowsFields) {
     const QPointer<QWidget> old(folderTile);
     row->setPlan(DockRowPlan::assemble(s, c));
     EXPECT_EQ(views.items.size(), 4);  // asked to update, then made anew
+    // The replaced tile goes once the event that replaced it is done, out of sight until then.
+    ASSERT_TRUE(old);
+    EXPECT_TRUE(old->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(old);
     EXPECT_TRUE(row->tile(row->plan().center[2].id));
 }

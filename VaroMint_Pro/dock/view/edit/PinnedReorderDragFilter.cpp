@@ -36,9 +36,11 @@ void PinnedReorderDragFilter::watch(QWidget* widget) {
     for (QWidget* inner : widget->findChildren<QWidget*>()) inner->installEventFilter(this);
 }
 
+// Events are only watched, never taken. A move or release may reorder the row, which replaces the
+// tile and with it this filter: nothing of it is touched after the gesture has been told.
 bool PinnedReorderDragFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!tile_ || !widget || (widget != tile_ && !tile_->isAncestorOf(widget))) return QObject::eventFilter(watched, event);
+    if (!tile_ || !widget || (widget != tile_ && !tile_->isAncestorOf(widget))) return false;
     switch (event->type()) {
     case QEvent::ChildAdded:
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watch(child);
@@ -49,7 +51,7 @@ bool PinnedReorderDragFilter::eventFilter(QObject* watched, QEvent* event) {
         pressed_ = true;
         pressGlobal_ = lastGlobal_ = mouse->globalPosition();
         gesture_.changed({0, 0}, tile_->mapFromGlobal(mouse->globalPosition()));
-        break;
+        return false;
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -57,18 +59,18 @@ bool PinnedReorderDragFilter::eventFilter(QObject* watched, QEvent* event) {
         lastGlobal_ = mouse->globalPosition();
         const QPointF moved = mouse->globalPosition() - pressGlobal_;
         gesture_.changed({moved.x(), moved.y()}, tile_->mapFromGlobal(mouse->globalPosition()));
-        break;
+        return false;
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (!pressed_ || mouse->button() != Qt::LeftButton) break;
         pressed_ = false;
         gesture_.ended();
-        break;
+        return false;
     }
     default: break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 }  // namespace varomint

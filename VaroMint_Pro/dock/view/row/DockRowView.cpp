@@ -33,6 +33,17 @@
 namespace varomint {
 
 namespace {
+// A replaced tile may be the one whose press or move made the row change (a reorder): it goes
+// once that event is done with it, out of sight and out of reach until then.
+void retire(QWidget* tile) {
+    if (!tile) return;
+    tile->hide();
+    tile->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tile->deleteLater();
+}
+}  // namespace
+
+namespace {
 
 DockSeparator::Fields separatorFields(const DockRowSlot& slot, const DockRowPlan& plan,
                                      MagnificationCoordinator* coordinator) {
@@ -201,7 +212,7 @@ void DockRowView::reconcile() {
                 if (slot.kind != DockRowSlot::Kind::spacer && factory_.updateTile(it->widget, slot, plan_)) continue;
             }
             const bool entering = it == tiles_.end();
-            if (!entering) delete it->widget.data();
+            if (!entering) retire(it->widget);
             QWidget* widget = makeTile(slot, parent);
             if (widget) widget->show();
             tiles_.insert(slot.id, {slot.kind, widget});
@@ -216,7 +227,7 @@ void DockRowView::reconcile() {
         }
         if (it->widget && it->kind == DockRowSlot::Kind::runningApp && change_.isRunning())
             change_.left(*it->widget, plan_.edge, shownFrames().value(it.key()));
-        delete it->widget.data();
+        retire(it->widget);
         it = tiles_.erase(it);
     }
 

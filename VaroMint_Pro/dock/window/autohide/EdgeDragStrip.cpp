@@ -21,6 +21,12 @@ EdgeDragStrip::EdgeDragStrip(std::function<void(bool)> hoverChanged, QWidget* pa
     hide();
 }
 
+EdgeDragStrip::~EdgeDragStrip() {
+    // The receiver tells of a drag's exit as it goes: to a strip still whole, and to no one.
+    hoverChanged_ = nullptr;
+    delete receiver_;
+}
+
 void EdgeDragStrip::place(const std::optional<QRectF>& frame) {
     if (!frame || frame->isEmpty()) {
         hide();

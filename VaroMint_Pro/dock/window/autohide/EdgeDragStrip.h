@@ -17,6 +17,7 @@ class EdgeDragStrip : public QWidget {
 
 public:
     EdgeDragStrip(std::function<void(bool targeted)> hoverChanged, QWidget* parent);
+    ~EdgeDragStrip() override;
 
     // Where the strip lies in its parent; none takes it away.
     void place(const std::optional<QRectF>& frame);
