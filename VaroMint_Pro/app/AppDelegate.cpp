@@ -343,7 +343,9 @@ void AppDelegate::installMenuHandlerActions() {
     menuHandlerLifetime_ = std::move(alive);
 }
 
-void AppDelegate::setDockOverlapAvoidance(bool enabled) {
+VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintService; }
+
+void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     VaroMintService& service = *container_->varoMintService;
     if (enabled) {
         if (!service.isTrackingActive()) service.startTracking();

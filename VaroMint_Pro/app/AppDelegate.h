@@ -3,6 +3,7 @@
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
 #include "Platform/core/Subscription.h"
+#include "VaroMint_Pro/settingspages/AppActions.h"
 
 #include <QList>
 #include <QString>
@@ -34,7 +35,7 @@ class WindowCycler;
 // The application delegate: the launch sequence, the one-time start of the services (at once,
 // or once onboarding is done), the dock's start and stop, the updater, the status-bar item,
 // reopen requests, one instance per user, and the shut-down order. [main]
-class AppDelegate {
+class AppDelegate : public AppActions {
 public:
     struct LaunchOptions {
         // Started to replace a running instance (restart), not to hand over to it.
@@ -49,7 +50,7 @@ public:
 
     explicit AppDelegate(platform::Platform& platform = platform::Platform::current());
     AppDelegate(platform::Platform& platform, LaunchOptions options);
-    ~AppDelegate();
+    ~AppDelegate() override;
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
 
@@ -60,16 +61,19 @@ public:
     bool handedOver() const { return handedOver_; }
 
     // Once; later calls do nothing.
-    void initializeApp();
-    bool didInitializeApp() const { return didInitializeApp_; }
+    void initializeApp() override;
+    bool didInitializeApp() const override { return didInitializeApp_; }
     void startDock();
     void stopDock();
     void startUpdater();
     void applicationWillTerminate();
     void installMenuHandlerActions();
-    void setDockOverlapAvoidance(bool enabled);
-    void installStatusItem();
-    void removeStatusItem();
+    void setDockOverlapAvoidanceEnabled(bool enabled) override;
+    void installStatusItem() override;
+    void removeStatusItem() override;
+    bool hasStatusBarItem() const override { return statusBarItem_ != nullptr; }
+    ScreenCoordinator* windowsManager() const override { return windowsManager_.get(); }
+    VaroMintService& varoMintService() override;
     void statusBarIconClicked();
     // Always false: the framework does nothing of its own.
     bool applicationShouldHandleReopen(bool hasVisibleWindows, std::optional<qint64> senderPid);

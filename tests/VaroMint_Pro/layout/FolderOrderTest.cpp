@@ -17,7 +17,8 @@ namespace {
 // Higher levels may include lower ones. Folders of one level stand beside each other.
 const std::pair<const char*, int> kLevels[] = {
     {"app", 100},
-    {"settingspages", 90}, {"dock", 90}, {"folders", 90}, {"filetray", 90}, {"widgets", 90},
+    {"settingspages", 95},
+    {"dock", 90}, {"folders", 90}, {"filetray", 90}, {"widgets", 90},
     {"nowplaying", 90}, {"weather", 90}, {"calendar", 90}, {"systemwidgets", 90}, {"menubar", 90},
     {"scripting", 90},
     {"switcher", 80},
@@ -118,7 +119,7 @@ TEST(FolderOrderTest, EveryIncludeGoesToItsOwnLevelOrBelow) {
 TEST(FolderOrderTest, LevelsFollowTheLongestFolder) {
     EXPECT_EQ(levelOf(QStringLiteral("dockmodel/DockItem.h")), 40);
     EXPECT_EQ(levelOf(QStringLiteral("dock/window/DockWindow.h")), 90);
-    EXPECT_EQ(levelOf(QStringLiteral("settingspages/Page.h")), 90);
+    EXPECT_EQ(levelOf(QStringLiteral("settingspages/Page.h")), 95);
     EXPECT_EQ(levelOf(QStringLiteral("settings/keys/Keys.h")), 20);
     EXPECT_EQ(levelOf(QStringLiteral("previews/glance/Glance.h")), 70);
     EXPECT_EQ(levelOf(QStringLiteral("newfolder/Thing.h")), std::nullopt);

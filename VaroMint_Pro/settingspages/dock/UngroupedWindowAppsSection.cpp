@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/dock/groups/UngroupedWindowAppsSection.h"
+#include "VaroMint_Pro/settingspages/dock/UngroupedWindowAppsSection.h"
 
 #include "Corvalle/controls/SettingsSection.h"
 #include "Corvalle/controls/SettingsToggle.h"

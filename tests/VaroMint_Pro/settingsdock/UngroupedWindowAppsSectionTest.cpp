@@ -3,7 +3,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/dock/groups/UngroupedWindowAppsSection.h"
+#include "VaroMint_Pro/settingspages/dock/UngroupedWindowAppsSection.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace varomint {
+
+class ScreenCoordinator;
+class VaroMintService;
+
+// What the settings pages reach of the running application; the application delegate is the one
+// implementation, and a page without it still writes its settings but runs no side effects. [main]
+class AppActions {
+public:
+    virtual ~AppActions() = default;
+
+    // The one-time start of the services once onboarding is done; later calls return at once.
+    virtual void initializeApp() = 0;
+    virtual bool didInitializeApp() const = 0;
+    // Applies a change of "avoidDockOverlap" to the running services.
+    virtual void setDockOverlapAvoidanceEnabled(bool enabled) = 0;
+    // Creates the status-bar item unless one exists.
+    virtual void installStatusItem() = 0;
+    // Takes the status-bar item off the status bar and forgets it.
+    virtual void removeStatusItem() = 0;
+    virtual bool hasStatusBarItem() const = 0;
+    // The dock's screen coordinator, while the dock runs.
+    virtual ScreenCoordinator* windowsManager() const = 0;
+    // The window preview service of the service container.
+    virtual VaroMintService& varoMintService() = 0;
+};
+
+}  // namespace varomint

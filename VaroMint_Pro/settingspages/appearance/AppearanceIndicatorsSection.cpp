@@ -1,0 +1,9 @@
+#include "VaroMint_Pro/settingspages/appearance/AppearanceIndicatorsSection.h"
+
+#include <QCoreApplication>
+
+namespace varomint {
+
+AppearanceIndicatorsSection::AppearanceIndicatorsSection(QWidget* parent) : corvalle::SettingsSection(QString(), parent) {}
+
+}  // namespace varomint

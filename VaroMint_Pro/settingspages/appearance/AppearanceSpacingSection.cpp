@@ -1,0 +1,9 @@
+#include "VaroMint_Pro/settingspages/appearance/AppearanceSpacingSection.h"
+
+#include <QCoreApplication>
+
+namespace varomint {
+
+AppearanceSpacingSection::AppearanceSpacingSection(QWidget* parent) : corvalle::SettingsSection(QString(), parent) {}
+
+}  // namespace varomint

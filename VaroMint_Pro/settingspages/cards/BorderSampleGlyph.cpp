@@ -1,0 +1,7 @@
+#include "VaroMint_Pro/settingspages/cards/BorderSampleGlyph.h"
+
+namespace varomint {
+
+BorderSampleGlyph::BorderSampleGlyph(double /*opacity*/, double /*width*/, QWidget* parent) : QWidget(parent) {}
+
+}  // namespace varomint

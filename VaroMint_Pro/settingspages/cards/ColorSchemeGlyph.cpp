@@ -1,0 +1,7 @@
+#include "VaroMint_Pro/settingspages/cards/ColorSchemeGlyph.h"
+
+namespace varomint {
+
+ColorSchemeGlyph::ColorSchemeGlyph(AppColorSchemeOverride /*scheme*/, QWidget* parent) : QWidget(parent) {}
+
+}  // namespace varomint

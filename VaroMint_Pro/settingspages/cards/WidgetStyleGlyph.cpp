@@ -1,0 +1,7 @@
+#include "VaroMint_Pro/settingspages/cards/WidgetStyleGlyph.h"
+
+namespace varomint {
+
+WidgetStyleGlyph::WidgetStyleGlyph(bool /*card*/, QWidget* parent) : QWidget(parent) {}
+
+}  // namespace varomint

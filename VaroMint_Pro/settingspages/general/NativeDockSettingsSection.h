@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Corvalle/controls/SettingsSection.h"
+
+namespace varomint {
+
+class AppActions;
+
+// The "Native Dock" section: hiding the system Dock and its edge. [main]
+class NativeDockSettingsSection : public corvalle::SettingsSection {
+    Q_OBJECT
+
+public:
+    explicit NativeDockSettingsSection(AppActions* appActions, QWidget* parent = nullptr);
+};
+
+}  // namespace varomint

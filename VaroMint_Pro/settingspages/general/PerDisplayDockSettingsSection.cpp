@@ -1,0 +1,9 @@
+#include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
+
+#include <QCoreApplication>
+
+namespace varomint {
+
+PerDisplayDockSettingsSection::PerDisplayDockSettingsSection(AppActions* /*appActions*/, QWidget* parent) : corvalle::SettingsSection(QString(), parent) {}
+
+}  // namespace varomint
