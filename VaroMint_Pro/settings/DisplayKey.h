@@ -49,4 +49,11 @@ void setPerDisplayValue(QMap<QString, V>& map, const DisplayKey& key, const V& v
     }
 }
 
+// Removes the display's entry under every form, so that perDisplayValue finds none afterwards.
+template <typename V>
+void removePerDisplayValue(QMap<QString, V>& map, const DisplayKey& key) {
+    map.remove(key.stableIdentifier);
+    for (const QString& form : key.lookUpForms) map.remove(form);
+}
+
 }  // namespace varomint

@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/process/Processes.h"
+#include "Platform/process/ProgramTable.h"
 #include "VaroMint_Pro/dockmodel/SystemDockPinnedItems.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -54,6 +55,11 @@ bool isBooleanPreference(const QString& key) { return key == kAutohide || key ==
 }  // namespace
 
 NativeDockPreferences::NativeDockPreferences(platform::Platform& platform) : platform_(platform) {}
+
+bool NativeDockPreferences::isAvailable() const {
+    const platform::ProgramTable& programs = platform_.processes().programs();
+    return programs.handler(kDefaultsTool).has_value() && programs.handler(kKillallTool).has_value();
+}
 
 platform::Result<std::optional<QString>> NativeDockPreferences::read(const QString& key) const {
     const platform::Result<platform::RunResult> result = run(platform_, kDefaultsTool, {QStringLiteral("read"), kDomain, key}, true);

@@ -29,6 +29,9 @@ class NativeDockPreferences {
 public:
     explicit NativeDockPreferences(platform::Platform& platform);
 
+    // Whether this desktop has the tools at all; without them every operation fails.
+    bool isAvailable() const;
+
     // The preference as the tool prints it, trimmed; none when it is not set (the tool says so by
     // exiting non-zero) or the text is empty or not UTF-8. Fails when the tool cannot run.
     platform::Result<std::optional<QString>> read(const QString& key) const;

@@ -55,6 +55,26 @@ void NativeDockTasks::setPosition(NativeDockPosition position, Completion comple
            std::move(completion));
 }
 
+void NativeDockTasks::readState(StateCompletion completion) {
+    platform::Executor& executor = platform_.executor();
+    platform::Platform& platform = platform_;
+    executor.serial(kQueueLabel, platform::QoS::userInitiated)
+        .post([&platform, &executor, completion = std::move(completion), alive = std::weak_ptr<bool>(alive_)] {
+            const NativeDockPreferences preferences(platform);
+            platform::Result<State> state = [&]() -> platform::Result<State> {
+                const platform::Result<std::optional<QString>> delay = preferences.read(QStringLiteral("autohide-delay"));
+                if (!delay) return std::unexpected(delay.error());
+                const platform::Result<std::optional<QString>> orientation = preferences.read(QStringLiteral("orientation"));
+                if (!orientation) return std::unexpected(orientation.error());
+                return State{NativeDockPreferences::isHiddenDelay(*delay), NativeDockPreferences::positionForOrientation(*orientation)};
+            }();
+            if (!state) debugLog(u"[NativeDock] failed", QStringLiteral("read state: %1").arg(state.error().text));
+            executor.main().post([alive, completion, state = std::move(state)] {
+                if (alive.lock()) completion(state);
+            });
+        });
+}
+
 void NativeDockTasks::hideIfDisabled(Completion completion) {
     if (!Defaults(platform_.defaults().standard()).get(SettingsKeys::nativeDockDisabled())) return;
     submit(

@@ -19,6 +19,13 @@ namespace varomint {
 class NativeDockTasks {
 public:
     using Completion = std::function<void(const platform::Result<void>&)>;
+    // What the Dock's preferences say: hidden by the program, and its edge.
+    struct State {
+        bool hidden = false;
+        NativeDockPosition position = NativeDockPosition::bottom;
+        bool operator==(const State&) const = default;
+    };
+    using StateCompletion = std::function<void(const platform::Result<State>&)>;
 
     explicit NativeDockTasks(platform::Platform& platform);
     ~NativeDockTasks();
@@ -26,6 +33,8 @@ public:
     void hide(Completion completion = {});
     void restore(Completion completion = {});
     void setPosition(NativeDockPosition position, Completion completion = {});
+    // Reads "autohide-delay" and "orientation"; fails only when the tool cannot run.
+    void readState(StateCompletion completion);
     // The launch check: hides the Dock when "nativeDockDisabled" is on and the Dock is not
     // hidden by the program already.
     void hideIfDisabled(Completion completion = {});
