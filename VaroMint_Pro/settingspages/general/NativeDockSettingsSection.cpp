@@ -104,9 +104,9 @@ NativeDockSettingsSection::NativeDockSettingsSection(AppActions* appActions, QWi
     stack->setSpacing(0);
 
     // The switch runs the hide flow in place of writing the setting itself.
-    hideSwitch_ = new corvalle::SettingsSwitch(computedValue<bool>([] { return store().get(K::nativeDockDisabled()); },
-                                                                   [this](const bool& hidden) { setNativeDockHidden(hidden); }),
-                                               card);
+    hidden_ = computedValue<bool>([] { return store().get(K::nativeDockDisabled()); },
+                                  [this](const bool& hidden) { setNativeDockHidden(hidden); });
+    hideSwitch_ = new corvalle::SettingsSwitch(hidden_, card);
     hideSwitch_->setEnabled(available_);
     stack->addWidget(switchRow(controlTitle("Hide Native Dock"), controlDescription("Replace the system dock with VaroMint Pro"), hideSwitch_, card));
     if (!available_)
@@ -163,6 +163,7 @@ NativeDockSettingsSection::NativeDockSettingsSection(AppActions* appActions, QWi
 NativeDockSettingsSection::~NativeDockSettingsSection() = default;
 
 void NativeDockSettingsSection::refresh() {
+    hidden_->refresh();
     details_->setVisible(store().get(K::nativeDockDisabled()));
     const QString recommendation =
         nativeDockRecommendation(store().get(K::dockPosition()), store().get(K::nativeDockPosition())).value_or(QString());

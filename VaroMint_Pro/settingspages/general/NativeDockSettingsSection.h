@@ -2,6 +2,7 @@
 
 #include "Corvalle/controls/SettingsSection.h"
 #include "VaroMint_Pro/dock/window/NativeDockPosition.h"
+#include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 
 #include <QString>
 
@@ -57,6 +58,7 @@ private:
     // Where the system Dock is known to stand: set by the sync and by each move, so that storing
     // what was read does not move the Dock again.
     std::optional<NativeDockPosition> dockPosition_;
+    std::shared_ptr<ComputedValue<bool>> hidden_;
     corvalle::SettingsSwitch* hideSwitch_;
     QWidget* details_;
     corvalle::SettingsSegmentedPicker* positionPicker_;
