@@ -1,0 +1,84 @@
+#include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsSwitch.h"
+#include "Corvalle/controls/SettingsToggle.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "VaroMint_Pro/app/DockProgramFixture.h"
+#include "VaroMint_Pro/app/AppDelegate.h"
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
+#include "VaroMint_Pro/settingspages/general/DisplayDockRows.h"
+#include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
+#include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
+#include "VaroMint_Pro/ui/ScreenFunctions.h"
+
+#include <QComboBox>
+
+#include <chrono>
+
+namespace settingsdisplay_test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace K = varomint::SettingsKeys;
+
+class DisplaySettingsProgramTest : public DockProgramTest {
+protected:
+    QString secondKey() {
+        varomint::ScreenFunctions functions(sim.platform().screens());
+        return functions.stableIdentifier(functions.screens().at(1));
+    }
+};
+
+TEST_F(DisplaySettingsProgramTest, TheRunningDockOfTheSecondDisplayFollowsItsEdgePicker) {
+    launch();
+    varomint::DockContainerView* second = container(secondKey());
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->dockEdge(), varomint::DockPosition::bottom);
+
+    varomint::PerDisplayDockSettingsSection section(delegate.get());
+    section.show();
+    settle();
+    ASSERT_EQ(section.displayGroups().size(), 2);
+    QComboBox* edge = section.displayGroups()[1]->edgePicker()->menu();
+    edge->setCurrentIndex(2);
+    emit edge->activated(2);  // "Left"
+    settle();
+    second = container(secondKey());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->dockEdge(), varomint::DockPosition::left);
+    EXPECT_GT(second->window()->height(), second->window()->width()) << "a dock standing on the left edge";
+    varomint::DockContainerView* first = container(mainKey());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->dockEdge(), varomint::DockPosition::bottom) << "the other display keeps the global edge";
+}
+
+TEST_F(DisplaySettingsProgramTest, EachFlipOfTheHideSwitchRebuildsTheDockWindowsOneAndAHalfSecondsLater) {
+    launch();
+    varomint::ScreenCoordinator* coordinator = delegate->windowsManager();
+    ASSERT_NE(coordinator, nullptr);
+    // A rebuild tears every window down and sets them up again: the coordinator tells each step.
+    int changes = 0;
+    QObject counting;  // goes before `changes`, and with it the connection
+    QObject::connect(coordinator, &varomint::ScreenCoordinator::windowsChanged, &counting, [&changes] { ++changes; });
+    const auto rebuilds = [&changes] { return changes / 2; };
+
+    varomint::NativeDockSettingsSection section(delegate.get());
+    section.show();
+    settle();
+    ASSERT_EQ(rebuilds(), 0);
+    section.hideSwitch()->click();
+    sim.exec().advance(1000ms);
+    section.hideSwitch()->click();
+    EXPECT_FALSE(get(K::nativeDockDisabled()));
+    sim.exec().advance(499ms);
+    EXPECT_EQ(rebuilds(), 0);
+    sim.exec().advance(2ms);
+    EXPECT_EQ(rebuilds(), 1) << "1.5 s after the first flip";
+    sim.exec().advance(998ms);
+    EXPECT_EQ(rebuilds(), 1);
+    sim.exec().advance(2ms);
+    EXPECT_EQ(rebuilds(), 2) << "and 1.5 s after the second";
+}
+
+}  // namespace
+}  // namespace settingsdisplay_test
