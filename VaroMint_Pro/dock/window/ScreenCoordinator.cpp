@@ -230,9 +230,13 @@ QList<platform::Screen> ScreenCoordinator::targetScreens(DockScreenMode mode) co
             main = ScreenIdentity{screenFunctions_.stableIdentifier(*s), ScreenFunctions::displayID(*s)};
     QList<platform::Screen> targets;
     for (const platform::Screen& s : screenFunctions_.screens()) {
-        // The identifier is only looked up where the rule reads it.
-        const ScreenIdentity identity{mode == DockScreenMode::allScreens ? screenFunctions_.stableIdentifier(s) : QString(),
-                                      ScreenFunctions::displayID(s)};
+        // The key is only looked up where the rule reads it, with every form its entries may stand under.
+        ScreenIdentity identity{QString(), ScreenFunctions::displayID(s)};
+        if (mode == DockScreenMode::allScreens) {
+            const DisplayKey key = screenFunctions_.displayKey(s);
+            identity.stableIdentifier = key.stableIdentifier;
+            identity.lookUpForms = key.lookUpForms;
+        }
         if (isDockEnabledOnScreen(identity, main, mode, enabled)) targets.append(s);
     }
     return targets;

@@ -2,6 +2,8 @@
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/DisplayState.h"
+#include "Platform/sim/Scenario.h"
 #include "VaroMint_Pro/app/DockProgramFixture.h"
 #include "VaroMint_Pro/app/AppDelegate.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
@@ -78,6 +80,62 @@ TEST_F(DisplaySettingsProgramTest, EachFlipOfTheHideSwitchRebuildsTheDockWindows
     EXPECT_EQ(rebuilds(), 1);
     sim.exec().advance(2ms);
     EXPECT_EQ(rebuilds(), 2) << "and 1.5 s after the second";
+}
+
+}  // namespace
+}  // namespace settingsdisplay_test
+
+namespace settingsdisplay_test {
+namespace {
+
+// Two displays of one vendor, model and serial: each is named by its UUID, and an entry under
+// the serial form stands for both unless one has its own.
+platform::sim::Scenario twins() {
+    platform::sim::Scenario scenario;
+    for (const quint32 id : {1u, 2u}) {
+        platform::sim::DisplayState d;
+        d.id = id;
+        d.vendor = 1552;
+        d.model = 41186;
+        d.serial = 7;
+        d.uuid = id == 1 ? QStringLiteral("AAAAAAAA-0000-0000-0000-000000000001") : QStringLiteral("AAAAAAAA-0000-0000-0000-000000000002");
+        d.bounds = id == 1 ? QRectF(0, 0, 1440, 900) : QRectF(1440, 0, 1440, 900);
+        d.main = id == 1;
+        scenario.displays.append(d);
+    }
+    return scenario;
+}
+
+class TwinDisplaysSettingsProgramTest : public AppShellTest {
+protected:
+    TwinDisplaysSettingsProgramTest() : AppShellTest(twins()) { set(K::hasCompletedOnboarding(), true); }
+    ~TwinDisplaysSettingsProgramTest() override {
+        if (delegate) sim.platform().application().terminate();
+    }
+    QStringList dockedDisplays() {
+        QStringList out;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            for (auto* c : top->findChildren<varomint::DockContainerView*>()) out.append(c->services().screenIdentifier);
+        }
+        out.sort();
+        return out;
+    }
+};
+
+TEST_F(TwinDisplaysSettingsProgramTest, TheDockAndTheSwitchesReadAnEntryUnderEveryFormOfADisplay) {
+    const QString serialForm = QStringLiteral("1552-41186-7");
+    const QString second = QStringLiteral("1552-41186-AAAAAAAA-0000-0000-0000-000000000002");
+    set(K::displayDockEnabledMapping(), {{serialForm, false}, {second, true}});
+    launch();
+    EXPECT_EQ(dockedDisplays(), (QStringList{second})) << "the first twin is off through the serial form";
+
+    varomint::PerDisplayDockSettingsSection section(delegate.get());
+    section.show();
+    sim.exec().runUntilIdle();
+    ASSERT_EQ(section.displayGroups().size(), 2);
+    EXPECT_FALSE(section.displayGroups()[0]->showDockToggle()->toggle()->isChecked());
+    EXPECT_TRUE(section.displayGroups()[1]->showDockToggle()->toggle()->isChecked());
 }
 
 }  // namespace
