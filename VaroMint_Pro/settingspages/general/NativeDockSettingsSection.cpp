@@ -182,6 +182,7 @@ void NativeDockSettingsSection::report(const QString& problem) {
 }
 
 void NativeDockSettingsSection::setNativeDockHidden(bool hidden) {
+    ++changes_;
     (void)store().set(K::nativeDockDisabled(), hidden);
     if (available_) {
         QPointer<NativeDockSettingsSection> self(this);
@@ -202,6 +203,7 @@ void NativeDockSettingsSection::setNativeDockHidden(bool hidden) {
 void NativeDockSettingsSection::positionChanged(NativeDockPosition position) {
     if (!available_ || !isVisible() || dockPosition_ == position) return;
     dockPosition_ = position;
+    ++changes_;
     QPointer<NativeDockSettingsSection> self(this);
     tasks_->setPosition(position, [self](const platform::Result<void>& result) {
         if (!self) return;
@@ -214,8 +216,9 @@ void NativeDockSettingsSection::positionChanged(NativeDockPosition position) {
 void NativeDockSettingsSection::syncNativeDockState() {
     if (!available_) return;
     QPointer<NativeDockSettingsSection> self(this);
-    tasks_->readState([self](const platform::Result<NativeDockTasks::State>& state) {
-        if (!self) return;
+    tasks_->readState([self, changes = changes_](const platform::Result<NativeDockTasks::State>& state) {
+        // A change the user made meanwhile wins over what was read before it.
+        if (!self || self->changes_ != changes) return;
         if (!state) {
             // What could not be read is not known to differ: the settings stay as they are.
             self->report(safeLocalizedFormat(QStringLiteral("The system Dock's settings could not be read: %@"),

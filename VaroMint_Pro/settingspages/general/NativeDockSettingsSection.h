@@ -58,6 +58,8 @@ private:
     // Where the system Dock is known to stand: set by the sync and by each move, so that storing
     // what was read does not move the Dock again.
     std::optional<NativeDockPosition> dockPosition_;
+    // Counts the changes made to the system Dock, so that a read-back older than one is dropped.
+    quint64 changes_ = 0;
     std::shared_ptr<ComputedValue<bool>> hidden_;
     corvalle::SettingsSwitch* hideSwitch_;
     QWidget* details_;

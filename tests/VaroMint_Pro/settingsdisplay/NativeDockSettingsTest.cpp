@@ -137,6 +137,15 @@ TEST_F(NativeDockSectionTest, TheSwitchHidesAndRestoresTheSystemDockAndASecondHi
     EXPECT_TRUE(section().problemText().isEmpty());
 }
 
+TEST_F(NativeDockSectionTest, AFlipMadeWhileTheReadBackIsUnderWayIsNotUndoneByIt) {
+    dock().set("autohide-delay", 0.5);
+    section().syncNativeDockState();
+    section().hideSwitch()->click();
+    settle();
+    EXPECT_TRUE(store().get(K::nativeDockDisabled()));
+    EXPECT_EQ(dock().object("autohide-delay"), Value(1000.0));
+}
+
 TEST_F(NativeDockSectionTest, PickingAnEdgeMovesTheSystemDockOnceAndTheNextSyncLeavesItThere) {
     (void)store().set(K::nativeDockDisabled(), true);
     settle();
