@@ -27,11 +27,13 @@
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
+#include "VaroMint_Pro/app/Restart.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
+#include "VaroMint_Pro/ui/ApplicationAppearance.h"
 
 #include "Quellarix/Quellarix.h"
 
@@ -206,17 +208,7 @@ void AppDelegate::initializeApp() {
     container_->glanceController->start();
     startAppSense();
 
-    switch (defaults.get(SettingsKeys::appColorScheme())) {
-    case AppColorSchemeOverride::system:
-        platform_.application().setAppearance({});
-        break;
-    case AppColorSchemeOverride::light:
-        platform_.application().setAppearance(QString(platform::kNSAppearanceNameAqua));
-        break;
-    case AppColorSchemeOverride::dark:
-        platform_.application().setAppearance(QString(platform::kNSAppearanceNameDarkAqua));
-        break;
-    }
+    applyAppColorScheme(platform_.application(), defaults.get(SettingsKeys::appColorScheme()));
 
     startDock();
     installMenuHandlerActions();
@@ -344,6 +336,8 @@ void AppDelegate::installMenuHandlerActions() {
 }
 
 VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintService; }
+
+void AppDelegate::restartApp() { restartApplication(platform_); }
 
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     VaroMintService& service = *container_->varoMintService;

@@ -74,6 +74,7 @@ public:
     bool hasStatusBarItem() const override { return statusBarItem_ != nullptr; }
     ScreenCoordinator* windowsManager() const override { return windowsManager_.get(); }
     VaroMintService& varoMintService() override;
+    void restartApp() override;
     void statusBarIconClicked();
     // Always false: the framework does nothing of its own.
     bool applicationShouldHandleReopen(bool hasVisibleWindows, std::optional<qint64> senderPid);

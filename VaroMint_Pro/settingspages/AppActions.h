@@ -25,6 +25,8 @@ public:
     virtual ScreenCoordinator* windowsManager() const = 0;
     // The window preview service of the service container.
     virtual VaroMintService& varoMintService() = 0;
+    // The program's own restart: a new instance takes over, or the user is told it could not.
+    virtual void restartApp() = 0;
 };
 
 }  // namespace varomint
