@@ -92,7 +92,8 @@ TEST_F(SettingsRootTest, TheFirstPageComesFromTheRequestThenTheRequestedPageThen
     };
     const Case cases[] = {
         {"nothing asked, onboarded", {}, {}, true, 0},
-        {"nothing asked, not onboarded", {}, {}, false, 14},
+        // Onboarding is finished on the set-up page, which this program does not have yet.
+        {"nothing asked, not onboarded", {}, {}, false, 0},
         {"asked for a page", {}, 7, false, 7},
         {"asked before, not now", 5, {}, false, 5},
     };
