@@ -154,8 +154,17 @@ TEST_F(InteractionsPageTest, RowsStandOnThePageWhileTheirConditionsHold) {
         const auto openAfter = page();
         for (InteractionsSettingsPage* p : {openBefore.get(), openAfter.get()}) {
             SCOPED_TRACE(p == openBefore.get() ? "open while changed" : "opened after");
-            for (const QString& id : c.shown) EXPECT_TRUE(p->shows(id)) << id.toStdString();
-            for (const QString& id : c.absent) EXPECT_FALSE(p->shows(id)) << id.toStdString();
+            // The search finds a row just while it stands on the page.
+            p->refreshMountedTargets();
+            const QSet<QString> searchable = p->mountedTargetIDs();
+            for (const QString& id : c.shown) {
+                EXPECT_TRUE(p->shows(id)) << id.toStdString();
+                EXPECT_TRUE(searchable.contains(id)) << id.toStdString();
+            }
+            for (const QString& id : c.absent) {
+                EXPECT_FALSE(p->shows(id)) << id.toStdString();
+                EXPECT_FALSE(searchable.contains(id)) << id.toStdString();
+            }
             LastWindowQuitAppListSettings* list = p->shownQuitList();
             ASSERT_EQ(list != nullptr, c.quitList.has_value());
             if (list) {
