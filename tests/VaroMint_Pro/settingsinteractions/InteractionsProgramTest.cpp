@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
 
 #include "Platform/screens/Screens.h"
+#include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimInput.h"
 #include "Quellarix/system/SystemPermissions.h"
 
@@ -28,6 +29,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMouseEvent>
+#include <QWindow>
 
 #include <chrono>
 
@@ -121,6 +124,28 @@ protected:
         settle(3s);
         return opened;
     }
+    // A left click on the tile as the window system hands it to the dock's window.
+    void click(AppStateIconView& view) {
+        QWidget* window = view.window();
+        const QPointF at(view.mapTo(window, view.rect().center()));
+        const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, at, QPointF(window->mapToGlobal(at.toPoint())), button, held, {});
+            QCoreApplication::sendEvent(window->windowHandle(), &e);
+        };
+        send(QEvent::MouseMove, Qt::NoButton, {});
+        sim.exec().advance(50ms);
+        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        sim.exec().advance(60ms);
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, {});
+        settle();
+    }
+    void pick(const char* id, int position) {
+        auto* picker = qobject_cast<corvalle::SettingsPicker*>(page->row(QString::fromLatin1(id)));
+        ASSERT_NE(picker, nullptr) << id;
+        picker->menu()->setCurrentIndex(position);
+        emit picker->menu()->activated(position);
+        settle(100ms);
+    }
     corvalle::SettingsSwitch& toggle(const char* id) {
         auto* row = qobject_cast<corvalle::SettingsToggle*>(page->row(QString::fromLatin1(id)));
         EXPECT_NE(row, nullptr) << id;
@@ -155,6 +180,31 @@ TEST_F(InteractionsProgramTest, HoverActivationChangedOnThePageReachesTheRunning
     toggle("interactions.hoverActivateApps").click();
     settle(100ms);
     EXPECT_TRUE(restingOnSafariOpensItsPreviews()) << "and taken in again";
+}
+
+// What a click on the frontmost application's tile does is what the page last chose: nothing,
+// then hiding the application.
+TEST_F(InteractionsProgramTest, TheClickActionChosenOnThePageIsWhatAClickOnTheActiveAppDoes) {
+    launch();
+    settle(3s);
+    page = std::make_unique<varomint::InteractionsSettingsPage>();
+    page->show();
+    settle(100ms);
+    constexpr quint32 kInbox = 901;  // Mail's one window on screen; Mail is in front
+    ASSERT_TRUE(sim.desktop().isOnScreen(kInbox));
+
+    pick("interactions.clickActiveApp", 3);  // "Do Nothing"
+    ASSERT_EQ(get(K::dockClickAction()), varomint::DockClickAction::doNothing);
+    AppStateIconView* mail = tile(QStringLiteral("com.apple.mail"));
+    ASSERT_NE(mail, nullptr);
+    click(*mail);
+    EXPECT_TRUE(sim.desktop().isOnScreen(kInbox));
+
+    pick("interactions.clickActiveApp", 1);  // "Hide Application"
+    mail = tile(QStringLiteral("com.apple.mail"));
+    ASSERT_NE(mail, nullptr);
+    click(*mail);
+    EXPECT_FALSE(sim.desktop().isOnScreen(kInbox)) << "the click hid Mail";
 }
 
 }  // namespace
