@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -105,14 +106,18 @@ TEST_F(SettingsChoiceCardsTest, ATapWritesTheSettingAndTheCardsFollowChangesMade
     const int stored = int(defaults().get(K::runningAppIndicatorStyle()));
     EXPECT_EQ(cards->selected(), stored);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cards->card(i)->isChecked(), i == stored);
-    EXPECT_EQ(cards->card(1)->accessibleName(), "Dot");
 
     cards->card(2)->click();
     settle();
     EXPECT_EQ(defaults().get(K::runningAppIndicatorStyle()), RunningAppIndicatorStyle::card);
     EXPECT_EQ(looks(*cards), (QList<double>{0, 0, 1}));
-    EXPECT_TRUE(cards->card(2)->isChecked());
-    EXPECT_FALSE(cards->card(0)->isChecked());
+    // One accessibility element per card: its title, marked as chosen.
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(cards->card(i));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->text(QAccessible::Name), cards->card(i)->text());
+        EXPECT_EQ(bool(element->state().checked), i == 2) << i;
+    }
 
     // Written elsewhere: the look follows without an animation, whatever the speed.
     defaults().set(K::globalAnimationSpeed(), 1.0);
