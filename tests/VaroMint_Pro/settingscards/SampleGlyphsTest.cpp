@@ -11,10 +11,12 @@
 #include "VaroMint_Pro/settingspages/cards/IndicatorGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/MagnificationModeGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/MiniDock.h"
+#include "VaroMint_Pro/settingspages/cards/RadiusSampleGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/SpacingSampleGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/WidgetStyleGlyph.h"
 
 #include <QImage>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,21 @@ TEST_F(SampleGlyphsTest, TheSystemSchemeIsWhiteAboveTheDiagonalAndNearBlackBelow
     const QPainterPath half = systemSchemeDiagonalShape(QRectF(0, 0, 46, 30));
     EXPECT_TRUE(half.contains(QPointF(2, 28)));
     EXPECT_FALSE(half.contains(QPointF(44, 2)));
+}
+
+TEST_F(SampleGlyphsTest, TheTilesTakeThePrimaryColourOfTheirPalette) {
+    for (const bool dark : {false, true}) {
+        RadiusSampleGlyph glyph(14);
+        QPalette palette = glyph.palette();
+        palette.setColor(QPalette::Window, dark ? QColor(30, 30, 30) : QColor(236, 236, 236));
+        palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+        glyph.setPalette(palette);
+        glyph.setAutoFillBackground(true);
+        const QColor centre(drawn(glyph).pixel(24, 15));
+        const int ground = palette.color(QPalette::Window).red();
+        // Primary at 0.14 over the ground: lighter on dark, darker on light.
+        EXPECT_NEAR(centre.red(), ground + ((dark ? 255 : 0) - ground) * 0.14, 2) << dark;
+    }
 }
 
 TEST_F(SampleGlyphsTest, ABorderWithoutOpacityOrWidthDrawsThePlainTile) {
