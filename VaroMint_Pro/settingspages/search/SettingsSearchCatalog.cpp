@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <utility>
 
 namespace varomint {
 
@@ -40,7 +39,9 @@ bool is(const Environment& e, const SettingsKey<T>& key, T value) {
 
 bool twoOrMoreDisplays(const Environment& e) { return e.screens.screens().size() >= 2; }
 
-qsizetype enabledProfileCount(const Environment& e) { return SettingsSearchCatalog::enabledDockProfiles(e.settings).size(); }
+qsizetype enabledProfileCount(const Environment& e) {
+    return SettingsSearchCatalog::enabledDockProfiles(e.settings).size();
+}
 
 bool notTaskbar(const Environment& e) { return !is(e, K::dockStyle(), DockStyle::taskbar); }
 
@@ -107,7 +108,8 @@ const QHash<QString, Rule>& rules() {
         add({"appearance.folderHoverPreview", "folders.clickShowsContents"},
             [](const Environment& e) { return on(e, K::enableFolderFanOut()); });
         add({"interactions.hoverDelay", "interactions.instantHoverWhenPanelOpen", "interactions.hoverActivateApps",
-             "interactions.hoverActivateFolders", "interactions.hoverActivateTrash", "interactions.hoverActivateWidgets"},
+             "interactions.hoverActivateFolders", "interactions.hoverActivateTrash",
+             "interactions.hoverActivateWidgets"},
             [](const Environment& e) { return on(e, K::hoverToActivate()); });
         add({"interactions.gesturePinchIn", "interactions.gesturePinchOut", "interactions.gestureSwipeToward"},
             [](const Environment& e) { return on(e, K::enableIconGestures()); });
@@ -325,7 +327,8 @@ const QHash<QString, Rule>& rules() {
             hasQuickActionsWidget);
         add({"dock.showSeparatorAfterLeadingWidgets", "dock.showSeparatorBeforeTrailingWidgets"},
             [](const Environment& e) { return !notTaskbar(e) || on(e, K::forceIdealIconSize()); });
-        add({"dock.customIconScale"}, [](const Environment& e) { return !e.settings.get(K::customIconScales()).isEmpty(); });
+        add({"dock.customIconScale"},
+            [](const Environment& e) { return !e.settings.get(K::customIconScales()).isEmpty(); });
         return out;
     }();
     return table;
@@ -352,8 +355,7 @@ const QList<SettingsSearchItem>& SettingsSearchCatalog::allItems() {
 }
 
 bool SettingsSearchCatalog::isAvailable(const SettingsSearchItem& item) {
-    platform::Platform& platform = platform::Platform::current();
-    return isAvailable(item, {Defaults::standard(), platform.screens(),
+    return isAvailable(item, {Defaults::standard(), platform::Platform::current().screens(),
                               [] { return LiquidGlass::shared().isPrivateGlassUsable(); }});
 }
 
