@@ -43,6 +43,8 @@ std::shared_ptr<corvalle::SettingsNewBadgeRegistry> registryOf(const QList<corva
     return std::make_shared<corvalle::SettingsNewBadgeRegistry>(newItems, service.registry().onSeen);
 }
 
+bool availableNow(const corvalle::SettingsSearchItem& item) { return SettingsSearchCatalog::isAvailable(item); }
+
 }  // namespace
 
 const QList<corvalle::SettingsTab>& SettingsView::tabs() {
@@ -143,7 +145,7 @@ void SettingsView::loadCatalogue() {
 
 void SettingsView::takeCatalogue(const QList<corvalle::SettingsSearchItem>& items) {
     // The registry and the items reach the root in one update, so no tab loses its dots.
-    root_->setCatalogue(items, &SettingsSearchCatalog::isAvailable, registryOf(items, platform_));
+    root_->setCatalogue(items, availableNow, registryOf(items, platform_));
     catalogueLoaded_ = true;
 }
 
@@ -156,7 +158,7 @@ void SettingsView::markAllSettingsSeen() {
     SettingsNewBadgeService::markAllSeen(idsOf(items), [this] {
         if (badgeSlot_.current()) badgeSlot_.current()->markAllSeen();
     }, platform_);
-    root_->setCatalogue(items, &SettingsSearchCatalog::isAvailable, registryOf(items, platform_));
+    root_->setCatalogue(items, availableNow, registryOf(items, platform_));
 }
 
 }  // namespace varomint

@@ -12,6 +12,9 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/root/PinnedItemScrollTarget.h"
+#include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "Corvalle/shell/SettingsNewBadgeRegistry.h"
+#include "Corvalle/shell/SettingsSearchEngine.h"
 #include "VaroMint_Pro/settingspages/root/SettingsNavigationState.h"
 #include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
@@ -194,6 +197,41 @@ TEST_F(SettingsRootTest, OnlyThePageOfTheShownTabIsBuilt) {
     root.model().selectTab(4);
     sim.exec().advance(std::chrono::seconds(1));
     EXPECT_NE(root.page(), appearance);
+}
+
+TEST_F(SettingsRootTest, TheCatalogueArrivesAfterTheWindowOpensThenSearchAndNewSettingDotsWork) {
+    defaults().set(K::hasCompletedOnboarding(), true);
+    // An earlier version knew every setting but the launch-at-login switch.
+    QSet<QString> known;
+    for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) known.insert(item.id);
+    ASSERT_TRUE(known.remove(QStringLiteral("general.launchOnLogin")));
+    defaults().set(K::knownSettingsSearchIDs(), known);
+
+    opener.openSettingsWindow(5, false);
+    corvalle::SimpleSettingsView& root = view().root();
+    EXPECT_EQ(root.model().searchEngine(), nullptr) << "no search before the catalogue is there";
+    sim.exec().runUntilIdle();
+    ASSERT_TRUE(view().hasCatalogue());
+    ASSERT_NE(root.model().searchEngine(), nullptr);
+    EXPECT_EQ(view().currentPage(), 5) << "the page stays";
+    ASSERT_NE(opener.manager(), nullptr);
+    const auto registry = root.model().newBadgeRegistry();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->newItemIDs(), (QSet<QString>{"general.launchOnLogin"}));
+
+    root.model().searchEngine()->setQuery(QStringLiteral("launch"));
+    root.model().searchEngine()->performSearch();
+    ASSERT_FALSE(root.model().searchEngine()->results().isEmpty());
+    EXPECT_EQ(root.model().searchEngine()->results().front().item.id, QStringLiteral("general.launchOnLogin"));
+
+    // Marked all seen: no dot now, nor after the next opening.
+    view().markAllSettingsSeen();
+    EXPECT_TRUE(!root.model().newBadgeRegistry() || root.model().newBadgeRegistry()->newItemIDs().isEmpty());
+    opener.manager()->close();
+    opener.openSettingsWindow(std::nullopt, false);
+    sim.exec().runUntilIdle();
+    const auto again = view().root().model().newBadgeRegistry();
+    EXPECT_TRUE(!again || again->newItemIDs().isEmpty());
 }
 
 TEST(PinnedItemScrollTargetTest, ReadsAProfileAndAWholeItemIdOrNothing) {
