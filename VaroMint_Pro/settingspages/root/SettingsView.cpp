@@ -92,7 +92,7 @@ bool SettingsView::hasPage(int tab) { return tab == 4 || tab == 5 || tab == 7; }
 QWidget* SettingsView::makePage(int tab) const {
     switch (tab) {
     case 4: return new GeneralSettingsPage(fields_.appActions);
-    case 5: return new AppearanceSettingsPage;
+    case 5: return new AppearanceSettingsPage(fields_.appActions);
     case 7: return new InteractionsSettingsPage;
     default: return new QWidget;
     }
