@@ -44,6 +44,7 @@ public:
     bool hasStatusBarItem() const override { return false; }
     varomint::ScreenCoordinator* windowsManager() const override { return nullptr; }
     varomint::VaroMintService& varoMintService() override { std::abort(); }
+    void restartApp() override {}
 };
 
 class SettingsRootTest : public ::testing::Test {
