@@ -36,11 +36,12 @@ namespace K = SettingsKeys;
 // one heard: choosing the value already stored changes nothing.
 template <StoredValue T>
 void onChangeWhileShown(QWidget* page, const SettingsKey<T>& key, std::function<void(const T&)> handler) {
-    new SettingBinding<T>(page, key, [page, handler = std::move(handler), last = appearance::stored(key)](const T& value) mutable {
+    const auto heard = [page, handler = std::move(handler), last = appearance::stored(key)](const T& value) mutable {
         if (value == last) return;
         last = value;
         if (page->isVisible()) handler(value);
-    });
+    };
+    new SettingBinding<T>(page, key, heard);
 }
 
 }  // namespace
@@ -89,8 +90,9 @@ void AppearanceSettingsPage::attachHandlers() {
         applyAppColorScheme(platform::Platform::current().application(), scheme);
         PanelCoordinator::shared().applyAppearance();
     });
-    onChangeWhileShown<PanelColorSchemeOverride>(this, K::panelColorScheme(),
-                                                 [](PanelColorSchemeOverride) { PanelCoordinator::shared().applyAppearance(); });
+    onChangeWhileShown<PanelColorSchemeOverride>(this, K::panelColorScheme(), [](PanelColorSchemeOverride) {
+        PanelCoordinator::shared().applyAppearance();
+    });
     onChangeWhileShown<DockStyle>(this, K::dockStyle(), [this](DockStyle) { askToRestart(); });
 }
 

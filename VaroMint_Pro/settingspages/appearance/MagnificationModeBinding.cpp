@@ -9,6 +9,17 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
+using Mode = MagnificationModeBinding::Mode;
+
+MagnificationStyle styleOf(Mode mode) {
+    switch (mode) {
+    case Mode::wavy: return MagnificationStyle::wave;
+    case Mode::bouncy: return MagnificationStyle::bounce;
+    case Mode::none:
+    case Mode::normal: break;
+    }
+    return MagnificationStyle::scale;
+}
 
 }  // namespace
 
@@ -39,12 +50,12 @@ MagnificationModeBinding::Mode MagnificationModeBinding::value() const {
 
 void MagnificationModeBinding::setValue(const Mode& mode) {
     Defaults& defaults = Defaults::standard();
-    switch (mode) {
-    case Mode::none: defaults.set(K::enableMagnification(), false); return;
-    case Mode::normal: defaults.set(K::enableMagnification(), true); defaults.set(K::magnificationStyle(), MagnificationStyle::scale); return;
-    case Mode::wavy: defaults.set(K::enableMagnification(), true); defaults.set(K::magnificationStyle(), MagnificationStyle::wave); return;
-    case Mode::bouncy: defaults.set(K::enableMagnification(), true); defaults.set(K::magnificationStyle(), MagnificationStyle::bounce); return;
+    if (mode == Mode::none) {
+        defaults.set(K::enableMagnification(), false);
+        return;
     }
+    defaults.set(K::enableMagnification(), true);
+    defaults.set(K::magnificationStyle(), styleOf(mode));
 }
 
 void MagnificationModeBinding::follow(Follower follower) { *follower_ = std::move(follower); }
