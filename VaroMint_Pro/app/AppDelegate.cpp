@@ -7,6 +7,8 @@
 #include "VaroMint_Pro/dock/interaction/PinchGestureTap.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
+#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseController.h"
 #include "VaroMint_Pro/dock/icons/AppSenseModifier.h"
@@ -76,7 +78,10 @@ AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
       iconAppearanceMonitor_(std::make_shared<IconAppearanceMonitor>(platform)),
       nativeDock_(std::make_unique<NativeDockTasks>(platform)),
       backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform)),
-      container_(std::make_unique<AppContainer>(platform)) {}
+      container_(std::make_unique<AppContainer>(platform)),
+      settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, platform)) {
+    settingsWindowOpener_ = [this](std::optional<int> page, bool intro) { settingsWindow_->openSettingsWindow(page, intro); };
+}
 
 AppDelegate::~AppDelegate() {
     // The shared update state outlives us; it must not keep reaching our updater.
@@ -117,9 +122,11 @@ void AppDelegate::applicationDidFinishLaunching() {
     nativeDock_->hideIfDisabled();
     migrateDisplayDictionaries();
 
-    // Without a settings window there is no set-up page to finish, so nothing would ever start:
-    // the services then start at once, and onboarding stays to be done.
-    if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_) initializeApp();
+    // Without a settings window, or while it has no set-up page to finish, nothing would ever
+    // start: the services then start at once, and onboarding stays to be done.
+    if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_ ||
+        !SettingsView::hasPage(kSetupPage))
+        initializeApp();
     else openSettingsWindow(kSetupPage, true);
 }
 
@@ -275,7 +282,8 @@ void AppDelegate::startDock() {
                                             .windowCycler = windowCycler_,
                                             .pinchMonitor = &pinchTap_->monitor(),
                                             .activeWindowHider =
-                                                windowsManager_ ? &windowsManager_->activeWindowHider() : nullptr};
+                                                windowsManager_ ? &windowsManager_->activeWindowHider() : nullptr,
+                                            .openSettingsWindow = [this] { openSettingsWindow(std::nullopt, false); }};
                                         return new DockRootView(*facade, platform_, std::move(units), parent);
                                     },
                                     .facade = &facade});
