@@ -26,6 +26,7 @@
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -297,6 +298,14 @@ TEST_F(GeneralSettingsPageTest, PermissionRowsAskForAccessibilityOnlyAndFollowAG
     page->avoidDockOverlapToggle()->toggle()->click();
     settle();
     EXPECT_TRUE(defaults().get(K::avoidDockOverlap()));
+    app.take();
+    // Asking for the grant offers the restart it needs, which the running program performs.
+    page->hideInFullscreenToggle()->note()->grant(0);
+    settle();
+    ASSERT_TRUE(page->hideInFullscreenToggle()->note()->showsRestartNote());
+    ASSERT_NE(page->hideInFullscreenToggle()->note()->restartButton(), nullptr);
+    page->hideInFullscreenToggle()->note()->restartButton()->click();
+    EXPECT_EQ(app.take(), QStringList{"restartApplication"});
 
     platform::sim::PermissionState granted = denied;
     granted.accessibility = platform::sim::PermissionStatus::granted;
