@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/app/AppDelegate.h"
 
+#include "VaroMint_Pro/app/Restart.h"
+
 #include "VaroMint_Pro/dock/interaction/WindowCycler.h"
 
 #include "VaroMint_Pro/dock/interaction/PinchGestureTap.h"
@@ -342,6 +344,8 @@ void AppDelegate::installMenuHandlerActions() {
     });
     menuHandlerLifetime_ = std::move(alive);
 }
+
+void AppDelegate::restartApplication() { varomint::restartApplication(platform_); }
 
 VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintService; }
 

@@ -74,6 +74,7 @@ public:
     void removeStatusItem() override;
     bool hasStatusBarItem() const override { return statusBarItem_ != nullptr; }
     ScreenCoordinator* windowsManager() const override { return windowsManager_.get(); }
+    void restartApplication() override;
     VaroMintService& varoMintService() override;
     void restartApp() override;
     void statusBarIconClicked();

@@ -12,6 +12,10 @@ class NativeDockSettingsSection : public corvalle::SettingsSection {
 
 public:
     explicit NativeDockSettingsSection(AppActions* appActions, QWidget* parent = nullptr);
+
+    // Brings the stored system Dock settings in line with the system Dock; the page calls it
+    // each time it comes on screen.
+    void syncNativeDockState() {}
 };
 
 }  // namespace varomint

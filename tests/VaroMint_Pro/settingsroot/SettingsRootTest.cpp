@@ -43,6 +43,7 @@ public:
     void removeStatusItem() override {}
     bool hasStatusBarItem() const override { return false; }
     varomint::ScreenCoordinator* windowsManager() const override { return nullptr; }
+    void restartApplication() override {}
     varomint::VaroMintService& varoMintService() override { std::abort(); }
     void restartApp() override {}
 };
