@@ -43,7 +43,7 @@ corvalle::SettingsToggle* toggle(QObject* owner, const QString& title, const QSt
 corvalle::SettingsCGFloatSlider* slider(QObject* owner, const QString& title, const QString& description,
                                         const SettingsKey<double>& key, SliderSpec spec) {
     return new corvalle::SettingsCGFloatSlider(title, description, settingValue(owner, key), spec.range, spec.step,
-                                               QString::fromLatin1(spec.format), true, false, key.defaultValue());
+                                               QString::fromUtf8(spec.format), true, false, key.defaultValue());
 }
 
 corvalle::SettingsAdvancedSection* advancedBlock(const QString& title, const QString& description,

@@ -45,7 +45,7 @@ corvalle::SettingsToggle* toggle(QObject* owner, const QString& title, const QSt
 struct SliderSpec {
     corvalle::SliderRange range;
     double step = 1;  // 0: continuous
-    const char* format = "%.0fpt";
+    const char* format = "%.0fpt";  // UTF-8
 };
 // The value shown, zero allowed, "Reset" restoring the key's default.
 corvalle::SettingsCGFloatSlider* slider(QObject* owner, const QString& title, const QString& description,

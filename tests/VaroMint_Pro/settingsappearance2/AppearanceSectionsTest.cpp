@@ -142,6 +142,7 @@ TEST_F(AppearanceSectionsTest, TheSlidersKeepTheirRangesStepsFormatsAndResets) {
     auto* border = place<AppearanceBorderSection>();
     auto* folders = place<AppearanceFoldersSection>();
     auto* background = place<AppearanceBackgroundSection>();
+    auto* widgets = place<AppearanceWidgetsSection>();
     struct Case {
         QWidget* in;
         const char* title;
@@ -157,13 +158,15 @@ TEST_F(AppearanceSectionsTest, TheSlidersKeepTheirRangesStepsFormatsAndResets) {
         {folders, "Fan-Out Icon Size", {24, 64}, 2, "%.0fpt", 40},
         {background, "Panel Border Width", {0, 4}, 0.5, "%.1fpt", 1},
         {background, "Light Mode Overlay Brightness", {0, 1}, 0.05, "%.2f", 0.15},
+        {widgets, "Widget Card Opacity", {0, 3}, 0.1, "%.1f\u00d7", 1},
+        {widgets, "Card Opacity", {0.05, 1}, 0.05, "%.2f", 1},
     };
     for (const Case& c : cases) {
         corvalle::SettingsCGFloatSlider* s = slider(*c.in, QString::fromLatin1(c.title));
         ASSERT_NE(s, nullptr) << c.title;
         EXPECT_EQ(s->options().range, c.range) << c.title;
         EXPECT_EQ(s->options().step, c.step) << c.title;
-        EXPECT_EQ(s->options().format, QString::fromLatin1(c.format)) << c.title;
+        EXPECT_EQ(s->options().format, QString::fromUtf8(c.format)) << c.title;
         EXPECT_EQ(s->options().defaultValue, c.reset) << c.title;
         EXPECT_FALSE(s->options().preventZero) << c.title;
     }
