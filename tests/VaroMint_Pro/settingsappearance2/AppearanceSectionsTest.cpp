@@ -6,6 +6,7 @@
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SliderResetButton.h"
+#include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
@@ -84,6 +85,11 @@ protected:
         for (int i = 0; i < picker.menu()->count(); ++i) out << picker.menu()->itemText(i);
         return out;
     }
+    template <typename E>
+    static std::string raw(E value) {
+        const QLatin1StringView text = toRaw(value);
+        return std::string(text.data(), std::size_t(text.size()));
+    }
     static corvalle::SettingsCGFloatSlider* slider(const QWidget& in, const QString& title) {
         for (auto* s : in.findChildren<corvalle::SettingsCGFloatSlider*>())
             if (s->options().title == title) return s;
@@ -135,6 +141,48 @@ TEST_F(AppearanceSectionsTest, TheSelectedPresetCardFollowsTheKeysAndAClickWrite
 
     store(K::cardCornerRadiusExtra(), 0);
     EXPECT_EQ(corners->presets()->selected(), -1) << "28 without card rounding is no preset";
+}
+
+// The search catalogue and the new-setting dots find the rows by these ids; each row carries its
+// badge under the id of its search target.
+TEST_F(AppearanceSectionsTest, EverySearchableRowCarriesItsIdForSearchAndBadge) {
+    test::GlassSystem system;
+    system.offerPrivate({DockLiquidGlassFlavor::regular, DockLiquidGlassFlavor::controlCenter});
+    LiquidGlass glass(system.resolver);
+    const auto ids = [](std::initializer_list<const char*> names) {
+        QSet<QString> out;
+        for (const char* name : names) out.insert(QString::fromLatin1(name));
+        return out;
+    };
+    const std::pair<QWidget*, QSet<QString>> cases[] = {
+        {place<AppearanceSpacingSection>(),
+         ids({"appearance.iconSpacing", "appearance.edgePadding", "appearance.iconRowOuterPadding", "appearance.widgetGap",
+              "appearance.panelSpacing", "appearance.sizeBarsInsideDockContainer"})},
+        {place<AppearanceCornerRadiusSection>(),
+         ids({"appearance.dockBackgroundRadius", "appearance.cardCornerRadius", "appearance.panelCornerRadius"})},
+        {place<AppearanceBorderSection>(), ids({"appearance.borderOpacity", "appearance.borderWidth"})},
+        {place<AppearanceFoldersSection>(),
+         ids({"appearance.folderViewStyle", "appearance.folderFanOut", "folders.clickShowsContents",
+              "appearance.folderHoverPreview", "appearance.fanOutIconSize"})},
+        {place<AppearanceWidgetsSection>(),
+         ids({"appearance.widgetStyle", "appearance.widgetCardFill", "appearance.widgetCardOpacity",
+              "appearance.widgetCardColor", "appearance.widgetCardCustomOpacity", "appearance.widgetCardImage",
+              "appearance.widgetCardImageScale", "appearance.widgetCardGlimmer", "appearance.widgetPageIndicator"})},
+        {place<AppearanceBackgroundSection>(glass),
+         ids({"appearance.backgroundStyle", "appearance.glassFlavor", "appearance.dockOnly", "appearance.panelStyle",
+              "appearance.solidBackgroundColor", "appearance.glassBacking", "appearance.panelBorderOpacity",
+              "appearance.panelBorderWidth", "appearance.lightOverlay"})},
+        {place<AppearanceMaterialSection>(), ids({"appearance.blurStyle"})},
+    };
+    for (const auto& [section, expected] : cases) {
+        EXPECT_EQ(corvalle::settings_search::searchTargetIds(*section), expected) << section->metaObject()->className();
+        for (const QWidget* row : section->findChildren<QWidget*>()) {
+            const QString id = corvalle::settings_search::searchTargetId(*row);
+            if (!id.isEmpty()) {
+                EXPECT_EQ(corvalle::settings_search::newBadgeId(*row), id);
+            }
+        }
+    }
 }
 
 TEST_F(AppearanceSectionsTest, TheSlidersKeepTheirRangesStepsFormatsAndResets) {
@@ -246,7 +294,7 @@ TEST_F(AppearanceSectionsTest, TheRowsOfTheBackgroundFollowTheStylesInUse) {
         store(K::dockBackgroundStyle(), c.dock);
         store(K::dockBackgroundStyleDockOnly(), c.dockOnly);
         store(K::panelBackgroundStyle(), c.panels);
-        const std::string at = std::string(toRaw(c.dock).data()) + (c.dockOnly ? " apart " : " ") + toRaw(c.panels).data();
+        const std::string at = raw(c.dock) + (c.dockOnly ? " apart " : " ") + raw(c.panels);
         EXPECT_EQ(shown(background->glassOpacityRow()), c.glassOpacity) << at;
         EXPECT_EQ(shown(background->panelStyleRow()), c.panelStyle) << at;
         EXPECT_EQ(shown(background->solidColorRow()), c.solidColor) << at;
@@ -293,10 +341,10 @@ TEST_F(AppearanceSectionsTest, OneFillsRowsStandBetweenCardBackgroundAndGlimmer)
     for (const Case& c : cases) {
         store(K::widgetCardBackgroundFill(), c.fill);
         const auto inBlock = [&](const QWidget* w) { return !w->isHidden(); };
-        EXPECT_EQ(inBlock(widgets->standardOpacityRow()), c.standardOpacity) << toRaw(c.fill).data();
-        EXPECT_EQ(inBlock(widgets->colorRow()), c.color) << toRaw(c.fill).data();
-        EXPECT_EQ(inBlock(widgets->customOpacityRow()), c.customOpacity) << toRaw(c.fill).data();
-        EXPECT_EQ(inBlock(widgets->imageRows()), c.image) << toRaw(c.fill).data();
+        EXPECT_EQ(inBlock(widgets->standardOpacityRow()), c.standardOpacity) << raw(c.fill);
+        EXPECT_EQ(inBlock(widgets->colorRow()), c.color) << raw(c.fill);
+        EXPECT_EQ(inBlock(widgets->customOpacityRow()), c.customOpacity) << raw(c.fill);
+        EXPECT_EQ(inBlock(widgets->imageRows()), c.image) << raw(c.fill);
         EXPECT_TRUE(inBlock(widgets->glimmerRow()));
     }
 
