@@ -5,8 +5,7 @@
 #include "VaroMint_Pro/settingspages/appearance/AppearanceCornerRadiusSection.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSpacingSection.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
-#include "VaroMint_Pro/dock/view/root/DockRootView.h"
-#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/dock/view/DockView.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
@@ -25,10 +24,13 @@ protected:
             if (view->isVisibleTo(&c)) return view;
         return nullptr;
     }
-    // The pinned tiles' run as the dock lays it out.
-    static double rowLength(varomint::DockContainerView& c) {
-        auto* root = qobject_cast<varomint::DockRootView*>(c.dockView());
-        return root ? root->row()->geometry().centerContentLength : -1;
+    // The dock's width on screen once its change has sprung to rest.
+    int restingWidth(varomint::DockContainerView& c) {
+        for (int i = 0; i < 30; ++i) {
+            sim.exec().advance(std::chrono::milliseconds(100));
+            QCoreApplication::processEvents();
+        }
+        return c.dockView()->width();
     }
 };
 
@@ -67,12 +69,12 @@ TEST_F(DockFollowsAppearanceTest, TheRunningDockFollowsTheBackgroundStyleAndTheP
 
     spacing->presets()->card(0)->click();  // "Compact"
     settle();
-    const double compact = rowLength(*c);
-    ASSERT_GT(compact, 0);
+    const int compact = restingWidth(*c);
     spacing->presets()->card(2)->click();  // "Roomy"
     settle();
     EXPECT_EQ(c->dockSettings().iconSpacing, 8);
-    EXPECT_GT(rowLength(*c), compact) << "wider gaps lengthen the row";
+    // Three pinned apps and the running ones: the gaps between them and the wider ends.
+    EXPECT_GT(restingWidth(*c), compact + 20) << "wider gaps lengthen the dock";
 }
 
 }  // namespace
