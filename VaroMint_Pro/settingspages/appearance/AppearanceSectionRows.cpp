@@ -41,9 +41,9 @@ corvalle::SettingsToggle* toggle(QObject* owner, const QString& title, const QSt
 }
 
 corvalle::SettingsCGFloatSlider* slider(QObject* owner, const QString& title, const QString& description,
-                                        const SettingsKey<double>& key, SliderSpec spec) {
-    return new corvalle::SettingsCGFloatSlider(title, description, settingValue(owner, key), spec.range, spec.step,
-                                               QString::fromUtf8(spec.format), true, false, key.defaultValue());
+                                        const SettingsKey<double>& key, SliderShape shape) {
+    return new corvalle::SettingsCGFloatSlider(title, description, settingValue(owner, key), shape.range, shape.step,
+                                               QString::fromUtf8(shape.format), true, false, key.defaultValue());
 }
 
 corvalle::SettingsAdvancedSection* advancedBlock(const QString& title, const QString& description,

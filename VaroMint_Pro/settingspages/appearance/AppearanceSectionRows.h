@@ -42,14 +42,14 @@ QWidget* marked(QWidget* row, const QString& id);
 corvalle::SettingsToggle* toggle(QObject* owner, const QString& title, const QString& description,
                                  const SettingsKey<bool>& key);
 
-struct SliderSpec {
+struct SliderShape {
     corvalle::SliderRange range;
     double step = 1;  // 0: continuous
     const char* format = "%.0fpt";  // UTF-8
 };
 // The value shown, zero allowed, "Reset" restoring the key's default.
 corvalle::SettingsCGFloatSlider* slider(QObject* owner, const QString& title, const QString& description,
-                                        const SettingsKey<double>& key, SliderSpec spec);
+                                        const SettingsKey<double>& key, SliderShape shape);
 
 // A folded block of rows, header and content set in by 24 points.
 corvalle::SettingsAdvancedSection* advancedBlock(const QString& title, const QString& description,
