@@ -89,11 +89,11 @@ AppearanceBackgroundSection::AppearanceBackgroundSection(LiquidGlass& glass, QWi
         kIndent);
     addRow(dockOnly_);
 
-    const std::function<QString(Style)> name = [](Style s) { return displayName(s); };
     std::vector<PickerOption<Style>> panelOptions;
-    for (Style style : styles) panelOptions.push_back(pickerOptionLabel(style, name));
-    panelStylePicker_ = settingsEnumPicker(named("Panel Style"), description("Background style for panels, popovers, and menus"),
-                                           settingValue(this, K::panelBackgroundStyle()), panelOptions);
+    for (Style style : styles) panelOptions.push_back(pickerOptionLabel(style, [](Style s) { return displayName(s); }));
+    panelStylePicker_ =
+        settingsEnumPicker(named("Panel Style"), description("Background style for panels, popovers, and menus"),
+                           std::nullopt, panelOptions, settingValue(this, K::panelBackgroundStyle()));
     panelStyle_ = corvalle::settingsIndented(marked(panelStylePicker_, QStringLiteral("appearance.panelStyle")), kIndent);
     addRow(panelStyle_);
 

@@ -19,14 +19,13 @@ using namespace appearance_rows;
 
 AppearanceMaterialSection::AppearanceMaterialSection(QWidget* parent)
     : corvalle::SettingsSection(localized("Material", "Settings section title"), parent) {
-    const std::function<QString(DockBackgroundMaterial)> name = [](DockBackgroundMaterial m) { return displayName(m); };
     std::vector<PickerOption<DockBackgroundMaterial>> options;
     for (DockBackgroundMaterial m : {DockBackgroundMaterial::ultraThin, DockBackgroundMaterial::thin,
                                      DockBackgroundMaterial::regular, DockBackgroundMaterial::thick,
                                      DockBackgroundMaterial::ultraThick})
-        options.push_back(pickerOptionLabel(m, name));
-    blurStyle_ = settingsEnumPicker(localized("Blur Style", "Settings control title"), QString(),
-                                    settingValue(this, K::dockBackgroundMaterial()), options);
+        options.push_back(pickerOptionLabel(m, [](DockBackgroundMaterial v) { return displayName(v); }));
+    blurStyle_ = settingsEnumPicker(localized("Blur Style", "Settings control title"), QString(), std::nullopt, options,
+                                    settingValue(this, K::dockBackgroundMaterial()));
     addRow(marked(blurStyle_, QStringLiteral("appearance.blurStyle")));
     // Only the dock's own style counts; a frosted panel style does not bring the section.
     new SettingBinding<DockBackgroundStyle>(this, K::dockBackgroundStyle(), [this](DockBackgroundStyle) { refresh(); });

@@ -48,9 +48,9 @@ AppearanceWidgetsSection::AppearanceWidgetsSection(QWidget* parent)
 
     fill_ = settingsEnumPicker<Fill>(
         named("Card Background"),
-        description("Fill widget cards with the standard material, a solid color, or a custom image."),
-        settingValue(this, K::widgetCardBackgroundFill()),
-        {{Fill::standard, option("Standard")}, {Fill::solidColor, option("Solid Color")}, {Fill::image, option("Image")}});
+        description("Fill widget cards with the standard material, a solid color, or a custom image."), std::nullopt,
+        {{Fill::standard, option("Standard")}, {Fill::solidColor, option("Solid Color")}, {Fill::image, option("Image")}},
+        settingValue(this, K::widgetCardBackgroundFill()));
     standardOpacity_ = marked(slider(this, named("Widget Card Opacity"),
                                      description("Adjusts how visible the card background is behind widgets"),
                                      K::widgetCardBackgroundOpacity(), {{0, 3}, 0.1, "%.1f\u00d7"}),
@@ -83,11 +83,11 @@ AppearanceWidgetsSection::AppearanceWidgetsSection(QWidget* parent)
     addRow(cardBlock_);
 
     pageIndicator_ = settingsEnumPicker<WidgetStackPageIndicatorStyle>(
-        named("Page Indicator"), description("Choose how multi-widget stacks show their scroll position."),
-        settingValue(this, K::widgetStackPageIndicatorStyle()),
+        named("Page Indicator"), description("Choose how multi-widget stacks show their scroll position."), std::nullopt,
         {{WidgetStackPageIndicatorStyle::bar, option("Bar")},
          {WidgetStackPageIndicatorStyle::dots, option("Dots")},
-         {WidgetStackPageIndicatorStyle::none, option("None")}});
+         {WidgetStackPageIndicatorStyle::none, option("None")}},
+        settingValue(this, K::widgetStackPageIndicatorStyle()));
     addRow(marked(pageIndicator_, QStringLiteral("appearance.widgetPageIndicator")));
 
     const auto follow = [this](const auto&) { refresh(); };
