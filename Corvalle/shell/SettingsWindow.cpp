@@ -74,6 +74,7 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
+    emit willClose();
     // The content and its view state go; the window stays with its manager.
     releaseContent();
     QWidget::closeEvent(event);

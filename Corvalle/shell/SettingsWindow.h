@@ -40,6 +40,10 @@ public:
     QSizeF enforcedMinSize() const { return minimumSize_; }
     bool isResizable() const { return resizable_; }
 
+signals:
+    // The window is about to close, by its close button, Command-W or the manager.
+    void willClose();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -34,6 +34,7 @@ void SettingsWindowManager::show() {
     } else {
         window_ = std::make_unique<SettingsWindow>(title_, contentBuilder_, windowSize_, minWindowSize_, resizable_,
                                                    platform_);
+        connect(window_.get(), &SettingsWindow::willClose, this, &SettingsWindowManager::windowWillClose);
         window_->presentContent(screen, windowSize_);
     }
     platform_.application().activate(true);

@@ -31,6 +31,10 @@ public:
     bool isVisible() const;
     SettingsWindow* window() const { return window_.get(); }
 
+signals:
+    // The manager's window is about to close.
+    void windowWillClose();
+
 private:
     const QString title_;
     const bool resizable_;

@@ -7,6 +7,7 @@ namespace platform {
 // Info dictionary keys.
 inline constexpr QLatin1StringView kCFBundleIdentifierKey{"CFBundleIdentifier"};
 inline constexpr QLatin1StringView kCFBundleNameKey{"CFBundleName"};
+inline constexpr QLatin1StringView kCFBundleDisplayNameKey{"CFBundleDisplayName"};
 inline constexpr QLatin1StringView kCFBundleExecutableKey{"CFBundleExecutable"};
 inline constexpr QLatin1StringView kCFBundleShortVersionStringKey{"CFBundleShortVersionString"};
 inline constexpr QLatin1StringView kCFBundleVersionKey{"CFBundleVersion"};

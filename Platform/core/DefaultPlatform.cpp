@@ -4,12 +4,14 @@
 #include "Platform/app/LocalSocketSingleInstance.h"
 #include "Platform/app/QtApplication.h"
 #include "Platform/haptics/Haptics.h"
+#include "Platform/loginitem/XdgAutostartLoginItem.h"
 #include "Platform/process/Constants.h"
 #include "Platform/process/ProgramTable.h"
 #include "Platform/sim/SimStatusBar.h"
 #include "Platform/statusbar/HiddenStatusBar.h"
 #include "Platform/statusbar/TrayStatusBar.h"
 #include "Platform/update/LinuxSoftwareUpdate.h"
+#include "Platform/bundle/Constants.h"
 #include "Platform/bundle/RealBundles.h"
 #include "Platform/compositing/FixedCompositing.h"
 #include "Platform/core/DesktopChoice.h"
@@ -163,6 +165,13 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.singleInstance = std::make_unique<LocalSocketSingleInstance>(areas.locations->temporary().value_or(QString()),
                                                                       areas.executor->main());
     areas.haptics = std::make_unique<NoHaptics>();
+    areas.loginItem = std::make_unique<XdgAutostartLoginItem>(
+        XdgAutostartLoginItem::userAutostartFolder(),
+        XdgAutostartLoginItem::Entry{
+            bundleIdentifier,
+            areas.bundles->mainBundle().objectForInfoDictionaryKey(kCFBundleDisplayNameKey).toString().value_or(
+                bundleIdentifier),
+            QCoreApplication::applicationFilePath()});
 #ifdef VAROMINT_PACKAGE_BUILD
     areas.softwareUpdate = std::make_unique<LinuxSoftwareUpdate>(LinuxSoftwareUpdate::BuildKind::package);
 #else

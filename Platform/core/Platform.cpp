@@ -2,6 +2,7 @@
 
 #include "Platform/app/SingleInstance.h"
 #include "Platform/haptics/Haptics.h"
+#include "Platform/loginitem/LoginItem.h"
 #include "Platform/statusbar/StatusBar.h"
 #include "Platform/update/SoftwareUpdate.h"
 
@@ -59,6 +60,7 @@ Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
     areas_.softwareUpdate.reset();
+    areas_.loginItem.reset();
     areas_.haptics.reset();
     areas_.statusBar.reset();
     areas_.singleInstance.reset();

@@ -16,6 +16,7 @@ class FileSystem;
 class Haptics;
 class Input;
 class Localizer;
+class LoginItem;
 class Locations;
 class ModalUI;
 class OwnWindows;
@@ -68,6 +69,7 @@ public:
         std::unique_ptr<SingleInstance> singleInstance;
         std::unique_ptr<StatusBar> statusBar;
         std::unique_ptr<Haptics> haptics;
+        std::unique_ptr<LoginItem> loginItem;
         std::unique_ptr<SoftwareUpdate> softwareUpdate;
         std::unique_ptr<Input> input;  // keyboard and pointer, after the screens
         // Our own windows and how they show, pasteboards, and the symbol set; built after the
@@ -116,6 +118,7 @@ public:
     SingleInstance& singleInstance() { return *areas_.singleInstance; }
     StatusBar& statusBar() { return *areas_.statusBar; }
     Haptics& haptics() { return *areas_.haptics; }
+    LoginItem& loginItem() { return *areas_.loginItem; }
     SoftwareUpdate& softwareUpdate() { return *areas_.softwareUpdate; }
     OwnWindows& ownWindows() { return *areas_.ownWindows; }
     Compositing& compositing() { return *areas_.compositing; }

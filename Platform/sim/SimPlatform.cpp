@@ -34,6 +34,7 @@
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/sim/SimScreens.h"
 #include "Platform/sim/SimHaptics.h"
+#include "Platform/sim/SimLoginItem.h"
 #include "Platform/sim/SimShareableContent.h"
 #include "Platform/sim/SimSingleInstance.h"
 #include "Platform/sim/SimSoftwareUpdate.h"
@@ -300,6 +301,9 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     auto haptics = std::make_unique<SimHaptics>(desktop->journal());
     out.haptics = haptics.get();
     areas.haptics = std::move(haptics);
+    auto loginItem = std::make_unique<SimLoginItem>(desktop->journal());
+    out.loginItem = loginItem.get();
+    areas.loginItem = std::move(loginItem);
     auto softwareUpdate = std::make_unique<SimSoftwareUpdate>(desktop->journal(), *areas.executor, *areas.clock);
     out.softwareUpdate = softwareUpdate.get();
     areas.softwareUpdate = std::move(softwareUpdate);

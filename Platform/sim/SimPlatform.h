@@ -31,6 +31,7 @@ class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
 class SimHaptics;
+class SimLoginItem;
 class SimScreens;
 class SimShareableContent;
 class SimSingleInstance;
@@ -74,6 +75,7 @@ struct SimPlatform {
     SimSingleInstance* singleInstance = nullptr;
     SimStatusBar* statusBar = nullptr;
     SimHaptics* haptics = nullptr;
+    SimLoginItem* loginItem = nullptr;
     SimSoftwareUpdate* softwareUpdate = nullptr;
     SimInput* input = nullptr;
     SimCompositing* compositing = nullptr;

@@ -108,6 +108,7 @@ sim::SimDistributedNotifications& SimScope::distributedNotifications() { return 
 sim::SimSingleInstance& SimScope::singleInstance() { return *parts_->singleInstance; }
 sim::SimStatusBar& SimScope::statusBar() { return *parts_->statusBar; }
 sim::SimHaptics& SimScope::haptics() { return *parts_->haptics; }
+sim::SimLoginItem& SimScope::loginItem() { return *parts_->loginItem; }
 sim::SimSoftwareUpdate& SimScope::softwareUpdate() { return *parts_->softwareUpdate; }
 sim::SimKeyboard& SimScope::keyboard() { return *parts_->keyboard; }
 

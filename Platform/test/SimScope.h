@@ -24,6 +24,7 @@ class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
 class SimHaptics;
+class SimLoginItem;
 class SimScreens;
 class SimShareableContent;
 class SimSingleInstance;
@@ -85,6 +86,7 @@ public:
     sim::SimSingleInstance& singleInstance();
     sim::SimStatusBar& statusBar();
     sim::SimHaptics& haptics();
+    sim::SimLoginItem& loginItem();
     sim::SimSoftwareUpdate& softwareUpdate();
     sim::SimKeyboard& keyboard();
     sim::SimInput& input();

@@ -1,10 +1,14 @@
 #include "VaroMint_Pro/app/AppDelegate.h"
 
+#include "VaroMint_Pro/app/Restart.h"
+
 #include "VaroMint_Pro/dock/interaction/WindowCycler.h"
 
 #include "VaroMint_Pro/dock/interaction/PinchGestureTap.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
+#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseController.h"
 #include "VaroMint_Pro/dock/icons/AppSenseModifier.h"
@@ -27,11 +31,13 @@
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
+#include "VaroMint_Pro/app/Restart.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
+#include "VaroMint_Pro/ui/ApplicationAppearance.h"
 
 #include "Quellarix/Quellarix.h"
 
@@ -74,7 +80,10 @@ AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
       iconAppearanceMonitor_(std::make_shared<IconAppearanceMonitor>(platform)),
       nativeDock_(std::make_unique<NativeDockTasks>(platform)),
       backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform)),
-      container_(std::make_unique<AppContainer>(platform)) {}
+      container_(std::make_unique<AppContainer>(platform)),
+      settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, platform)) {
+    settingsWindowOpener_ = [this](std::optional<int> page, bool intro) { settingsWindow_->openSettingsWindow(page, intro); };
+}
 
 AppDelegate::~AppDelegate() {
     // The shared update state outlives us; it must not keep reaching our updater.
@@ -115,9 +124,11 @@ void AppDelegate::applicationDidFinishLaunching() {
     nativeDock_->hideIfDisabled();
     migrateDisplayDictionaries();
 
-    // Without a settings window there is no set-up page to finish, so nothing would ever start:
-    // the services then start at once, and onboarding stays to be done.
-    if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_) initializeApp();
+    // Without a settings window, or while it has no set-up page to finish, nothing would ever
+    // start: the services then start at once, and onboarding stays to be done.
+    if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_ ||
+        !SettingsView::hasPage(kSetupPage))
+        initializeApp();
     else openSettingsWindow(kSetupPage, true);
 }
 
@@ -206,17 +217,7 @@ void AppDelegate::initializeApp() {
     container_->glanceController->start();
     startAppSense();
 
-    switch (defaults.get(SettingsKeys::appColorScheme())) {
-    case AppColorSchemeOverride::system:
-        platform_.application().setAppearance({});
-        break;
-    case AppColorSchemeOverride::light:
-        platform_.application().setAppearance(QString(platform::kNSAppearanceNameAqua));
-        break;
-    case AppColorSchemeOverride::dark:
-        platform_.application().setAppearance(QString(platform::kNSAppearanceNameDarkAqua));
-        break;
-    }
+    applyAppColorScheme(platform_.application(), defaults.get(SettingsKeys::appColorScheme()));
 
     startDock();
     installMenuHandlerActions();
@@ -273,7 +274,8 @@ void AppDelegate::startDock() {
                                             .windowCycler = windowCycler_,
                                             .pinchMonitor = &pinchTap_->monitor(),
                                             .activeWindowHider =
-                                                windowsManager_ ? &windowsManager_->activeWindowHider() : nullptr};
+                                                windowsManager_ ? &windowsManager_->activeWindowHider() : nullptr,
+                                            .openSettingsWindow = [this] { openSettingsWindow(std::nullopt, false); }};
                                         return new DockRootView(*facade, platform_, std::move(units), parent);
                                     },
                                     .facade = &facade});
@@ -343,7 +345,11 @@ void AppDelegate::installMenuHandlerActions() {
     menuHandlerLifetime_ = std::move(alive);
 }
 
+void AppDelegate::restartApplication() { varomint::restartApplication(platform_); }
+
 VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintService; }
+
+void AppDelegate::restartApp() { restartApplication(platform_); }
 
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     VaroMintService& service = *container_->varoMintService;

@@ -30,6 +30,7 @@ class MenuHandler;
 class NativeDockTasks;
 class PinchGestureTap;
 class ScreenCoordinator;
+class SettingsWindowOpener;
 class WindowCycler;
 
 // The application delegate: the launch sequence, the one-time start of the services (at once,
@@ -73,15 +74,18 @@ public:
     void removeStatusItem() override;
     bool hasStatusBarItem() const override { return statusBarItem_ != nullptr; }
     ScreenCoordinator* windowsManager() const override { return windowsManager_.get(); }
+    void restartApplication() override;
     VaroMintService& varoMintService() override;
+    void restartApp() override;
     void statusBarIconClicked();
     // Always false: the framework does nothing of its own.
     bool applicationShouldHandleReopen(bool hasVisibleWindows, std::optional<qint64> senderPid);
 
-    // Opens the settings window (on `page`, with the set-up introduction); the settings window
-    // installs how, and until it does a request is only logged.
+    // Opens the settings window (on `page`, with the set-up introduction).
     void openSettingsWindow(std::optional<int> page, bool presentsSetupIntro);
+    // Replaces how requests are carried out (tests record them); none drops them.
     void setSettingsWindowOpener(std::function<void(std::optional<int>, bool)> opener);
+    SettingsWindowOpener& settingsWindow() { return *settingsWindow_; }
 
     AppContainer& container() { return *container_; }
     // Once the services started.
@@ -138,6 +142,8 @@ private:
     platform::Subscription reopen_;
     platform::Subscription replace_;
     std::shared_ptr<bool> menuHandlerLifetime_;  // the menu handler's closures test it
+    // Last, so the settings window and its pages go before everything they reach.
+    std::unique_ptr<SettingsWindowOpener> settingsWindow_;
 };
 
 }  // namespace varomint

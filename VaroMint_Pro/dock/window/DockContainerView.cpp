@@ -655,6 +655,7 @@ void DockContainerView::hapticIfFull() { varomint::hapticIfFull(); }
 bool DockContainerView::setContentViewHidden(bool hidden) {
     WindowMouseTracker* t = tracker();
     if (!t) return false;
+    contentViewHidden_ = hidden;
     if (background_) background_->setVisible(!hidden);
     if (dockView_) dockView_->setVisible(!hidden);
     updateOpaqueOutline();
@@ -972,6 +973,8 @@ QWidget* DockContainerView::makeBackground() {
 void DockContainerView::rebuildBackground() {
     delete background_;
     background_ = makeBackground();
+    // A child made after the dock is on screen stays hidden until shown.
+    background_->setVisible(!contentViewHidden_);
     // A stretched background springs back to rest after the published growth has: the window's
     // outline follows its drawing.
     if (auto* stretched = qobject_cast<ElasticStretchLayerHost*>(background_))

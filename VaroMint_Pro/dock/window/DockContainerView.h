@@ -236,6 +236,7 @@ private:
     bool isFullscreenOnThisDisplay_ = false;
     bool tornDown_ = false;
     bool appeared_ = false;
+    bool contentViewHidden_ = false;
 
     FullscreenPresenceReader* fullscreenReader_ = nullptr;         // child; none without a monitor
     MissionControlPresenceReader* missionControlReader_ = nullptr;  // child; none without a monitor

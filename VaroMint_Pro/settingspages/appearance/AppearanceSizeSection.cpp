@@ -1,9 +1,38 @@
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSizeSection.h"
 
-#include <QCoreApplication>
+#include "Corvalle/controls/SettingsAdvancedSection.h"
+#include "Corvalle/controls/SettingsCGFloatSlider.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
 
 namespace varomint {
 
-AppearanceSizeSection::AppearanceSizeSection(QWidget* parent) : corvalle::SettingsSection(QString(), parent) {}
+namespace {
+
+namespace K = SettingsKeys;
+using namespace appearance;
+
+QString text(const char16_t* english) { return localizedText(english, u"Appearance settings, Size section"); }
+
+}  // namespace
+
+AppearanceSizeSection::AppearanceSizeSection(QWidget* parent)
+    : corvalle::SettingsSection(localizedText(u"Size", u"Appearance settings section title"), parent) {
+    addRow(marked(slider(this, {text(u"Ideal Icon Size"), {}, {24, 128}, 4, QStringLiteral("%.0fpt")}, K::dockIconSize()),
+                  QStringLiteral("appearance.iconSize")));
+    addRow(indented(toggle(this, text(u"Keep icons at ideal size"),
+                           text(u"Don't shrink icons to fit the screen. The dock scrolls when there are too many icons, "
+                                u"and floating mode gains leading and trailing edge zones."),
+                           K::forceIdealIconSize(), QStringLiteral("appearance.forceIdealIconSize"))));
+    addRow(adjustBlock(text(u"Dock text size"), text(u"Size of the labels and badge text on dock icons."),
+                       {marked(slider(this, {text(u"Dock Text Size"), {}, {9, 18}, 1, QStringLiteral("%.0fpt")},
+                                      K::dockAdornmentTextSize()),
+                               QStringLiteral("appearance.dockTextSize"))}));
+    addRow(adjustBlock(text(u"Panel text size"), text(u"Size of the text in menus, popovers, and hover panels."),
+                       {marked(slider(this, {text(u"Panel Text Size"), {}, {0.85, 1.5}, 0.05, QStringLiteral("%.2f×")},
+                                      K::panelTextScale()),
+                               QStringLiteral("appearance.panelTextSize"))}));
+}
 
 }  // namespace varomint

@@ -6,12 +6,18 @@
 
 namespace varomint {
 
-// A sample drawing for a choice card. [main]
+// A swatch of one colour scheme: white, near black, or both split along the diagonal. [main]
 class ColorSchemeGlyph : public QWidget {
     Q_OBJECT
 
 public:
     explicit ColorSchemeGlyph(AppColorSchemeOverride scheme, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    AppColorSchemeOverride scheme_;
 };
 
 }  // namespace varomint

@@ -14,7 +14,13 @@
 
 class QAbstractButton;
 
+namespace corvalle {
+class SettingsTitleBlock;
+}
+
 namespace varomint {
+
+class ChoiceCard;
 
 // An enumerated setting shown as a row of cards, a sample drawing above each choice's name, the
 // chosen card outlined in the accent colour. It writes only through its binding. [main]
@@ -27,7 +33,8 @@ public:
         std::function<QWidget*()> preview;
     };
 
-    // `selection` is the position of the chosen card, -1 when none matches.
+    // `selection` is the position of the chosen card, -1 when none matches. An empty `title`
+    // shows no heading, and so no description either.
     SettingsChoiceCards(const QString& title, const std::optional<QString>& description,
                         std::shared_ptr<corvalle::ValueBinding<int>> selection, QList<Card> cards, double previewHeight,
                         QWidget* parent = nullptr);
@@ -35,10 +42,24 @@ public:
     int count() const;
     QAbstractButton* card(int position) const;
     int selected() const;
+    // Null without a title.
+    corvalle::SettingsTitleBlock* heading() const { return heading_; }
+    // How selected card `position` looks now, 0 to 1: it follows a tap on a spring.
+    double selectionLook(int position) const;
 
 private:
+    void tap(int position);
+    void follow(int position);
+
     std::shared_ptr<corvalle::ValueBinding<int>> selection_;
-    QList<QAbstractButton*> cards_;
+    corvalle::SettingsTitleBlock* heading_ = nullptr;
+    QList<ChoiceCard*> cards_;
+    // The card a tap chose and the animation speed at the tap, until the binding reports it.
+    struct Tap {
+        int position;
+        double speed;
+    };
+    std::optional<Tap> pendingTap_;
 };
 
 template <typename T>

@@ -1,16 +1,21 @@
 #pragma once
 
-
 #include <QWidget>
 
 namespace varomint {
 
-// A sample drawing for a choice card. [main]
+// Three small squares as far apart as one icon spacing preset sets them. [main]
 class SpacingSampleGlyph : public QWidget {
     Q_OBJECT
 
 public:
     explicit SpacingSampleGlyph(double spacing, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double spacing_;
 };
 
 }  // namespace varomint

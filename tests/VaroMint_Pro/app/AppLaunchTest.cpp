@@ -1,6 +1,7 @@
 #include "AppShellFixture.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/app/MenuHandler.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
@@ -62,24 +63,22 @@ TEST_F(AppShellTest, OnboardedLaunchStartsEverythingInOrderAndQuitsInOrder) {
     quellarix::Quellarix::setLoggingEnabled(false);
 }
 
-TEST_F(AppShellTest, WithoutOnboardingOnlyTheSetupPageOpensUntilOnboardingFinishes) {
+TEST_F(AppShellTest, WithoutOnboardingAndNoSetupPageToFinishItTheServicesStartAtOnce) {
+    ASSERT_FALSE(varomint::SettingsView::hasPage(varomint::SettingsView::kSetupPage));
     varomint::AppDelegate& app = launch();
 
-    EXPECT_EQ(kinds(kLaunchKinds),
-              (QStringList{"application.activationPolicy", "instance.claim", "application.mainMenu"}));
-    ASSERT_EQ(settingsRequests.size(), 1);
-    EXPECT_EQ(settingsRequests[0], QStringLiteral("page 14, intro"));
-    EXPECT_FALSE(app.didInitializeApp());
-    EXPECT_EQ(app.updater(), nullptr);
-    EXPECT_FALSE(app.container().varoMintService->isTrackingActive());
+    // Opening the window on an empty set-up page would leave the dock unstarted for good.
+    EXPECT_TRUE(settingsRequests.isEmpty());
+    EXPECT_TRUE(app.didInitializeApp());
+    EXPECT_FALSE(get(K::hasCompletedOnboarding()));
+    EXPECT_EQ(sim.journal().count(QStringLiteral("statusBar.createItem")), 1);
+    EXPECT_TRUE(app.container().varoMintService->isTrackingActive());
 
-    // The set-up page finishes onboarding: the rest starts, once.
-    app.initializeApp();
+    // Later calls start nothing twice.
     app.initializeApp();
     sim.exec().runUntilIdle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("statusBar.createItem")), 1);
     EXPECT_EQ(sim.journal().count(QStringLiteral("update.start")), 1);
-    EXPECT_TRUE(app.container().varoMintService->isTrackingActive());
 }
 
 TEST_F(AppShellTest, ATestHostStartsNothing) {

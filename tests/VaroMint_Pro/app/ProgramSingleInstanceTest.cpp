@@ -136,3 +136,31 @@ TEST_F(ProgramInstances, ANewInstanceReplacesTheRunningOne) {
     ASSERT_TRUE(answers(second));
     EXPECT_EQ(endCleanly(second), 0);
 }
+
+TEST_F(ProgramInstances, AnUnreadableSettingsFileOutlivesTheSettingsWindowOpeningAndClosing) {
+    const QString bundleIdentifier = platform::RealBundles().mainBundle().bundleIdentifier().value_or(QString());
+    const QString folder = home.filePath(QStringLiteral(".config/VaroMintPro"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + u'/' + bundleIdentifier + QStringLiteral(".plist");
+    const QByteArray garbage = QByteArray::fromHex("626c6973743030ffee00017f");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+    }
+    start(first);
+    ASSERT_TRUE(answers(first));
+    // The second start opens the running instance's settings window; the end closes it.
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(kPatience));
+    ASSERT_EQ(second.exitCode(), 0) << "it handed over";
+    EXPECT_EQ(endCleanly(first), 0);
+
+    const QStringList kept = QDir(folder).entryList({QFileInfo(file).fileName() + u'*'}, QDir::Files);
+    bool found = false;
+    for (const QString& name : kept) {
+        QFile f(folder + u'/' + name);
+        found |= f.open(QIODevice::ReadOnly) && f.readAll() == garbage;
+    }
+    EXPECT_TRUE(found) << "the unreadable file is kept as it was: " << kept.join(u' ').toStdString();
+}

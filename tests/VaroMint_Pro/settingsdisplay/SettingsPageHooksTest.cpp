@@ -72,6 +72,7 @@ TEST_F(HooksTest, SlotSizesAreNamedAndSetupCompletionStartsTheServicesThroughThe
         bool didInitializeApp() const override { return initializations > 0; }
         void setDockOverlapAvoidanceEnabled(bool) override {}
         void installStatusItem() override {}
+        void restartApplication() override {}
         void removeStatusItem() override {}
         bool hasStatusBarItem() const override { return false; }
         ScreenCoordinator* windowsManager() const override { return nullptr; }

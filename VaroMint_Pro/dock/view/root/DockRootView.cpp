@@ -256,6 +256,7 @@ void DockRootView::createRow() {
     editTiles_ = std::make_unique<ProfileEditTileFactory>(*tiles_, *editor_);
     row_ = new DockRowView(*editTiles_,
                            {.expansionController = inputs_.expansionController,
+                            .openSettingsWindow = units_.openSettingsWindow,
                             .compactControls = inputs_.settings.compactProfileButton,
                             .magnificationCoordinator = inputs_.magnificationCoordinator,
                             .scrollRouter = inputs_.scrollRouter,

@@ -61,6 +61,8 @@ public:
         std::shared_ptr<WindowCycler> windowCycler;
         PinchGestureMonitor* pinchMonitor = nullptr;
         QPointer<ActiveWindowHider> activeWindowHider;
+        // The dock's settings buttons open the settings window through it.
+        std::function<void()> openSettingsWindow;
     };
 
     // Without a shared window cycler the view keeps one of its own.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Corvalle/controls/SliderRange.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/ui/SettingBinding.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+
+
+namespace corvalle {
+class SettingsAdvancedSection;
+class SettingsCGFloatSlider;
+}  // namespace corvalle
+
+namespace varomint::appearance {
+
+// How far indented rows and the adjust blocks sit in from the section's edge.
+inline constexpr double kIndent = 24;
+
+// Makes `row` the searchable setting `id` and gives it the new-setting dot under the same id
+// unless `badge` is false.
+QWidget* marked(QWidget* row, const QString& id, bool badge = true);
+QWidget* indented(QWidget* row);
+
+// A folded block of fine-tuning rows, header and content indented.
+corvalle::SettingsAdvancedSection* adjustBlock(const QString& title, const QString& description,
+                                               const QList<QWidget*>& rows);
+
+QWidget* toggle(QObject* owner, const QString& title, const QString& description, const SettingsKey<bool>& key,
+                const QString& id, bool badge = true);
+
+struct SliderSpec {
+    QString title;
+    QString description;
+    corvalle::SliderRange range;
+    double step = 1;
+    QString format;
+};
+
+// Shows its value and resets to the key's default; zero is allowed.
+corvalle::SettingsCGFloatSlider* slider(QObject* owner, const SliderSpec& spec, const SettingsKey<double>& key);
+
+// Shows `row` only while `holds` does: checked now and after each later write of `keys`.
+template <StoredValue... T>
+void showWhile(QWidget* row, std::function<bool()> holds, const SettingsKey<T>&... keys) {
+    const auto update = [row, holds = std::move(holds)] { row->setVisible(holds()); };
+    update();
+    (new SettingBinding<T>(row, keys, [update](const T&) { update(); }), ...);
+}
+
+template <StoredValue T>
+T stored(const SettingsKey<T>& key) {
+    return Defaults::standard().get(key);
+}
+
+}  // namespace varomint::appearance

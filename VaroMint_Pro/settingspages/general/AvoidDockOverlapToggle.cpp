@@ -1,0 +1,19 @@
+#include "VaroMint_Pro/settingspages/general/AvoidDockOverlapToggle.h"
+
+#include "Corvalle/controls/SettingsPermissionNote.h"
+#include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"
+
+#include <QCoreApplication>
+
+namespace varomint {
+
+AvoidDockOverlapToggle::AvoidDockOverlapToggle(std::shared_ptr<corvalle::ValueBinding<bool>> isOn, bool accessibilityGranted,
+           std::function<void()> onRestart, QWidget* parent)
+    : corvalle::SettingsPermissionToggle(
+          QCoreApplication::translate("GeneralSettingsPage", "Avoid Dock Overlap", "Settings control title"),
+          QCoreApplication::translate("GeneralSettingsPage", "Shrinks windows that extend into the dock area when moved, resized, or opened.", "Settings control description"), std::move(isOn),
+          {accessibilityPermission(accessibilityGranted)}, true, std::move(onRestart), parent) {}
+
+void AvoidDockOverlapToggle::setAccessibilityGranted(bool granted) { note()->setPermissions({accessibilityPermission(granted)}); }
+
+}  // namespace varomint

@@ -1,0 +1,19 @@
+#include "VaroMint_Pro/settingspages/general/HideInFullscreenToggle.h"
+
+#include "Corvalle/controls/SettingsPermissionNote.h"
+#include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"
+
+#include <QCoreApplication>
+
+namespace varomint {
+
+HideInFullscreenToggle::HideInFullscreenToggle(std::shared_ptr<corvalle::ValueBinding<bool>> isOn, bool accessibilityGranted,
+           std::function<void()> onRestart, QWidget* parent)
+    : corvalle::SettingsPermissionToggle(
+          QCoreApplication::translate("GeneralSettingsPage", "Hide in Fullscreen", "Settings control title"),
+          QCoreApplication::translate("GeneralSettingsPage", "Hide dock when an app is fullscreen", "Settings control description"), std::move(isOn),
+          {accessibilityPermission(accessibilityGranted)}, true, std::move(onRestart), parent) {}
+
+void HideInFullscreenToggle::setAccessibilityGranted(bool granted) { note()->setPermissions({accessibilityPermission(granted)}); }
+
+}  // namespace varomint

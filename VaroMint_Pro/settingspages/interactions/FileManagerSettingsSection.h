@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Corvalle/controls/ValueBinding.h"
+#include "VaroMint_Pro/settings/PreferredFileManager.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace corvalle {
+class SettingsPicker;
+class SettingsRow;
+}
+
+namespace varomint {
+
+// The "File Manager" section: which application opens folders, reveals files and opens the
+// Trash, and, for another application, the row that names and chooses it. [main]
+class FileManagerSettingsSection : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kRowId = "interactions.fileManager";
+
+    FileManagerSettingsSection(std::shared_ptr<corvalle::ValueBinding<PreferredFileManager>> preferredFileManager,
+                               std::shared_ptr<corvalle::ValueBinding<QString>> customFileManagerBundleId,
+                               QWidget* parent = nullptr);
+
+    corvalle::SettingsPicker* picker() const { return picker_; }
+    // Only while another application is chosen to be the file manager; null otherwise.
+    corvalle::SettingsRow* chosenAppRow() const { return chosenRow_; }
+    QWidget* chosenAppPlacement() const { return chosenPlacement_; }
+    // Opens the application chooser; the chosen application becomes the file manager.
+    void chooseApp();
+
+private:
+    void refresh();
+
+    std::shared_ptr<corvalle::ValueBinding<PreferredFileManager>> preferred_;
+    std::shared_ptr<corvalle::ValueBinding<QString>> custom_;
+    corvalle::SettingsPicker* picker_;
+    corvalle::SettingsRow* chosenRow_ = nullptr;
+    QWidget* chosenPlacement_;
+    QPointer<QWidget> chosenIndent_;
+};
+
+}  // namespace varomint

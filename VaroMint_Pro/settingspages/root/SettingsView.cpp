@@ -1,0 +1,164 @@
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
+
+#include "Corvalle/shell/SettingsNewBadgeRegistry.h"
+#include "Corvalle/shell/SettingsNewBadgeSlot.h"
+#include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/locale/Localizer.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/SettingsNewBadgeService.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceSettingsPage.h"
+#include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
+#include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
+#include "VaroMint_Pro/settingspages/root/SettingsNavigationState.h"
+#include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace varomint {
+
+namespace {
+
+constexpr double kContentPadding = 16;
+constexpr int kSidebarWidth = 200;
+
+QStringList idsOf(const QList<corvalle::SettingsSearchItem>& items) {
+    QStringList ids;
+    ids.reserve(items.size());
+    for (const corvalle::SettingsSearchItem& item : items) ids.append(item.id);
+    return ids;
+}
+
+std::shared_ptr<corvalle::SettingsNewBadgeRegistry> registryOf(const QList<corvalle::SettingsSearchItem>& items,
+                                                               platform::Platform& platform) {
+    const SettingsNewBadgeService service(idsOf(items), platform);
+    const QSet<QString> fresh(service.registry().itemIDs.begin(), service.registry().itemIDs.end());
+    QList<corvalle::SettingsSearchItem> newItems;
+    for (const corvalle::SettingsSearchItem& item : items)
+        if (fresh.contains(item.id)) newItems.append(item);
+    return std::make_shared<corvalle::SettingsNewBadgeRegistry>(newItems, service.registry().onSeen);
+}
+
+bool availableNow(const corvalle::SettingsSearchItem& item) { return SettingsSearchCatalog::isAvailable(item); }
+
+}  // namespace
+
+const QList<corvalle::SettingsTab>& SettingsView::tabs() {
+    static const QList<corvalle::SettingsTab> list = [] {
+        const platform::Localizer& l = platform::Platform::current().localizer();
+        const auto title = [&l](const char* english) {
+            return l.localized(QString::fromUtf8(english), QStringLiteral("Settings tab title"));
+        };
+        const auto group = [&l](const char* english) {
+            return l.localized(QString::fromUtf8(english), QStringLiteral("Settings sidebar group"));
+        };
+        const QString dock = group("Dock");
+        const QString widgets = group("Widgets");
+        const QString previews = group("Preview Panels");
+        const QString input = group("Input");
+        const QString about = group("About");
+        const auto tab = [](int id, QString name, const char* icon, const QString& inGroup) {
+            return corvalle::SettingsTab{.id = id, .title = std::move(name), .icon = QString::fromLatin1(icon),
+                                         .group = inGroup};
+        };
+        return QList<corvalle::SettingsTab>{
+            tab(14, title("Setup"), "slider.horizontal.3", dock),
+            tab(0, title("Apps & Profiles"), "square.grid.2x2", dock),
+            tab(5, title("Appearance"), "paintbrush", dock),
+            tab(2, title("Control Center"), "slider.horizontal.3", dock),
+            tab(3, title("File Tray"), "tray.and.arrow.down", dock),
+            tab(4, title("Placement & Hiding"), "gearshape", dock),
+            tab(1, title("Stacks"), "square.grid.3x3.fill", widgets),
+            tab(12, title("Marketplace"), "storefront", widgets),
+            tab(13, title("Installed"), "shippingbox", widgets),
+            tab(6, title("Window Previews"), "macwindow.on.rectangle", previews),
+            tab(10, title("Window Switcher"), "rectangle.grid.2x2", previews),
+            tab(15, title("Glance"), "command", previews),
+            tab(11, title("Shared Style"), "paintpalette", previews),
+            tab(7, title("Interactions"), "hand.tap", input),
+            tab(8, title("Shortcuts"), "keyboard", input),
+            tab(9, title("About"), "info.circle", about),
+        };
+    }();
+    return list;
+}
+
+bool SettingsView::hasPage(int tab) { return tab == 4 || tab == 5 || tab == 7; }
+
+QWidget* SettingsView::makePage(int tab) const {
+    switch (tab) {
+    case 4: return new GeneralSettingsPage(fields_.appActions);
+    case 5: return new AppearanceSettingsPage(fields_.appActions);
+    case 7: return new InteractionsSettingsPage;
+    default: return new QWidget;
+    }
+}
+
+int SettingsView::firstPage(const Fields& fields, bool hasCompletedOnboarding) {
+    if (fields.initialPage) return *fields.initialPage;
+    if (fields.navigationState && fields.navigationState->requestedPage()) return *fields.navigationState->requestedPage();
+    // Onboarding is finished on the set-up page; without one there is nothing to send the user to.
+    if (!hasCompletedOnboarding && hasPage(kSetupPage)) return kSetupPage;
+    return 0;
+}
+
+SettingsView::SettingsView(Fields fields, corvalle::SettingsNewBadgeSlot& badgeSlot, platform::Platform& platform,
+                           QWidget* parent)
+    : QWidget(parent), fields_(fields), badgeSlot_(badgeSlot), platform_(platform) {
+    const bool onboarded = Defaults(platform.defaults().standard()).get(SettingsKeys::hasCompletedOnboarding());
+    root_ = new corvalle::SimpleSettingsView(tabs(), firstPage(fields_, onboarded),
+                                             [this](int tab) { return makePage(tab); }, badgeSlot_, kContentPadding,
+                                             kSidebarWidth, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(root_);
+    if (fields_.navigationState)
+        connect(fields_.navigationState, &SettingsNavigationState::requestedPageChanged, this,
+                &SettingsView::followRequestedPage);
+}
+
+SettingsView::~SettingsView() { *alive_ = false; }
+
+int SettingsView::currentPage() const { return root_->model().currentPage(); }
+
+void SettingsView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!catalogueRequested_) loadCatalogue();
+}
+
+void SettingsView::loadCatalogue() {
+    catalogueRequested_ = true;
+    // The catalogue is built once per process, on first use; that first build runs away from the
+    // main thread, and only the main thread writes what it gives.
+    platform::Queue& main = platform_.executor().main();
+    platform_.executor().global(platform::QoS::userInitiated).post([this, alive = std::weak_ptr<bool>(alive_), &main] {
+        const QList<corvalle::SettingsSearchItem>& items = SettingsSearchCatalog::allItems();
+        main.post([this, alive, &items] {
+            if (alive.lock()) takeCatalogue(items);
+        });
+    });
+}
+
+void SettingsView::takeCatalogue(const QList<corvalle::SettingsSearchItem>& items) {
+    // The registry and the items reach the root in one update, so no tab loses its dots.
+    root_->setCatalogue(items, availableNow, registryOf(items, platform_));
+    catalogueLoaded_ = true;
+}
+
+void SettingsView::followRequestedPage() {
+    if (const std::optional<int> page = fields_.navigationState->requestedPage()) root_->model().setCurrentPage(*page);
+}
+
+void SettingsView::markAllSettingsSeen() {
+    const QList<corvalle::SettingsSearchItem>& items = SettingsSearchCatalog::allItems();
+    SettingsNewBadgeService::markAllSeen(idsOf(items), [this] {
+        if (badgeSlot_.current()) badgeSlot_.current()->markAllSeen();
+    }, platform_);
+    root_->setCatalogue(items, availableNow, registryOf(items, platform_));
+}
+
+}  // namespace varomint

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Corvalle/shell/SettingsSearchItem.h"
+#include "Corvalle/shell/SettingsTab.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace corvalle {
+class SettingsNewBadgeSlot;
+class SimpleSettingsView;
+}  // namespace corvalle
+
+namespace platform {
+class Platform;
+}
+
+namespace varomint {
+
+class AppActions;
+class SettingsNavigationState;
+
+// The settings window's content: the sixteen tabs in their groups, the page of each tab (built
+// when its tab is shown), the searchable settings with their new-setting dots, loaded off the main
+// thread, and the page shown first and on later requests. [main]
+class SettingsView : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Fields {
+        AppActions* appActions = nullptr;
+        SettingsNavigationState* navigationState = nullptr;
+        std::optional<int> initialPage;
+        bool presentsSetupIntro = false;
+    };
+
+    static constexpr int kSetupPage = 14;
+
+    SettingsView(Fields fields, corvalle::SettingsNewBadgeSlot& badgeSlot, platform::Platform& platform,
+                 QWidget* parent = nullptr);
+    ~SettingsView() override;
+
+    // In sidebar order; the ids are the pages' numbers.
+    static const QList<corvalle::SettingsTab>& tabs();
+    // Whether the tab's page is built by this program yet (any other tab shows an empty page).
+    static bool hasPage(int tab);
+    // The page of `tab`, made anew.
+    QWidget* makePage(int tab) const;
+
+    int currentPage() const;
+    // Whether the set-up page opens with its introduction.
+    bool presentsSetupIntro() const { return fields_.presentsSetupIntro; }
+    corvalle::SimpleSettingsView& root() const { return *root_; }
+    bool hasCatalogue() const { return catalogueLoaded_; }
+    // Marks every setting seen: no tab shows a dot now nor after the next load.
+    void markAllSettingsSeen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    static int firstPage(const Fields& fields, bool hasCompletedOnboarding);
+    void loadCatalogue();
+    void takeCatalogue(const QList<corvalle::SettingsSearchItem>& items);
+    void followRequestedPage();
+
+    const Fields fields_;
+    corvalle::SettingsNewBadgeSlot& badgeSlot_;
+    platform::Platform& platform_;
+    corvalle::SimpleSettingsView* root_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool catalogueRequested_ = false;
+    bool catalogueLoaded_ = false;
+};
+
+}  // namespace varomint

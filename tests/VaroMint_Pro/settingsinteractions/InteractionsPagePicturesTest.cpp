@@ -1,0 +1,104 @@
+#include "Corvalle/controls/SettingsAdvancedSection.h"
+#include "Corvalle/controls/SettingsFoldState.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace settingsinteractions_test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace K = varomint::SettingsKeys;
+
+QPalette scheme(bool dark) {
+    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const QColor window = dark ? QColor(38, 38, 40) : QColor(236, 236, 238);
+    const QColor text = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, window);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
+    p.setColor(QPalette::Highlight, QColor(0, 122, 255));
+    return p;
+}
+
+// How far the darkest (light scheme) or brightest (dark scheme) pixel of the picture stands from
+// the background: the strongest ink drawn.
+int strongestInk(const QImage& image, bool dark) {
+    int best = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = qGray(image.pixel(x, y));
+            best = std::max(best, dark ? g : 255 - g);
+        }
+    return best;
+}
+
+class InteractionsPagePicturesTest : public ::testing::Test {
+protected:
+    void settle(std::chrono::milliseconds time = 600ms) {
+        sim.exec().advance(time);
+        sim.exec().runUntilIdle();
+        QApplication::processEvents();
+    }
+
+    platform::test::SimScope sim;
+};
+
+// Drawn in both schemes (into VAROMINT_TEST_PICTURES when it names a folder), a dimmed row's
+// ink is fainter than that of the same row active.
+TEST_F(InteractionsPagePicturesTest, ADimmedRowIsDrawnFainterInBothSchemes) {
+    varomint::Defaults& store = varomint::Defaults::standard();
+    store.set(K::hoverToActivate(), true);
+    store.set(K::quitAppWhenLastWindowClosed(), true);
+    store.set(K::quitAppWhenLastWindowClosedScope(), varomint::LastWindowQuitScope::selectedApps);
+    store.set(K::quitAppWhenLastWindowClosedBundleIds(), {"com.apple.mail", "org.example.missing"});
+    store.set(K::enableIconGestures(), true);
+    const QPalette before = QApplication::palette();
+    const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QApplication::setPalette(scheme(dark));
+        store.set(K::hapticIntensity(), varomint::HapticIntensity::full);
+        varomint::InteractionsSettingsPage page;
+        page.setAttribute(Qt::WA_DontShowOnScreen);
+        page.setAutoFillBackground(true);
+        page.resize(760, 3000);
+        page.show();
+        for (auto* group : page.findChildren<corvalle::SettingsAdvancedSection*>()) group->foldState()->setExpanded(true);
+        settle();
+        QWidget* row = page.row(QStringLiteral("interactions.hoverHaptics"));
+        ASSERT_NE(row, nullptr);
+        // Drawn as part of the page: a widget's own effect shows only where its parent draws it.
+        const auto drawn = [&] { return page.grab(QRect(row->mapTo(&page, QPoint(0, 0)), row->size())).toImage(); };
+        const int active = strongestInk(drawn(), dark);
+        store.set(K::hapticIntensity(), varomint::HapticIntensity::off);
+        settle();
+        const int dimmed = strongestInk(drawn(), dark);
+        EXPECT_LT(dimmed, active * 0.75) << "active " << active << ", dimmed " << dimmed;
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
+            page.resize(760, 680);
+            settle();
+            EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-top.png"))));
+            page.resize(760, 3000);
+            settle();
+            EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-whole.png"))));
+        }
+    }
+    QApplication::setPalette(before);
+}
+
+}  // namespace
+}  // namespace settingsinteractions_test
