@@ -111,8 +111,11 @@ TEST_F(GeneralSettingsPageTest, TheSectionsComeInOrderAndEachDependentRowOnlyWhi
     EXPECT_EQ(page->autoHideSection()->title()->text(), "Auto-Hide");
     EXPECT_EQ(page->startupSection()->title()->text(), "Startup");
 
+    // With these of the position and system Dock sections on one display, anchoring off.
     const QSet<QString> always{"general.avoidDockOverlap", "general.hideInFullscreen", "general.autoHide",
-                               "general.launchOnLogin", "general.menuBarIcon"};
+                               "general.launchOnLogin", "general.menuBarIcon", "general.position",
+                               "appearance.anchorPosition", "appearance.screenMargin", "general.displays",
+                               "general.hideNativeDock"};
     struct Case {
         const char* name;
         bool avoidDockOverlap, hideInFullscreen, autoHide;
