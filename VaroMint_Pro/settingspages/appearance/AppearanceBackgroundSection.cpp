@@ -27,8 +27,6 @@ using Style = DockBackgroundStyle;
 
 constexpr double kPreviewHeight = 40;
 
-QString named(const char* english) { return localized(english, "Settings control title"); }
-QString description(const char* english) { return localized(english, "Settings control description"); }
 
 // The styles this system can draw, in the order they are offered.
 std::vector<Style> offeredStyles(bool liquidGlassAvailable) {

@@ -18,6 +18,9 @@ QString localized(const char* english, const char* comment) {
     return QCoreApplication::translate("AppearanceSettingsPage", english, comment);
 }
 
+QString named(const char* english) { return localized(english, "Settings control title"); }
+QString description(const char* english) { return localized(english, "Settings control description"); }
+
 void showWhile(QWidget& row, bool condition) {
     if (!condition) row.hide();
     else if (row.parentWidget()) row.show();

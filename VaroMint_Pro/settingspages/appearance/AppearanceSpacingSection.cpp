@@ -19,8 +19,6 @@ using namespace appearance;
 
 constexpr double kPreviewHeight = 46;
 
-QString named(const char* english) { return localized(english, "Settings control title"); }
-QString description(const char* english) { return localized(english, "Settings control description"); }
 
 }  // namespace
 

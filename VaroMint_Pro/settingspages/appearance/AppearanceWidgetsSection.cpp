@@ -26,8 +26,6 @@ using Fill = WidgetCardBackgroundFill;
 
 constexpr double kPreviewHeight = 52;
 
-QString named(const char* english) { return localized(english, "Settings control title"); }
-QString description(const char* english) { return localized(english, "Settings control description"); }
 QString option(const char* english) { return localized(english, "Settings picker option"); }
 
 template <typename T>
