@@ -349,7 +349,6 @@ void AppDelegate::restartApplication() { varomint::restartApplication(platform_)
 
 VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintService; }
 
-void AppDelegate::restartApp() { restartApplication(platform_); }
 
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     VaroMintService& service = *container_->varoMintService;

@@ -76,7 +76,6 @@ public:
     ScreenCoordinator* windowsManager() const override { return windowsManager_.get(); }
     void restartApplication() override;
     VaroMintService& varoMintService() override;
-    void restartApp() override;
     void statusBarIconClicked();
     // Always false: the framework does nothing of its own.
     bool applicationShouldHandleReopen(bool hasVisibleWindows, std::optional<qint64> senderPid);

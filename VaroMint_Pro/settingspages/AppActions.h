@@ -23,12 +23,10 @@ public:
     virtual bool hasStatusBarItem() const = 0;
     // The dock's screen coordinator, while the dock runs.
     virtual ScreenCoordinator* windowsManager() const = 0;
-    // Starts a new instance of the program, which ends this one.
+    // The program's own restart: a new instance takes over, or the user is told it could not.
     virtual void restartApplication() = 0;
     // The window preview service of the service container.
     virtual VaroMintService& varoMintService() = 0;
-    // The program's own restart: a new instance takes over, or the user is told it could not.
-    virtual void restartApp() = 0;
 };
 
 }  // namespace varomint

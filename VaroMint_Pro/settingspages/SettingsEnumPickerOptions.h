@@ -3,6 +3,7 @@
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/ValueBinding.h"
+#include "VaroMint_Pro/settings/EnumTraits.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,14 @@ PickerOption<E> pickerOptionLabel(E value, TitleOf title) {
     return {value, title(value)};
 }
 
+// An option per case of the enumeration, in declaration order.
+template <SettingsEnum E, typename TitleOf>
+std::vector<PickerOption<E>> pickerOptions(TitleOf title) {
+    std::vector<PickerOption<E>> options;
+    for (const EnumCase<E>& c : allCases<E>()) options.push_back(pickerOptionLabel(c.value, title));
+    return options;
+}
+
 // A picker whose options are `options` in the order given; each selects exactly its case, and a
 // stored value among none of them selects nothing. [main]
 template <typename E>
@@ -41,6 +50,13 @@ corvalle::SettingsPicker* settingsEnumPicker(const QString& title, const QString
     }
     return new corvalle::SettingsPicker(title, description, std::move(footnote), titles,
                                         corvalle::choiceBinding(std::move(value), std::move(cases)), parent);
+}
+
+template <typename E>
+corvalle::SettingsPicker* settingsEnumPicker(const QString& title, const QString& description,
+                                             const std::vector<PickerOption<E>>& options,
+                                             std::shared_ptr<corvalle::ValueBinding<E>> value) {
+    return settingsEnumPicker(title, description, std::nullopt, options, std::move(value));
 }
 
 }  // namespace varomint

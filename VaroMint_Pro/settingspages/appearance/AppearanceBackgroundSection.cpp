@@ -8,7 +8,8 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceSectionRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/cards/BackgroundStyleGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
@@ -21,14 +22,11 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance_rows;
+using namespace appearance;
 using Style = DockBackgroundStyle;
 
 constexpr double kPreviewHeight = 40;
-constexpr double kIndent = 24;
 
-QString named(const char* english) { return localized(english, "Settings control title"); }
-QString description(const char* english) { return localized(english, "Settings control description"); }
 
 // The styles this system can draw, in the order they are offered.
 std::vector<Style> offeredStyles(bool liquidGlassAvailable) {
@@ -97,7 +95,7 @@ AppearanceBackgroundSection::AppearanceBackgroundSection(LiquidGlass& glass, QWi
     panelStyle_ = corvalle::settingsIndented(marked(panelStylePicker_, QStringLiteral("appearance.panelStyle")), kIndent);
     addRow(panelStyle_);
 
-    solidColorControl_ = new AppearanceColorRow(named("Solid Color"),
+    solidColorControl_ = new AppearanceStoredColorRow(named("Solid Color"),
                                                 description("Full opacity color used for solid dock and panel backgrounds"),
                                                 K::solidBackgroundColor());
     solidColor_ =
@@ -123,10 +121,10 @@ AppearanceBackgroundSection::AppearanceBackgroundSection(LiquidGlass& glass, QWi
                       description("Brightness of the light overlay drawn over the dock background in Light Mode."),
                       K::dockBackgroundLightOverlay(), {{0, 1}, 0.05, "%.2f"}),
                QStringLiteral("appearance.lightOverlay"));
-    fineTuning_ = glassBacking_ ? advancedBlock(named("Fine-tune background & panels"),
+    fineTuning_ = glassBacking_ ? adjustBlock(named("Fine-tune background & panels"),
                                                 description("Glass backing, panel border, and light-mode overlay."),
                                                 {glassBacking_, borderOpacity, borderWidth, lightOverlay})
-                                : advancedBlock(named("Fine-tune background & panels"),
+                                : adjustBlock(named("Fine-tune background & panels"),
                                                 description("Glass backing, panel border, and light-mode overlay."),
                                                 {borderOpacity, borderWidth, lightOverlay});
     addRow(fineTuning_);

@@ -10,7 +10,7 @@ class SettingsPicker;
 namespace varomint {
 
 class AppActions;
-class AppearanceColorRow;
+class AppearanceStoredColorRow;
 class LiquidGlass;
 class SettingsChoiceCards;
 
@@ -34,7 +34,7 @@ public:
     QWidget* panelStyleRow() const { return panelStyle_; }
     corvalle::SettingsPicker* panelStylePicker() const { return panelStylePicker_; }
     QWidget* solidColorRow() const { return solidColor_; }
-    AppearanceColorRow* solidColorControl() const { return solidColorControl_; }
+    AppearanceStoredColorRow* solidColorControl() const { return solidColorControl_; }
     corvalle::SettingsAdvancedSection* fineTuning() const { return fineTuning_; }
     // Null without the system's glass.
     QWidget* glassBackingRow() const { return glassBacking_; }
@@ -49,7 +49,7 @@ private:
     QWidget* panelStyle_ = nullptr;
     corvalle::SettingsPicker* panelStylePicker_ = nullptr;
     QWidget* solidColor_ = nullptr;
-    AppearanceColorRow* solidColorControl_ = nullptr;
+    AppearanceStoredColorRow* solidColorControl_ = nullptr;
     corvalle::SettingsAdvancedSection* fineTuning_ = nullptr;
     QWidget* glassBacking_ = nullptr;
 };

@@ -3,7 +3,8 @@
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceSectionRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/appearance/PresetBinding.h"
 #include "VaroMint_Pro/settingspages/cards/BorderSampleGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
@@ -13,12 +14,10 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance_rows;
+using namespace appearance;
 
 constexpr double kPreviewHeight = 46;
 
-QString named(const char* english) { return localized(english, "Settings control title"); }
-QString description(const char* english) { return localized(english, "Settings control description"); }
 
 }  // namespace
 
@@ -31,7 +30,7 @@ AppearanceBorderSection::AppearanceBorderSection(QWidget* parent)
          {BorderPreset::heavy, named("Heavy"), [] { return new BorderSampleGlyph(0.85, 2.5); }}},
         kPreviewHeight);
     addRow(presets_);
-    addRow(advancedBlock(
+    addRow(adjustBlock(
         named("Adjust border"), description("Set border opacity and thickness exactly."),
         {marked(slider(this, named("Border Opacity"), {}, K::dockBackgroundBorderOpacity(), {{0, 1}, 0.05, "%.2f"}),
                 QStringLiteral("appearance.borderOpacity")),

@@ -7,7 +7,8 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceSectionRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/cards/FolderViewGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
@@ -18,13 +19,10 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance_rows;
+using namespace appearance;
 
 constexpr double kPreviewHeight = 40;
-constexpr double kIndent = 24;
 
-QString named(const char* english) { return localized(english, "Settings control title"); }
-QString description(const char* english) { return localized(english, "Settings control description"); }
 
 }  // namespace
 
@@ -54,7 +52,7 @@ AppearanceFoldersSection::AppearanceFoldersSection(QWidget* parent)
                       K::enableFolderHoverPreview()),
                QStringLiteral("appearance.folderHoverPreview")),
         kIndent);
-    addRow(advancedBlock(
+    addRow(adjustBlock(
         named("Adjust folder browsing"), description("How folders open and whether files preview on hover."),
         {marked(toggle(this, named("Folder Fan-Out"),
                        description("Long-press a pinned folder to browse its contents in a panel. When off, folders "

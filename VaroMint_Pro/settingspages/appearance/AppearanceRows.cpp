@@ -8,10 +8,23 @@
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace varomint::appearance {
+
+QString localized(const char* english, const char* comment) {
+    return QCoreApplication::translate("AppearanceSettingsPage", english, comment);
+}
+
+QString named(const char* english) { return localized(english, "Settings control title"); }
+QString description(const char* english) { return localized(english, "Settings control description"); }
+
+void showWhile(QWidget& row, bool condition) {
+    if (!condition) row.hide();
+    else if (row.parentWidget()) row.show();
+}
 
 QWidget* marked(QWidget* row, const QString& id, bool badge) {
     corvalle::settingsSearchTarget(*row, id);
@@ -31,14 +44,24 @@ corvalle::SettingsAdvancedSection* adjustBlock(const QString& title, const QStri
     return new corvalle::SettingsAdvancedSection(title, description, true, true, kIndent, content);
 }
 
+corvalle::SettingsToggle* toggle(QObject* owner, const QString& title, const QString& description,
+                                 const SettingsKey<bool>& key) {
+    return new corvalle::SettingsToggle(title, description, settingValue(owner, key));
+}
+
 QWidget* toggle(QObject* owner, const QString& title, const QString& description, const SettingsKey<bool>& key,
                 const QString& id, bool badge) {
-    return marked(new corvalle::SettingsToggle(title, description, settingValue(owner, key)), id, badge);
+    return marked(toggle(owner, title, description, key), id, badge);
 }
 
 corvalle::SettingsCGFloatSlider* slider(QObject* owner, const SliderSpec& spec, const SettingsKey<double>& key) {
     return new corvalle::SettingsCGFloatSlider(spec.title, spec.description, settingValue(owner, key), spec.range,
                                                spec.step, spec.format, true, false, key.defaultValue());
+}
+
+corvalle::SettingsCGFloatSlider* slider(QObject* owner, const QString& title, const QString& description,
+                                        const SettingsKey<double>& key, SliderShape shape) {
+    return slider(owner, SliderSpec{title, description, shape.range, shape.step, QString::fromUtf8(shape.format)}, key);
 }
 
 }  // namespace varomint::appearance

@@ -10,17 +10,25 @@
 
 #include <functional>
 
-
-
 namespace corvalle {
 class SettingsAdvancedSection;
 class SettingsCGFloatSlider;
+class SettingsToggle;
 }  // namespace corvalle
 
 namespace varomint::appearance {
 
 // How far indented rows and the adjust blocks sit in from the section's edge.
 inline constexpr double kIndent = 24;
+
+QString localized(const char* english, const char* comment);
+// A control's title and description, localized with their translator comments.
+QString named(const char* english);
+QString description(const char* english);
+
+// Shows or hides a row that exists only while its condition holds. A widget without a parent is
+// never shown here: it would open as a window of its own.
+void showWhile(QWidget& row, bool condition);
 
 // Makes `row` the searchable setting `id` and gives it the new-setting dot under the same id
 // unless `badge` is false.
@@ -31,6 +39,9 @@ QWidget* indented(QWidget* row);
 corvalle::SettingsAdvancedSection* adjustBlock(const QString& title, const QString& description,
                                                const QList<QWidget*>& rows);
 
+corvalle::SettingsToggle* toggle(QObject* owner, const QString& title, const QString& description,
+                                 const SettingsKey<bool>& key);
+// The toggle, marked as the searchable setting `id`.
 QWidget* toggle(QObject* owner, const QString& title, const QString& description, const SettingsKey<bool>& key,
                 const QString& id, bool badge = true);
 
@@ -44,6 +55,14 @@ struct SliderSpec {
 
 // Shows its value and resets to the key's default; zero is allowed.
 corvalle::SettingsCGFloatSlider* slider(QObject* owner, const SliderSpec& spec, const SettingsKey<double>& key);
+
+struct SliderShape {
+    corvalle::SliderRange range;
+    double step = 1;  // 0: continuous
+    const char* format = "%.0fpt";  // UTF-8
+};
+corvalle::SettingsCGFloatSlider* slider(QObject* owner, const QString& title, const QString& description,
+                                        const SettingsKey<double>& key, SliderShape shape);
 
 // Shows `row` only while `holds` does: checked now and after each later write of `keys`.
 template <StoredValue... T>

@@ -51,7 +51,7 @@ class AppearanceSettingsPage::Restart final : public corvalle::SettingsRestart {
 public:
     explicit Restart(AppActions* appActions) : appActions_(appActions) {}
     void restart() override {
-        if (appActions_) appActions_->restartApp();
+        if (appActions_) appActions_->restartApplication();
     }
 
 private:

@@ -4,7 +4,8 @@
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceSectionRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/appearance/PresetBinding.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
 #include "VaroMint_Pro/settingspages/cards/SpacingSampleGlyph.h"
@@ -14,12 +15,10 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance_rows;
+using namespace appearance;
 
 constexpr double kPreviewHeight = 46;
 
-QString named(const char* english) { return localized(english, "Settings control title"); }
-QString description(const char* english) { return localized(english, "Settings control description"); }
 
 }  // namespace
 
@@ -33,7 +32,7 @@ AppearanceSpacingSection::AppearanceSpacingSection(QWidget* parent)
          {SpacingPreset::roomy, named("Roomy"), [] { return new SpacingSampleGlyph(9); }}},
         kPreviewHeight);
     addRow(presets_);
-    addRow(advancedBlock(
+    addRow(adjustBlock(
         named("Adjust spacing"),
         description("Set icon spacing, edge padding, row padding, section gap, and panel spacing exactly."),
         {marked(slider(this, named("Icon Spacing"), description("Space between app icons in the dock"), K::iconSpacing(),

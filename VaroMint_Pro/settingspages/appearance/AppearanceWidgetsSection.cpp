@@ -8,7 +8,8 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceSectionRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
 #include "VaroMint_Pro/settingspages/cards/WidgetStyleGlyph.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
@@ -20,13 +21,11 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance_rows;
+using namespace appearance;
 using Fill = WidgetCardBackgroundFill;
 
 constexpr double kPreviewHeight = 52;
 
-QString named(const char* english) { return localized(english, "Settings control title"); }
-QString description(const char* english) { return localized(english, "Settings control description"); }
 QString option(const char* english) { return localized(english, "Settings picker option"); }
 
 template <typename T>
@@ -55,7 +54,7 @@ AppearanceWidgetsSection::AppearanceWidgetsSection(QWidget* parent)
                                      description("Adjusts how visible the card background is behind widgets"),
                                      K::widgetCardBackgroundOpacity(), {{0, 3}, 0.1, "%.1f\u00d7"}),
                               QStringLiteral("appearance.widgetCardOpacity"));
-    color_ = new AppearanceColorRow(named("Card Color"), description("Fill color behind every widget card"),
+    color_ = new AppearanceStoredColorRow(named("Card Color"), description("Fill color behind every widget card"),
                                     K::widgetCardBackgroundColor());
     marked(color_, QStringLiteral("appearance.widgetCardColor"));
     customOpacity_ = marked(slider(this, named("Card Opacity"),
@@ -76,7 +75,7 @@ AppearanceWidgetsSection::AppearanceWidgetsSection(QWidget* parent)
                                          "original flat card look."),
                              K::widgetCardGlimmerEnabled()),
                       QStringLiteral("appearance.widgetCardGlimmer"));
-    cardBlock_ = advancedBlock(named("Adjust widget cards"),
+    cardBlock_ = adjustBlock(named("Adjust widget cards"),
                                description("Card background style, opacity, and glimmer behind widgets."),
                                {marked(fill_, QStringLiteral("appearance.widgetCardFill")), standardOpacity_, color_,
                                 customOpacity_, image_, glimmer_});

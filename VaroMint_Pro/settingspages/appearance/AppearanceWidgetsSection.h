@@ -10,7 +10,7 @@ class SettingsPicker;
 namespace varomint {
 
 class AppActions;
-class AppearanceColorRow;
+class AppearanceStoredColorRow;
 class BackgroundImageSettingsRows;
 class SettingsChoiceCards;
 
@@ -28,7 +28,7 @@ public:
     corvalle::SettingsPicker* pageIndicator() const { return pageIndicator_; }
     corvalle::SettingsPicker* fill() const { return fill_; }
     QWidget* standardOpacityRow() const { return standardOpacity_; }
-    AppearanceColorRow* colorRow() const { return color_; }
+    AppearanceStoredColorRow* colorRow() const { return color_; }
     QWidget* customOpacityRow() const { return customOpacity_; }
     BackgroundImageSettingsRows* imageRows() const { return image_; }
     QWidget* glimmerRow() const { return glimmer_; }
@@ -41,7 +41,7 @@ private:
     corvalle::SettingsPicker* pageIndicator_;
     corvalle::SettingsPicker* fill_;
     QWidget* standardOpacity_;
-    AppearanceColorRow* color_;
+    AppearanceStoredColorRow* color_;
     QWidget* customOpacity_;
     BackgroundImageSettingsRows* image_;
     QWidget* glimmer_;

@@ -9,7 +9,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
-#include "VaroMint_Pro/settingspages/PickerOptionLabel.h"
+#include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionBindings.h"
 #include "VaroMint_Pro/ui/ApplicationChooser.h"
 

@@ -18,7 +18,7 @@
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
-#include "VaroMint_Pro/settingspages/PickerOptionLabel.h"
+#include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
 #include "VaroMint_Pro/settingspages/interactions/FileManagerSettingsSection.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionBindings.h"
 #include "VaroMint_Pro/settingspages/interactions/LastWindowQuitAppListSettings.h"
@@ -68,13 +68,13 @@ QWidget* column(const QList<QWidget*>& rows) {
 
 QString revealTitle() { return FileManagerReveal::revealMenuTitle(platform::Platform::current()); }
 
-QList<PickerOption<IconGestureAction>> gestureOptions() {
+std::vector<PickerOption<IconGestureAction>> gestureOptions() {
     const QString reveal = revealTitle();
     return pickerOptions<IconGestureAction>([&reveal](IconGestureAction action) { return title(action, reveal); });
 }
 
 template <typename E>
-QList<PickerOption<E>> displayNamed() {
+std::vector<PickerOption<E>> displayNamed() {
     return pickerOptions<E>([](E value) { return displayName(value); });
 }
 

@@ -20,7 +20,7 @@
 #include "VaroMint_Pro/settingspages/appearance/AppearanceCornerRadiusSection.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceFoldersSection.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceMaterialSection.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceSectionRows.h"
+#include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSpacingSection.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceWidgetsSection.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"

@@ -45,7 +45,6 @@ public:
     varomint::ScreenCoordinator* windowsManager() const override { return nullptr; }
     void restartApplication() override {}
     varomint::VaroMintService& varoMintService() override { std::abort(); }
-    void restartApp() override {}
 };
 
 class SettingsRootTest : public ::testing::Test {

@@ -37,6 +37,9 @@ public:
 
     bool ok() const { return !xcb_connection_has_error(c_); }
 
+    // The dock's outline once it holds still.
+    std::optional<QRect> settledDock(qint64 pid) { return varomint::test::settledDockOutline(c_, pid, 20s); }
+
     // The program's window embedded somewhere inside the tray's: its status icon, in root
     // coordinates.
     std::optional<QRect> trayIcon() { return trayIconBelow(root_, false); }
@@ -119,6 +122,12 @@ struct TrayedProgram {
         ASSERT_NE(program, nullptr);
     }
 
+    void click(QPoint at) {
+        x.xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        std::this_thread::sleep_for(200ms);
+        x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    }
+
     // Opens the status menu from the tray icon and chooses its first item, "Settings...".
     void chooseSettingsFromTheTray() {
         std::optional<QRect> icon;
@@ -155,6 +164,45 @@ TEST(X11SettingsWindow, SettingsInTheTrayMenuOpensTheWindowOnceAndASecondStartBr
     EXPECT_TRUE(waitFor([&] { return run.server->managedWindow(pid, "VaroMint Pro").has_value(); }, 20s))
         << "the running instance opens its window";
     EXPECT_EQ(second->waitForExit(20s), 0) << "the second start hands over and ends";
+    EXPECT_TRUE(run.program->isRunning());
+}
+
+// The magnification picked in the settings window reaches the running dock: with "None" the
+// dock under the pointer no longer grows.
+TEST(X11SettingsWindow, MagnificationChosenInTheWindowIsSeenInTheDocksPixels) {
+    TrayedProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start(kOnboarded));
+    const qint64 pid = run.program->processId();
+    Server& server = *run.server;
+    const std::optional<QRect> resting = server.settledDock(pid);
+    ASSERT_TRUE(resting) << "the program maps its dock";
+    const auto heightUnderThePointer = [&] {
+        const QPoint centre = resting->center();
+        run.x.xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
+        const std::optional<QRect> hovered = server.settledDock(pid);
+        run.x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("500")});
+        EXPECT_TRUE(server.settledDock(pid));
+        return hovered ? hovered->height() : 0;
+    };
+    ASSERT_GT(heightUnderThePointer(), resting->height() + 8) << "magnified by default";
+
+    ASSERT_NO_FATAL_FAILURE(run.chooseSettingsFromTheTray());
+    std::optional<QRect> window;
+    ASSERT_TRUE(waitFor([&] { return (window = server.managedWindow(pid, "VaroMint Pro")).has_value(); }, 20s));
+    std::this_thread::sleep_for(1s);
+    // Searched for, the setting's row is scrolled to the middle of its page; its first card is "None".
+    run.click(window->topLeft() + QPoint(101, 60));
+    run.x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Magnification")});
+    std::this_thread::sleep_for(1s);
+    run.click(window->topLeft() + QPoint(153, 128));
+    std::this_thread::sleep_for(1500ms);
+    run.x.screenshot(QStringLiteral("settings-magnification-row"));
+    run.click(window->topLeft() + QPoint(325, 378));
+    std::this_thread::sleep_for(500ms);
+    run.x.screenshot(QStringLiteral("settings-magnification-none"));
+
+    const int height = heightUnderThePointer();
+    EXPECT_LE(height, resting->height() + 2) << "no longer magnified";
     EXPECT_TRUE(run.program->isRunning());
 }
 
