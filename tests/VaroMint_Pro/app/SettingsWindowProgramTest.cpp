@@ -5,7 +5,20 @@
 #include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/sim/SimSingleInstance.h"
 #include "Platform/sim/SimStatusBar.h"
+#include "Corvalle/controls/SettingsCGFloatSlider.h"
+#include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/shell/SettingsSearchMarks.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/view/controls/SettingsPillContainer.h"
+#include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
+#include "VaroMint_Pro/settingspages/general/DisplayDockRows.h"
+#include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
+#include "VaroMint_Pro/ui/background/DockBackgroundView.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QSlider>
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 
@@ -29,6 +42,32 @@ protected:
         const corvalle::SettingsWindowManager* manager = opener().manager();
         return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
                                             : nullptr;
+    }
+    // The shown page of the open window, after a click on `tab` in its sidebar.
+    QWidget* showTab(int tab) {
+        view()->root().model().selectTab(tab);
+        for (int i = 0; i < 20; ++i) {
+            sim.exec().advance(std::chrono::milliseconds(50));
+            sim.processQtEvents();
+        }
+        return view()->root().page();
+    }
+    template <typename W>
+    static W* row(QWidget* page, const QString& id) {
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (corvalle::settings_search::searchTargetId(*w) == id) return qobject_cast<W*>(w);
+        return nullptr;
+    }
+    void pickCard(QWidget* page, const QString& id, int card) {
+        auto* cards = row<varomint::SettingsChoiceCards>(page, id);
+        ASSERT_NE(cards, nullptr) << id.toStdString();
+        cards->card(card)->click();
+        settle();
+        sim.processQtEvents();
+    }
+    QString secondKey() {
+        varomint::ScreenFunctions functions(sim.platform().screens());
+        return functions.stableIdentifier(functions.screens().at(1));
     }
     varomint::SettingsPillContainer* settingsPill() {
         varomint::DockContainerView* c = container(mainKey());
@@ -75,4 +114,53 @@ TEST_F(SettingsWindowProgramTest, TheDocksSettingsButtonAndASecondStartBringTheW
     settle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("application.activate")), activations + 1);
     EXPECT_EQ(view()->currentPage(), 5);
+}
+
+// One setting on each page, changed in the window opened from the status menu; the running dock
+// follows each at once.
+TEST_F(SettingsWindowProgramTest, EachPageChangesTheRunningDockAtOnce) {
+    ASSERT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
+    settle();
+    ASSERT_NE(view(), nullptr);
+    varomint::DockContainerView* dock = container(mainKey());
+    ASSERT_NE(dock, nullptr);
+
+    QWidget* appearance = showTab(5);
+    auto* size = row<corvalle::SettingsCGFloatSlider>(appearance, QStringLiteral("appearance.iconSize"));
+    ASSERT_NE(size, nullptr);
+    const double before = dock->effectiveIconSize();
+    size->slider()->setValue(size->slider()->value() + 4);
+    settle();
+    EXPECT_GT(dock->effectiveIconSize(), before) << "icon size";
+
+    pickCard(appearance, QStringLiteral("appearance.magnification"), 0);  // None
+    EXPECT_FALSE(dock->magnificationConfig().isEnabled) << "magnification";
+
+    pickCard(appearance, QStringLiteral("appearance.runningIndicator"), 1);  // Dot
+    const QList<varomint::AppStateIconView*> tiles = dock->findChildren<varomint::AppStateIconView*>();
+    ASSERT_FALSE(tiles.isEmpty());
+    for (const varomint::AppStateIconView* tile : tiles)
+        EXPECT_EQ(tile->dockIcon().inputs().indicatorStyle, varomint::RunningAppIndicatorStyle::dot) << "indicator style";
+
+    pickCard(appearance, QStringLiteral("appearance.backgroundStyle"), 1);  // Solid
+    bool solid = false;
+    for (const auto* surface : dock->findChildren<varomint::DockBackgroundView*>())
+        solid |= surface->isVisibleTo(dock) &&
+                 surface->configuration().backgroundStyle == varomint::DockBackgroundStyle::solidColor;
+    EXPECT_TRUE(solid) << "background style";
+
+    QWidget* placement = showTab(4);
+    auto* displays = placement->findChild<varomint::PerDisplayDockSettingsSection*>();
+    ASSERT_NE(displays, nullptr);
+    ASSERT_EQ(displays->displayGroups().size(), 2);
+    QComboBox* edge = displays->displayGroups()[1]->edgePicker()->menu();
+    edge->setCurrentIndex(2);
+    emit edge->activated(2);  // "Left"
+    settle();
+    varomint::DockContainerView* second = container(secondKey());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->dockEdge(), varomint::DockPosition::left) << "the second display's edge";
+    ASSERT_NE(container(mainKey()), nullptr);
+    EXPECT_EQ(container(mainKey())->dockEdge(), varomint::DockPosition::bottom);
+    EXPECT_TRUE(opener().isVisible()) << "the window stays open while the docks are rebuilt";
 }
