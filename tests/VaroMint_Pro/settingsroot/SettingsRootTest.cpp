@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 #include "Corvalle/shell/SettingsNewBadgeRegistry.h"
 #include "Corvalle/shell/SettingsSearchEngine.h"
+#include "Corvalle/shell/SettingsSearchMarks.h"
 #include "VaroMint_Pro/settingspages/root/SettingsNavigationState.h"
 #include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
@@ -284,6 +285,40 @@ TEST(SettingsScrollTargetWatcherTest, APageHearsTheTargetWhenShownAndEachChangeW
     page->hide();
     environment.setScrollTarget(QStringLiteral("general.menuBarIcon"));
     EXPECT_EQ(heard.size(), 4) << "not while hidden";
+}
+
+}  // namespace
+}  // namespace settingsroot_test
+
+namespace settingsroot_test {
+namespace {
+
+// Every searchable setting of a built page is a row of that page, marked with its id, and every
+// mark on the page is a setting the search knows: a result never leads to a page without it.
+TEST_F(SettingsRootTest, TheSearchAndThePagesNameTheSameSettings) {
+    defaults().set(K::hasCompletedOnboarding(), true);
+    for (const int tab : {4, 5, 7}) {
+        ASSERT_TRUE(SettingsView::hasPage(tab));
+        opener.openSettingsWindow(tab, false);
+        sim.exec().runUntilIdle();
+        QWidget* page = view().root().page();
+        ASSERT_NE(page, nullptr) << tab;
+        QSet<QString> marked;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            const QString id = corvalle::settings_search::searchTargetId(*w);
+            if (!id.isEmpty()) marked.insert(id);
+        }
+        QSet<QString> searchable;
+        QSet<QString> reachable;
+        for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
+            if (item.tab != tab) continue;
+            searchable.insert(item.id);
+            if (varomint::SettingsSearchCatalog::isAvailable(item)) reachable.insert(item.id);
+        }
+        EXPECT_EQ(reachable - marked, QSet<QString>()) << "tab " << tab << ": searchable but not on the page";
+        EXPECT_EQ(marked - searchable, QSet<QString>()) << "tab " << tab << ": on the page but not searchable";
+        opener.manager()->close();
+    }
 }
 
 }  // namespace
