@@ -59,7 +59,7 @@ void BM_SettingsMenuToFirstFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(program.window().grab());
         state.PauseTiming();
         program.opener().manager()->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::sendPostedEvents();  // what the event loop would do between frames
         program.sim.exec().runUntilIdle();
         state.ResumeTiming();
     }
@@ -76,7 +76,7 @@ void BM_SettingsPageSwitch(benchmark::State& state) {
         benchmark::DoNotOptimize(program.window().grab());
         state.PauseTiming();
         program.sim.exec().advance(std::chrono::seconds(1));  // the switch's animation ends
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::sendPostedEvents();  // what the event loop would do between frames
         state.ResumeTiming();
     }
 }
