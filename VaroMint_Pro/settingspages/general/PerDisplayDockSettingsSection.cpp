@@ -15,6 +15,8 @@
 #include "Platform/locale/Localizer.h"
 #include "Platform/screens/Screens.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/DockScreenMode.h"
+#include "VaroMint_Pro/settings/DockPinEnd.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -87,7 +89,7 @@ PerDisplayDockSettingsSection::PerDisplayDockSettingsSection(AppActions* /*appAc
         marked(new corvalle::SettingsPicker(localized("Anchored End", "Anchored end setting"),
                                             localized("Choose which end of the dock stays fixed", "Anchored end description"),
                                             std::nullopt,
-                                            {localized("Header (Leading)", "Dock pin end"), localized("Footer (Trailing)", "Dock pin end")},
+                                            {displayName(DockPinEnd::header), displayName(DockPinEnd::footer)},
                                             corvalle::choiceBinding(settingValue(this, K::dockPinEnd()),
                                                                     {DockPinEnd::header, DockPinEnd::footer})),
                QStringLiteral("appearance.anchoredEnd")),
@@ -109,7 +111,7 @@ PerDisplayDockSettingsSection::PerDisplayDockSettingsSection(AppActions* /*appAc
 
     screenMode_ = new corvalle::SettingsPicker(
         localized("Show Dock On", "Dock screen mode picker title"), QString(), std::nullopt,
-        {localized("Main Screen Only", "Dock screen mode option"), localized("All Screens", "Dock screen mode option")},
+        {displayName(DockScreenMode::mainScreen), displayName(DockScreenMode::allScreens)},
         corvalle::choiceBinding(settingValue(this, K::dockScreenMode()), {DockScreenMode::mainScreen, DockScreenMode::allScreens}));
     addRow(marked(screenMode_, QStringLiteral("general.displayMode")));
 

@@ -8,6 +8,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/NewSettingBadges.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settings/SettingsNewBadgeService.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSettingsPage.h"
@@ -16,7 +17,6 @@
 #include "VaroMint_Pro/settingspages/root/SettingsNavigationState.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 
-#include <QSet>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -26,21 +26,12 @@ namespace {
 constexpr double kContentPadding = 16;
 constexpr int kSidebarWidth = 200;
 
-QStringList idsOf(const QList<corvalle::SettingsSearchItem>& items) {
+std::shared_ptr<corvalle::SettingsNewBadgeRegistry> registryOf(const QList<corvalle::SettingsSearchItem>& items,
+                                                               platform::Platform& platform) {
     QStringList ids;
     ids.reserve(items.size());
     for (const corvalle::SettingsSearchItem& item : items) ids.append(item.id);
-    return ids;
-}
-
-std::shared_ptr<corvalle::SettingsNewBadgeRegistry> registryOf(const QList<corvalle::SettingsSearchItem>& items,
-                                                               platform::Platform& platform) {
-    const SettingsNewBadgeService service(idsOf(items), platform);
-    const QSet<QString> fresh(service.registry().itemIDs.begin(), service.registry().itemIDs.end());
-    QList<corvalle::SettingsSearchItem> newItems;
-    for (const corvalle::SettingsSearchItem& item : items)
-        if (fresh.contains(item.id)) newItems.append(item);
-    return std::make_shared<corvalle::SettingsNewBadgeRegistry>(newItems, service.registry().onSeen);
+    return newSettingBadgeRegistry(SettingsNewBadgeService(ids, platform), items);
 }
 
 bool availableNow(const corvalle::SettingsSearchItem& item) { return SettingsSearchCatalog::isAvailable(item); }
@@ -155,9 +146,7 @@ void SettingsView::followRequestedPage() {
 
 void SettingsView::markAllSettingsSeen() {
     const QList<corvalle::SettingsSearchItem>& items = SettingsSearchCatalog::allItems();
-    SettingsNewBadgeService::markAllSeen(idsOf(items), [this] {
-        if (badgeSlot_.current()) badgeSlot_.current()->markAllSeen();
-    }, platform_);
+    varomint::markAllSettingsSeen(items, badgeSlot_, platform_);
     root_->setCatalogue(items, availableNow, registryOf(items, platform_));
 }
 
