@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
 
+#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsStyle.h"
@@ -27,8 +28,8 @@ void showWhile(QWidget& row, bool condition) {
 }
 
 QWidget* marked(QWidget* row, const QString& id, bool badge) {
+    if (badge) return settingsrows::marked(row, id);
     corvalle::settingsSearchTarget(*row, id);
-    if (badge) corvalle::settingsNewBadge(*row, id);
     return row;
 }
 
@@ -36,12 +37,7 @@ QWidget* indented(QWidget* row) { return corvalle::settingsIndented(row, kIndent
 
 corvalle::SettingsAdvancedSection* adjustBlock(const QString& title, const QString& description,
                                                const QList<QWidget*>& rows) {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    for (QWidget* row : rows) column->addWidget(row);
-    return new corvalle::SettingsAdvancedSection(title, description, true, true, kIndent, content);
+    return new corvalle::SettingsAdvancedSection(title, description, true, true, kIndent, settingsrows::column(rows));
 }
 
 corvalle::SettingsToggle* toggle(QObject* owner, const QString& title, const QString& description,

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/general/DisplayDockRows.h"
 
+#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsStyle.h"
@@ -42,11 +43,7 @@ void editMap(const SettingsKey<QMap<QString, V>>& key, Change change) {
     (void)store().set(key, map);
 }
 
-QWidget* marked(QWidget* row, const QString& id) {
-    corvalle::settingsSearchTarget(*row, id);
-    corvalle::settingsNewBadge(*row, id);
-    return row;
-}
+using settingsrows::marked;
 
 corvalle::SettingsTitleBlock* titleBlockOf(QWidget* card) { return card->findChild<corvalle::SettingsTitleBlock*>(); }
 

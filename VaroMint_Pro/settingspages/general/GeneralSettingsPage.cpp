@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
 
+#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
@@ -54,25 +55,11 @@ QString description(const char* english) {
     return QCoreApplication::translate("GeneralSettingsPage", english, "Settings control description");
 }
 
-// Marks `row` as the searchable setting `id`, with its new-setting dot.
-template <typename Row>
-Row* marked(Row* row, const QString& id) {
-    corvalle::settingsSearchTarget(*row, id);
-    corvalle::settingsNewBadge(*row, id);
-    return row;
-}
+using settingsrows::marked;
 
 QWidget* indented(QWidget* row) { return corvalle::settingsIndented(row, kSubsettingIndent); }
 
-// The rows of an advanced section, stacked.
-QWidget* column(std::initializer_list<QWidget*> rows) {
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    for (QWidget* row : rows) layout->addWidget(row);
-    return content;
-}
+using settingsrows::column;
 
 void restartFromPermissionNote(AppActions* appActions) {
     if (appActions) appActions->restartApplication();

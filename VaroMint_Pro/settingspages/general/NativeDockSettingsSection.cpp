@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 
+#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsDivider.h"
 #include "Corvalle/controls/SettingsNote.h"
@@ -47,12 +48,7 @@ const Defaults& store() { return Defaults::standard(); }
 
 constexpr auto kRebuildDelay = 1500ms;
 
-template <typename W>
-W* marked(W* row, const QString& id) {
-    corvalle::settingsSearchTarget(*row, id);
-    corvalle::settingsNewBadge(*row, id);
-    return row;
-}
+using settingsrows::marked;
 
 // A title pair, a flexible space and `control`.
 QWidget* switchRow(const QString& heading, const QString& detail, QWidget* control, QWidget* parent) {

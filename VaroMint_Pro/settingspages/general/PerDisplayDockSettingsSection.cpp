@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
 
+#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
@@ -42,12 +43,7 @@ QString controlDescription(const char* english) { return localized(english, "Set
 
 const Defaults& store() { return Defaults::standard(); }
 
-template <typename W>
-W* marked(W* row, const QString& id) {
-    corvalle::settingsSearchTarget(*row, id);
-    corvalle::settingsNewBadge(*row, id);
-    return row;
-}
+using settingsrows::marked;
 
 constexpr double kAnchorIndent = 24;
 constexpr double kScreenMarginLimit = 500;

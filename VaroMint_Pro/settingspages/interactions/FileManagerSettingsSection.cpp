@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/interactions/FileManagerSettingsSection.h"
 
+#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
@@ -65,8 +66,7 @@ FileManagerSettingsSection::FileManagerSettingsSection(
         std::make_shared<ObservedBinding<PreferredFileManager>>(preferred_, [self](const PreferredFileManager&) {
             if (self) self->refresh();
         }));
-    corvalle::settingsSearchTarget(*picker_, QString::fromLatin1(kRowId));
-    corvalle::settingsNewBadge(*picker_, QString::fromLatin1(kRowId));
+    settingsrows::markSearchable(*picker_, QString::fromLatin1(kRowId));
     section->addRow(picker_);
 
     chosenPlacement_ = new QWidget;

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
 
+#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsFoldBody.h"
@@ -57,14 +58,7 @@ void setDimmed(QWidget& row, bool dimmed) {
     row.setGraphicsEffect(effect);
 }
 
-QWidget* column(const QList<QWidget*>& rows) {
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    for (QWidget* row : rows) layout->addWidget(row);
-    return content;
-}
+using settingsrows::column;
 
 QString revealTitle() { return FileManagerReveal::revealMenuTitle(platform::Platform::current()); }
 
@@ -272,8 +266,7 @@ InteractionsSettingsPage::InteractionsSettingsPage(QWidget* parent) : corvalle::
 }
 
 QWidget* InteractionsSettingsPage::place(QWidget* control, const QString& searchId, bool indented) {
-    corvalle::settingsSearchTarget(*control, searchId);
-    corvalle::settingsNewBadge(*control, searchId);
+    settingsrows::marked(control, searchId);
     QWidget* placement = indented ? corvalle::settingsIndented(control, kIndent) : control;
     rows_.insert(searchId, {control, placement});
     return placement;
