@@ -34,7 +34,10 @@ std::shared_ptr<corvalle::SettingsNewBadgeRegistry> registryOf(const QList<corva
     return newSettingBadgeRegistry(SettingsNewBadgeService(ids, platform), items);
 }
 
-bool availableNow(const corvalle::SettingsSearchItem& item) { return SettingsSearchCatalog::isAvailable(item); }
+// A result never leads to a page this program does not build yet.
+bool availableNow(const corvalle::SettingsSearchItem& item) {
+    return SettingsView::hasPage(item.tab) && SettingsSearchCatalog::isAvailable(item);
+}
 
 }  // namespace
 

@@ -225,6 +225,12 @@ TEST_F(SettingsRootTest, TheCatalogueArrivesAfterTheWindowOpensThenSearchAndNewS
     root.model().searchEngine()->performSearch();
     ASSERT_FALSE(root.model().searchEngine()->results().isEmpty());
     EXPECT_EQ(root.model().searchEngine()->results().front().item.id, QStringLiteral("general.launchOnLogin"));
+    // Settings of pages not built yet are not offered.
+    root.model().searchEngine()->setQuery(QStringLiteral("size"));
+    root.model().searchEngine()->performSearch();
+    ASSERT_FALSE(root.model().searchEngine()->results().isEmpty());
+    for (const corvalle::SettingsSearchResult& result : root.model().searchEngine()->results())
+        EXPECT_TRUE(SettingsView::hasPage(result.item.tab)) << result.item.id.toStdString();
 
     // Marked all seen: no dot now, nor after the next opening.
     view().markAllSettingsSeen();
