@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
@@ -21,7 +22,7 @@ namespace varomint {
 namespace {
 
 QString localized(const char* english, const char* comment) {
-    return QCoreApplication::translate("SettingsAppListRows", english, comment);
+    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
@@ -16,7 +17,7 @@
 namespace varomint::appearance {
 
 QString localized(const char* english, const char* comment) {
-    return QCoreApplication::translate("AppearanceSettingsPage", english, comment);
+    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
 }
 
 QString named(const char* english) { return localized(english, "Settings control title"); }

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/settingspages/dock/UngroupedWindowAppsSection.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include "Corvalle/controls/SettingsSection.h"
 #include "Corvalle/controls/SettingsToggle.h"
@@ -14,7 +15,7 @@ namespace varomint {
 namespace {
 
 QString localized(const char* english, const char* comment) {
-    return QCoreApplication::translate("UngroupedWindowAppsSection", english, comment);
+    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include "Quellarix/system/SystemPermissions.h"
 
@@ -7,7 +8,7 @@
 namespace varomint {
 
 corvalle::SettingsPermissionState accessibilityPermission(bool granted) {
-    return {QCoreApplication::translate("Permissions", "Accessibility", "Permission name"), QStringLiteral("hand.raised.fill"),
+    return {localizedText(u"Accessibility", u"Permission name"), QStringLiteral("hand.raised.fill"),
             granted, [] { quellarix::SystemPermissions::requestAccessibility(); }};
 }
 

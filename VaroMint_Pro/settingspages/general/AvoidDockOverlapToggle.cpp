@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/settingspages/general/AvoidDockOverlapToggle.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include "Corvalle/controls/SettingsPermissionNote.h"
 #include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"
@@ -10,8 +11,8 @@ namespace varomint {
 AvoidDockOverlapToggle::AvoidDockOverlapToggle(std::shared_ptr<corvalle::ValueBinding<bool>> isOn, bool accessibilityGranted,
            std::function<void()> onRestart, QWidget* parent)
     : corvalle::SettingsPermissionToggle(
-          QCoreApplication::translate("GeneralSettingsPage", "Avoid Dock Overlap", "Settings control title"),
-          QCoreApplication::translate("GeneralSettingsPage", "Shrinks windows that extend into the dock area when moved, resized, or opened.", "Settings control description"), std::move(isOn),
+          localizedText(u"Avoid Dock Overlap", u"Settings control title"),
+          localizedText(u"Shrinks windows that extend into the dock area when moved, resized, or opened.", u"Settings control description"), std::move(isOn),
           {accessibilityPermission(accessibilityGranted)}, true, std::move(onRestart), parent) {}
 
 void AvoidDockOverlapToggle::setAccessibilityGranted(bool granted) { note()->setPermissions({accessibilityPermission(granted)}); }

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/ChoiceBinding.h"
@@ -46,13 +47,13 @@ constexpr double kSubsettingIndent = 40;
 constexpr double kAdvancedIndent = 24;
 
 QString section(const char* english) {
-    return QCoreApplication::translate("GeneralSettingsPage", english, "Settings section title");
+    return localizedText(QString::fromUtf8(english), u"Settings section title");
 }
 QString title(const char* english) {
-    return QCoreApplication::translate("GeneralSettingsPage", english, "Settings control title");
+    return localizedText(QString::fromUtf8(english), u"Settings control title");
 }
 QString description(const char* english) {
-    return QCoreApplication::translate("GeneralSettingsPage", english, "Settings control description");
+    return localizedText(QString::fromUtf8(english), u"Settings control description");
 }
 
 using settingsrows::marked;
@@ -124,8 +125,7 @@ corvalle::SettingsSection* GeneralSettingsPage::makeWindowBehaviorSection() {
                                    "window size and would otherwise be resized repeatedly."),
         .bundleIds = settingValue(this, keys::overlapAvoidanceExcludedApps()),
         .rowId = QStringLiteral("general.avoidDockOverlapExcludedApps"),
-        .pickerTitle = QCoreApplication::translate("GeneralSettingsPage", "Exclude Apps From Overlap Avoidance",
-                                                   "App picker title for excluding apps from overlap avoidance"),
+        .pickerTitle = localizedText(u"Exclude Apps From Overlap Avoidance", u"App picker title for excluding apps from overlap avoidance"),
         .indent = kSubsettingIndent,
     });
     s->addRow(excluded);
@@ -205,11 +205,9 @@ corvalle::SettingsSection* GeneralSettingsPage::makeStartupSection() {
                                                   settingValue(this, keys::showMenuBarIcon())),
                      QStringLiteral("general.menuBarIcon")));
     auto* note = new corvalle::SettingsNote(
-        QCoreApplication::translate("GeneralSettingsPage",
-                                    "With the menu bar icon off, you can still reopen Settings from the dock's profile "
-                                    "or settings button — or by relaunching VaroMint Pro from Finder, Spotlight, or "
-                                    "Launchpad.",
-                                    "Settings note explaining how to reopen settings when the menu bar icon is hidden"),
+        localizedText(u"With the menu bar icon off, you can still reopen Settings from the dock's profile "
+                                    u"or settings button — or by relaunching VaroMint Pro from Finder, Spotlight, or "
+                                    u"Launchpad.", u"Settings note explaining how to reopen settings when the menu bar icon is hidden"),
         QStringLiteral("lightbulb"), corvalle::SettingsNote::NoteStyle::info);
     s->addRow(note);
     note->setVisible(!defaults_.get(keys::showMenuBarIcon()));

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/settingspages/general/HideInFullscreenToggle.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include "Corvalle/controls/SettingsPermissionNote.h"
 #include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"
@@ -10,8 +11,8 @@ namespace varomint {
 HideInFullscreenToggle::HideInFullscreenToggle(std::shared_ptr<corvalle::ValueBinding<bool>> isOn, bool accessibilityGranted,
            std::function<void()> onRestart, QWidget* parent)
     : corvalle::SettingsPermissionToggle(
-          QCoreApplication::translate("GeneralSettingsPage", "Hide in Fullscreen", "Settings control title"),
-          QCoreApplication::translate("GeneralSettingsPage", "Hide dock when an app is fullscreen", "Settings control description"), std::move(isOn),
+          localizedText(u"Hide in Fullscreen", u"Settings control title"),
+          localizedText(u"Hide dock when an app is fullscreen", u"Settings control description"), std::move(isOn),
           {accessibilityPermission(accessibilityGranted)}, true, std::move(onRestart), parent) {}
 
 void HideInFullscreenToggle::setAccessibilityGranted(bool granted) { note()->setPermissions({accessibilityPermission(granted)}); }

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/settingspages/interactions/FileManagerSettingsSection.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/SettingsPicker.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr double kChosenAppIndent = 40;
 
 QString localized(const char* english, const char* comment) {
-    return QCoreApplication::translate("FileManagerSettingsSection", english, comment);
+    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
 }
 
 QString optionTitle(PreferredFileManager value) {

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
@@ -41,7 +42,7 @@ constexpr double kIndent = 24;
 constexpr double kDimmedOpacity = 0.5;
 
 QString localized(const char* english, const char* comment) {
-    return QCoreApplication::translate("InteractionsSettingsPage", english, comment);
+    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
 }
 QString controlTitle(const char* english) { return localized(english, "Settings control title"); }
 QString described(const char* english) { return localized(english, "Settings control description"); }

@@ -17,7 +17,7 @@ namespace {
 constexpr double kIndent = 24;
 
 QString localized(const char* english, const char* comment) {
-    return QCoreApplication::translate("LastWindowQuitAppListSettings", english, comment);
+    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
 }
 
 }  // namespace
