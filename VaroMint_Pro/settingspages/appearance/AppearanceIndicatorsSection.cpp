@@ -41,15 +41,11 @@ AppearanceIndicatorsSection::AppearanceIndicatorsSection(QWidget* parent)
 
     auto* cards = adjustBlock(
         text(u"Adjust app cards"), text(u"Card size, opacity, glimmer, and app-color tint behind running app icons."),
-        {marked(slider(this, {text(u"Icon Inset"), {}, {-4, 20}, 1, QStringLiteral("%.0fpt")}, K::iconInsetPadding()),
+        {marked(slider(this, text(u"Icon Inset"), {}, K::iconInsetPadding(), {{-4, 20}, 1, QStringLiteral("%.0fpt")}),
                 QStringLiteral("appearance.iconInset")),
-         marked(slider(this,
-                       {text(u"Icon Card Opacity"),
-                        text(u"Adjusts how visible the card background is behind each running app icon"),
-                        {0.5, 3.0},
-                        0.1,
-                        QStringLiteral("%.1f×")},
-                       K::cardBackgroundOpacity()),
+         marked(slider(this, text(u"Icon Card Opacity"),
+                       text(u"Adjusts how visible the card background is behind each running app icon"),
+                       K::cardBackgroundOpacity(), {{0.5, 3.0}, 0.1, QStringLiteral("%.1f×")}),
                 QStringLiteral("appearance.cardOpacity")),
          toggle(this, text(u"App Color Tint"), text(u"Add a subtle tint from each app icon to its card background."),
                 K::tintIconCardsWithAppColors(), QStringLiteral("appearance.appColorTint")),
@@ -72,13 +68,9 @@ AppearanceIndicatorsSection::AppearanceIndicatorsSection(QWidget* parent)
                   text(u"Reduce the opacity of icons whose windows are all minimized or hidden."), K::dimMinimizedIcons(),
                   QStringLiteral("appearance.dimMinimizedIcons")));
     QWidget* dimOpacity = indented(marked(
-        slider(this,
-               {text(u"Dimmed Icon Opacity"),
-                text(u"Adjust how visible hidden or fully minimized app icons remain when dimming is enabled."),
-                {0.2, 1.0},
-                0.05,
-                QStringLiteral("%.2f")},
-               K::minimizedIconDimOpacity()),
+        slider(this, text(u"Dimmed Icon Opacity"),
+               text(u"Adjust how visible hidden or fully minimized app icons remain when dimming is enabled."),
+               K::minimizedIconDimOpacity(), {{0.2, 1.0}, 0.05, QStringLiteral("%.2f")}),
         QStringLiteral("appearance.minimizedIconDimOpacity")));
     showWhile(dimOpacity, [] { return stored(K::dimMinimizedIcons()); }, K::dimMinimizedIcons());
     addRow(dimOpacity);

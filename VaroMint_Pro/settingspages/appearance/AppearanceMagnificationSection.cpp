@@ -65,7 +65,7 @@ AppearanceMagnificationSection::AppearanceMagnificationSection(QWidget* parent)
     addRow(crest);
 
     corvalle::SettingsCGFloatSlider* scale =
-        slider(this, {scaleTitle(), {}, {1.2, 3.0}, 0.1, QStringLiteral("%.1fx")}, K::magnificationScale());
+        slider(this, scaleTitle(), {}, K::magnificationScale(), {{1.2, 3.0}, 0.1, QStringLiteral("%.1fx")});
     // Both titles edit the same key; the bounce style calls its size a height.
     if (auto* titles = scale->findChild<corvalle::SettingsTitleBlock*>()) {
         QPointer<QLabel> title = titles->title();
@@ -73,8 +73,8 @@ AppearanceMagnificationSection::AppearanceMagnificationSection(QWidget* parent)
             if (title) title->setText(scaleTitle());
         });
     }
-    QWidget* range = marked(slider(this, {text(u"Hover Range"), {}, {50, 200}, 10, QStringLiteral("%.0fpt")},
-                                   K::magnificationDistance()),
+    QWidget* range = marked(slider(this, text(u"Hover Range"), {}, K::magnificationDistance(),
+                                   {{50, 200}, 10, QStringLiteral("%.0fpt")}),
                             QStringLiteral("appearance.magnificationRange"));
     showWhile(range, [] { return !bouncing(); }, K::magnificationStyle());
 

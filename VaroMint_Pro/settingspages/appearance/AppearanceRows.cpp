@@ -51,14 +51,10 @@ QWidget* toggle(QObject* owner, const QString& title, const QString& description
     return marked(toggle(owner, title, description, key), id, badge);
 }
 
-corvalle::SettingsCGFloatSlider* slider(QObject* owner, const SliderSpec& spec, const SettingsKey<double>& key) {
-    return new corvalle::SettingsCGFloatSlider(spec.title, spec.description, settingValue(owner, key), spec.range,
-                                               spec.step, spec.format, true, false, key.defaultValue());
-}
-
 corvalle::SettingsCGFloatSlider* slider(QObject* owner, const QString& title, const QString& description,
                                         const SettingsKey<double>& key, SliderShape shape) {
-    return slider(owner, SliderSpec{title, description, shape.range, shape.step, QString::fromUtf8(shape.format)}, key);
+    return new corvalle::SettingsCGFloatSlider(title, description, settingValue(owner, key), shape.range, shape.step,
+                                               shape.format, true, false, key.defaultValue());
 }
 
 }  // namespace varomint::appearance

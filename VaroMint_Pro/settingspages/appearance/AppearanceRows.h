@@ -45,22 +45,12 @@ corvalle::SettingsToggle* toggle(QObject* owner, const QString& title, const QSt
 QWidget* toggle(QObject* owner, const QString& title, const QString& description, const SettingsKey<bool>& key,
                 const QString& id, bool badge = true);
 
-struct SliderSpec {
-    QString title;
-    QString description;
-    corvalle::SliderRange range;
-    double step = 1;
-    QString format;
-};
-
-// Shows its value and resets to the key's default; zero is allowed.
-corvalle::SettingsCGFloatSlider* slider(QObject* owner, const SliderSpec& spec, const SettingsKey<double>& key);
-
 struct SliderShape {
     corvalle::SliderRange range;
     double step = 1;  // 0: continuous
-    const char* format = "%.0fpt";  // UTF-8
+    QString format = QStringLiteral("%.0fpt");
 };
+// Shows its value and resets to the key's default; zero is allowed.
 corvalle::SettingsCGFloatSlider* slider(QObject* owner, const QString& title, const QString& description,
                                         const SettingsKey<double>& key, SliderShape shape);
 
