@@ -349,6 +349,8 @@ void AppDelegate::restartApplication() { varomint::restartApplication(platform_)
 
 VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintService; }
 
+GlanceController& AppDelegate::glanceController() { return *container_->glanceController; }
+
 
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     VaroMintService& service = *container_->varoMintService;

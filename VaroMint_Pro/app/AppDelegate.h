@@ -76,6 +76,7 @@ public:
     ScreenCoordinator* windowsManager() const override { return windowsManager_.get(); }
     void restartApplication() override;
     VaroMintService& varoMintService() override;
+    GlanceController& glanceController() override;
     void statusBarIconClicked();
     // Always false: the framework does nothing of its own.
     bool applicationShouldHandleReopen(bool hasVisibleWindows, std::optional<qint64> senderPid);

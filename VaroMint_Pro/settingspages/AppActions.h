@@ -2,6 +2,7 @@
 
 namespace varomint {
 
+class GlanceController;
 class ScreenCoordinator;
 class VaroMintService;
 
@@ -27,6 +28,8 @@ public:
     virtual void restartApplication() = 0;
     // The window preview service of the service container.
     virtual VaroMintService& varoMintService() = 0;
+    // The glance controller of the service container.
+    virtual GlanceController& glanceController() = 0;
 };
 
 }  // namespace varomint

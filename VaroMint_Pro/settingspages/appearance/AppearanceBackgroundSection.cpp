@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/cards/BackgroundStyleGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
@@ -22,7 +22,7 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance;
+using namespace settingsrows;
 using Style = DockBackgroundStyle;
 
 constexpr double kPreviewHeight = 40;

@@ -3,7 +3,7 @@
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/appearance/PresetBinding.h"
 #include "VaroMint_Pro/settingspages/cards/BorderSampleGlyph.h"
@@ -14,7 +14,7 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance;
+using namespace settingsrows;
 
 constexpr double kPreviewHeight = 46;
 

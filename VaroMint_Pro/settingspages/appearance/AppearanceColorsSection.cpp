@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceColorRow.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/cards/ColorSchemeGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
@@ -17,7 +17,7 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance;
+using namespace settingsrows;
 
 QString text(const char16_t* english) { return localizedText(english, u"Appearance settings, Colors section"); }
 QString schemeTitle(PanelColorSchemeOverride scheme) { return displayName(scheme); }

@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/cards/FolderViewGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
@@ -19,7 +19,7 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance;
+using namespace settingsrows;
 
 constexpr double kPreviewHeight = 40;
 

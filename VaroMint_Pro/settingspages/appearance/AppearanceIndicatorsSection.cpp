@@ -4,7 +4,7 @@
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/cards/IndicatorGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
@@ -14,7 +14,7 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance;
+using namespace settingsrows;
 using Style = RunningAppIndicatorStyle;
 
 QString text(const char16_t* english) { return localizedText(english, u"Appearance settings, Indicators section"); }

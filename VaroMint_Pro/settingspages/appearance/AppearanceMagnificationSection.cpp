@@ -6,7 +6,7 @@
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/appearance/MagnificationModeBinding.h"
 #include "VaroMint_Pro/settingspages/cards/MagnificationModeGlyph.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
@@ -20,7 +20,7 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance;
+using namespace settingsrows;
 using Mode = AppearanceSettingsPage::MagnificationMode;
 using Scope = DockWidgetMagnificationScope;
 

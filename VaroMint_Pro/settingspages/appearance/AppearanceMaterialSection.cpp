@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
@@ -14,7 +14,7 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance;
+using namespace settingsrows;
 
 }  // namespace
 

@@ -15,7 +15,7 @@
 #include "VaroMint_Pro/settingspages/appearance/AppearanceIndicatorsSection.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceMagnificationSection.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceMaterialSection.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSizeSection.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSpacingSection.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceStyleSection.h"
@@ -36,7 +36,7 @@ namespace K = SettingsKeys;
 // one heard: choosing the value already stored changes nothing.
 template <StoredValue T>
 void onChangeWhileShown(QWidget* page, const SettingsKey<T>& key, std::function<void(const T&)> handler) {
-    const auto heard = [page, handler = std::move(handler), last = appearance::stored(key)](const T& value) mutable {
+    const auto heard = [page, handler = std::move(handler), last = settingsrows::stored(key)](const T& value) mutable {
         if (value == last) return;
         last = value;
         if (page->isVisible()) handler(value);
@@ -76,8 +76,8 @@ AppearanceSettingsPage::AppearanceSettingsPage(AppActions* appActions, QWidget* 
     addRow(new AppearanceBorderSection);
     addRow(new AppearanceBackgroundSection);
     material_ = new AppearanceMaterialSection;
-    appearance::showWhile(
-        material_, [] { return appearance::stored(K::dockBackgroundStyle()) == DockBackgroundStyle::frostedMaterial; },
+    settingsrows::showWhile(
+        material_, [] { return settingsrows::stored(K::dockBackgroundStyle()) == DockBackgroundStyle::frostedMaterial; },
         K::dockBackgroundStyle());
     addRow(material_);
     attachHandlers();

@@ -4,14 +4,14 @@
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 
 namespace varomint {
 
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance;
+using namespace settingsrows;
 
 QString text(const char16_t* english) { return localizedText(english, u"Appearance settings, Size section"); }
 

@@ -4,7 +4,7 @@
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/appearance/PresetBinding.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
@@ -15,7 +15,7 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance;
+using namespace settingsrows;
 
 constexpr double kPreviewHeight = 46;
 

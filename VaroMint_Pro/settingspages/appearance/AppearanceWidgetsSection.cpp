@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceStoredColorRow.h"
 #include "VaroMint_Pro/settingspages/cards/SettingsChoiceCards.h"
 #include "VaroMint_Pro/settingspages/cards/WidgetStyleGlyph.h"
@@ -21,7 +21,7 @@ namespace varomint {
 namespace {
 
 namespace K = SettingsKeys;
-using namespace appearance;
+using namespace settingsrows;
 using Fill = WidgetCardBackgroundFill;
 
 constexpr double kPreviewHeight = 52;

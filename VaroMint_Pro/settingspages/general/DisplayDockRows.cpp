@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settingspages/general/DisplayDockRows.h"
 
-#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsStyle.h"

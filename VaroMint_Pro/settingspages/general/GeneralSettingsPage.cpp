@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
-#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"

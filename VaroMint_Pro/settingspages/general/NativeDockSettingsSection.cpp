@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settingspages/general/NativeDockSettingsSection.h"
 
-#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsDivider.h"
 #include "Corvalle/controls/SettingsNote.h"

@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/settingspages/general/PerDisplayDockSettingsSection.h"
 
-#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"

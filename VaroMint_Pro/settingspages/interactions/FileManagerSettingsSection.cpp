@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/settingspages/interactions/FileManagerSettingsSection.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
-#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"

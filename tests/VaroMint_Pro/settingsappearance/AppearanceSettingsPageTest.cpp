@@ -36,6 +36,7 @@ struct RecordingAppActions final : varomint::AppActions {
     bool hasStatusBarItem() const override { return false; }
     varomint::ScreenCoordinator* windowsManager() const override { return nullptr; }
     varomint::VaroMintService& varoMintService() override { std::abort(); }
+    varomint::GlanceController& glanceController() override { std::abort(); }
     void restartApplication() override { ++restarts; }
     int restarts = 0;
 };

@@ -77,6 +77,7 @@ TEST_F(HooksTest, SlotSizesAreNamedAndSetupCompletionStartsTheServicesThroughThe
         bool hasStatusBarItem() const override { return false; }
         ScreenCoordinator* windowsManager() const override { return nullptr; }
         VaroMintService& varoMintService() override { std::abort(); }
+        GlanceController& glanceController() override { std::abort(); }
         int initializations = 0;
     } actions;
     setupCompletionCallback(&actions)();

@@ -39,6 +39,8 @@ public:
         return *service;
     }
 
+    varomint::GlanceController& glanceController() override { std::abort(); }
+
     QStringList take() { return std::exchange(calls, {}); }
 
     mutable QStringList calls;

@@ -46,6 +46,7 @@ public:
     varomint::ScreenCoordinator* windowsManager() const override { return nullptr; }
     void restartApplication() override {}
     varomint::VaroMintService& varoMintService() override { std::abort(); }
+    varomint::GlanceController& glanceController() override { std::abort(); }
 };
 
 class SettingsRootTest : public ::testing::Test {

@@ -16,7 +16,9 @@ class SettingsCGFloatSlider;
 class SettingsToggle;
 }  // namespace corvalle
 
-namespace varomint::appearance {
+namespace varomint::settingsrows {
+
+// How the settings pages build, mark and stack their rows.
 
 // How far indented rows and the adjust blocks sit in from the section's edge.
 inline constexpr double kIndent = 24;
@@ -30,9 +32,18 @@ QString description(const char* english);
 // never shown here: it would open as a window of its own.
 void showWhile(QWidget& row, bool condition);
 
+// Makes `row` the searchable setting `id`, with its new-setting dot under the same id.
+void markSearchable(QWidget& row, const QString& id);
 // Makes `row` the searchable setting `id` and gives it the new-setting dot under the same id
 // unless `badge` is false.
-QWidget* marked(QWidget* row, const QString& id, bool badge = true);
+void markSearchable(QWidget& row, const QString& id, bool badge);
+template <typename Row>
+Row* marked(Row* row, const QString& id, bool badge = true) {
+    markSearchable(*row, id, badge);
+    return row;
+}
+// Rows stacked 8 points apart, as a section stacks them: the content of a folded block.
+QWidget* column(const QList<QWidget*>& rows);
 QWidget* indented(QWidget* row);
 
 // A folded block of fine-tuning rows, header and content indented.
@@ -67,4 +78,4 @@ T stored(const SettingsKey<T>& key) {
     return Defaults::standard().get(key);
 }
 
-}  // namespace varomint::appearance
+}  // namespace varomint::settingsrows

@@ -1,7 +1,6 @@
-#include "VaroMint_Pro/settingspages/appearance/AppearanceRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
-#include "VaroMint_Pro/settingspages/SettingsRowLayout.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsStyle.h"
@@ -14,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace varomint::appearance {
+namespace varomint::settingsrows {
 
 QString localized(const char* english, const char* comment) {
     return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
@@ -28,17 +27,27 @@ void showWhile(QWidget& row, bool condition) {
     else if (row.parentWidget()) row.show();
 }
 
-QWidget* marked(QWidget* row, const QString& id, bool badge) {
-    if (badge) return settingsrows::marked(row, id);
-    corvalle::settingsSearchTarget(*row, id);
-    return row;
+void markSearchable(QWidget& row, const QString& id) { markSearchable(row, id, true); }
+
+void markSearchable(QWidget& row, const QString& id, bool badge) {
+    corvalle::settingsSearchTarget(row, id);
+    if (badge) corvalle::settingsNewBadge(row, id);
+}
+
+QWidget* column(const QList<QWidget*>& rows) {
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    for (QWidget* row : rows) layout->addWidget(row);
+    return content;
 }
 
 QWidget* indented(QWidget* row) { return corvalle::settingsIndented(row, kIndent); }
 
 corvalle::SettingsAdvancedSection* adjustBlock(const QString& title, const QString& description,
                                                const QList<QWidget*>& rows) {
-    return new corvalle::SettingsAdvancedSection(title, description, true, true, kIndent, settingsrows::column(rows));
+    return new corvalle::SettingsAdvancedSection(title, description, true, true, kIndent, column(rows));
 }
 
 corvalle::SettingsToggle* toggle(QObject* owner, const QString& title, const QString& description,
@@ -57,4 +66,4 @@ corvalle::SettingsCGFloatSlider* slider(QObject* owner, const QString& title, co
                                                shape.format, true, false, key.defaultValue());
 }
 
-}  // namespace varomint::appearance
+}  // namespace varomint::settingsrows

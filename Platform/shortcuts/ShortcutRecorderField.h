@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/shortcuts/ShortcutStore.h"
+
+#include <QPushButton>
+
+#include <optional>
+
+namespace platform {
+
+class Input;
+
+// The field in which the user records a shortcut: focused (a click), it records, and the store's
+// hot keys pause meanwhile. A key pressed with at least one of Control, Option, Shift or Command
+// is offered, unless another application holds that combination: then it is refused and the
+// field says so. Delete or Backspace offers a clear, Escape and any loss of focus end without
+// a change. The field stores nothing: its owner decides and sets what it shows. [main]
+class ShortcutRecorderField : public QPushButton {
+public:
+    ShortcutRecorderField(ShortcutStore& store, Input& input, QWidget* parent = nullptr);
+    ~ShortcutRecorderField() override;
+
+    const std::optional<Shortcut>& shortcut() const { return shortcut_; }
+    // What the field shows while it does not record.
+    void setShortcut(const std::optional<Shortcut>& shortcut);
+    bool isRecording() const { return pause_.has_value(); }
+
+    QSize sizeHint() const override;
+
+signals:
+    // A combination recorded, or nothing when the user cleared the field.
+    void recorded(std::optional<platform::Shortcut> shortcut);
+    // A combination another application holds; `message` says so to the user.
+    void refused(const QString& message);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void refreshTitle();
+    void endRecording();
+
+    ShortcutStore& store_;
+    Input& input_;
+    std::optional<Shortcut> shortcut_;
+    std::optional<ShortcutStore::PauseToken> pause_;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "VaroMint_Pro/settings/PreviewContext.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace varomint {
+
+class VaroMintService;
+
+enum class PreviewAppearanceSettingsContentMode { livePreview, settings };
+
+// The description of the compact threshold row for a stored threshold.
+QString compactThresholdDescription(PreviewContext context, int threshold, bool screenRecordingGranted);
+
+// How previews look on one surface (its title, window controls, image sizing and compact list):
+// in livePreview mode the surface's live preview, in settings mode its appearance sections.
+// Every row reads and writes only its context's keys. Either mode cuts the context's action
+// order to its first five distinct actions when shown and when the order changes. [main]
+class PreviewAppearanceSettings : public QWidget {
+public:
+    PreviewAppearanceSettings(VaroMintService& varoMintService, PreviewContext context,
+                              PreviewAppearanceSettingsContentMode contentMode, QWidget* parent = nullptr);
+
+    PreviewContext context() const { return context_; }
+    PreviewAppearanceSettingsContentMode contentMode() const { return contentMode_; }
+
+    // Writes the context's action order cut to five distinct actions, when that differs.
+    static void normalizeEnabledActions(PreviewContext context);
+
+private:
+    PreviewContext context_;
+    PreviewAppearanceSettingsContentMode contentMode_;
+};
+
+}  // namespace varomint

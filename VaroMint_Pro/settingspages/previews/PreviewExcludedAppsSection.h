@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Corvalle/controls/SettingsSection.h"
+
+namespace varomint {
+
+// "Excluded Apps": the applications whose windows no preview surface captures or shows. [main]
+class PreviewExcludedAppsSection : public corvalle::SettingsSection {
+public:
+    explicit PreviewExcludedAppsSection(QWidget* parent = nullptr);
+};
+
+}  // namespace varomint

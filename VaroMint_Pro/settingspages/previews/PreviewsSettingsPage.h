@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Corvalle/shell/SettingsScrollablePage.h"
+
+namespace varomint {
+
+class AppActions;
+class VaroMintService;
+
+// The page behind three tabs: the dock's window previews, the window switcher (each its options,
+// live preview and appearance) and the style both share with the capture settings. [main]
+class PreviewsSettingsPage : public corvalle::SettingsScrollablePage {
+public:
+    enum class Pane { dockPreviews, windowSwitcher, shared };
+
+    // `appActions` may be null (then restart offers do nothing).
+    PreviewsSettingsPage(VaroMintService& varoMintService, Pane pane, AppActions* appActions,
+                         QWidget* parent = nullptr);
+
+    Pane pane() const { return pane_; }
+
+private:
+    Pane pane_;
+};
+
+}  // namespace varomint
