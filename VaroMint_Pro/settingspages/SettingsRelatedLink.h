@@ -8,6 +8,8 @@ namespace varomint {
 // A link row to a setting elsewhere in the settings window: activating it selects `tab` and
 // reveals `target` there. [main]
 class SettingsRelatedLink : public QAbstractButton {
+    Q_OBJECT
+
 public:
     SettingsRelatedLink(const QString& title, const QString& symbol, int tab, const QString& target,
                         QWidget* parent = nullptr);

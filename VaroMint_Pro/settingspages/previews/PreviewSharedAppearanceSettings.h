@@ -4,11 +4,16 @@
 
 namespace varomint {
 
+class VaroMintService;
+
 // The settings both preview surfaces share (card width, selection, background, animations) and
 // the capture settings, which it pushes into the window-tracking library on each change. [main]
 class PreviewSharedAppearanceSettings : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit PreviewSharedAppearanceSettings(QWidget* parent = nullptr);
+    // `varoMintService` hands the capture quality and divisor to the library.
+    explicit PreviewSharedAppearanceSettings(VaroMintService& varoMintService, QWidget* parent = nullptr);
 };
 
 }  // namespace varomint
