@@ -2,17 +2,40 @@
 
 #include "Corvalle/shell/SettingsScrollablePage.h"
 
+namespace corvalle {
+class SettingsSection;
+}  // namespace corvalle
+
 namespace varomint {
 
 class AppActions;
+class SettingsRelatedLink;
 class VaroMintService;
 
 // The "Glance" tab: glance on or off (its Command-Tab probe follows at once), its keys, its
 // appearance and header, the windows it shows and the Accessibility it needs. [main]
 class GlanceSettingsPage : public corvalle::SettingsScrollablePage {
+    Q_OBJECT
+
 public:
     // `appActions` may be null: the setting still changes, no probe is switched.
     GlanceSettingsPage(VaroMintService& varoMintService, AppActions* appActions, QWidget* parent = nullptr);
+
+    // The blocks shown only while glance is on, top to bottom.
+    const QList<QWidget*>& enabledBlocks() const { return enabledBlocks_; }
+    // Shown while glance is on and Accessibility is missing.
+    corvalle::SettingsSection* permissionsSection() const { return permissions_; }
+
+private:
+    corvalle::SettingsSection* makeGlanceSection();
+    corvalle::SettingsSection* makeAppHeaderSection();
+    QWidget* makeWindowsShown();
+    corvalle::SettingsSection* makePermissionsSection();
+    void refreshPermissions(bool accessibilityGranted);
+
+    AppActions* appActions_;
+    QList<QWidget*> enabledBlocks_;
+    corvalle::SettingsSection* permissions_ = nullptr;
 };
 
 }  // namespace varomint

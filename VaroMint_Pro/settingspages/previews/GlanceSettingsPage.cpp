@@ -1,0 +1,145 @@
+#include "VaroMint_Pro/settingspages/previews/GlanceSettingsPage.h"
+
+#include "Corvalle/controls/SettingsAdvancedSection.h"
+#include "Corvalle/controls/SettingsCGFloatSlider.h"
+#include "Corvalle/controls/SettingsNote.h"
+#include "Corvalle/controls/SettingsSection.h"
+#include "Corvalle/controls/SettingsSubsetting.h"
+#include "Corvalle/controls/SettingsToggle.h"
+#include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/previews/glance/GlanceController.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
+#include "VaroMint_Pro/settingspages/AppActions.h"
+#include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/previews/AppIconSizeRows.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
+#include "VaroMint_Pro/ui/SettingBinding.h"
+
+namespace varomint {
+
+namespace K = SettingsKeys;
+using namespace settingsrows;
+
+namespace {
+
+constexpr int kShortcutsTab = 8;
+constexpr int kSetupTab = 14;
+constexpr double kManualAppIconSize = 22;
+
+QString sectionTitle(const char* english) { return localized(english, "Settings section title"); }
+
+QString linkTitle(const char* english) { return localized(english, "Settings related link title"); }
+
+// Adds `row` to `section` and shows it only while `key` is on.
+void addShownWhile(corvalle::SettingsSection* section, QWidget* row, const SettingsKey<bool>& key) {
+    section->addRow(row);
+    showWhile(row, [&key] { return stored(key); }, key);
+}
+
+}  // namespace
+
+GlanceSettingsPage::GlanceSettingsPage(VaroMintService& varoMintService, AppActions* appActions, QWidget* parent)
+    : corvalle::SettingsScrollablePage(10, 8, parent), appActions_(appActions) {
+    addRow(makeGlanceSection());
+    enabledBlocks_ = {
+        new PreviewAppearanceSettings(varoMintService, PreviewContext::glance,
+                                      PreviewAppearanceSettingsContentMode::livePreview),
+        makeAppHeaderSection(),
+        new PreviewAppearanceSettings(varoMintService, PreviewContext::glance,
+                                      PreviewAppearanceSettingsContentMode::settings),
+        makeWindowsShown(),
+    };
+    for (QWidget* block : enabledBlocks_) {
+        addRow(block);
+        showWhile(block, [] { return stored(K::enableGlance()); }, K::enableGlance());
+    }
+    permissions_ = makePermissionsSection();
+    addRow(permissions_);
+
+    // Only changes switch the probe: the controller already follows the setting it started with.
+    new SettingBinding<bool>(this, K::enableGlance(), [this](const bool& on) {
+        refreshPermissions(quellarix::SystemPermissions::shared().currentState().accessibilityGranted);
+        if (appActions_) appActions_->glanceController().setEnabled(on);
+    });
+    connect(&quellarix::SystemPermissions::shared(), &quellarix::SystemPermissions::currentStateChanged, this,
+            [this](quellarix::PermissionState state) { refreshPermissions(state.accessibilityGranted); });
+    refreshPermissions(quellarix::SystemPermissions::shared().currentState().accessibilityGranted);
+}
+
+corvalle::SettingsSection* GlanceSettingsPage::makeGlanceSection() {
+    auto* section = new corvalle::SettingsSection(sectionTitle("Glance"));
+    section->addRow(toggle(this, named("Show Previews in the macOS \u2318-Tab Switcher"),
+                           description("Float live window previews above the highlighted app while you hold \u2318-Tab. "
+                                       "Glance rides along with the built-in macOS switcher, unlike the Alt Tab Window "
+                                       "Switcher."),
+                           K::enableGlance(), QStringLiteral("glance.enable")));
+    addShownWhile(section,
+                  indented(new corvalle::SettingsNote(
+                      localized("With \u2318 held, the Cycle Windows key steps through the highlighted app's windows. "
+                                "Once a window is selected, the Preview Navigator action keys (Q, M, F by default) act "
+                                "on it. Until then \u2318Q, \u2318H and the other native switcher keys work as usual.",
+                                "Settings note"),
+                      QStringLiteral("keyboard"), corvalle::SettingsNote::NoteStyle::info)),
+                  K::enableGlance());
+    addShownWhile(section,
+                  indented(new SettingsRelatedLink(linkTitle("Customize the Cycle Windows key in Shortcuts"),
+                                                   QStringLiteral("keyboard"), kShortcutsTab,
+                                                   QStringLiteral("interactions.glanceCycleKey"))),
+                  K::enableGlance());
+    return section;
+}
+
+corvalle::SettingsSection* GlanceSettingsPage::makeAppHeaderSection() {
+    auto* section = new corvalle::SettingsSection(sectionTitle("App Header"));
+    section->addRow(toggle(this, named("Show App Header"), description("Show the app's icon and name above the window previews"),
+                           K::glanceShowAppHeader(), QStringLiteral("glance.showAppHeader")));
+    auto* rows = new corvalle::SettingsSubsetting(kIndent);
+    const AppIconSizeRows iconSize =
+        AppIconSizeRows::make(this, K::glanceAppIconSize(), kManualAppIconSize,
+                              {description("Use the standard header icon size"),
+                               description("Set the app icon size used in the Glance header"),
+                               QStringLiteral("glance.appIconSize")});
+    rows->addWidget(iconSize.automatic);
+    rows->addWidget(iconSize.size);
+    addShownWhile(section, rows, K::glanceShowAppHeader());
+    iconSize.followKey(K::glanceAppIconSize());
+    return section;
+}
+
+QWidget* GlanceSettingsPage::makeWindowsShown() {
+    auto* display = new corvalle::SettingsSection(sectionTitle("Window Display"));
+    display->addRow(toggle(this, named("Current Space Only"), description("Only show windows from the current virtual desktop"),
+                           K::glanceCurrentSpaceOnly(), QStringLiteral("glance.currentSpaceOnly")));
+    display->addRow(toggle(this, named("Current Monitor Only"),
+                           description("Only show windows on the display under the pointer"), K::glanceCurrentMonitorOnly(),
+                           QStringLiteral("glance.currentMonitorOnly")));
+    display->addRow(toggle(this, named("Include Hidden or Minimized Windows"), QString(), K::glanceIncludeHiddenWindows(),
+                           QStringLiteral("glance.includeHiddenWindows")));
+    addShownWhile(display,
+                  indented(toggle(this, named("Mark Hidden or Minimized Windows"),
+                                  description("Dim the thumbnail and show a badge on windows that are minimized or hidden"),
+                                  K::glanceShowMinimizedHiddenLabels(), QStringLiteral("glance.minimizedHiddenLabels"))),
+                  K::glanceIncludeHiddenWindows());
+    display->addRow(toggle(this, named("Ignore Single-Window Apps"),
+                           description("Skip the preview when the highlighted app has only one window"),
+                           K::glanceIgnoreSingleWindowApps(), QStringLiteral("glance.ignoreSingleWindow")));
+    return new corvalle::SettingsAdvancedSection(
+        sectionTitle("Windows Shown"), description("Space and monitor filters, hidden windows, and single-window apps."),
+        true, true, kIndent, column({display}));
+}
+
+corvalle::SettingsSection* GlanceSettingsPage::makePermissionsSection() {
+    auto* section = new corvalle::SettingsSection(sectionTitle("Permissions"));
+    section->addRow(new SettingsRelatedLink(
+        linkTitle("Accessibility access is required to read the switcher selection. Grant it in Setup"),
+        QStringLiteral("lock.shield"), kSetupTab, QStringLiteral("setup.permissions")));
+    return section;
+}
+
+void GlanceSettingsPage::refreshPermissions(bool accessibilityGranted) {
+    showWhile(*permissions_, stored(K::enableGlance()) && !accessibilityGranted);
+}
+
+}  // namespace varomint
