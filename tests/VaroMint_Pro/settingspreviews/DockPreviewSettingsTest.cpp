@@ -14,6 +14,8 @@
 #include "VaroMint_Pro/settingspages/general/WindowPreviewsToggle.h"
 #include "VaroMint_Pro/settingspages/previews/CenterMouseInFocusedWindowSettingsRow.h"
 #include "VaroMint_Pro/settingspages/previews/DockPreviewSettings.h"
+#include "VaroMint_Pro/settingspages/previews/WholeNumberSliderRow.h"
+#include "Corvalle/controls/SliderValueText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -183,11 +185,11 @@ TEST_F(DockPreviewSettingsTest, ANewPermissionStateReachesTheSwitchAtOnce) {
 TEST_F(DockPreviewSettingsTest, TheRowsSliderStoresWholeRowsFromOneToEightAndShowsTheStoredValue) {
     set(K::enableWindowPreviews(), true);
     open();
-    auto* rows = row<corvalle::SettingsRow>(*block, "previews.dockPreviewMaxRows");
+    auto* rows = row<varomint::WholeNumberSliderRow>(*block, "previews.dockPreviewMaxRows");
     ASSERT_NE(rows, nullptr);
-    auto* slider = rows->control()->findChild<QSlider*>();
-    auto* value = rows->control()->findChild<QLabel*>();
-    ASSERT_TRUE(slider && value);
+    QSlider* slider = rows->slider();
+    QLabel* value = rows->valueText();
+    ASSERT_NE(value, nullptr);
     EXPECT_EQ(slider->minimum(), 1);
     EXPECT_EQ(slider->maximum(), 8);
     EXPECT_EQ(value->text(), "3");
