@@ -242,6 +242,9 @@ public:
         : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), closed_(std::move(closed)) {
         setObjectName(QStringLiteral("actionPickerPopover"));
         setAttribute(Qt::WA_TranslucentBackground);
+        // A click on the button that opened it only closes it, rather than reaching the button
+        // too and opening it again.
+        setAttribute(Qt::WA_NoMouseReplay);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(int(kInset), int(kInset), int(kInset), int(kInset));
         column->setSpacing(12);
