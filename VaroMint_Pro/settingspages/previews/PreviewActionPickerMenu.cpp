@@ -10,7 +10,6 @@
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
