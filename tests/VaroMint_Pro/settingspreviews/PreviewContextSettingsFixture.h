@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string>
 #include <type_traits>
 
 // Settings views of one preview surface on the simulated desktop, their rows found by search id.
@@ -20,8 +21,17 @@ public:
                                                              varomint::PreviewContext::altTabWindowSwitcher,
                                                              varomint::PreviewContext::glance};
 
-protected:
+    // A parameterised test's name for its surface.
+    static std::string surfaceName(const ::testing::TestParamInfo<varomint::PreviewContext>& info) {
+        switch (info.param) {
+        case varomint::PreviewContext::dockPreview: return "dockPreview";
+        case varomint::PreviewContext::altTabWindowSwitcher: return "windowSwitcher";
+        case varomint::PreviewContext::glance: return "glance";
+        }
+        return "unknown";
+    }
 
+protected:
     void settle() { sim.exec().runUntilIdle(); }
 
     template <varomint::StoredValue T>
