@@ -316,6 +316,7 @@ QImage X11Workspace::iconForContentType(const QString& type) {
     if (type == u"com.apple.application-bundle") return ApplicationIcon::generic();
     if (type == u"public.folder") return themeIcon(QStringLiteral("folder"));
     if (type == u"public.url") return themeIcon(QStringLiteral("text-html"));
+    if (type == u"public.html") return themeIcon(QStringLiteral("text-html"));
     return themeIcon(QStringLiteral("unknown"));
 }
 

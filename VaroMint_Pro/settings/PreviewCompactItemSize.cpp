@@ -25,4 +25,15 @@ QString displayName(PreviewCompactItemSize value) {
     return localizedText(englishTitle(value), kTitleComment);
 }
 
+double automaticIconSize(PreviewCompactItemSize value) {
+    switch (value) {
+    case PreviewCompactItemSize::xSmall: return 16;
+    case PreviewCompactItemSize::small: return 18;
+    case PreviewCompactItemSize::medium: return 22;
+    case PreviewCompactItemSize::large: return 26;
+    case PreviewCompactItemSize::xLarge: return 30;
+    }
+    return 22;
+}
+
 }  // namespace varomint

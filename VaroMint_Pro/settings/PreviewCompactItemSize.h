@@ -13,4 +13,7 @@ VAROMINT_SETTINGS_ENUM(PreviewCompactItemSize, rawValue, xSmall, small, medium, 
 // The title shown for the case, localized each time it is asked for.
 QString displayName(PreviewCompactItemSize value);
 
+// The side in points of a row's app icon when no icon size is set.
+double automaticIconSize(PreviewCompactItemSize value);
+
 }  // namespace varomint

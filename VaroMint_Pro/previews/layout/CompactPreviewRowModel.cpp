@@ -13,20 +13,15 @@ namespace varomint {
 
 namespace {
 
-struct ItemSizeRow {
-    double iconSide;
-    double verticalPadding;
-};
-
-ItemSizeRow itemSizeRow(PreviewCompactItemSize size) {
+double verticalPadding(PreviewCompactItemSize size) {
     switch (size) {
-    case PreviewCompactItemSize::xSmall: return {16, 5};
-    case PreviewCompactItemSize::small: return {18, 6};
-    case PreviewCompactItemSize::medium: return {22, 8};
-    case PreviewCompactItemSize::large: return {26, 10};
-    case PreviewCompactItemSize::xLarge: return {30, 12};
+    case PreviewCompactItemSize::xSmall: return 5;
+    case PreviewCompactItemSize::small: return 6;
+    case PreviewCompactItemSize::medium: return 8;
+    case PreviewCompactItemSize::large: return 10;
+    case PreviewCompactItemSize::xLarge: return 12;
     }
-    return {22, 8};
+    return 8;
 }
 
 int itemSizeIndex(PreviewCompactItemSize size) {
@@ -130,11 +125,11 @@ CompactPreviewRowSignature compactRowSignature(const WindowPreviewPanelContent& 
 double compactIconSide(const WindowPreviewPanelContent& panel) {
     const PreviewConfiguration& configuration = panel.configuration();
     if (configuration.compactIconSize > 0) return std::clamp(configuration.compactIconSize, 16.0, 64.0);
-    return itemSizeRow(configuration.compactItemSize).iconSide;
+    return automaticIconSize(configuration.compactItemSize);
 }
 
 double compactVerticalPadding(const WindowPreviewPanelContent& panel) {
-    return itemSizeRow(panel.configuration().compactItemSize).verticalPadding;
+    return verticalPadding(panel.configuration().compactItemSize);
 }
 
 int compactTextSizeIndex(const WindowPreviewPanelContent& panel) {

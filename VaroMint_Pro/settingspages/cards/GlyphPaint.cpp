@@ -26,6 +26,8 @@ QColor whiteAt(double opacity) { return QColor::fromRgbF(1, 1, 1, float(opacity)
 QColor blackAt(double opacity) { return QColor::fromRgbF(0, 0, 0, float(opacity)); }
 QColor systemBlue(bool dark) { return dark ? QColor(10, 132, 255) : QColor(0, 122, 255); }
 QColor systemPurple(bool dark) { return dark ? QColor(191, 90, 242) : QColor(175, 82, 222); }
+QColor systemGreen(bool dark) { return dark ? QColor(48, 209, 88) : QColor(52, 199, 89); }
+QColor systemCyan(bool dark) { return dark ? QColor(100, 210, 255) : QColor(50, 173, 230); }
 
 QPainterPath rounded(const QRectF& rect, double radius) { return geometry::continuousRoundedRect(rect, radius); }
 

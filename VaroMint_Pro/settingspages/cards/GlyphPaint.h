@@ -23,6 +23,8 @@ QColor whiteAt(double opacity);
 QColor blackAt(double opacity);
 QColor systemBlue(bool dark);
 QColor systemPurple(bool dark);
+QColor systemGreen(bool dark);
+QColor systemCyan(bool dark);
 
 // A rounded rectangle with continuous corners.
 QPainterPath rounded(const QRectF& rect, double radius);

@@ -17,6 +17,19 @@ class PreviewActionPickerMenu : public QWidget {
 public:
     static constexpr int kLimit = 5;
 
+    // How the popover shows one action for a stored order.
+    struct RowState {
+        bool selected = false;
+        // Not on while the limit is reached: drawn faded, ignores clicks.
+        bool disabled = false;
+        // "On", "Max" or nothing.
+        QString stateWord;
+        bool monochromeGlyph = false;
+        bool operator==(const RowState&) const = default;
+    };
+    static RowState rowState(const QList<PreviewAction>& stored, PreviewAction action, bool monochromeButtons);
+    static QString summary(const QList<PreviewAction>& stored);
+
     PreviewActionPickerMenu(std::shared_ptr<corvalle::ValueBinding<QList<PreviewAction>>> enabledActionOrder,
                             bool monochromeButtons, QWidget* parent = nullptr);
     ~PreviewActionPickerMenu() override;
@@ -27,10 +40,17 @@ public:
     void setPickerShown(bool shown);
     // A click on the row of `action`.
     void toggle(PreviewAction action);
+    // The open popover, or null.
+    QWidget* popover() const;
 
 private:
+    void refresh();
+
     std::shared_ptr<corvalle::ValueBinding<QList<PreviewAction>>> enabledActionOrder_;
     bool monochromeButtons_;
+    QPointer<QWidget> button_;
+    QPointer<QWidget> popover_;
+    bool shown_ = false;
 };
 
 }  // namespace varomint

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/previews/PreviewAction.h"
 
 #include <QList>
+#include <QRectF>
 #include <QWidget>
 
 namespace varomint {
@@ -14,7 +15,15 @@ public:
     PreviewAppearanceActionPreview(QList<PreviewAction> actions, bool useMonochrome, bool usePillStyle,
                                    double buttonSize, QWidget* parent = nullptr);
 
+    static constexpr double kSpacing = 6;
+    static constexpr double kPillSidePadding = 8;
+    static constexpr double kPillVerticalPadding = 4;
+
     QSize sizeHint() const override;
+    // The rectangle of each glyph, in `actions` order, within the widget.
+    QList<QRectF> glyphRects() const;
+    // The pill around the glyphs; empty without pill style.
+    QRectF pillRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

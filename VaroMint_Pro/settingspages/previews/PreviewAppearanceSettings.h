@@ -2,11 +2,20 @@
 
 #include "VaroMint_Pro/settings/PreviewContext.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class QSlider;
+
+namespace corvalle {
+class SettingsLabeledContent;
+}
+
 namespace varomint {
 
+class PreviewCompactAppearanceSettings;
+struct PreviewContextKeys;
 class VaroMintService;
 
 enum class PreviewAppearanceSettingsContentMode { livePreview, settings };
@@ -29,9 +38,35 @@ public:
     // Writes the context's action order cut to five distinct actions, when that differs.
     static void normalizeEnabledActions(PreviewContext context);
 
+    // Settings mode only (null otherwise).
+    QSlider* compactThresholdSlider() const { return thresholdSlider_; }
+    corvalle::SettingsLabeledContent* compactThresholdRow() const { return thresholdRow_; }
+    // Null while hidden.
+    PreviewCompactAppearanceSettings* compactAppearanceSettings() const;
+    // The content of the window controls "Preview" row.
+    QWidget* windowControlsPreview() const { return controlsPreview_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void buildSettings(VaroMintService& varoMintService);
+    QWidget* makeCompactThresholdRow();
+    QWidget* makeWindowControlsSection();
+    void refreshCompactThreshold();
+    void refreshWindowControlsPreview();
+    void placeActionPicker();
+
     PreviewContext context_;
     PreviewAppearanceSettingsContentMode contentMode_;
+    const PreviewContextKeys& keys_;
+    bool shown_ = false;
+    QSlider* thresholdSlider_ = nullptr;
+    corvalle::SettingsLabeledContent* thresholdRow_ = nullptr;
+    PreviewCompactAppearanceSettings* compactAppearance_ = nullptr;
+    QWidget* controlsPreview_ = nullptr;
+    QWidget* actionPickerSlot_ = nullptr;
+    QPointer<QWidget> actionPicker_;
 };
 
 }  // namespace varomint
