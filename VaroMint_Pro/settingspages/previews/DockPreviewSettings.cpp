@@ -18,12 +18,12 @@
 #include "VaroMint_Pro/settingspages/general/WindowPreviewsToggle.h"
 #include "VaroMint_Pro/settingspages/previews/CenterMouseInFocusedWindowSettingsRow.h"
 #include "VaroMint_Pro/settingspages/previews/WholeNumberSliderRow.h"
+#include "VaroMint_Pro/settingspages/search/SearchRows.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 
 #include <QShowEvent>
 #include <QVBoxLayout>
-
 
 namespace varomint {
 
@@ -32,7 +32,6 @@ using namespace settingsrows;
 
 namespace {
 
-constexpr int kInteractionsTab = 7;
 constexpr int kMinRows = 1;
 constexpr int kMaxRows = 8;
 
@@ -70,7 +69,7 @@ DockPreviewSettings::DockPreviewSettings(QWidget* postEnablementContent, std::fu
                QStringLiteral("previews.enableWindowPreviews"));
     previews->addRow(windowPreviewsToggle_);
     hoverLink_ = new SettingsRelatedLink(hoverLinkTitle(stored(K::hoverToActivate())), QStringLiteral("cursorarrow.rays"),
-                                         kInteractionsTab, QStringLiteral("interactions.hoverToActivate"));
+                                         search::tabs::interactions, QStringLiteral("interactions.hoverToActivate"));
     new SettingBinding<bool>(hoverLink_, K::hoverToActivate(),
                              [link = hoverLink_](bool on) { link->setTitle(hoverLinkTitle(on)); });
     const auto previewsOn = [] { return stored(K::enableWindowPreviews()); };

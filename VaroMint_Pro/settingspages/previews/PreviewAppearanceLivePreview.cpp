@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsEffect>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace varomint {
 
@@ -213,6 +215,9 @@ struct CardShadowSpec {
 };
 constexpr CardShadowSpec kSwitcherShadows[] = {{0.28, 28, {0, 18}}, {0.12, 2, {0, 1}}};
 
+// How far a shadow's visible part reaches past the card's edge, before its offset.
+double shadowMargin(const CardShadowSpec& spec) { return std::ceil(spec.radius * 1.25) + 1; }
+
 // Three box blurs of the alpha channel, close to a Gaussian of `sigma` pixels.
 void blurAlpha(QImage& image, double sigma) {
     const int half = std::max(1, int(std::lround(std::sqrt(12 * sigma * sigma / 3 + 1) / 2)));
@@ -246,7 +251,7 @@ void blurAlpha(QImage& image, double sigma) {
 }
 
 QImage shadowImage(const QSizeF& card, double cornerRadius, const CardShadowSpec& spec, double dpr, QPointF& origin) {
-    const double margin = std::ceil(spec.radius * 1.5) + 2;
+    const double margin = shadowMargin(spec);
     const QSizeF size = card + QSizeF(2 * margin, 2 * margin);
     QImage image((size * dpr).toSize(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -275,8 +280,12 @@ public:
 
     QRectF boundingRectFor(const QRectF& rect) const override {
         if (!shadows_) return rect;
-        const double room = std::ceil(kSwitcherShadows[0].radius * 1.5) + 2;
-        return rect.adjusted(-room, -room, room, room + kSwitcherShadows[0].offset.y());
+        QRectF bounds = rect;
+        for (const CardShadowSpec& spec : kSwitcherShadows) {
+            const double room = shadowMargin(spec);
+            bounds |= rect.adjusted(-room, -room, room, room).translated(spec.offset);
+        }
+        return bounds;
     }
 
 protected:
@@ -291,14 +300,14 @@ protected:
         if (shadows_) {
             if (size != shadowSize_) {
                 shadowSize_ = size;
-                shadows_images_.clear();
+                shadowImages_.clear();
                 for (const CardShadowSpec& spec : kSwitcherShadows) {
                     QPointF origin;
                     QImage image = shadowImage(size, cornerRadius_, spec, dpr, origin);
-                    shadows_images_.append({std::move(image), origin});
+                    shadowImages_.append({std::move(image), origin});
                 }
             }
-            for (const auto& [image, origin] : shadows_images_) painter->drawImage(QPointF(offset) + origin, image);
+            for (const auto& [image, origin] : shadowImages_) painter->drawImage(QPointF(offset) + origin, image);
         }
         QImage layer(source.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
@@ -319,7 +328,7 @@ private:
     double cornerRadius_;
     bool shadows_;
     QSizeF shadowSize_;
-    QList<std::pair<QImage, QPointF>> shadows_images_;
+    QList<std::pair<QImage, QPointF>> shadowImages_;
 };
 
 // The card: the panel background filling it, the panel content over it (padded for the
@@ -388,8 +397,8 @@ public:
     }
 
     QSize sizeHint() const override {
-        const int cardHeight = card_ ? card_->height() : 0;
-        return {0, cardHeight + int(2 * PreviewAppearanceLivePreview::kRowPadding)};
+        const QMarginsF room = padding();
+        return {0, int(std::ceil((card_ ? card_->height() : 0) + room.top() + room.bottom()))};
     }
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
@@ -409,7 +418,21 @@ protected:
 private:
     void place() {
         if (!card_) return;
-        card_->move((width() - card_->width()) / 2, int(PreviewAppearanceLivePreview::kRowPadding));
+        card_->move((width() - card_->width()) / 2, int(std::ceil(padding().top())));
+    }
+
+    // The padding above and below, widened where the card's shadows reach further: a widget
+    // cannot draw past its parent's edge.
+    QMarginsF padding() const {
+        const double base = PreviewAppearanceLivePreview::kRowPadding;
+        QMarginsF room(0, base, 0, base);
+        if (card_ && card_->graphicsEffect()) {
+            const QRectF card(QPointF(0, 0), QSizeF(card_->size()));
+            const QRectF drawn = card_->graphicsEffect()->boundingRectFor(card);
+            room.setTop(std::max(base, card.top() - drawn.top()));
+            room.setBottom(std::max(base, drawn.bottom() - card.bottom()));
+        }
+        return room;
     }
 
     std::function<void(double)> widthChanged_;

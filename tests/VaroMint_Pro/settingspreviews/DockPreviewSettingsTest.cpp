@@ -9,6 +9,7 @@
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
 #include "Platform/sim/Desktop.h"
+#include "Platform/sim/Journal.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/general/WindowPreviewsToggle.h"
@@ -171,9 +172,11 @@ TEST_F(DockPreviewSettingsTest, ANewPermissionStateReachesTheSwitchAtOnce) {
     ASSERT_NE(note->allowControl(), nullptr);
     EXPECT_EQ(note->allowMenu(), nullptr) << "one missing: a single button";
 
-    // The restart offered after a grant is the host's.
+    // The one missing permission is asked for; the restart offered after it is the host's.
+    sim.journal().clear();
     note->grant(0);
     settle();
+    EXPECT_EQ(sim.journal().count("windowServer.screenCapturePrompt"), 1);
     ASSERT_NE(note->restartButton(), nullptr);
     note->restartButton()->click();
     EXPECT_EQ(restarts, 1);

@@ -146,6 +146,9 @@ TEST_F(LivePreviewTest, TheSwitcherCardKeepsOneHorizontalTrackWithinTheScreenWha
     set(K::windowSwitcherMaxGridTracks(), 2);
     set(K::windowSwitcherScrollDirection(), varomint::PreviewPanelScrollDirection::horizontal);
     settle();
+    // Nor is the corner radius, read at each rebuild.
+    set(K::panelCornerRadius(), 7.0);
+    settle();
     EXPECT_EQ(preview->card(), card.data());
     set(K::windowSwitcherPreviewShowTitle(), !c.showTitle);
     settle();

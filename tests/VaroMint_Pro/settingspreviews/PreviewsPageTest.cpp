@@ -1,7 +1,12 @@
 #include "PreviewsTestSupport.h"
 #include "fixtures/settings/FakeAppActions.h"
 
+#include "Corvalle/controls/SettingsAdvancedSection.h"
+#include "Corvalle/controls/SettingsFoldState.h"
 #include "Corvalle/controls/SettingsPermissionNote.h"
+#include "Corvalle/shell/SettingsEnvironment.h"
+#include "Corvalle/shell/SettingsRevealModel.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "Platform/sim/Desktop.h"
 #include "VaroMint_Pro/settingspages/general/WindowPreviewsToggle.h"
 #include "VaroMint_Pro/settingspages/previews/DockPreviewSettings.h"
@@ -14,6 +19,7 @@
 #include <QAbstractButton>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <memory>
 
 namespace settingspreviews_test {
@@ -102,6 +108,34 @@ TEST_F(PreviewsPageTest, ThePermissionNotesRestartOfferRestartsTheRunningProgram
         note->restartButton()->click();
         settle();
         EXPECT_EQ(app.take(), actions ? QStringList{"restartApplication"} : QStringList{});
+    }
+}
+
+// A searched setting in a group that only exists while previews are on is unreachable while they
+// are off; once they are on, the group that holds it opens by itself.
+TEST_F(PreviewsPageTest, ASearchedRowOfTheCardGroupIsReachableOnlyWhilePreviewsAreOn) {
+    for (const bool previewsOn : {false, true}) {
+        SCOPED_TRACE(previewsOn ? "on" : "off");
+        set(varomint::SettingsKeys::enableWindowPreviews(), previewsOn);
+        QWidget window;
+        corvalle::SettingsEnvironment environment;
+        environment.install(window);
+        auto* layout = new QVBoxLayout(&window);
+        auto* shown = new PreviewsSettingsPage(app.varoMintService(), Pane::dockPreviews, &app);
+        layout->addWidget(shown);
+        window.resize(700, 900);
+        show(window);
+        environment.setScrollTarget(QStringLiteral("previews.dockPreviewMaxRows"));
+        // Past the page's wait for a target to turn up.
+        sim.exec().advance(corvalle::SettingsRevealModel::kReachabilityWait + std::chrono::milliseconds(100));
+        settle();
+        EXPECT_EQ(shown->showsUnreachableHint(), !previewsOn);
+        auto* block = shown->findChild<varomint::DockPreviewSettings*>();
+        ASSERT_NE(block, nullptr);
+        if (previewsOn) {
+            EXPECT_TRUE(block->previewCard()->foldState()->isExpanded());
+        }
+        EXPECT_FALSE(block->windowsShown()->foldState()->isExpanded());
     }
 }
 

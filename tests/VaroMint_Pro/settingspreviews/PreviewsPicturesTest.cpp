@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/settingspages/previews/DockPreviewSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewExcludedAppsSection.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewSharedAppearanceSettings.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 
 #include <QDir>
 #include <QLabel>
@@ -98,6 +99,19 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
             EXPECT_TRUE(dockPane.grab().save(QDir(folder).filePath(tone + QStringLiteral("-dockpreviews.png"))));
             EXPECT_TRUE(sharedPane.grab().save(QDir(folder).filePath(tone + QStringLiteral("-shared.png"))));
+            // The whole page of each tab, as the settings window shows its top.
+            using Pane = varomint::PreviewsSettingsPage::Pane;
+            for (const auto& [pane, name] : {std::pair{Pane::dockPreviews, "page-dock"},
+                                             std::pair{Pane::windowSwitcher, "page-switcher"},
+                                             std::pair{Pane::shared, "page-shared"}}) {
+                varomint::PreviewsSettingsPage page(service, pane, nullptr);
+                page.setAutoFillBackground(true);
+                page.resize(700, 1400);
+                show(page);
+                rest();
+                EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-") + QLatin1String(name) +
+                                                                   QStringLiteral(".png"))));
+            }
         }
     }
     QApplication::setPalette(before);
