@@ -208,15 +208,15 @@ void watchContextKeys(QObject* owner, PreviewContext context, const std::functio
 }
 
 // A shadow as one image: the card's rounded shape in black, blurred.
-struct CardShadowSpec {
+struct ShadowLayer {
     double opacity;
     double radius;
     QPointF offset;
 };
-constexpr CardShadowSpec kSwitcherShadows[] = {{0.28, 28, {0, 18}}, {0.12, 2, {0, 1}}};
+constexpr ShadowLayer kSwitcherShadows[] = {{0.28, 28, {0, 18}}, {0.12, 2, {0, 1}}};
 
 // How far a shadow's visible part reaches past the card's edge, before its offset.
-double shadowMargin(const CardShadowSpec& spec) { return std::ceil(spec.radius * 1.25) + 1; }
+double shadowMargin(const ShadowLayer& layer) { return std::ceil(layer.radius * 1.25) + 1; }
 
 // Three box blurs of the alpha channel, close to a Gaussian of `sigma` pixels.
 void blurAlpha(QImage& image, double sigma) {
@@ -250,8 +250,8 @@ void blurAlpha(QImage& image, double sigma) {
     }
 }
 
-QImage shadowImage(const QSizeF& card, double cornerRadius, const CardShadowSpec& spec, double dpr, QPointF& origin) {
-    const double margin = shadowMargin(spec);
+QImage shadowImage(const QSizeF& card, double cornerRadius, const ShadowLayer& layer, double dpr, QPointF& origin) {
+    const double margin = shadowMargin(layer);
     const QSizeF size = card + QSizeF(2 * margin, 2 * margin);
     QImage image((size * dpr).toSize(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -261,14 +261,14 @@ QImage shadowImage(const QSizeF& card, double cornerRadius, const CardShadowSpec
         painter.scale(dpr, dpr);
         painter.fillPath(glyphs::rounded(QRectF(QPointF(margin, margin), card), cornerRadius), Qt::black);
     }
-    blurAlpha(image, spec.radius / 2 * dpr);
+    blurAlpha(image, layer.radius / 2 * dpr);
     // Black at the shadow's opacity: only the alpha carries the shape.
     for (int y = 0; y < image.height(); ++y) {
         auto* px = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) px[x] = qRgba(0, 0, 0, int(qAlpha(px[x]) * spec.opacity));
+        for (int x = 0; x < image.width(); ++x) px[x] = qRgba(0, 0, 0, int(qAlpha(px[x]) * layer.opacity));
     }
     image.setDevicePixelRatio(dpr);
-    origin = QPointF(-margin, -margin) + spec.offset;
+    origin = QPointF(-margin, -margin) + layer.offset;
     return image;
 }
 
@@ -281,9 +281,9 @@ public:
     QRectF boundingRectFor(const QRectF& rect) const override {
         if (!shadows_) return rect;
         QRectF bounds = rect;
-        for (const CardShadowSpec& spec : kSwitcherShadows) {
-            const double room = shadowMargin(spec);
-            bounds |= rect.adjusted(-room, -room, room, room).translated(spec.offset);
+        for (const ShadowLayer& layer : kSwitcherShadows) {
+            const double room = shadowMargin(layer);
+            bounds |= rect.adjusted(-room, -room, room, room).translated(layer.offset);
         }
         return bounds;
     }
@@ -301,9 +301,9 @@ protected:
             if (size != shadowSize_) {
                 shadowSize_ = size;
                 shadowImages_.clear();
-                for (const CardShadowSpec& spec : kSwitcherShadows) {
+                for (const ShadowLayer& layer : kSwitcherShadows) {
                     QPointF origin;
-                    QImage image = shadowImage(size, cornerRadius_, spec, dpr, origin);
+                    QImage image = shadowImage(size, cornerRadius_, layer, dpr, origin);
                     shadowImages_.append({std::move(image), origin});
                 }
             }
