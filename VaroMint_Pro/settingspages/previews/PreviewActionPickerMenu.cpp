@@ -1,10 +1,15 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewActionPickerMenu.h"
 
 #include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/shell/SettingsSearchTarget.h"
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/previews/cards/PreviewActionTrafficLightGlyph.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/cards/GlyphPaint.h"
+#include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -371,6 +376,29 @@ PreviewActionPickerMenu::PreviewActionPickerMenu(
     // A change made elsewhere (another page, a restored backup) shows at once.
     enabledActionOrder_->follow([this](const QList<PreviewAction>&) { refresh(); });
     refresh();
+}
+
+void PreviewActionPickerMenu::revealActionsFoundBySearch() {
+    // The actions' rows live in the popover, which the page cannot scroll to: the page finds each
+    // action's id here, on the button, and a search for one opens the popover on its row.
+    if (revealsFoundActions_) return;
+    revealsFoundActions_ = true;
+    for (const EnumCase<PreviewAction>& c : allCases<PreviewAction>()) {
+        auto* mark = new QWidget(this);
+        mark->setFixedSize(0, 0);
+        corvalle::settingsSearchTarget(*mark, settingsSearchID(c.value));
+    }
+    SettingsScrollTargetWatcher::onSettingsScrollTarget(*this, [this](const std::optional<QString>& target) {
+        if (!target) return;
+        for (const EnumCase<PreviewAction>& c : allCases<PreviewAction>()) {
+            if (settingsSearchID(c.value) != *target) continue;
+            // Once the page has come on screen and moved to this control: a popup opened while
+            // its window is still changing closes again.
+            platform::Platform::current().executor().main().post([self = QPointer(this)] {
+                if (self && self->isVisible()) self->setPickerShown(true);
+            });
+        }
+    });
 }
 
 PreviewActionPickerMenu::~PreviewActionPickerMenu() {

@@ -14,6 +14,8 @@ namespace varomint {
 // "Choose Actions": a button with the n/5 summary that opens a popover listing every window
 // action by category; a click switches an action on (appended, at most five) or off. [main]
 class PreviewActionPickerMenu : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int kLimit = 5;
 
@@ -43,6 +45,10 @@ public:
     // The open popover, or null.
     QWidget* popover() const;
 
+    // Makes the page find the actions' search ids on this control; a search for one opens the
+    // popover on it.
+    void revealActionsFoundBySearch();
+
 private:
     void refresh();
 
@@ -51,6 +57,7 @@ private:
     QPointer<QWidget> button_;
     QPointer<QWidget> popover_;
     bool shown_ = false;
+    bool revealsFoundActions_ = false;
 };
 
 }  // namespace varomint

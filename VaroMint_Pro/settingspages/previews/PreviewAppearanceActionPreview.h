@@ -11,6 +11,8 @@ namespace varomint {
 // A still picture of a card's window control buttons: the actions' glyphs in order, 6 points
 // apart, coloured or grey, bare or in a frosted pill. [main]
 class PreviewAppearanceActionPreview : public QWidget {
+    Q_OBJECT
+
 public:
     PreviewAppearanceActionPreview(QList<PreviewAction> actions, bool useMonochrome, bool usePillStyle,
                                    double buttonSize, QWidget* parent = nullptr);

@@ -285,6 +285,8 @@ void PreviewAppearanceSettings::placeActionPicker() {
     delete actionPicker_.data();
     auto* menu = new PreviewActionPickerMenu(settingValue(actionPickerSlot_, keys_.enabledActionOrder),
                                              stored(keys_.monochromeButtons));
+    // The search lists the window actions on the dock previews' page.
+    if (context_ == PreviewContext::dockPreview) menu->revealActionsFoundBySearch();
     actionPickerSlot_->layout()->addWidget(menu);
     actionPicker_ = menu;
 }

@@ -13,7 +13,11 @@
 #include "VaroMint_Pro/settings/SettingsNewBadgeService.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSettingsPage.h"
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
+#include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
+#include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutsSettingsPage.h"
+#include "VaroMint_Pro/settingspages/previews/GlanceSettingsPage.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/root/SettingsNavigationState.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 
@@ -81,13 +85,31 @@ const QList<corvalle::SettingsTab>& SettingsView::tabs() {
     return list;
 }
 
-bool SettingsView::hasPage(int tab) { return tab == 4 || tab == 5 || tab == 7; }
+bool SettingsView::hasPage(int tab) {
+    switch (tab) {
+    case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 15: return true;
+    default: return false;
+    }
+}
+
+QWidget* SettingsView::previewsPage(PreviewsSettingsPage::Pane pane) const {
+    // The preview pages show the running program's previews: without it there is nothing to show.
+    if (!fields_.appActions) return new QWidget;
+    return new PreviewsSettingsPage(fields_.appActions->varoMintService(), pane, fields_.appActions);
+}
 
 QWidget* SettingsView::makePage(int tab) const {
     switch (tab) {
     case 4: return new GeneralSettingsPage(fields_.appActions);
     case 5: return new AppearanceSettingsPage(fields_.appActions);
+    case 6: return previewsPage(PreviewsSettingsPage::Pane::dockPreviews);
     case 7: return new InteractionsSettingsPage;
+    case 8: return new KeyboardShortcutsSettingsPage(platform_);
+    case 10: return previewsPage(PreviewsSettingsPage::Pane::windowSwitcher);
+    case 11: return previewsPage(PreviewsSettingsPage::Pane::shared);
+    case 15:
+        return fields_.appActions ? new GlanceSettingsPage(fields_.appActions->varoMintService(), fields_.appActions)
+                                  : new QWidget;
     default: return new QWidget;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Corvalle/shell/SettingsSearchItem.h"
 #include "Corvalle/shell/SettingsTab.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -62,6 +63,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QWidget* previewsPage(PreviewsSettingsPage::Pane pane) const;
     static int firstPage(const Fields& fields, bool hasCompletedOnboarding);
     void loadCatalogue();
     void takeCatalogue(const QList<corvalle::SettingsSearchItem>& items);

@@ -10,18 +10,18 @@
 #include <gtest/gtest.h>
 
 // Two displays; Mail in front with its inbox, Safari running with two windows on the current
-// desktop space and one on another. No system Dock
-// runs (its items would take the pointer at the screen's bottom) and keys may be watched.
-inline platform::sim::Scenario deskScenario() {
+// desktop space and one on another; keys may be watched. No system Dock runs unless asked for
+// (its items would take the pointer at the screen's bottom; its Command-Tab switcher needs it).
+inline platform::sim::Scenario deskScenario(bool withSystemDock = false) {
     QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/docklaunch/desk.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QJsonObject desk = QJsonDocument::fromJson(file.readAll()).object();
-    desk.remove(QStringLiteral("dock"));
+    if (!withSystemDock) desk.remove(QStringLiteral("dock"));
     QJsonArray applications;
     for (const QJsonValue value : desk.value(QStringLiteral("applications")).toArray()) {
         QJsonObject app = value.toObject();
         const QString bundle = app.value(QStringLiteral("bundleIdentifier")).toString();
-        if (bundle == QStringLiteral("com.apple.dock")) continue;
+        if (bundle == QStringLiteral("com.apple.dock") && !withSystemDock) continue;
         if (bundle == QStringLiteral("com.apple.Safari")) {
             QJsonArray windows = app.value(QStringLiteral("windows")).toArray();
             windows.append(QJsonObject{{"id", 1203},

@@ -116,6 +116,8 @@ private:
 
 // The built program, onboarded, on a private X server with openbox and a system tray.
 struct TrayedProgram {
+    explicit TrayedProgram(XSession::WindowManagerKeys keys = XSession::WindowManagerKeys::standard) : x(keys) {}
+
     XSession x;
     std::unique_ptr<Server> server;
     varomint::test::ProgramHome home;

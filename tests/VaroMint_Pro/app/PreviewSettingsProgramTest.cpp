@@ -1,0 +1,348 @@
+// The preview, switcher, glance and shortcut pages of the running program's settings window, used
+// as a user uses them: what they turn on works at once, without a restart or a settings file.
+
+#include "AppShellFixture.h"
+#include "DeskScenario.h"
+
+#include "Corvalle/controls/SettingsPermissionToggle.h"
+#include "Corvalle/controls/SettingsSwitch.h"
+#include "Corvalle/controls/SettingsToggle.h"
+#include "Corvalle/shell/SettingsSearchMarks.h"
+#include "Corvalle/shell/SettingsWindow.h"
+#include "Corvalle/shell/SettingsWindowManager.h"
+#include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/screens/Screens.h"
+#include "Platform/shortcuts/ShortcutRecorderField.h"
+#include "Platform/shortcuts/ShortcutStore.h"
+#include "Platform/sim/Desktop.h"
+#include "Platform/sim/SimInput.h"
+#include "Platform/sim/SimKeyboard.h"
+#include "Platform/sim/SimStatusBar.h"
+#include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/app/AppContainer.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/glance/GlanceController.h"
+#include "VaroMint_Pro/previews/panel/WindowPreviewPanelContentView.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settings/WindowSwitcherPreviewTiming.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewActionPickerMenu.h"
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
+#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherController.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QKeyEvent>
+
+#include <chrono>
+
+namespace K = varomint::SettingsKeys;
+using namespace std::chrono_literals;
+using varomint::AppStateIconView;
+
+namespace {
+
+constexpr std::uint16_t kLeftOption = 58, kLeftControl = 59, kLeftCommand = 55, kTab = 48;
+
+class PreviewSettingsProgramTest : public AppShellTest {
+protected:
+    explicit PreviewSettingsProgramTest(bool withSystemDock = false) : AppShellTest(deskScenario(withSystemDock)) {
+        quellarix::SystemPermissions::resetProcessStateForTesting();
+        set(K::hasCompletedOnboarding(), true);
+        set(K::enableKeyboardShortcuts(), true);
+        set(K::windowSwitcherPreviewTiming(), varomint::WindowSwitcherPreviewTiming::immediate);
+        using varomint::DockItem;
+        const auto app = [](const char* bundle, const char* name) {
+            return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)});
+        };
+        varomint::DockProfile profile(QStringLiteral("desk"), QStringLiteral("Desk"),
+                                      varomint::DockConfiguration{{app("com.apple.mail", "Mail"),
+                                                                   app("com.apple.Safari", "Safari")}});
+        varomint::DockProfileManager::shared().setProfiles({profile});
+        varomint::DockProfileManager::shared().setActiveProfile(profile.id);
+    }
+    ~PreviewSettingsProgramTest() override {
+        if (delegate) sim.platform().application().terminate();
+    }
+
+    // The program as it runs: its settings window opens for real.
+    void start() {
+        make();
+        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
+            delegate->settingsWindow().openSettingsWindow(page, intro);
+        });
+        delegate->applicationDidFinishLaunching();
+        settle(3s);
+    }
+    // Quits and starts the program again on the same desktop and settings.
+    void restart() {
+        sim.platform().application().terminate();
+        delegate.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+        quellarix::SystemPermissions::resetProcessStateForTesting();
+        start();
+    }
+    void settle(std::chrono::milliseconds time = 1s) {
+        sim.exec().advance(time);
+        sim.exec().runUntilIdle();
+        sim.processQtEvents();
+        sim.exec().runUntilIdle();
+    }
+
+    varomint::SettingsView* settingsView() {
+        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
+        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
+                                            : nullptr;
+    }
+    // The page of `tab` in the window opened from the status menu.
+    QWidget* openTab(int tab) {
+        if (!settingsView()) {
+            EXPECT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
+            settle();
+        }
+        if (!settingsView()) return nullptr;
+        settingsView()->root().model().selectTab(tab);
+        for (int i = 0; i < 20; ++i) {
+            sim.exec().advance(50ms);
+            sim.processQtEvents();
+        }
+        return settingsView()->root().page();
+    }
+    void closeSettings() {
+        if (corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager()) manager->close();
+        settle();
+    }
+    // The control of type W that the searchable row `id` is or holds.
+    template <typename W>
+    static W* control(QWidget* page, const QString& id) {
+        if (!page) return nullptr;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (corvalle::settings_search::searchTargetId(*w) != id || !w->isVisibleTo(page)) continue;
+            if (auto* own = qobject_cast<W*>(w)) return own;
+            if (auto* inner = w->findChild<W*>()) return inner;
+        }
+        return nullptr;
+    }
+    // Clicks the switch of the toggle row `id`.
+    void flip(QWidget* page, const QString& id) {
+        corvalle::SettingsSwitch* knob = control<corvalle::SettingsSwitch>(page, id);
+        ASSERT_NE(knob, nullptr) << id.toStdString();
+        knob->click();
+        settle();
+    }
+
+    varomint::WindowSwitcherController& switcher() { return *delegate->container().windowSwitcherController; }
+    varomint::GlanceController& glance() { return *delegate->container().glanceController; }
+
+    // Option (or another modifier) held with Tab; the modifier stays down.
+    void modifierTab(std::uint16_t modifier) {
+        sim.keyboard().pressModifier(modifier);
+        sim.keyboard().key(kTab);
+        settle(300ms);
+    }
+    void release(std::uint16_t modifier) {
+        sim.keyboard().releaseModifier(modifier);
+        settle(300ms);
+    }
+
+    varomint::DockRootView* dock() {
+        const platform::Screen main = sim.platform().screens().mainScreen().value_or(platform::Screen{});
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* view = qobject_cast<varomint::DockRootView*>(widget);
+                view && view->isVisible() && view->inputs().screen.displayNumber == main.displayNumber)
+                return view;
+        return nullptr;
+    }
+    AppStateIconView* tile(const QString& bundle) {
+        if (!dock()) return nullptr;
+        for (AppStateIconView* view : dock()->findChildren<AppStateIconView*>())
+            if (view->fields().state.bundleIdentifier == bundle && view->fields().state.pinnedItem) return view;
+        return nullptr;
+    }
+    void hover(AppStateIconView& view, bool inside) {
+        const std::optional<QRectF> frame = dock()->inputs().frameRegistry->screenFrame(view.iconId());
+        if (frame) sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
+        for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&view.dockIcon())}) {
+            if (inside) {
+                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+                QCoreApplication::sendEvent(target, &enter);
+            } else {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(target, &leave);
+            }
+        }
+    }
+    // The previews panel shown outside the settings window (whose live previews are drawn by the
+    // same view), if any.
+    const varomint::WindowPreviewPanelContent* shownPanel() {
+        const QWidget* settingsWindow =
+            delegate->settingsWindow().manager() ? delegate->settingsWindow().manager()->window() : nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* view = qobject_cast<varomint::WindowPreviewPanelContentView*>(widget);
+                view && view->window() != settingsWindow && view->isVisible())
+                return &view->panel();
+        return nullptr;
+    }
+    qint64 pidOf(const QString& bundle) {
+        for (const auto& app : sim.desktop().applications())
+            if (app.bundleIdentifier == bundle) return app.pid;
+        return 0;
+    }
+    // Command-Tab in the system switcher with Safari highlighted.
+    void commandTabToSafari() {
+        sim.keyboard().pressModifier(kLeftCommand);
+        sim.keyboard().key(kTab);
+        ASSERT_TRUE(sim.desktop().showCommandTab({pidOf(QStringLiteral("com.apple.mail")),
+                                                  pidOf(QStringLiteral("com.apple.Safari"))},
+                                                 1));
+        settle(500ms);
+    }
+    void endCommandTab() {
+        sim.keyboard().releaseModifier(kLeftCommand);
+        sim.desktop().dismissCommandTab();
+        settle(1s);
+    }
+};
+
+// Off by default, the switcher answers no key; turned on from its page, its shortcut opens a
+// session over the desktop's windows at once, and releasing the modifier ends it.
+TEST_F(PreviewSettingsProgramTest, TheSwitcherTurnedOnFromItsPageOpensOnItsShortcut) {
+    start();
+    modifierTab(kLeftOption);
+    EXPECT_FALSE(switcher().isActive()) << "off until turned on";
+    release(kLeftOption);
+
+    flip(openTab(10), QStringLiteral("previews.altTabWindowSwitcher"));
+    ASSERT_TRUE(get(K::enableAltTabWindowSwitcher()));
+    closeSettings();
+
+    modifierTab(kLeftOption);
+    ASSERT_TRUE(switcher().isActive());
+    EXPECT_GE(switcher().sessionWindowIDs().size(), 3) << "every window of the desk";
+    release(kLeftOption);
+    EXPECT_FALSE(switcher().isActive());
+}
+
+// A shortcut typed into its field on the Shortcuts page is what opens the switcher, before and
+// after a restart; the one it replaced does nothing.
+TEST_F(PreviewSettingsProgramTest, AShortcutRecordedOnItsPageWorksAndSurvivesARestart) {
+    set(K::enableAltTabWindowSwitcher(), true);
+    start();
+    QWidget* page = openTab(8);
+    auto* field = control<platform::ShortcutRecorderField>(page, QStringLiteral("interactions.altTabWindowSwitcherShortcut"));
+    ASSERT_NE(field, nullptr);
+    field->window()->activateWindow();
+    QApplication::setActiveWindow(field->window());
+    field->setFocus(Qt::MouseFocusReason);
+    sim.processQtEvents();
+    ASSERT_TRUE(field->isRecording());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier, 0, kTab, 0);
+    QApplication::sendEvent(field, &press);
+    settle();
+    const QString name = QString(varomint::ShortcutNames::altTabWindowSwitcher);
+    ASSERT_EQ(sim.platform().shortcuts().shortcut(name), (platform::Shortcut{kTab, platform::kCarbonControlKey}));
+    EXPECT_TRUE(get(K::keyboardInitializerShortcutOverrides()).contains(name)) << "recorded with its own modifier";
+    closeSettings();
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "as recorded" : "after a restart");
+        modifierTab(kLeftOption);
+        EXPECT_FALSE(switcher().isActive()) << "the old shortcut is gone";
+        release(kLeftOption);
+        modifierTab(kLeftControl);
+        EXPECT_TRUE(switcher().isActive());
+        release(kLeftControl);
+        if (run == 0) restart();
+    }
+}
+
+// Dock previews turned on from their page: resting on a tile shows its windows at once, and a
+// look changed on the page reaches the next panel shown.
+TEST_F(PreviewSettingsProgramTest, DockPreviewsTurnedOnFromTheirPageShowAtOnceWithTheLookChosenThere) {
+    set(K::hoverToActivate(), true);
+    start();
+    AppStateIconView* safari = tile(QStringLiteral("com.apple.Safari"));
+    ASSERT_NE(safari, nullptr);
+    hover(*safari, true);
+    settle(2s);
+    EXPECT_NE(varomint::PanelCoordinator::shared().currentlyDisplayedID(), safari->iconId()) << "previews are off";
+    hover(*safari, false);
+    settle(2s);
+
+    QWidget* page = openTab(6);
+    flip(page, QStringLiteral("previews.enableWindowPreviews"));
+    ASSERT_TRUE(get(K::enableWindowPreviews()));
+    flip(page, QStringLiteral("previews.showTitle"));
+    ASSERT_FALSE(get(K::previewShowTitle()));
+    closeSettings();
+
+    safari = tile(QStringLiteral("com.apple.Safari"));
+    ASSERT_NE(safari, nullptr);
+    hover(*safari, true);
+    settle(2s);
+    ASSERT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), safari->iconId());
+    const varomint::WindowPreviewPanelContent* panel = shownPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->configuration().showTitle);
+    hover(*safari, false);
+    settle(3s);
+}
+
+// The system's Command-Tab switcher belongs to its Dock.
+class PreviewSettingsWithSystemDockTest : public PreviewSettingsProgramTest {
+protected:
+    PreviewSettingsWithSystemDockTest() : PreviewSettingsProgramTest(true) {}
+};
+
+// Glance turned on from its page follows the system switcher at once (its probe is registered
+// then, not at the next start), with the header setting chosen on the page.
+TEST_F(PreviewSettingsWithSystemDockTest, GlanceTurnedOnFromItsPageFollowsTheSystemSwitcherWithItsLook) {
+    start();
+    commandTabToSafari();
+    EXPECT_FALSE(glance().isShowing()) << "glance is off";
+    endCommandTab();
+
+    QWidget* page = openTab(15);
+    flip(page, QStringLiteral("glance.enable"));
+    ASSERT_TRUE(get(K::enableGlance()));
+    flip(openTab(15), QStringLiteral("glance.showAppHeader"));
+    ASSERT_FALSE(get(K::glanceShowAppHeader()));
+    closeSettings();
+
+    commandTabToSafari();
+    ASSERT_TRUE(glance().isShowing());
+    const varomint::WindowPreviewPanelContent* panel = shownPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->configuration().showsAppHeader);
+    endCommandTab();
+}
+
+// A window action found by the settings search is a row of the action picker's popover: choosing
+// the result shows the dock previews page with that popover open on the action.
+TEST_F(PreviewSettingsProgramTest, AWindowActionFoundBySearchOpensThePickerOnItsRow) {
+    set(K::enableWindowPreviews(), true);
+    start();
+    ASSERT_NE(openTab(4), nullptr);
+    settingsView()->root().model().navigate(6, QStringLiteral("previews.enableFocusButton"));
+    // Without a window manager the offscreen windows take turns at being active, which closes
+    // any popup: the popover is looked at before that.
+    sim.exec().runUntilIdle();
+    QWidget* page = settingsView()->root().page();
+    ASSERT_EQ(settingsView()->currentPage(), 6);
+    auto* picker = page->findChild<varomint::PreviewActionPickerMenu*>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->isPickerShown());
+    const QWidget* row = nullptr;
+    for (const QWidget* w : picker->popover()->findChildren<QWidget*>())
+        if (corvalle::settings_search::searchTargetId(*w) == QStringLiteral("previews.enableFocusButton")) row = w;
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisible());
+}
+
+}  // namespace

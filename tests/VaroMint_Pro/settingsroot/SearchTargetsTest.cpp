@@ -1,0 +1,70 @@
+// Every setting the search offers for a page is a row of that page: choosing a result reveals
+// the row it names.
+#include "fixtures/settings/FakeAppActions.h"
+
+#include "Corvalle/shell/SettingsNewBadgeSlot.h"
+#include "Corvalle/shell/SettingsSearchMarks.h"
+#include "Platform/core/Platform.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
+#include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+namespace K = varomint::SettingsKeys;
+
+QSet<QString> searchTargets(const QWidget& page) {
+    QSet<QString> ids;
+    for (const QWidget* w : page.findChildren<QWidget*>())
+        if (const QString id = corvalle::settings_search::searchTargetId(*w); !id.isEmpty()) ids.insert(id);
+    return ids;
+}
+
+class SearchTargetsTest : public ::testing::TestWithParam<int> {
+protected:
+    SearchTargetsTest() {
+        // Every switch that shows further rows is on, and a profile is enabled.
+        varomint::Defaults d(sim.platform().defaults().standard());
+        for (const auto* key : {&K::enableKeyboardShortcuts(), &K::enableAltTabWindowSwitcher(), &K::enableGlance(),
+                                &K::enableWindowPreviews(), &K::windowSwitcherSearchEnabled(),
+                                &K::showBrowserProfileBadge(), &K::windowSwitcherShowAppHeader(),
+                                &K::glanceShowAppHeader()})
+            d.set(*key, true);
+        d.set(K::windowCycleActivationMode(), varomint::WindowCycleActivationMode::onConfirmation);
+        d.set(K::previewHoverAction(), varomint::PreviewHoverAction::previewFullSize);
+        d.set(K::windowSwitcherAppIconSize(), 34.0);
+        d.set(K::glanceAppIconSize(), 22.0);
+        varomint::DockProfileManager::shared().setProfiles(
+            {varomint::DockProfile(QStringLiteral("desk"), QStringLiteral("Desk"), varomint::DockConfiguration{})});
+    }
+
+    platform::test::SimScope sim;
+    varomint::test::FakeAppActions actions;
+    corvalle::SettingsNewBadgeSlot badges;
+};
+
+TEST_P(SearchTargetsTest, EveryOfferedSettingOfThePageIsOneOfItsRows) {
+    const int tab = GetParam();
+    varomint::SettingsView view({.appActions = &actions}, badges, sim.platform());
+    const std::unique_ptr<QWidget> page(view.makePage(tab));
+    const QSet<QString> rows = searchTargets(*page);
+    for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
+        if (item.tab != tab || !varomint::SettingsSearchCatalog::isAvailable(item)) continue;
+        EXPECT_TRUE(rows.contains(item.id)) << item.id.toStdString() << " is offered but not on page " << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltPages, SearchTargetsTest, ::testing::Values(4, 5, 6, 7, 8, 10, 11, 15));
+
+}  // namespace
