@@ -92,6 +92,12 @@ void InitializerShortcuts::reset(const QString& name, std::optional<std::uint16_
     store(name, {*defaultKey, modifier()});
 }
 
+bool InitializerShortcuts::isAtDefault(const QString& name, std::optional<std::uint16_t> defaultKey) const {
+    const std::optional<platform::Shortcut> current = context_.store.shortcut(name);
+    if (!defaultKey) return !current;
+    return sameShortcut(current, {*defaultKey, modifier()});
+}
+
 void InitializerShortcuts::updateOverride(bool overridden, const QString& name) const {
     QSet<QString> names = context_.defaults.get(SettingsKeys::keyboardInitializerShortcutOverrides());
     const bool changed = overridden ? !names.contains(name) : names.contains(name);

@@ -29,6 +29,9 @@ public:
     // A recording without modifiers takes the initializer modifier; nothing clears the shortcut.
     void record(const QString& name, const std::optional<platform::Shortcut>& recorded) const;
     void reset(const QString& name, std::optional<std::uint16_t> defaultKey) const;
+    // Without a default key, whether the name holds no shortcut; else whether it holds exactly
+    // that key with the initializer modifier.
+    bool isAtDefault(const QString& name, std::optional<std::uint16_t> defaultKey) const;
     void updateOverride(bool overridden, const QString& name) const;
 
 private:

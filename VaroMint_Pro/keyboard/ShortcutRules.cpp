@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/keyboard/ShortcutMatching.h"
 
 #include <algorithm>
 
@@ -53,6 +54,11 @@ void resetControlPanelDrawerShortcut(const ShortcutContext& c) {
     if (c.store.shortcut(name) == kDefaultControlPanelDrawerShortcut) return;
     c.store.setShortcut(name, kDefaultControlPanelDrawerShortcut);
     c.didChange();
+}
+
+void storeControlPanelDrawerShortcut(const ShortcutContext& c, const std::optional<platform::Shortcut>& recorded) {
+    c.defaults.set(K::controlPanelDrawerShortcutDisabled(), !recorded);
+    setGlobalShortcut(c, ShortcutNames::openControlPanelDrawer, recorded);
 }
 
 bool isControlPanelDrawerShortcutDefault(const ShortcutContext& c) {

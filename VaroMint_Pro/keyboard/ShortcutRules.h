@@ -23,6 +23,8 @@ void setWindowCycleConfirmKey(const ShortcutContext& context, const std::optiona
 // custom shortcut is kept.
 void applyControlPanelDrawerShortcut(const ShortcutContext& context);
 void resetControlPanelDrawerShortcut(const ShortcutContext& context);
+// Stores a recording as recorded and switches the drawer shortcut on; clearing switches it off.
+void storeControlPanelDrawerShortcut(const ShortcutContext& context, const std::optional<platform::Shortcut>& recorded);
 bool isControlPanelDrawerShortcutDefault(const ShortcutContext& context);
 inline constexpr platform::Shortcut kDefaultControlPanelDrawerShortcut{8, platform::kCarbonOptionKey};
 
