@@ -1,0 +1,128 @@
+// The running program follows the keyboard shortcuts page at once: a direct profile shortcut
+// switches the dock until its row is removed, and the modifier side picked on the page decides
+// which physical key the very next press must be held with.
+
+#include "VaroMint_Pro/app/AppShellFixture.h"
+
+#include "Platform/shortcuts/ShortcutStore.h"
+#include "Platform/sim/SimKeyboard.h"
+#include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/keyboard/DirectProfileShortcuts.h"
+#include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutsSettingsPage.h"
+
+#include "Corvalle/controls/SettingsPicker.h"
+
+#include <QAction>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+
+#include <chrono>
+
+namespace settingskeyboard_test {
+namespace {
+
+namespace K = varomint::SettingsKeys;
+using namespace std::chrono_literals;
+using varomint::DockProfileManager;
+
+constexpr std::uint16_t kLeftOption = 58, kRightOption = 61, k1 = 18;
+
+// The desk of the launch tests, with keys that may be watched.
+platform::sim::Scenario deskScenario() {
+    QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/docklaunch/desk.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject desk = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject permissions = desk.value(QStringLiteral("permissions")).toObject();
+    permissions.insert(QStringLiteral("inputMonitoring"), true);
+    desk.insert(QStringLiteral("permissions"), permissions);
+    auto parsed = platform::sim::Scenario::parse(QJsonDocument(desk).toJson());
+    EXPECT_TRUE(parsed.has_value()) << (parsed ? QString() : parsed.error()).toStdString();
+    return parsed.value_or(platform::sim::Scenario{});
+}
+
+class KeyboardShortcutsProgramTest : public AppShellTest {
+protected:
+    KeyboardShortcutsProgramTest() : AppShellTest(deskScenario()) {
+        quellarix::SystemPermissions::resetProcessStateForTesting();
+        set(K::hasCompletedOnboarding(), true);
+        set(K::directProfileShortcutTarget(), varomint::DirectProfileShortcutTarget::allDisplays);
+        DockProfileManager::shared().setProfiles({varomint::DockProfile(QStringLiteral("desk"), QStringLiteral("Desk"), {}),
+                                                  varomint::DockProfile(QStringLiteral("work"), QStringLiteral("Work"), {})});
+        DockProfileManager::shared().setActiveProfile(QStringLiteral("desk"));
+    }
+    ~KeyboardShortcutsProgramTest() override {
+        if (delegate) sim.platform().application().terminate();
+    }
+
+    void settle(std::chrono::milliseconds time = 300ms) {
+        sim.exec().advance(time);
+        sim.exec().runUntilIdle();
+        sim.processQtEvents();
+        sim.exec().runUntilIdle();
+    }
+    // The key pressed while `modifier` is held down.
+    void press(std::uint16_t modifier, std::uint16_t key) {
+        sim.keyboard().pressModifier(modifier);
+        sim.keyboard().key(key);
+        sim.keyboard().releaseModifier(modifier);
+        settle();
+    }
+    QString active() { return DockProfileManager::shared().activeProfileId(); }
+    varomint::DirectProfileShortcutsBlock& block(varomint::KeyboardShortcutsSettingsPage& page) {
+        auto* found = page.findChild<varomint::DirectProfileShortcutsBlock*>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+};
+
+TEST_F(KeyboardShortcutsProgramTest, ADirectProfileShortcutSwitchesTheDockUntilItsRowIsRemoved) {
+    launch();
+    settle(2s);
+    varomint::KeyboardShortcutsSettingsPage page(sim.platform());
+    settle();
+    for (QAction* item : block(page).addButton()->menu()->actions())
+        if (item->text() == "Work") item->trigger();
+    settle();
+    ASSERT_EQ(block(page).profileRows().size(), 1);
+    // What recording ⌥1 in the row's field stores.
+    sim.platform().shortcuts().setShortcut(varomint::ShortcutNames::directDockProfile("work"),
+                                           platform::Shortcut{k1, platform::kCarbonOptionKey});
+    settle();
+
+    press(kLeftOption, k1);
+    EXPECT_EQ(active(), "work");
+
+    DockProfileManager::shared().setActiveProfile(QStringLiteral("desk"));
+    block(page).profileRows().first().removeButton->click();
+    settle();
+    press(kLeftOption, k1);
+    EXPECT_EQ(active(), "desk") << "the removed row's shortcut acts no more";
+}
+
+TEST_F(KeyboardShortcutsProgramTest, TheSidePickedOnThePageJudgesTheNextKeyPress) {
+    set(K::directProfileShortcutProfileIds(), {"work"});
+    launch();
+    settle(2s);
+    sim.platform().shortcuts().setShortcut(varomint::ShortcutNames::directDockProfile("work"),
+                                           platform::Shortcut{k1, platform::kCarbonOptionKey});
+    varomint::KeyboardShortcutsSettingsPage page(sim.platform());
+    settle();
+    auto* side = qobject_cast<corvalle::SettingsPicker*>(page.row("interactions.modifierKeySide"));
+    ASSERT_NE(side, nullptr);
+    side->menu()->setCurrentIndex(2);  // Right Only
+    emit side->menu()->activated(2);
+
+    press(kLeftOption, k1);
+    EXPECT_EQ(active(), "desk") << "the left Option no longer counts";
+    press(kRightOption, k1);
+    EXPECT_EQ(active(), "work");
+}
+
+}  // namespace
+}  // namespace settingskeyboard_test
