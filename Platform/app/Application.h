@@ -44,6 +44,8 @@ public:
     virtual void setApplicationIconImage(const QImage& image) = 0;
     virtual void setMainMenu(const QList<MainMenuItem>& items) = 0;
     virtual QList<MainMenuItem> mainMenu() const = 0;
+    // The system's alert sound, for an input the application refuses.
+    virtual void beep() = 0;
 };
 
 }  // namespace platform

@@ -81,6 +81,8 @@ void QtApplication::setAppearance(const QString& appearanceName) {
     QApplication::setPalette(palette);
 }
 
+void QtApplication::beep() { QApplication::beep(); }
+
 QImage QtApplication::imageNamed(const QString& name) const {
     // Images are compiled in as ":/images/<name>.png".
     return QImage(QStringLiteral(":/images/%1.png").arg(name));

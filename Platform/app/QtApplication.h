@@ -30,6 +30,7 @@ public:
     // Qt's text widgets answer the standard editing keys themselves; the menu is only kept.
     void setMainMenu(const QList<MainMenuItem>& items) override { mainMenu_ = items; }
     QList<MainMenuItem> mainMenu() const override { return mainMenu_; }
+    void beep() override;
 
 private:
     void exitOnceTheMainLoopRuns();

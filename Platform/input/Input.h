@@ -9,6 +9,8 @@
 #include <QPointF>
 #include <QtGlobal>
 
+class QKeyEvent;
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +37,10 @@ public:
                                                 std::uint64_t mask, TapCallback callback) = 0;
     // Nothing for an event the application layer does not know.
     virtual std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event) = 0;
+    // The key event that a Qt key event of one of our own windows stands for, with the
+    // application's key code and the modifier flags with their side bits as taps see them;
+    // nothing for a key the application has no code for.
+    virtual std::optional<KeyEvent> keyEventFromQt(const QKeyEvent& event) = 0;
     // The modifier flags held now, device-dependent bits included.
     virtual std::uint64_t currentModifierFlags() = 0;
     // Runs `pressed` when the key goes down with exactly these Carbon modifiers; the key press

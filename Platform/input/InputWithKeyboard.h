@@ -16,6 +16,7 @@ public:
         return keyboard_.createTap(location, placement, options, mask, std::move(callback));
     }
     std::optional<KeyEvent> eventFromCGEvent(const CGEventData& event) final { return keyEventFromCGEvent(event); }
+    std::optional<KeyEvent> keyEventFromQt(const QKeyEvent& event) final { return keyboard_.keyEventFromQt(event); }
     std::uint64_t currentModifierFlags() final { return keyboard_.currentModifierFlags(); }
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
                                                Cb<> pressed) final {

@@ -8,14 +8,19 @@
 
 namespace platform {
 
+class Application;
 class Input;
+class Localizer;
 
 // The field in which the user records a shortcut: focused (a click), it records, and the store's
 // hot keys pause meanwhile. A key pressed with at least one of Control, Option, Shift or Command
 // is offered, unless another application holds that combination: then it is refused and the
 // field says so. Delete or Backspace offers a clear, Escape and any loss of focus end without
-// a change. The field stores nothing: its owner decides and sets what it shows. [main]
+// a change; Tab alone moves the focus on. The field stores nothing: its owner decides and sets
+// what it shows. It beeps and speaks through the installed platform. [main]
 class ShortcutRecorderField : public QPushButton {
+    Q_OBJECT
+
 public:
     ShortcutRecorderField(ShortcutStore& store, Input& input, QWidget* parent = nullptr);
     ~ShortcutRecorderField() override;
@@ -42,9 +47,14 @@ protected:
 private:
     void refreshTitle();
     void endRecording();
+    // Ends recording and gives the focus up.
+    void finish();
+    bool isHeldElsewhere(const Shortcut& shortcut);
 
     ShortcutStore& store_;
     Input& input_;
+    Application& application_;
+    const Localizer& localizer_;
     std::optional<Shortcut> shortcut_;
     std::optional<ShortcutStore::PauseToken> pause_;
 };

@@ -41,4 +41,6 @@ void SimApplication::setMainMenu(const QList<MainMenuItem>& items) {
     journal_.record(QStringLiteral("application.mainMenu"), {{QStringLiteral("titles"), titles}});
 }
 
+void SimApplication::beep() { journal_.record(QStringLiteral("application.beep")); }
+
 }  // namespace platform::sim

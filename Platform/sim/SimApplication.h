@@ -33,6 +33,8 @@ public:
     // Journalled as "application.mainMenu" with the titles of the top-level items.
     void setMainMenu(const QList<MainMenuItem>& items) override;
     QList<MainMenuItem> mainMenu() const override { return mainMenu_; }
+    // Journalled as "application.beep".
+    void beep() override;
 
     // The images the application's resources hold.
     void addImage(const QString& name, const QImage& image) { images_.insert(name, image); }

@@ -1,12 +1,15 @@
 #include "Platform/sim/SimKeyboard.h"
 
 #include "Platform/input/ModifierKeys.h"
+#include "Platform/input/QtKeyEvents.h"
 #include "Platform/input/RegisteredEventTap.h"
 #include "Platform/shortcuts/Constants.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/FaultPoints.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Journal.h"
+
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -56,6 +59,14 @@ std::shared_ptr<EventTap> SimKeyboard::createTap(TapLocation, TapPlacement place
     else
         taps_.push_back(tap);
     return tap;
+}
+
+std::optional<KeyEvent> SimKeyboard::keyEventFromQt(const QKeyEvent& event) {
+    const quint32 native = event.nativeVirtualKey();
+    const std::optional<std::uint16_t> keyCode =
+        native != 0 && native <= 0xFFFF ? std::optional(std::uint16_t(native)) : macKeyCodeForQtKey(event.key(), event.modifiers());
+    if (!keyCode) return std::nullopt;
+    return platform::keyEventFromQt(event, *keyCode, heldFlags());
 }
 
 std::uint64_t SimKeyboard::currentModifierFlags() { return heldFlags(); }

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+class QKeyEvent;
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,6 +34,10 @@ public:
 
     std::shared_ptr<EventTap> createTap(TapLocation location, TapPlacement placement, TapOptions options,
                                         std::uint64_t mask, TapCallback callback);
+    // A nonzero native virtual key is the key code (the simulated desktop's native codes are the
+    // application's); else the key is read from the Qt key on a US layout. Side bits come from
+    // the modifiers held on this keyboard.
+    std::optional<KeyEvent> keyEventFromQt(const QKeyEvent& event);
     std::uint64_t currentModifierFlags();
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,
                                                Cb<> pressed);

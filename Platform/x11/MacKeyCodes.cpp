@@ -26,7 +26,7 @@ constexpr std::array kKeys = std::to_array<KeyName>({
     {47, XK_period}, {48, XK_Tab}, {48, XK_ISO_Left_Tab}, {49, XK_space}, {50, XK_grave}, {51, XK_BackSpace},
     {53, XK_Escape},
     {54, XK_Super_R}, {55, XK_Super_L}, {56, XK_Shift_L}, {57, XK_Caps_Lock}, {58, XK_Alt_L}, {58, XK_Meta_L},
-    {59, XK_Control_L}, {60, XK_Shift_R}, {61, XK_Alt_R}, {61, XK_Meta_R}, {62, XK_Control_R},
+    {59, XK_Control_L}, {60, XK_Shift_R}, {61, XK_Alt_R}, {61, XK_Meta_R}, {61, XK_ISO_Level3_Shift}, {62, XK_Control_R},
     {64, XK_F17}, {65, XK_KP_Decimal}, {65, XK_KP_Delete}, {67, XK_KP_Multiply}, {69, XK_KP_Add},
     {71, XK_Num_Lock}, {75, XK_KP_Divide}, {76, XK_KP_Enter}, {78, XK_KP_Subtract}, {79, XK_F18}, {80, XK_F19},
     {81, XK_KP_Equal}, {82, XK_KP_0}, {82, XK_KP_Insert}, {83, XK_KP_1}, {83, XK_KP_End}, {84, XK_KP_2},

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
+
 namespace platform {
 class Executor;
 class SystemLog;
@@ -44,6 +46,10 @@ public:
     // Null without XInput 2.2 (raw events cannot be had) or once the server is gone.
     std::shared_ptr<EventTap> createTap(TapLocation location, TapPlacement placement, TapOptions options,
                                         std::uint64_t mask, TapCallback callback);
+    // The key is the one the event's X key code is on (its unshifted keysym, as the taps read
+    // it), else the one its keysym names, else the Qt key on a US layout. Side bits come from the
+    // modifier keys the raw events saw go down, Caps Lock from the event's own state.
+    std::optional<KeyEvent> keyEventFromQt(const QKeyEvent& event);
     // Asked of the server: the modifier keys down now, and Caps Lock's state.
     std::uint64_t currentModifierFlags();
     std::optional<Subscription> registerHotKey(std::uint16_t keyCode, std::uint32_t carbonModifiers,

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/keyboard/ShortcutRules.h"
 #include "VaroMint_Pro/switcher/SharedPanelSwitcherHost.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
@@ -25,6 +26,9 @@ namespace varomint {
 namespace {
 
 std::shared_ptr<KeyboardInputRouter> makeKeyboardInputRouter(platform::Platform& platform) {
+    // Before anything reads a shortcut: only a name with its default declared keeps a cleared
+    // shortcut cleared.
+    ShortcutNames::registerAll(platform.shortcuts());
     auto router = std::make_shared<KeyboardInputRouter>(platform);
     router->setBareKeyShortcutProvider([&platform] {
         return bareKeyShortcutsConfigured(ShortcutContext{Defaults::standard(), platform.shortcuts(), {}});

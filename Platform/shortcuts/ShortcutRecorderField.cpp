@@ -1,0 +1,157 @@
+#include "Platform/shortcuts/ShortcutRecorderField.h"
+
+#include "Platform/app/Application.h"
+#include "Platform/core/Platform.h"
+#include "Platform/input/Input.h"
+#include "Platform/input/ModifierKeys.h"
+#include "Platform/locale/Localizer.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint16_t kTabKeyCode = 48;
+constexpr std::uint16_t kDeleteKeyCode = 51;
+constexpr std::uint16_t kEscapeKeyCode = 53;
+constexpr std::uint16_t kForwardDeleteKeyCode = 117;
+
+struct Text {
+    const char* english;
+    const char* comment;
+};
+
+constexpr Text kEmptyTitle{"Record Shortcut", "Shortcut recorder empty placeholder"};
+constexpr Text kRecordingTitle{"Press Shortcut", "Shortcut recorder active placeholder"};
+constexpr Text kRefusedMessage{"%1 is already used by another application.",
+                               "Shortcut recorder message for a shortcut another application holds"};
+
+QString localizedText(const Localizer& localizer, const Text& text) {
+    return localizer.localized(QString::fromUtf8(text.english), QString::fromUtf8(text.comment));
+}
+
+}  // namespace
+
+ShortcutRecorderField::ShortcutRecorderField(ShortcutStore& store, Input& input, QWidget* parent)
+    : QPushButton(parent),
+      store_(store),
+      input_(input),
+      application_(Platform::current().application()),
+      localizer_(Platform::current().localizer()) {
+    setFocusPolicy(Qt::StrongFocus);
+    refreshTitle();
+}
+
+ShortcutRecorderField::~ShortcutRecorderField() = default;
+
+void ShortcutRecorderField::setShortcut(const std::optional<Shortcut>& shortcut) {
+    shortcut_ = shortcut;
+    refreshTitle();
+}
+
+QSize ShortcutRecorderField::sizeHint() const {
+    // Wide enough for either placeholder, so the field keeps its size as it starts recording.
+    const QFontMetrics metrics = fontMetrics();
+    const int textWidth = std::max({metrics.horizontalAdvance(localizedText(localizer_, kEmptyTitle)),
+                                    metrics.horizontalAdvance(localizedText(localizer_, kRecordingTitle)),
+                                    metrics.horizontalAdvance(text())});
+    const QSize base = QPushButton::sizeHint();
+    return {std::max(base.width(), textWidth + 2 * metrics.averageCharWidth() + 16), base.height()};
+}
+
+void ShortcutRecorderField::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    if (!pause_) pause_ = store_.pause();
+    refreshTitle();
+}
+
+void ShortcutRecorderField::focusOutEvent(QFocusEvent* event) {
+    QPushButton::focusOutEvent(event);
+    endRecording();
+}
+
+bool ShortcutRecorderField::event(QEvent* event) {
+    if (isRecording()) {
+        // While recording every key is the field's: no window shortcut and no focus chain
+        // takes it first.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+    }
+    return QPushButton::event(event);
+}
+
+void ShortcutRecorderField::keyPressEvent(QKeyEvent* event) {
+    if (!isRecording()) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const std::optional<KeyEvent> key = input_.keyEventFromQt(*event);
+    if (!key || !key->isKeyDown() || key->isARepeat) return;
+    const std::uint32_t modifiers = carbonModifiersOf(key->modifierFlags);
+    if (modifiers == 0) {
+        switch (key->keyCode) {
+        case kTabKeyCode:
+            endRecording();
+            focusNextChild();
+            return;
+        case kDeleteKeyCode:
+        case kForwardDeleteKeyCode: {
+            const QPointer<ShortcutRecorderField> alive(this);
+            emit recorded(std::nullopt);
+            if (alive) finish();
+            return;
+        }
+        case kEscapeKeyCode: finish(); return;
+        default: application_.beep(); return;
+        }
+    }
+    const Shortcut shortcut{key->keyCode, modifiers};
+    if (isHeldElsewhere(shortcut)) {
+        application_.beep();
+        emit refused(localizedText(localizer_, kRefusedMessage).arg(ShortcutStore::displayText(shortcut)));
+        return;
+    }
+    const QPointer<ShortcutRecorderField> alive(this);
+    emit recorded(shortcut);
+    if (alive) finish();
+}
+
+bool ShortcutRecorderField::isHeldElsewhere(const Shortcut& shortcut) {
+    // A trial registration, let go at once: the system refuses what another client holds.
+    std::optional<Subscription> trial = input_.registerHotKey(shortcut.keyCode, shortcut.modifiers, {});
+    if (!trial) return true;
+    trial->cancel();
+    return false;
+}
+
+void ShortcutRecorderField::refreshTitle() {
+    if (isRecording())
+        setText(localizedText(localizer_, kRecordingTitle));
+    else if (shortcut_)
+        setText(ShortcutStore::displayText(*shortcut_));
+    else
+        setText(localizedText(localizer_, kEmptyTitle));
+}
+
+void ShortcutRecorderField::endRecording() {
+    pause_.reset();
+    refreshTitle();
+}
+
+void ShortcutRecorderField::finish() {
+    endRecording();
+    clearFocus();
+}
+
+}  // namespace platform
