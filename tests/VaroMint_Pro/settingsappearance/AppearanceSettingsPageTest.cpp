@@ -1,3 +1,4 @@
+#include "fixtures/settings/FakeAppActions.h"
 #include "AppearancePageFixture.h"
 
 #include "Corvalle/controls/SettingsSecondaryButton.h"
@@ -26,20 +27,6 @@ using varomint::DockStyle;
 using varomint::MagnificationStyle;
 using Mode = varomint::AppearanceSettingsPage::MagnificationMode;
 
-// Counts the restarts the page asks the application for.
-struct RecordingAppActions final : varomint::AppActions {
-    void initializeApp() override {}
-    bool didInitializeApp() const override { return true; }
-    void setDockOverlapAvoidanceEnabled(bool) override {}
-    void installStatusItem() override {}
-    void removeStatusItem() override {}
-    bool hasStatusBarItem() const override { return false; }
-    varomint::ScreenCoordinator* windowsManager() const override { return nullptr; }
-    varomint::VaroMintService& varoMintService() override { std::abort(); }
-    varomint::GlanceController& glanceController() override { std::abort(); }
-    void restartApplication() override { ++restarts; }
-    int restarts = 0;
-};
 
 using MagnificationModeTest = AppearancePageTest;
 
@@ -173,7 +160,7 @@ TEST_F(AppearanceHandlersTest, TheColourSchemeIsAppliedToTheApplicationOnEveryCh
 
 TEST_F(AppearanceHandlersTest, EachNewDockStyleAsksToRestartAndLaterKeepsTheStyle) {
     set(K::dockStyle(), DockStyle::taskbar);
-    RecordingAppActions app;
+    varomint::test::FakeAppActions app;
     open(&app);
     auto* cards = row<varomint::SettingsChoiceCards>("appearance.dockStyle");
     ASSERT_TRUE(cards);
@@ -194,14 +181,14 @@ TEST_F(AppearanceHandlersTest, EachNewDockStyleAsksToRestartAndLaterKeepsTheStyl
     const auto alerts = sim.journal().entries("modal.alert");
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts[0].fields.value("buttons"), platform::Value(platform::ValueList{QStringLiteral("Later"), QStringLiteral("Restart")}));
-    EXPECT_EQ(app.restarts, 0);
+    EXPECT_EQ(app.count(QStringLiteral("restartApplication")), 0);
     EXPECT_FALSE(page->showsRestartDialog());
 
     // Made elsewhere, and answered "Restart": the application restarts itself.
     sim.modal().answer(1001);
     set(K::dockStyle(), DockStyle::floating);
     EXPECT_EQ(sim.journal().count("modal.alert"), 3);
-    EXPECT_EQ(app.restarts, 1);
+    EXPECT_EQ(app.count(QStringLiteral("restartApplication")), 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "fixtures/settings/FakeAppActions.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
@@ -67,21 +68,10 @@ TEST_F(HooksTest, SlotSizesAreNamedAndSetupCompletionStartsTheServicesThroughThe
     EXPECT_EQ(slotSizeDisplayName(WidgetStackSlotSize::double_), "Double");
     EXPECT_EQ(slotSizeDisplayName(WidgetStackSlotSize::triple), "Triple");
 
-    struct Actions final : AppActions {
-        void initializeApp() override { ++initializations; }
-        bool didInitializeApp() const override { return initializations > 0; }
-        void setDockOverlapAvoidanceEnabled(bool) override {}
-        void installStatusItem() override {}
-        void restartApplication() override {}
-        void removeStatusItem() override {}
-        bool hasStatusBarItem() const override { return false; }
-        ScreenCoordinator* windowsManager() const override { return nullptr; }
-        VaroMintService& varoMintService() override { std::abort(); }
-        GlanceController& glanceController() override { std::abort(); }
-        int initializations = 0;
-    } actions;
+    varomint::test::FakeAppActions actions;
+    actions.initialized = false;
     setupCompletionCallback(&actions)();
-    EXPECT_EQ(actions.initializations, 1);
+    EXPECT_EQ(actions.count(QStringLiteral("initializeApp")), 1);
     setupCompletionCallback(nullptr)();  // nothing to reach, nothing done
 }
 

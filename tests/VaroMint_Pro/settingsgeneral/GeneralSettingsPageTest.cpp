@@ -1,4 +1,4 @@
-#include "FakeAppActions.h"
+#include "fixtures/settings/FakeAppActions.h"
 #include "VaroMint_Pro/app/DebugLogFixture.h"
 
 #include "Corvalle/controls/SettingsAdvancedSection.h"
@@ -36,6 +36,8 @@
 #include <memory>
 
 namespace settingsgeneral_test {
+
+using varomint::test::FakeAppActions;
 namespace {
 
 using varomint::GeneralSettingsPage;

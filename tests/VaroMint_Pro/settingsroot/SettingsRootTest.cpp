@@ -1,3 +1,4 @@
+#include "fixtures/settings/FakeAppActions.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
 #include "Corvalle/shell/SettingsWindowManager.h"
@@ -34,20 +35,6 @@ using varomint::SettingsView;
 using varomint::SettingsWindowOpener;
 namespace K = varomint::SettingsKeys;
 
-// Application actions that do nothing: the root and the opener only pass them on.
-class NoActions final : public varomint::AppActions {
-public:
-    void initializeApp() override {}
-    bool didInitializeApp() const override { return true; }
-    void setDockOverlapAvoidanceEnabled(bool) override {}
-    void installStatusItem() override {}
-    void removeStatusItem() override {}
-    bool hasStatusBarItem() const override { return false; }
-    varomint::ScreenCoordinator* windowsManager() const override { return nullptr; }
-    void restartApplication() override {}
-    varomint::VaroMintService& varoMintService() override { std::abort(); }
-    varomint::GlanceController& glanceController() override { std::abort(); }
-};
 
 class SettingsRootTest : public ::testing::Test {
 protected:
@@ -55,7 +42,7 @@ protected:
     SettingsView& view() { return *qobject_cast<SettingsView*>(opener.manager()->window()->content()); }
 
     platform::test::SimScope sim{"two-displays"};
-    NoActions actions;
+    varomint::test::FakeAppActions actions;
     SettingsWindowOpener opener{actions, sim.platform()};
 };
 
