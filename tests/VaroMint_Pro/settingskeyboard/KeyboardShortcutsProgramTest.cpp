@@ -3,6 +3,7 @@
 // which physical key the very next press must be held with.
 
 #include "VaroMint_Pro/app/AppShellFixture.h"
+#include "VaroMint_Pro/app/DeskScenario.h"
 
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/SimKeyboard.h"
@@ -17,9 +18,6 @@
 #include "Corvalle/controls/SettingsPicker.h"
 
 #include <QAction>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMenu>
 
 #include <chrono>
@@ -32,19 +30,6 @@ using namespace std::chrono_literals;
 using varomint::DockProfileManager;
 
 constexpr std::uint16_t kLeftOption = 58, kRightOption = 61, k1 = 18;
-
-// The desk of the launch tests, with keys that may be watched.
-platform::sim::Scenario deskScenario() {
-    QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/docklaunch/desk.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QJsonObject desk = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonObject permissions = desk.value(QStringLiteral("permissions")).toObject();
-    permissions.insert(QStringLiteral("inputMonitoring"), true);
-    desk.insert(QStringLiteral("permissions"), permissions);
-    auto parsed = platform::sim::Scenario::parse(QJsonDocument(desk).toJson());
-    EXPECT_TRUE(parsed.has_value()) << (parsed ? QString() : parsed.error()).toStdString();
-    return parsed.value_or(platform::sim::Scenario{});
-}
 
 class KeyboardShortcutsProgramTest : public AppShellTest {
 protected:
