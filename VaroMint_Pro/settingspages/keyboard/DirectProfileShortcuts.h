@@ -35,8 +35,6 @@ void removeDirectProfileShortcut(const QString& profileId, platform::Platform& p
 // target picker and the "Add" menu; nothing while no profile is enabled. Follows the list, the
 // target and the profiles. [main]
 class DirectProfileShortcutsBlock : public QWidget {
-    Q_OBJECT
-
 public:
     explicit DirectProfileShortcutsBlock(platform::Platform& platform, QWidget* parent = nullptr);
     ~DirectProfileShortcutsBlock() override;

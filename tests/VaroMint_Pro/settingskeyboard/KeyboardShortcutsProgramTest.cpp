@@ -60,7 +60,9 @@ protected:
     }
     QString active() { return DockProfileManager::shared().activeProfileId(); }
     varomint::DirectProfileShortcutsBlock& block(varomint::KeyboardShortcutsSettingsPage& page) {
-        auto* found = page.findChild<varomint::DirectProfileShortcutsBlock*>();
+        varomint::DirectProfileShortcutsBlock* found = nullptr;
+        for (QWidget* child : page.findChildren<QWidget*>())
+            if (auto* block = dynamic_cast<varomint::DirectProfileShortcutsBlock*>(child)) found = block;
         EXPECT_NE(found, nullptr);
         return *found;
     }
