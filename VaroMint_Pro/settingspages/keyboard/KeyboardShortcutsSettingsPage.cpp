@@ -120,6 +120,14 @@ private:
     std::function<void()> written_;
 };
 
+// A flag no control can change: the search trigger is always on.
+class AlwaysOn final : public corvalle::ValueBinding<bool> {
+public:
+    bool value() const override { return true; }
+    void setValue(const bool&) override {}
+    void follow(Follower) override {}
+};
+
 QString activationTitle(WindowCycleActivationMode mode) {
     switch (mode) {
     case WindowCycleActivationMode::onKeyRelease: return named("On Key Release");
@@ -277,7 +285,7 @@ void KeyboardShortcutsSettingsPage::rebuild() {
         add(switching, currentApp, corvalle::settingsIndented(currentApp, kSwitcherDetailIndent));
         if (store.get(K::windowSwitcherSearchEnabled())) {
             auto* trigger = new SingleKeyRecorder(
-                settingValue(owner, K::windowSwitcherSearchTriggerKey()), corvalle::localValue(true),
+                settingValue(owner, K::windowSwitcherSearchTriggerKey()), std::make_shared<AlwaysOn>(),
                 [this](std::uint16_t keyCode) { return searchTriggerConflicts(keyCode, shortcutContext()); }, platform);
             trigger->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             auto* triggerRow = marked(new corvalle::SettingsRow(named("Search Trigger Key"),
