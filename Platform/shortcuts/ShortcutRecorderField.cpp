@@ -65,7 +65,12 @@ QSize ShortcutRecorderField::sizeHint() const {
 
 void ShortcutRecorderField::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
-    if (!pause_) pause_ = store_.pause();
+    if (!pause_) {
+        pause_ = store_.pause();
+        // Without the hold a key another client grabs goes to that client; recording goes on
+        // without it when the system refuses.
+        hold_ = input_.holdKeyboard();
+    }
     refreshTitle();
 }
 
@@ -145,6 +150,7 @@ void ShortcutRecorderField::refreshTitle() {
 }
 
 void ShortcutRecorderField::endRecording() {
+    hold_.reset();
     pause_.reset();
     refreshTitle();
 }

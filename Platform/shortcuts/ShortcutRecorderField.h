@@ -16,8 +16,10 @@ class Localizer;
 // hot keys pause meanwhile. A key pressed with at least one of Control, Option, Shift or Command
 // is offered, unless another application holds that combination: then it is refused and the
 // field says so. Delete or Backspace offers a clear, Escape and any loss of focus end without
-// a change; Tab alone moves the focus on. The field stores nothing: its owner decides and sets
-// what it shows. It beeps and speaks through the installed platform. [main]
+// a change; Tab alone moves the focus on. While it records it holds the keyboard, so that a
+// combination another client binds reaches the field to be refused rather than that client.
+// The field stores nothing: its owner decides and sets what it shows. It beeps and speaks
+// through the installed platform. [main]
 class ShortcutRecorderField : public QPushButton {
     Q_OBJECT
 
@@ -57,6 +59,7 @@ private:
     const Localizer& localizer_;
     std::optional<Shortcut> shortcut_;
     std::optional<ShortcutStore::PauseToken> pause_;
+    std::optional<Subscription> hold_;
 };
 
 }  // namespace platform

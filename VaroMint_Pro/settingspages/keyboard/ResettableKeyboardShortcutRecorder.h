@@ -1,16 +1,19 @@
 #pragma once
 
 #include "Corvalle/controls/SettingsRow.h"
+#include "Platform/core/Subscription.h"
 #include "Platform/shortcuts/Shortcut.h"
 #include "VaroMint_Pro/settingspages/keyboard/ResettableKeyboardShortcutKind.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
-class QLabel;
+class QAbstractButton;
 class QHBoxLayout;
+class QVBoxLayout;
 
 namespace platform {
 class Platform;
@@ -19,6 +22,7 @@ class Platform;
 namespace varomint {
 
 class KeyboardShortcutStatusBadge;
+struct ShortcutContext;
 
 // The trailing control of a settings row that edits one shortcut kind: its recorder, a status
 // badge while the shortcut is disabled or overridden, and a reset button while it differs from
@@ -36,6 +40,12 @@ public:
     // The recorder in the row: a ShortcutRecorderField, or an OptionalSingleKeyRecorder for the
     // confirm and back keys.
     QWidget* field() const { return field_; }
+    // "Disabled" or "Overridden", or null while the shortcut needs no badge.
+    KeyboardShortcutStatusBadge* statusBadge() const { return badge_; }
+    QAbstractButton* resetButton() const { return resetButton_; }
+    // Why the last combination was refused (another application holds it); none after a
+    // recording.
+    std::optional<QString> refusalMessage() const;
 
     // Reads the stored shortcut again and redraws badge and reset button.
     void reloadShortcut();
@@ -44,11 +54,27 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    class KeyBinding;
+
+    ShortcutContext context() const;
+    QWidget* makeField();
+    void record(const std::optional<platform::Shortcut>& shortcut);
+    void showRefusal(const std::optional<QString>& message);
+    void refreshStatus();
+
     ResettableKeyboardShortcutKind kind_;
     platform::Platform& platform_;
     std::optional<platform::Shortcut> currentShortcut_;
     bool shortcutLoaded_ = false;
     QWidget* field_ = nullptr;
+    QHBoxLayout* row_ = nullptr;
+    KeyboardShortcutStatusBadge* badge_ = nullptr;
+    QAbstractButton* resetButton_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    QWidget* refusal_ = nullptr;
+    std::optional<QString> refusalMessage_;
+    std::shared_ptr<KeyBinding> keyBinding_;
+    platform::Subscription storeChanges_;
 };
 
 // The recorder of one initializer shortcut; the host gives the row's title and description.

@@ -3,6 +3,7 @@
 #include "Platform/shortcuts/ShortcutRecorderField.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/SimKeyboard.h"
 #include "Platform/test/SimScope.h"
 
 #include <QApplication>
@@ -51,7 +52,8 @@ protected:
     }
     void press(const Press& p) {
         QKeyEvent event(QEvent::KeyPress, p.key, p.modifiers, 0, 0, 0, QString(), p.autoRepeat);
-        QApplication::sendEvent(QApplication::focusWidget(), &event);
+        QWidget* focused = QApplication::focusWidget();
+        QApplication::sendEvent(focused ? focused : &window, &event);
     }
     int beeps() { return int(sim.journal().count(QStringLiteral("application.beep"))); }
 
@@ -63,17 +65,19 @@ protected:
     std::vector<QString> refused;
 };
 
-TEST_F(ShortcutRecorderFieldTest, RecordsWhileFocusedWithTheStorePaused) {
+TEST_F(ShortcutRecorderFieldTest, RecordsWhileFocusedWithTheStorePausedAndTheKeyboardHeld) {
     EXPECT_EQ(field->text(), "Record Shortcut");
     startRecording();
     EXPECT_TRUE(field->isRecording());
     EXPECT_TRUE(sim.platform().shortcuts().isPaused());
+    EXPECT_TRUE(sim.keyboard().isHeld());
     EXPECT_EQ(field->text(), "Press Shortcut");
 
     next->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(field->isRecording());
     EXPECT_FALSE(sim.platform().shortcuts().isPaused());
+    EXPECT_FALSE(sim.keyboard().isHeld());
     EXPECT_TRUE(recorded.empty());
 
     field->setShortcut(Shortcut{kK, kCarbonOption | kCarbonControl});

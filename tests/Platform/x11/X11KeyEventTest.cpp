@@ -1,0 +1,215 @@
+#include "Platform/core/Platform.h"
+#include "Platform/input/Constants.h"
+#include "Platform/input/Input.h"
+#include "Platform/shortcuts/Constants.h"
+#include "Platform/shortcuts/ShortcutRecorderField.h"
+#include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/MainLoop.h"
+#include "fixtures/x11/X11DefaultPlatform.h"
+#include "fixtures/x11/XSession.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::KeyEvent;
+using varomint::test::ChildProcess;
+using varomint::test::XSession;
+
+// Set in the child process whose Qt shows on the test's server: the part it runs.
+constexpr const char* kPartVariable = "VAROMINT_KEY_EVENT_PART";
+
+bool settle(const std::function<bool()>& done) { return varomint::test::pumpMainLoopUntil(done, 5s); }
+
+bool xdotool(const QStringList& arguments) {
+    const auto tool = ChildProcess::start(QStringLiteral("xdotool"), arguments,
+                                          QProcessEnvironment::systemEnvironment().toStringList());
+    return tool && tool->waitForExit(5s) == 0;
+}
+
+// Shown and given the focus through the window manager, as a click would.
+bool showFocused(QWidget& window) {
+    window.show();
+    if (!settle([&] { return window.isVisible() && window.winId() != 0; })) return false;
+    if (!xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window.winId())}))
+        return false;
+    return settle([&] { return window.isActiveWindow(); });
+}
+
+class X11KeyEventTest : public ::testing::Test {
+protected:
+    ::testing::AssertionResult runChild(const QString& part) {
+        if (!x.error().isEmpty()) return ::testing::AssertionFailure() << qPrintable(x.error());
+        QTemporaryDir folder;
+        const QString report = folder.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), x.display());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QString::fromLatin1(kPartVariable), part);
+        env.remove(QStringLiteral("XAUTHORITY"));
+        auto child = ChildProcess::start(QCoreApplication::applicationFilePath(),
+                                         {QStringLiteral("--gtest_filter=X11KeyEventOnTheServer.*"),
+                                          QStringLiteral("--gtest_output=json:") + report},
+                                         env.toStringList(), ChildProcess::StandardError::kept);
+        if (!child) return ::testing::AssertionFailure() << "the child did not start";
+        const std::optional<int> code = child->waitForExit(60s);
+        QFile file(report);
+        const QByteArray details = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no report");
+        if (code == 0 && !details.contains("\"SKIPPED\"")) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the child ended with " << (code ? *code : -1) << ":\n"
+                                             << details.constData();
+    }
+
+    // No window manager key binding takes any of the keys typed.
+    XSession x{XSession::WindowManagerKeys::none};
+};
+
+TEST_F(X11KeyEventTest, KeysTypedIntoOurWindowAreReadWithTheirSides) { EXPECT_TRUE(runChild(QStringLiteral("keys"))); }
+
+TEST_F(X11KeyEventTest, TheRecorderFieldRefusesACombinationAnotherClientGrabs) {
+    EXPECT_TRUE(runChild(QStringLiteral("refusal")));
+}
+
+// The child's parts.
+
+class KeyProbe final : public QWidget {
+public:
+    explicit KeyProbe(platform::Input& input) : input_(input) { setFocusPolicy(Qt::StrongFocus); }
+    std::vector<std::optional<KeyEvent>> events;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { events.push_back(input_.keyEventFromQt(*event)); }
+    void keyReleaseEvent(QKeyEvent* event) override { events.push_back(input_.keyEventFromQt(*event)); }
+
+private:
+    platform::Input& input_;
+};
+
+constexpr std::uint32_t kDown = platform::kCGEventKeyDown;
+constexpr std::uint32_t kUp = platform::kCGEventKeyUp;
+constexpr std::uint32_t kFlags = platform::kCGEventFlagsChanged;
+constexpr std::uint64_t kLeftShift = platform::kCGEventFlagMaskShift | platform::kNXDeviceLShiftKeyMask;
+constexpr std::uint64_t kRightShift = platform::kCGEventFlagMaskShift | platform::kNXDeviceRShiftKeyMask;
+constexpr std::uint64_t kLeftOption = platform::kCGEventFlagMaskAlternate | platform::kNXDeviceLAltKeyMask;
+constexpr std::uint64_t kRightControl = platform::kCGEventFlagMaskControl | platform::kNXDeviceRCtlKeyMask;
+
+TEST(X11KeyEventOnTheServer, Keys) {
+    if (qgetenv(kPartVariable) != "keys") GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    varomint::test::X11DefaultPlatform installed(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
+    KeyProbe probe(platform::Platform::current().input());
+    probe.resize(200, 100);
+    ASSERT_TRUE(showFocused(probe));
+
+    struct Case {
+        const char* typed;
+        std::vector<KeyEvent> expected;
+    };
+    const std::vector<Case> cases = {
+        {"shift+a", {{kFlags, 56, kLeftShift}, {kDown, 0, kLeftShift}, {kUp, 0, kLeftShift}, {kFlags, 56, 0}}},
+        // A shifted symbol is the key it is on.
+        {"exclam", {{kFlags, 56, kLeftShift}, {kDown, 18, kLeftShift}, {kUp, 18, kLeftShift}, {kFlags, 56, 0}}},
+        {"Shift_R", {{kFlags, 60, kRightShift}, {kFlags, 60, 0}}},
+        {"alt+k", {{kFlags, 58, kLeftOption}, {kDown, 40, kLeftOption}, {kUp, 40, kLeftOption}, {kFlags, 58, 0}}},
+        {"Control_R+Right",
+         {{kFlags, 62, kRightControl}, {kDown, 124, kRightControl}, {kUp, 124, kRightControl}, {kFlags, 62, 0}}},
+        {"KP_Enter", {{kDown, 76, 0}, {kUp, 76, 0}}},
+        {"BackSpace", {{kDown, 51, 0}, {kUp, 51, 0}}},
+        {"Delete", {{kDown, 117, 0}, {kUp, 117, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        probe.events.clear();
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(c.typed)}));
+        settle([&] { return probe.events.size() >= c.expected.size(); });
+        std::vector<std::optional<KeyEvent>> expected(c.expected.begin(), c.expected.end());
+        EXPECT_EQ(probe.events, expected);
+    }
+}
+
+// Another client: a passive grab of Control-Alt-K on the root window.
+class GrabbingClient {
+public:
+    GrabbingClient() : c_(xcb_connect(nullptr, nullptr)) {}
+    ~GrabbingClient() { xcb_disconnect(c_); }
+    GrabbingClient(const GrabbingClient&) = delete;
+    GrabbingClient& operator=(const GrabbingClient&) = delete;
+
+    bool grab(xcb_keysym_t keysym, std::uint16_t modifiers) {
+        if (xcb_connection_has_error(c_)) return false;
+        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(c_);
+        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, keysym);
+        const xcb_keycode_t code = codes ? codes[0] : 0;
+        std::free(codes);
+        xcb_key_symbols_free(symbols);
+        if (code == 0) return false;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_generic_error_t* error = xcb_request_check(
+            c_, xcb_grab_key_checked(c_, 1, root, modifiers, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        std::free(error);
+        return error == nullptr;
+    }
+
+private:
+    xcb_connection_t* c_;
+};
+
+TEST(X11KeyEventOnTheServer, Refusal) {
+    if (qgetenv(kPartVariable) != "refusal") GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
+    varomint::test::X11DefaultPlatform installed(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
+    GrabbingClient other;
+    ASSERT_TRUE(other.grab(XK_k, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+
+    platform::Platform& platform = platform::Platform::current();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QWidget;
+    before->setFocusPolicy(Qt::StrongFocus);
+    auto* field = new platform::ShortcutRecorderField(platform.shortcuts(), platform.input());
+    layout->addWidget(before);
+    layout->addWidget(field);
+    std::vector<QString> refused;
+    std::vector<std::optional<platform::Shortcut>> recorded;
+    QObject::connect(field, &platform::ShortcutRecorderField::refused, [&](const QString& m) { refused.push_back(m); });
+    QObject::connect(field, &platform::ShortcutRecorderField::recorded,
+                     [&](std::optional<platform::Shortcut> s) { recorded.push_back(s); });
+    ASSERT_TRUE(showFocused(window));
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(settle([&] { return field->isRecording(); }));
+
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+k")}));
+    ASSERT_TRUE(settle([&] { return !refused.empty(); })) << "the field, not the grabbing client, gets the press";
+    EXPECT_EQ(refused, std::vector<QString>{QString::fromUtf8("⌃⌥K is already used by another application.")});
+    EXPECT_TRUE(recorded.empty());
+    EXPECT_TRUE(field->isRecording());
+
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+j")}));
+    ASSERT_TRUE(settle([&] { return !recorded.empty(); }));
+    EXPECT_EQ(recorded, (std::vector<std::optional<platform::Shortcut>>{
+                            platform::Shortcut{38, platform::kCarbonControlKey | platform::kCarbonOptionKey}}));
+    EXPECT_FALSE(field->isRecording());
+}
+
+}  // namespace
