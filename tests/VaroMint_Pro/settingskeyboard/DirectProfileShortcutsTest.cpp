@@ -10,8 +10,10 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/keyboard/DirectProfileShortcuts.h"
+#include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutStatusBadge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -126,6 +128,19 @@ TEST_F(DirectProfileBlockTest, ProfilesAreAddedInTheOrderChosenUntilTheMenuHasNo
     EXPECT_FALSE(shortcuts().hasEntry(N::directDockProfile("play"))) << "adding records nothing";
     add("WORK");
     EXPECT_FALSE(block.addButton()->isEnabled());
+}
+
+TEST_F(DirectProfileBlockTest, AnAddedRowShowsItsShortcutAsDisabledUntilOneIsRecorded) {
+    block.setAttribute(Qt::WA_DontShowOnScreen);
+    block.show();
+    add("WORK");
+    QApplication::processEvents();
+    ASSERT_EQ(rowIds(), (QStringList{"work"}));
+    QStringList badges;
+    for (QWidget* child : block.profileRows().first().row->findChildren<QWidget*>())
+        if (auto* badge = dynamic_cast<varomint::KeyboardShortcutStatusBadge*>(child); badge && badge->isVisible())
+            badges << badge->title();
+    EXPECT_EQ(badges, (QStringList{"Disabled"}));
 }
 
 TEST_F(DirectProfileBlockTest, RemovingDropsEveryCopyOfTheIdAndTheShortcutSoAddingAgainStartsEmpty) {
