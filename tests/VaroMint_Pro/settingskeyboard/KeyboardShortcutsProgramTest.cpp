@@ -1,6 +1,6 @@
 // The running program follows the keyboard shortcuts page at once: a direct profile shortcut
-// switches the dock until its row is removed, and the modifier side picked on the page decides
-// which physical key the very next press must be held with.
+// typed into its row's field switches the dock until the row is removed, and the modifier side
+// picked on the page decides which physical key the very next press must be held with.
 
 #include "VaroMint_Pro/app/AppShellFixture.h"
 #include "VaroMint_Pro/app/DeskScenario.h"
@@ -18,6 +18,8 @@
 #include "Corvalle/controls/SettingsPicker.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <chrono>
@@ -72,15 +74,23 @@ TEST_F(KeyboardShortcutsProgramTest, ADirectProfileShortcutSwitchesTheDockUntilI
     launch();
     settle(2s);
     varomint::KeyboardShortcutsSettingsPage page(sim.platform());
+    page.show();
+    page.activateWindow();
     settle();
     for (QAction* item : block(page).addButton()->menu()->actions())
         if (item->text() == "Work") item->trigger();
     settle();
     ASSERT_EQ(block(page).profileRows().size(), 1);
-    // What recording ⌥1 in the row's field stores.
-    sim.platform().shortcuts().setShortcut(varomint::ShortcutNames::directDockProfile("work"),
-                                           platform::Shortcut{k1, platform::kCarbonOptionKey});
+    // ⌥1 typed into the new row's field.
+    QWidget* field = block(page).profileRows().first().recorder->field();
+    field->setFocus(Qt::MouseFocusReason);
     settle();
+    ASSERT_TRUE(field->hasFocus());
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_1, Qt::AltModifier);
+    QApplication::sendEvent(field, &typed);
+    settle();
+    ASSERT_EQ(sim.platform().shortcuts().shortcut(varomint::ShortcutNames::directDockProfile("work")),
+              (platform::Shortcut{k1, platform::kCarbonOptionKey}));
 
     press(kLeftOption, k1);
     EXPECT_EQ(active(), "work");
