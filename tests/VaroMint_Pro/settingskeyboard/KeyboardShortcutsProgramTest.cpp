@@ -8,6 +8,8 @@
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/SimKeyboard.h"
 #include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
@@ -31,7 +33,7 @@ namespace K = varomint::SettingsKeys;
 using namespace std::chrono_literals;
 using varomint::DockProfileManager;
 
-constexpr std::uint16_t kLeftOption = 58, kRightOption = 61, k1 = 18;
+constexpr std::uint16_t kLeftOption = 58, kRightOption = 61, kLeftControl = 59, k1 = 18, kP = 35;
 
 class KeyboardShortcutsProgramTest : public AppShellTest {
 protected:
@@ -119,6 +121,28 @@ TEST_F(KeyboardShortcutsProgramTest, TheSidePickedOnThePageJudgesTheNextKeyPress
     EXPECT_EQ(active(), "desk") << "the left Option no longer counts";
     press(kRightOption, k1);
     EXPECT_EQ(active(), "work");
+}
+
+TEST_F(KeyboardShortcutsProgramTest, AnInitializerPickedOnThePageMovesTheDockShortcutsAtOnce) {
+    launch();
+    settle(2s);
+    ASSERT_NE(delegate->windowsManager(), nullptr);
+    const varomint::DockNavController& nav = delegate->windowsManager()->dockNavController();
+    varomint::KeyboardShortcutsSettingsPage page(sim.platform());
+    settle();
+    press(kLeftOption, kP);
+    const int cycled = nav.profileCycleGeneration();
+    EXPECT_GT(cycled, 0) << "Option-P cycles the dock set";
+
+    auto* initializer = qobject_cast<corvalle::SettingsPicker*>(page.row("interactions.keyboardInitializer"));
+    ASSERT_NE(initializer, nullptr);
+    initializer->menu()->setCurrentIndex(1);  // Control
+    emit initializer->menu()->activated(1);
+    settle();
+    press(kLeftOption, kP);
+    EXPECT_EQ(nav.profileCycleGeneration(), cycled);
+    press(kLeftControl, kP);
+    EXPECT_EQ(nav.profileCycleGeneration(), cycled + 1);
 }
 
 }  // namespace
