@@ -9,12 +9,12 @@
 #include <QPointF>
 #include <QtGlobal>
 
-class QKeyEvent;
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QKeyEvent;
 
 namespace platform {
 

@@ -47,8 +47,10 @@ public:
     std::shared_ptr<EventTap> createTap(TapLocation location, TapPlacement placement, TapOptions options,
                                         std::uint64_t mask, TapCallback callback);
     // The key is the one the event's X key code is on (its unshifted keysym, as the taps read
-    // it), else the one its keysym names, else the Qt key on a US layout. Side bits come from the
-    // modifier keys the raw events saw go down, Caps Lock from the event's own state.
+    // it), else the one its keysym names, else the Qt key on a US layout. The side of a modifier
+    // key's own event is its keysym's; those of other held modifiers come from the raw events,
+    // which another connection reads, so a modifier pressed just before may not have one yet.
+    // Caps Lock comes from the event's own state.
     std::optional<KeyEvent> keyEventFromQt(const QKeyEvent& event);
     // Asked of the server: the modifier keys down now, and Caps Lock's state.
     std::uint64_t currentModifierFlags();

@@ -112,8 +112,8 @@ PreviewKeyboardActionBindingRow::PreviewKeyboardActionBindingRow(PreviewKeyboard
     });
     row->addWidget(picker_, 0, Qt::AlignVCenter);
 
-    recorder_ = new SingleKeyRecorder(keyCode_, isEnabled_, [this](std::uint16_t key) { return keyIsTaken(key); },
-                                      platform, this);
+    recorder_ = new SingleKeyRecorder(
+        keyCode_, isEnabled_, [this](std::uint16_t key) { return keyIsTaken(key); }, platform, this);
     row->addWidget(recorder_, 0, Qt::AlignVCenter);
 
     badge_ = new KeyboardShortcutStatusBadge(
@@ -127,8 +127,8 @@ PreviewKeyboardActionBindingRow::PreviewKeyboardActionBindingRow(PreviewKeyboard
     setGraphicsEffect(opacity_);
 
     // A conflict can also come from the confirm and back keys.
-    new SettingBinding<QList<PreviewKeyboardActionBinding>>(this, K::previewKeyboardActionBindings(),
-                       [this](const QList<PreviewKeyboardActionBinding>&) { refresh(); });
+    new SettingBinding<QList<PreviewKeyboardActionBinding>>(
+        this, K::previewKeyboardActionBindings(), [this](const QList<PreviewKeyboardActionBinding>&) { refresh(); });
     new SettingBinding<bool>(this, K::windowCycleConfirmKeyDisabled(), [this](bool) { refresh(); });
     new SettingBinding<std::uint16_t>(this, K::windowCycleConfirmKeyCode(), [this](std::uint16_t) { refresh(); });
     refresh();
@@ -143,8 +143,8 @@ PreviewKeyboardActionBinding PreviewKeyboardActionBindingRow::binding() const {
 
 void PreviewKeyboardActionBindingRow::setBinding(const PreviewKeyboardActionBinding& value) {
     QList<PreviewKeyboardActionBinding> list = normalizedBindings();
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&](const PreviewKeyboardActionBinding& b) { return b.id == value.id; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const PreviewKeyboardActionBinding& b) { return b.id == value.id; });
     if (found == list.end()) {
         list.append(value);
     } else {
@@ -152,8 +152,9 @@ void PreviewKeyboardActionBindingRow::setBinding(const PreviewKeyboardActionBind
         found->keyCode = value.keyCode;
         found->isEnabled = value.isEnabled;
     }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const PreviewKeyboardActionBinding& a, const PreviewKeyboardActionBinding& b) { return a.id < b.id; });
+    std::stable_sort(
+        list.begin(), list.end(),
+        [](const PreviewKeyboardActionBinding& a, const PreviewKeyboardActionBinding& b) { return a.id < b.id; });
     settings().set(K::previewKeyboardActionBindings(), list);
     refresh();
 }

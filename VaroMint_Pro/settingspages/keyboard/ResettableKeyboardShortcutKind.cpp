@@ -99,8 +99,8 @@ void ResettableKeyboardShortcutKind::syncStoredShortcut(const ShortcutContext& c
             return;
         }
         const std::optional<platform::Shortcut> stored = context.store.shortcut(shortcutName());
-        setWindowCycleConfirmKey(context,
-                                 stored.value_or(platform::Shortcut{context.defaults.get(K::windowCycleConfirmKeyCode()), 0}));
+        setWindowCycleConfirmKey(
+            context, stored.value_or(platform::Shortcut{context.defaults.get(K::windowCycleConfirmKeyCode()), 0}));
         return;
     }
     case Kind::backKey:
@@ -127,9 +127,7 @@ void ResettableKeyboardShortcutKind::store(const ShortcutContext& context,
 
 void ResettableKeyboardShortcutKind::resetToDefault(const ShortcutContext& context) const {
     switch (kind_) {
-    case Kind::initializer:
-        InitializerShortcuts(context).reset(shortcutName(), defaultKeyCode(*definition_));
-        return;
+    case Kind::initializer: InitializerShortcuts(context).reset(shortcutName(), defaultKeyCode(*definition_)); return;
     case Kind::confirmKey:
         setWindowCycleConfirmKey(context, platform::Shortcut{K::windowCycleConfirmKeyCode().defaultValue(), 0});
         return;
@@ -143,24 +141,29 @@ void ResettableKeyboardShortcutKind::resetToDefault(const ShortcutContext& conte
 QSet<std::uint16_t> ResettableKeyboardShortcutKind::reservedKeyCodes(const ShortcutContext& context) const {
     QSet<std::uint16_t> keys{kEscape, kLeftArrow, kRightArrow, kDelete, ShortcutNames::kTabKeyCode};
     if (kind_ == Kind::confirmKey) {
-        if (const std::optional<std::uint16_t> back = keyCodeOf(context.store.shortcut(ShortcutNames::windowCycleBackKey)))
+        if (const std::optional<std::uint16_t> back =
+                keyCodeOf(context.store.shortcut(ShortcutNames::windowCycleBackKey)))
             keys.insert(*back);
     }
     if (kind_ == Kind::backKey) {
         keys << kReturn << kKeypadEnter;
-        if (const std::optional<std::uint16_t> confirm = effectiveWindowCycleConfirmKeyCode(context)) keys.insert(*confirm);
-        const std::uint32_t initializerModifier = carbonModifier(context.defaults.get(K::keyboardInitializerModifier()));
+        if (const std::optional<std::uint16_t> confirm = effectiveWindowCycleConfirmKeyCode(context))
+            keys.insert(*confirm);
+        const std::uint32_t initializerModifier =
+            carbonModifier(context.defaults.get(K::keyboardInitializerModifier()));
         keys.unite(modifierKeyCodes(eventModifierFlags(initializerModifier)));
         // A name never stored reads as its default, whose modifier is the initializer's; a
         // cleared one reads as nothing.
         for (const InitializerShortcutDefinition definition : kAllInitializerShortcutDefinitions)
-            if (const std::optional<platform::Shortcut> stored = context.store.shortcut(varomint::shortcutName(definition)))
+            if (const std::optional<platform::Shortcut> stored =
+                    context.store.shortcut(varomint::shortcutName(definition)))
                 keys.unite(modifierKeyCodes(eventModifierFlags(stored->significantModifiers())));
     }
     if (context.defaults.get(K::windowSwitcherSearchEnabled()))
         keys.insert(context.defaults.get(K::windowSwitcherSearchTriggerKey()));
     const QList<PreviewKeyboardActionBinding> stored = context.defaults.get(K::previewKeyboardActionBindings());
-    for (const PreviewKeyboardActionBinding& binding : PreviewKeyboardActionBinding::normalized(stored).value_or(stored))
+    for (const PreviewKeyboardActionBinding& binding :
+         PreviewKeyboardActionBinding::normalized(stored).value_or(stored))
         if (binding.isEnabled) keys.insert(binding.keyCode);
     return keys;
 }
@@ -171,9 +174,10 @@ QString ResettableKeyboardShortcutKind::disabledHelp() const {
         return localizedText(u"Record a shortcut to enable this direct profile switch, or remove this row.",
                              u"Direct profile shortcut disabled help");
     case Kind::backKey:
-        return localizedText(u"Record a key or modifier to cycle backward. Until one is set, Shift with the switcher "
-                             u"key cycles backward.",
-                             u"Back key disabled help");
+        return localizedText(
+            u"Record a key or modifier to cycle backward. Until one is set, Shift with the switcher "
+            u"key cycles backward.",
+            u"Back key disabled help");
     case Kind::hideActiveWindow:
         return localizedText(u"Record a shortcut to enable hiding the active window.",
                              u"Hide active window shortcut disabled help");
@@ -187,17 +191,17 @@ QString ResettableKeyboardShortcutKind::disabledHelp() const {
 
 std::optional<QString> ResettableKeyboardShortcutKind::overriddenHelp(const QSet<QString>& overrides) const {
     if (kind_ != Kind::initializer || !overrides.contains(shortcutName())) return std::nullopt;
-    return localizedText(u"This shortcut uses its own initializer key and will not follow the global Initializer "
-                         u"Key until they match again.",
-                         u"Keyboard shortcut overridden help");
+    return localizedText(
+        u"This shortcut uses its own initializer key and will not follow the global Initializer "
+        u"Key until they match again.",
+        u"Keyboard shortcut overridden help");
 }
 
 QString ResettableKeyboardShortcutKind::resetHelp() const {
     switch (kind_) {
     case Kind::directProfile:
     case Kind::backKey:
-    case Kind::hideActiveWindow:
-        return localizedText(u"Clear shortcut", u"Clear direct profile shortcut help");
+    case Kind::hideActiveWindow: return localizedText(u"Clear shortcut", u"Clear direct profile shortcut help");
     case Kind::initializer:
     case Kind::confirmKey:
     case Kind::controlPanelDrawer: break;

@@ -57,13 +57,13 @@ private:
 ResettableKeyboardShortcutRecorder::ResettableKeyboardShortcutRecorder(ResettableKeyboardShortcutKind kind,
                                                                        platform::Platform& platform, QWidget* parent)
     : QWidget(parent), kind_(std::move(kind)), platform_(platform) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(2);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins({});
+    column_->setSpacing(2);
     row_ = new QHBoxLayout;
     row_->setContentsMargins({});
     row_->setSpacing(kSpacing);
-    column->addLayout(row_);
+    column_->addLayout(row_);
 
     field_ = makeField();
     row_->addWidget(field_, 0, Qt::AlignVCenter);
@@ -78,8 +78,6 @@ ResettableKeyboardShortcutRecorder::ResettableKeyboardShortcutRecorder(Resettabl
     resetButton_ = reset;
     row_->addWidget(resetButton_, 0, Qt::AlignVCenter);
 
-    column_ = column;
-
     // The field's own state is not watched (it changes through reloadShortcut only), but
     // whether the shortcut sits at its default can change from anywhere.
     platform::Queue& main = platform.executor().main();
@@ -88,12 +86,14 @@ ResettableKeyboardShortcutRecorder::ResettableKeyboardShortcutRecorder(Resettabl
             if (self) self->refreshStatus();
         });
     });
-    new SettingBinding<KeyboardInitializerModifier>(this, K::keyboardInitializerModifier(), [this](KeyboardInitializerModifier) {
-        if (kind_.kind() != ResettableKeyboardShortcutKind::Kind::initializer) return;
-        kind_.syncStoredShortcut(context());
-        reloadShortcut();
-    });
-    new SettingBinding<QSet<QString>>(this, K::keyboardInitializerShortcutOverrides(), [this](const QSet<QString>&) { refreshStatus(); });
+    new SettingBinding<KeyboardInitializerModifier>(
+        this, K::keyboardInitializerModifier(), [this](KeyboardInitializerModifier) {
+            if (kind_.kind() != ResettableKeyboardShortcutKind::Kind::initializer) return;
+            kind_.syncStoredShortcut(context());
+            reloadShortcut();
+        });
+    new SettingBinding<QSet<QString>>(this, K::keyboardInitializerShortcutOverrides(),
+                                      [this](const QSet<QString>&) { refreshStatus(); });
     new SettingBinding<bool>(this, K::windowCycleConfirmKeyDisabled(), [this](bool) { refreshStatus(); });
     new SettingBinding<bool>(this, K::controlPanelDrawerShortcutDisabled(), [this](bool) { refreshStatus(); });
     refreshStatus();
@@ -153,8 +153,8 @@ void ResettableKeyboardShortcutRecorder::refreshStatus() {
     badge_ = nullptr;
     const ShortcutContext c = context();
     if (shortcutLoaded_ && !currentShortcut_) {
-        badge_ = new KeyboardShortcutStatusBadge(
-            localizedText(u"Disabled", u"Keyboard shortcut disabled status label"), kind_.disabledHelp(), this);
+        badge_ = new KeyboardShortcutStatusBadge(localizedText(u"Disabled", u"Keyboard shortcut disabled status label"),
+                                                 kind_.disabledHelp(), this);
     } else if (const std::optional<QString> help =
                    kind_.overriddenHelp(c.defaults.get(K::keyboardInitializerShortcutOverrides()))) {
         badge_ = new KeyboardShortcutStatusBadge(

@@ -1,6 +1,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/input/Constants.h"
 #include "Platform/input/Input.h"
+#include "Platform/input/ModifierKeys.h"
 #include "Platform/shortcuts/Constants.h"
 #include "Platform/shortcuts/ShortcutRecorderField.h"
 #include "fixtures/x11/ChildProcess.h"
@@ -25,9 +26,18 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
+
+namespace platform {
+// Readable failures.
+void PrintTo(const KeyEvent& e, std::ostream* os) {
+    *os << "{type " << e.type << ", key " << e.keyCode << ", flags 0x" << std::hex << e.modifierFlags << std::dec
+        << (e.isARepeat ? ", repeat}" : "}");
+}
+}  // namespace platform
 
 namespace {
 
@@ -68,7 +78,7 @@ protected:
         env.insert(QString::fromLatin1(kPartVariable), part);
         env.remove(QStringLiteral("XAUTHORITY"));
         auto child = ChildProcess::start(QCoreApplication::applicationFilePath(),
-                                         {QStringLiteral("--gtest_filter=X11KeyEventOnTheServer.*"),
+                                         {QStringLiteral("--gtest_filter=X11KeyEventOnTheServer.") + part,
                                           QStringLiteral("--gtest_output=json:") + report},
                                          env.toStringList(), ChildProcess::StandardError::kept);
         if (!child) return ::testing::AssertionFailure() << "the child did not start";
@@ -84,10 +94,10 @@ protected:
     XSession x{XSession::WindowManagerKeys::none};
 };
 
-TEST_F(X11KeyEventTest, KeysTypedIntoOurWindowAreReadWithTheirSides) { EXPECT_TRUE(runChild(QStringLiteral("keys"))); }
+TEST_F(X11KeyEventTest, KeysTypedIntoOurWindowAreReadWithTheirSides) { EXPECT_TRUE(runChild(QStringLiteral("Keys"))); }
 
 TEST_F(X11KeyEventTest, TheRecorderFieldRefusesACombinationAnotherClientGrabs) {
-    EXPECT_TRUE(runChild(QStringLiteral("refusal")));
+    EXPECT_TRUE(runChild(QStringLiteral("Refusal")));
 }
 
 // The child's parts.
@@ -108,13 +118,18 @@ private:
 constexpr std::uint32_t kDown = platform::kCGEventKeyDown;
 constexpr std::uint32_t kUp = platform::kCGEventKeyUp;
 constexpr std::uint32_t kFlags = platform::kCGEventFlagsChanged;
+constexpr std::uint64_t kShift = platform::kCGEventFlagMaskShift;
+constexpr std::uint64_t kOption = platform::kCGEventFlagMaskAlternate;
+constexpr std::uint64_t kControl = platform::kCGEventFlagMaskControl;
+constexpr std::uint64_t kKinds = kShift | kOption | kControl | platform::kCGEventFlagMaskCommand |
+                                 platform::kCGEventFlagMaskAlphaShift;
 constexpr std::uint64_t kLeftShift = platform::kCGEventFlagMaskShift | platform::kNXDeviceLShiftKeyMask;
 constexpr std::uint64_t kRightShift = platform::kCGEventFlagMaskShift | platform::kNXDeviceRShiftKeyMask;
 constexpr std::uint64_t kLeftOption = platform::kCGEventFlagMaskAlternate | platform::kNXDeviceLAltKeyMask;
 constexpr std::uint64_t kRightControl = platform::kCGEventFlagMaskControl | platform::kNXDeviceRCtlKeyMask;
 
 TEST(X11KeyEventOnTheServer, Keys) {
-    if (qgetenv(kPartVariable) != "keys") GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
+    if (qgetenv(kPartVariable) != "Keys") GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     varomint::test::X11DefaultPlatform installed(qEnvironmentVariable("DISPLAY"));
     ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
@@ -122,29 +137,44 @@ TEST(X11KeyEventOnTheServer, Keys) {
     probe.resize(200, 100);
     ASSERT_TRUE(showFocused(probe));
 
+    // xdotool presses what it thinks a keysym needs besides (Shift_L with Shift_R, among
+    // others), so each case looks at its own keys only, and at the side bits of the key that
+    // changes: those of other modifiers come from the raw events, which may still be on their way.
     struct Case {
         const char* typed;
         std::vector<KeyEvent> expected;
     };
     const std::vector<Case> cases = {
-        {"shift+a", {{kFlags, 56, kLeftShift}, {kDown, 0, kLeftShift}, {kUp, 0, kLeftShift}, {kFlags, 56, 0}}},
-        // A shifted symbol is the key it is on.
-        {"exclam", {{kFlags, 56, kLeftShift}, {kDown, 18, kLeftShift}, {kUp, 18, kLeftShift}, {kFlags, 56, 0}}},
-        {"Shift_R", {{kFlags, 60, kRightShift}, {kFlags, 60, 0}}},
-        {"alt+k", {{kFlags, 58, kLeftOption}, {kDown, 40, kLeftOption}, {kUp, 40, kLeftOption}, {kFlags, 58, 0}}},
-        {"Control_R+Right",
-         {{kFlags, 62, kRightControl}, {kDown, 124, kRightControl}, {kUp, 124, kRightControl}, {kFlags, 62, 0}}},
-        {"KP_Enter", {{kDown, 76, 0}, {kUp, 76, 0}}},
-        {"BackSpace", {{kDown, 51, 0}, {kUp, 51, 0}}},
-        {"Delete", {{kDown, 117, 0}, {kUp, 117, 0}}},
+        {"keydown shift keydown a keyup a keyup shift",
+         {{kFlags, 56, kLeftShift}, {kDown, 0, kShift}, {kUp, 0, kShift}, {kFlags, 56, 0}}},
+        // A shifted symbol is the key it is on; xdotool adds the Shift and lets it go first.
+        {"key exclam", {{kDown, 18, kShift}, {kUp, 18, 0}}},
+        {"keydown Shift_R keyup Shift_R", {{kFlags, 60, kRightShift}, {kFlags, 60, 0}}},
+        {"keydown alt keydown k keyup k keyup alt",
+         {{kFlags, 58, kLeftOption}, {kDown, 40, kOption}, {kUp, 40, kOption}, {kFlags, 58, 0}}},
+        {"keydown Control_R keydown Right keyup Right keyup Control_R",
+         {{kFlags, 62, kRightControl}, {kDown, 124, kControl}, {kUp, 124, kControl}, {kFlags, 62, 0}}},
+        {"key KP_Enter", {{kDown, 76, 0}, {kUp, 76, 0}}},
+        {"key BackSpace", {{kDown, 51, 0}, {kUp, 51, 0}}},
+        {"key Delete", {{kDown, 117, 0}, {kUp, 117, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         probe.events.clear();
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(c.typed)}));
-        settle([&] { return probe.events.size() >= c.expected.size(); });
-        std::vector<std::optional<KeyEvent>> expected(c.expected.begin(), c.expected.end());
-        EXPECT_EQ(probe.events, expected);
+        ASSERT_TRUE(xdotool(QString::fromLatin1(c.typed).split(u' ')));
+        std::vector<KeyEvent> seen;
+        settle([&] {
+            seen.clear();
+            for (const std::optional<KeyEvent>& e : probe.events) {
+                if (!e || std::ranges::none_of(c.expected, [&](const KeyEvent& x) { return x.keyCode == e->keyCode; }))
+                    continue;
+                KeyEvent own = *e;
+                own.modifierFlags &= kKinds | platform::modifierKeyFlags(e->keyCode);
+                seen.push_back(own);
+            }
+            return seen.size() >= c.expected.size();
+        });
+        EXPECT_EQ(seen, c.expected);
     }
 }
 
@@ -176,7 +206,7 @@ private:
 };
 
 TEST(X11KeyEventOnTheServer, Refusal) {
-    if (qgetenv(kPartVariable) != "refusal") GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
+    if (qgetenv(kPartVariable) != "Refusal") GTEST_SKIP() << "runs in a child process whose Qt shows on a test's X server";
     varomint::test::X11DefaultPlatform installed(qEnvironmentVariable("DISPLAY"));
     ASSERT_TRUE(installed.error().isEmpty()) << qPrintable(installed.error());
     GrabbingClient other;

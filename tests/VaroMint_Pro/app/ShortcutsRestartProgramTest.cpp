@@ -26,7 +26,8 @@ protected:
 // What the shortcut fields record is what the program starts with next time: a cleared shortcut
 // with a default does not come back, a recorded one keeps its keys.
 TEST_F(ShortcutsRestartProgramTest, RecordedAndClearedShortcutsSurviveARestart) {
-    const auto switcher = ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::altTabWindowSwitcher);
+    const auto switcher =
+        ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::altTabWindowSwitcher);
     const auto navigator = ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::previewNavigator);
     const auto drawer = ResettableKeyboardShortcutKind::controlPanelDrawer();
     launch();

@@ -72,9 +72,7 @@ public:
         QApplication::processEvents();
         settle();
     }
-    double opacity(int id) {
-        return static_cast<QGraphicsOpacityEffect*>(row(id).graphicsEffect())->opacity();
-    }
+    double opacity(int id) { return static_cast<QGraphicsOpacityEffect*>(row(id).graphicsEffect())->opacity(); }
 
     platform::test::SimScope sim;
     std::unique_ptr<QWidget> window;
@@ -187,9 +185,8 @@ TEST_F(PreviewNavigatorActionsTest, ShowingRepairsTheStoredListAndEditsKeepItSor
     row(1).actionPicker()->setCurrentIndex(row(1).actionPicker()->findText(varomint::title(PreviewAction::maximize)));
     emit row(1).actionPicker()->activated(row(1).actionPicker()->currentIndex());
     settle();
-    EXPECT_EQ(stored(), (QList<PreviewKeyboardActionBinding>{defaultsList[0],
-                                                             {1, PreviewAction::maximize, kM, true},
-                                                             defaultsList[2]}));
+    EXPECT_EQ(stored(), (QList<PreviewKeyboardActionBinding>{
+                            defaultsList[0], {1, PreviewAction::maximize, kM, true}, defaultsList[2]}));
 }
 
 }  // namespace

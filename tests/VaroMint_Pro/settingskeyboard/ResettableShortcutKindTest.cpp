@@ -35,9 +35,13 @@ class Fixture {
 public:
     Fixture() { varomint::ShortcutNames::registerAll(store); }
 
-    varomint::ShortcutContext context() { return {defaults, store, [this] { ++hookRuns; }}; }
+    varomint::ShortcutContext context() {
+        return {defaults, store, [this] { ++hookRuns; }};
+    }
     void setInitializer(KeyboardInitializerModifier m) { defaults.set(keyboardInitializerModifier(), m); }
-    bool overridden(const QString& name) const { return defaults.get(keyboardInitializerShortcutOverrides()).contains(name); }
+    bool overridden(const QString& name) const {
+        return defaults.get(keyboardInitializerShortcutOverrides()).contains(name);
+    }
 
     platform::InMemoryDefaultsDomain domain{"com.varomintpro.VaroMintPro"};
     varomint::Defaults defaults{domain};
@@ -45,11 +49,14 @@ public:
     int hookRuns = 0;
 };
 
-const ResettableKeyboardShortcutKind altTab = ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::altTabWindowSwitcher);
+const ResettableKeyboardShortcutKind altTab =
+    ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::altTabWindowSwitcher);
 const ResettableKeyboardShortcutKind currentApp =
     ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::currentAppAltTabWindowSwitcher);
-const ResettableKeyboardShortcutKind navigator = ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::previewNavigator);
-const ResettableKeyboardShortcutKind cycleDockSet = ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::cycleDockSet);
+const ResettableKeyboardShortcutKind navigator =
+    ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::previewNavigator);
+const ResettableKeyboardShortcutKind cycleDockSet =
+    ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::cycleDockSet);
 const ResettableKeyboardShortcutKind confirm = ResettableKeyboardShortcutKind::confirmKey();
 const ResettableKeyboardShortcutKind back = ResettableKeyboardShortcutKind::backKey();
 const ResettableKeyboardShortcutKind drawer = ResettableKeyboardShortcutKind::controlPanelDrawer();
@@ -85,64 +92,147 @@ struct KindCase {
 
 TEST(ResettableShortcutKindTest, StoreSyncAndResetOfEveryKind) {
     const QList<KindCase> cases{
-        {"a bare Tab takes the initializer modifier", altTab, {record(altTab, Shortcut{kTab, 0})}, Shortcut{kTab, kOption},
-         false, true},
-        {"Control-Tab with the initializer Option is its own", altTab, {record(altTab, Shortcut{kTab, kControl})},
-         Shortcut{kTab, kControl}, true, false},
-        {"Shift-Option-Tab is not exactly Option", altTab, {record(altTab, Shortcut{kTab, kShift | kOption})},
-         Shortcut{kTab, kShift | kOption}, true, false},
-        {"an override that the new initializer matches follows it again", altTab,
-         {record(altTab, Shortcut{kTab, kCmd}), initializerBecomes(KeyboardInitializerModifier::command), sync(altTab)},
-         Shortcut{kTab, kCmd}, false, true},
-        {"an override that the new initializer does not match keeps its modifiers", altTab,
-         {record(altTab, Shortcut{kTab, kCmd}), initializerBecomes(KeyboardInitializerModifier::control), sync(altTab)},
-         Shortcut{kTab, kCmd}, true, false},
-        {"a following shortcut takes the new initializer on sync", navigator,
-         {initializerBecomes(KeyboardInitializerModifier::control), sync(navigator)}, Shortcut{kW, kControl}, false, true},
-        {"clearing drops the override and a sync does not bring the default back", altTab,
-         {record(altTab, Shortcut{kTab, kControl}), record(altTab, std::nullopt), sync(altTab)}, std::nullopt, false,
+        {"a bare Tab takes the initializer modifier",
+         altTab,
+         {record(altTab, Shortcut{kTab, 0})},
+         Shortcut{kTab, kOption},
+         false,
+         true},
+        {"Control-Tab with the initializer Option is its own",
+         altTab,
+         {record(altTab, Shortcut{kTab, kControl})},
+         Shortcut{kTab, kControl},
+         true,
          false},
-        {"reset brings back a cleared shortcut on the current initializer", navigator,
+        {"Shift-Option-Tab is not exactly Option",
+         altTab,
+         {record(altTab, Shortcut{kTab, kShift | kOption})},
+         Shortcut{kTab, kShift | kOption},
+         true,
+         false},
+        {"an override that the new initializer matches follows it again",
+         altTab,
+         {record(altTab, Shortcut{kTab, kCmd}), initializerBecomes(KeyboardInitializerModifier::command), sync(altTab)},
+         Shortcut{kTab, kCmd},
+         false,
+         true},
+        {"an override that the new initializer does not match keeps its modifiers",
+         altTab,
+         {record(altTab, Shortcut{kTab, kCmd}), initializerBecomes(KeyboardInitializerModifier::control), sync(altTab)},
+         Shortcut{kTab, kCmd},
+         true,
+         false},
+        {"a following shortcut takes the new initializer on sync",
+         navigator,
+         {initializerBecomes(KeyboardInitializerModifier::control), sync(navigator)},
+         Shortcut{kW, kControl},
+         false,
+         true},
+        {"clearing drops the override and a sync does not bring the default back",
+         altTab,
+         {record(altTab, Shortcut{kTab, kControl}), record(altTab, std::nullopt), sync(altTab)},
+         std::nullopt,
+         false,
+         false},
+        {"reset brings back a cleared shortcut on the current initializer",
+         navigator,
          {record(navigator, std::nullopt), initializerBecomes(KeyboardInitializerModifier::control), sync(navigator),
           reset(navigator)},
-         Shortcut{kW, kControl}, false, true},
-        {"the current-app switcher has no default: a sync never fills it", currentApp, {sync(currentApp)}, std::nullopt,
-         false, true},
-        {"the current-app switcher is cleared by reset", currentApp,
-         {record(currentApp, Shortcut{kTab, kCmd}), reset(currentApp)}, std::nullopt, false, true},
-        {"a cleared confirm key is switched off", confirm, {record(confirm, std::nullopt), sync(confirm)}, std::nullopt,
-         false, false,
+         Shortcut{kW, kControl},
+         false,
+         true},
+        {"the current-app switcher has no default: a sync never fills it",
+         currentApp,
+         {sync(currentApp)},
+         std::nullopt,
+         false,
+         true},
+        {"the current-app switcher is cleared by reset",
+         currentApp,
+         {record(currentApp, Shortcut{kTab, kCmd}), reset(currentApp)},
+         std::nullopt,
+         false,
+         true},
+        {"a cleared confirm key is switched off",
+         confirm,
+         {record(confirm, std::nullopt), sync(confirm)},
+         std::nullopt,
+         false,
+         false,
          [](Fixture& f) { EXPECT_TRUE(f.defaults.get(windowCycleConfirmKeyDisabled())); }},
-        {"reset restores Return and switches the confirm key on", confirm,
-         {record(confirm, Shortcut{kSpace, 0}), record(confirm, std::nullopt), reset(confirm)}, Shortcut{kReturn, 0},
-         false, true,
+        {"reset restores Return and switches the confirm key on",
+         confirm,
+         {record(confirm, Shortcut{kSpace, 0}), record(confirm, std::nullopt), reset(confirm)},
+         Shortcut{kReturn, 0},
+         false,
+         true,
          [](Fixture& f) {
              EXPECT_FALSE(f.defaults.get(windowCycleConfirmKeyDisabled()));
              EXPECT_EQ(f.defaults.get(windowCycleConfirmKeyCode()), kReturn);
          }},
-        {"a confirm key is kept without its modifiers", confirm, {record(confirm, Shortcut{kSpace, kCmd})},
-         Shortcut{kSpace, 0}, false, false,
+        {"a confirm key is kept without its modifiers",
+         confirm,
+         {record(confirm, Shortcut{kSpace, kCmd})},
+         Shortcut{kSpace, 0},
+         false,
+         false,
          [](Fixture& f) { EXPECT_EQ(f.defaults.get(windowCycleConfirmKeyCode()), kSpace); }},
-        {"a confirm key never stored is stored from its setting on sync", confirm,
-         {[](Fixture& f) { f.defaults.set(windowCycleConfirmKeyCode(), kSpace); }, sync(confirm)}, Shortcut{kSpace, 0},
-         false, false},
-        {"a back key is kept without its modifiers", back, {record(back, Shortcut{kSpace, kShift})}, Shortcut{kSpace, 0},
-         false, false},
-        {"a back key stored with modifiers elsewhere is made bare on sync", back,
-         {storeDirectly("windowCycleBackKey", Shortcut{kSpace, kCmd}), sync(back)}, Shortcut{kSpace, 0}, false, false},
-        {"the back key is cleared by reset", back, {record(back, Shortcut{60, 0}), reset(back)}, std::nullopt, false,
+        {"a confirm key never stored is stored from its setting on sync",
+         confirm,
+         {[](Fixture& f) { f.defaults.set(windowCycleConfirmKeyCode(), kSpace); }, sync(confirm)},
+         Shortcut{kSpace, 0},
+         false,
+         false},
+        {"a back key is kept without its modifiers",
+         back,
+         {record(back, Shortcut{kSpace, kShift})},
+         Shortcut{kSpace, 0},
+         false,
+         false},
+        {"a back key stored with modifiers elsewhere is made bare on sync",
+         back,
+         {storeDirectly("windowCycleBackKey", Shortcut{kSpace, kCmd}), sync(back)},
+         Shortcut{kSpace, 0},
+         false,
+         false},
+        {"the back key is cleared by reset",
+         back,
+         {record(back, Shortcut{60, 0}), reset(back)},
+         std::nullopt,
+         false,
          true},
-        {"a cleared drawer shortcut is switched off and stays empty on sync", drawer,
-         {record(drawer, std::nullopt), sync(drawer)}, std::nullopt, false, false,
+        {"a cleared drawer shortcut is switched off and stays empty on sync",
+         drawer,
+         {record(drawer, std::nullopt), sync(drawer)},
+         std::nullopt,
+         false,
+         false,
          [](Fixture& f) { EXPECT_TRUE(f.defaults.get(controlPanelDrawerShortcutDisabled())); }},
-        {"the drawer shortcut is filled with Option-C on sync and kept as recorded", drawer,
-         {sync(drawer), record(drawer, Shortcut{kC, kControl | kShift})}, Shortcut{kC, kControl | kShift}, false, false},
-        {"reset restores Option-C", drawer, {record(drawer, std::nullopt), reset(drawer)}, Shortcut{kC, kOption}, false,
-         true, [](Fixture& f) { EXPECT_FALSE(f.defaults.get(controlPanelDrawerShortcutDisabled())); }},
-        {"a direct profile shortcut is kept as recorded", profile, {sync(profile), record(profile, Shortcut{kP, kCmd})},
-         Shortcut{kP, kCmd}, false, false},
-        {"the direct profile shortcut is cleared by reset", profile, {record(profile, Shortcut{kP, kCmd}), reset(profile)},
-         std::nullopt, false, true},
+        {"the drawer shortcut is filled with Option-C on sync and kept as recorded",
+         drawer,
+         {sync(drawer), record(drawer, Shortcut{kC, kControl | kShift})},
+         Shortcut{kC, kControl | kShift},
+         false,
+         false},
+        {"reset restores Option-C",
+         drawer,
+         {record(drawer, std::nullopt), reset(drawer)},
+         Shortcut{kC, kOption},
+         false,
+         true,
+         [](Fixture& f) { EXPECT_FALSE(f.defaults.get(controlPanelDrawerShortcutDisabled())); }},
+        {"a direct profile shortcut is kept as recorded",
+         profile,
+         {sync(profile), record(profile, Shortcut{kP, kCmd})},
+         Shortcut{kP, kCmd},
+         false,
+         false},
+        {"the direct profile shortcut is cleared by reset",
+         profile,
+         {record(profile, Shortcut{kP, kCmd}), reset(profile)},
+         std::nullopt,
+         false,
+         true},
         {"a bare hide-window key is kept bare", hide, {record(hide, Shortcut{kW, 0})}, Shortcut{kW, 0}, false, false},
     };
     for (const KindCase& c : cases) {
@@ -152,7 +242,8 @@ TEST(ResettableShortcutKindTest, StoreSyncAndResetOfEveryKind) {
         EXPECT_EQ(f.store.shortcut(c.kind.shortcutName()), c.stored);
         EXPECT_EQ(f.overridden(c.kind.shortcutName()), c.overridden);
         EXPECT_EQ(c.kind.isAtDefault(f.context()), c.atDefault);
-        EXPECT_EQ(c.kind.overriddenHelp(f.defaults.get(keyboardInitializerShortcutOverrides())).has_value(), c.overridden);
+        EXPECT_EQ(c.kind.overriddenHelp(f.defaults.get(keyboardInitializerShortcutOverrides())).has_value(),
+                  c.overridden);
         if (c.more) c.more(f);
     }
 }
@@ -247,7 +338,8 @@ TEST(ResettableShortcutKindTest, HelpTextsOfEachKind) {
         {confirm, generic, "Reset to default"},
         {drawer, generic, "Reset to default"},
         {profile, "Record a shortcut to enable this direct profile switch, or remove this row.", "Clear shortcut"},
-        {back, "Record a key or modifier to cycle backward. Until one is set, Shift with the switcher key cycles backward.",
+        {back,
+         "Record a key or modifier to cycle backward. Until one is set, Shift with the switcher key cycles backward.",
          "Clear shortcut"},
         {hide, "Record a shortcut to enable hiding the active window.", "Clear shortcut"},
     };

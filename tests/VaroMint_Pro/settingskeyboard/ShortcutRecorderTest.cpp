@@ -107,37 +107,47 @@ TEST_F(ShortcutRecorderTest, BadgeAndResetButtonOfEachKindAsShown) {
         QString badgeHelp;
         bool reset;
     } cases[]{
-        {"an initializer shortcut at its default",
-         navigator, {}, "", "", false},
-        {"an initializer shortcut of its own",
-         navigator,
-         [&](ShortcutRecorderTest& t) { navigator.store({t.defaults(), t.store(), {}}, Shortcut{13, kCmd}); },
+        {"an initializer shortcut at its default", navigator, {}, "", "", false},
+        {"an initializer shortcut of its own", navigator,
+         [&](ShortcutRecorderTest& t) {
+             navigator.store({t.defaults(), t.store(), {}}, Shortcut{13, kCmd});
+         },
          "Overridden",
          "This shortcut uses its own initializer key and will not follow the global Initializer Key until they match "
          "again.",
          true},
-        {"a cleared overridden shortcut is disabled, not overridden",
-         navigator,
+        {"a cleared overridden shortcut is disabled, not overridden", navigator,
          [&](ShortcutRecorderTest& t) {
              navigator.store({t.defaults(), t.store(), {}}, Shortcut{13, kCmd});
              navigator.store({t.defaults(), t.store(), {}}, std::nullopt);
          },
          "Disabled", kGenericDisabledHelp, true},
         {"the current-app switcher, empty by default",
-         ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::currentAppAltTabWindowSwitcher), {},
-         "Disabled", kGenericDisabledHelp, false},
+         ResettableKeyboardShortcutKind::initializer(InitializerShortcutDefinition::currentAppAltTabWindowSwitcher),
+         {},
+         "Disabled",
+         kGenericDisabledHelp,
+         false},
         {"no back key",
-         ResettableKeyboardShortcutKind::backKey(), {}, "Disabled",
+         ResettableKeyboardShortcutKind::backKey(),
+         {},
+         "Disabled",
          "Record a key or modifier to cycle backward. Until one is set, Shift with the switcher key cycles backward.",
          false},
-        {"a switched-off confirm key",
-         ResettableKeyboardShortcutKind::confirmKey(),
+        {"a switched-off confirm key", ResettableKeyboardShortcutKind::confirmKey(),
          [](ShortcutRecorderTest& t) { t.defaults().set(K::windowCycleConfirmKeyDisabled(), true); }, "Disabled",
          kGenericDisabledHelp, true},
         {"an empty direct profile shortcut",
-         ResettableKeyboardShortcutKind::directProfile("work"), {}, "Disabled",
-         "Record a shortcut to enable this direct profile switch, or remove this row.", false},
-        {"the drawer shortcut, filled in when shown", ResettableKeyboardShortcutKind::controlPanelDrawer(), {}, "", "",
+         ResettableKeyboardShortcutKind::directProfile("work"),
+         {},
+         "Disabled",
+         "Record a shortcut to enable this direct profile switch, or remove this row.",
+         false},
+        {"the drawer shortcut, filled in when shown",
+         ResettableKeyboardShortcutKind::controlPanelDrawer(),
+         {},
+         "",
+         "",
          false},
     };
     for (const auto& c : cases) {
@@ -210,8 +220,7 @@ TEST_F(ShortcutRecorderTest, ChangingTheInitializerResyncsTheShownShortcutsThatF
 }
 
 TEST_F(ShortcutRecorderTest, ACombinationAnotherApplicationHoldsIsRefusedWithItsMessageAndNotStored) {
-    std::optional<platform::Subscription> held =
-        sim->platform().input().registerHotKey(kK, kControl | kOption, [] {});
+    std::optional<platform::Subscription> held = sim->platform().input().registerHotKey(kK, kControl | kOption, [] {});
     ASSERT_TRUE(held) << "the other application holds Control-Option-K";
     shown(ResettableKeyboardShortcutKind::hideActiveWindow());
     press(kK, Qt::ControlModifier | Qt::AltModifier, Qt::Key_K);
