@@ -101,7 +101,7 @@ corvalle::SettingsNote* note(const QString& text, const char* symbol) {
     return new corvalle::SettingsNote(text, QString::fromLatin1(symbol), corvalle::SettingsNote::NoteStyle::info);
 }
 
-// Passes every write on and then runs `written`, before any observer of the setting hears of it.
+// Passes every write on, then runs `written` at once.
 template <typename T>
 class WriteThrough final : public corvalle::ValueBinding<T> {
 public:
@@ -165,6 +165,7 @@ KeyboardShortcutsSettingsPage::KeyboardShortcutsSettingsPage(platform::Platform&
 KeyboardShortcutsSettingsPage::~KeyboardShortcutsSettingsPage() = default;
 
 ShortcutContext KeyboardShortcutsSettingsPage::shortcutContext() const {
+    // The store's own change signal tells the key router, so the context brings no hook.
     return ShortcutContext{Defaults::standard(), platform_.shortcuts(), {}};
 }
 
