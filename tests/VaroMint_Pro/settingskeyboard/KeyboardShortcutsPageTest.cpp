@@ -215,20 +215,19 @@ TEST_F(KeyboardShortcutsPageTest, GuidanceTextsNameTheInitializerBySymbol) {
                        "through matches.")
             .arg(QString::fromUtf8(symbol));
     };
-    const auto regular = [&](const char* symbol) {
+    const auto regular = [&](KeyboardInitializerModifier modifier, const char* symbol) {
         const QString s = QString::fromUtf8(symbol);
-        return GuidanceCase{{}, head + " Set it to Command to switch with ⌘-Tab instead of " + s + "-Tab;" + tail,
+        return GuidanceCase{modifier, head + " Set it to Command to switch with ⌘-Tab instead of " + s + "-Tab;" + tail,
                             "Want ⌘-Tab instead of " + s + "-Tab?" + trailing, letters(symbol)};
     };
-    QList<GuidanceCase> cases{regular("⌥"), regular("⌃"), regular("⇧"),
-                              {{}, head + " Command-Tab is active;" + tail,
-                               "You're using ⌘-Tab for the window switcher. These fields hold the trailing key (for "
-                               "example Tab), and the initializer modifier is added automatically.",
-                               letters("⌘")}};
-    cases[0].modifier = KeyboardInitializerModifier::option;
-    cases[1].modifier = KeyboardInitializerModifier::control;
-    cases[2].modifier = KeyboardInitializerModifier::shift;
-    cases[3].modifier = KeyboardInitializerModifier::command;
+    const QList<GuidanceCase> cases{
+        regular(KeyboardInitializerModifier::option, "⌥"),
+        regular(KeyboardInitializerModifier::control, "⌃"),
+        regular(KeyboardInitializerModifier::shift, "⇧"),
+        {KeyboardInitializerModifier::command, head + " Command-Tab is active;" + tail,
+         "You're using ⌘-Tab for the window switcher. These fields hold the trailing key (for example Tab), and the "
+         "initializer modifier is added automatically.",
+         letters("⌘")}};
     store().set(K::enableAltTabWindowSwitcher(), true);
     auto shown = page();
     for (const GuidanceCase& c : cases) {
