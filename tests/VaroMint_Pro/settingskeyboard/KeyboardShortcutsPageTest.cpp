@@ -16,8 +16,12 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/keyboard/DirectProfileShortcuts.h"
 #include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutsSettingsPage.h"
+#include "VaroMint_Pro/settingspages/keyboard/SingleKeyRecorder.h"
+#include "Platform/sim/Journal.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -316,6 +320,36 @@ TEST_F(KeyboardShortcutsPageTest, TheSearchTriggerRefusesTheKeysThePreviewsNavig
     EXPECT_TRUE(conflicts(50)) << "the back key";
     store().set(K::windowCycleConfirmKeyDisabled(), true);
     EXPECT_FALSE(conflicts(49)) << "no confirm key while it is switched off";
+}
+
+TEST_F(KeyboardShortcutsPageTest, TheSingleKeyRowsRecordWhatTheirConflictRulesAllow) {
+    store().set(K::enableAltTabWindowSwitcher(), true);
+    store().set(K::windowSwitcherSearchEnabled(), true);
+    store().set(K::enableGlance(), true);
+    auto shown = page();
+    shown->show();
+    shown->activateWindow();
+    settle();
+    const auto type = [&](const char* id, int key) {
+        varomint::SingleKeyRecorder* recorder = nullptr;
+        for (QWidget* child : shown->row(QString::fromLatin1(id))->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<varomint::SingleKeyRecorder*>(child)) recorder = found;
+        ASSERT_NE(recorder, nullptr) << id;
+        recorder->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(recorder, &press);
+        settle();
+    };
+    const auto beeps = [&] { return sim.journal().count(QStringLiteral("application.beep")); };
+    type("interactions.windowSwitcherSearchTriggerKey", Qt::Key_Return);
+    EXPECT_EQ(store().get(K::windowSwitcherSearchTriggerKey()), 44) << "Return belongs to the previews";
+    EXPECT_EQ(beeps(), 1);
+    type("interactions.windowSwitcherSearchTriggerKey", Qt::Key_K);
+    EXPECT_EQ(store().get(K::windowSwitcherSearchTriggerKey()), 40);
+    type("interactions.glanceCycleKey", Qt::Key_Return);
+    EXPECT_EQ(store().get(K::glanceCycleWindowsKeyCode()), 36) << "glance's key collides with nothing";
+    EXPECT_EQ(beeps(), 1);
 }
 
 }  // namespace
