@@ -175,13 +175,17 @@ QString ShortcutStore::keyName(std::uint16_t keyCode) {
     return QString(kUnknownKeyFormat).arg(keyCode);
 }
 
-QString ShortcutStore::displayText(const Shortcut& shortcut) {
+QString ShortcutStore::modifierText(std::uint32_t carbonModifiers) {
     QString out;
-    if (shortcut.modifiers & kCarbonControlKey) out += kControlGlyph;
-    if (shortcut.modifiers & kCarbonOptionKey) out += kOptionGlyph;
-    if (shortcut.modifiers & kCarbonShiftKey) out += kShiftGlyph;
-    if (shortcut.modifiers & kCarbonCmdKey) out += kCommandGlyph;
-    return out + keyName(shortcut.keyCode);
+    if (carbonModifiers & kCarbonControlKey) out += kControlGlyph;
+    if (carbonModifiers & kCarbonOptionKey) out += kOptionGlyph;
+    if (carbonModifiers & kCarbonShiftKey) out += kShiftGlyph;
+    if (carbonModifiers & kCarbonCmdKey) out += kCommandGlyph;
+    return out;
+}
+
+QString ShortcutStore::displayText(const Shortcut& shortcut) {
+    return modifierText(shortcut.modifiers) + keyName(shortcut.keyCode);
 }
 
 Subscription ShortcutStore::onChanged(Cb<const QString&> callback) { return changed_.add(std::move(callback)); }

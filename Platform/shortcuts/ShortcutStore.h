@@ -77,6 +77,8 @@ public:
 
     // "⌃⌥⇧⌘" as held, then the key's name on the US layout.
     static QString displayText(const Shortcut& shortcut);
+    // The symbols of the held modifiers alone, in the order displayText draws them.
+    static QString modifierText(std::uint32_t carbonModifiers);
     static QString keyName(std::uint16_t keyCode);
 
     // Runs after each setShortcut, on the writing thread, with the name.

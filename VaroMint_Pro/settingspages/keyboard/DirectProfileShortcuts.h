@@ -1,9 +1,21 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsRow.h"
+#include "Platform/core/Subscription.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/settingspages/keyboard/ResettableKeyboardShortcutRecorder.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QList>
+#include <QPointer>
+#include <QToolButton>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QVBoxLayout;
 
 namespace platform {
 class Platform;
@@ -25,11 +37,37 @@ void removeDirectProfileShortcut(const QString& profileId, platform::Platform& p
 class DirectProfileShortcutsBlock : public QWidget {
 public:
     explicit DirectProfileShortcutsBlock(platform::Platform& platform, QWidget* parent = nullptr);
+    ~DirectProfileShortcutsBlock() override;
+
+    // One profile's row as shown now.
+    struct ProfileRow {
+        QString profileId;
+        QPointer<corvalle::SettingsRow> row;
+        QPointer<ResettableKeyboardShortcutRecorder> recorder;
+        QPointer<QAbstractButton> removeButton;
+    };
+    // Null while no profile is enabled.
+    corvalle::SettingsRow* headerRow() const { return header_; }
+    QComboBox* targetPicker() const { return targetPicker_; }
+    // Its menu holds one item per profile that can be added.
+    QToolButton* addButton() const { return addButton_; }
+    const QList<ProfileRow>& profileRows() const { return rows_; }
 
 private:
     void rebuild();
+    void scheduleRebuild();
+    QWidget* profileRow(const DockProfile& profile);
 
     platform::Platform& platform_;
+    QVBoxLayout* layout_;
+    QPointer<corvalle::SettingsRow> header_;
+    QPointer<QComboBox> targetPicker_;
+    QPointer<QToolButton> addButton_;
+    QList<ProfileRow> rows_;
+    QList<QPointer<QWidget>> shown_;
+    std::vector<platform::Subscription> observations_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool rebuildQueued_ = false;
 };
 
 }  // namespace varomint

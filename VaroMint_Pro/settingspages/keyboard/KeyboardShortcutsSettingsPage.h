@@ -1,12 +1,42 @@
 #pragma once
 
 #include "Corvalle/shell/SettingsScrollablePage.h"
+#include "Platform/core/Subscription.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace corvalle {
+class SettingsSection;
+}
 
 namespace platform {
 class Platform;
 }
 
 namespace varomint {
+
+enum class KeyboardInitializerModifier;
+struct ShortcutContext;
+
+// The guidance texts of the page, each naming the current initializer modifier.
+namespace keyboardguidance {
+// The modifier's symbol as the shortcut store draws it: ⌥, ⌃, ⌘ or ⇧.
+QString modifierSymbol(KeyboardInitializerModifier modifier);
+QString initializerKeyDescription(KeyboardInitializerModifier modifier);
+QString switcherNote(KeyboardInitializerModifier modifier);
+QString letterNavigationDescription(KeyboardInitializerModifier modifier);
+// The description and tooltip of the current-app switcher row.
+QString currentAppSwitcherDescription(bool limitedToFrontmostApp);
+// Whether the switcher's search trigger would collide with a key the previews already use.
+bool searchTriggerConflicts(std::uint16_t keyCode, const ShortcutContext& context);
+}  // namespace keyboardguidance
 
 // The "Shortcuts" tab: keyboard shortcuts on or off, the initializer modifier and its side, the
 // switcher, dock and window shortcuts and the single keys, with guidance texts that follow the
@@ -16,10 +46,27 @@ public:
     explicit KeyboardShortcutsSettingsPage(platform::Platform& platform, QWidget* parent = nullptr);
     ~KeyboardShortcutsSettingsPage() override;
 
+    // The sections shown now, top to bottom, each with its rows in order.
+    struct ShownSection {
+        QPointer<corvalle::SettingsSection> section;
+        QList<QPointer<QWidget>> rows;
+    };
+    const QList<ShownSection>& shownSections() const { return sections_; }
+    // The row marked with the search id; null while the page shows none.
+    QWidget* row(const QString& searchId) const;
+
 private:
     void rebuild();
+    void scheduleRebuild();
+    template <typename T>
+    void followStructure(const T& key);
+    ShortcutContext shortcutContext() const;
 
     platform::Platform& platform_;
+    QList<ShownSection> sections_;
+    std::vector<platform::Subscription> observations_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool rebuildQueued_ = false;
 };
 
 }  // namespace varomint

@@ -160,7 +160,10 @@ void ResettableKeyboardShortcutRecorder::refreshStatus() {
         badge_ = new KeyboardShortcutStatusBadge(
             localizedText(u"Overridden", u"Keyboard shortcut override status label"), *help, this);
     }
-    if (badge_) row_->insertWidget(1, badge_, 0, Qt::AlignVCenter);
+    if (badge_) {
+        row_->insertWidget(1, badge_, 0, Qt::AlignVCenter);
+        badge_->show();
+    }
     resetButton_->setVisible(!kind_.isAtDefault(c));
 }
 
