@@ -3,7 +3,6 @@
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
-#include "Corvalle/controls/SettingsLabeledContent.h"
 #include "Corvalle/controls/SettingsPermissionNote.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsSection.h"
@@ -72,11 +71,10 @@ QString modifierSymbol(KeyboardInitializerModifier modifier) {
 
 // Adds `row` to `section` and shows it only while `holds`.
 template <StoredValue... T>
-QWidget* addShownWhile(corvalle::SettingsSection* section, QWidget* row, std::function<bool()> holds,
-                       const SettingsKey<T>&... keys) {
+void addShownWhile(corvalle::SettingsSection* section, QWidget* row, std::function<bool()> holds,
+                   const SettingsKey<T>&... keys) {
     section->addRow(row);
     showWhile(row, std::move(holds), keys...);
-    return row;
 }
 
 std::function<bool()> isOn(const SettingsKey<bool>& key) {
