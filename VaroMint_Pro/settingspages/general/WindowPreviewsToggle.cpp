@@ -1,18 +1,13 @@
 #include "VaroMint_Pro/settingspages/general/WindowPreviewsToggle.h"
 
 #include "Corvalle/controls/SettingsPermissionNote.h"
-#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"
+#include "VaroMint_Pro/settingspages/general/ScreenRecordingPermission.h"
 
 namespace varomint {
 
 namespace {
-
-corvalle::SettingsPermissionState screenRecordingPermission(bool granted) {
-    return {localizedText(u"Screen Recording", u"Permission name"), QStringLiteral("rectangle.dashed.badge.record"),
-            granted, [] { quellarix::SystemPermissions::requestScreenRecording(); }};
-}
 
 QList<corvalle::SettingsPermissionState> permissions(quellarix::PermissionState state) {
     return {accessibilityPermission(state.accessibilityGranted), screenRecordingPermission(state.screenCaptureGranted)};

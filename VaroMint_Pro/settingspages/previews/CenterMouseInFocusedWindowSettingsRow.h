@@ -6,6 +6,8 @@ namespace varomint {
 
 // "Center Mouse in Focused Window", searchable under the host's id. [main]
 class CenterMouseInFocusedWindowSettingsRow : public corvalle::SettingsToggle {
+    Q_OBJECT
+
 public:
     explicit CenterMouseInFocusedWindowSettingsRow(const QString& searchId, QWidget* parent = nullptr);
 };

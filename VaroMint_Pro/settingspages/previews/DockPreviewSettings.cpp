@@ -2,12 +2,8 @@
 
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
-#include "Corvalle/controls/SettingsFont.h"
-#include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsPicker.h"
-#include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSection.h"
-#include "Corvalle/controls/SettingsTintedLabel.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/previews/PreviewHoverAction.h"
@@ -21,16 +17,13 @@
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/general/WindowPreviewsToggle.h"
 #include "VaroMint_Pro/settingspages/previews/CenterMouseInFocusedWindowSettingsRow.h"
+#include "VaroMint_Pro/settingspages/previews/WholeNumberSliderRow.h"
+#include "VaroMint_Pro/settingspages/search/SearchRows.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QShowEvent>
-#include <QSlider>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace varomint {
 
@@ -39,7 +32,6 @@ using namespace settingsrows;
 
 namespace {
 
-constexpr int kInteractionsTab = 7;
 constexpr int kMinRows = 1;
 constexpr int kMaxRows = 8;
 
@@ -59,43 +51,6 @@ void addWhile(corvalle::SettingsSection* section, QWidget* row, std::function<bo
     settingsrows::showWhile(row, std::move(holds), keys...);
 }
 
-// "Max Preview Rows": the stored whole number beside a slider over 1 to 8.
-class MaxPreviewRowsControl : public QWidget {
-public:
-    explicit MaxPreviewRowsControl(QWidget* parent = nullptr) : QWidget(parent) {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(10);
-        const QFont body = corvalle::settingsFont(corvalle::SettingsFont::body, font());
-        value_ = new corvalle::SettingsTintedLabel({}, body, corvalle::kSecondaryTextOpacity, this);
-        // Room for two digits, so the slider does not shift while the value changes.
-        value_->setMinimumWidth(QFontMetrics(body).horizontalAdvance(QStringLiteral("00")));
-        value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        slider_ = new QSlider(Qt::Horizontal, this);
-        slider_->setRange(kMinRows, kMaxRows);
-        slider_->setSingleStep(1);
-        slider_->setPageStep(1);
-        slider_->setMinimumWidth(140);
-        layout->addWidget(value_);
-        layout->addWidget(slider_);
-        auto* binding = new SettingBinding<qint64>(this, K::previewMaxGridRows(), [this](qint64 rows) { present(rows); });
-        present(binding->value());
-        connect(slider_, &QSlider::valueChanged, this, [binding](int rows) {
-            if (binding->value() != rows) binding->setValue(rows);
-        });
-    }
-
-private:
-    void present(qint64 rows) {
-        value_->setText(QString::number(rows));
-        const QSignalBlocker quiet(slider_);
-        slider_->setValue(int(std::clamp<qint64>(rows, kMinRows, kMaxRows)));
-    }
-
-    QLabel* value_;
-    QSlider* slider_;
-};
-
 }  // namespace
 
 DockPreviewSettings::DockPreviewSettings(QWidget* postEnablementContent, std::function<void()> onRestart,
@@ -114,7 +69,7 @@ DockPreviewSettings::DockPreviewSettings(QWidget* postEnablementContent, std::fu
                QStringLiteral("previews.enableWindowPreviews"));
     previews->addRow(windowPreviewsToggle_);
     hoverLink_ = new SettingsRelatedLink(hoverLinkTitle(stored(K::hoverToActivate())), QStringLiteral("cursorarrow.rays"),
-                                         kInteractionsTab, QStringLiteral("interactions.hoverToActivate"));
+                                         search::tabs::interactions, QStringLiteral("interactions.hoverToActivate"));
     new SettingBinding<bool>(hoverLink_, K::hoverToActivate(),
                              [link = hoverLink_](bool on) { link->setTitle(hoverLinkTitle(on)); });
     const auto previewsOn = [] { return stored(K::enableWindowPreviews()); };
@@ -182,11 +137,11 @@ DockPreviewSettings::DockPreviewSettings(QWidget* postEnablementContent, std::fu
 
     // Preview Card
     auto* cardLayout = new corvalle::SettingsSection(sectionTitle("Layout"));
-    cardLayout->addRow(marked(new corvalle::SettingsRow(named("Max Preview Rows"),
-                                                        description("Wrap window previews into up to this many rows to "
-                                                                    "keep the panel on screen. The panel scrolls "
-                                                                    "sideways only when windows still do not fit."),
-                                                        new MaxPreviewRowsControl),
+    cardLayout->addRow(marked(new WholeNumberSliderRow(named("Max Preview Rows"),
+                                                       description("Wrap window previews into up to this many rows to "
+                                                                   "keep the panel on screen. The panel scrolls "
+                                                                   "sideways only when windows still do not fit."),
+                                                       K::previewMaxGridRows(), {kMinRows, kMaxRows}, true),
                               QStringLiteral("previews.dockPreviewMaxRows")));
 
     auto* header = new corvalle::SettingsSection(sectionTitle("App Header"));

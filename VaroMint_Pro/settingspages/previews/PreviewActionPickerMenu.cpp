@@ -10,7 +10,6 @@
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -67,6 +66,7 @@ public:
     void present(const QString& summary, bool open) {
         summary_ = summary;
         open_ = open;
+        setAccessibleName(title() + QStringLiteral(", ") + summary);
         updateGeometry();
         update();
     }
@@ -130,6 +130,7 @@ public:
     void present(const QString& summary, bool full) {
         summary_ = summary;
         full_ = full;
+        setAccessibleName(summary);
         updateGeometry();
         update();
     }
@@ -250,23 +251,25 @@ public:
         column->setSpacing(12);
         column->setSizeConstraint(QLayout::SetFixedSize);
 
-        auto* header = new QHBoxLayout;
-        header->setSpacing(8);
-        auto* titles = new QVBoxLayout;
-        titles->setSpacing(2);
+        // The badge stands on the title's line, as if the header were aligned on its first
+        // baseline.
+        auto* header = new QVBoxLayout;
+        header->setSpacing(2);
+        auto* titleLine = new QHBoxLayout;
+        titleLine->setSpacing(8);
         auto* title = new QLabel(pickerText("Window Controls"), this);
         title->setFont(corvalle::settingsFont(corvalle::SettingsFont::headline, font()));
+        titleLine->addWidget(title, 0, Qt::AlignVCenter);
+        titleLine->addStretch(1);
+        badge_ = new SummaryBadge(this);
+        titleLine->addWidget(badge_, 0, Qt::AlignVCenter);
+        header->addLayout(titleLine);
         auto* hint = new QLabel(pickerText("Actions appear in the order you enable them."), this);
         hint->setFont(corvalle::settingsFont(corvalle::SettingsFont::caption, font()));
         QPalette hintPalette = hint->palette();
         hintPalette.setColor(QPalette::WindowText, primaryOf(*this, 0.76));
         hint->setPalette(hintPalette);
-        titles->addWidget(title);
-        titles->addWidget(hint);
-        header->addLayout(titles);
-        header->addStretch(1);
-        badge_ = new SummaryBadge(this);
-        header->addWidget(badge_, 0, Qt::AlignTop);
+        header->addWidget(hint);
         column->addLayout(header);
 
         auto* scroll = new QScrollArea(this);

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsEffect>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace varomint {
 
@@ -298,14 +300,14 @@ protected:
         if (shadows_) {
             if (size != shadowSize_) {
                 shadowSize_ = size;
-                shadows_images_.clear();
+                shadowImages_.clear();
                 for (const CardShadowSpec& spec : kSwitcherShadows) {
                     QPointF origin;
                     QImage image = shadowImage(size, cornerRadius_, spec, dpr, origin);
-                    shadows_images_.append({std::move(image), origin});
+                    shadowImages_.append({std::move(image), origin});
                 }
             }
-            for (const auto& [image, origin] : shadows_images_) painter->drawImage(QPointF(offset) + origin, image);
+            for (const auto& [image, origin] : shadowImages_) painter->drawImage(QPointF(offset) + origin, image);
         }
         QImage layer(source.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
@@ -326,7 +328,7 @@ private:
     double cornerRadius_;
     bool shadows_;
     QSizeF shadowSize_;
-    QList<std::pair<QImage, QPointF>> shadows_images_;
+    QList<std::pair<QImage, QPointF>> shadowImages_;
 };
 
 // The card: the panel background filling it, the panel content over it (padded for the

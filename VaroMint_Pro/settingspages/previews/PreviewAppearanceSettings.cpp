@@ -68,10 +68,8 @@ public:
         : QWidget(parent), preview_(preview), opacity_(opacity) {
         preview_->setParent(this);
         preview_->hide();
-        setObjectName(QStringLiteral("windowControlsPreview"));
     }
 
-    double opacity() const { return opacity_; }
     QSize sizeHint() const override {
         const QSize inner = preview_->sizeHint();
         return {int(std::ceil(inner.width() * kControlsPreviewScale)) + 2 * kPadding,
@@ -272,10 +270,11 @@ void PreviewAppearanceSettings::refreshWindowControlsPreview() {
         return;
     }
     const bool hidden = stored(keys_.buttonVisibility) == PreviewElementVisibility::hidden;
+    controlsPreviewOpacity_ = hidden ? kHiddenControlsOpacity : 1.0;
     layout->addWidget(new ScaledActionPreview(
         new PreviewAppearanceActionPreview(actions, stored(keys_.monochromeButtons), stored(keys_.buttonPillStyle),
                                            stored(keys_.buttonSize)),
-        hidden ? kHiddenControlsOpacity : 1.0));
+        controlsPreviewOpacity_));
 }
 
 void PreviewAppearanceSettings::placeActionPicker() {

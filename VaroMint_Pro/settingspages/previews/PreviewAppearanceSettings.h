@@ -45,6 +45,8 @@ public:
     PreviewCompactAppearanceSettings* compactAppearanceSettings() const;
     // The content of the window controls "Preview" row.
     QWidget* windowControlsPreview() const { return controlsPreview_; }
+    // 1, or faded while the controls are hidden.
+    double windowControlsPreviewOpacity() const { return controlsPreviewOpacity_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +67,7 @@ private:
     corvalle::SettingsLabeledContent* thresholdRow_ = nullptr;
     PreviewCompactAppearanceSettings* compactAppearance_ = nullptr;
     QWidget* controlsPreview_ = nullptr;
+    double controlsPreviewOpacity_ = 1;
     QWidget* actionPickerSlot_ = nullptr;
     QPointer<QWidget> actionPicker_;
 };

@@ -9,6 +9,9 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QScopeGuard>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -257,6 +260,49 @@ TEST_F(X11WorkspaceTest, AnEntryWhoseCommandLineIsInvalidIsNotStartedAndTheLogSa
         }
     }
     EXPECT_FALSE(QFile::exists(marker));
+}
+
+
+// The generic icons of content types come from the icon theme under their freedesktop names.
+TEST_F(X11WorkspaceTest, ContentTypeIconsAreTheThemesIconsOfTheirKinds) {
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    const QString theme = themes.filePath("varomint-types");
+    ASSERT_TRUE(QDir().mkpath(theme + "/48x48/apps"));
+    QFile index(theme + "/index.theme");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=VaroMint types\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    const struct {
+        const char* iconName;
+        QRgb color;
+    } icons[] = {{"application-x-executable", qRgb(0, 200, 0)}, {"folder", qRgb(0, 0, 200)},
+                 {"text-html", qRgb(200, 0, 0)}, {"unknown", qRgb(90, 90, 90)}};
+    for (const auto& icon : icons) {
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(icon.color);
+        ASSERT_TRUE(image.save(theme + "/48x48/apps/" + icon.iconName + ".png"));
+    }
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+    });
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("varomint-types");
+
+    const struct {
+        const char* type;
+        QRgb color;
+    } cases[] = {{"com.apple.application-bundle", qRgb(0, 200, 0)}, {"public.folder", qRgb(0, 0, 200)},
+                 {"public.url", qRgb(200, 0, 0)}, {"public.html", qRgb(200, 0, 0)},
+                 {"public.data", qRgb(90, 90, 90)}};
+    for (const auto& c : cases) {
+        const QImage icon = workspace().iconForContentType(QString::fromLatin1(c.type));
+        ASSERT_FALSE(icon.isNull()) << c.type;
+        EXPECT_EQ(icon.pixel(icon.width() / 2, icon.height() / 2), c.color) << c.type;
+    }
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ protected:
                                 : nullptr;
     }
 
+    // The summary the popover's badge shows.
+    QString badge(const PreviewActionPickerMenu& picker) {
+        const QWidget* badge = picker.popover() ? picker.popover()->findChild<QWidget*>("summaryBadge") : nullptr;
+        return badge ? badge->accessibleName() : QString();
+    }
+
     platform::test::SimScope sim;
     QWidget owner;
 };
@@ -101,6 +107,7 @@ TEST_F(PreviewActionPickerMenuTest, AtTheLimitEveryOtherRowShowsMaxFadedInMonoch
     ASSERT_TRUE(picker->isPickerShown());
     ASSERT_NE(picker->popover(), nullptr);
     EXPECT_EQ(picker->popover()->findChildren<QAbstractButton*>().size(), 24);
+    EXPECT_EQ(badge(*picker), "5/5");
 
     // The sixth distinct stored action is past the cut: not on, so limited like the rest.
     EXPECT_EQ(PreviewActionPickerMenu::rowState(stored(), A::maximize, false),
@@ -125,6 +132,7 @@ TEST_F(PreviewActionPickerMenuTest, AtTheLimitEveryOtherRowShowsMaxFadedInMonoch
     row(*picker, A::focus)->click();
     settle();
     EXPECT_EQ(picker->summary(), "4/5");
+    EXPECT_EQ(badge(*picker), "4/5");
     EXPECT_TRUE(row(*picker, A::restore)->isEnabled());
     EXPECT_EQ(PreviewActionPickerMenu::rowState(stored(), A::restore, false),
               (PreviewActionPickerMenu::RowState{false, false, "", false}));
@@ -169,6 +177,7 @@ TEST_F(PreviewActionPickerMenuTest, EnablingNewWindowExplainsItAndNothingElseSho
 }
 
 TEST_F(PreviewActionPickerMenuTest, TheButtonOpensAndClosesThePopoverAndAClickElsewhereClosesIt) {
+    store({});
     auto picker = makePicker();
     picker->show();
     auto* button = picker->findChild<QAbstractButton*>("chooseActionsButton");
@@ -180,6 +189,7 @@ TEST_F(PreviewActionPickerMenuTest, TheButtonOpensAndClosesThePopoverAndAClickEl
 
     picker->setPickerShown(true);
     ASSERT_NE(picker->popover(), nullptr);
+    EXPECT_EQ(badge(*picker), "None");
     picker->popover()->hide();
     EXPECT_FALSE(picker->isPickerShown());
 }

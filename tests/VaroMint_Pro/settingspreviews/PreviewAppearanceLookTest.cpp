@@ -4,6 +4,7 @@
 #include "Platform/app/QtApplication.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewActionPickerMenu.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewAppearanceActionPreview.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceLivePreview.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 
@@ -91,6 +92,11 @@ TEST_F(PreviewAppearanceLookTest, TheCardsAndThePopoverFollowTheLightAndDarkAppe
         ASSERT_FALSE(light.isNull());
         EXPECT_GT(light.width(), 100) << c.name;
         EXPECT_GT(meanLightness(light), meanLightness(dark)) << c.name;
+    }
+    for (const bool pill : {false, true}) {
+        varomint::PreviewAppearanceActionPreview buttons(varomint::defaultEnabledPreviewActions(), false, pill, 16);
+        buttons.resize(buttons.sizeHint());
+        save(buttons.grab().toImage(), QStringLiteral("buttons-%1").arg(pill ? "pill" : "bare"));
     }
     qt.setAppearance(QString(platform::kNSAppearanceNameAqua));
     const QImage light = popover(QStringLiteral("picker-light"));

@@ -1,0 +1,121 @@
+#include "PreviewsTestSupport.h"
+
+#include "Corvalle/controls/SettingsAdvancedSection.h"
+#include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsFoldState.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
+#include "VaroMint_Pro/settingspages/previews/DockPreviewSettings.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewExcludedAppsSection.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewSharedAppearanceSettings.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace settingspreviews_test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace K = varomint::SettingsKeys;
+
+QPalette scheme(bool dark) {
+    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const QColor window = dark ? QColor(38, 38, 40) : QColor(236, 236, 238);
+    const QColor text = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, window);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
+    p.setColor(QPalette::Highlight, QColor(0, 122, 255));
+    return p;
+}
+
+// The share of the picture's pixels drawn near `colour`.
+double shareNear(const QImage& image, const QColor& colour) {
+    int near = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) < 60)
+                ++near;
+        }
+    return double(near) / std::max(1, image.width() * image.height());
+}
+
+class PreviewsPicturesTest : public PreviewsViewFixture {
+protected:
+    void rest() {
+        sim.exec().advance(600ms);
+        settle();
+    }
+};
+
+// Drawn in both schemes (into VAROMINT_TEST_PICTURES when it names a folder); the hover link is
+// drawn in the accent colour.
+TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTheLinkInTheAccent) {
+    set(K::enableWindowPreviews(), true);
+    set(K::previewHoverAction(), varomint::PreviewHoverAction::previewFullSize);
+    set(K::previewExcludedApps(), {"com.apple.mail"});
+    varomint::VaroMintService service;
+    const QPalette before = QApplication::palette();
+    const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QApplication::setPalette(scheme(dark));
+        QWidget dockPane;
+        auto* dockLayout = new QVBoxLayout(&dockPane);
+        auto* block = new varomint::DockPreviewSettings(new QLabel(QStringLiteral("(live preview)")), {});
+        dockLayout->addWidget(block);
+        QWidget sharedPane;
+        auto* sharedLayout = new QVBoxLayout(&sharedPane);
+        sharedLayout->addWidget(new varomint::PreviewSharedAppearanceSettings(service));
+        sharedLayout->addWidget(new varomint::PreviewExcludedAppsSection);
+        for (QWidget* pane : {&dockPane, &sharedPane}) {
+            pane->setAutoFillBackground(true);
+            pane->resize(640, 2400);
+            show(*pane);
+        }
+        block->windowsShown()->foldState()->setExpanded(true);
+        block->previewCard()->foldState()->setExpanded(true);
+        rest();
+        rest();
+        for (QWidget* pane : {&dockPane, &sharedPane}) {
+            pane->resize(640, pane->sizeHint().height());
+            rest();
+        }
+
+        varomint::SettingsRelatedLink& link = *block->hoverLink();
+        const QImage linkPicture = dockPane.grab(QRect(link.mapTo(&dockPane, QPoint(0, 0)), link.size())).toImage();
+        EXPECT_GT(shareNear(linkPicture, corvalle::SettingsColors::of(link).accent), 0.005);
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
+            EXPECT_TRUE(dockPane.grab().save(QDir(folder).filePath(tone + QStringLiteral("-dockpreviews.png"))));
+            EXPECT_TRUE(sharedPane.grab().save(QDir(folder).filePath(tone + QStringLiteral("-shared.png"))));
+            // The whole page of each tab, as the settings window shows its top.
+            using Pane = varomint::PreviewsSettingsPage::Pane;
+            for (const auto& [pane, name] : {std::pair{Pane::dockPreviews, "page-dock"},
+                                             std::pair{Pane::windowSwitcher, "page-switcher"},
+                                             std::pair{Pane::shared, "page-shared"}}) {
+                varomint::PreviewsSettingsPage page(service, pane, nullptr);
+                page.setAutoFillBackground(true);
+                page.resize(700, 1400);
+                show(page);
+                rest();
+                EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-") + QLatin1String(name) +
+                                                                   QStringLiteral(".png"))));
+            }
+        }
+    }
+    QApplication::setPalette(before);
+}
+
+}  // namespace
+}  // namespace settingspreviews_test
