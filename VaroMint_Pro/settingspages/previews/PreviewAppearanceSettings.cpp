@@ -22,6 +22,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -100,8 +101,8 @@ private:
 QWidget* noActionsSymbol() {
     auto* label = new QLabel;
     label->setObjectName(QStringLiteral("circle.slash"));
-    const QFont caption = corvalle::settingsFont(corvalle::SettingsFont::caption, label->font());
-    const double side = caption.pointSizeF() > 0 ? caption.pointSizeF() : 10;
+    // A symbol set in a font stands as tall as the font's line.
+    const double side = QFontMetricsF(corvalle::settingsFont(corvalle::SettingsFont::caption, label->font())).height();
     const double scale = label->devicePixelRatioF();
     QImage symbol = platform::Platform::current().symbols().image(
         QStringLiteral("circle.slash"), {side, corvalle::SettingsColors::of(*label).icon(), scale});
@@ -181,6 +182,8 @@ void PreviewAppearanceSettings::buildSettings(VaroMintService& varoMintService) 
 
     if (context == PreviewContext::dockPreview)
         sections->addWidget(new PreviewBrowserProfileSettings(varoMintService.browserProfileBadges()));
+    // Given more height than it needs, the view keeps its sections together at the top.
+    sections->addStretch();
 }
 
 QWidget* PreviewAppearanceSettings::makeCompactThresholdRow() {

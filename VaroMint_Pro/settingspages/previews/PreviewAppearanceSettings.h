@@ -28,6 +28,8 @@ QString compactThresholdDescription(PreviewContext context, int threshold, bool 
 // Every row reads and writes only its context's keys. Either mode cuts the context's action
 // order to its first five distinct actions when shown and when the order changes. [main]
 class PreviewAppearanceSettings : public QWidget {
+    Q_OBJECT
+
 public:
     PreviewAppearanceSettings(VaroMintService& varoMintService, PreviewContext context,
                               PreviewAppearanceSettingsContentMode contentMode, QWidget* parent = nullptr);

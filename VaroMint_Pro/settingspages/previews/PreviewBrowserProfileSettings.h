@@ -22,6 +22,8 @@ namespace varomint {
 // "Browser Profile": profile badges on window previews, the Chromium-based browser they are
 // read from and its profile data folder. [main]
 class PreviewBrowserProfileSettings : public corvalle::SettingsSection {
+    Q_OBJECT
+
 public:
     using DataDirectory = BrowserProfileBadges::DataDirectory;
 

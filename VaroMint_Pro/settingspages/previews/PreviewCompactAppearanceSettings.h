@@ -12,6 +12,8 @@ struct PreviewContextKeys;
 // "List Appearance": how the compact list of one preview surface looks. Writes only its
 // context's keys. [main]
 class PreviewCompactAppearanceSettings : public corvalle::SettingsSection {
+    Q_OBJECT
+
 public:
     explicit PreviewCompactAppearanceSettings(PreviewContext context, QWidget* parent = nullptr);
 

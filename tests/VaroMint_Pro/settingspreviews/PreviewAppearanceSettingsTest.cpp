@@ -158,6 +158,22 @@ TEST_P(PreviewAppearanceSettingsTest, TheSectionsAndRowsComeInOrderWithTheSurfac
     if (dock) expectedTitles << "Browser Profile";
     EXPECT_EQ(titles, expectedTitles);
     EXPECT_EQ(view().compactAppearanceSettings()->context(), context());
+
+    const auto items = [this](Row r) {
+        QStringList out;
+        const QComboBox* menu = control<corvalle::SettingsPicker>(r)->menu();
+        for (int i = 0; i < menu->count(); ++i) out << menu->itemText(i);
+        return out;
+    };
+    const QStringList positions{"Top Leading",    "Top Center",    "Top Trailing",
+                                "Bottom Leading", "Bottom Center", "Bottom Trailing"};
+    const QStringList visibilities{"Always", "On Hover", "Dimmed → Hover", "Hidden"};
+    EXPECT_EQ(items(titlePosition), positions);
+    EXPECT_EQ(items(buttonPosition), positions);
+    EXPECT_EQ(items(titleVisibility), visibilities);
+    EXPECT_EQ(items(buttonVisibility), visibilities);
+    set(keys().buttonVisibility, PreviewElementVisibility::onHover);
+    EXPECT_EQ(control<corvalle::SettingsPicker>(buttonVisibility)->menu()->currentText(), "On Hover");
 }
 
 TEST_P(PreviewAppearanceSettingsTest, EveryRowWritesItsOwnSurfacesKeyAndNoOther) {

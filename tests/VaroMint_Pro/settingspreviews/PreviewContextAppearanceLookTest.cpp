@@ -1,0 +1,89 @@
+#include "PreviewContextSettingsFixture.h"
+
+#include "Platform/app/Constants.h"
+#include "Platform/app/QtApplication.h"
+#include "Quellarix/Quellarix.h"
+#include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+namespace settingspreviews_test {
+namespace {
+
+using varomint::PreviewContext;
+
+// Each surface's appearance settings drawn whole, as the light and dark appearances colour them,
+// with every dependent row showing; the pictures go to $VAROMINT_TEST_PICTURES when it is set.
+class PreviewContextAppearanceLookTest : public PreviewContextSettingsTest {
+protected:
+    PreviewContextAppearanceLookTest() { quellarix::SystemPermissions::resetProcessStateForTesting(); }
+    ~PreviewContextAppearanceLookTest() override {
+        qt.setAppearance({});
+        service.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+    }
+
+    QImage draw(PreviewContext context, const QString& appearance, const QString& name) {
+        qt.setAppearance(appearance);
+        varomint::PreviewAppearanceSettings view(*service, context, varomint::PreviewAppearanceSettingsContentMode::settings);
+        view.resize(640, 400);
+        view.show();
+        layOut();
+        view.resize(640, view.sizeHint().height());
+        layOut();
+        const QImage picture = view.grab().toImage();
+        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            for (int top = 0, part = 1; top < picture.height(); top += 1200, ++part)
+                picture.copy(0, top, picture.width(), std::min(1200, picture.height() - top))
+                    .save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(part)));
+        }
+        return picture;
+    }
+    void layOut() {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::sendPostedEvents();
+            settle();
+        }
+    }
+    static double meanLightness(const QImage& image) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 5)
+            for (int x = 0; x < image.width(); x += 5, ++n) sum += image.pixelColor(x, y).lightnessF();
+        return n ? sum / n : 0;
+    }
+
+    platform::QtApplication qt;
+    std::unique_ptr<varomint::VaroMintService> service = std::make_unique<varomint::VaroMintService>();
+};
+
+TEST_F(PreviewContextAppearanceLookTest, EachSurfaceIsDrawnInTheLightAndDarkAppearance) {
+    set(varomint::SettingsKeys::showBrowserProfileBadge(), true);
+    const std::pair<PreviewContext, const char*> surfaces[] = {{PreviewContext::dockPreview, "dock"},
+                                                               {PreviewContext::altTabWindowSwitcher, "switcher"},
+                                                               {PreviewContext::glance, "glance"}};
+    // The switcher's controls faded while hidden; glance without any control.
+    set(varomint::PreviewContextKeys::of(PreviewContext::altTabWindowSwitcher).buttonVisibility,
+        varomint::PreviewElementVisibility::hidden);
+    set(varomint::PreviewContextKeys::of(PreviewContext::glance).enabledActionOrder, {});
+    for (const auto& [context, name] : surfaces) {
+        set(varomint::PreviewContextKeys::of(context).compactThreshold, 3);
+        const QImage light = draw(context, QString(platform::kNSAppearanceNameAqua),
+                                  QStringLiteral("appearance-%1-light").arg(name));
+        const QImage dark = draw(context, QString(platform::kNSAppearanceNameDarkAqua),
+                                 QStringLiteral("appearance-%1-dark").arg(name));
+        ASSERT_FALSE(light.isNull());
+        EXPECT_GT(light.height(), 1000) << name << ": every section, not one screenful";
+        EXPECT_GT(meanLightness(light), meanLightness(dark) + 0.3) << name;
+    }
+}
+
+}  // namespace
+}  // namespace settingspreviews_test
