@@ -26,6 +26,7 @@
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"
+#include "VaroMint_Pro/settingspages/general/ScreenRecordingPermission.h"
 #include "VaroMint_Pro/settingspages/previews/AppIconSizeRows.h"
 #include "VaroMint_Pro/settingspages/previews/CenterMouseInFocusedWindowSettingsRow.h"
 #include "VaroMint_Pro/settingspages/previews/OffsetPercentRow.h"
@@ -49,11 +50,6 @@ constexpr int kShortcutsTab = 8;
 constexpr double kManualAppIconSize = 34;
 
 QString sectionTitle(const char* english) { return localized(english, "Settings section title"); }
-
-corvalle::SettingsPermissionState screenRecordingPermission(bool granted) {
-    return {localizedText(u"Screen Recording", u"Permission name"), QStringLiteral("rectangle.dashed.badge.record"),
-            granted, [] { quellarix::SystemPermissions::requestScreenRecording(); }};
-}
 
 QList<corvalle::SettingsPermissionState> switcherPermissions(quellarix::PermissionState state) {
     return {accessibilityPermission(state.accessibilityGranted), screenRecordingPermission(state.screenCaptureGranted)};
