@@ -3,7 +3,6 @@
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
-#include "Corvalle/controls/SettingsLabeledContent.h"
 #include "Corvalle/controls/SettingsPermissionNote.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsSection.h"
@@ -27,6 +26,7 @@
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/general/AccessibilityPermission.h"
+#include "VaroMint_Pro/settingspages/general/ScreenRecordingPermission.h"
 #include "VaroMint_Pro/settingspages/previews/AppIconSizeRows.h"
 #include "VaroMint_Pro/settingspages/previews/CenterMouseInFocusedWindowSettingsRow.h"
 #include "VaroMint_Pro/settingspages/previews/OffsetPercentRow.h"
@@ -51,11 +51,6 @@ constexpr double kManualAppIconSize = 34;
 
 QString sectionTitle(const char* english) { return localized(english, "Settings section title"); }
 
-corvalle::SettingsPermissionState screenRecordingPermission(bool granted) {
-    return {localizedText(u"Screen Recording", u"Permission name"), QStringLiteral("rectangle.dashed.badge.record"),
-            granted, [] { quellarix::SystemPermissions::requestScreenRecording(); }};
-}
-
 QList<corvalle::SettingsPermissionState> switcherPermissions(quellarix::PermissionState state) {
     return {accessibilityPermission(state.accessibilityGranted), screenRecordingPermission(state.screenCaptureGranted)};
 }
@@ -72,11 +67,10 @@ QString modifierSymbol(KeyboardInitializerModifier modifier) {
 
 // Adds `row` to `section` and shows it only while `holds`.
 template <StoredValue... T>
-QWidget* addShownWhile(corvalle::SettingsSection* section, QWidget* row, std::function<bool()> holds,
-                       const SettingsKey<T>&... keys) {
+void addShownWhile(corvalle::SettingsSection* section, QWidget* row, std::function<bool()> holds,
+                   const SettingsKey<T>&... keys) {
     section->addRow(row);
     showWhile(row, std::move(holds), keys...);
-    return row;
 }
 
 std::function<bool()> isOn(const SettingsKey<bool>& key) {

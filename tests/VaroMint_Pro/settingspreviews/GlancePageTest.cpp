@@ -1,4 +1,5 @@
 #include "SwitcherGlancePageFixture.h"
+#include "fixtures/settings/FakeAppActions.h"
 
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsNote.h"
@@ -25,38 +26,17 @@ namespace {
 namespace K = varomint::SettingsKeys;
 using varomint::GlanceSettingsPage;
 
-// The running program as the glance page reaches it: a glance controller on its own router.
-class GlanceAppActions final : public varomint::AppActions {
-public:
-    explicit GlanceAppActions(varomint::VaroMintService& service) : glance(service, router) {}
-
-    void initializeApp() override {}
-    bool didInitializeApp() const override { return true; }
-    void setDockOverlapAvoidanceEnabled(bool) override {}
-    void installStatusItem() override {}
-    void removeStatusItem() override {}
-    bool hasStatusBarItem() const override { return false; }
-    varomint::ScreenCoordinator* windowsManager() const override { return nullptr; }
-    void restartApplication() override {}
-    varomint::VaroMintService& varoMintService() override { std::abort(); }
-    varomint::GlanceController& glanceController() override { return glance; }
-
-    varomint::KeyboardInputRouter router;
-    varomint::GlanceController glance;
-};
-
 class GlancePageTest : public SwitcherGlancePageFixture {
 protected:
+    GlancePageTest() { actions.glance = &glance; }
     ~GlancePageTest() override {
         page.reset();
-        actions.reset();
         service.reset();
         quellarix::Quellarix::resetSharedForTesting();
     }
 
     GlanceSettingsPage& open(bool withActions = true) {
-        if (withActions && !actions) actions = std::make_unique<GlanceAppActions>(*service);
-        page = std::make_unique<GlanceSettingsPage>(*service, withActions ? actions.get() : nullptr);
+        page = std::make_unique<GlanceSettingsPage>(*service, withActions ? &actions : nullptr);
         show(page);
         unfoldAll(*page);
         return *page;
@@ -75,10 +55,12 @@ protected:
             if (QWidget* w = rows->itemAt(i)->widget(); w && shown(w)) blocks << w;
         return blocks;
     }
-    qsizetype probeHandlers() { return actions->router.handlers().size(); }
+    qsizetype probeHandlers() { return router.handlers().size(); }
 
     std::unique_ptr<varomint::VaroMintService> service = std::make_unique<varomint::VaroMintService>();
-    std::unique_ptr<GlanceAppActions> actions;
+    varomint::KeyboardInputRouter router;
+    varomint::GlanceController glance{*service, router};
+    varomint::test::FakeAppActions actions;
     std::unique_ptr<GlanceSettingsPage> page;
 };
 
@@ -124,22 +106,22 @@ TEST_F(GlancePageTest, TheSwitchRegistersTheProbeOnlyOnChanges) {
     set(K::enableGlance(), true);
     open();
     // Opening with glance on registers nothing.
-    EXPECT_FALSE(actions->glance.hasProbe());
+    EXPECT_FALSE(glance.hasProbe());
     EXPECT_EQ(probeHandlers(), 0);
 
     clickGlanceSwitch();  // off
-    EXPECT_FALSE(actions->glance.hasProbe());
+    EXPECT_FALSE(glance.hasProbe());
     clickGlanceSwitch();  // on
-    ASSERT_TRUE(actions->glance.hasProbe());
+    ASSERT_TRUE(glance.hasProbe());
     EXPECT_EQ(probeHandlers(), 1);
-    const QUuid first = actions->router.handlers().first().id;
+    const QUuid first = router.handlers().first().id;
 
     clickGlanceSwitch();  // off
-    EXPECT_FALSE(actions->glance.hasProbe());
+    EXPECT_FALSE(glance.hasProbe());
     EXPECT_EQ(probeHandlers(), 0);
     clickGlanceSwitch();  // on
     EXPECT_EQ(probeHandlers(), 1);
-    EXPECT_NE(actions->router.handlers().first().id, first);
+    EXPECT_NE(router.handlers().first().id, first);
 
     // A write made elsewhere reaches the controller too.
     set(K::enableGlance(), false);
@@ -151,6 +133,8 @@ TEST_F(GlancePageTest, WithoutAppActionsTheSwitchStillWritesTheSetting) {
     clickGlanceSwitch();
     EXPECT_TRUE(get(K::enableGlance()));
     EXPECT_TRUE(shown("glance.showAppHeader"));
+    EXPECT_FALSE(glance.hasProbe());
+    EXPECT_EQ(probeHandlers(), 0);
 }
 
 TEST_F(GlancePageTest, HeaderAndFilterRowsFollowTheirKeys) {

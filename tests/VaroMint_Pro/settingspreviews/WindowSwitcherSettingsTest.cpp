@@ -195,6 +195,7 @@ TEST_F(WindowSwitcherSettingsTest, PinnedScreenPickerListsTheDisplaysInOrderAndO
     QComboBox* menu = pane->pinnedScreenPicker()->menu();
     ASSERT_EQ(menu->count(), 2);
     for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(connected[i].localizedName.isEmpty());
         EXPECT_EQ(menu->itemText(i), connected[i].localizedName);
         menu->activated(i);
         settle();
@@ -213,6 +214,15 @@ TEST_F(WindowSwitcherSettingsTest, PinnedScreenPickerListsTheDisplaysInOrderAndO
     set(K::windowSwitcherPinnedScreenIdentifier(), QStringLiteral("gone-display"));
     EXPECT_EQ(pane->pinnedScreenPicker()->menu()->currentIndex(), -1);
     EXPECT_EQ(get(K::windowSwitcherPinnedScreenIdentifier()), "gone-display");
+
+    // Unplugging a display takes its option away.
+    QList<platform::sim::DisplayState> displays = sim.desktop().displays();
+    displays.removeLast();
+    sim.desktop().setDisplays(displays);
+    settle();
+    ASSERT_EQ(pane->pinnedScreenPicker()->menu()->count(), 1);
+    EXPECT_EQ(pane->pinnedScreenPicker()->menu()->itemText(0), connected[0].localizedName);
+    EXPECT_TRUE(shown(pane->pinnedScreenPicker()));
 }
 
 TEST_F(WindowSwitcherSettingsTest, OffsetTextRoundsHalvesAwayFromZero) {

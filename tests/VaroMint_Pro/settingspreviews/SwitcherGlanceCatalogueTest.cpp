@@ -1,0 +1,69 @@
+#include "SwitcherGlancePageFixture.h"
+
+#include "Corvalle/shell/SettingsSearchItem.h"
+#include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
+#include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
+#include "VaroMint_Pro/settingspages/previews/GlanceSettingsPage.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
+#include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+
+#include <functional>
+#include <memory>
+
+namespace settingspreviews_test {
+namespace {
+
+namespace K = varomint::SettingsKeys;
+
+class SwitcherGlanceCatalogueTest : public SwitcherGlancePageFixture {
+protected:
+    ~SwitcherGlanceCatalogueTest() override {
+        page.reset();
+        service.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+    }
+
+    std::unique_ptr<varomint::VaroMintService> service = std::make_unique<varomint::VaroMintService>();
+    std::unique_ptr<QWidget> page;
+};
+
+// With everything its rows depend on turned on, the page of each tab mounts exactly the catalogue
+// entries of that tab that are offered, so that a search result always lands on a control.
+TEST_F(SwitcherGlanceCatalogueTest, EveryOfferedEntryOfTheTabIsMountedOnItsPageAndNoOther) {
+    for (const auto* key : {&K::enableAltTabWindowSwitcher(), &K::windowSwitcherSearchEnabled(),
+                            &K::windowSwitcherShowAppHeader(), &K::windowSwitcherIncludeHiddenWindows(),
+                            &K::enableGlance(), &K::glanceShowAppHeader(), &K::glanceIncludeHiddenWindows()})
+        set(*key, true);
+    const struct {
+        int tab;
+        std::function<QWidget*()> make;
+    } tabs[] = {
+        {10,
+         [&] {
+             return new varomint::PreviewsSettingsPage(*service, varomint::PreviewsSettingsPage::Pane::windowSwitcher,
+                                                       nullptr);
+         }},
+        {15, [&] { return new varomint::GlanceSettingsPage(*service, nullptr); }},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        page.reset(t.make());
+        show(page);
+        unfoldAll(*page);
+        QSet<QString> mounted;
+        for (const QString& id : corvalle::settings_search::searchTargetIds(*page))
+            if (shown(*page, id)) mounted.insert(id);
+        QSet<QString> offered;
+        for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems())
+            if (item.tab == t.tab && varomint::SettingsSearchCatalog::isAvailable(item)) offered.insert(item.id);
+        EXPECT_GT(offered.size(), 10);
+        EXPECT_EQ(QStringList(QSet(offered).subtract(mounted).values()), QStringList()) << "offered, not mounted";
+        EXPECT_EQ(QStringList(QSet(mounted).subtract(offered).values()), QStringList()) << "mounted, not offered";
+    }
+}
+
+}  // namespace
+}  // namespace settingspreviews_test
