@@ -27,7 +27,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::uint16_t kLeftOption = 58, kTab = 48;
 
 class SwitcherAndGlancePagesProgramTest : public AppShellTest {
 protected:
@@ -63,34 +62,8 @@ protected:
             if (corvalle::settings_search::searchTargetId(*toggle) == id) toggle->toggle()->click();
         settle();
     }
-    // Holds Option, presses Tab, and reports whether a switcher session is up while Option is held.
-    bool optionTabOpensSwitcher(const varomint::WindowSwitcherController& switcher) {
-        sim.keyboard().pressModifier(kLeftOption);
-        sim.keyboard().key(kTab);
-        settle();
-        const bool active = switcher.isActive();
-        sim.keyboard().releaseModifier(kLeftOption);
-        settle();
-        return active;
-    }
-
     std::unique_ptr<QWidget> page;
 };
-
-TEST_F(SwitcherAndGlancePagesProgramTest, TheSwitcherTurnedOnInItsPaneOpensOnOptionTabWithoutARestart) {
-    varomint::AppContainer& container = start();
-    ASSERT_NE(container.windowSwitcherController, nullptr);
-    show(std::make_unique<varomint::PreviewsSettingsPage>(
-        delegate->varoMintService(), varomint::PreviewsSettingsPage::Pane::windowSwitcher, delegate.get()));
-    EXPECT_FALSE(optionTabOpensSwitcher(*container.windowSwitcherController));
-
-    auto* pane = page->findChild<varomint::WindowSwitcherPreviewSettings*>();
-    ASSERT_NE(pane, nullptr);
-    pane->switcherToggle()->toggle()->click();
-    settle();
-    EXPECT_TRUE(get(K::enableAltTabWindowSwitcher()));
-    EXPECT_TRUE(optionTabOpensSwitcher(*container.windowSwitcherController));
-}
 
 TEST_F(SwitcherAndGlancePagesProgramTest, GlancesSwitchAddsAndRemovesTheProbeOfTheRunningController) {
     varomint::AppContainer& container = start();

@@ -148,7 +148,14 @@ TEST_P(PreviewAppearanceSettingsTest, TheSectionsAndRowsComeInOrderWithTheSurfac
     QStringList shownIds = ids(view());
     shownIds.removeIf([&](const QString& id) { return listIds.contains(id); });
     const bool dock = context() == PreviewContext::dockPreview;
-    if (dock) expected << "previews.browserProfileBadge";
+    // On the dock's page the action picker also holds the ids of the actions the search finds
+    // in its popover, right after its own.
+    if (dock) {
+        qsizetype at = expected.indexOf(QStringLiteral("previews.enabledActions")) + 1;
+        for (const auto& action : varomint::allCases<varomint::PreviewAction>())
+            expected.insert(at++, varomint::settingsSearchID(action.value));
+        expected << "previews.browserProfileBadge";
+    }
     EXPECT_EQ(shownIds, expected);
 
     QStringList titles;

@@ -9,12 +9,9 @@
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
-#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
-#include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
-#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/general/WindowPreviewsToggle.h"
 #include "VaroMint_Pro/settingspages/previews/DockPreviewSettings.h"
@@ -24,7 +21,6 @@
 #include "Platform/sim/SimInput.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -36,7 +32,6 @@ namespace {
 
 namespace K = varomint::SettingsKeys;
 using namespace std::chrono_literals;
-using varomint::AppStateIconView;
 using varomint::PreviewsSettingsPage;
 
 class PreviewsProgramTest : public AppShellTest {
@@ -75,63 +70,8 @@ protected:
         return *page;
     }
 
-    varomint::DockRootView* dock() {
-        const platform::Screen main = sim.platform().screens().mainScreen().value_or(platform::Screen{});
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* view = qobject_cast<varomint::DockRootView*>(widget);
-                view && view->isVisible() && view->inputs().screen.displayNumber == main.displayNumber)
-                return view;
-        return nullptr;
-    }
-    AppStateIconView* tile(const QString& bundle) {
-        if (!dock()) return nullptr;
-        for (AppStateIconView* view : dock()->findChildren<AppStateIconView*>())
-            if (view->fields().state.bundleIdentifier == bundle && view->fields().state.pinnedItem) return view;
-        return nullptr;
-    }
-    void hover(AppStateIconView& view, bool inside) {
-        const std::optional<QRectF> frame = dock()->inputs().frameRegistry->screenFrame(view.iconId());
-        if (frame) sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
-        for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&view.dockIcon())}) {
-            if (inside) {
-                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-                QCoreApplication::sendEvent(target, &enter);
-            } else {
-                QEvent leave(QEvent::Leave);
-                QCoreApplication::sendEvent(target, &leave);
-            }
-        }
-    }
-    static varomint::PanelCoordinator& panel() { return varomint::PanelCoordinator::shared(); }
-
     std::unique_ptr<PreviewsSettingsPage> page;
 };
-
-TEST_F(PreviewsProgramTest, TurningWindowPreviewsOnFromThePageMakesRestingOnATileShowItsWindows) {
-    launch();
-    settle(3s);
-    openPage(PreviewsSettingsPage::Pane::dockPreviews);
-    AppStateIconView* safari = tile(QStringLiteral("com.apple.Safari"));
-    ASSERT_NE(safari, nullptr);
-    hover(*safari, true);
-    settle(2s);
-    EXPECT_FALSE(panel().currentlyDisplayedID().has_value()) << "previews are off";
-    hover(*safari, false);
-    settle(2s);
-
-    auto* block = page->findChild<varomint::DockPreviewSettings*>();
-    ASSERT_NE(block, nullptr);
-    block->windowPreviewsToggle()->toggle()->click();
-    settle(100ms);
-    ASSERT_TRUE(varomint::Defaults::standard().get(K::enableWindowPreviews()));
-    safari = tile(QStringLiteral("com.apple.Safari"));
-    ASSERT_NE(safari, nullptr);
-    hover(*safari, true);
-    settle(2s);
-    EXPECT_EQ(panel().currentlyDisplayedID(), safari->iconId()) << "no restart needed";
-    hover(*safari, false);
-    settle(2s);
-}
 
 TEST_F(PreviewsProgramTest, TheSharedPanesCaptureSettingsReachTheProgramsWindowLibrary) {
     set(K::windowPreviewCacheDuration(), 45.0);

@@ -24,8 +24,9 @@ using varomint::test::waitFor;
 using varomint::test::XSession;
 
 // Window-relative places in the settings window (1040 × 680): its search field, the first
-// result, and, with a searched row revealed at the top of its page, that row's trailing control.
-const QPoint kSearchField(101, 60), kFirstResult(153, 128), kTopRowSwitch(973, 97);
+// result, the switch of the switcher's row revealed at the top of its page, and the field of the
+// switcher's shortcut revealed on the Shortcuts page.
+const QPoint kSearchField(101, 60), kFirstResult(153, 128), kTopRowSwitch(973, 97), kShortcutField(927, 358);
 
 // A client of its own that holds a key combination, as another application's global shortcut.
 class KeyGrabber {
@@ -89,8 +90,8 @@ protected:
         run.click(window_.topLeft() + kFirstResult);
         std::this_thread::sleep_for(1500ms);
     }
-    void clickTopRowControl() {
-        run.click(window_.topLeft() + kTopRowSwitch);
+    void clickAt(QPoint place) {
+        run.click(window_.topLeft() + place);
         std::this_thread::sleep_for(700ms);
     }
     void closeSettings() {
@@ -133,7 +134,7 @@ TEST_F(X11PreviewSettingsTest, TheSwitcherTurnedOnFromItsPageOpensOnAltTabOverTh
 
     ASSERT_NO_FATAL_FAILURE(reveal(QStringLiteral("Alt Tab Window Switcher")));
     run.x.screenshot(QStringLiteral("switcher-page-before"));
-    clickTopRowControl();
+    clickAt(kTopRowSwitch);
     run.x.screenshot(QStringLiteral("switcher-page-on"));
     ASSERT_NO_FATAL_FAILURE(closeSettings());
 
@@ -143,19 +144,20 @@ TEST_F(X11PreviewSettingsTest, TheSwitcherTurnedOnFromItsPageOpensOnAltTabOverTh
 
 TEST_F(X11PreviewSettingsTest, AShortcutTypedIntoItsFieldIsStoredAndWorksAndOneAnotherClientHoldsIsRefused) {
     ASSERT_NO_FATAL_FAILURE(reveal(QStringLiteral("Alt Tab Window Switcher")));
-    clickTopRowControl();
+    clickAt(kTopRowSwitch);
 
     // Held by another client: refused, and nothing is stored for it.
     KeyGrabber other(run.x.display(), XK_k, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1);
     ASSERT_TRUE(other.holds());
-    ASSERT_NO_FATAL_FAILURE(reveal(QStringLiteral("Alt Tab Window Switcher Shortcut")));
-    clickTopRowControl();
+    ASSERT_NO_FATAL_FAILURE(reveal(QStringLiteral("all-windows switcher")));
+    const std::optional<platform::Shortcut> before = storedSwitcherShortcut();
+    clickAt(kShortcutField);
     run.x.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+k")});
     std::this_thread::sleep_for(1s);
     run.x.screenshot(QStringLiteral("shortcut-refused"));
-    EXPECT_NE(storedSwitcherShortcut(), (platform::Shortcut{40, platform::kCarbonControlKey | platform::kCarbonOptionKey}));
+    EXPECT_EQ(storedSwitcherShortcut(), before) << "the refused combination is not stored";
 
-    // Control with the right Super key's neighbour: Control-Tab, free, is stored as typed.
+    // Control-Tab, which nobody holds, is stored as typed.
     run.x.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Tab")});
     std::this_thread::sleep_for(1s);
     run.x.screenshot(QStringLiteral("shortcut-recorded"));
