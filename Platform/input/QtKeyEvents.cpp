@@ -102,4 +102,16 @@ std::optional<KeyEvent> keyEventFromQt(const QKeyEvent& event, std::uint16_t key
     return KeyEvent{type, keyCode, flags, isDown && event.isAutoRepeat() && !changesFlags};
 }
 
+bool takeKeyWhileRecording(QEvent& event, const std::function<void(QKeyEvent&)>& press) {
+    if (event.type() == QEvent::ShortcutOverride) {
+        event.accept();
+        return true;
+    }
+    if (event.type() == QEvent::KeyPress) {
+        press(static_cast<QKeyEvent&>(event));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace platform

@@ -5,8 +5,10 @@
 #include <Qt>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+class QEvent;
 class QKeyEvent;
 
 namespace platform {
@@ -23,5 +25,10 @@ std::optional<std::uint16_t> macKeyCodeForQtKey(int key, Qt::KeyboardModifiers m
 // release, whatever the backend knew before. A Caps Lock release stands for nothing, as it
 // changes no flag.
 std::optional<KeyEvent> keyEventFromQt(const QKeyEvent& event, std::uint16_t keyCode, std::uint64_t heldFlags);
+
+// For a widget that records keys: while it records every key is its own, so a shortcut
+// override is accepted (no window shortcut takes the key) and a press goes straight to `press`
+// (Tab moves no focus). True when `event` was one of these.
+bool takeKeyWhileRecording(QEvent& event, const std::function<void(QKeyEvent&)>& press);
 
 }  // namespace platform

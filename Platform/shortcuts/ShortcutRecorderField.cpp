@@ -4,6 +4,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/input/Input.h"
 #include "Platform/input/ModifierKeys.h"
+#include "Platform/input/QtKeyEvents.h"
 #include "Platform/locale/Localizer.h"
 
 #include <QKeyEvent>
@@ -80,18 +81,8 @@ void ShortcutRecorderField::focusOutEvent(QFocusEvent* event) {
 }
 
 bool ShortcutRecorderField::event(QEvent* event) {
-    if (isRecording()) {
-        // While recording every key is the field's: no window shortcut and no focus chain
-        // takes it first.
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            keyPressEvent(static_cast<QKeyEvent*>(event));
-            return true;
-        }
-    }
+    const auto press = [this](QKeyEvent& key) { keyPressEvent(&key); };
+    if (isRecording() && platform::takeKeyWhileRecording(*event, press)) return true;
     return QPushButton::event(event);
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
 #include "Platform/input/Input.h"
+#include "Platform/input/QtKeyEvents.h"
 #include "Platform/shortcuts/Constants.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
@@ -79,18 +80,8 @@ void SingleKeyRecorderButton::focusOutEvent(QFocusEvent* event) {
 }
 
 bool SingleKeyRecorderButton::event(QEvent* event) {
-    if (isRecording_) {
-        // While recording every key is the button's: no window shortcut and no focus chain
-        // takes it first.
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            keyPressEvent(static_cast<QKeyEvent*>(event));
-            return true;
-        }
-    }
+    const auto press = [this](QKeyEvent& key) { keyPressEvent(&key); };
+    if (isRecording_ && platform::takeKeyWhileRecording(*event, press)) return true;
     return QPushButton::event(event);
 }
 

@@ -2,8 +2,7 @@
 // its window previews as the dock's popover, and the keyboard walks the tiles, shows the focused
 // one's previews and acts on the selected window.
 
-#include "AppShellFixture.h"
-#include "DeskScenario.h"
+#include "DeskProgramFixture.h"
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
@@ -47,74 +46,25 @@ namespace {
 
 constexpr std::uint16_t kLeftOption = 58, kW = 13, kM = 46, kEscape = 53;
 
-class DockPreviewsProgramTest : public AppShellTest {
+class DockPreviewsProgramTest : public DeskProgramTest {
 protected:
-    DockPreviewsProgramTest() : AppShellTest(deskScenario()) {
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        set(K::hasCompletedOnboarding(), true);
+    DockPreviewsProgramTest()
+        : DeskProgramTest({app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"), app("com.example.Notes", "Notes")}) {
         set(K::enableWindowPreviews(), true);
-        using varomint::DockItem;
-        const auto app = [](const char* bundle, const char* name) {
-            return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)});
-        };
-        varomint::DockProfile profile(QStringLiteral("desk"), QStringLiteral("Desk"),
-                                      varomint::DockConfiguration{{app("com.apple.mail", "Mail"),
-                                                                   app("com.apple.Safari", "Safari"),
-                                                                   app("com.example.Notes", "Notes")}});
-        varomint::DockProfileManager::shared().setProfiles({profile});
-        varomint::DockProfileManager::shared().setActiveProfile(profile.id);
-    }
-    ~DockPreviewsProgramTest() override {
-        if (delegate) sim.platform().application().terminate();
     }
 
     void start() {
         launch();
         settle(3s);
     }
-    void settle(std::chrono::milliseconds time = 1s) {
-        sim.exec().advance(time);
-        sim.exec().runUntilIdle();
-        sim.processQtEvents();
-        sim.exec().runUntilIdle();
-    }
-
-    // The dock of the main display, as the program shows it.
-    varomint::DockRootView* dock() {
-        const platform::Screen main = sim.platform().screens().mainScreen().value_or(platform::Screen{});
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* view = qobject_cast<varomint::DockRootView*>(widget);
-                view && view->isVisible() && view->inputs().screen.displayNumber == main.displayNumber)
-                return view;
-        return nullptr;
-    }
     varomint::DockContainerView* container() {
         for (QWidget* w = dock(); w; w = w->parentWidget())
             if (auto* c = qobject_cast<varomint::DockContainerView*>(w)) return c;
         return nullptr;
     }
-    AppStateIconView* tile(const QString& bundle) {
-        if (!dock()) return nullptr;
-        for (AppStateIconView* view : dock()->findChildren<AppStateIconView*>())
-            if (view->fields().state.bundleIdentifier == bundle && view->fields().state.pinnedItem) return view;
-        return nullptr;
-    }
     varomint::DockNavController& nav() { return *dock()->inputs().keyboardNavController; }
     static varomint::PanelCoordinator& panel() { return varomint::PanelCoordinator::shared(); }
 
-    void hover(AppStateIconView& view, bool inside) {
-        const std::optional<QRectF> frame = dock()->inputs().frameRegistry->screenFrame(view.iconId());
-        if (frame) sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
-        for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&view.dockIcon())}) {
-            if (inside) {
-                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-                QCoreApplication::sendEvent(target, &enter);
-            } else {
-                QEvent leave(QEvent::Leave);
-                QCoreApplication::sendEvent(target, &leave);
-            }
-        }
-    }
     // Option held with `key`; Option stays down.
     void optionKey(std::uint16_t key) {
         sim.keyboard().pressModifier(kLeftOption);

@@ -1,8 +1,7 @@
 // The preview, switcher, glance and shortcut pages of the running program's settings window, used
 // as a user uses them: what they turn on works at once, without a restart or a settings file.
 
-#include "AppShellFixture.h"
-#include "DeskScenario.h"
+#include "DeskProgramFixture.h"
 
 #include "Corvalle/controls/SettingsPermissionToggle.h"
 #include "Corvalle/controls/SettingsSwitch.h"
@@ -50,25 +49,11 @@ namespace {
 
 constexpr std::uint16_t kLeftOption = 58, kLeftControl = 59, kLeftCommand = 55, kTab = 48;
 
-class PreviewSettingsProgramTest : public AppShellTest {
+class PreviewSettingsProgramTest : public DeskProgramTest {
 protected:
-    explicit PreviewSettingsProgramTest(bool withSystemDock = false) : AppShellTest(deskScenario(withSystemDock)) {
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        set(K::hasCompletedOnboarding(), true);
+    explicit PreviewSettingsProgramTest(bool withSystemDock = false) : DeskProgramTest(mailAndSafari(), withSystemDock) {
         set(K::enableKeyboardShortcuts(), true);
         set(K::windowSwitcherPreviewTiming(), varomint::WindowSwitcherPreviewTiming::immediate);
-        using varomint::DockItem;
-        const auto app = [](const char* bundle, const char* name) {
-            return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)});
-        };
-        varomint::DockProfile profile(QStringLiteral("desk"), QStringLiteral("Desk"),
-                                      varomint::DockConfiguration{{app("com.apple.mail", "Mail"),
-                                                                   app("com.apple.Safari", "Safari")}});
-        varomint::DockProfileManager::shared().setProfiles({profile});
-        varomint::DockProfileManager::shared().setActiveProfile(profile.id);
-    }
-    ~PreviewSettingsProgramTest() override {
-        if (delegate) sim.platform().application().terminate();
     }
 
     // The program as it runs: its settings window opens for real.
@@ -88,13 +73,6 @@ protected:
         quellarix::SystemPermissions::resetProcessStateForTesting();
         start();
     }
-    void settle(std::chrono::milliseconds time = 1s) {
-        sim.exec().advance(time);
-        sim.exec().runUntilIdle();
-        sim.processQtEvents();
-        sim.exec().runUntilIdle();
-    }
-
     varomint::SettingsView* settingsView() {
         const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
         return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
@@ -151,33 +129,6 @@ protected:
         settle(300ms);
     }
 
-    varomint::DockRootView* dock() {
-        const platform::Screen main = sim.platform().screens().mainScreen().value_or(platform::Screen{});
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* view = qobject_cast<varomint::DockRootView*>(widget);
-                view && view->isVisible() && view->inputs().screen.displayNumber == main.displayNumber)
-                return view;
-        return nullptr;
-    }
-    AppStateIconView* tile(const QString& bundle) {
-        if (!dock()) return nullptr;
-        for (AppStateIconView* view : dock()->findChildren<AppStateIconView*>())
-            if (view->fields().state.bundleIdentifier == bundle && view->fields().state.pinnedItem) return view;
-        return nullptr;
-    }
-    void hover(AppStateIconView& view, bool inside) {
-        const std::optional<QRectF> frame = dock()->inputs().frameRegistry->screenFrame(view.iconId());
-        if (frame) sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
-        for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&view.dockIcon())}) {
-            if (inside) {
-                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-                QCoreApplication::sendEvent(target, &enter);
-            } else {
-                QEvent leave(QEvent::Leave);
-                QCoreApplication::sendEvent(target, &leave);
-            }
-        }
-    }
     // The previews panel shown outside the settings window (whose live previews are drawn by the
     // same view), if any.
     const varomint::WindowPreviewPanelContent* shownPanel() {

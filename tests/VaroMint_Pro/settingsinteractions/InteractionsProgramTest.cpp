@@ -1,6 +1,6 @@
 // The interactions page on the running program: what it changes, the dock does next.
 
-#include "VaroMint_Pro/app/AppShellFixture.h"
+#include "VaroMint_Pro/app/DeskProgramFixture.h"
 
 #include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "Corvalle/controls/SettingsFoldState.h"
@@ -41,77 +41,11 @@ namespace K = varomint::SettingsKeys;
 using namespace std::chrono_literals;
 using varomint::AppStateIconView;
 
-// Two displays, Mail in front and Safari running; no system Dock (its items would take the
-// pointer at the screen's bottom).
-platform::sim::Scenario deskScenario() {
-    QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/docklaunch/desk.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QJsonObject desk = QJsonDocument::fromJson(file.readAll()).object();
-    desk.remove(QStringLiteral("dock"));
-    QJsonArray applications;
-    for (const QJsonValue value : desk.value(QStringLiteral("applications")).toArray())
-        if (value.toObject().value(QStringLiteral("bundleIdentifier")).toString() != QStringLiteral("com.apple.dock"))
-            applications.append(value);
-    desk.insert(QStringLiteral("applications"), applications);
-    auto parsed = platform::sim::Scenario::parse(QJsonDocument(desk).toJson());
-    EXPECT_TRUE(parsed.has_value());
-    return parsed.value_or(platform::sim::Scenario{});
-}
-
-class InteractionsProgramTest : public AppShellTest {
+class InteractionsProgramTest : public DeskProgramTest {
 protected:
-    InteractionsProgramTest() : AppShellTest(deskScenario()) {
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        set(K::hasCompletedOnboarding(), true);
-        set(K::enableWindowPreviews(), true);
-        using varomint::DockItem;
-        const auto app = [](const char* bundle, const char* name) {
-            return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)});
-        };
-        varomint::DockProfile profile(QStringLiteral("desk"), QStringLiteral("Desk"),
-                                      varomint::DockConfiguration{{app("com.apple.mail", "Mail"),
-                                                                   app("com.apple.Safari", "Safari")}});
-        varomint::DockProfileManager::shared().setProfiles({profile});
-        varomint::DockProfileManager::shared().setActiveProfile(profile.id);
-    }
-    ~InteractionsProgramTest() override {
-        page.reset();
-        if (delegate) sim.platform().application().terminate();
-    }
+    InteractionsProgramTest() { set(K::enableWindowPreviews(), true); }
+    ~InteractionsProgramTest() override { page.reset(); }
 
-    void settle(std::chrono::milliseconds time = 1s) {
-        sim.exec().advance(time);
-        sim.exec().runUntilIdle();
-        sim.processQtEvents();
-        sim.exec().runUntilIdle();
-    }
-    varomint::DockRootView* dock() {
-        const platform::Screen main = sim.platform().screens().mainScreen().value_or(platform::Screen{});
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* view = qobject_cast<varomint::DockRootView*>(widget);
-                view && view->isVisible() && view->inputs().screen.displayNumber == main.displayNumber)
-                return view;
-        return nullptr;
-    }
-    AppStateIconView* tile(const QString& bundle) {
-        if (!dock()) return nullptr;
-        for (AppStateIconView* view : dock()->findChildren<AppStateIconView*>())
-            if (view->fields().state.bundleIdentifier == bundle && view->fields().state.pinnedItem) return view;
-        return nullptr;
-    }
-    void hover(AppStateIconView& view, bool inside) {
-        const std::optional<QRectF> frame = dock()->inputs().frameRegistry->screenFrame(view.iconId());
-        if (frame) sim.input().moveTo(inside ? frame->center() : frame->center() + QPointF(0, 400));
-        for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&view.dockIcon())}) {
-            if (inside) {
-                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-                QCoreApplication::sendEvent(target, &enter);
-            } else {
-                QEvent leave(QEvent::Leave);
-                QCoreApplication::sendEvent(target, &leave);
-            }
-        }
-    }
     // Rests on Safari's tile as the user does; whether its previews opened.
     bool restingOnSafariOpensItsPreviews() {
         AppStateIconView* safari = tile(QStringLiteral("com.apple.Safari"));

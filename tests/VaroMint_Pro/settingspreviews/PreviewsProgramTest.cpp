@@ -1,8 +1,7 @@
 // The previews page on the running program: its switch turns the dock's window previews on at
 // once, and the shared pane's capture settings reach the program's window library.
 
-#include "VaroMint_Pro/app/AppShellFixture.h"
-#include "VaroMint_Pro/app/DeskScenario.h"
+#include "VaroMint_Pro/app/DeskProgramFixture.h"
 
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsSwitch.h"
@@ -34,33 +33,10 @@ namespace K = varomint::SettingsKeys;
 using namespace std::chrono_literals;
 using varomint::PreviewsSettingsPage;
 
-class PreviewsProgramTest : public AppShellTest {
+class PreviewsProgramTest : public DeskProgramTest {
 protected:
-    PreviewsProgramTest() : AppShellTest(deskScenario()) {
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        set(K::hasCompletedOnboarding(), true);
-        set(K::hoverToActivate(), true);
-        using varomint::DockItem;
-        const auto app = [](const char* bundle, const char* name) {
-            return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)});
-        };
-        varomint::DockProfile profile(QStringLiteral("desk"), QStringLiteral("Desk"),
-                                      varomint::DockConfiguration{{app("com.apple.mail", "Mail"),
-                                                                   app("com.apple.Safari", "Safari")}});
-        varomint::DockProfileManager::shared().setProfiles({profile});
-        varomint::DockProfileManager::shared().setActiveProfile(profile.id);
-    }
-    ~PreviewsProgramTest() override {
-        page.reset();
-        if (delegate) sim.platform().application().terminate();
-    }
+    ~PreviewsProgramTest() override { page.reset(); }
 
-    void settle(std::chrono::milliseconds time = 1s) {
-        sim.exec().advance(time);
-        sim.exec().runUntilIdle();
-        sim.processQtEvents();
-        sim.exec().runUntilIdle();
-    }
     PreviewsSettingsPage& openPage(PreviewsSettingsPage::Pane pane) {
         page = std::make_unique<PreviewsSettingsPage>(delegate->varoMintService(), pane, delegate.get());
         page->setAttribute(Qt::WA_DontShowOnScreen);
