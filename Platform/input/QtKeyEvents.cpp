@@ -1,6 +1,7 @@
 #include "Platform/input/QtKeyEvents.h"
 
 #include "Platform/input/Constants.h"
+#include "Platform/input/KeyCodes.h"
 #include "Platform/input/ModifierKeys.h"
 #include "Platform/shortcuts/Constants.h"
 
@@ -11,8 +12,6 @@
 namespace platform {
 
 namespace {
-
-constexpr std::uint16_t kCapsLockKeyCode = 57;
 
 struct QtKey {
     int key;

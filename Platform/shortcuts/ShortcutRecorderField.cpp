@@ -3,6 +3,7 @@
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
 #include "Platform/input/Input.h"
+#include "Platform/input/KeyCodes.h"
 #include "Platform/input/ModifierKeys.h"
 #include "Platform/input/QtKeyEvents.h"
 #include "Platform/locale/Localizer.h"
@@ -15,11 +16,6 @@
 namespace platform {
 
 namespace {
-
-constexpr std::uint16_t kTabKeyCode = 48;
-constexpr std::uint16_t kDeleteKeyCode = 51;
-constexpr std::uint16_t kEscapeKeyCode = 53;
-constexpr std::uint16_t kForwardDeleteKeyCode = 117;
 
 struct Text {
     const char* english;

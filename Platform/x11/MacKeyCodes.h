@@ -14,6 +14,4 @@ namespace platform::x11 {
 std::optional<std::uint16_t> macKeyCodeForKeysym(xcb_keysym_t keysym);
 std::optional<xcb_keysym_t> keysymForMacKeyCode(std::uint16_t keyCode);
 
-inline constexpr std::uint16_t kMacCapsLockKeyCode = 57;
-
 }  // namespace platform::x11

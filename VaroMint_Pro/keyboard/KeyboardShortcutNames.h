@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/input/KeyCodes.h"
+
 #include <QLatin1StringView>
 #include <QString>
 
@@ -25,7 +27,7 @@ inline constexpr QLatin1StringView windowCycleBackKey{"windowCycleBackKey"};
 inline constexpr QLatin1StringView directDockProfilePrefix{"directDockProfile-"};
 
 // Virtual key codes of the default keys.
-inline constexpr std::uint16_t kTabKeyCode = 48;
+inline constexpr std::uint16_t kTabKeyCode = platform::kTabKeyCode;
 inline constexpr std::uint16_t kWKeyCode = 13;
 inline constexpr std::uint16_t kPKeyCode = 35;
 inline constexpr std::uint16_t kHKeyCode = 4;

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/previews/WindowPreviewKeyboardConfig.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/input/KeyCodes.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/GlanceKeys.h"
@@ -16,15 +17,15 @@ namespace varomint {
 
 namespace {
 
-constexpr std::uint16_t kEscape = 53;
-constexpr std::uint16_t kLeftArrow = 123;
-constexpr std::uint16_t kRightArrow = 124;
-constexpr std::uint16_t kDownArrow = 125;
-constexpr std::uint16_t kUpArrow = 126;
-constexpr std::uint16_t kReturn = 36;
-constexpr std::uint16_t kKeypadEnter = 76;
-constexpr std::uint16_t kDelete = 51;
-constexpr std::uint16_t kTab = 48;
+using platform::kDeleteKeyCode;
+using platform::kDownArrowKeyCode;
+using platform::kEscapeKeyCode;
+using platform::kKeypadEnterKeyCode;
+using platform::kLeftArrowKeyCode;
+using platform::kReturnKeyCode;
+using platform::kRightArrowKeyCode;
+using platform::kTabKeyCode;
+using platform::kUpArrowKeyCode;
 
 std::optional<std::uint16_t> confirmKey(const Defaults& defaults, platform::ShortcutStore& shortcuts) {
     return effectiveWindowCycleConfirmKeyCode(ShortcutContext{defaults, shortcuts, {}});
@@ -72,27 +73,28 @@ PreviewNavigationKey WindowPreviewKeyboardConfig::navigationKey(std::uint16_t ke
                                                                 std::optional<std::uint16_t> confirmKeyCode,
                                                                 std::optional<std::uint16_t> backKeyCode) {
     switch (keyCode) {
-    case kLeftArrow:
+    case kLeftArrowKeyCode:
         return PreviewNavigationKey::previous;
-    case kRightArrow:
+    case kRightArrowKeyCode:
         return PreviewNavigationKey::next;
-    case kDownArrow:
+    case kDownArrowKeyCode:
         return PreviewNavigationKey::down;
-    case kUpArrow:
+    case kUpArrowKeyCode:
         return PreviewNavigationKey::up;
     default:
         break;
     }
     if (backKeyCode && keyCode == *backKeyCode) return PreviewNavigationKey::previous;
     if (confirmKeyCode && keyCode == *confirmKeyCode) return PreviewNavigationKey::confirm;
-    if (keyCode == kEscape) return PreviewNavigationKey::escape;
+    if (keyCode == kEscapeKeyCode) return PreviewNavigationKey::escape;
     return PreviewNavigationKey::none;
 }
 
 QList<PreviewKeyboardActionBinding> WindowPreviewKeyboardConfig::effectiveBindings(
     const QList<PreviewKeyboardActionBinding>& bindings, std::optional<std::uint16_t> confirmKeyCode,
     std::optional<std::uint16_t> backKeyCode) {
-    QSet<std::uint16_t> taken{kEscape, kLeftArrow, kRightArrow, kDownArrow, kUpArrow};
+    QSet<std::uint16_t> taken{kEscapeKeyCode, kLeftArrowKeyCode, kRightArrowKeyCode, kDownArrowKeyCode,
+                              kUpArrowKeyCode};
     if (confirmKeyCode) taken.insert(*confirmKeyCode);
     if (backKeyCode) taken.insert(*backKeyCode);
     QList<PreviewKeyboardActionBinding> kept;
@@ -107,8 +109,9 @@ QList<PreviewKeyboardActionBinding> WindowPreviewKeyboardConfig::effectiveBindin
 
 QSet<std::uint16_t> WindowPreviewKeyboardConfig::reservedKeyCodes(const Defaults& defaults,
                                                                   platform::ShortcutStore& shortcuts) {
-    QSet<std::uint16_t> reserved{kEscape, kLeftArrow, kRightArrow, kUpArrow, kDownArrow,
-                                 kReturn, kKeypadEnter, kDelete, kTab};
+    QSet<std::uint16_t> reserved{kEscapeKeyCode,  kLeftArrowKeyCode, kRightArrowKeyCode,
+                                 kUpArrowKeyCode, kDownArrowKeyCode, kReturnKeyCode,
+                                 kKeypadEnterKeyCode, kDeleteKeyCode, kTabKeyCode};
     if (const auto confirm = confirmKey(defaults, shortcuts)) reserved.insert(*confirm);
     if (const auto back = backKey(shortcuts)) reserved.insert(*back);
     return reserved;

@@ -1,5 +1,6 @@
 // The switcher's search: presenting, focusing and hiding the search panel, query changes, and
 // the keys while the field is or is not being edited.
+#include "Platform/input/KeyCodes.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 
 #include "Platform/core/Platform.h"
@@ -18,14 +19,14 @@ namespace K = SettingsKeys;
 namespace {
 
 const Defaults& settings() { return Defaults::standard(); }
-constexpr std::uint16_t kReturn = 36;
-constexpr std::uint16_t kKeypadEnter = 76;
-constexpr std::uint16_t kEscape = 53;
-constexpr std::uint16_t kDelete = 51;
-constexpr std::uint16_t kLeftArrow = 123;
-constexpr std::uint16_t kRightArrow = 124;
-constexpr std::uint16_t kDownArrow = 125;
-constexpr std::uint16_t kUpArrow = 126;
+using platform::kDeleteKeyCode;
+using platform::kDownArrowKeyCode;
+using platform::kEscapeKeyCode;
+using platform::kKeypadEnterKeyCode;
+using platform::kLeftArrowKeyCode;
+using platform::kReturnKeyCode;
+using platform::kRightArrowKeyCode;
+using platform::kUpArrowKeyCode;
 
 // The text without its last user-perceived character.
 QString withoutLastCharacter(const QString& text) {
@@ -107,11 +108,11 @@ void WindowSwitcherController::setSearchQuery(const QString& query) {
 
 bool WindowSwitcherController::handleSearchEditingKey(const platform::KeyEvent& event) {
     if (searchQuery_.isEmpty()) return false;
-    if (event.keyCode == kDelete) {
+    if (event.keyCode == kDeleteKeyCode) {
         setSearchQuery(withoutLastCharacter(searchQuery_));
         return true;
     }
-    if (event.keyCode == kEscape) {
+    if (event.keyCode == kEscapeKeyCode) {
         setSearchQuery(QString());
         return true;
     }
@@ -133,11 +134,11 @@ bool WindowSwitcherController::handleSearchFieldKeyDown(const platform::KeyEvent
             selectNext();
         return true;
     }
-    if (key == kReturn || key == kKeypadEnter) {
+    if (key == kReturnKeyCode || key == kKeypadEnterKeyCode) {
         activateAndFinish();
         return true;
     }
-    if (key == kEscape) {
+    if (key == kEscapeKeyCode) {
         if (searchQuery_.isEmpty()) {
             finish(false);
             return true;
@@ -148,10 +149,10 @@ bool WindowSwitcherController::handleSearchFieldKeyDown(const platform::KeyEvent
         return true;
     }
     switch (key) {
-    case kLeftArrow: selectPrevious(); return true;
-    case kRightArrow: selectNext(); return true;
-    case kDownArrow: selectAdjacentRow(+1); return true;
-    case kUpArrow: selectAdjacentRow(-1); return true;
+    case kLeftArrowKeyCode: selectPrevious(); return true;
+    case kRightArrowKeyCode: selectNext(); return true;
+    case kDownArrowKeyCode: selectAdjacentRow(+1); return true;
+    case kUpArrowKeyCode: selectAdjacentRow(-1); return true;
     default: break;
     }
     if (backKey && key == *backKey) {

@@ -2,6 +2,7 @@
 
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Platform/core/Platform.h"
+#include "Platform/input/KeyCodes.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/keyboard/ShortcutContext.h"
@@ -30,9 +31,9 @@ namespace K = SettingsKeys;
 
 namespace {
 
-constexpr std::uint16_t kEscape = 53;
-constexpr std::uint16_t kLeftArrow = 123;
-constexpr std::uint16_t kRightArrow = 124;
+using platform::kEscapeKeyCode;
+using platform::kLeftArrowKeyCode;
+using platform::kRightArrowKeyCode;
 constexpr int kPickerWidth = 190;
 constexpr double kDisabledOpacity = 0.6;
 
@@ -56,7 +57,7 @@ void mirrorKey(platform::ShortcutStore& store, const PreviewKeyboardActionBindin
 }  // namespace
 
 QSet<std::uint16_t> previewActionReservedKeyCodes(const ShortcutContext& context) {
-    QSet<std::uint16_t> keys{kEscape, kLeftArrow, kRightArrow};
+    QSet<std::uint16_t> keys{kEscapeKeyCode, kLeftArrowKeyCode, kRightArrowKeyCode};
     if (const std::optional<std::uint16_t> confirm = effectiveWindowCycleConfirmKeyCode(context)) keys.insert(*confirm);
     if (const std::optional<platform::Shortcut> back = context.store.shortcut(ShortcutNames::windowCycleBackKey))
         keys.insert(back->keyCode);

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/settingspages/keyboard/ResettableKeyboardShortcutKind.h"
 
+#include "Platform/input/KeyCodes.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/keyboard/InitializerShortcuts.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
@@ -18,12 +19,13 @@ namespace K = SettingsKeys;
 
 namespace {
 
-constexpr std::uint16_t kReturn = 36;
-constexpr std::uint16_t kKeypadEnter = 76;
-constexpr std::uint16_t kEscape = 53;
-constexpr std::uint16_t kLeftArrow = 123;
-constexpr std::uint16_t kRightArrow = 124;
-constexpr std::uint16_t kDelete = 51;
+using platform::kDeleteKeyCode;
+using platform::kEscapeKeyCode;
+using platform::kKeypadEnterKeyCode;
+using platform::kLeftArrowKeyCode;
+using platform::kReturnKeyCode;
+using platform::kRightArrowKeyCode;
+using platform::kTabKeyCode;
 
 std::optional<std::uint16_t> keyCodeOf(const std::optional<platform::Shortcut>& shortcut) {
     if (!shortcut) return std::nullopt;
@@ -139,14 +141,14 @@ void ResettableKeyboardShortcutKind::resetToDefault(const ShortcutContext& conte
 }
 
 QSet<std::uint16_t> ResettableKeyboardShortcutKind::reservedKeyCodes(const ShortcutContext& context) const {
-    QSet<std::uint16_t> keys{kEscape, kLeftArrow, kRightArrow, kDelete, ShortcutNames::kTabKeyCode};
+    QSet<std::uint16_t> keys{kEscapeKeyCode, kLeftArrowKeyCode, kRightArrowKeyCode, kDeleteKeyCode, kTabKeyCode};
     if (kind_ == Kind::confirmKey) {
         if (const std::optional<std::uint16_t> back =
                 keyCodeOf(context.store.shortcut(ShortcutNames::windowCycleBackKey)))
             keys.insert(*back);
     }
     if (kind_ == Kind::backKey) {
-        keys << kReturn << kKeypadEnter;
+        keys << kReturnKeyCode << kKeypadEnterKeyCode;
         if (const std::optional<std::uint16_t> confirm = effectiveWindowCycleConfirmKeyCode(context))
             keys.insert(*confirm);
         const std::uint32_t initializerModifier =

@@ -3,6 +3,7 @@
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
 #include "Platform/input/Input.h"
+#include "Platform/input/KeyCodes.h"
 #include "Platform/input/QtKeyEvents.h"
 #include "Platform/shortcuts/Constants.h"
 #include "VaroMint_Pro/keyboard/ShortcutMatching.h"
@@ -15,10 +16,10 @@ namespace varomint {
 
 namespace {
 
-constexpr std::uint16_t kTabKeyCode = 48;
-constexpr std::uint16_t kDeleteKeyCode = 51;
-constexpr std::uint16_t kEscapeKeyCode = 53;
-constexpr std::uint16_t kForwardDeleteKeyCode = 117;
+using platform::kDeleteKeyCode;
+using platform::kEscapeKeyCode;
+using platform::kForwardDeleteKeyCode;
+using platform::kTabKeyCode;
 constexpr QSize kButtonSize{96, 24};
 
 }  // namespace
