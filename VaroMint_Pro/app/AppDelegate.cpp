@@ -351,7 +351,6 @@ VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintSe
 
 GlanceController& AppDelegate::glanceController() { return *container_->glanceController; }
 
-
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     VaroMintService& service = *container_->varoMintService;
     if (enabled) {

@@ -7,6 +7,7 @@
 #include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/ui/ApplicationChooser.h"
 
 #include <QCollator>
@@ -21,9 +22,7 @@ namespace varomint {
 
 namespace {
 
-QString localized(const char* english, const char* comment) {
-    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
-}
+using settingsrows::localized;
 
 }  // namespace
 

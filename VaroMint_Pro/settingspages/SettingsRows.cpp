@@ -21,6 +21,7 @@ QString localized(const char* english, const char* comment) {
 
 QString named(const char* english) { return localized(english, "Settings control title"); }
 QString description(const char* english) { return localized(english, "Settings control description"); }
+QString sectionTitle(const char* english) { return localized(english, "Settings section title"); }
 
 void showWhile(QWidget& row, bool condition) {
     if (!condition) row.hide();

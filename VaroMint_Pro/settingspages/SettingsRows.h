@@ -27,6 +27,7 @@ QString localized(const char* english, const char* comment);
 // A control's title and description, localized with their translator comments.
 QString named(const char* english);
 QString description(const char* english);
+QString sectionTitle(const char* english);
 
 // Shows or hides a row that exists only while its condition holds. A widget without a parent is
 // never shown here: it would open as a window of its own.

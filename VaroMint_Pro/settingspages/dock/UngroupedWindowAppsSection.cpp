@@ -6,6 +6,7 @@
 #include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -14,9 +15,7 @@ namespace varomint {
 
 namespace {
 
-QString localized(const char* english, const char* comment) {
-    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
-}
+using settingsrows::localized;
 
 }  // namespace
 

@@ -26,9 +26,7 @@ namespace {
 
 namespace K = SettingsKeys;
 
-QString localized(const char* english, const char* comment) {
-    return platform::Platform::current().localizer().localized(QString::fromUtf8(english), QString::fromUtf8(comment));
-}
+using settingsrows::localized;
 
 constexpr double kRowIndent = 40;
 constexpr double kHeaderIndent = 24;

@@ -4,6 +4,7 @@
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +13,7 @@ namespace varomint {
 
 namespace {
 
-QString localized(const char* english, const char* comment) {
-    return platform::Platform::current().localizer().localized(QString::fromUtf8(english), QString::fromUtf8(comment));
-}
+using settingsrows::localized;
 
 constexpr double kMinimumMaxAnchorOffset = 500;
 

@@ -35,9 +35,7 @@ namespace {
 
 namespace K = SettingsKeys;
 
-QString localized(const char* english, const char* comment) {
-    return platform::Platform::current().localizer().localized(QString::fromUtf8(english), QString::fromUtf8(comment));
-}
+using settingsrows::localized;
 QString controlTitle(const char* english) { return localized(english, "Settings control title"); }
 QString controlDescription(const char* english) { return localized(english, "Settings control description"); }
 

@@ -25,9 +25,7 @@ namespace {
 
 constexpr double kChosenAppIndent = 40;
 
-QString localized(const char* english, const char* comment) {
-    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
-}
+using settingsrows::localized;
 
 QString optionTitle(PreferredFileManager value) {
     switch (value) {

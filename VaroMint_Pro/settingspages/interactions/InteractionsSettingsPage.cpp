@@ -41,9 +41,7 @@ namespace {
 constexpr double kIndent = 24;
 constexpr double kDimmedOpacity = 0.5;
 
-QString localized(const char* english, const char* comment) {
-    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
-}
+using settingsrows::localized;
 QString controlTitle(const char* english) { return localized(english, "Settings control title"); }
 QString described(const char* english) { return localized(english, "Settings control description"); }
 

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionBindings.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,7 @@ namespace {
 
 constexpr double kIndent = 24;
 
-QString localized(const char* english, const char* comment) {
-    return localizedText(QString::fromUtf8(english), QString::fromUtf8(comment));
-}
+using settingsrows::localized;
 
 }  // namespace
 

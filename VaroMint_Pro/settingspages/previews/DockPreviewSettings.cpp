@@ -35,7 +35,6 @@ namespace {
 constexpr int kMinRows = 1;
 constexpr int kMaxRows = 8;
 
-QString sectionTitle(const char* english) { return localized(english, "Settings section title"); }
 
 QString hoverLinkTitle(bool hoverToActivate) {
     return hoverToActivate

@@ -28,7 +28,6 @@ constexpr int kShortcutsTab = 8;
 constexpr int kSetupTab = 14;
 constexpr double kManualAppIconSize = 22;
 
-QString sectionTitle(const char* english) { return localized(english, "Settings section title"); }
 
 QString linkTitle(const char* english) { return localized(english, "Settings related link title"); }
 

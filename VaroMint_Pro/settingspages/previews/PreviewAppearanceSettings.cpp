@@ -43,7 +43,6 @@ constexpr double kHiddenControlsOpacity = 0.35;
 
 bool screenRecordingGranted() { return quellarix::SystemPermissions::shared().currentState().screenCaptureGranted; }
 
-QString sectionTitle(const char* english) { return localized(english, "Settings section title"); }
 
 template <typename E>
 QWidget* picker(QObject* owner, const QString& title, const QString& descriptionText, const SettingsKey<E>& key,

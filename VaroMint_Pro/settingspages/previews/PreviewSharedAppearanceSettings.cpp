@@ -23,7 +23,6 @@ namespace K = SettingsKeys;
 using namespace settingsrows;
 
 namespace {
-QString sectionTitle(const char* english) { return localized(english, "Settings section title"); }
 }  // namespace
 
 PreviewSharedAppearanceSettings::PreviewSharedAppearanceSettings(VaroMintService& varoMintService, QWidget* parent)

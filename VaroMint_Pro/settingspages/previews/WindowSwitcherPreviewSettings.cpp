@@ -49,7 +49,6 @@ namespace {
 constexpr int kShortcutsTab = 8;
 constexpr double kManualAppIconSize = 34;
 
-QString sectionTitle(const char* english) { return localized(english, "Settings section title"); }
 
 QList<corvalle::SettingsPermissionState> switcherPermissions(quellarix::PermissionState state) {
     return {accessibilityPermission(state.accessibilityGranted), screenRecordingPermission(state.screenCaptureGranted)};
