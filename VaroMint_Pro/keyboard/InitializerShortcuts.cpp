@@ -32,6 +32,10 @@ std::uint32_t carbonModifier(KeyboardInitializerModifier modifier) {
     return platform::kCarbonOptionKey;
 }
 
+QString modifierSymbol(KeyboardInitializerModifier modifier) {
+    return platform::ShortcutStore::modifierText(carbonModifier(modifier));
+}
+
 std::uint32_t InitializerShortcuts::modifier() const {
     return carbonModifier(context_.defaults.get(SettingsKeys::keyboardInitializerModifier()));
 }

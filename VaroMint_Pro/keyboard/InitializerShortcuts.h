@@ -14,6 +14,8 @@ enum class KeyboardInitializerModifier;
 
 // The Carbon flag of the initializer modifier.
 std::uint32_t carbonModifier(KeyboardInitializerModifier modifier);
+// Its symbol as the shortcut store draws it: ⌥, ⌃, ⌘ or ⇧.
+QString modifierSymbol(KeyboardInitializerModifier modifier);
 
 // Keeps the initializer shortcuts (switcher, current-app switcher, preview navigator, dock-set
 // cycling, dock hiding) on the initializer modifier, except those the user gave other

@@ -40,10 +40,6 @@ using settingsrows::named;
 
 namespace keyboardguidance {
 
-QString modifierSymbol(KeyboardInitializerModifier modifier) {
-    return platform::ShortcutStore::modifierText(carbonModifier(modifier));
-}
-
 QString initializerKeyDescription(KeyboardInitializerModifier modifier) {
     if (modifier == KeyboardInitializerModifier::command)
         return description(

@@ -27,8 +27,6 @@ struct ShortcutContext;
 
 // The guidance texts of the page, each naming the current initializer modifier.
 namespace keyboardguidance {
-// The modifier's symbol as the shortcut store draws it: ⌥, ⌃, ⌘ or ⇧.
-QString modifierSymbol(KeyboardInitializerModifier modifier);
 QString initializerKeyDescription(KeyboardInitializerModifier modifier);
 QString switcherNote(KeyboardInitializerModifier modifier);
 QString letterNavigationDescription(KeyboardInitializerModifier modifier);

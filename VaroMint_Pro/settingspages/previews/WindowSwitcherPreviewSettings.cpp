@@ -12,6 +12,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/screens/Screens.h"
 #include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/keyboard/InitializerShortcuts.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/PreviewPanelPlacementStrategy.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
@@ -49,19 +50,8 @@ namespace {
 constexpr int kShortcutsTab = 8;
 constexpr double kManualAppIconSize = 34;
 
-
 QList<corvalle::SettingsPermissionState> switcherPermissions(quellarix::PermissionState state) {
     return {accessibilityPermission(state.accessibilityGranted), screenRecordingPermission(state.screenCaptureGranted)};
-}
-
-QString modifierSymbol(KeyboardInitializerModifier modifier) {
-    switch (modifier) {
-    case KeyboardInitializerModifier::option: return QStringLiteral("\u2325");
-    case KeyboardInitializerModifier::control: return QStringLiteral("\u2303");
-    case KeyboardInitializerModifier::command: return QStringLiteral("\u2318");
-    case KeyboardInitializerModifier::shift: return QStringLiteral("\u21E7");
-    }
-    return {};
 }
 
 // Adds `row` to `section` and shows it only while `holds`.

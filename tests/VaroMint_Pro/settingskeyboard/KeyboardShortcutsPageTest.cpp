@@ -9,6 +9,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/shortcuts/ShortcutStore.h"
+#include "VaroMint_Pro/keyboard/InitializerShortcuts.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/keyboard/ShortcutContext.h"
@@ -235,7 +236,7 @@ TEST_F(KeyboardShortcutsPageTest, GuidanceTextsNameTheInitializerBySymbol) {
     store().set(K::enableAltTabWindowSwitcher(), true);
     auto shown = page();
     for (const GuidanceCase& c : cases) {
-        SCOPED_TRACE(guidance::modifierSymbol(c.modifier).toStdString());
+        SCOPED_TRACE(varomint::modifierSymbol(c.modifier).toStdString());
         store().set(K::keyboardInitializerModifier(), c.modifier);
         settle();
         auto* picker = qobject_cast<corvalle::SettingsPicker*>(shown->row("interactions.keyboardInitializer"));
