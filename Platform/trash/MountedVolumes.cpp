@@ -29,12 +29,7 @@ bool isSystemMount(const QString& root) {
 
 }  // namespace
 
-MountedVolumes::MountedVolumes() : current_(mountedVolumes()) {
-    mountInfo_ = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-    if (mountInfo_ < 0) return;
-    notifier_ = std::make_unique<QSocketNotifier>(mountInfo_, QSocketNotifier::Exception);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { mountTableChanged(); });
-}
+MountedVolumes::MountedVolumes() = default;
 
 MountedVolumes::~MountedVolumes() {
     notifier_.reset();
@@ -70,6 +65,16 @@ QString MountedVolumes::volumeRootContaining(const QString& path) const {
 }
 
 Subscription MountedVolumes::subscribe(std::function<void(const VolumeChange&)> callback) {
+    // The mount table is followed from the first subscriber on, on the thread that subscribed.
+    if (!notifier_ && mountInfo_ < 0) {
+        mountInfo_ = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+        if (mountInfo_ >= 0) {
+            current_ = mountedVolumes();
+            notifier_ = std::make_unique<QSocketNotifier>(mountInfo_, QSocketNotifier::Exception);
+            QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                             [this] { mountTableChanged(); });
+        }
+    }
     return subscribers_.add(std::move(callback));
 }
 

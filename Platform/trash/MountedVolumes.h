@@ -11,7 +11,7 @@ namespace platform {
 
 // The volumes QStorageInfo lists. The kernel marks /proc/self/mountinfo as changed on every
 // mount, unmount and remount (poll's priority event), so changes arrive without polling.
-// Lives on the main thread.
+// Lives on the thread of its first subscriber (the main thread).
 class MountedVolumes final : public Volumes {
 public:
     MountedVolumes();
