@@ -79,10 +79,8 @@ Subscription MountedVolumes::subscribe(std::function<void(const VolumeChange&)> 
 }
 
 void MountedVolumes::mountTableChanged() {
-    // The priority event stays raised until the file is read again from its start.
-    char buffer[4096];
-    ::lseek(mountInfo_, 0, SEEK_SET);
-    while (::read(mountInfo_, buffer, sizeof buffer) > 0) {}
+    // poll() reports each change of the table once, so nothing needs reading; QStorageInfo
+    // reads the table itself.
     QList<Volume> now = mountedVolumes();
     const QList<VolumeChange> changes = volumeChanges(current_, now);
     current_ = std::move(now);
