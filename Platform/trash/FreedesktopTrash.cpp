@@ -206,7 +206,8 @@ QByteArray FreedesktopTrash::baseOf(const QByteArray& trashDirectory) const {
 
 Result<QByteArray> FreedesktopTrash::moveToTrash(const QByteArray& path) {
     struct stat st {};
-    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0) return std::unexpected(errnoError(errno ? errno : ENOENT, path));
+    if (path.isEmpty()) return std::unexpected(errnoError(ENOENT, path));
+    if (::lstat(path.constData(), &st) != 0) return std::unexpected(errnoError(errno, path));
     const auto clean = trashinfo::normalised(path, QFile::encodeName(QDir::currentPath()));
     if (!clean) return std::unexpected(errnoError(EINVAL, path));
     const QByteArray name = clean->mid(clean->lastIndexOf('/') + 1);
@@ -221,7 +222,14 @@ Result<QByteArray> FreedesktopTrash::moveToTrash(const QByteArray& path) {
     QByteArray trash = home;
     QByteArray recorded = original;
     const QString volume = volumes_.volumeRootContaining(QFile::decodeName(parentOf(original)));
-    if (volume != volumes_.volumeRootContaining(QFile::decodeName(parentOf(home)))) {
+    const QString homeVolume = volumes_.volumeRootContaining(QFile::decodeName(parentOf(home)));
+    // A folder name that is not UTF-8 hides the volume from QStorageInfo; the device still tells.
+    struct stat homeStat {};
+    const bool besideHome = volume.isEmpty() || homeVolume.isEmpty()
+                                ? ::stat(parentOf(home).constData(), &homeStat) == 0 && homeStat.st_dev == st.st_dev
+                                : volume == homeVolume;
+    if (!besideHome && volume.isEmpty()) return std::unexpected(errnoError(ENODEV, path));
+    if (!besideHome) {
         const QByteArray root = QFile::encodeName(volume);
         trash = QFile::encodeName(volumeTrash(volume));
         const QByteArray prefix = root.endsWith('/') ? root : root + '/';

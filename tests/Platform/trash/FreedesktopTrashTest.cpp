@@ -1,6 +1,7 @@
 #include "Platform/trash/FreedesktopTrash.h"
 
 #include "Platform/sim/SimVolumes.h"
+#include "Platform/trash/MountedVolumes.h"
 #include "Platform/trash/TrashInfo.h"
 
 #include <QDir>
@@ -272,6 +273,28 @@ TEST_F(FreedesktopTrashTest, MissingItemsAndTrashesAreReportedNotCounted) {
     ASSERT_EQ(::symlink((bytes(root.path()) + "/real-trash").constData(), (bytes(root.path()) + "/linked-trash").constData()), 0);
     EXPECT_EQ(trash.itemCount(root.path() + "/real-trash"), 1);
     EXPECT_EQ(trash.itemCount(root.path() + "/linked-trash"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// On the real mount table: a folder whose name is not UTF-8 is still found on the home
+// trash's device, not sent to a trash at the top of some other volume.
+TEST(FreedesktopTrashOnRealVolumes, ItemsUnderFoldersNamedInOtherEncodingsStayInTheHomeTrash) {
+    const QTemporaryDir root;
+    const platform::MountedVolumes volumes;
+    FreedesktopTrash trash(volumes, {root.path() + "/data/Trash", ::geteuid(), {}});
+    const QByteArray folder = bytes(root.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    writeFile(folder + "/menu", "x");
+
+    const auto moved = trash.moveToTrash(folder + "/menu");
+    ASSERT_TRUE(moved) << moved.error().text.toStdString();
+    EXPECT_EQ(*moved, bytes(root.path()) + "/data/Trash/files/menu");
+    const auto entries = trash.entries(trash.homeTrash());
+    ASSERT_TRUE(entries && entries->size() == 1);
+    EXPECT_EQ(entries->first().originalPath, folder + "/menu");
 }
 
 }  // namespace
