@@ -22,6 +22,8 @@
 #include "Platform/exec/RealExecutor.h"
 #include "Platform/files/RealFileSystem.h"
 #include "Platform/files/RealLocations.h"
+#include "Platform/trash/FreedesktopTrash.h"
+#include "Platform/trash/MountedVolumes.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/windows/QtOwnWindows.h"
@@ -46,6 +48,7 @@
 #include "Platform/x11/X11OwnWindows.h"
 #include "Platform/x11/X11Platform.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QProcess>
@@ -151,6 +154,9 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.defaults = std::make_unique<FileUserDefaults>(locations->preferences(), bundleIdentifier, *areas.fileSystem,
                                                         areas.executor->serial(kDefaultsQueueLabel, QoS::utility),
                                                         areas.systemLog.get());
+    areas.volumes = std::make_unique<MountedVolumes>();
+    areas.trash = std::make_unique<FreedesktopTrash>(
+        *areas.volumes, FreedesktopTrash::Inputs{locations->trash(), ::getuid(), [&clock = *areas.clock] { return clock.now(); }});
     areas.locations = std::move(locations);
     areas.bundles = std::move(bundles);
     areas.localizer = QtLocalizer::load(QLocale::system().uiLanguages(), kTranslationsFolder, kTranslationsPrefix);

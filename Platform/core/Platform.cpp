@@ -32,6 +32,8 @@
 #include "Platform/process/Processes.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/Desktop.h"
+#include "Platform/trash/Trash.h"
+#include "Platform/trash/Volumes.h"
 #include "Platform/ui/ModalUI.h"
 
 #include <QtGlobal>

@@ -32,7 +32,9 @@ class StatusBar;
 class SkyLight;
 class Symbols;
 class SystemLog;
+class Trash;
 class UserDefaults;
+class Volumes;
 class WindowServer;
 class Workspace;
 namespace sim {
@@ -50,6 +52,8 @@ public:
         std::shared_ptr<sim::Desktop> simulator;  // set when the simulated desktop backs areas
         std::unique_ptr<FileSystem> fileSystem;
         std::unique_ptr<Locations> locations;
+        std::unique_ptr<Volumes> volumes;
+        std::unique_ptr<Trash> trash;  // over the volumes and the locations' trash
         std::unique_ptr<Bundles> bundles;
         std::unique_ptr<UserDefaults> defaults;
         std::unique_ptr<Localizer> localizer;
@@ -99,6 +103,8 @@ public:
     Executor& executor() { return *areas_.executor; }
     FileSystem& fileSystem() { return *areas_.fileSystem; }
     Locations& locations() { return *areas_.locations; }
+    Volumes& volumes() { return *areas_.volumes; }
+    Trash& trash() { return *areas_.trash; }
     Bundles& bundles() { return *areas_.bundles; }
     UserDefaults& defaults() { return *areas_.defaults; }
     Localizer& localizer() { return *areas_.localizer; }

@@ -42,10 +42,13 @@
 #include "Platform/sim/SimSkyLight.h"
 #include "Platform/sim/SimSystemLog.h"
 #include "Platform/sim/SimWindowServer.h"
+#include "Platform/sim/SimVolumes.h"
 #include "Platform/sim/SimWorkspace.h"
+#include "Platform/trash/FreedesktopTrash.h"
 #include "Platform/process/ProgramTable.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -238,6 +241,11 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     auto locations = std::make_unique<SimLocations>(*sandbox, options.sandboxRoot.isEmpty());
     if (auto made = locations->createStandardFolders(); !made) return std::unexpected(made.error().text);
     out.sandbox = *sandbox;
+    auto volumes = std::make_unique<SimVolumes>(*sandbox);
+    out.volumes = volumes.get();
+    areas.trash = std::make_unique<FreedesktopTrash>(
+        *volumes, FreedesktopTrash::Inputs{locations->trash(), ::getuid(), [&clock = *areas.clock] { return clock.now(); }});
+    areas.volumes = std::move(volumes);
     areas.locations = std::move(locations);
 
     auto bundles = std::make_unique<SimBundles>(mainBundleFor(*desktop));

@@ -39,6 +39,7 @@ class SimSoftwareUpdate;
 class SimStatusBar;
 class SimSkyLight;
 class SimSystemLog;
+class SimVolumes;
 class SimWindowServer;
 class SimWorkspace;
 struct Scenario;
@@ -61,6 +62,7 @@ struct SimPlatform {
     SimApplication* application = nullptr;
     SimBundles* bundles = nullptr;
     SimLocalizer* localizer = nullptr;
+    SimVolumes* volumes = nullptr;
     SimModalUI* modalUI = nullptr;
     SimProcessInfo* processInfo = nullptr;
     SimProcesses* processes = nullptr;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/trash/Trash.h"
+
+#include <functional>
+
+#include <sys/types.h>
+
+namespace platform {
+
+class Volumes;
+
+// The freedesktop trash on real files: the home trash for items on its volume, the volume's
+// own trash folder for the others. The volumes decide which is which, so the simulated
+// volumes place items in their trash folders as real ones would.
+class FreedesktopTrash final : public Trash {
+public:
+    struct Inputs {
+        QString homeTrash;  // $XDG_DATA_HOME/Trash (Locations::trash)
+        uid_t user = 0;
+        std::function<QDateTime()> now;  // the deletion date; the current local time when empty
+    };
+
+    FreedesktopTrash(const Volumes& volumes, Inputs inputs);
+
+    QString homeTrash() const override;
+    QString volumeTrash(const QString& volumeRoot) const override;
+    qint64 itemCount(const QString& trashDirectory) const override;
+    using Trash::moveToTrash;
+    Result<QByteArray> moveToTrash(const QByteArray& path) override;
+    Result<QList<TrashEntry>> entries(const QString& trashDirectory) const override;
+    Result<QByteArray> restore(const QString& trashDirectory, const QByteArray& name) override;
+    Result<void> empty(const QString& trashDirectory) override;
+
+private:
+    // The folder relative .trashinfo paths start from: the volume root for a volume's trash,
+    // the folder holding the home trash for that one.
+    QByteArray baseOf(const QByteArray& trashDirectory) const;
+
+    const Volumes& volumes_;
+    Inputs inputs_;
+};
+
+}  // namespace platform

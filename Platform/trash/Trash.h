@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/core/Error.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace platform {
+
+// One item in a trash folder: files/<name> with its info/<name>.trashinfo.
+struct TrashEntry {
+    QByteArray name;          // native bytes; any byte but '/' and NUL
+    QByteArray originalPath;  // absolute and normalised, native bytes
+    QDateTime deletionDate;   // local time; invalid when the entry gave none
+    bool operator==(const TrashEntry&) const = default;
+};
+
+// The user's freedesktop trash folders. Paths given as QString are converted with
+// QFile::encodeName; the byte forms reach names that are not valid UTF-8.
+class Trash {
+public:
+    virtual ~Trash() = default;
+    // $XDG_DATA_HOME/Trash; not created here.
+    virtual QString homeTrash() const = 0;
+    // The user's trash folder on the volume mounted at `volumeRoot`: $root/.Trash/$uid when
+    // $root/.Trash is a sticky folder and no symbolic link, else $root/.Trash-$uid. Not created.
+    virtual QString volumeTrash(const QString& volumeRoot) const = 0;
+    // The items of a trash folder, by listing its files/ folder; 0 when it is missing.
+    virtual qint64 itemCount(const QString& trashDirectory) const = 0;
+    // Moves a file, folder or symbolic link (never what it points to) into the trash of its
+    // volume; returns the path it now has inside files/.
+    virtual Result<QByteArray> moveToTrash(const QByteArray& path) = 0;
+    Result<QByteArray> moveToTrash(const QString& path);
+    // The entries that can be restored; damaged ones are skipped with a debug-log line.
+    virtual Result<QList<TrashEntry>> entries(const QString& trashDirectory) const = 0;
+    // Moves an entry back to its original path; refuses to replace anything there and to
+    // leave the volume a relative path names. Returns the restored path.
+    virtual Result<QByteArray> restore(const QString& trashDirectory, const QByteArray& name) = 0;
+    // Removes everything in files/ and info/ without following symbolic links.
+    virtual Result<void> empty(const QString& trashDirectory) = 0;
+};
+
+}  // namespace platform
