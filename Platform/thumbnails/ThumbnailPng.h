@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPair>
+
+#include <optional>
+
+namespace platform {
+
+using PngTextEntries = QList<QPair<QByteArray, QByteArray>>;
+
+// PNG bytes of `image` with `entries` as uncompressed tEXt chunks (Latin-1 key and value) right
+// after the header, as thumbnail readers expect; nothing when the image cannot be encoded. Qt's
+// own writer compresses long texts into zTXt, which the thumbnail cache does not use.
+std::optional<QByteArray> pngWithTextChunks(const QImage& image, const PngTextEntries& entries);
+
+// The tEXt chunks of PNG bytes, in file order; empty for anything that is not a PNG.
+PngTextEntries pngTextChunks(const QByteArray& png);
+
+}  // namespace platform
