@@ -45,11 +45,10 @@ std::optional<Source> sourceOf(const QString& path) {
 
 // The entry at `file` if it was made from this very version of the source.
 std::optional<QImage> validEntry(const QString& file, const Source& source) {
-    QImageReader reader(file, "PNG");
-    if (reader.text(kThumbURIKey).toLatin1() != source.uri || reader.text(kThumbMTimeKey).toLatin1() != source.mtime)
+    QImage image(file, "PNG");
+    if (image.isNull() || image.text(kThumbURIKey).toLatin1() != source.uri ||
+        image.text(kThumbMTimeKey).toLatin1() != source.mtime)
         return std::nullopt;
-    QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
     return image;
 }
 

@@ -60,22 +60,4 @@ std::optional<QByteArray> pngWithTextChunks(const QImage& image, const PngTextEn
     return png;
 }
 
-PngTextEntries pngTextChunks(const QByteArray& png) {
-    PngTextEntries entries;
-    if (!png.startsWith(kPngSignature)) return entries;
-    qsizetype at = kPngSignature.size();
-    while (at + 12 <= png.size()) {
-        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
-        if (length > static_cast<quint32>(png.size() - at - 12)) break;
-        const QByteArrayView type(png.constData() + at + 4, 4);
-        if (type == kTextType) {
-            const QByteArray data = png.mid(at + 8, length);
-            const qsizetype nul = data.indexOf('\0');
-            if (nul > 0) entries.append({data.left(nul), data.mid(nul + 1)});
-        }
-        at += 12 + length;
-    }
-    return entries;
-}
-
 }  // namespace platform

@@ -16,7 +16,4 @@ using PngTextEntries = QList<QPair<QByteArray, QByteArray>>;
 // own writer compresses long texts into zTXt, which the thumbnail cache does not use.
 std::optional<QByteArray> pngWithTextChunks(const QImage& image, const PngTextEntries& entries);
 
-// The tEXt chunks of PNG bytes, in file order; empty for anything that is not a PNG.
-PngTextEntries pngTextChunks(const QByteArray& png);
-
 }  // namespace platform
