@@ -32,6 +32,7 @@ class StatusBar;
 class SkyLight;
 class Symbols;
 class SystemLog;
+class Thumbnailer;
 class UserDefaults;
 class WindowServer;
 class Workspace;
@@ -65,6 +66,7 @@ public:
         std::unique_ptr<WindowServer> windowServer;
         std::unique_ptr<SkyLight> skyLight;
         std::unique_ptr<ShareableContent> shareableContent;
+        std::unique_ptr<Thumbnailer> thumbnailer;
         std::unique_ptr<DistributedNotifications> distributedNotifications;
         std::unique_ptr<SingleInstance> singleInstance;
         std::unique_ptr<StatusBar> statusBar;
@@ -114,6 +116,7 @@ public:
     WindowServer& windowServer() { return *areas_.windowServer; }
     SkyLight& skyLight() { return *areas_.skyLight; }
     ShareableContent& shareableContent() { return *areas_.shareableContent; }
+    Thumbnailer& thumbnailer() { return *areas_.thumbnailer; }
     DistributedNotifications& distributedNotifications() { return *areas_.distributedNotifications; }
     SingleInstance& singleInstance() { return *areas_.singleInstance; }
     StatusBar& statusBar() { return *areas_.statusBar; }

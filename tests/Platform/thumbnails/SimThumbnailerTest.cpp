@@ -1,5 +1,6 @@
 #include "Platform/sim/SimThumbnailer.h"
 
+#include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 
@@ -26,10 +27,11 @@ protected:
     }
 
     platform::test::SimScope sim;
-    SimThumbnailer thumbnailer;
+    SimThumbnailer& thumbnailer = sim.thumbnailer();
 };
 
-TEST_F(SimThumbnailerTest, AnswersWithTheCannedImageOrFailure) {
+TEST_F(SimThumbnailerTest, ThePlatformsThumbnailerAnswersWithTheCannedImageOrFailure) {
+    ASSERT_EQ(&sim.platform().thumbnailer(), static_cast<platform::Thumbnailer*>(&thumbnailer));
     QImage red(4, 3, QImage::Format_RGB32);
     red.fill(Qt::red);
     thumbnailer.setThumbnail("/a.pdf", red);
