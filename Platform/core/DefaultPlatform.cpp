@@ -26,6 +26,7 @@
 #include "Platform/trash/MountedVolumes.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/symbols/Symbols.h"
+#include "Platform/thumbnails/FreedesktopThumbnailer.h"
 #include "Platform/windows/QtOwnWindows.h"
 #include "Platform/locale/QtLocalizer.h"
 #include "Platform/log/QtSystemLog.h"
@@ -209,6 +210,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     }
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
+    areas.thumbnailer =
+        std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());
     return std::make_unique<Platform>(std::move(areas));
 }
 

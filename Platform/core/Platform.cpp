@@ -11,6 +11,7 @@
 #include "Platform/compositing/Compositing.h"
 #include "Platform/input/Input.h"
 #include "Platform/pasteboard/Pasteboard.h"
+#include "Platform/thumbnails/Thumbnailer.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/windows/OwnWindows.h"
 #include "Platform/notifications/DistributedNotifications.h"

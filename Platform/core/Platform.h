@@ -32,6 +32,7 @@ class StatusBar;
 class SkyLight;
 class Symbols;
 class SystemLog;
+class Thumbnailer;
 class Trash;
 class UserDefaults;
 class Volumes;
@@ -69,6 +70,7 @@ public:
         std::unique_ptr<WindowServer> windowServer;
         std::unique_ptr<SkyLight> skyLight;
         std::unique_ptr<ShareableContent> shareableContent;
+        std::unique_ptr<Thumbnailer> thumbnailer;
         std::unique_ptr<DistributedNotifications> distributedNotifications;
         std::unique_ptr<SingleInstance> singleInstance;
         std::unique_ptr<StatusBar> statusBar;
@@ -120,6 +122,7 @@ public:
     WindowServer& windowServer() { return *areas_.windowServer; }
     SkyLight& skyLight() { return *areas_.skyLight; }
     ShareableContent& shareableContent() { return *areas_.shareableContent; }
+    Thumbnailer& thumbnailer() { return *areas_.thumbnailer; }
     DistributedNotifications& distributedNotifications() { return *areas_.distributedNotifications; }
     SingleInstance& singleInstance() { return *areas_.singleInstance; }
     StatusBar& statusBar() { return *areas_.statusBar; }

@@ -21,6 +21,7 @@
 #include "Platform/input/QtPointer.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/pasteboard/Pasteboard.h"
+#include "Platform/sim/SimThumbnailer.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/windows/QtOwnWindows.h"
 #include "Platform/sim/SimCompositing.h"
@@ -338,6 +339,9 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     areas.compositing = std::move(compositing);
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
+    auto thumbnailer = std::make_unique<SimThumbnailer>();
+    out.thumbnailer = thumbnailer.get();
+    areas.thumbnailer = std::move(thumbnailer);
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

@@ -34,6 +34,7 @@ class SimHaptics;
 class SimLoginItem;
 class SimScreens;
 class SimShareableContent;
+class SimThumbnailer;
 class SimSingleInstance;
 class SimSoftwareUpdate;
 class SimStatusBar;
@@ -73,6 +74,7 @@ struct SimPlatform {
     SimWindowServer* windowServer = nullptr;
     SimSkyLight* skyLight = nullptr;
     SimShareableContent* shareableContent = nullptr;
+    SimThumbnailer* thumbnailer = nullptr;
     SimDistributedNotifications* distributedNotifications = nullptr;
     SimSingleInstance* singleInstance = nullptr;
     SimStatusBar* statusBar = nullptr;

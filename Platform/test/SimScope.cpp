@@ -103,6 +103,7 @@ sim::SimWindowServer& SimScope::windowServer() { return *parts_->windowServer; }
 sim::SimSkyLight& SimScope::skyLight() { return *parts_->skyLight; }
 
 sim::SimShareableContent& SimScope::shareableContent() { return *parts_->shareableContent; }
+sim::SimThumbnailer& SimScope::thumbnailer() { return *parts_->thumbnailer; }
 
 sim::SimDistributedNotifications& SimScope::distributedNotifications() { return *parts_->distributedNotifications; }
 sim::SimSingleInstance& SimScope::singleInstance() { return *parts_->singleInstance; }

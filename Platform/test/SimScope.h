@@ -27,6 +27,7 @@ class SimHaptics;
 class SimLoginItem;
 class SimScreens;
 class SimShareableContent;
+class SimThumbnailer;
 class SimSingleInstance;
 class SimSoftwareUpdate;
 class SimStatusBar;
@@ -82,6 +83,7 @@ public:
     sim::SimWindowServer& windowServer();
     sim::SimSkyLight& skyLight();
     sim::SimShareableContent& shareableContent();
+    sim::SimThumbnailer& thumbnailer();
     sim::SimDistributedNotifications& distributedNotifications();
     sim::SimSingleInstance& singleInstance();
     sim::SimStatusBar& statusBar();

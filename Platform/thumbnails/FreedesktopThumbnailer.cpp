@@ -1,0 +1,163 @@
+#include "Platform/thumbnails/FreedesktopThumbnailer.h"
+
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/files/AtomicWriteTemporaries.h"
+#include "Platform/thumbnails/Constants.h"
+#include "Platform/thumbnails/ThumbnailPng.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+Error generationFailed(const QString& text) {
+    return {kQLThumbnailErrorDomain, kQLThumbnailErrorGenerationFailed, text};
+}
+
+struct Source {
+    QString path;
+    QByteArray uri;
+    QByteArray mtime;
+    qint64 size = 0;
+};
+
+std::optional<Source> sourceOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile()) return std::nullopt;
+    const QString absolute = info.absoluteFilePath();
+    return Source{absolute, freedesktopThumbnailUri(absolute),
+                  QByteArray::number(info.lastModified().toSecsSinceEpoch()), info.size()};
+}
+
+// The entry at `file` if it was made from this very version of the source.
+std::optional<QImage> validEntry(const QString& file, const Source& source) {
+    QImage image(file, "PNG");
+    if (image.isNull() || image.text(kThumbURIKey).toLatin1() != source.uri ||
+        image.text(kThumbMTimeKey).toLatin1() != source.mtime)
+        return std::nullopt;
+    return image;
+}
+
+// Creates `path` (and its parents) private to the user; an existing folder is left as it is.
+bool makePrivateFolder(const QString& path) {
+    if (QFileInfo(path).isDir()) return true;
+    const QString parent = QFileInfo(path).path();
+    if (!makePrivateFolder(parent)) return false;
+    return ::mkdir(QFile::encodeName(path).constData(), kThumbnailFolderMode) == 0 || QFileInfo(path).isDir();
+}
+
+// Writes `bytes` to a private temporary beside `target` and renames it over `target`, so a
+// reader never sees half a thumbnail.
+bool writeEntry(const QString& target, const QByteArray& bytes) {
+    const QFileInfo info(target);
+    if (!makePrivateFolder(info.path())) return false;
+    const QByteArray temporary = QFile::encodeName(
+        info.path() + u'/' + atomicWriteTemporaryName(info.fileName(), QRandomGenerator::global()->generate64()));
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kThumbnailFileMode);
+    if (fd < 0) return false;
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n <= 0) break;
+        written += n;
+    }
+    // The umask may have narrowed the mode further, never widened it; make it exact.
+    const bool ok = written == bytes.size() && ::fchmod(fd, kThumbnailFileMode) == 0;
+    if (::close(fd) != 0 || !ok || ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
+}
+
+PngTextEntries textsFor(const Source& source, const QByteArray& mime) {
+    PngTextEntries texts{{kThumbURIKey.toString().toLatin1(), source.uri},
+                         {kThumbMTimeKey.toString().toLatin1(), source.mtime},
+                         {kThumbSizeKey.toString().toLatin1(), QByteArray::number(source.size)}};
+    if (!mime.isEmpty()) texts.append({kThumbMimeKey.toString().toLatin1(), mime});
+    return texts;
+}
+
+Result<QImage> thumbnailOf(const QString& folder, const QString& path, int pixelSide) {
+    const std::optional<Source> source = sourceOf(path);
+    if (!source) return std::unexpected(generationFailed(QStringLiteral("not a file")));
+    const bool normal = pixelSide <= kThumbnailsNormalSide;
+    const int side = normal ? kThumbnailsNormalSide : kThumbnailsLargeSide;
+    const QString entry =
+        freedesktopThumbnailPath(folder + u'/' + (normal ? kThumbnailsNormalFolder : kThumbnailsLargeFolder), source->path);
+    if (std::optional<QImage> cached = validEntry(entry, *source)) return std::move(*cached);
+
+    const QString failEntry = freedesktopThumbnailPath(
+        folder + u'/' + kThumbnailsFailFolder + u'/' + kThumbnailsFailProgramFolder, source->path);
+    if (validEntry(failEntry, *source)) return std::unexpected(generationFailed(QStringLiteral("failed before")));
+
+    QImageReader reader(source->path);
+    if (reader.format().isEmpty()) return std::unexpected(generationFailed(QStringLiteral("no image reader")));
+    const QByteArray mime = QMimeDatabase().mimeTypeForFile(source->path).name().toLatin1();
+    reader.setAutoTransform(true);
+    const QSize original = reader.size();
+    // Scaling while decoding keeps a large photo from being decoded whole.
+    if (original.isValid() && (original.width() > side || original.height() > side))
+        reader.setScaledSize(original.scaled(side, side, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        // The standard's failure record: an empty image carrying the source's URI and time.
+        QImage empty(1, 1, QImage::Format_ARGB32);
+        empty.fill(Qt::transparent);
+        if (const auto png = pngWithTextChunks(empty, textsFor(*source, mime))) writeEntry(failEntry, *png);
+        return std::unexpected(generationFailed(reader.errorString()));
+    }
+    if (image.width() > side || image.height() > side)
+        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (const auto png = pngWithTextChunks(image, textsFor(*source, mime))) writeEntry(entry, *png);
+    return image;
+}
+
+}  // namespace
+
+QByteArray freedesktopThumbnailUri(const QString& path) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+}
+
+QString freedesktopThumbnailPath(const QString& flavourFolder, const QString& path) {
+    const QByteArray md5 = QCryptographicHash::hash(freedesktopThumbnailUri(path), QCryptographicHash::Md5).toHex();
+    return flavourFolder + u'/' + QString::fromLatin1(md5) + QStringLiteral(".png");
+}
+
+FreedesktopThumbnailer::FreedesktopThumbnailer(Executor& executor, QString thumbnailsFolder)
+    : executor_(executor), folder_(std::move(thumbnailsFolder)) {}
+
+QString FreedesktopThumbnailer::defaultThumbnailsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u'/' + kThumbnailsFolderName;
+}
+
+Subscription FreedesktopThumbnailer::bestRepresentation(const QString& path, QSizeF size, double scale, Queue& queue,
+                                                        Cb<Result<QImage>> completion) {
+    auto token = std::make_shared<Subscription::Token>();
+    const int side = thumbnailPixelSide(size, scale);
+    executor_.global(QoS::userInitiated).post([token, folder = folder_, path, side, &queue,
+                                               completion = std::move(completion)]() mutable {
+        if (!token->isActive()) return;
+        auto result = std::make_shared<Result<QImage>>(thumbnailOf(folder, path, side));
+        queue.post([token, result, completion = std::move(completion)] {
+            if (token->isActive()) completion(std::move(*result));
+        });
+    });
+    return Subscription(std::move(token));
+}
+
+}  // namespace platform
