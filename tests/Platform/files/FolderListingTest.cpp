@@ -1,6 +1,9 @@
 #include "Platform/files/FolderListing.h"
 #include "Platform/files/NameCollation.h"
 #include "Platform/files/RealFileSystem.h"
+#include "Platform/core/Platform.h"
+#include "Platform/sim/Faults.h"
+#include "Platform/test/SimScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +113,16 @@ TEST_F(FolderListingTest, AFolderThatCannotBeListedFailsWithoutClaimingNoPermiss
     const auto empty = listing.list(path("empty"));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
+}
+
+TEST_F(FolderListingTest, ARefusedListingOnTheSimulatedDesktopSaysNoPermission) {
+    test::SimScope sim;
+    folder("locked");
+    sim.faults().on("fs.list").where({{"path", path("locked")}}).fail(kFileReadNoPermission);
+    const FolderListing simulated{Platform::current().fileSystem()};
+    const auto listed = simulated.list(path("locked"));
+    ASSERT_FALSE(listed);
+    EXPECT_EQ(listed.error().code, kFileReadNoPermission);
 }
 
 TEST_F(FolderListingTest, AnEntryGoneBeforeItIsReadKeepsOnlyItsName) {
