@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -130,6 +132,27 @@ TEST_F(FolderListingTest, AnEntryGoneBeforeItIsReadKeepsOnlyItsName) {
     EXPECT_FALSE(e.valuesRead);
     EXPECT_EQ(e.name, "vanished.txt");
     EXPECT_FALSE(e.modified.isValid());
+}
+
+// A name that is not UTF-8 cannot be named again through a QString path: the entry is listed
+// by its shown name and marked unread rather than read as some other file.
+TEST_F(FolderListingTest, ANameThatIsNotUtf8IsListedAsUnread) {
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/bad\xff name.txt";
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    put("-leading-dash.txt", "x");
+    const auto listed = listing.list(dir.path());
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), 2u);
+    const auto bad = std::ranges::find_if(*listed, [](const FolderEntry& e) { return e.name.startsWith("bad"); });
+    ASSERT_NE(bad, listed->end());
+    EXPECT_FALSE(bad->valuesRead);
+    EXPECT_TRUE(bad->name.endsWith(" name.txt"));
+    const auto dash = std::ranges::find(*listed, QStringLiteral("-leading-dash.txt"), &FolderEntry::name);
+    ASSERT_NE(dash, listed->end());
+    EXPECT_TRUE(dash->valuesRead);
+    EXPECT_EQ(dash->size, 1);
 }
 
 TEST_F(FolderListingTest, TenThousandEntriesAreListed) {
