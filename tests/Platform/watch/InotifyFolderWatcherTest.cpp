@@ -66,23 +66,24 @@ TEST_F(InotifyFolderWatcherTest, ChangesToTheDirectEntriesAreReported) {
 }
 
 TEST_F(InotifyFolderWatcherTest, TheWatchedFolderGoingAwayIsReportedAndEndsQuietly) {
+    // Empty folders, so that only the folder's own removal or rename can be what is reported.
     const struct {
         const char* name;
         std::function<bool()> change;
     } ends[] = {
-        {"removed", [&] { return QDir(path("watched")).removeRecursively(); }},
-        {"renamed", [&] { return QDir(dir.path()).rename("watched", "elsewhere"); }},
+        {"removed", [&] { return QDir(path("watched")).rmdir("sub"); }},
+        {"renamed", [&] { return QDir(path("watched")).rename("sub", "elsewhere"); }},
     };
     for (const auto& e : ends) {
         SCOPED_TRACE(e.name);
         SetUp();
-        auto subscription = watch("watched");
+        auto subscription = watch("watched/sub");
         ASSERT_TRUE(subscription);
         EXPECT_TRUE(reported(e.change));
         harness.pass(20ms);  // the kernel drops the watch; reading on must not fail
         subscription->cancel();
         harness.pass(20ms);
-        QDir(path("elsewhere")).removeRecursively();
+        QDir(path("watched/elsewhere")).removeRecursively();
     }
 }
 
