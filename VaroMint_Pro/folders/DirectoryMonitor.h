@@ -37,9 +37,8 @@ public:
     static QString vnodeKey(const QString& path);
     static QString fsEventKey(const QString& path, double latencySeconds);
 
-    struct Watchers;
-
 private:
+    struct Watchers;
     std::shared_ptr<Watchers> watchers_;
     platform::FolderWatcher& watcher_;
 };
