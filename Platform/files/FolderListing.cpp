@@ -1,0 +1,127 @@
+#include "Platform/files/FolderListing.h"
+
+#include "Platform/files/FileSystem.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMimeDatabase>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+#include <sys/stat.h>
+
+namespace platform {
+
+namespace {
+
+QString shownName(const QString& name) {
+    const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (std::ranges::none_of(name, isControl)) return name;  // shared, not copied
+    QString shown = name;
+    std::ranges::replace_if(shown, isControl, QChar(u' '));
+    return shown;
+}
+
+// The listed folder, open so that each entry is examined by its name alone.
+class FolderHandle {
+public:
+    explicit FolderHandle(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~FolderHandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    int fd() const { return fd_ >= 0 ? fd_ : AT_FDCWD; }
+
+private:
+    int fd_;
+};
+
+// Types are matched by name, and looked up once per suffix: a folder of thousands of files has
+// a handful of them. Globs are case-sensitive ("*.C" is not "*.c"), so the key is kept as written.
+class Kinds {
+public:
+    void fill(FolderEntry& e) {
+        if (e.isDirectory) return set(e, directory());
+        const qsizetype dot = e.name.indexOf(u'.', 1);
+        if (dot < 0) return set(e, db_.mimeTypeForFile(e.name, QMimeDatabase::MatchExtension));
+        const QString suffix = e.name.mid(dot);
+        auto found = bySuffix_.constFind(suffix);
+        if (found == bySuffix_.constEnd())
+            found = bySuffix_.insert(suffix, db_.mimeTypeForFile(e.name, QMimeDatabase::MatchExtension));
+        set(e, *found);
+    }
+
+private:
+    void set(FolderEntry& e, const QMimeType& type) {
+        e.mimeType = type.name();
+        auto found = comments_.constFind(e.mimeType);
+        if (found == comments_.constEnd()) found = comments_.insert(e.mimeType, type.comment());
+        e.kind = *found;
+    }
+    const QMimeType& directory() {
+        if (!directory_.isValid()) directory_ = db_.mimeTypeForName(QStringLiteral("inode/directory"));
+        return directory_;
+    }
+
+    QMimeDatabase db_;
+    QMimeType directory_;
+    QHash<QString, QMimeType> bySuffix_;
+    QHash<QString, QString> comments_;
+};
+
+QDateTime timeOf(const struct statx_timestamp& t) {
+    return QDateTime::fromMSecsSinceEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000, Qt::UTC);
+}
+
+// One statx call per entry, of the entry itself: a link is reported as a link.
+FolderEntry read(int folder, const QString& path, const QString& name, Kinds& kinds) {
+    FolderEntry e;
+    e.path = path;
+    e.name = name;
+    e.displayName = shownName(name);
+    e.isHidden = name.startsWith(u'.');
+    struct statx st {};
+    const QByteArray native = QFile::encodeName(folder == AT_FDCWD ? path : name);
+    // A failure: gone since the listing, or a name that does not survive the round trip.
+    if (::statx(folder, native.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
+        return e;
+    e.valuesRead = true;
+    e.isSymbolicLink = S_ISLNK(st.stx_mode);
+    e.isDirectory = S_ISDIR(st.stx_mode);
+    e.isPackage = e.isDirectory && name.endsWith(u".app");
+    e.size = S_ISREG(st.stx_mode) ? qint64(st.stx_size) : 0;
+    if (st.stx_mask & STATX_BTIME) e.created = timeOf(st.stx_btime);
+    if (st.stx_mask & STATX_MTIME) e.modified = timeOf(st.stx_mtime);
+    kinds.fill(e);
+    return e;
+}
+
+}  // namespace
+
+FolderListing::FolderListing(const FileSystem& files) : files_(files) {}
+
+Result<std::vector<FolderEntry>> FolderListing::list(const QString& folder, Options options) const {
+    auto names = files_.list(folder);
+    if (!names) return std::unexpected(names.error());
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    const FolderHandle handle(folder);
+    Kinds kinds;
+    std::vector<FolderEntry> entries;
+    entries.reserve(names->size());
+    for (const QString& name : *names) {
+        if (options.skipHidden && name.startsWith(u'.')) continue;
+        entries.push_back(read(handle.fd(), prefix + name, name, kinds));
+    }
+    return entries;
+}
+
+FolderEntry FolderListing::entry(const QString& path) {
+    Kinds kinds;
+    return read(AT_FDCWD, path, QFileInfo(path).fileName(), kinds);
+}
+
+}  // namespace platform
