@@ -27,6 +27,7 @@
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
+#include "Platform/watch/InotifyFolderWatcher.h"
 #include "Platform/windows/QtOwnWindows.h"
 #include "Platform/locale/QtLocalizer.h"
 #include "Platform/log/QtSystemLog.h"
@@ -150,6 +151,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.simulator = desktop;
 
     areas.fileSystem = std::make_unique<RealFileSystem>();
+    areas.folderWatcher = std::make_unique<InotifyFolderWatcher>(areas.executor->main());
     auto locations = std::make_unique<RealLocations>();
     areas.systemLog = std::make_unique<QtSystemLog>();
     areas.defaults = std::make_unique<FileUserDefaults>(locations->preferences(), bundleIdentifier, *areas.fileSystem,

@@ -13,6 +13,7 @@
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/thumbnails/Thumbnailer.h"
 #include "Platform/symbols/Symbols.h"
+#include "Platform/watch/FolderWatcher.h"
 #include "Platform/windows/OwnWindows.h"
 #include "Platform/notifications/DistributedNotifications.h"
 #include "Platform/screens/Screens.h"

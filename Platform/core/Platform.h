@@ -13,6 +13,7 @@ class Compositing;
 class DistributedNotifications;
 class Executor;
 class FileSystem;
+class FolderWatcher;
 class Haptics;
 class Input;
 class Localizer;
@@ -52,6 +53,7 @@ public:
         std::unique_ptr<Executor> executor;
         std::shared_ptr<sim::Desktop> simulator;  // set when the simulated desktop backs areas
         std::unique_ptr<FileSystem> fileSystem;
+        std::unique_ptr<FolderWatcher> folderWatcher;  // after the files it watches
         std::unique_ptr<Locations> locations;
         std::unique_ptr<Volumes> volumes;
         std::unique_ptr<Trash> trash;  // over the volumes and the locations' trash
@@ -104,6 +106,7 @@ public:
     Clock& clock() { return *areas_.clock; }
     Executor& executor() { return *areas_.executor; }
     FileSystem& fileSystem() { return *areas_.fileSystem; }
+    FolderWatcher& folderWatcher() { return *areas_.folderWatcher; }
     Locations& locations() { return *areas_.locations; }
     Volumes& volumes() { return *areas_.volumes; }
     Trash& trash() { return *areas_.trash; }

@@ -19,6 +19,7 @@
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimDistributedNotifications.h"
 #include "Platform/input/QtPointer.h"
+#include "Platform/sim/SimFolderWatcher.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/sim/SimThumbnailer.h"
@@ -236,6 +237,9 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     };
     areas.fileSystem = std::make_unique<FaultyFileSystem>(std::make_unique<RealFileSystem>(), desktop->faultsHandle(),
                                                           FaultyFileSystem::Options{passTime, std::move(onHang)});
+    auto folderWatcher = std::make_unique<SimFolderWatcher>(areas.executor->main(), *areas.fileSystem);
+    out.folderWatcher = folderWatcher.get();
+    areas.folderWatcher = std::move(folderWatcher);
 
     const auto sandbox = makeSandbox(options.sandboxRoot);
     if (!sandbox) return std::unexpected(sandbox.error());

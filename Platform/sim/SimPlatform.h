@@ -32,6 +32,7 @@ class SimProcessInfo;
 class SimProcesses;
 class SimHaptics;
 class SimLoginItem;
+class SimFolderWatcher;
 class SimScreens;
 class SimShareableContent;
 class SimThumbnailer;
@@ -80,6 +81,7 @@ struct SimPlatform {
     SimStatusBar* statusBar = nullptr;
     SimHaptics* haptics = nullptr;
     SimLoginItem* loginItem = nullptr;
+    SimFolderWatcher* folderWatcher = nullptr;
     SimSoftwareUpdate* softwareUpdate = nullptr;
     SimInput* input = nullptr;
     SimCompositing* compositing = nullptr;
