@@ -31,7 +31,7 @@ FolderScanResult FolderScanResult::scanFolder(const platform::FileSystem& fs, co
     QList<Dated> entries;
     const QString prefix = path.endsWith(u'/') ? path : path + u'/';
     for (const QString& name : *names) {
-        if (name.startsWith(u'.')) continue;
+        if (isHiddenEntryName(name)) continue;
         const QString entryPath = prefix + name;
         const platform::Result<platform::FileAttributes> attributes = fs.attributes(entryPath);
         const bool isDirectory = attributes && attributes->isDirectory;

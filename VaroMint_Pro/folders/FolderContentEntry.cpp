@@ -18,6 +18,8 @@ QDateTime distantPast() {
     return date;
 }
 
+bool isHiddenEntryName(const QString& name) { return name.startsWith(u'.'); }
+
 DockItem folderEntryItem(const platform::Bundles& bundles, const QString& path, bool isDirectory) {
     const QFileInfo info(path);
     if (info.suffix() == u"app") {
@@ -68,7 +70,7 @@ QList<FolderContentEntry> FolderContentEntry::listContents(const platform::FileS
     if (!names) return entries;
     const QString prefix = folderPath.endsWith(u'/') ? folderPath : folderPath + u'/';
     for (const QString& name : *names) {
-        if (name.startsWith(u'.')) continue;
+        if (isHiddenEntryName(name)) continue;
         const QString path = prefix + name;
         const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
         if (!attributes || !(attributes->isRegularFile || attributes->isDirectory)) continue;

@@ -18,6 +18,9 @@ namespace varomint {
 // The date of an entry the file system gives none for: before every real date.
 QDateTime distantPast();
 
+// Entries a file browser hides: on Linux, names that begin with a dot.
+bool isHiddenEntryName(const QString& name);
+
 // The dock item for one entry of a folder: an application for a ".app" bundle, else a folder
 // for a directory, else a file.
 DockItem folderEntryItem(const platform::Bundles& bundles, const QString& path, bool isDirectory);
