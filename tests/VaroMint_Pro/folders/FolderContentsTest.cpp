@@ -1,4 +1,6 @@
+#include "Platform/bundle/Bundle.h"
 #include "Platform/core/Platform.h"
+#include "Platform/sim/SimBundles.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/test/SimScope.h"
@@ -122,6 +124,35 @@ TEST_F(FolderContentsTest, ScanListsNewestFirstWithTiesInListingOrderAndUndatedL
     EXPECT_EQ(namesOf(result.items), (QStringList{"b.txt", "a.txt", "c.txt", "Sub", "undated.txt"}));
     EXPECT_EQ(result.items[3], DockItem(DockItem::Folder{path("Sub"), "Sub", std::nullopt}));
     EXPECT_EQ(result.items[4], DockItem(DockItem::File{path("undated.txt"), "undated.txt", std::nullopt}));
+}
+
+TEST_F(FolderContentsTest, ApplicationBundlesBecomeAppItemsNamedByTheirBundle) {
+    struct Case {
+        const char* folder;
+        platform::ValueMap info;  // none registered when empty
+        DockItem::App expected;
+    };
+    const Case cases[] = {
+        {"Calculator.app",
+         {{"CFBundleIdentifier", platform::Value("org.example.calc")}, {"CFBundleName", platform::Value("Calc")},
+          {"CFBundleDisplayName", platform::Value("Calculator")}},
+         {"org.example.calc", "Calc", std::nullopt, {}}},
+        {"Viewer.app", {{"CFBundleDisplayName", platform::Value("Image Viewer")}}, {"", "Image Viewer", std::nullopt, {}}},
+        {"Bare.app", {}, {"", "Bare", std::nullopt, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString at = path(QString::fromLatin1(c.folder));
+        ASSERT_TRUE(fs().createDirectory(at));
+        if (!c.info.isEmpty()) sim.bundles().addBundle(platform::Bundle(at, c.info));
+        DockItem::App expected = c.expected;
+        expected.applicationPath = at;
+        EXPECT_EQ(varomint::folderEntryItem(sim.platform().bundles(), at, true), DockItem(expected));
+    }
+    // Listed, a bundle is a directory of size 0; its contents are not.
+    const QList<FolderContentEntry> entries = FolderContentEntry::listContents(fs(), QUrl::fromLocalFile(folder()));
+    ASSERT_EQ(entries.size(), 3);
+    for (const FolderContentEntry& e : entries) EXPECT_TRUE(e.isDirectory && e.size == 0);
 }
 
 TEST_F(FolderContentsTest, NamesWithLineBreaksOrInvalidUtf8AreListedWithoutBreakingTheRest) {
