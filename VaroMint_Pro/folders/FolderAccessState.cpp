@@ -2,6 +2,8 @@
 
 #include "Platform/files/FileSystem.h"
 #include "VaroMint_Pro/folders/FolderContentEntry.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -50,6 +52,20 @@ std::optional<int> itemCountBadgeValue(bool showsItemCountBadge, bool isFolder, 
     if (!showsItemCountBadge || !isFolder || state == FolderAccessState::permissionDenied || !folderContents)
         return std::nullopt;
     return int(folderContents->size());
+}
+
+bool showsItemCountBadge(const Defaults& defaults, const QString& path) {
+    return defaults.get(SettingsKeys::folderBadgeEnabledPaths()).contains(path);
+}
+
+void setShowsItemCountBadge(const Defaults& defaults, const QString& path, bool shows) {
+    QSet<QString> paths = defaults.get(SettingsKeys::folderBadgeEnabledPaths());
+    if (shows == paths.contains(path)) return;
+    if (shows)
+        paths.insert(path);
+    else
+        paths.remove(path);
+    defaults.set(SettingsKeys::folderBadgeEnabledPaths(), paths);
 }
 
 double FolderStatusBadge::diameter() const {

@@ -14,6 +14,8 @@ class FileSystem;
 
 namespace varomint {
 
+class Defaults;
+
 // Whether a pinned folder could be read at its last scan. A tile starts accessible.
 enum class FolderAccessState { accessible, permissionDenied, missing };
 
@@ -35,6 +37,11 @@ struct FolderScanResult {
 // included, while the badge is on for a folder item and the folder is not refusing reads.
 std::optional<int> itemCountBadgeValue(bool showsItemCountBadge, bool isFolder, FolderAccessState state,
                                        const std::optional<QList<DockItem>>& folderContents);
+
+// Whether a folder's tiles show the count badge, as its settings toggle reads and writes it:
+// only that path enters or leaves the stored set.
+bool showsItemCountBadge(const Defaults& defaults, const QString& path);
+void setShowsItemCountBadge(const Defaults& defaults, const QString& path, bool shows);
 
 // The round badge on a tile whose folder cannot be read.
 struct FolderStatusBadge {

@@ -1,4 +1,5 @@
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
+#include "VaroMint_Pro/folders/FolderAccessState.h"
 #include "VaroMint_Pro/folders/FolderSort.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
@@ -61,7 +62,7 @@ TEST(FolderSortRule, EntriesOfTheThreeMapsCombine) {
     }
 }
 
-class FolderSortStoreTest : public ::testing::Test {
+class FolderSettingsTest : public ::testing::Test {
 protected:
     FolderSort read(const QString& path = kPath) const { return FolderSort::read(defaults, path); }
 
@@ -69,7 +70,7 @@ protected:
     varomint::Defaults defaults{domain};
 };
 
-TEST_F(FolderSortStoreTest, AFolderNeverConfiguredCyclesThroughTheThreeDirections) {
+TEST_F(FolderSettingsTest, AFolderNeverConfiguredCyclesThroughTheThreeDirections) {
     using D = FolderSortDirection;
     for (D expected : {D::none, D::ascending, D::descending, D::none}) {
         FolderSort::cycleDirection(defaults, kPath);
@@ -78,7 +79,7 @@ TEST_F(FolderSortStoreTest, AFolderNeverConfiguredCyclesThroughTheThreeDirection
     EXPECT_EQ(read(kOther), FolderSort());
 }
 
-TEST_F(FolderSortStoreTest, StoringADirectionWritesTheTwoFlagsByItsRule) {
+TEST_F(FolderSettingsTest, StoringADirectionWritesTheTwoFlagsByItsRule) {
     struct Case {
         FolderSortDirection direction;
         QMap<QString, bool> reversed, disabled;  // after starting from reversed and disabled
@@ -99,7 +100,7 @@ TEST_F(FolderSortStoreTest, StoringADirectionWritesTheTwoFlagsByItsRule) {
     }
 }
 
-TEST_F(FolderSortStoreTest, ChoosingAnOrderTurnsSortingBackOnInTheStoredDirection) {
+TEST_F(FolderSettingsTest, ChoosingAnOrderTurnsSortingBackOnInTheStoredDirection) {
     defaults.set(SettingsKeys::folderSortReversed(), {{kPath, true}, {kOther, true}});
     defaults.set(SettingsKeys::folderSortDisabled(), {{kPath, true}, {kOther, true}});
     ASSERT_EQ(read().direction, FolderSortDirection::none);
@@ -111,6 +112,16 @@ TEST_F(FolderSortStoreTest, ChoosingAnOrderTurnsSortingBackOnInTheStoredDirectio
     FolderSort::storeDirection(defaults, kPath, FolderSortDirection::descending);
     FolderSort::chooseOrder(defaults, kPath, FolderSortOrder::kind);
     EXPECT_EQ(read(), (FolderSort{FolderSortOrder::kind, FolderSortDirection::descending}));
+}
+
+TEST_F(FolderSettingsTest, TheCountBadgeToggleAddsAndRemovesOnlyItsOwnPath) {
+    defaults.set(SettingsKeys::folderBadgeEnabledPaths(), {kOther});
+    varomint::setShowsItemCountBadge(defaults, kPath, true);
+    EXPECT_EQ(defaults.get(SettingsKeys::folderBadgeEnabledPaths()), (QSet<QString>{kPath, kOther}));
+    EXPECT_TRUE(varomint::showsItemCountBadge(defaults, kPath));
+    varomint::setShowsItemCountBadge(defaults, kPath, false);
+    EXPECT_EQ(defaults.get(SettingsKeys::folderBadgeEnabledPaths()), QSet<QString>{kOther});
+    EXPECT_FALSE(varomint::showsItemCountBadge(defaults, kPath));
 }
 
 }  // namespace
