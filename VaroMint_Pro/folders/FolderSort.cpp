@@ -6,17 +6,6 @@
 
 namespace varomint {
 
-QString title(FolderSortOrder order) {
-    constexpr QStringView comment = u"Folder sort option";
-    switch (order) {
-    case FolderSortOrder::dateModified: return localizedText(u"Date Modified", comment);
-    case FolderSortOrder::name: return localizedText(u"Name", comment);
-    case FolderSortOrder::size: return localizedText(u"Size", comment);
-    case FolderSortOrder::kind: return localizedText(u"Kind", comment);
-    }
-    return {};
-}
-
 QString symbolName(FolderSortOrder order) {
     switch (order) {
     case FolderSortOrder::dateModified: return QStringLiteral("calendar");

@@ -9,8 +9,7 @@ namespace varomint {
 
 class Defaults;
 
-// The localized title of an order and the system symbol its sort button shows.
-QString title(FolderSortOrder order);
+// The system symbol a folder's sort button shows for its order (the title is displayName).
 QString symbolName(FolderSortOrder order);
 
 // Never stored: derived from the reversed and disabled entries of a folder.

@@ -16,22 +16,11 @@ namespace SettingsKeys = varomint::SettingsKeys;
 const QString kPath = QStringLiteral("/home/ada/Downloads");
 const QString kOther = QStringLiteral("/home/ada/Music");
 
-TEST(FolderSortTexts, EveryOrderHasItsTitleAndSymbolAndEveryDirectionItsTooltip) {
-    struct Case {
-        FolderSortOrder order;
-        const char* title;
-        const char* symbol;
-    };
-    const Case cases[] = {
-        {FolderSortOrder::dateModified, "Date Modified", "calendar"},
-        {FolderSortOrder::name, "Name", "textformat.abc"},
-        {FolderSortOrder::size, "Size", "scalemass"},
-        {FolderSortOrder::kind, "Kind", "doc"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(varomint::title(c.order), QString::fromLatin1(c.title));
-        EXPECT_EQ(varomint::symbolName(c.order), QString::fromLatin1(c.symbol));
-    }
+TEST(FolderSortTexts, EveryOrderHasItsSymbolAndEveryDirectionItsTooltip) {
+    EXPECT_EQ(varomint::symbolName(FolderSortOrder::dateModified), "calendar");
+    EXPECT_EQ(varomint::symbolName(FolderSortOrder::name), "textformat.abc");
+    EXPECT_EQ(varomint::symbolName(FolderSortOrder::size), "scalemass");
+    EXPECT_EQ(varomint::symbolName(FolderSortOrder::kind), "doc");
     EXPECT_EQ(varomint::tooltip(FolderSortDirection::ascending), "Ascending");
     EXPECT_EQ(varomint::tooltip(FolderSortDirection::descending), "Descending");
     EXPECT_EQ(varomint::tooltip(FolderSortDirection::none), "No sorting");
