@@ -4,6 +4,7 @@
 #include "Platform/files/FileErrors.h"
 
 #include <QFile>
+#include <QMimeDatabase>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -493,9 +494,21 @@ Result<FileAttributes> RealFileSystem::attributes(const QString& path) const {
     // Not every file system records a birth time; the modification date is the closest stand-in.
     a.created = (stx.stx_mask & STATX_BTIME) ? toDate(stx.stx_btime) : a.modified;
     a.isDirectory = S_ISDIR(stx.stx_mode);
+    a.isRegularFile = S_ISREG(stx.stx_mode);
     a.isSymbolicLink = S_ISLNK(stx.stx_mode);
     a.permissions = stx.stx_mode & 07777;
     return a;
+}
+
+Result<QString> RealFileSystem::typeDescription(const QString& path) const {
+    struct stat st {};
+    if (::lstat(native(path).constData(), &st) != 0) return readFailure(path);
+    const QMimeDatabase mimes;
+    if (S_ISDIR(st.st_mode)) return mimes.mimeTypeForName(QStringLiteral("inode/directory")).comment();
+    if (S_ISLNK(st.st_mode)) return mimes.mimeTypeForName(QStringLiteral("inode/symlink")).comment();
+    if (!S_ISREG(st.st_mode)) return QString();
+    // The name decides first; the contents only for a name the database does not know.
+    return mimes.mimeTypeForFile(path, QMimeDatabase::MatchDefault).comment();
 }
 
 Result<void> RealFileSystem::setPermissions(const QString& path, unsigned permissions) {

@@ -1,5 +1,4 @@
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
-#include "VaroMint_Pro/folders/FolderSort.h"
 #include "VaroMint_Pro/folders/FolderViewStyleChoice.h"
 #include "VaroMint_Pro/previews/PointerCentring.h"
 #include "VaroMint_Pro/previews/PreviewCaptureSettings.h"
@@ -13,8 +12,6 @@
 #include <cmath>
 #include <limits>
 
-using varomint::FolderSort;
-using varomint::FolderSortOrder;
 using varomint::FolderViewStyle;
 
 namespace {
@@ -70,33 +67,6 @@ TEST(FolderViewStyleChoice, GridPanelWidthFollowsTheIconSize) {
     EXPECT_DOUBLE_EQ(varomint::folderFanOutPanelWidth(FolderViewStyle::grid, 64), 764);
     EXPECT_DOUBLE_EQ(varomint::folderFanOutPanelWidth(FolderViewStyle::list, 64), 360);
     EXPECT_DOUBLE_EQ(varomint::folderFanOutPanelWidth(FolderViewStyle::accordion, 40), 360);
-}
-
-TEST(FolderSort, EntriesOfTheThreeMapsCombine) {
-    const QString path = QStringLiteral("/Users/ada/Downloads");
-    struct Case {
-        const char* what;
-        QMap<QString, FolderSortOrder> orders;
-        QMap<QString, bool> reversed;
-        QMap<QString, bool> disabled;
-        FolderSort expected;
-    };
-    using Direction = FolderSort::Direction;
-    const Case cases[] = {
-        {"no entries", {}, {}, {}, {FolderSortOrder::dateModified, Direction::normal}},
-        {"order only", {{path, FolderSortOrder::kind}}, {}, {}, {FolderSortOrder::kind, Direction::normal}},
-        {"reversed", {{path, FolderSortOrder::size}}, {{path, true}}, {}, {FolderSortOrder::size, Direction::reversed}},
-        {"reversed false", {}, {{path, false}}, {}, {FolderSortOrder::dateModified, Direction::normal}},
-        {"disabled wins", {{path, FolderSortOrder::name}}, {{path, true}}, {{path, true}},
-         {FolderSortOrder::name, Direction::unsorted}},
-        {"disabled false", {}, {}, {{path, false}}, {FolderSortOrder::dateModified, Direction::normal}},
-        {"another folder's entries", {{"/tmp", FolderSortOrder::name}}, {{"/tmp", true}}, {{"/tmp", true}},
-         {FolderSortOrder::dateModified, Direction::normal}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(FolderSort::effective(path, c.orders, c.reversed, c.disabled), c.expected);
-    }
 }
 
 TEST(VolumeScrollChange, PreciseDeltasScaleAndOthersStepInTheirDirection) {

@@ -587,12 +587,12 @@ struct EnumTable<FolderSortOrder> {
     static constexpr EnumForm form = EnumForm::rawValue;
     static constexpr const char* key = kProbeKey;
     static constexpr FolderSortOrder defaultCase = FolderSortOrder::dateModified;
-    static constexpr const char* titleComment = nullptr;
+    static constexpr const char* titleComment = "Folder sort option";
     static inline const std::vector<EnumRow<FolderSortOrder>> rows{
-        {FolderSortOrder::dateModified, "dateModified", nullptr},
-        {FolderSortOrder::name, "name", nullptr},
-        {FolderSortOrder::size, "size", nullptr},
-        {FolderSortOrder::kind, "kind", nullptr},
+        {FolderSortOrder::dateModified, "dateModified", "Date Modified"},
+        {FolderSortOrder::name, "name", "Name"},
+        {FolderSortOrder::size, "size", "Size"},
+        {FolderSortOrder::kind, "kind", "Kind"},
     };
 };
 
@@ -658,7 +658,7 @@ using TitledPreviewSettingsEnums = ::testing::Types<
     WindowPanelSortOrder, WindowSwitcherPreviewTiming, PreviewPanelPlacementStrategy,
     PreviewPanelScrollDirection, PreviewCompactTitleFormat, PreviewCompactItemSize,
     PreviewCompactTextSize, KeyboardInitializerModifier, ModifierKeySide, DirectProfileShortcutTarget>;
-using TitledWidgetSettingsEnums = ::testing::Types<FolderViewStyle>;
+using TitledWidgetSettingsEnums = ::testing::Types<FolderViewStyle, FolderSortOrder>;
 
 using SelfCodingSettingsEnums = ::testing::Types<
     DockAutoHideMode, PreviewCompactTextSize, ClockDateFormat, NowPlayingPanelMode,

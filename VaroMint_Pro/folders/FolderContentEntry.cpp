@@ -1,0 +1,164 @@
+#include "VaroMint_Pro/folders/FolderContentEntry.h"
+
+#include "Platform/bundle/Bundles.h"
+#include "Platform/files/FileSystem.h"
+#include "VaroMint_Pro/previews/PreviewWindowOrder.h"
+
+#include <QFileInfo>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace varomint {
+
+QDateTime distantPast() {
+    static const QDateTime date(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    return date;
+}
+
+bool isHiddenEntryName(const QString& name) { return name.startsWith(u'.'); }
+
+DockItem folderEntryItem(const platform::Bundles& bundles, const QString& path, bool isDirectory) {
+    const QFileInfo info(path);
+    if (info.suffix() == u"app") {
+        const std::optional<platform::Bundle> bundle = bundles.bundleAt(path);
+        const auto infoString = [&](const char* key) -> QString {
+            if (!bundle) return {};
+            return bundle->objectForInfoDictionaryKey(QString::fromLatin1(key)).toString().value_or(QString());
+        };
+        QString name = infoString("CFBundleName");
+        if (name.isEmpty()) name = infoString("CFBundleDisplayName");
+        if (name.isEmpty()) name = info.completeBaseName();
+        const QString identifier = bundle ? bundle->bundleIdentifier().value_or(QString()) : QString();
+        return DockItem::App{identifier, name, std::nullopt, path};
+    }
+    if (isDirectory) return DockItem::Folder{path, info.fileName(), std::nullopt};
+    return DockItem::File{path, info.fileName(), std::nullopt};
+}
+
+namespace {
+
+// Whether a goes before b in the order's primary arrangement.
+template <typename T>
+using Before = std::function<bool(const T&, const T&)>;
+
+bool nameBefore(const QString& a, const QString& b) { return localizedStandardCompare(a, b) < 0; }
+
+template <typename T>
+QList<T> arranged(QList<T> values, FolderSortDirection direction, const Before<T>& before) {
+    if (direction == FolderSortDirection::none) return values;
+    if (before) std::stable_sort(values.begin(), values.end(), before);
+    if (direction == FolderSortDirection::ascending) std::reverse(values.begin(), values.end());
+    return values;
+}
+
+std::optional<QString> itemPath(const DockItem& item) {
+    if (const auto* folder = item.as<DockItem::Folder>()) return folder->path;
+    if (const auto* file = item.as<DockItem::File>()) return file->path;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QList<FolderContentEntry> FolderContentEntry::listContents(const platform::FileSystem& fs, const QUrl& folder) {
+    QList<FolderContentEntry> entries;
+    if (!folder.isLocalFile()) return entries;
+    const QString folderPath = folder.toLocalFile();
+    const platform::Result<QStringList> names = fs.list(folderPath);
+    if (!names) return entries;
+    const QString prefix = folderPath.endsWith(u'/') ? folderPath : folderPath + u'/';
+    for (const QString& name : *names) {
+        if (isHiddenEntryName(name)) continue;
+        const QString path = prefix + name;
+        const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
+        if (!attributes || !(attributes->isRegularFile || attributes->isDirectory)) continue;
+        const platform::Result<QString> kind = fs.typeDescription(path);
+        if (!kind) continue;
+        entries.push_back({QUrl::fromLocalFile(path), name,
+                           attributes->modified.isValid() ? attributes->modified : distantPast(),
+                           attributes->isDirectory ? 0 : attributes->size, *kind, attributes->isDirectory});
+    }
+    return entries;
+}
+
+QList<FolderContentEntry> FolderContentEntry::sortEntries(QList<FolderContentEntry> entries, FolderSortOrder order,
+                                                          FolderSortDirection direction) {
+    Before<FolderContentEntry> before;
+    switch (order) {
+    case FolderSortOrder::dateModified:
+        before = [](const FolderContentEntry& a, const FolderContentEntry& b) { return a.modifiedDate > b.modifiedDate; };
+        break;
+    case FolderSortOrder::name:
+        before = [](const FolderContentEntry& a, const FolderContentEntry& b) { return nameBefore(a.name, b.name); };
+        break;
+    case FolderSortOrder::size:
+        before = [](const FolderContentEntry& a, const FolderContentEntry& b) { return a.size > b.size; };
+        break;
+    case FolderSortOrder::kind:
+        before = [](const FolderContentEntry& a, const FolderContentEntry& b) { return nameBefore(a.kind, b.kind); };
+        break;
+    }
+    return arranged(std::move(entries), direction, before);
+}
+
+QList<QUrl> FolderContentEntry::sortedContents(const platform::FileSystem& fs, const QUrl& folder, FolderSortOrder order,
+                                               FolderSortDirection direction) {
+    QList<QUrl> urls;
+    for (const FolderContentEntry& entry : sortEntries(listContents(fs, folder), order, direction)) urls.push_back(entry.url);
+    return urls;
+}
+
+QList<DockItem> FolderContentEntry::sortedDockItems(const platform::FileSystem& fs, const platform::Bundles& bundles,
+                                                    const QUrl& folder, FolderSortOrder order,
+                                                    FolderSortDirection direction) {
+    QList<DockItem> items;
+    for (const FolderContentEntry& entry : sortEntries(listContents(fs, folder), order, direction))
+        items.push_back(folderEntryItem(bundles, entry.url.toLocalFile(), entry.isDirectory));
+    return items;
+}
+
+QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& fs, QList<DockItem> items,
+                                                  FolderSortOrder order, FolderSortDirection direction) {
+    if (direction == FolderSortDirection::none) return items;
+    switch (order) {
+    case FolderSortOrder::dateModified:
+        return arranged(std::move(items), direction, Before<DockItem>());
+    case FolderSortOrder::name:
+        return arranged(std::move(items), direction, Before<DockItem>([](const DockItem& a, const DockItem& b) {
+                            return nameBefore(a.displayName(), b.displayName());
+                        }));
+    case FolderSortOrder::size:
+    case FolderSortOrder::kind: break;
+    }
+    // Each item's key is read once, before sorting.
+    struct Keyed {
+        DockItem item;
+        qint64 size = 0;
+        QString kind;
+    };
+    QList<Keyed> keyed;
+    keyed.reserve(items.size());
+    for (DockItem& item : items) {
+        Keyed k{std::move(item)};
+        if (const std::optional<QString> path = itemPath(k.item)) {
+            if (order == FolderSortOrder::size) {
+                const platform::Result<platform::FileAttributes> attributes = fs.attributes(*path);
+                if (attributes && !attributes->isDirectory) k.size = attributes->size;
+            } else {
+                k.kind = fs.typeDescription(*path).value_or(QString());
+            }
+        }
+        keyed.push_back(std::move(k));
+    }
+    const Before<Keyed> before = order == FolderSortOrder::size
+                                     ? Before<Keyed>([](const Keyed& a, const Keyed& b) { return a.size > b.size; })
+                                     : Before<Keyed>([](const Keyed& a, const Keyed& b) { return nameBefore(a.kind, b.kind); });
+    QList<DockItem> sorted;
+    sorted.reserve(keyed.size());
+    for (Keyed& k : arranged(std::move(keyed), direction, before)) sorted.push_back(std::move(k.item));
+    return sorted;
+}
+
+}  // namespace varomint
