@@ -66,9 +66,6 @@ public:
     virtual Result<QString> destinationOfSymbolicLink(const QString& path) const = 0;
     // Of the entry itself; a symbolic link is not followed.
     virtual Result<FileAttributes> attributes(const QString& path) const = 0;
-    // The localized description of the entry's type ("Folder", "plain text document"), from the
-    // shared MIME database; empty when it names none. A symbolic link is not followed.
-    virtual Result<QString> typeDescription(const QString& path) const = 0;
     virtual Result<void> setPermissions(const QString& path, unsigned permissions) = 0;
 };
 

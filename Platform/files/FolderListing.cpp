@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -40,14 +41,42 @@ private:
     int fd_;
 };
 
+// Whether a glob names a suffix alone ("*.txt"), which a name can match only through its dots.
+bool isSuffixGlob(const QString& glob) {
+    return glob.startsWith(u"*.") && std::ranges::none_of(glob.mid(2), [](QChar c) { return c == u'*' || c == u'?' || c == u'['; });
+}
+
+// Every glob of the database that is not a suffix ("Makefile", "README*", "*.so.[0-9]*"), as one
+// expression: a name that matches none of them has its type decided by its suffix alone. Built
+// once; the database does not change while the program runs.
+const QRegularExpression& nameGlobs() {
+    static const QRegularExpression globs = [] {
+        QStringList alternatives;
+        const QMimeDatabase db;
+        for (const QMimeType& type : db.allMimeTypes())
+            for (const QString& glob : type.globPatterns())
+                if (!isSuffixGlob(glob))
+                    alternatives.append(QRegularExpression::wildcardToRegularExpression(
+                        glob, QRegularExpression::UnanchoredWildcardConversion));
+        QRegularExpression expression(QStringLiteral("^(?:%1)$").arg(alternatives.join(u'|')),
+                                      QRegularExpression::CaseInsensitiveOption);
+        expression.optimize();
+        return expression;
+    }();
+    return globs;
+}
+
 // Types are matched by name, and looked up once per suffix: a folder of thousands of files has
 // a handful of them. Globs are case-sensitive ("*.C" is not "*.c"), so the key is kept as written.
+// A name that a whole-name glob matches is looked up by itself.
 class Kinds {
 public:
     void fill(FolderEntry& e) {
         if (e.isDirectory) return set(e, directory());
+        if (nameGlobs().match(e.name).hasMatch())
+            return set(e, db_.mimeTypeForFile(e.name, QMimeDatabase::MatchExtension));
         const qsizetype dot = e.name.indexOf(u'.', 1);
-        if (dot < 0) return set(e, db_.mimeTypeForFile(e.name, QMimeDatabase::MatchExtension));
+        if (dot < 0) return set(e, unknown());
         const QString suffix = e.name.mid(dot);
         auto found = bySuffix_.constFind(suffix);
         if (found == bySuffix_.constEnd())
@@ -66,9 +95,15 @@ private:
         if (!directory_.isValid()) directory_ = db_.mimeTypeForName(QStringLiteral("inode/directory"));
         return directory_;
     }
+    // What the database answers for a name no glob matches.
+    const QMimeType& unknown() {
+        if (!unknown_.isValid()) unknown_ = db_.mimeTypeForName(QStringLiteral("application/octet-stream"));
+        return unknown_;
+    }
 
     QMimeDatabase db_;
     QMimeType directory_;
+    QMimeType unknown_;
     QHash<QString, QMimeType> bySuffix_;
     QHash<QString, QString> comments_;
 };
@@ -92,6 +127,7 @@ FolderEntry read(int folder, const QString& path, const QString& name, Kinds& ki
     e.valuesRead = true;
     e.isSymbolicLink = S_ISLNK(st.stx_mode);
     e.isDirectory = S_ISDIR(st.stx_mode);
+    e.isRegularFile = S_ISREG(st.stx_mode);
     e.isPackage = e.isDirectory && name.endsWith(u".app");
     e.size = S_ISREG(st.stx_mode) ? qint64(st.stx_size) : 0;
     if (st.stx_mask & STATX_BTIME) e.created = timeOf(st.stx_btime);

@@ -23,6 +23,7 @@ struct FolderEntry {
     QString mimeType;         // from the shared MIME database, by name
     QString kind;             // the MIME type's localized description
     bool isDirectory = false;     // the entry itself; a link to a folder is not one
+    bool isRegularFile = false;
     bool isPackage = false;       // a folder shown as one item (an application bundle)
     bool isSymbolicLink = false;
     bool isHidden = false;        // a name beginning with a dot

@@ -4,7 +4,6 @@
 #include "Platform/files/FileErrors.h"
 
 #include <QFile>
-#include <QMimeDatabase>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -498,17 +497,6 @@ Result<FileAttributes> RealFileSystem::attributes(const QString& path) const {
     a.isSymbolicLink = S_ISLNK(stx.stx_mode);
     a.permissions = stx.stx_mode & 07777;
     return a;
-}
-
-Result<QString> RealFileSystem::typeDescription(const QString& path) const {
-    struct stat st {};
-    if (::lstat(native(path).constData(), &st) != 0) return readFailure(path);
-    const QMimeDatabase mimes;
-    if (S_ISDIR(st.st_mode)) return mimes.mimeTypeForName(QStringLiteral("inode/directory")).comment();
-    if (S_ISLNK(st.st_mode)) return mimes.mimeTypeForName(QStringLiteral("inode/symlink")).comment();
-    if (!S_ISREG(st.st_mode)) return QString();
-    // The name decides first; the contents only for a name the database does not know.
-    return mimes.mimeTypeForFile(path, QMimeDatabase::MatchDefault).comment();
 }
 
 Result<void> RealFileSystem::setPermissions(const QString& path, unsigned permissions) {

@@ -55,7 +55,6 @@ inline constexpr QLatin1StringView kFsAppend{"fs.append"};  // each write to an 
 inline constexpr QLatin1StringView kFsCreateSymbolicLink{"fs.createSymbolicLink"};
 inline constexpr QLatin1StringView kFsDestinationOfSymbolicLink{"fs.destinationOfSymbolicLink"};
 inline constexpr QLatin1StringView kFsAttributes{"fs.attributes"};
-inline constexpr QLatin1StringView kFsTypeDescription{"fs.typeDescription"};
 inline constexpr QLatin1StringView kFsSetPermissions{"fs.setPermissions"};
 
 // Programs. fail(): the program does not launch. A hung run is killed at its time limit.

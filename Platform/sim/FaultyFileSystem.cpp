@@ -168,11 +168,6 @@ Result<FileAttributes> FaultyFileSystem::attributes(const QString& path) const {
     return inner_->attributes(path);
 }
 
-Result<QString> FaultyFileSystem::typeDescription(const QString& path) const {
-    if (auto e = injector_->failure(kFsTypeDescription, path, false)) return std::unexpected(*e);
-    return inner_->typeDescription(path);
-}
-
 Result<void> FaultyFileSystem::setPermissions(const QString& path, unsigned permissions) {
     if (auto e = injector_->failure(kFsSetPermissions, path, true)) return std::unexpected(*e);
     return inner_->setPermissions(path, permissions);

@@ -40,7 +40,6 @@ public:
     Result<void> createSymbolicLink(const QString& path, const QString& target) override;
     Result<QString> destinationOfSymbolicLink(const QString& path) const override;
     Result<FileAttributes> attributes(const QString& path) const override;
-    Result<QString> typeDescription(const QString& path) const override;
     Result<void> setPermissions(const QString& path, unsigned permissions) override;
 
     // Shared with the append files it opens, which may outlive it.

@@ -2,6 +2,7 @@
 
 #include "Platform/bundle/Bundles.h"
 #include "Platform/files/FileSystem.h"
+#include "Platform/files/FolderListing.h"
 #include "VaroMint_Pro/previews/PreviewWindowOrder.h"
 
 #include <QFileInfo>
@@ -65,20 +66,13 @@ std::optional<QString> itemPath(const DockItem& item) {
 QList<FolderContentEntry> FolderContentEntry::listContents(const platform::FileSystem& fs, const QUrl& folder) {
     QList<FolderContentEntry> entries;
     if (!folder.isLocalFile()) return entries;
-    const QString folderPath = folder.toLocalFile();
-    const platform::Result<QStringList> names = fs.list(folderPath);
-    if (!names) return entries;
-    const QString prefix = folderPath.endsWith(u'/') ? folderPath : folderPath + u'/';
-    for (const QString& name : *names) {
-        if (isHiddenEntryName(name)) continue;
-        const QString path = prefix + name;
-        const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
-        if (!attributes || !(attributes->isRegularFile || attributes->isDirectory)) continue;
-        const platform::Result<QString> kind = fs.typeDescription(path);
-        if (!kind) continue;
-        entries.push_back({QUrl::fromLocalFile(path), name,
-                           attributes->modified.isValid() ? attributes->modified : distantPast(),
-                           attributes->isDirectory ? 0 : attributes->size, *kind, attributes->isDirectory});
+    const auto listed = platform::FolderListing(fs).list(folder.toLocalFile());
+    if (!listed) return entries;
+    entries.reserve(qsizetype(listed->size()));
+    for (const platform::FolderEntry& e : *listed) {
+        if (!e.valuesRead || !(e.isRegularFile || e.isDirectory)) continue;
+        entries.push_back({QUrl::fromLocalFile(e.path), e.name, e.modified.isValid() ? e.modified : distantPast(),
+                           e.isDirectory ? 0 : e.size, e.kind, e.isDirectory});
     }
     return entries;
 }
@@ -119,7 +113,7 @@ QList<DockItem> FolderContentEntry::sortedDockItems(const platform::FileSystem& 
     return items;
 }
 
-QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& fs, QList<DockItem> items,
+QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& /*files*/, QList<DockItem> items,
                                                   FolderSortOrder order, FolderSortDirection direction) {
     if (direction == FolderSortDirection::none) return items;
     switch (order) {
@@ -143,12 +137,9 @@ QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& fs
     for (DockItem& item : items) {
         Keyed k{std::move(item)};
         if (const std::optional<QString> path = itemPath(k.item)) {
-            if (order == FolderSortOrder::size) {
-                const platform::Result<platform::FileAttributes> attributes = fs.attributes(*path);
-                if (attributes && !attributes->isDirectory) k.size = attributes->size;
-            } else {
-                k.kind = fs.typeDescription(*path).value_or(QString());
-            }
+            const platform::FolderEntry entry = platform::FolderListing::entry(*path);
+            k.size = entry.size;
+            k.kind = entry.kind;
         }
         keyed.push_back(std::move(k));
     }

@@ -40,6 +40,8 @@ TEST_F(FolderListingTest, DirectEntriesCarryTheirKeys) {
     put("picture.png", QByteArray(300, 'p'));
     put(".hidden", "h");
     put("two\nlines.txt", "x");
+    put("Makefile", "all:");  // a whole-name glob, whatever the suffix cache holds
+    put("data", "?");
     folder("sub/inner");
     put("sub/inner/deep.txt", "deep");
     folder("Calculator.app/Contents");
@@ -49,22 +51,25 @@ TEST_F(FolderListingTest, DirectEntriesCarryTheirKeys) {
     const auto listed = listing.list(dir.path());
     ASSERT_TRUE(listed);
     EXPECT_EQ(names(*listed),
-              (QStringList{"Calculator.app", "folderlink", "link", "notes.txt", "picture.png", "sub", "two\nlines.txt"}));
+              (QStringList{"Calculator.app", "Makefile", "data", "folderlink", "link", "notes.txt", "picture.png", "sub",
+                           "two\nlines.txt"}));
 
     const struct {
         const char* name;
-        bool isDirectory, isPackage, isSymbolicLink;
+        bool isDirectory, isRegularFile, isPackage, isSymbolicLink;
         qint64 size;
         const char* mimeType;  // empty: not checked
         const char* displayName;
     } expected[] = {
-        {"Calculator.app", true, true, false, 0, "inode/directory", "Calculator.app"},
-        {"folderlink", false, false, true, 0, "", "folderlink"},
-        {"link", false, false, true, 0, "", "link"},
-        {"notes.txt", false, false, false, 5, "text/plain", "notes.txt"},
-        {"picture.png", false, false, false, 300, "image/png", "picture.png"},
-        {"sub", true, false, false, 0, "inode/directory", "sub"},
-        {"two\nlines.txt", false, false, false, 1, "text/plain", "two lines.txt"},
+        {"Calculator.app", true, false, true, false, 0, "inode/directory", "Calculator.app"},
+        {"Makefile", false, true, false, false, 4, "text/x-makefile", "Makefile"},
+        {"data", false, true, false, false, 1, "application/octet-stream", "data"},
+        {"folderlink", false, false, false, true, 0, "", "folderlink"},
+        {"link", false, false, false, true, 0, "", "link"},
+        {"notes.txt", false, true, false, false, 5, "text/plain", "notes.txt"},
+        {"picture.png", false, true, false, false, 300, "image/png", "picture.png"},
+        {"sub", true, false, false, false, 0, "inode/directory", "sub"},
+        {"two\nlines.txt", false, true, false, false, 1, "text/plain", "two lines.txt"},
     };
     for (const auto& want : expected) {
         SCOPED_TRACE(want.name);
@@ -73,6 +78,7 @@ TEST_F(FolderListingTest, DirectEntriesCarryTheirKeys) {
         EXPECT_TRUE(e->valuesRead);
         EXPECT_EQ(e->path, path(want.name));
         EXPECT_EQ(e->isDirectory, want.isDirectory);
+        EXPECT_EQ(e->isRegularFile, want.isRegularFile);
         EXPECT_EQ(e->isPackage, want.isPackage);
         EXPECT_EQ(e->isSymbolicLink, want.isSymbolicLink);
         EXPECT_EQ(e->size, want.size);

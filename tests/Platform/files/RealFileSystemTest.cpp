@@ -247,33 +247,19 @@ TEST_F(RealFileSystemTest, AttributesDescribeTheEntryItselfAndExistsFollowsLinks
     EXPECT_EQ(fs.isDirectory(dir.path()), true);
 }
 
-TEST_F(RealFileSystemTest, KindsAndRegularFilesAreOfTheEntryItself) {
+TEST_F(RealFileSystemTest, RegularFilesAreTheEntryItself) {
     put("notes.txt", "plain words");
-    put("picture.png", "not really a picture");
     ASSERT_TRUE(fs.createDirectory(path("Sub")));
-    ASSERT_TRUE(fs.createSymbolicLink(path("toSub"), path("Sub")));
+    ASSERT_TRUE(fs.createSymbolicLink(path("toNotes"), path("notes.txt")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
-    struct Case {
+    const struct {
         const char* name;
         bool regular;
-        const char* mimeType;  // whose comment the kind is; null for none
-    };
-    const Case cases[] = {
-        {"notes.txt", true, "text/plain"},
-        {"picture.png", true, "image/png"},  // by its name, as a file browser shows it
-        {"Sub", false, "inode/directory"},
-        {"toSub", false, "inode/symlink"},
-        {"pipe", false, nullptr},
-    };
-    const QMimeDatabase mimes;
-    for (const Case& c : cases) {
+    } cases[] = {{"notes.txt", true}, {"Sub", false}, {"toNotes", false}, {"pipe", false}};
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(fs.attributes(path(c.name)).value().isRegularFile, c.regular);
-        const QString expected = c.mimeType ? mimes.mimeTypeForName(c.mimeType).comment() : QString();
-        EXPECT_EQ(fs.typeDescription(path(c.name)).value(), expected);
-        EXPECT_NE(c.mimeType != nullptr, expected.isEmpty());
     }
-    EXPECT_EQ(codeOf(fs.typeDescription(path("missing"))), 260);
 }
 
 }  // namespace
