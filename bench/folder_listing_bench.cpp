@@ -40,37 +40,6 @@ void listTenThousand(benchmark::State& state) {
 }
 BENCHMARK(listTenThousand)->Unit(benchmark::kMillisecond);
 
-
-void listAndSortTenThousandByName(benchmark::State& state) {
-    const platform::RealFileSystem files;
-    const platform::FolderListing listing{files};
-    const platform::NameCollation collation;
-    const QString folder = tenThousandFiles().path();
-    for (auto _ : state) {
-        auto entries = listing.list(folder).value();
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(entries.size());
-        for (const auto& e : entries) keys.push_back(collation.sortKey(e.displayName));
-        std::vector<std::size_t> order(entries.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
-        benchmark::DoNotOptimize(order.data());
-    }
-}
-BENCHMARK(listAndSortTenThousandByName)->Unit(benchmark::kMillisecond);
-
-void listAndSortTenThousandByDate(benchmark::State& state) {
-    const platform::RealFileSystem files;
-    const platform::FolderListing listing{files};
-    const QString folder = tenThousandFiles().path();
-    for (auto _ : state) {
-        auto entries = listing.list(folder).value();
-        std::ranges::stable_sort(entries, std::ranges::greater{}, &platform::FolderEntry::modified);
-        benchmark::DoNotOptimize(entries.data());
-    }
-}
-BENCHMARK(listAndSortTenThousandByDate)->Unit(benchmark::kMillisecond);
-
 // Made file to event: the kernel's notification, the main loop's read and the queue's delivery.
 void changeToDelivery(benchmark::State& state) {
     platform::RealClock clock;

@@ -2,7 +2,17 @@
 
 namespace platform {
 
-NameCollation::NameCollation(const QLocale& locale) : collator_(locale) {
+namespace {
+
+// The C locale collates by code point in Qt, without numbers or case folding; a user who set no
+// language still reads "file9" before "file10".
+QLocale collatingLocale(const QLocale& locale) {
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
+}  // namespace
+
+NameCollation::NameCollation(const QLocale& locale) : collator_(collatingLocale(locale)) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
     collator_.setNumericMode(true);
     collator_.setIgnorePunctuation(false);

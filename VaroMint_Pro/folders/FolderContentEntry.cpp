@@ -3,13 +3,14 @@
 #include "Platform/bundle/Bundles.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/FolderListing.h"
-#include "VaroMint_Pro/previews/PreviewWindowOrder.h"
+#include "Platform/files/NameCollation.h"
 
 #include <QFileInfo>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 namespace varomint {
@@ -45,14 +46,32 @@ namespace {
 template <typename T>
 using Before = std::function<bool(const T&, const T&)>;
 
-bool nameBefore(const QString& a, const QString& b) { return localizedStandardCompare(a, b) < 0; }
-
 template <typename T>
 QList<T> arranged(QList<T> values, FolderSortDirection direction, const Before<T>& before) {
     if (direction == FolderSortDirection::none) return values;
     if (before) std::stable_sort(values.begin(), values.end(), before);
     if (direction == FolderSortDirection::ascending) std::reverse(values.begin(), values.end());
     return values;
+}
+
+// Arranges values by a text in the user's collation (case ignored, digit runs read as numbers),
+// each value's key made once: asking the collator for every pair is several times slower.
+template <typename T, typename TextOf>
+QList<T> arrangedByText(QList<T> values, FolderSortDirection direction, TextOf textOf) {
+    if (direction == FolderSortDirection::none) return values;
+    const platform::NameCollation collation;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(std::size_t(values.size()));
+    for (const T& value : values) keys.push_back(collation.sortKey(textOf(value)));
+    std::vector<qsizetype> order(std::size_t(values.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0; });
+    QList<T> sorted;
+    sorted.reserve(values.size());
+    for (const qsizetype i : order) sorted.push_back(std::move(values[i]));
+    if (direction == FolderSortDirection::ascending) std::reverse(sorted.begin(), sorted.end());
+    return sorted;
 }
 
 std::optional<QString> itemPath(const DockItem& item) {
@@ -85,14 +104,12 @@ QList<FolderContentEntry> FolderContentEntry::sortEntries(QList<FolderContentEnt
         before = [](const FolderContentEntry& a, const FolderContentEntry& b) { return a.modifiedDate > b.modifiedDate; };
         break;
     case FolderSortOrder::name:
-        before = [](const FolderContentEntry& a, const FolderContentEntry& b) { return nameBefore(a.name, b.name); };
-        break;
+        return arrangedByText(std::move(entries), direction, [](const FolderContentEntry& e) { return e.name; });
     case FolderSortOrder::size:
         before = [](const FolderContentEntry& a, const FolderContentEntry& b) { return a.size > b.size; };
         break;
     case FolderSortOrder::kind:
-        before = [](const FolderContentEntry& a, const FolderContentEntry& b) { return nameBefore(a.kind, b.kind); };
-        break;
+        return arrangedByText(std::move(entries), direction, [](const FolderContentEntry& e) { return e.kind; });
     }
     return arranged(std::move(entries), direction, before);
 }
@@ -120,9 +137,7 @@ QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& /*
     case FolderSortOrder::dateModified:
         return arranged(std::move(items), direction, Before<DockItem>());
     case FolderSortOrder::name:
-        return arranged(std::move(items), direction, Before<DockItem>([](const DockItem& a, const DockItem& b) {
-                            return nameBefore(a.displayName(), b.displayName());
-                        }));
+        return arrangedByText(std::move(items), direction, [](const DockItem& item) { return item.displayName(); });
     case FolderSortOrder::size:
     case FolderSortOrder::kind: break;
     }
@@ -143,12 +158,13 @@ QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& /*
         }
         keyed.push_back(std::move(k));
     }
-    const Before<Keyed> before = order == FolderSortOrder::size
-                                     ? Before<Keyed>([](const Keyed& a, const Keyed& b) { return a.size > b.size; })
-                                     : Before<Keyed>([](const Keyed& a, const Keyed& b) { return nameBefore(a.kind, b.kind); });
+    keyed = order == FolderSortOrder::size
+                ? arranged(std::move(keyed), direction,
+                           Before<Keyed>([](const Keyed& a, const Keyed& b) { return a.size > b.size; }))
+                : arrangedByText(std::move(keyed), direction, [](const Keyed& k) { return k.kind; });
     QList<DockItem> sorted;
     sorted.reserve(keyed.size());
-    for (Keyed& k : arranged(std::move(keyed), direction, before)) sorted.push_back(std::move(k.item));
+    for (Keyed& k : keyed) sorted.push_back(std::move(k.item));
     return sorted;
 }
 

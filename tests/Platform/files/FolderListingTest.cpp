@@ -177,7 +177,7 @@ TEST(NameCollation, NamesSortAsPeopleReadThem) {
     } cases[] = {
         {"en_US", "file9", "file10"},    {"en_US", "apple", "Banana"}, {"en_US", "a", "B"},
         {"de_DE", "Äpfel", "Birnen"},    {"sv_SE", "Zebra", "Ärta"},   {"en_US", "Report", "report"},
-        {"en_US", "photo 2.jpg", "photo 12.jpg"},
+        {"en_US", "photo 2.jpg", "photo 12.jpg"}, {"C", "file9", "file10"}, {"C", "apple", "Banana"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + ": " + c.first + " < " + c.second);
