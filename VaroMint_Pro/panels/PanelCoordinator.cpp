@@ -74,9 +74,25 @@ PanelCoordinator::~PanelCoordinator() {
     closeChildPanelRecords(std::exchange(childPanels_, {}));
 }
 
+namespace {
+
+// Left standing at exit: its window must not outlive the application object in a destructor.
+PanelCoordinator*& sharedInstance() {
+    static PanelCoordinator* instance = nullptr;
+    return instance;
+}
+
+}  // namespace
+
 PanelCoordinator& PanelCoordinator::shared() {
-    static PanelCoordinator* instance = new PanelCoordinator();  // lives for the process
+    PanelCoordinator*& instance = sharedInstance();
+    if (!instance) instance = new PanelCoordinator();
     return *instance;
+}
+
+void PanelCoordinator::resetSharedForTesting() {
+    delete sharedInstance();
+    sharedInstance() = nullptr;
 }
 
 QRectF PanelCoordinator::frame() const { return window_->frame(); }

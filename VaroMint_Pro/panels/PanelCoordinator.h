@@ -99,6 +99,9 @@ public:
 
     // The application's one coordinator, made on first use on the main thread.
     static PanelCoordinator& shared();
+    // Tests that each run a program on a new desktop start it with a new coordinator: the old
+    // one's window and animations belong to the desktop that is gone.
+    static void resetSharedForTesting();
 
     // Showing (the one way content reaches the panel).
     void show(Show request, std::unique_ptr<QWidget> content);

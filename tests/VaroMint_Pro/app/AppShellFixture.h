@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/app/AppDelegate.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 
 #include "Quellarix/Quellarix.h"
@@ -25,6 +26,7 @@ protected:
     explicit AppShellTest(const platform::sim::Scenario& scenario = {}) : sim(scenario) {}
     ~AppShellTest() override {
         delegate.reset();
+        varomint::PanelCoordinator::resetSharedForTesting();
         quellarix::Quellarix::resetSharedForTesting();
         varomint::UpdaterState::resetSharedForTesting();
     }
