@@ -154,5 +154,18 @@ TEST_F(TrashActionsTest, MovingReportsOnTheMainQueueWhetherEverythingWent) {
     EXPECT_FALSE(QFile::exists(a));
 }
 
+TEST_F(TrashActionsTest, EjectingUnmountsOnlyAMountedVolume) {
+    const platform::Volume usb{.root = sim.sandbox() + QStringLiteral("/media/USB"), .device = "/dev/sdb1", .name = "USB"};
+    ASSERT_TRUE(volumes().mount(usb));
+    const auto mounted = [this] { return platform().volumes().mountedVolumes().size(); };
+    const qsizetype before = mounted();
+    ejectVolume(platform(), QUrl::fromLocalFile(usb.root + QStringLiteral("/photos")));
+    ejectVolume(platform(), QUrl(QStringLiteral("https://example.org/")));
+    EXPECT_EQ(mounted(), before);
+    ejectVolume(platform(), QUrl::fromLocalFile(usb.root + u'/'));
+    EXPECT_EQ(mounted(), before - 1);
+    EXPECT_FALSE(isVolumeURL(platform(), QUrl::fromLocalFile(usb.root)));
+}
+
 }  // namespace
 }  // namespace varomint
