@@ -12,26 +12,21 @@ bool holdsTrash(const platform::Volume& volume) {
     return !volume.isHidden && !volume.isRootFileSystem && !volume.isReadOnly && volume.isLocal;
 }
 
-// A per-user folder inside a shared ".Trash" is watched from that folder, so the first item
-// trashed there, which creates the per-user folder, is noticed. A ".Trash-$uid" folder sits
-// in the volume's root, too wide to watch as a tree; it is watched itself.
-QString watchPathOf(const QString& trash, const QString& volumeRoot) {
-    const QString shared = (volumeRoot == u"/" ? QString() : volumeRoot) + QStringLiteral("/.Trash");
-    if (trash.startsWith(shared + u'/')) return shared;
-    return trash;
-}
+// Only the direct entries of files/ are counted, so only they are watched: a watch of the
+// whole trash would take one kernel watch for every folder inside every trashed item.
+QString watchPathOf(const QString& trash) { return trash + QStringLiteral("/files"); }
 
 }  // namespace
 
 QList<TrashFolder> userTrashFolders(platform::Platform& platform) {
     platform::Trash& trash = platform.trash();
     const QString home = trash.homeTrash();
-    QList<TrashFolder> folders{{home, home}};
+    QList<TrashFolder> folders{{home, watchPathOf(home)}};
     for (const platform::Volume& volume : platform.volumes().mountedVolumes()) {
         if (!holdsTrash(volume)) continue;
         const QString path = trash.volumeTrash(volume.root);
         if (path.isEmpty() || path == home) continue;
-        folders.append({path, watchPathOf(path, volume.root)});
+        folders.append({path, watchPathOf(path)});
     }
     return folders;
 }

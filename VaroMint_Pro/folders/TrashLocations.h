@@ -12,7 +12,7 @@ namespace varomint {
 // One trash folder of the user and the folder watched to notice its changes.
 struct TrashFolder {
     QString path;       // the trash folder (its files/ and info/ inside)
-    QString watchPath;  // the folder itself, or the shared ".Trash" above a volume's per-user one
+    QString watchPath;  // its files/ folder, whose direct entries are the items
     bool operator==(const TrashFolder&) const = default;
 };
 

@@ -78,9 +78,11 @@ platform::Task<void> TrashStatusMonitor::followTrashFolder(QPointer<TrashStatusM
     int attempts = 0;
     for (;;) {
         if (co_await platform::isCancelled() || !monitor) co_return;
+        // What happened while no watch ran was heard by none.
+        if (attempts > 0) monitor->scheduleRefresh(kChangeDebounce);
         {
             // Ended before the wait below, so that a dead watch is not kept meanwhile.
-            DirectoryMonitor::Stream stream = directory->fsEventStream(watchPath, kWatchLatencySeconds);
+            DirectoryMonitor::Stream stream = directory->vnodeStream(watchPath);
             for (;;) {
                 const std::optional<DirectoryMonitor::Change> change = co_await stream.next();
                 if (!change) break;

@@ -20,9 +20,9 @@ namespace varomint {
 class DirectoryMonitor;
 
 // Whether anything lies in the user's trash: the home trash and the trash folder of each
-// mounted local writable volume. Follows the trash folders through the directory monitor and
-// the volumes through their mount changes; callers that change the trash themselves ask for a
-// delayed recount. Counts are taken by listing each trash's folder of items. [main]
+// mounted local writable volume. Follows each trash's folder of items through the directory
+// monitor and the volumes through their mount changes; callers that change the trash
+// themselves ask for a delayed recount. Counts are taken by listing. [main]
 class TrashStatusMonitor : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool hasItems READ hasItems NOTIFY hasItemsChanged)
@@ -31,15 +31,13 @@ public:
     // One place trashed items can lie.
     struct Location {
         QString path;       // the trash folder whose items are counted
-        QString watchPath;  // the folder watched for changes
+        QString watchPath;  // the folder watched for changes: its files/
         qint64 itemCount = 0;
         bool operator==(const Location&) const = default;
     };
 
     // How long a burst of changes in a trash folder must be quiet before the recount.
     static constexpr platform::Duration kChangeDebounce = std::chrono::milliseconds(250);
-    // The latency the trash folders' watches group their changes in.
-    static constexpr double kWatchLatencySeconds = 0.2;
     // A watch that cannot start is tried again after this long, at most this many times in all.
     static constexpr platform::Duration kWatchRetryDelay = std::chrono::seconds(5);
     static constexpr int kWatchAttempts = 3;

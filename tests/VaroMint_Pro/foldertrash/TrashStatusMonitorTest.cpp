@@ -71,9 +71,8 @@ TEST_F(TrashStatusMonitorTest, ABurstOfChangesInTheHomeTrashLeadsToOneRecountAft
     trashFromOutside(makeFile(sim.sandbox() + QStringLiteral("/home/a.txt")));
     advance(100ms);
     trashFromOutside(makeFile(sim.sandbox() + QStringLiteral("/home/b.txt")));
-    // The watch reports the first change at once and the second at the end of its 0.2 s
-    // latency; the recount waits 0.25 s after the last report.
-    advance(340ms);
+    // The recount waits 0.25 s after the last change: the first one's would have run by now.
+    advance(240ms);
     EXPECT_FALSE(monitor.hasItems());
     advance(20ms);
     EXPECT_TRUE(monitor.hasItems());
@@ -123,7 +122,7 @@ TEST_F(TrashStatusMonitorTest, AVolumesTrashCountsWhileItIsMounted) {
     start();
     ASSERT_EQ(monitor.locations().size(), 2);
     EXPECT_EQ(monitor.locations()[1].path, volumeTrash);
-    EXPECT_EQ(watcher().activeWatches(volumeTrash), 1);
+    EXPECT_EQ(watcher().activeWatches(volumeTrash + QStringLiteral("/files")), 1);
 
     trashFromOutside(makeFile(usb.root + QStringLiteral("/photo.jpg")));
     advance(1s);
@@ -136,7 +135,7 @@ TEST_F(TrashStatusMonitorTest, AVolumesTrashCountsWhileItIsMounted) {
     sim.exec().runUntilIdle();
     EXPECT_EQ(monitor.locations().size(), 1);
     EXPECT_FALSE(monitor.hasItems());
-    EXPECT_EQ(watcher().activeWatches(volumeTrash), 0);
+    EXPECT_EQ(watcher().activeWatches(volumeTrash + QStringLiteral("/files")), 0);
 }
 
 TEST_F(TrashStatusMonitorTest, OnlyVisibleLocalWritableVolumesOtherThanTheRootHaveATrash) {
@@ -171,7 +170,7 @@ TEST_F(TrashStatusMonitorTest, OnlyVisibleLocalWritableVolumesOtherThanTheRootHa
     }
 }
 
-TEST_F(TrashStatusMonitorTest, TheFirstItemTrashedInASharedVolumeTrashIsNoticed) {
+TEST_F(TrashStatusMonitorTest, TheFirstItemTrashedOnAVolumeIsNoticedWhenItsWatchIsTriedAgain) {
     const platform::Volume usb = usbDisk(QStringLiteral("Shared"));
     ASSERT_TRUE(volumes().mount(usb));
     // A sticky shared trash: the per-user folder inside appears with the first item.
@@ -180,22 +179,29 @@ TEST_F(TrashStatusMonitorTest, TheFirstItemTrashedInASharedVolumeTrashIsNoticed)
     ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
     start();
     ASSERT_EQ(monitor.locations().size(), 2);
-    EXPECT_EQ(monitor.locations()[1].watchPath, shared);
-    EXPECT_TRUE(monitor.locations()[1].path.startsWith(shared + u'/'));
+    const TrashStatusMonitor::Location location = monitor.locations()[1];
+    EXPECT_TRUE(location.path.startsWith(shared + u'/'));
+    EXPECT_EQ(location.watchPath, location.path + QStringLiteral("/files"));
 
-    trashFromOutside(makeFile(usb.root + QStringLiteral("/notes.txt")));
     advance(1s);
+    trashFromOutside(makeFile(usb.root + QStringLiteral("/notes.txt")));
+    advance(3s);
+    EXPECT_FALSE(monitor.hasItems()) << "no watch could run on the folder before it existed";
+    // The next attempt, 5 s after the first, starts the watch and recounts.
+    advance(1500ms);
     EXPECT_TRUE(monitor.hasItems());
+    EXPECT_EQ(watcher().activeWatches(location.watchPath), 1);
 }
 
 TEST_F(TrashStatusMonitorTest, RenamingAVolumeReplacesOnlyItsWatch) {
-    ASSERT_TRUE(QDir().mkpath(trash().homeTrash()));
+    const QString homeItems = trash().homeTrash() + QStringLiteral("/files");
+    ASSERT_TRUE(QDir().mkpath(homeItems));
     const platform::Volume usb = usbDisk(QStringLiteral("Old"));
     ASSERT_TRUE(volumes().mount(usb));
-    const QString oldTrash = trash().volumeTrash(usb.root);
-    ASSERT_TRUE(QDir().mkpath(oldTrash));
+    const QString oldItems = trash().volumeTrash(usb.root) + QStringLiteral("/files");
+    ASSERT_TRUE(QDir().mkpath(oldItems));
     start();
-    ASSERT_EQ(watcher().activeWatches(trash().homeTrash()), 1);
+    ASSERT_EQ(watcher().activeWatches(homeItems), 1);
     const int before = watcher().activeWatches();
 
     const QString newRoot = sim.sandbox() + QStringLiteral("/media/New");
@@ -203,9 +209,9 @@ TEST_F(TrashStatusMonitorTest, RenamingAVolumeReplacesOnlyItsWatch) {
     sim.exec().runUntilIdle();
     ASSERT_EQ(monitor.locations().size(), 2);
     EXPECT_TRUE(monitor.locations()[1].path.startsWith(newRoot + u'/'));
-    EXPECT_EQ(watcher().activeWatches(oldTrash), 0);
-    EXPECT_EQ(watcher().activeWatches(trash().volumeTrash(newRoot)), 1);
-    EXPECT_EQ(watcher().activeWatches(trash().homeTrash()), 1);
+    EXPECT_EQ(watcher().activeWatches(oldItems), 0);
+    EXPECT_EQ(watcher().activeWatches(trash().volumeTrash(newRoot) + QStringLiteral("/files")), 1);
+    EXPECT_EQ(watcher().activeWatches(homeItems), 1);
     EXPECT_EQ(watcher().activeWatches(), before);
 }
 
@@ -242,7 +248,7 @@ TEST(TrashStatusMonitorWatch, AWatchThatCannotStartIsTriedThreeTimesFiveSecondsA
         scope.exec().advance(c.createdAfter);
         ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/files/moved.txt")));
         scope.exec().advance(11s);
-        EXPECT_EQ(files.activeWatches(home), c.followed ? 1 : 0);
+        EXPECT_EQ(files.activeWatches(home + QStringLiteral("/files")), c.followed ? 1 : 0);
         files.touch(home + QStringLiteral("/files/moved.txt"));
         scope.exec().advance(1s);
         EXPECT_EQ(own.hasItems(), c.followed);
@@ -250,16 +256,17 @@ TEST(TrashStatusMonitorWatch, AWatchThatCannotStartIsTriedThreeTimesFiveSecondsA
 }
 
 TEST_F(TrashStatusMonitorTest, AGoneMonitorLeavesNoWatchBehind) {
-    ASSERT_TRUE(QDir().mkpath(trash().homeTrash()));
+    const QString items = trash().homeTrash() + QStringLiteral("/files");
+    ASSERT_TRUE(QDir().mkpath(items));
     {
         TrashStatusMonitor own{sim.platform(), directory};
         own.start();
         own.scheduleRefresh(1s);
         sim.exec().runUntilIdle();
-        EXPECT_EQ(watcher().activeWatches(trash().homeTrash()), 1);
+        EXPECT_EQ(watcher().activeWatches(items), 1);
     }
     sim.exec().advance(2s);
-    EXPECT_EQ(watcher().activeWatches(trash().homeTrash()), 0);
+    EXPECT_EQ(watcher().activeWatches(items), 0);
 }
 
 }  // namespace
