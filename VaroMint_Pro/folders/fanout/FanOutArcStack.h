@@ -32,10 +32,19 @@ QString fanOutSlotKey(T id) {
     return QString::number(id);
 }
 
+// A slot is identified by its `id`, a member or a function, a string or an integer.
 template <class Slot>
 concept FanOutSlot = requires(const Slot& slot) {
+    { fanOutSlotKey(slot.id()) } -> std::convertible_to<QString>;
+} || requires(const Slot& slot) {
     { fanOutSlotKey(slot.id) } -> std::convertible_to<QString>;
 };
+
+template <FanOutSlot Slot>
+QString fanOutSlotIdentifier(const Slot& slot) {
+    if constexpr (requires { fanOutSlotKey(slot.id()); }) return fanOutSlotKey(slot.id());
+    else return fanOutSlotKey(slot.id);
+}
 
 // A short list of slots laid out as a gently curved column rising from a dock tile. When first
 // shown the slots spring out of a pile at the dock edge one after the other; the slot under the
@@ -82,7 +91,7 @@ public:
         entries.reserve(slotList.size());
         for (auto& slot : slotList) {
             auto shared = std::make_shared<const Slot>(std::move(slot));
-            Entry entry{fanOutSlotKey(shared->id), {}, {}};
+            Entry entry{fanOutSlotIdentifier(*shared), {}, {}};
             if (typed->label) entry.label = typed->label(*shared);
             entry.content = [typed, shared](HoverCallback hover) { return typed->content(*shared, std::move(hover)); };
             entries.push_back(std::move(entry));
