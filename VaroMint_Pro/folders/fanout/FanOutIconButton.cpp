@@ -76,6 +76,7 @@ FanOutIconButton::FanOutIconButton(QString accessibilityName, double iconSize, d
             *this, *dragURL_, panel, *pending, std::move(onDragStarted),
             [this, start](QWidget& source, std::unique_ptr<QMimeData> data) {
                 // The platform's drag swallows the release: the press ends here without a tap.
+                plainTapArmed_ = false;
                 if (press_) press_->cancelled();
                 if (start) start(source, std::move(data));
                 else {
