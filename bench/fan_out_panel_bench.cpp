@@ -22,7 +22,7 @@ constexpr int kSlots = 10;
 
 struct SimDesktop {
     SimDesktop() {
-        auto built = platform::sim::makeSimPlatform({});
+        auto built = platform::sim::makeSimPlatform();
         if (!built) qFatal("no simulated desktop: %s", qPrintable(built.error()));
         executor = built->virtualExecutor;
         previous = platform::Platform::install(std::move(built->platform));
