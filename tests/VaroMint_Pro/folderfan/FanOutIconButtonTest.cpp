@@ -10,6 +10,9 @@
 #include "Platform/test/SimScope.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -38,6 +41,18 @@ void leave(QWidget& widget) {
     QCoreApplication::sendEvent(&widget, &event);
 }
 
+// A rounded orange tile as the icon.
+class Tile : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(240, 140, 30));
+        p.drawRoundedRect(QRectF(rect()), 9, 9);
+    }
+};
+
 class FanOutIconButtonTest : public ::testing::Test {
 protected:
     struct Options {
@@ -53,7 +68,7 @@ protected:
             QStringLiteral("report.pdf"), 40, 0.3, [this] { ++taps; }, std::move(onLongPress),
             [this](bool on) { hoverCalls.push_back(on); }, url, [this] { ++dragStarts; },
             [this] {
-                auto icon = std::make_unique<QWidget>();
+                auto icon = std::make_unique<Tile>();
                 icon_ = icon.get();
                 return icon;
             },
@@ -167,6 +182,40 @@ TEST_F(FanOutIconButtonTest, DraggingOffersTheURLAndRunsNoTap) {
         EXPECT_EQ(pending.take(), url);
         EXPECT_EQ(taps, 0);
         EXPECT_FALSE(button->isPressed());
+    }
+}
+
+// Drawn on a light backdrop, the button casts a soft shadow below its icon, deeper and lower
+// while hovered, and grows slightly.
+TEST_F(FanOutIconButtonTest, DrawsAShadowThatDeepensWhileHovered) {
+    QWidget host;
+    host.setFixedSize(200, 90);
+    host.setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(235, 235, 235));
+    host.setPalette(palette);
+    auto resting = make({});
+    auto hovered = make({});
+    resting->setParent(&host);
+    hovered->setParent(&host);
+    resting->move(40, 20);
+    hovered->move(120, 20);
+    host.show();
+    enter(*hovered);
+    advance(500ms);
+    const QImage picture = host.grab().toImage();
+    // Just below each icon, in the middle: the shadow darkens the backdrop.
+    const int restingShade = picture.pixelColor(60, 61).lightness();
+    const int hoveredShade = picture.pixelColor(140, 62).lightness();
+    EXPECT_LT(restingShade, 235);
+    EXPECT_LT(hoveredShade, restingShade);
+    // The hovered icon reaches past its resting square.
+    EXPECT_EQ(picture.pixelColor(60, 40), QColor(240, 140, 30));
+    EXPECT_GT(picture.pixelColor(119, 40).red(), picture.pixelColor(119, 40).blue() + 100);  // orange
+    EXPECT_LT(picture.pixelColor(39, 40).red(), picture.pixelColor(39, 40).blue() + 10);     // only shadow
+    if (const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        picture.scaled(600, 270).save(folder + "/fan-out-icon-buttons.png");
     }
 }
 
