@@ -66,7 +66,8 @@ public:
     static constexpr SpringCurve kSlotHoverSpring{0.14, 1};
     static constexpr double kLabelEntryScale = 0.94;
 
-    // What the surrounding panel provides; both may be absent.
+    // What the surrounding panel provides; both may be absent. Inside the shared panel: the
+    // screen the panel is shown on and the coordinator's anchorProjection().
     struct Environment {
         std::optional<platform::Screen> panelScreen;
         QPointer<PanelAnchorProjection> anchorProjection;

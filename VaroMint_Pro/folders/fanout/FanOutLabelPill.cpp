@@ -87,8 +87,11 @@ void FanOutLabelPill::paintEvent(QPaintEvent*) {
     painter.fillPath(capsule, opaqueMaterialFill(DockBackgroundMaterial::regular, scheme));
     QColor stroke = primaryColor(scheme);
     stroke.setAlphaF(float(kStrokeOpacity));
+    // The outline lies inside the capsule, as a border does.
+    const QRectF border = pill.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(stroke, 1));
-    painter.drawPath(capsule.translated(0, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(border, border.height() / 2, border.height() / 2);
 
     painter.setFont(pillFont());
     painter.setPen(primaryColor(scheme));
