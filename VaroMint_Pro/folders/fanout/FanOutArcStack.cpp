@@ -44,7 +44,19 @@ public:
         effect_ = new FanOutTransformEffect(this);
         setGraphicsEffect(effect_);
     }
-    ~SlotView() override { entry_.cancel(); }
+    ~SlotView() override {
+        entry_.cancel();
+        delete label_;  // a child of the stack, not of this slot
+    }
+
+    // Out of the fan at once; deleted when the event loop turns, as its content may be handling
+    // the very event that removed it.
+    static void retire(std::unique_ptr<SlotView> slot) {
+        slot->entry_.cancel();
+        slot->hide();
+        if (slot->label_) slot->label_->hide();
+        slot.release()->deleteLater();  // still a child of the stack until then
+    }
 
     const QString& id() const { return id_; }
     QWidget* content() const { return content_; }
@@ -207,7 +219,9 @@ void FanOutArcStack::replaceSlots(std::vector<Entry> entries) {
         }
         labels.push_back(std::move(entry.label));
     }
-    slots_ = std::move(kept);  // slots no longer listed go now, with their labels
+    for (std::unique_ptr<SlotView>& gone : slots_)
+        if (gone) SlotView::retire(std::move(gone));
+    slots_ = std::move(kept);
     labels_ = std::move(labels);
     if (hoveredSlotID_ && !slotView(*hoveredSlotID_)) hoveredSlotID_.reset();
     relayout();

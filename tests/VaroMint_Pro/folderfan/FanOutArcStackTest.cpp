@@ -8,6 +8,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QImage>
@@ -188,7 +189,21 @@ TEST_F(FanOutArcStackTest, NewSlotListsKeepTheSlotsThatStay) {
     EXPECT_EQ(stack->slotContent(QStringLiteral("item-1")), kept.data());
     EXPECT_EQ(built.value(QStringLiteral("item-1")), 1);
     EXPECT_EQ(built.value(QStringLiteral("new")), 1);
+    EXPECT_EQ(stack->slotContent(QStringLiteral("item-2")), nullptr);
+    // The dropped slot and its label vanish at once; the widgets go when the event loop turns,
+    // as the slot may be handling the very event that dropped it.
+    ASSERT_FALSE(dropped.isNull());
+    EXPECT_FALSE(dropped->isVisibleTo(stack.get()));
+    const auto labelsOfDropped = [&](bool visibleOnly) {
+        int count = 0;
+        for (const FanOutLabelPill* label : stack->findChildren<FanOutLabelPill*>())
+            if (label->text() == QStringLiteral("Item 2") && (!visibleOnly || label->isVisibleTo(stack.get()))) ++count;
+        return count;
+    };
+    EXPECT_EQ(labelsOfDropped(true), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dropped.isNull());
+    EXPECT_EQ(labelsOfDropped(false), 0);
     EXPECT_EQ(stack->hoveredSlotID(), std::nullopt);  // the hovered slot went away
     EXPECT_GT(stack->size().height(), before.height());
     // The kept slot now stands first, next to the dock.
