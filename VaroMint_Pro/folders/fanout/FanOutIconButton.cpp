@@ -5,6 +5,8 @@
 #include "VaroMint_Pro/folders/fanout/FanOutTransformEffect.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDrag>
 #include <QEnterEvent>
 #include <QMimeData>
@@ -24,6 +26,18 @@ bool insideHitShape(const QSizeF& size, double iconSize, QPointF point) {
     return shape.contains(point);
 }
 
+// Assistive technology meets the button as a button named by its accessibility name.
+class FanOutIconButtonAccessible : public QAccessibleWidget {
+public:
+    explicit FanOutIconButtonAccessible(QWidget* button) : QAccessibleWidget(button, QAccessible::Button) {}
+};
+
+QAccessibleInterface* fanOutIconButtonAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(FanOutIconButton::staticMetaObject.className())) return nullptr;
+    auto* button = qobject_cast<FanOutIconButton*>(object);
+    return button ? new FanOutIconButtonAccessible(button) : nullptr;
+}
+
 }  // namespace
 
 FanOutIconButton::FanOutIconButton(QString accessibilityName, double iconSize, double longPressDelay,
@@ -40,6 +54,12 @@ FanOutIconButton::FanOutIconButton(QString accessibilityName, double iconSize, d
       dragURL_(std::move(dragURL)),
       scale_(1, [this](double) { emit lookChanged(); }),
       hover_(0, [this](double) { emit lookChanged(); }) {
+    // Qt keeps accessibility factories for the process; this one is added once.
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(fanOutIconButtonAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     setAccessibleName(accessibilityName_);

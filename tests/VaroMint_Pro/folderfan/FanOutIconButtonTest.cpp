@@ -9,6 +9,7 @@
 #include "Platform/sim/Scenario.h"
 #include "Platform/test/SimScope.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -157,7 +158,10 @@ TEST_F(FanOutIconButtonTest, HoverLiftsTheButtonWithinItsRoundedShape) {
     mouse(*button, QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton);
     mouse(*button, QEvent::MouseButtonRelease, {1, 1}, Qt::NoButton);
     EXPECT_EQ(taps, 0);
-    EXPECT_EQ(button->accessibleName(), QStringLiteral("report.pdf"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button.get());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("report.pdf"));
     ASSERT_TRUE(icon_);
     EXPECT_EQ(icon_->geometry(), button->rect());
 }
