@@ -1,14 +1,11 @@
 #include "VaroMint_Pro/dock/interaction/ActionsPanelRow.h"
 
 #include "Platform/core/Platform.h"
-#include "Platform/trash/Trash.h"
-#include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelView.h"
-#include "VaroMint_Pro/folders/FileManagerReveal.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -21,12 +18,9 @@ class PlatformFileManager final : public ActionsPanelFileManager {
 public:
     explicit PlatformFileManager(platform::Platform& platform) : platform_(platform) {}
 
-    QString revealMenuTitle() override { return FileManagerReveal::revealMenuTitle(platform_); }
-    void revealInFileManager(const QUrl& url) override { (void)FileManagerReveal::revealInFileManager(platform_, url); }
-    void openTrashInFileManager() override {
-        const QString files = QDir(platform_.trash().homeTrash()).filePath(QStringLiteral("files"));
-        (void)platform_.workspace().openURL(QUrl::fromLocalFile(files));
-    }
+    QString revealMenuTitle() override { return varomint::revealMenuTitle(platform_); }
+    void revealInFileManager(const QUrl& url) override { varomint::revealInFileManager(platform_, url); }
+    void openTrashInFileManager() override { varomint::openTrashInFileManager(platform_); }
 
 private:
     platform::Platform& platform_;

@@ -5,6 +5,7 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/ui/Alert.h"
 #include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
@@ -44,6 +45,7 @@ bool confirmsDockItemRemoval(const QString& displayName) {
 
 ActionsPanelSections PinnedItemActionsPanel::sections(const ActionsPanelServices& services) const {
     const PinnedItemActionsPanel panel = *this;
+    platform::Platform* platform = services.platform;
     const auto open = thenDismiss([panel] { panel.item.open(); }, onDismiss);
     ActionsPanelSections result;
     if (const DockItem::Folder* folder = item.as<DockItem::Folder>()) {
@@ -60,7 +62,6 @@ ActionsPanelSections PinnedItemActionsPanel::sections(const ActionsPanelServices
         result << rows;
     } else if (const DockItem::File* file = item.as<DockItem::File>()) {
         const QUrl url = QUrl::fromLocalFile(file->path);
-        platform::Platform* platform = services.platform;
         result << QList<ActionsPanelRow>{
             {localizedText(u"Open", u"Action to open file"), QStringLiteral("doc"), false, open},
             {localizedText(u"Open With...", u"Action to open file with app chooser"), QStringLiteral("ellipsis.circle"),

@@ -2,9 +2,9 @@
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/test/SimScope.h"
-#include "Platform/trash/Trash.h"
 #include "VaroMint_Pro/dock/interaction/PinnedItemActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/TrashActionsPanel.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
 
@@ -98,8 +98,9 @@ TEST_F(ActionsPanelBodyTest, AnItemWithoutActionsGivesAnEmptyBody) {
     EXPECT_TRUE(body->findChildren<varomint::PanelSection*>().isEmpty());
 }
 
-// Without a file manager of its own the trash opens as a folder where the desktop keeps it.
-TEST_F(ActionsPanelBodyTest, OpenTrashOpensTheHomeTrashFolder) {
+// The row opens the trash the way the user's file manager shows it: here, with no trash folder
+// yet, the desktop's own trash location.
+TEST_F(ActionsPanelBodyTest, OpenTrashOpensTheTrashInTheFileManager) {
     const TrashActionsPanel trash{true, [] {}, [this] { ++dismissed; }};
     const std::unique_ptr<QWidget> body = trash.body();
     const QList<DrawerActionRow*> rows = body->findChildren<DrawerActionRow*>();
@@ -109,8 +110,7 @@ TEST_F(ActionsPanelBodyTest, OpenTrashOpensTheHomeTrashFolder) {
     click(rows[0]);
     const auto opened = sim.journal().entries(QStringLiteral("workspace.openURL"));
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.first().fields.value("url").toString(),
-              QUrl::fromLocalFile(QDir(sim.platform().trash().homeTrash()).filePath("files")).toString());
+    EXPECT_EQ(opened.first().fields.value("url").toString(), varomint::unifiedTrashURL().toString());
     EXPECT_EQ(dismissed, 1);
 }
 

@@ -2,6 +2,7 @@
 #include "Platform/files/Locations.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/symbols/Symbols.h"
 #include "Platform/ui/Alert.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
@@ -106,6 +107,7 @@ TEST_F(PinnedItemActionsPanelTest, TheRowsFollowTheItemAndWhatTheCallerFound) {
         {"link", panel(link(QStringLiteral("https://example.com/a?b=c"))),
          {QStringLiteral("Open URL"), QStringLiteral("Copy URL"), bar, remove}},
         {"link that is no address", panel(link(QStringLiteral("not a url"))), {QStringLiteral("Open URL"), bar, remove}},
+        {"link with a blank", panel(link(QStringLiteral("https://example.com/a b"))), {QStringLiteral("Open URL"), bar, remove}},
         {"empty link", panel(link(QString())), {QStringLiteral("Open URL"), bar, remove}},
         {"app", panel(DockItem::App{QStringLiteral("com.apple.Safari"), QStringLiteral("Safari"), {}, {}}), {}},
         {"app group", panel(DockItem::AppGroup{QStringLiteral("g"), QStringLiteral("Work"), {folder()}, {}}), {}},
@@ -118,6 +120,7 @@ TEST_F(PinnedItemActionsPanelTest, TheRowsFollowTheItemAndWhatTheCallerFound) {
     for (const Case& c : cases) EXPECT_EQ(titles(c.panel.sections(services())), c.expected) << c.name;
 }
 
+// Every symbol is one the bundled set draws, not the placeholder.
 TEST_F(PinnedItemActionsPanelTest, RowsCarryTheirSymbolsAndOnlyRemovalIsDestructive) {
     QStringList symbols;
     for (const DockItem& item : {folder(), file(), link(QStringLiteral("https://example.com"))})
@@ -129,6 +132,8 @@ TEST_F(PinnedItemActionsPanelTest, RowsCarryTheirSymbolsAndOnlyRemovalIsDestruct
     EXPECT_EQ(symbols, (QStringList{"folder", "square.grid.2x2", "magnifyingglass", "doc.on.clipboard", "minus.circle",
                                     "doc", "ellipsis.circle", "magnifyingglass", "doc.on.clipboard", "doc.on.doc",
                                     "minus.circle", "globe", "doc.on.doc", "minus.circle"}));
+    for (const ActionsPanelRow& row : TrashActionsPanel{true, {}, {}}.sections(services()).first()) symbols << row.symbol;
+    for (const QString& symbol : symbols) EXPECT_TRUE(sim.platform().symbols().exists(symbol)) << symbol.toStdString();
 }
 
 TEST_F(PinnedItemActionsPanelTest, TheRevealRowIsNamedAfterTheChosenFileManager) {
@@ -179,8 +184,8 @@ TEST_F(PinnedItemActionsPanelTest, RowActionsReachTheWorkspaceTheFileManagerAndT
          }},
         {"open link", link(QStringLiteral("https://example.com/a")), QStringLiteral("Open URL"),
          [&] { EXPECT_EQ(opened(), QStringList{QStringLiteral("https://example.com/a")}); }},
-        {"copy link", link(QStringLiteral("https://example.com/a b")), QStringLiteral("Copy URL"),
-         [&] { EXPECT_EQ(clipboard.text(), QStringLiteral("https://example.com/a%20b")); }},
+        {"copy link", link(QStringLiteral("https://example.com/a?q=1#top")), QStringLiteral("Copy URL"),
+         [&] { EXPECT_EQ(clipboard.text(), QStringLiteral("https://example.com/a?q=1#top")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
