@@ -6,9 +6,14 @@
 #include "Platform/exec/Task.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/exec/WorkItem.h"
-#include "Platform/workspace/Workspace.h"
+#include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
-#include "VaroMint_Pro/folders/FileManagerReveal.h"
+#include "VaroMint_Pro/folders/DockItemIconMemo.h"
+#include "VaroMint_Pro/folders/MemoizedDockItemIcon.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
+#include "VaroMint_Pro/folders/accordion/FolderAccordionOverflowSlot.h"
+#include "VaroMint_Pro/folders/fanout/FanOutArcStack.h"
+#include "VaroMint_Pro/folders/fanout/FanOutIconButton.h"
 #include "VaroMint_Pro/folders/FolderAccessState.h"
 #include "VaroMint_Pro/folders/FolderSortRefresh.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -17,8 +22,11 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QPixmap>
 #include <QMenu>
 #include <QPointer>
+#include <QVBoxLayout>
 
 #include <chrono>
 
@@ -38,12 +46,6 @@ platform::Task<void> followChanges(std::shared_ptr<DirectoryMonitor::Stream> str
         onChange();
     }
 }
-
-// Until the preferred file manager's routes arrive.
-QString fileManagerDisplayName() { return QStringLiteral("Files"); }
-QString revealMenuTitle() { return FileManagerReveal::revealMenuTitle(platform::Platform::current()); }
-void revealInFileManager(const QUrl& url) { FileManagerReveal::revealInFileManager(platform::Platform::current(), url); }
-void openFolderInFileManager(const QUrl& url) { platform::Platform::current().workspace().openURL(url); }
 
 }  // namespace
 
@@ -73,7 +75,7 @@ FolderAccordionFanOutView::FolderAccordionFanOutView(Fields fields, Services ser
       sort_(folderPath_ ? FolderSort::read(services.defaults, *folderPath_) : FolderSort{}) {
     platform::Platform& platform = platform::Platform::current();
     contents_ = FolderAccordionContents::arranged(platform.fileSystem(), std::move(fields.items), sort_);
-    rebuild();
+    buildStack(std::move(services_.environment));
 
     if (!services_.monitor || !folderPath_) return;
     watch_ = std::make_unique<Watch>(platform.executor());
@@ -107,7 +109,7 @@ FolderAccordionFanOutView::~FolderAccordionFanOutView() = default;
 
 QString FolderAccordionFanOutView::slotLabel(const AccordionSlot& slot) const {
     if (slot.item) return slot.item->displayName();
-    return safeLocalizedFormat(QStringLiteral("Open in %@"), {fileManagerDisplayName()});
+    return safeLocalizedFormat(QStringLiteral("Open in %@"), {fileManagerDisplayName(platform::Platform::current())});
 }
 
 QList<AccordionMenuEntry> FolderAccordionFanOutView::contextMenuItems(const DockItem& item) const {
@@ -115,14 +117,16 @@ QList<AccordionMenuEntry> FolderAccordionFanOutView::contextMenuItems(const Dock
         {localizedText(u"Open", u"Folder accordion context menu action"), QStringLiteral("arrow.up.forward.square"),
          [this, item] { openItem(item); }}};
     if (const std::optional<QUrl> url = item.resolvedURL())
-        entries.push_back({revealMenuTitle(), QStringLiteral("magnifyingglass"), [this, url = *url] { revealItem(url); }});
+        entries.push_back({revealMenuTitle(platform::Platform::current()), QStringLiteral("magnifyingglass"), [this, url = *url] { revealItem(url); }});
     return entries;
 }
 
 QMenu* FolderAccordionFanOutView::makeContextMenu(const DockItem& item, QWidget* parent) const {
     auto* menu = new QMenu(parent);
     for (const AccordionMenuEntry& entry : contextMenuItems(item)) {
-        QAction* action = menu->addAction(entry.title);
+        QAction* action = menu->addAction(QIcon(QPixmap::fromImage(platform::Platform::current().symbols().image(
+                                              entry.symbolName, {.pointSize = 16, .scale = menu->devicePixelRatioF()}))),
+                                          entry.title);
         QObject::connect(action, &QAction::triggered, menu, entry.action);
     }
     return menu;
@@ -134,13 +138,13 @@ void FolderAccordionFanOutView::openItem(const DockItem& item) const {
 }
 
 void FolderAccordionFanOutView::revealItem(const QUrl& url) const {
-    revealInFileManager(url);
+    revealInFileManager(platform::Platform::current(), url);
     dismiss();
 }
 
 void FolderAccordionFanOutView::openFolder() const {
     if (!folderPath_) return;
-    openFolderInFileManager(QUrl::fromLocalFile(*folderPath_ + u'/'));
+    openFolderInFileManager(platform::Platform::current(), QUrl::fromLocalFile(*folderPath_ + u'/'));
     dismiss();
 }
 
@@ -149,14 +153,62 @@ void FolderAccordionFanOutView::setItems(QList<DockItem> items) {
         FolderAccordionContents::arranged(platform::Platform::current().fileSystem(), std::move(items), sort_);
     if (arranged == contents_) return;
     contents_ = arranged;
-    rebuild();
+    // Slots that stay keep their buttons; only the open-folder slot's count changes in place.
+    stack_->setSlots(accordionSlots());
+    if (overflow_) overflow_->setOverflowCount(contents_.overflowCount);
 }
 
-void FolderAccordionFanOutView::rebuild() {}
+void FolderAccordionFanOutView::buildStack(FanOutArcStack::Environment environment) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    stack_ = new FanOutArcStack(
+        dockPosition_, iconSize_, accordionSlots(),
+        FanOutArcStack::LabelProvider<AccordionSlot>([this](const AccordionSlot& slot) { return slotLabel(slot); }),
+        FanOutArcStack::ContentBuilder<AccordionSlot>(
+            [this](const AccordionSlot& slot, FanOutArcStack::HoverCallback hover) { return slotContent(slot, std::move(hover)); }),
+        std::move(environment), this);
+    layout->addWidget(stack_);
+}
 
-QWidget* FolderAccordionFanOutView::slotWidget(const QString&) const { return nullptr; }
+std::unique_ptr<QWidget> FolderAccordionFanOutView::slotContent(const AccordionSlot& slot,
+                                                                FanOutArcStack::HoverCallback hover) {
+    const double side = iconSize_;
+    if (!slot.item) {
+        auto button = std::make_unique<FanOutIconButton>(
+            slotLabel(slot), side, longPressDelay_, [this] { openFolder(); }, nullptr, std::move(hover), std::nullopt,
+            nullptr, [this, side]() -> std::unique_ptr<QWidget> {
+                auto picture = std::make_unique<FolderAccordionOverflowSlot>(side, contents_.overflowCount);
+                overflow_ = picture.get();
+                return picture;
+            });
+        return button;
+    }
+    const DockItem item = *slot.item;
+    auto button = std::make_unique<FanOutIconButton>(
+        item.displayName(), side, longPressDelay_, [this, item] { openItem(item); }, nullptr, std::move(hover),
+        item.resolvedURL(), nullptr, [item, side]() -> std::unique_ptr<QWidget> {
+            return std::make_unique<MemoizedDockItemIcon>(item, side, DockItemIconMetrics::current());
+        });
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    QWidget* target = button.get();
+    QObject::connect(target, &QWidget::customContextMenuRequested, this, [this, target, item](const QPoint& at) {
+        QMenu* menu = makeContextMenu(item, target);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(target->mapToGlobal(at));
+    });
+    return button;
+}
 
-void FolderAccordionFanOutView::hideEvent(QHideEvent* event) { QWidget::hideEvent(event); }
+QWidget* FolderAccordionFanOutView::slotWidget(const QString& slotId) const {
+    return stack_ ? stack_->slotContent(slotId) : nullptr;
+}
+
+void FolderAccordionFanOutView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Icons drawn for this folder are not kept once it leaves the screen.
+    DockItemIconMemo::shared().removeAll();
+}
 
 void FolderAccordionFanOutView::dismiss() const {
     if (onDismiss_) onDismiss_();

@@ -4,8 +4,10 @@
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/folders/accordion/AccordionSlot.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionContents.h"
+#include "VaroMint_Pro/folders/fanout/FanOutArcStack.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -20,6 +22,7 @@ namespace varomint {
 
 class Defaults;
 class DirectoryMonitor;
+class FolderAccordionOverflowSlot;
 
 // One entry of an item's context menu in the accordion.
 struct AccordionMenuEntry {
@@ -49,6 +52,8 @@ public:
         Defaults& defaults;
         // Without one the view keeps the items it was given.
         DirectoryMonitor* monitor = nullptr;
+        // The screen and anchor of the panel the view is shown in.
+        FanOutArcStack::Environment environment;
     };
 
     FolderAccordionFanOutView(Fields fields, Services services, QWidget* parent = nullptr);
@@ -70,6 +75,7 @@ public:
     QMenu* makeContextMenu(const DockItem& item, QWidget* parent) const;
     // The slot content of that id, or null.
     QWidget* slotWidget(const QString& slotId) const;
+    FanOutArcStack& stack() const { return *stack_; }
 
     void openItem(const DockItem& item) const;
     void revealItem(const QUrl& url) const;
@@ -84,7 +90,8 @@ protected:
 
 private:
     struct Watch;
-    void rebuild();
+    void buildStack(FanOutArcStack::Environment environment);
+    std::unique_ptr<QWidget> slotContent(const AccordionSlot& slot, FanOutArcStack::HoverCallback hover);
     void dismiss() const;
 
     std::optional<QString> folderPath_;
@@ -95,7 +102,8 @@ private:
     double iconSize_;
     FolderSort sort_;
     FolderAccordionContents contents_;
-    QWidget* stack_ = nullptr;
+    FanOutArcStack* stack_ = nullptr;
+    QPointer<FolderAccordionOverflowSlot> overflow_;
     std::unique_ptr<Watch> watch_;
 };
 
