@@ -1,15 +1,18 @@
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 
+#include "VaroMint_Pro/dock/interaction/PinnedItemActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/folders/FolderViewStyleChoice.h"
+#include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
 #include "VaroMint_Pro/folders/tile/PinnedFolderPanelPlaceholder.h"
 #include "VaroMint_Pro/folders/tile/PinnedFolderWatch.h"
 #include "VaroMint_Pro/keyboard/CommandKey.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelAnchorForDock.h"
+#include "VaroMint_Pro/panels/PanelAnchorProjection.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
@@ -238,8 +241,21 @@ std::unique_ptr<QWidget> PinnedItemIcon::folderPanelContent(bool accordion) {
     std::function<void()> dismiss = [panels] {
         if (panels) panels->hide(true);
     };
-    return std::make_unique<PinnedFolderPanelPlaceholder>(folderContents().value_or(QList<DockItem>{}),
-                                                          folderPath(fields_.item), accordion, std::move(dismiss));
+    QList<DockItem> items = folderContents().value_or(QList<DockItem>{});
+    if (accordion) {
+        FanOutArcStack::Environment environment{.panelScreen = services_.panelScreen};
+        if (panels) environment.anchorProjection = &panels->anchorProjection();
+        return std::make_unique<FolderAccordionFanOutView>(
+            FolderAccordionFanOutView::Fields{.items = std::move(items),
+                                              .folderPath = folderPath(fields_.item),
+                                              .dockPosition = fields_.dockPosition,
+                                              .longPressDelay = fields_.longPressDelay,
+                                              .onDismiss = std::move(dismiss)},
+            FolderAccordionFanOutView::Services{
+                .defaults = services_.defaults, .monitor = services_.monitor, .environment = std::move(environment)});
+    }
+    return std::make_unique<PinnedFolderPanelPlaceholder>(std::move(items), folderPath(fields_.item), false,
+                                                          std::move(dismiss));
 }
 
 std::unique_ptr<QWidget> PinnedItemIcon::actionsPanelContent(std::function<void()> dismiss) {
@@ -249,7 +265,19 @@ std::unique_ptr<QWidget> PinnedItemIcon::actionsPanelContent(std::function<void(
         return AppTileActionsPanel::selectionPanel(selection->selectedAppStates(), selection, *services_.actions,
                                                    std::move(dismiss));
     if (selection) selection->clear();
-    return nullptr;
+    return actionsPanel(std::move(dismiss)).body();
+}
+
+PinnedItemActionsPanel PinnedItemIcon::actionsPanel(std::function<void()> dismiss) {
+    const QPointer<PinnedItemIcon> self(this);
+    std::function<void()> showContents;
+    if (fields_.enableFolderFanOut) showContents = [self] { if (self) self->showFolderPanel(); };
+    return PinnedItemActionsPanel{.item = fields_.item,
+                                  .folderContents = folderContents(),
+                                  .folderAccessState = folderAccessState(),
+                                  .onShowFolderContents = std::move(showContents),
+                                  .onRemove = fields_.onRemove,
+                                  .onDismiss = std::move(dismiss)};
 }
 
 void PinnedItemIcon::showActions() {

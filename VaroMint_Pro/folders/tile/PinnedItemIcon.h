@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
+#include "VaroMint_Pro/dock/interaction/PinnedItemActionsPanel.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedItemTileFields.h"
 #include "VaroMint_Pro/folders/FolderAccessState.h"
 #include "VaroMint_Pro/settings/FolderViewStyle.h"
@@ -18,6 +19,7 @@
 namespace varomint {
 
 class Defaults;
+class DirectoryMonitor;
 class DockFrameRegistry;
 class FrameCapture;
 class PanelCoordinator;
@@ -44,9 +46,12 @@ public:
     static constexpr int kExpandedItems = 3;
 
     struct Services {
-        const Defaults& defaults;
+        Defaults& defaults;
         DockIconEnvironment environment;
         FolderWatchFactory folderWatch;  // none: the tile never scans
+        // The folder views follow the folder through it while they show; none: they keep the
+        // items they were given.
+        DirectoryMonitor* monitor = nullptr;
         PanelCoordinator* panels = nullptr;
         DockFrameRegistry* frameRegistry = nullptr;
         std::optional<platform::Screen> panelScreen;
@@ -88,6 +93,8 @@ public:
     void showFolderPanel();
     std::unique_ptr<QWidget> folderPanelContent(bool accordion);
     std::unique_ptr<QWidget> actionsPanelContent(std::function<void()> dismiss);
+    // The item's own actions panel, without a multiple selection.
+    PinnedItemActionsPanel actionsPanel(std::function<void()> dismiss);
     void showActions();
 
     bool eventFilter(QObject* watched, QEvent* event) override;

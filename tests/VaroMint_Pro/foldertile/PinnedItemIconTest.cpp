@@ -4,6 +4,7 @@
 
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
+#include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
 #include "VaroMint_Pro/folders/tile/PinnedFolderPanelPlaceholder.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
@@ -151,6 +152,7 @@ protected:
                                                     .monitor = monitor},
                         path, std::move(changed));
                 },
+            .monitor = &monitor,
             .panels = &coordinator,
             .frameRegistry = &frames,
             .panelScreen = screen};
@@ -227,9 +229,11 @@ TEST_F(PinnedItemIconTest, APerFolderStyleWinsOverTheGlobalOne) {
     icon->toggleFolderPanel();
     pass();
     EXPECT_EQ(shown(), icon->panelID());
-    auto* content = shownContent<PinnedFolderPanelPlaceholder>();
-    ASSERT_TRUE(content);
-    EXPECT_TRUE(content->isAccordion());
+    auto* accordion = shownContent<FolderAccordionFanOutView>();
+    ASSERT_TRUE(accordion);
+    EXPECT_EQ(accordion->folderPath(), downloads);
+    EXPECT_EQ(accordion->displayItems().size(), 2);
+    EXPECT_FALSE(shownContent<PinnedFolderPanelPlaceholder>());
 }
 
 TEST_F(PinnedItemIconTest, WithoutAFrameOrAnExpansionControllerThePanelIsNotShown) {
@@ -246,6 +250,21 @@ TEST_F(PinnedItemIconTest, WithoutAFrameOrAnExpansionControllerThePanelIsNotShow
         pass();
         EXPECT_EQ(shown(), std::nullopt);
     }
+}
+
+// The right click shows the item's actions; while several items are selected with it, the
+// selection's panel instead.
+TEST_F(PinnedItemIconTest, TheRightClickShowsTheItemsActionsAndClearsASelectionWithoutIt) {
+    PinnedItemIcon* icon = make(folderItem(downloads));
+    pass();
+    selection.toggleItem("x", folderItem("/x"));
+    tile->inputs().onRightClick();
+    pass();
+    EXPECT_EQ(shown(), icon->panelID() + "-actions");
+    EXPECT_TRUE(selection.selectedIds().isEmpty());
+    const PinnedItemActionsPanel panel = icon->actionsPanel({});
+    EXPECT_EQ(panel.item, icon->fields().item);
+    EXPECT_EQ(panel.folderContents->size(), 2);
 }
 
 TEST_F(PinnedItemIconTest, FilesAndLinksOpenAndNeverScan) {
@@ -267,10 +286,14 @@ TEST_F(PinnedItemIconTest, WithFanOutOffAFolderOnlyOpens) {
     f.enableFolderFanOut = false;
     icon->setFields(f);
     EXPECT_FALSE(tile->inputs().onLongPress);
+    EXPECT_FALSE(icon->actionsPanel({}).onShowFolderContents);
     icon->handleTap();
     pass();
     EXPECT_EQ(shown(), std::nullopt);
     EXPECT_EQ(opened(), QStringList{downloads});
+    f.enableFolderFanOut = true;
+    icon->setFields(f);
+    EXPECT_TRUE(icon->actionsPanel({}).onShowFolderContents);
 }
 
 TEST_F(PinnedItemIconTest, TheTileFollowsItsFolderOnDisk) {
@@ -287,6 +310,60 @@ TEST_F(PinnedItemIconTest, TheTileFollowsItsFolderOnDisk) {
     pass(300ms);
     EXPECT_EQ(icon->folderAccessState(), FolderAccessState::missing);
     EXPECT_EQ(tile->inputs().notificationCount, 3);  // the last count stays
+}
+
+}  // namespace
+
+namespace {
+
+// The mean lightness of the image's opaque pixels, weighted by their cover.
+double lightness(const QImage& image) {
+    double sum = 0, weight = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            sum += c.lightnessF() * c.alphaF();
+            weight += c.alphaF();
+        }
+    return weight > 0 ? sum / weight : 0;
+}
+
+// An unreadable folder's tile is drawn darker and fainter than a readable one, with its badge;
+// the pictures go to VAROMINT_RENDER_DIR when it is set.
+TEST_F(PinnedItemIconTest, AFolderThatCannotBeReadIsDrawnDimmedWithItsBadge) {
+    struct Case {
+        const char* name;
+        QString path;
+        FolderAccessState state;
+    };
+    const Case cases[] = {{"tile-folder", downloads, FolderAccessState::accessible},
+                          {"tile-missing", sim.platform().locations().home() + "/Gone", FolderAccessState::missing}};
+    QList<QImage> pictures;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PinnedItemIcon* icon = make(folderItem(c.path));
+        pass();
+        ASSERT_EQ(icon->folderAccessState(), c.state);
+        tile->resize(tile->sizeHint());
+        // Drawn at four times the size, as a sharp display would.
+        QImage picture(tile->size() * 4, QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(4);
+        picture.fill(Qt::transparent);
+        tile->render(&picture);
+        pictures << picture;
+        const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            picture.save(folder + u'/' + QLatin1String(c.name) + ".png");
+        }
+    }
+    ASSERT_EQ(pictures.size(), 2);
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    EXPECT_NE(pictures[0], pictures[1]);
+    // The badge is the dark corner of the missing folder's tile.
+    const QRect corner(pictures[1].width() * 2 / 3, pictures[1].height() * 2 / 3, pictures[1].width() / 3,
+                       pictures[1].height() / 3);
+    EXPECT_LT(lightness(pictures[1].copy(corner)), lightness(pictures[0].copy(corner)));
 }
 
 }  // namespace

@@ -256,7 +256,8 @@ void DockRootView::createRow() {
                         .expansionController = inputs_.expansionController,
                         .performer = gestureActions_.get(),
                         .actions = actions},
-        .folderWatch = std::move(folderWatch)});
+        .folderWatch = std::move(folderWatch),
+        .directoryMonitor = directoryMonitor_.get()});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,

@@ -65,6 +65,7 @@ public:
         // Keeps a pinned folder's scan current for its tile; without it folder tiles show no
         // contents.
         PinnedItemIcon::FolderWatchFactory folderWatch;
+        DirectoryMonitor* directoryMonitor = nullptr;  // the folder views follow their folder through it
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {
