@@ -1,8 +1,8 @@
 #include "VaroMint_Pro/folders/ItemActionRows.h"
 
 #include "Platform/core/Platform.h"
-#include "Platform/trash/Trash.h"
-#include "VaroMint_Pro/folders/FileManagerReveal.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
+#include "VaroMint_Pro/folders/TrashActions.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
@@ -50,9 +50,9 @@ void copyFileToClipboard(const QUrl& url) {
 
 std::unique_ptr<DrawerActionRow> revealActionRow(platform::Platform& platform, const QUrl& url,
                                                  std::function<void()> onDismiss) {
-    return actionRow(FileManagerReveal::revealMenuTitle(platform), QStringLiteral("magnifyingglass"),
+    return actionRow(varomint::revealMenuTitle(platform), QStringLiteral("magnifyingglass"),
                      [&platform, url, onDismiss = std::move(onDismiss)] {
-                         FileManagerReveal::revealInFileManager(platform, url);
+                         varomint::revealInFileManager(platform, url);
                          dismiss(onDismiss);
                      });
 }
@@ -75,7 +75,7 @@ std::unique_ptr<DrawerActionRow> copyFileActionRow(const QUrl& url, std::functio
 
 void trashFileThenDismiss(platform::Platform& platform, const QUrl& url, const std::function<void()>& completion,
                           const std::function<void()>& onDismiss) {
-    if (url.isLocalFile()) (void)platform.trash().moveToTrash(url.toLocalFile());
+    moveToTrash(platform, {url});
     if (completion) completion();
     dismiss(onDismiss);
 }

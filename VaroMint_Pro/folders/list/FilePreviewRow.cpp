@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/folders/list/FilePreviewRow.h"
 
-#include "VaroMint_Pro/dockmodel/DockItemImage.h"
+#include "VaroMint_Pro/folders/MemoizedDockItemIcon.h"
 #include "VaroMint_Pro/folders/SymbolAccessory.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
@@ -10,6 +10,8 @@
 
 #include <QMimeData>
 #include <QMouseEvent>
+
+#include <cmath>
 
 namespace varomint {
 
@@ -28,10 +30,12 @@ FilePreviewRow::FilePreviewRow(Fields fields, DragHost drag, QWidget* parent)
             .iconSize = kIconSize,
             .panelTextStyle = DrawerActionRow::currentTextStyle(),
             .spacingMetrics = DrawerActionRow::currentSpacingMetrics(),
-            .iconContent = IconContent::image(DockItemImage::of(fields_.item)),
+            // An empty image keeps the icon's square; the memoized icon is drawn over it.
+            .iconContent = IconContent::image(QImage()),
             .showsPressedEffect = !fields_.launchURL,
         },
         std::move(chevron), this);
+    icon_ = new MemoizedDockItemIcon(fields_.item, kIconSize, fields_.iconMetrics, row_);
     if (fields_.launchURL) {
         PanelCoordinator& panel = drag.panel ? *drag.panel : PanelCoordinator::shared();
         PendingDraggedFile& pending = drag.pending ? *drag.pending : ownPending_;
@@ -63,6 +67,8 @@ QSize FilePreviewRow::sizeHint() const { return row_->sizeHint(); }
 void FilePreviewRow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     row_->setGeometry(rect());
+    const int side = int(kIconSize);
+    icon_->setGeometry(int(std::lround(row_->horizontalPadding())), (row_->height() - side) / 2, side, side);
 }
 
 bool FilePreviewRow::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 namespace varomint {
 
 class DrawerActionRow;
+class MemoizedDockItemIcon;
 class PanelCoordinator;
 
 // Where a drag of a folder list row is announced. Null panel: the shared one; null pending file:
@@ -57,6 +58,8 @@ public:
     DrawerActionRow& row() const { return *row_; }
     // The chevron at the row's end, null for an entry that does not open as a folder.
     QWidget* chevron() const;
+    // The item's icon, drawn through the shared icon memo.
+    MemoizedDockItemIcon& icon() const { return *icon_; }
     bool isDraggable() const { return drag_ != nullptr; }
     // What a drag starting now carries, after announcing it; empty for a row without a URL.
     std::unique_ptr<QMimeData> beginDrag();
@@ -71,6 +74,7 @@ private:
     Fields fields_;
     PendingDraggedFile ownPending_;
     DrawerActionRow* row_ = nullptr;
+    MemoizedDockItemIcon* icon_ = nullptr;
     DraggableFileUrl* drag_ = nullptr;
     bool dragging_ = false;
 };

@@ -147,8 +147,8 @@ FolderItemPreviewPanel::FolderItemPreviewPanel(QUrl url, std::function<void()> o
     auto* icon = new QLabel;
     icon->setFixedSize(int(kHeaderIconSide), int(kHeaderIconSide));
     icon->setScaledContents(true);
-    const QImage iconImage = platform_.workspace().iconForFile(url_.toLocalFile());
-    icon->setPixmap(QPixmap::fromImage(iconImage));
+    headerIcon_ = platform_.workspace().iconForFile(url_.toLocalFile());
+    icon->setPixmap(QPixmap::fromImage(headerIcon_));
     headerRow->addWidget(icon, 0, Qt::AlignVCenter);
     auto* name = new MiddleElidedLabel(url_.fileName(), systemFontOfSize(kNameFontSize, QFont::Medium));
     name_ = name;
@@ -184,6 +184,8 @@ FolderItemPreviewPanel::FolderItemPreviewPanel(QUrl url, std::function<void()> o
 }
 
 FolderItemPreviewPanel::~FolderItemPreviewPanel() { request_.cancel(); }
+
+QString FolderItemPreviewPanel::shownName() const { return static_cast<MiddleElidedLabel*>(name_)->shownText(); }
 
 double FolderItemPreviewPanel::thumbnailScale(platform::Platform& platform) {
     const std::optional<platform::Screen> screen = platform.screens().mainScreen();

@@ -47,6 +47,9 @@ public:
     // Parts, for tests and for placing the child panel.
     QWidget* header() const { return header_; }
     QWidget* nameLabel() const { return name_; }
+    // The name as drawn at the label's width; the icon beside it.
+    QString shownName() const;
+    const QImage& headerIcon() const { return headerIcon_; }
     QWidget* thumbnailArea() const { return thumbnailArea_; }
     QWidget* progressIndicator() const { return progress_; }
     DrawerActionRow* closeRow() const { return closeRow_; }
@@ -62,6 +65,7 @@ private:
     QUrl url_;
     std::function<void()> onClose_;
     std::optional<QImage> thumbnail_;
+    QImage headerIcon_;
     platform::Subscription request_;
     class ThumbnailArea;
     ThumbnailArea* area_ = nullptr;

@@ -191,7 +191,7 @@ TEST_F(FolderItemPanelsTest, EveryActionRunsAndThenDismissesExactlyOnce) {
         {"copy file", 3, [&] {
              const QMimeData* data = QGuiApplication::clipboard()->mimeData();
              EXPECT_EQ(data->urls(), QList<QUrl>{url});
-             EXPECT_FALSE(data->hasText()) << "the file, not its path";
+             EXPECT_FALSE(data->hasFormat(QStringLiteral("text/plain"))) << "the file, not its path";
          }},
         {"trash", 4, [&] {
              EXPECT_FALSE(QFile::exists(file));

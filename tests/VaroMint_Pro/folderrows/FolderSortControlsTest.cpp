@@ -121,7 +121,8 @@ TEST_F(FolderSortControlsTest, TheOptionsButtonFlipsTheListsStateWithTheSpringAt
     const struct {
         double speed;
         std::optional<double> response;
-    } cases[] = {{1.0, 0.28}, {2.0, 0.14}, {0.5, 0.56}, {3.99, std::nullopt}, {4.0, std::nullopt}};
+    } cases[] = {// Below 1 the speed runs the spring as built, as every animation does.
+                 {1.0, 0.28}, {2.0, 0.14}, {3.0, 0.28 / 3}, {0.5, 0.28}, {3.99, std::nullopt}, {4.0, std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.speed);
         varomint::Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), c.speed);
@@ -149,7 +150,7 @@ TEST_F(FolderSortControlsTest, TheOptionsButtonFlipsTheListsStateWithTheSpringAt
         for (const auto& animation : animations) {
             ASSERT_EQ(animation.has_value(), c.response.has_value());
             if (!animation) continue;
-            EXPECT_DOUBLE_EQ(animation->response(), *c.response);
+            EXPECT_NEAR(animation->response(), *c.response, 1e-6);
             EXPECT_DOUBLE_EQ(animation->dampingFraction(), 0.82);
         }
     }
