@@ -12,7 +12,7 @@
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/services/MediaServiceProtocol.h"
-#include "VaroMint_Pro/folders/FileManagerReveal.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -120,7 +120,7 @@ AppActionsPanelRows::Inputs AppTileActionsPanel::inputsFor(const DockAppState& s
         const std::optional<platform::Bundle> bundle = platform.bundles().bundleAt(applicationURL->toLocalFile());
         in.canFocusMedia = bundle && scriptingDefinitionOffersPlayPause(*bundle, platform.fileSystem());
     }
-    in.revealTitle = FileManagerReveal::revealMenuTitle(platform);
+    in.revealTitle = revealMenuTitle(platform);
     // The system Dock's item for Exposé is looked up off the main thread once the panel shows.
     return in;
 }
@@ -162,7 +162,7 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
                 if (a.id == entry.extraId && a.perform) a.perform();
             return true;
         case Row::reveal:
-            FileManagerReveal::revealApplication(platform::Platform::current(), state.bundleIdentifier);
+            revealApplication(platform::Platform::current(), state.bundleIdentifier);
             return true;
         case Row::bringHere:
             if (services.performer && state.runningApp) services.performer->gatherWindowsToCurrentSpace(state.runningApp);

@@ -1,0 +1,75 @@
+#include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
+
+#include "Platform/core/Platform.h"
+#include "VaroMint_Pro/folders/ItemActionRows.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelSection.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
+
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace varomint {
+
+namespace {
+
+std::optional<QString> filePath(const DockItem& item) {
+    if (const auto* folder = item.as<DockItem::Folder>()) return folder->path;
+    if (const auto* file = item.as<DockItem::File>()) return file->path;
+    return std::nullopt;
+}
+
+}  // namespace
+
+FolderItemActionsPanel::FolderItemActionsPanel(DockItem item, std::function<void()> onDismiss, QWidget* parent)
+    : FolderItemActionsPanel(std::move(item), std::move(onDismiss), platform::Platform::current(), parent) {}
+
+FolderItemActionsPanel::FolderItemActionsPanel(DockItem item, std::function<void()> onDismiss,
+                                               platform::Platform& platform, QWidget* parent)
+    : QWidget(parent), item_(std::move(item)), onDismiss_(std::move(onDismiss)) {
+    const PanelSpacingMetrics spacing = DrawerActionRow::currentSpacingMetrics();
+    auto stack = std::make_unique<QWidget>();
+    auto* column = new QVBoxLayout(stack.get());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    if (const std::optional<QString> path = filePath(item_)) {
+        const QUrl url = QUrl::fromLocalFile(*path);
+        const std::function<void()> dismiss = onDismiss_;
+        std::vector<std::unique_ptr<DrawerActionRow>> rows;
+        rows.push_back(std::make_unique<DrawerActionRow>(DrawerActionRow::Options{
+            .title = localizedText(u"Open", u"Action to open file"),
+            .action = [item = item_, dismiss] {
+                item.open();
+                if (dismiss) dismiss();
+            },
+            .panelTextStyle = DrawerActionRow::currentTextStyle(),
+            .spacingMetrics = spacing,
+            .iconContent = IconContent::sfSymbol(QStringLiteral("doc")),
+        }));
+        rows.push_back(revealActionRow(platform, url, dismiss));
+        rows.push_back(copyPathActionRow(url, dismiss));
+        rows.push_back(copyFileActionRow(url, dismiss));
+        rows.push_back(std::make_unique<DrawerActionRow>(DrawerActionRow::Options{
+            .title = localizedText(u"Move to Trash", u"Action to move file to system Trash"),
+            .isDestructive = true,
+            .action = [&platform, url, dismiss] { trashFileThenDismiss(platform, url, {}, dismiss); },
+            .panelTextStyle = DrawerActionRow::currentTextStyle(),
+            .spacingMetrics = spacing,
+            .iconContent = IconContent::sfSymbol(QStringLiteral("trash")),
+        }));
+        for (auto& row : rows) {
+            rows_.append(row.get());
+            column->addWidget(row.release());
+        }
+    }
+
+    auto layout = std::make_unique<PanelLayout>(kWidth, kMaxWidth, spacing);
+    layout->addWidget(std::make_unique<PanelSection>(std::nullopt, false, false, std::nullopt, spacing, std::move(stack)));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(layout.release());
+}
+
+}  // namespace varomint
