@@ -6,7 +6,8 @@
 #include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
 #include "VaroMint_Pro/folders/list/FolderItemPreviewPanel.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,11 +20,11 @@ namespace {
 using namespace folderrowstest;
 using varomint::DockItem;
 
-const QColor kBackdrop(40, 42, 48);
+const QColor kBackdrop(236, 236, 238);
 
 class FolderRowsRenderTest : public ::testing::Test {
 protected:
-    // The view on a dark panel-like backdrop, as laid out at its preferred size.
+    // The view on a light panel-like backdrop, as laid out at its preferred size.
     QImage render(QWidget& view, const char* name, int width = 0) {
         const QSize hint = view.sizeHint();
         view.resize(width > 0 ? width : hint.width(), view.heightForWidth(width) > 0 ? view.heightForWidth(width) : hint.height());
@@ -35,9 +36,8 @@ protected:
         sim.processQtEvents();
         QImage image(view.size(), QImage::Format_ARGB32);
         image.fill(kBackdrop);
-        QPainter p(&image);
-        p.drawPixmap(0, 0, view.grab());
-        p.end();
+        // The panel draws the background; the view only its own content.
+        view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
             image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/folderrows-%1.png").arg(QLatin1String(name)));
         return image;
@@ -103,17 +103,18 @@ TEST_F(FolderRowsRenderTest, TheThumbnailIsFittedAndRoundedInItsSquare) {
 }
 
 TEST_F(FolderRowsRenderTest, TheCheckedOrderShowsAnAccentCheckmark) {
+    varomint::Defaults::standard().set(varomint::SettingsKeys::customAccentColor(),
+                                       std::optional<varomint::CodableColor>(varomint::CodableColor{0.9, 0.1, 0.1}));
     varomint::FolderSortOptionsRow options(varomint::FolderSortOrder::name, varomint::FolderSortDirection::ascending, {},
                                            {});
     const QImage image = render(options, "sort-options", 240);
-    const QColor accent = varomint::resolvedAccentColor();
     const auto accentPixels = [&](const varomint::DrawerActionRow* row) {
         const QRect r(row->mapTo(&options, QPoint(0, 0)), row->size());
         int count = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.right() - 30; x <= r.right(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                if (std::abs(c.hue() - accent.hue()) < 12 && c.saturation() > 80) ++count;
+                if (c.red() > 150 && c.green() < c.red() - 60 && c.blue() < c.red() - 60) ++count;
             }
         return count;
     };
