@@ -1,7 +1,8 @@
 #include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
 
 #include "Platform/core/Platform.h"
-#include "VaroMint_Pro/folders/ItemActionRows.h"
+#include "VaroMint_Pro/dock/interaction/ActionsPanelRow.h"
+#include "VaroMint_Pro/folders/TrashActions.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
@@ -13,6 +14,18 @@
 namespace varomint {
 
 namespace {
+
+// A shared file row drawn as this panel draws its rows.
+std::unique_ptr<DrawerActionRow> drawn(const ActionsPanelRow& row, const PanelSpacingMetrics& spacing) {
+    return std::make_unique<DrawerActionRow>(DrawerActionRow::Options{
+        .title = row.title,
+        .isDestructive = row.isDestructive,
+        .action = row.action,
+        .panelTextStyle = DrawerActionRow::currentTextStyle(),
+        .spacingMetrics = spacing,
+        .iconContent = IconContent::sfSymbol(row.symbol),
+    });
+}
 
 std::optional<QString> filePath(const DockItem& item) {
     if (const auto* folder = item.as<DockItem::Folder>()) return folder->path;
@@ -48,13 +61,18 @@ FolderItemActionsPanel::FolderItemActionsPanel(DockItem item, std::function<void
             .spacingMetrics = spacing,
             .iconContent = IconContent::sfSymbol(QStringLiteral("doc")),
         }));
-        rows.push_back(revealActionRow(platform, url, dismiss));
-        rows.push_back(copyPathActionRow(url, dismiss));
-        rows.push_back(copyFileActionRow(url, dismiss));
+        rows.push_back(drawn(revealRow(url, dismiss, ActionsPanelServices::current()), spacing));
+        rows.push_back(drawn(copyPathRow(url, dismiss), spacing));
+        rows.push_back(drawn(copyFileRow(url, dismiss), spacing));
         rows.push_back(std::make_unique<DrawerActionRow>(DrawerActionRow::Options{
             .title = localizedText(u"Move to Trash", u"Action to move file to system Trash"),
             .isDestructive = true,
-            .action = [&platform, url, dismiss] { trashFileThenDismiss(platform, url, {}, dismiss); },
+            // A failed move is dropped: the panel closes either way.
+            .action =
+                [&platform, url, dismiss] {
+                    moveToTrash(platform, {url});
+                    if (dismiss) dismiss();
+                },
             .panelTextStyle = DrawerActionRow::currentTextStyle(),
             .spacingMetrics = spacing,
             .iconContent = IconContent::sfSymbol(QStringLiteral("trash")),
