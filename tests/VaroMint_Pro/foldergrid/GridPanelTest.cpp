@@ -72,7 +72,7 @@ TEST_F(GridPanelTest, TenThousandItemsBuildOnlyTheCellsNearTheViewport) {
     QApplication::processEvents();
     const int built = panel.grid().builtCellCount();
     EXPECT_GT(built, 0);
-    EXPECT_LE(built, 8 * 21) << "a viewport of 10 rows and one viewport beyond";
+    EXPECT_LE(built, 8 * 12) << "the ten rows in view and one beyond";
     ASSERT_NE(cellOf(panel, 0), nullptr);
     EXPECT_EQ(cellOf(panel, 5000), nullptr);
 
