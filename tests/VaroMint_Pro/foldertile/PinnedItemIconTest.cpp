@@ -5,7 +5,8 @@
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
-#include "VaroMint_Pro/folders/tile/PinnedFolderPanelPlaceholder.h"
+#include "VaroMint_Pro/folders/list/FolderFanOutModel.h"
+#include "VaroMint_Pro/folders/list/FolderFanOutView.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -209,11 +210,11 @@ TEST_F(PinnedItemIconTest, AFolderClickOpensItUntilItsFirstScanThenTogglesItsPan
     icon->handleTap();
     pass();
     EXPECT_EQ(shown(), icon->panelID());
-    auto* content = shownContent<PinnedFolderPanelPlaceholder>();
+    auto* content = shownContent<FolderFanOutView>();
     ASSERT_TRUE(content);
-    EXPECT_EQ(content->items().size(), 2);
-    EXPECT_EQ(content->folderPath(), downloads);
-    EXPECT_FALSE(content->isAccordion());
+    EXPECT_EQ(content->model().folderPath(), downloads);
+    EXPECT_EQ(content->model().items().size(), 2);
+    EXPECT_FALSE(shownContent<FolderAccordionFanOutView>());
     EXPECT_EQ(opened().size(), 1);
 
     icon->handleTap();  // a second click hides it
@@ -233,7 +234,7 @@ TEST_F(PinnedItemIconTest, APerFolderStyleWinsOverTheGlobalOne) {
     ASSERT_TRUE(accordion);
     EXPECT_EQ(accordion->folderPath(), downloads);
     EXPECT_EQ(accordion->displayItems().size(), 2);
-    EXPECT_FALSE(shownContent<PinnedFolderPanelPlaceholder>());
+    EXPECT_FALSE(shownContent<FolderFanOutView>());
 }
 
 TEST_F(PinnedItemIconTest, WithoutAFrameOrAnExpansionControllerThePanelIsNotShown) {
