@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionOverflowSlot.h"
 #include "VaroMint_Pro/folders/fanout/FanOutIconButton.h"
+#include "VaroMint_Pro/folders/fanout/FanOutLabelPill.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
@@ -22,6 +23,7 @@
 #include <QStringList>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -343,6 +345,71 @@ TEST_F(FolderAccordionLiveTest, TheWatchEndsWithTheView) {
     watcher().touch(folder());
     sim.exec().advance(300ms);
     sim.exec().runUntilIdle();
+}
+
+}  // namespace
+
+namespace {
+
+// The fan as drawn once its entry has settled, over a plain desktop colour.
+class FolderAccordionPictureTest : public FolderAccordionLiveTest {
+protected:
+    QImage settledPicture(FolderAccordionFanOutView& view) {
+        view.show();
+        sim.processQtEvents();
+        for (int i = 0; i < 20; ++i) {
+            sim.exec().advance(50ms);
+            sim.exec().runUntilIdle();
+            sim.processQtEvents();
+        }
+        QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor(70, 90, 120));
+        QPainter painter(&picture);
+        view.render(&painter, {}, {}, QWidget::DrawChildren);
+        return picture;
+    }
+    void keep(const QImage& picture, const QString& name) {
+        if (const QString dir = qEnvironmentVariable("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
+            picture.save(dir + u'/' + name + QStringLiteral(".png"));
+    }
+    // Whether anything but the backdrop is drawn inside `rect`.
+    static bool drawsIn(const QImage& picture, const QRect& rect) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (picture.pixelColor(x, y) != QColor(70, 90, 120)) return true;
+        return false;
+    }
+};
+
+TEST_F(FolderAccordionPictureTest, EverySlotIsDrawnWhereTheFanPlacesIt) {
+    for (int i = 0; i < 12; ++i) put(QStringLiteral("Document %1.txt").arg(i));
+    for (const varomint::DockPosition position : {varomint::DockPosition::bottom, varomint::DockPosition::left}) {
+        SCOPED_TRACE(int(position));
+        FolderAccordionFanOutView view(
+            FolderAccordionFanOutView::Fields{.items = scanned(), .folderPath = folder(), .dockPosition = position},
+            FolderAccordionFanOutView::Services{.defaults = defaults()});
+        const QImage picture = settledPicture(view);
+        keep(picture, position == varomint::DockPosition::bottom ? "accordion-bottom" : "accordion-left");
+        ASSERT_EQ(view.stack().slotCount(), 10);
+        for (const AccordionSlot& slot : view.accordionSlots()) {
+            SCOPED_TRACE(slot.id.toStdString());
+            const std::optional<QPointF> centre = view.stack().currentCenter(slot.id);
+            ASSERT_TRUE(centre.has_value());
+            const QPoint at = view.stack().mapTo(&view, centre->toPoint());
+            EXPECT_TRUE(drawsIn(picture, QRect(at - QPoint(4, 4), QSize(8, 8))));
+        }
+        // Far from the column nothing is drawn.
+        EXPECT_FALSE(drawsIn(picture, QRect(0, 0, 6, 6)));
+
+        // Hovering the open-folder slot names the file manager beside it.
+        view.stack().setHovered("open-folder", true);
+        const QImage hovered = settledPicture(view);
+        keep(hovered, position == varomint::DockPosition::bottom ? "accordion-bottom-hover" : "accordion-left-hover");
+        varomint::FanOutLabelPill* pill = view.stack().slotLabel("open-folder");
+        ASSERT_NE(pill, nullptr);
+        EXPECT_EQ(pill->text(), "Open in " + varomint::fileManagerDisplayName(sim.platform()));
+        EXPECT_TRUE(drawsIn(hovered, QRect(pill->mapTo(&view, pill->rect().center()) - QPoint(2, 2), QSize(4, 4))));
+    }
 }
 
 }  // namespace
