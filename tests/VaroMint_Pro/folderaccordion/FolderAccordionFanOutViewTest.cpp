@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QStringList>
 #include <QApplication>
@@ -242,6 +243,33 @@ TEST_F(FolderAccordionViewTest, ClickingAnItemOpensItAndClosesTheFan) {
     EXPECT_EQ(dismissals, 1);
 }
 
+TEST_F(FolderAccordionViewTest, ASecondaryClickOnAnItemOffersItsMenu) {
+    const DockItem page = link("a");
+    const auto view = make({page});
+    view->show();
+    sim.processQtEvents();
+    QWidget* button = view->slotWidget("item-" + page.id());
+    ASSERT_NE(button, nullptr);
+    const QPoint centre = button->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, button->mapToGlobal(centre));
+    QApplication::sendEvent(button, &event);
+    sim.processQtEvents();
+    QMenu* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) shown = menu;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->actions().size(), 2);
+    EXPECT_EQ(shown->actions().front()->text(), "Open");
+    shown->actions().front()->trigger();
+    EXPECT_EQ(journalUrls("workspace.openURL"), QStringList{page.resolvedURL()->toString()});
+    EXPECT_EQ(dismissals, 1);
+    shown->close();
+
+    // The open-folder slot has no menu.
+    QWidget* openFolder = view->slotWidget("open-folder");
+    EXPECT_NE(openFolder->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
 TEST_F(FolderAccordionViewTest, LeavingTheScreenEmptiesTheIconMemo) {
     auto& memo = varomint::DockItemIconMemo::shared();
     const auto view = make(links(2));
@@ -306,6 +334,13 @@ TEST_F(FolderAccordionLiveTest, FilesCreatedRenamedAndRemovedReplaceTheShownItem
     EXPECT_EQ(shownNames(*view), QStringList{"renamed.txt"});
     ASSERT_NE(view->slotWidget("item-" + view->displayItems().front().id()), nullptr);
     // The open-folder slot keeps its button through the changes.
+    EXPECT_EQ(view->slotWidget("open-folder"), kept);
+
+    // The folder itself goes: the fan keeps only the open-folder slot.
+    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    changed(folder());
+    EXPECT_TRUE(view->displayItems().isEmpty());
+    EXPECT_EQ(view->stack().slotCount(), 1);
     EXPECT_EQ(view->slotWidget("open-folder"), kept);
 }
 
