@@ -36,8 +36,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A burst of changes is read once, this long after its first event, as the tile does.
-constexpr auto kRescanDelay = 300ms;
+// After a change is read, further changes within this window are read once, at its end.
+constexpr auto kRescanWindow = 300ms;
 
 platform::Task<void> followChanges(std::shared_ptr<DirectoryMonitor::Stream> stream, std::function<void()> onChange) {
     for (;;) {
@@ -54,14 +54,14 @@ struct FolderAccordionFanOutView::Watch {
     Watch(platform::Executor& executor) : executor(executor), scans(executor) {}
     ~Watch() {
         follower.cancel();
-        pendingRescan.cancel();
+        window.cancel();
     }
 
     platform::Executor& executor;
     FolderSortRefresh scans;
     platform::TaskHandle<void> follower;
-    platform::WorkItem pendingRescan;
-    bool rescanScheduled = false;
+    platform::WorkItem window;
+    bool changedDuringWindow = false;
 };
 
 FolderAccordionFanOutView::FolderAccordionFanOutView(Fields fields, Services services, QWidget* parent)
@@ -79,32 +79,14 @@ FolderAccordionFanOutView::FolderAccordionFanOutView(Fields fields, Services ser
 
     if (!services_.monitor || !folderPath_) return;
     watch_ = std::make_unique<Watch>(platform.executor());
-    const QString path = *folderPath_;
-    QPointer<FolderAccordionFanOutView> self(this);
-    auto rescan = [self, path] {
-        if (!self) return;
-        Watch& watch = *self->watch_;
-        watch.rescanScheduled = false;
-        platform::Platform& current = platform::Platform::current();
-        watch.scans.start<FolderScanResult>(
-            [&fs = current.fileSystem(), &bundles = current.bundles(), path] {
-                return FolderScanResult::scanFolder(fs, bundles, path);
-            },
-            [self](FolderScanResult result) {
-                if (self) self->setItems(std::move(result.items));
-            });
-    };
-    auto onChange = [self, rescan] {
-        if (!self || self->watch_->rescanScheduled) return;
-        Watch& watch = *self->watch_;
-        watch.rescanScheduled = true;
-        watch.pendingRescan = watch.executor.main().postAfter(kRescanDelay, rescan);
-    };
+    const QPointer<FolderAccordionFanOutView> self(this);
     watch_->follower = platform::spawn(
         watch_->executor.main(),
-        followChanges(std::make_shared<DirectoryMonitor::Stream>(services_.monitor->vnodeStream(path)), onChange));
+        followChanges(std::make_shared<DirectoryMonitor::Stream>(services_.monitor->vnodeStream(*folderPath_)),
+                      [self] {
+                          if (self) self->folderChanged();
+                      }));
 }
-
 FolderAccordionFanOutView::~FolderAccordionFanOutView() = default;
 
 QString FolderAccordionFanOutView::slotLabel(const AccordionSlot& slot) const {
@@ -146,6 +128,35 @@ void FolderAccordionFanOutView::openFolder() const {
     if (!folderPath_) return;
     openFolderInFileManager(platform::Platform::current(), QUrl::fromLocalFile(*folderPath_ + u'/'));
     dismiss();
+}
+
+void FolderAccordionFanOutView::folderChanged() {
+    // The first change shows at once; the rest of a burst costs one more scan, at the end of the
+    // window, which sees the final state.
+    if (!watch_->window.isCancelled()) {
+        watch_->changedDuringWindow = true;
+        return;
+    }
+    rescan();
+}
+
+void FolderAccordionFanOutView::rescan() {
+    Watch& watch = *watch_;
+    watch.changedDuringWindow = false;
+    const QPointer<FolderAccordionFanOutView> self(this);
+    watch.window = watch.executor.main().postAfter(kRescanWindow, [self] {
+        if (!self) return;
+        self->watch_->window = {};
+        if (self->watch_->changedDuringWindow) self->rescan();
+    });
+    platform::Platform& platform = platform::Platform::current();
+    watch.scans.start<FolderScanResult>(
+        [&fs = platform.fileSystem(), &bundles = platform.bundles(), path = *folderPath_] {
+            return FolderScanResult::scanFolder(fs, bundles, path);
+        },
+        [self](FolderScanResult result) {
+            if (self) self->setItems(std::move(result.items));
+        });
 }
 
 void FolderAccordionFanOutView::setItems(QList<DockItem> items) {

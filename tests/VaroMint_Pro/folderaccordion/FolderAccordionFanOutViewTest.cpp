@@ -298,7 +298,7 @@ protected:
     QList<DockItem> scanned() {
         return varomint::FolderScanResult::scanFolder(sim.platform().fileSystem(), sim.platform().bundles(), folder()).items;
     }
-    // A change on disk, reported and then read after the burst's delay.
+    // A change on disk, once the window of the one before has passed.
     void changed(const QString& path) {
         watcher().touch(path);
         sim.exec().runUntilIdle();
@@ -344,26 +344,32 @@ TEST_F(FolderAccordionLiveTest, FilesCreatedRenamedAndRemovedReplaceTheShownItem
     EXPECT_EQ(view->slotWidget("open-folder"), kept);
 }
 
-TEST_F(FolderAccordionLiveTest, TheCountFollowsAndABurstIsReadOnce) {
+TEST_F(FolderAccordionLiveTest, AChangeShowsAtOnceAndTheRestOfABurstAtItsEnd) {
     for (int i = 0; i < 10; ++i) put(QStringLiteral("f%1").arg(i));
     const auto view = make(scanned(), folder(), &monitor);
     sim.exec().runUntilIdle();
     ASSERT_EQ(overflowOf(*view)->countText(), "+1");
 
     put("f10");
-    put("f11");
     watcher().touch(folder() + "/f10");
     sim.exec().runUntilIdle();
-    sim.exec().advance(150ms);
+    EXPECT_EQ(overflowOf(*view)->countText(), "+2");
+
+    sim.exec().advance(100ms);
+    put("f11");
     watcher().touch(folder() + "/f11");
     sim.exec().runUntilIdle();
-    // Still waiting for the burst to end: nothing read yet.
-    EXPECT_EQ(overflowOf(*view)->countText(), "+1");
-    sim.exec().advance(150ms);
+    sim.exec().advance(100ms);
+    put("f12");
+    watcher().touch(folder() + "/f12");
     sim.exec().runUntilIdle();
-    EXPECT_EQ(overflowOf(*view)->countText(), "+3");
+    // Within the window the changes wait for its end, then are read once.
+    EXPECT_EQ(overflowOf(*view)->countText(), "+2");
+    sim.exec().advance(100ms);
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(overflowOf(*view)->countText(), "+4");
 
-    for (int i = 0; i < 12; ++i) ASSERT_TRUE(QFile::remove(folder() + QStringLiteral("/f%1").arg(i)));
+    for (int i = 0; i < 13; ++i) ASSERT_TRUE(QFile::remove(folder() + QStringLiteral("/f%1").arg(i)));
     changed(folder() + "/f0");
     EXPECT_TRUE(view->displayItems().isEmpty());
     EXPECT_EQ(overflowOf(*view)->symbolName(), "arrow.up.forward");
