@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/dock/interaction/AppIconActionsPanelModifier.h"
 #include "VaroMint_Pro/dock/interaction/DockBulkActions.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
+#include "VaroMint_Pro/dock/interaction/PinnedItemActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -31,18 +32,6 @@ namespace varomint {
 namespace {
 
 using Row = AppActionsPanelRows::Row;
-
-// Asks before a pinned application leaves the dock, when the setting wants it.
-bool confirmsRemoval(const DockAppState& state) {
-    if (!Defaults::standard().get(SettingsKeys::confirmDockItemRemoval())) return true;
-    platform::Alert alert;
-    alert.messageText = safeLocalizedFormat(QStringLiteral("Remove %@ from Dock?"), {FormatArgument(state.name)});
-    alert.informativeText = localizedText(u"This item will no longer be pinned to the dock.",
-                                          u"Confirm dock item removal dialog message");
-    alert.buttons = {localizedText(u"Remove", u"Confirm dock item removal button"),
-                     localizedText(u"Cancel", u"Default cancel alert button")};
-    return presentAlertModally(alert) == 1000;
-}
 
 void toggleInSet(const SettingsKey<QSet<QString>>& key, const QString& value) {
     QSet<QString> set = Defaults::standard().get(key);
@@ -133,12 +122,12 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
     };
     switch (entry.row) {
         case Row::removePinnedItem:
-            if (!confirmsRemoval(state)) return false;
+            if (!confirmsDockItemRemoval(state.name)) return false;
             if (services.profiles && state.pinnedItem) services.profiles->removeFromDock(state.pinnedItem->id(), profileId);
             return true;
         case Row::pinToggle: {
             const bool pinned = services.dockConfig && AppActionsPanelRows::appIsPinned(state, services.dockConfig());
-            if (pinned && !confirmsRemoval(state)) return false;
+            if (pinned && !confirmsDockItemRemoval(state.name)) return false;
             std::optional<DockItem> item =
                 state.runningApp ? AppRuntimeIdentity::representation(state.runningApp, state.name, false) : std::nullopt;
             if (!item) item = DockItem(DockItem::App{.bundleIdentifier = state.bundleIdentifier, .name = state.name});
