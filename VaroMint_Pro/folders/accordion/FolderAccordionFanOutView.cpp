@@ -126,7 +126,8 @@ void FolderAccordionFanOutView::revealItem(const QUrl& url) const {
 
 void FolderAccordionFanOutView::openFolder() const {
     if (!folderPath_) return;
-    openFolderInFileManager(platform::Platform::current(), QUrl::fromLocalFile(*folderPath_ + u'/'));
+    const QString directory = folderPath_->endsWith(u'/') ? *folderPath_ : *folderPath_ + u'/';
+    openFolderInFileManager(platform::Platform::current(), QUrl::fromLocalFile(directory));
     dismiss();
 }
 

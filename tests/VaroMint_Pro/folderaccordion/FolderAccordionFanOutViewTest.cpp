@@ -205,14 +205,13 @@ TEST_F(FolderAccordionViewTest, EveryActionOpensThenCloses) {
     EXPECT_EQ(journalUrls("workspace.openURL"), (QStringList{pageUrl, pageUrl}));
     EXPECT_EQ(dismissals, 2);
 
-    const qsizetype before = sim.journal().entries().size();
     view->contextMenuItems(page).back().action();  // reveal
-    EXPECT_GT(sim.journal().entries().size(), before);
+    EXPECT_EQ(journalUrls("workspace.revealFiles"), QStringList{pageUrl});
     EXPECT_EQ(dismissals, 3);
 
-    const qsizetype beforeFolder = sim.journal().entries().size();
+    // The folder opens as a directory.
     view->openFolder();
-    EXPECT_GT(sim.journal().entries().size(), beforeFolder);
+    EXPECT_EQ(journalUrls("workspace.openURL").last(), QUrl::fromLocalFile(folder() + "/").toString());
     EXPECT_EQ(dismissals, 4);
 }
 
