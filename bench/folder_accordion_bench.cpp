@@ -72,7 +72,12 @@ void fileCreatedToAccordionUpdated(benchmark::State& state) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
-BENCHMARK(fileCreatedToAccordionUpdated)->Arg(3)->Arg(1000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fileCreatedToAccordionUpdated)
+    ->Arg(3)
+    ->Arg(1000)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void accordionToFirstFrame(benchmark::State& state) {
     platform::InMemoryDefaultsDomain domain{QStringLiteral("bench")};

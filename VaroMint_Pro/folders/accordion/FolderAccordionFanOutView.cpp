@@ -23,8 +23,8 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QPixmap>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -49,9 +49,9 @@ platform::Task<void> followChanges(std::shared_ptr<DirectoryMonitor::Stream> str
 
 }  // namespace
 
-// The folder's watch while the view shows, and the rescan it triggers.
+// The folder's watch for the life of the view, and the scans it starts.
 struct FolderAccordionFanOutView::Watch {
-    Watch(platform::Executor& executor) : executor(executor), scans(executor) {}
+    explicit Watch(platform::Executor& executor) : executor(executor), scans(executor) {}
     ~Watch() {
         follower.cancel();
         window.cancel();
@@ -82,11 +82,11 @@ FolderAccordionFanOutView::FolderAccordionFanOutView(Fields fields, Services ser
     const QPointer<FolderAccordionFanOutView> self(this);
     watch_->follower = platform::spawn(
         watch_->executor.main(),
-        followChanges(std::make_shared<DirectoryMonitor::Stream>(services_.monitor->vnodeStream(*folderPath_)),
-                      [self] {
-                          if (self) self->folderChanged();
-                      }));
+        followChanges(std::make_shared<DirectoryMonitor::Stream>(services_.monitor->vnodeStream(*folderPath_)), [self] {
+            if (self) self->folderChanged();
+        }));
 }
+
 FolderAccordionFanOutView::~FolderAccordionFanOutView() = default;
 
 QString FolderAccordionFanOutView::slotLabel(const AccordionSlot& slot) const {
@@ -95,20 +95,21 @@ QString FolderAccordionFanOutView::slotLabel(const AccordionSlot& slot) const {
 }
 
 QList<AccordionMenuEntry> FolderAccordionFanOutView::contextMenuItems(const DockItem& item) const {
-    QList<AccordionMenuEntry> entries{
-        {localizedText(u"Open", u"Folder accordion context menu action"), QStringLiteral("arrow.up.forward.square"),
-         [this, item] { openItem(item); }}};
+    QList<AccordionMenuEntry> entries{{localizedText(u"Open", u"Folder accordion context menu action"),
+                                       QStringLiteral("arrow.up.forward.square"), [this, item] { openItem(item); }}};
     if (const std::optional<QUrl> url = item.resolvedURL())
-        entries.push_back({revealMenuTitle(platform::Platform::current()), QStringLiteral("magnifyingglass"), [this, url = *url] { revealItem(url); }});
+        entries.push_back({revealMenuTitle(platform::Platform::current()), QStringLiteral("magnifyingglass"),
+                           [this, url = *url] { revealItem(url); }});
     return entries;
 }
 
 QMenu* FolderAccordionFanOutView::makeContextMenu(const DockItem& item, QWidget* parent) const {
     auto* menu = new QMenu(parent);
     for (const AccordionMenuEntry& entry : contextMenuItems(item)) {
-        QAction* action = menu->addAction(QIcon(QPixmap::fromImage(platform::Platform::current().symbols().image(
-                                              entry.symbolName, {.pointSize = 16, .scale = menu->devicePixelRatioF()}))),
-                                          entry.title);
+        QAction* action =
+            menu->addAction(QIcon(QPixmap::fromImage(platform::Platform::current().symbols().image(
+                                entry.symbolName, {.pointSize = 16, .scale = menu->devicePixelRatioF()}))),
+                            entry.title);
         QObject::connect(action, &QAction::triggered, menu, entry.action);
     }
     return menu;
@@ -178,7 +179,9 @@ void FolderAccordionFanOutView::buildStack(FanOutArcStack::Environment environme
         dockPosition_, iconSize_, accordionSlots(),
         FanOutArcStack::LabelProvider<AccordionSlot>([this](const AccordionSlot& slot) { return slotLabel(slot); }),
         FanOutArcStack::ContentBuilder<AccordionSlot>(
-            [this](const AccordionSlot& slot, FanOutArcStack::HoverCallback hover) { return slotContent(slot, std::move(hover)); }),
+            [this](const AccordionSlot& slot, FanOutArcStack::HoverCallback hover) {
+                return slotContent(slot, std::move(hover));
+            }),
         std::move(environment), this);
     layout->addWidget(stack_);
 }
@@ -189,7 +192,8 @@ std::unique_ptr<QWidget> FolderAccordionFanOutView::slotContent(const AccordionS
     if (!slot.item) {
         auto button = std::make_unique<FanOutIconButton>(
             slotLabel(slot), side, longPressDelay_, [this] { openFolder(); }, nullptr, std::move(hover), std::nullopt,
-            nullptr, [this, side]() -> std::unique_ptr<QWidget> {
+            nullptr,
+            [this, side]() -> std::unique_ptr<QWidget> {
                 auto picture = std::make_unique<FolderAccordionOverflowSlot>(side, contents_.overflowCount);
                 overflow_ = picture.get();
                 return picture;
@@ -199,7 +203,8 @@ std::unique_ptr<QWidget> FolderAccordionFanOutView::slotContent(const AccordionS
     const DockItem item = *slot.item;
     auto button = std::make_unique<FanOutIconButton>(
         item.displayName(), side, longPressDelay_, [this, item] { openItem(item); }, nullptr, std::move(hover),
-        item.resolvedURL(), nullptr, [item, side]() -> std::unique_ptr<QWidget> {
+        item.resolvedURL(), nullptr,
+        [item, side]() -> std::unique_ptr<QWidget> {
             return std::make_unique<MemoizedDockItemIcon>(item, side, DockItemIconMetrics::current());
         });
     button->setContextMenuPolicy(Qt::CustomContextMenu);

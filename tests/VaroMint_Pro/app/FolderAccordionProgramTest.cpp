@@ -127,7 +127,8 @@ TEST_F(FolderAccordionProgramTest, AClickOnTheFolderTileFansItsItemsOutAndTheFan
     EXPECT_TRUE(names.contains("newest.txt")) << names.join(", ").toStdString();
     EXPECT_FALSE(names.contains("new.txt"));
 
-    for (const QString& name : {QStringLiteral("newest.txt"), QStringLiteral("file 0.txt"), QStringLiteral("file 1.txt")})
+    for (const QString& name :
+         {QStringLiteral("newest.txt"), QStringLiteral("file 0.txt"), QStringLiteral("file 1.txt")})
         ASSERT_TRUE(QFile::remove(downloads + u'/' + name));
     changed(downloads);
     ASSERT_TRUE(view);

@@ -40,7 +40,9 @@ using varomint::FanOutIconButton;
 using varomint::FolderAccordionFanOutView;
 using varomint::FolderAccordionOverflowSlot;
 
-DockItem link(const QString& name) { return DockItem::Url{"https://example.com/" + name, name, std::nullopt, std::nullopt}; }
+DockItem link(const QString& name) {
+    return DockItem::Url{"https://example.com/" + name, name, std::nullopt, std::nullopt};
+}
 
 QList<DockItem> links(int count) {
     QList<DockItem> items;
@@ -75,7 +77,8 @@ protected:
     }
     QStringList journalUrls(const QString& kind) {
         QStringList urls;
-        for (const auto& entry : sim.journal().entries(kind)) urls.push_back(entry.fields.value("url").toString().value_or(QString()));
+        for (const auto& entry : sim.journal().entries(kind))
+            urls.push_back(entry.fields.value("url").toString().value_or(QString()));
         return urls;
     }
 
@@ -122,7 +125,8 @@ TEST_F(FolderAccordionViewTest, LabelsNameTheItemAndTheFileManager) {
     const QString manager = varomint::fileManagerDisplayName(sim.platform());
     ASSERT_FALSE(manager.isEmpty());
     EXPECT_EQ(view->slotLabel(fan[1]), "Open in " + manager);
-    EXPECT_EQ(qobject_cast<FanOutIconButton*>(view->slotWidget("open-folder"))->accessibilityName(), "Open in " + manager);
+    EXPECT_EQ(qobject_cast<FanOutIconButton*>(view->slotWidget("open-folder"))->accessibilityName(),
+              "Open in " + manager);
 }
 
 TEST_F(FolderAccordionViewTest, IconsTakeTheFanOutIconSize) {
@@ -295,7 +299,8 @@ protected:
         file.write("x");
     }
     QList<DockItem> scanned() {
-        return varomint::FolderScanResult::scanFolder(sim.platform().fileSystem(), sim.platform().bundles(), folder()).items;
+        return varomint::FolderScanResult::scanFolder(sim.platform().fileSystem(), sim.platform().bundles(), folder())
+            .items;
     }
     // A change on disk, once the window of the one before has passed.
     void changed(const QString& path) {
