@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/folders/DockItemIconMemo.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionOverflowSlot.h"
 #include "VaroMint_Pro/folders/fanout/FanOutIconButton.h"
@@ -140,6 +141,8 @@ TEST_F(FolderAccordionProgramTest, AnItemOpensAndTheFanCloses) {
     openAccordion();
     varomint::FolderAccordionFanOutView* view = shownAccordion();
     ASSERT_TRUE(view);
+    // The fan's icons were drawn through the memo, which it empties when it goes.
+    ASSERT_GT(varomint::DockItemIconMemo::shared().count(), 0);
     const varomint::DockItem first = view->displayItems().front();
     const qsizetype before = sim.journal().entries("workspace.openURL").size();
     view->openItem(first);
@@ -150,6 +153,7 @@ TEST_F(FolderAccordionProgramTest, AnItemOpensAndTheFanCloses) {
     ASSERT_EQ(opened.size(), before + 1);
     EXPECT_EQ(opened.last().fields.value("url").toString().value_or(QString()), first.resolvedURL()->toString());
     EXPECT_EQ(shownAccordion(), nullptr);
+    EXPECT_EQ(varomint::DockItemIconMemo::shared().count(), 0);
 }
 
 }  // namespace
