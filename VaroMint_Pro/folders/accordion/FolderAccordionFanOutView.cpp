@@ -23,8 +23,8 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QPixmap>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -36,8 +36,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A burst of changes is read once, this long after its first event, as the tile does.
-constexpr auto kRescanDelay = 300ms;
+// After a change is read, further changes within this window are read once, at its end.
+constexpr auto kRescanWindow = 300ms;
 
 platform::Task<void> followChanges(std::shared_ptr<DirectoryMonitor::Stream> stream, std::function<void()> onChange) {
     for (;;) {
@@ -49,19 +49,19 @@ platform::Task<void> followChanges(std::shared_ptr<DirectoryMonitor::Stream> str
 
 }  // namespace
 
-// The folder's watch while the view shows, and the rescan it triggers.
+// The folder's watch for the life of the view, and the scans it starts.
 struct FolderAccordionFanOutView::Watch {
-    Watch(platform::Executor& executor) : executor(executor), scans(executor) {}
+    explicit Watch(platform::Executor& executor) : executor(executor), scans(executor) {}
     ~Watch() {
         follower.cancel();
-        pendingRescan.cancel();
+        window.cancel();
     }
 
     platform::Executor& executor;
     FolderSortRefresh scans;
     platform::TaskHandle<void> follower;
-    platform::WorkItem pendingRescan;
-    bool rescanScheduled = false;
+    platform::WorkItem window;
+    bool changedDuringWindow = false;
 };
 
 FolderAccordionFanOutView::FolderAccordionFanOutView(Fields fields, Services services, QWidget* parent)
@@ -79,30 +79,12 @@ FolderAccordionFanOutView::FolderAccordionFanOutView(Fields fields, Services ser
 
     if (!services_.monitor || !folderPath_) return;
     watch_ = std::make_unique<Watch>(platform.executor());
-    const QString path = *folderPath_;
-    QPointer<FolderAccordionFanOutView> self(this);
-    auto rescan = [self, path] {
-        if (!self) return;
-        Watch& watch = *self->watch_;
-        watch.rescanScheduled = false;
-        platform::Platform& current = platform::Platform::current();
-        watch.scans.start<FolderScanResult>(
-            [&fs = current.fileSystem(), &bundles = current.bundles(), path] {
-                return FolderScanResult::scanFolder(fs, bundles, path);
-            },
-            [self](FolderScanResult result) {
-                if (self) self->setItems(std::move(result.items));
-            });
-    };
-    auto onChange = [self, rescan] {
-        if (!self || self->watch_->rescanScheduled) return;
-        Watch& watch = *self->watch_;
-        watch.rescanScheduled = true;
-        watch.pendingRescan = watch.executor.main().postAfter(kRescanDelay, rescan);
-    };
+    const QPointer<FolderAccordionFanOutView> self(this);
     watch_->follower = platform::spawn(
         watch_->executor.main(),
-        followChanges(std::make_shared<DirectoryMonitor::Stream>(services_.monitor->vnodeStream(path)), onChange));
+        followChanges(std::make_shared<DirectoryMonitor::Stream>(services_.monitor->vnodeStream(*folderPath_)), [self] {
+            if (self) self->folderChanged();
+        }));
 }
 
 FolderAccordionFanOutView::~FolderAccordionFanOutView() = default;
@@ -113,20 +95,21 @@ QString FolderAccordionFanOutView::slotLabel(const AccordionSlot& slot) const {
 }
 
 QList<AccordionMenuEntry> FolderAccordionFanOutView::contextMenuItems(const DockItem& item) const {
-    QList<AccordionMenuEntry> entries{
-        {localizedText(u"Open", u"Folder accordion context menu action"), QStringLiteral("arrow.up.forward.square"),
-         [this, item] { openItem(item); }}};
+    QList<AccordionMenuEntry> entries{{localizedText(u"Open", u"Folder accordion context menu action"),
+                                       QStringLiteral("arrow.up.forward.square"), [this, item] { openItem(item); }}};
     if (const std::optional<QUrl> url = item.resolvedURL())
-        entries.push_back({revealMenuTitle(platform::Platform::current()), QStringLiteral("magnifyingglass"), [this, url = *url] { revealItem(url); }});
+        entries.push_back({revealMenuTitle(platform::Platform::current()), QStringLiteral("magnifyingglass"),
+                           [this, url = *url] { revealItem(url); }});
     return entries;
 }
 
 QMenu* FolderAccordionFanOutView::makeContextMenu(const DockItem& item, QWidget* parent) const {
     auto* menu = new QMenu(parent);
     for (const AccordionMenuEntry& entry : contextMenuItems(item)) {
-        QAction* action = menu->addAction(QIcon(QPixmap::fromImage(platform::Platform::current().symbols().image(
-                                              entry.symbolName, {.pointSize = 16, .scale = menu->devicePixelRatioF()}))),
-                                          entry.title);
+        QAction* action =
+            menu->addAction(QIcon(QPixmap::fromImage(platform::Platform::current().symbols().image(
+                                entry.symbolName, {.pointSize = 16, .scale = menu->devicePixelRatioF()}))),
+                            entry.title);
         QObject::connect(action, &QAction::triggered, menu, entry.action);
     }
     return menu;
@@ -144,8 +127,38 @@ void FolderAccordionFanOutView::revealItem(const QUrl& url) const {
 
 void FolderAccordionFanOutView::openFolder() const {
     if (!folderPath_) return;
-    openFolderInFileManager(platform::Platform::current(), QUrl::fromLocalFile(*folderPath_ + u'/'));
+    const QString directory = folderPath_->endsWith(u'/') ? *folderPath_ : *folderPath_ + u'/';
+    openFolderInFileManager(platform::Platform::current(), QUrl::fromLocalFile(directory));
     dismiss();
+}
+
+void FolderAccordionFanOutView::folderChanged() {
+    // The first change shows at once; the rest of a burst costs one more scan, at the end of the
+    // window, which sees the final state.
+    if (!watch_->window.isCancelled()) {
+        watch_->changedDuringWindow = true;
+        return;
+    }
+    rescan();
+}
+
+void FolderAccordionFanOutView::rescan() {
+    Watch& watch = *watch_;
+    watch.changedDuringWindow = false;
+    const QPointer<FolderAccordionFanOutView> self(this);
+    watch.window = watch.executor.main().postAfter(kRescanWindow, [self] {
+        if (!self) return;
+        self->watch_->window = {};
+        if (self->watch_->changedDuringWindow) self->rescan();
+    });
+    platform::Platform& platform = platform::Platform::current();
+    watch.scans.start<FolderScanResult>(
+        [&fs = platform.fileSystem(), &bundles = platform.bundles(), path = *folderPath_] {
+            return FolderScanResult::scanFolder(fs, bundles, path);
+        },
+        [self](FolderScanResult result) {
+            if (self) self->setItems(std::move(result.items));
+        });
 }
 
 void FolderAccordionFanOutView::setItems(QList<DockItem> items) {
@@ -166,7 +179,9 @@ void FolderAccordionFanOutView::buildStack(FanOutArcStack::Environment environme
         dockPosition_, iconSize_, accordionSlots(),
         FanOutArcStack::LabelProvider<AccordionSlot>([this](const AccordionSlot& slot) { return slotLabel(slot); }),
         FanOutArcStack::ContentBuilder<AccordionSlot>(
-            [this](const AccordionSlot& slot, FanOutArcStack::HoverCallback hover) { return slotContent(slot, std::move(hover)); }),
+            [this](const AccordionSlot& slot, FanOutArcStack::HoverCallback hover) {
+                return slotContent(slot, std::move(hover));
+            }),
         std::move(environment), this);
     layout->addWidget(stack_);
 }
@@ -177,7 +192,8 @@ std::unique_ptr<QWidget> FolderAccordionFanOutView::slotContent(const AccordionS
     if (!slot.item) {
         auto button = std::make_unique<FanOutIconButton>(
             slotLabel(slot), side, longPressDelay_, [this] { openFolder(); }, nullptr, std::move(hover), std::nullopt,
-            nullptr, [this, side]() -> std::unique_ptr<QWidget> {
+            nullptr,
+            [this, side]() -> std::unique_ptr<QWidget> {
                 auto picture = std::make_unique<FolderAccordionOverflowSlot>(side, contents_.overflowCount);
                 overflow_ = picture.get();
                 return picture;
@@ -187,7 +203,8 @@ std::unique_ptr<QWidget> FolderAccordionFanOutView::slotContent(const AccordionS
     const DockItem item = *slot.item;
     auto button = std::make_unique<FanOutIconButton>(
         item.displayName(), side, longPressDelay_, [this, item] { openItem(item); }, nullptr, std::move(hover),
-        item.resolvedURL(), nullptr, [item, side]() -> std::unique_ptr<QWidget> {
+        item.resolvedURL(), nullptr,
+        [item, side]() -> std::unique_ptr<QWidget> {
             return std::make_unique<MemoizedDockItemIcon>(item, side, DockItemIconMetrics::current());
         });
     button->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -91,6 +91,8 @@ protected:
 private:
     struct Watch;
     void buildStack(FanOutArcStack::Environment environment);
+    void folderChanged();
+    void rescan();
     std::unique_ptr<QWidget> slotContent(const AccordionSlot& slot, FanOutArcStack::HoverCallback hover);
     void dismiss() const;
 

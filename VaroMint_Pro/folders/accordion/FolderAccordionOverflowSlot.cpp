@@ -99,7 +99,8 @@ void FolderAccordionOverflowSlot::paintEvent(QPaintEvent*) {
         }
         painter.setFont(font);
         painter.setPen(secondary);
-        painter.drawText(textBox, Qt::AlignCenter, QFontMetricsF(font).elidedText(text, Qt::ElideRight, textBox.width()));
+        painter.drawText(textBox, Qt::AlignCenter,
+                         QFontMetricsF(font).elidedText(text, Qt::ElideRight, textBox.width()));
         return;
     }
     const QFont font = systemFont(SystemTextStyle::headline, QFont::DemiBold);

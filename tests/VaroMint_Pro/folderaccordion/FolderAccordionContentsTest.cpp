@@ -49,8 +49,7 @@ TEST_F(FolderAccordionContentsTest, ShowsTheFirstNineSortedItemsAndCountsTheRest
         bool sorted;
     };
     const Case cases[] = {
-        {0, 0, 0, true},    {1, 1, 0, true},    {9, 9, 0, true},
-        {10, 9, 1, true},   {400, 9, 391, true}, {401, 9, 392, false},
+        {0, 0, 0, true}, {1, 1, 0, true}, {9, 9, 0, true}, {10, 9, 1, true}, {400, 9, 391, true}, {401, 9, 392, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -93,8 +92,8 @@ TEST(AccordionSlots, ItemSlotsInOrderThenTheOpenFolderSlot) {
     ASSERT_EQ(fan.size(), 4u);
     QStringList ids;
     for (const AccordionSlot& slot : fan) ids.push_back(slot.id);
-    EXPECT_EQ(ids, (QStringList{"item-" + items[0].id(), "item-" + items[1].id(), "item-" + items[2].id(),
-                                "open-folder"}));
+    EXPECT_EQ(ids,
+              (QStringList{"item-" + items[0].id(), "item-" + items[1].id(), "item-" + items[2].id(), "open-folder"}));
     EXPECT_NE(fan[0].id, fan[1].id);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(fan[std::size_t(i)].item, items[i]);
     EXPECT_TRUE(fan[3].isOpenFolder());

@@ -12,16 +12,19 @@
 #include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionOverflowSlot.h"
 #include "VaroMint_Pro/folders/fanout/FanOutIconButton.h"
+#include "VaroMint_Pro/folders/fanout/FanOutLabelPill.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QStringList>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +40,9 @@ using varomint::FanOutIconButton;
 using varomint::FolderAccordionFanOutView;
 using varomint::FolderAccordionOverflowSlot;
 
-DockItem link(const QString& name) { return DockItem::Url{"https://example.com/" + name, name, std::nullopt, std::nullopt}; }
+DockItem link(const QString& name) {
+    return DockItem::Url{"https://example.com/" + name, name, std::nullopt, std::nullopt};
+}
 
 QList<DockItem> links(int count) {
     QList<DockItem> items;
@@ -72,7 +77,8 @@ protected:
     }
     QStringList journalUrls(const QString& kind) {
         QStringList urls;
-        for (const auto& entry : sim.journal().entries(kind)) urls.push_back(entry.fields.value("url").toString().value_or(QString()));
+        for (const auto& entry : sim.journal().entries(kind))
+            urls.push_back(entry.fields.value("url").toString().value_or(QString()));
         return urls;
     }
 
@@ -119,7 +125,8 @@ TEST_F(FolderAccordionViewTest, LabelsNameTheItemAndTheFileManager) {
     const QString manager = varomint::fileManagerDisplayName(sim.platform());
     ASSERT_FALSE(manager.isEmpty());
     EXPECT_EQ(view->slotLabel(fan[1]), "Open in " + manager);
-    EXPECT_EQ(qobject_cast<FanOutIconButton*>(view->slotWidget("open-folder"))->accessibilityName(), "Open in " + manager);
+    EXPECT_EQ(qobject_cast<FanOutIconButton*>(view->slotWidget("open-folder"))->accessibilityName(),
+              "Open in " + manager);
 }
 
 TEST_F(FolderAccordionViewTest, IconsTakeTheFanOutIconSize) {
@@ -202,14 +209,13 @@ TEST_F(FolderAccordionViewTest, EveryActionOpensThenCloses) {
     EXPECT_EQ(journalUrls("workspace.openURL"), (QStringList{pageUrl, pageUrl}));
     EXPECT_EQ(dismissals, 2);
 
-    const qsizetype before = sim.journal().entries().size();
     view->contextMenuItems(page).back().action();  // reveal
-    EXPECT_GT(sim.journal().entries().size(), before);
+    EXPECT_EQ(journalUrls("workspace.revealFiles"), QStringList{pageUrl});
     EXPECT_EQ(dismissals, 3);
 
-    const qsizetype beforeFolder = sim.journal().entries().size();
+    // The folder opens as a directory.
     view->openFolder();
-    EXPECT_GT(sim.journal().entries().size(), beforeFolder);
+    EXPECT_EQ(journalUrls("workspace.openURL").last(), QUrl::fromLocalFile(folder() + "/").toString());
     EXPECT_EQ(dismissals, 4);
 }
 
@@ -240,6 +246,33 @@ TEST_F(FolderAccordionViewTest, ClickingAnItemOpensItAndClosesTheFan) {
     EXPECT_EQ(dismissals, 1);
 }
 
+TEST_F(FolderAccordionViewTest, ASecondaryClickOnAnItemOffersItsMenu) {
+    const DockItem page = link("a");
+    const auto view = make({page});
+    view->show();
+    sim.processQtEvents();
+    QWidget* button = view->slotWidget("item-" + page.id());
+    ASSERT_NE(button, nullptr);
+    const QPoint centre = button->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, button->mapToGlobal(centre));
+    QApplication::sendEvent(button, &event);
+    sim.processQtEvents();
+    QMenu* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) shown = menu;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->actions().size(), 2);
+    EXPECT_EQ(shown->actions().front()->text(), "Open");
+    shown->actions().front()->trigger();
+    EXPECT_EQ(journalUrls("workspace.openURL"), QStringList{page.resolvedURL()->toString()});
+    EXPECT_EQ(dismissals, 1);
+    shown->close();
+
+    // The open-folder slot has no menu.
+    QWidget* openFolder = view->slotWidget("open-folder");
+    EXPECT_NE(openFolder->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
 TEST_F(FolderAccordionViewTest, LeavingTheScreenEmptiesTheIconMemo) {
     auto& memo = varomint::DockItemIconMemo::shared();
     const auto view = make(links(2));
@@ -266,9 +299,10 @@ protected:
         file.write("x");
     }
     QList<DockItem> scanned() {
-        return varomint::FolderScanResult::scanFolder(sim.platform().fileSystem(), sim.platform().bundles(), folder()).items;
+        return varomint::FolderScanResult::scanFolder(sim.platform().fileSystem(), sim.platform().bundles(), folder())
+            .items;
     }
-    // A change on disk, reported and then read after the burst's delay.
+    // A change on disk, once the window of the one before has passed.
     void changed(const QString& path) {
         watcher().touch(path);
         sim.exec().runUntilIdle();
@@ -305,28 +339,41 @@ TEST_F(FolderAccordionLiveTest, FilesCreatedRenamedAndRemovedReplaceTheShownItem
     ASSERT_NE(view->slotWidget("item-" + view->displayItems().front().id()), nullptr);
     // The open-folder slot keeps its button through the changes.
     EXPECT_EQ(view->slotWidget("open-folder"), kept);
+
+    // The folder itself goes: the fan keeps only the open-folder slot.
+    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    changed(folder());
+    EXPECT_TRUE(view->displayItems().isEmpty());
+    EXPECT_EQ(view->stack().slotCount(), 1);
+    EXPECT_EQ(view->slotWidget("open-folder"), kept);
 }
 
-TEST_F(FolderAccordionLiveTest, TheCountFollowsAndABurstIsReadOnce) {
+TEST_F(FolderAccordionLiveTest, AChangeShowsAtOnceAndTheRestOfABurstAtItsEnd) {
     for (int i = 0; i < 10; ++i) put(QStringLiteral("f%1").arg(i));
     const auto view = make(scanned(), folder(), &monitor);
     sim.exec().runUntilIdle();
     ASSERT_EQ(overflowOf(*view)->countText(), "+1");
 
     put("f10");
-    put("f11");
     watcher().touch(folder() + "/f10");
     sim.exec().runUntilIdle();
-    sim.exec().advance(150ms);
+    EXPECT_EQ(overflowOf(*view)->countText(), "+2");
+
+    sim.exec().advance(100ms);
+    put("f11");
     watcher().touch(folder() + "/f11");
     sim.exec().runUntilIdle();
-    // Still waiting for the burst to end: nothing read yet.
-    EXPECT_EQ(overflowOf(*view)->countText(), "+1");
-    sim.exec().advance(150ms);
+    sim.exec().advance(100ms);
+    put("f12");
+    watcher().touch(folder() + "/f12");
     sim.exec().runUntilIdle();
-    EXPECT_EQ(overflowOf(*view)->countText(), "+3");
+    // Within the window the changes wait for its end, then are read once.
+    EXPECT_EQ(overflowOf(*view)->countText(), "+2");
+    sim.exec().advance(100ms);
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(overflowOf(*view)->countText(), "+4");
 
-    for (int i = 0; i < 12; ++i) ASSERT_TRUE(QFile::remove(folder() + QStringLiteral("/f%1").arg(i)));
+    for (int i = 0; i < 13; ++i) ASSERT_TRUE(QFile::remove(folder() + QStringLiteral("/f%1").arg(i)));
     changed(folder() + "/f0");
     EXPECT_TRUE(view->displayItems().isEmpty());
     EXPECT_EQ(overflowOf(*view)->symbolName(), "arrow.up.forward");
@@ -343,6 +390,71 @@ TEST_F(FolderAccordionLiveTest, TheWatchEndsWithTheView) {
     watcher().touch(folder());
     sim.exec().advance(300ms);
     sim.exec().runUntilIdle();
+}
+
+}  // namespace
+
+namespace {
+
+// The fan as drawn once its entry has settled, over a plain desktop colour.
+class FolderAccordionPictureTest : public FolderAccordionLiveTest {
+protected:
+    QImage settledPicture(FolderAccordionFanOutView& view) {
+        view.show();
+        sim.processQtEvents();
+        for (int i = 0; i < 20; ++i) {
+            sim.exec().advance(50ms);
+            sim.exec().runUntilIdle();
+            sim.processQtEvents();
+        }
+        QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor(70, 90, 120));
+        QPainter painter(&picture);
+        view.render(&painter, {}, {}, QWidget::DrawChildren);
+        return picture;
+    }
+    void keep(const QImage& picture, const QString& name) {
+        if (const QString dir = qEnvironmentVariable("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty())
+            picture.save(dir + u'/' + name + QStringLiteral(".png"));
+    }
+    // Whether anything but the backdrop is drawn inside `rect`.
+    static bool drawsIn(const QImage& picture, const QRect& rect) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (picture.pixelColor(x, y) != QColor(70, 90, 120)) return true;
+        return false;
+    }
+};
+
+TEST_F(FolderAccordionPictureTest, EverySlotIsDrawnWhereTheFanPlacesIt) {
+    for (int i = 0; i < 12; ++i) put(QStringLiteral("Document %1.txt").arg(i));
+    for (const varomint::DockPosition position : {varomint::DockPosition::bottom, varomint::DockPosition::left}) {
+        SCOPED_TRACE(int(position));
+        FolderAccordionFanOutView view(
+            FolderAccordionFanOutView::Fields{.items = scanned(), .folderPath = folder(), .dockPosition = position},
+            FolderAccordionFanOutView::Services{.defaults = defaults()});
+        const QImage picture = settledPicture(view);
+        keep(picture, position == varomint::DockPosition::bottom ? "accordion-bottom" : "accordion-left");
+        ASSERT_EQ(view.stack().slotCount(), 10);
+        for (const AccordionSlot& slot : view.accordionSlots()) {
+            SCOPED_TRACE(slot.id.toStdString());
+            const std::optional<QPointF> centre = view.stack().currentCenter(slot.id);
+            ASSERT_TRUE(centre.has_value());
+            const QPoint at = view.stack().mapTo(&view, centre->toPoint());
+            EXPECT_TRUE(drawsIn(picture, QRect(at - QPoint(4, 4), QSize(8, 8))));
+        }
+        // Far from the column nothing is drawn.
+        EXPECT_FALSE(drawsIn(picture, QRect(0, 0, 6, 6)));
+
+        // Hovering the open-folder slot names the file manager beside it.
+        view.stack().setHovered("open-folder", true);
+        const QImage hovered = settledPicture(view);
+        keep(hovered, position == varomint::DockPosition::bottom ? "accordion-bottom-hover" : "accordion-left-hover");
+        varomint::FanOutLabelPill* pill = view.stack().slotLabel("open-folder");
+        ASSERT_NE(pill, nullptr);
+        EXPECT_EQ(pill->text(), "Open in " + varomint::fileManagerDisplayName(sim.platform()));
+        EXPECT_TRUE(drawsIn(hovered, QRect(pill->mapTo(&view, pill->rect().center()) - QPoint(2, 2), QSize(4, 4))));
+    }
 }
 
 }  // namespace
