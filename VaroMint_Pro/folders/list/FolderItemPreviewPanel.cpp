@@ -122,6 +122,7 @@ public:
         spinner_->move((width() - spinner_->width()) / 2, (height() - spinner_->height()) / 2);
     }
     QWidget* spinner() const { return spinner_; }
+    double opacity() const { return opacity_; }
 
     void present(QImage image) {
         image_ = std::move(image);
@@ -214,6 +215,8 @@ FolderItemPreviewPanel::FolderItemPreviewPanel(QUrl url, std::function<void()> o
 }
 
 FolderItemPreviewPanel::~FolderItemPreviewPanel() { request_.cancel(); }
+
+double FolderItemPreviewPanel::thumbnailOpacity() const { return area_->opacity(); }
 
 QString FolderItemPreviewPanel::shownName() const { return static_cast<MiddleElidedLabel*>(name_)->shownText(); }
 
