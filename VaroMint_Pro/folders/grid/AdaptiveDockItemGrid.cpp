@@ -117,10 +117,10 @@ void AdaptiveDockItemGrid::buildVisibleCells() {
     int firstRow = 0;
     int lastRow = m.rowCount(n) - 1;
     if (scrollView_) {
-        // The rows in view and one viewport beyond either side, so scrolling finds them ready.
+        // The rows in view and one more on either side, so a scroll step finds them ready.
         const QRect visible = scrollView_->visibleContentRect();
-        const double top = visible.top() - visible.height() - m.contentInset;
-        const double bottom = visible.bottom() + visible.height() - m.contentInset;
+        const double top = visible.top() - rowPitch - m.contentInset;
+        const double bottom = visible.bottom() + rowPitch - m.contentInset;
         firstRow = std::max(0, int(std::floor(top / rowPitch)));
         lastRow = std::min(lastRow, int(std::floor(bottom / rowPitch)));
     }

@@ -27,7 +27,15 @@ DockItemGridCellView::DockItemGridCellView(Fields fields, DockItemGridEnvironmen
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     setFixedSize(int(std::ceil(fields_.cellWidth)), int(std::ceil(fields_.cellHeight)));
-    icon_->setGeometry(iconRect().toAlignedRect());
+    // Icon, 4 pt, name: one stack centred in the cell; the name at most the cell less 4 pt wide.
+    const QFontMetricsF metrics(nameFont());
+    const double nameHeight = metrics.height();
+    const double top = (fields_.cellHeight - (fields_.iconSize + kStackSpacing + nameHeight)) / 2;
+    iconRect_ = QRectF((fields_.cellWidth - fields_.iconSize) / 2, top, fields_.iconSize, fields_.iconSize);
+    const double nameWidth = std::max(0.0, fields_.cellWidth - 4);
+    nameRect_ = QRectF((fields_.cellWidth - nameWidth) / 2, iconRect_.bottom() + kStackSpacing, nameWidth, nameHeight);
+    shownName_ = metrics.elidedText(fields_.item.displayName(), Qt::ElideMiddle, nameWidth);
+    icon_->setGeometry(iconRect_.toAlignedRect());
     connect(hover_, &DockItemGridCellHover::changed, this, [this] {
         update();
         syncPreview();
@@ -53,28 +61,11 @@ bool DockItemGridCellView::hasContextMenu() const {
 
 QFont DockItemGridCellView::nameFont() const { return systemFontOfSize(kNameFontSize); }
 
-QRectF DockItemGridCellView::iconRect() const {
-    const double nameHeight = QFontMetricsF(nameFont()).height();
-    const double stack = fields_.iconSize + kStackSpacing + nameHeight;
-    const double top = (fields_.cellHeight - stack) / 2;
-    return {(fields_.cellWidth - fields_.iconSize) / 2, top, fields_.iconSize, fields_.iconSize};
-}
-
 QRectF DockItemGridCellView::runningDotRect() const {
     // On the icon's bottom centre, moved down by its own side: just below the icon.
     const QRectF icon = iconRect();
     return {icon.center().x() - kRunningDotSide / 2, icon.bottom() - kRunningDotSide + 4, kRunningDotSide,
             kRunningDotSide};
-}
-
-QRectF DockItemGridCellView::nameRect() const {
-    const QRectF icon = iconRect();
-    const double width = std::max(0.0, fields_.cellWidth - 4);
-    return {(fields_.cellWidth - width) / 2, icon.bottom() + kStackSpacing, width, QFontMetricsF(nameFont()).height()};
-}
-
-QString DockItemGridCellView::shownName() const {
-    return QFontMetricsF(nameFont()).elidedText(fields_.item.displayName(), Qt::ElideMiddle, nameRect().width());
 }
 
 QSize DockItemGridCellView::sizeHint() const {

@@ -60,15 +60,15 @@ public:
     bool hasContextMenu() const;
     bool isDraggable() const { return drag_ != nullptr; }
     // The name as drawn: cut in its middle to fit the cell.
-    QString shownName() const;
+    QString shownName() const { return shownName_; }
     // The preview popover while it is open.
     QWidget* previewPopover() const { return popover_; }
     MemoizedDockItemIcon& icon() const { return *icon_; }
 
     // Where the icon and the running dot lie in the cell.
-    QRectF iconRect() const;
+    QRectF iconRect() const { return iconRect_; }
     QRectF runningDotRect() const;
-    QRectF nameRect() const;
+    QRectF nameRect() const { return nameRect_; }
     QFont nameFont() const;
 
     QSize sizeHint() const override;
@@ -92,6 +92,9 @@ private:
     DraggableFileUrl* drag_ = nullptr;
     QPointer<QWidget> popover_;
     bool pressed_ = false;
+    QRectF iconRect_;
+    QRectF nameRect_;
+    QString shownName_;
 };
 
 }  // namespace varomint

@@ -24,8 +24,11 @@ DockItemPanelScrollView::DockItemPanelScrollView(std::optional<double> viewportW
     area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     area_->setWidgetResizable(false);
     area_->viewport()->setAutoFillBackground(false);
-    area_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    area_->setAutoFillBackground(false);
+    area_->viewport()->setAttribute(Qt::WA_TranslucentBackground);
     area_->setWidget(content.release());
+    // The scroll area fills its content; panel content is drawn over the panel's own background.
+    area_->widget()->setAutoFillBackground(false);
     connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, &DockItemPanelScrollView::scrolled);
     setViewport(viewportWidth_, viewportHeight_);
 }
