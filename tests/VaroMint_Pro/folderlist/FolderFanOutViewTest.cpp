@@ -1,13 +1,15 @@
 #include "FolderListFixture.h"
 
+#include "VaroMint_Pro/folders/FolderSortControls.h"
+#include "VaroMint_Pro/folders/grid/DockItemPanelScrollView.h"
 #include "VaroMint_Pro/folders/list/FolderFanOutView.h"
+#include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QScrollArea>
-#include <QToolButton>
+#include <QAbstractButton>
 
 namespace varomint::test {
 namespace {
@@ -57,7 +59,7 @@ TEST_F(FolderFanOutViewTest, MoreItemsThanRowsScrollInAFixedViewportAndNoMoreDoN
         auto view = show(folder(), {.panelMaxContentHeight = 500});
         EXPECT_EQ(view->visibleRowLimit(), 10);
         EXPECT_EQ(view->isListScrolling(), c.scrolls);
-        const auto* scroll = view->findChild<QScrollArea*>("folderScroll");
+        const auto* scroll = view->findChild<DockItemPanelScrollView*>("folderScroll");
         ASSERT_EQ(scroll != nullptr, c.scrolls);
         if (scroll) {
             EXPECT_EQ(scroll->height(), 396);
@@ -71,14 +73,14 @@ TEST_F(FolderFanOutViewTest, TheHeaderNamesTheFolderAndOffersOpeningItOnlyWithAP
     put("a.txt");
     auto pinned = show(folder());
     EXPECT_EQ(headerTitle(*pinned), "Pinned");
-    const auto* open = pinned->findChild<QToolButton*>("folderOpenButton");
+    const auto* open = pinned->findChild<QAbstractButton*>("folderOpenButton");
     ASSERT_NE(open, nullptr);
     EXPECT_TRUE(open->toolTip().startsWith("Open in "));
-    EXPECT_EQ(pinned->findChild<QToolButton*>("folderSortToggle")->toolTip(), "Sort: Date Modified ↓");
+    EXPECT_EQ(pinned->findChild<FolderSortHamburger*>("folderSortToggle")->button().toolTip(), "Sort: Date Modified ↓");
 
     auto loose = show(std::nullopt);
     EXPECT_EQ(headerTitle(*loose), "Folder");
-    EXPECT_EQ(loose->findChild<QToolButton*>("folderOpenButton"), nullptr);
+    EXPECT_EQ(loose->findChild<QAbstractButton*>("folderOpenButton"), nullptr);
 }
 
 TEST_F(FolderFanOutViewTest, AnEmptyFolderAndAnUnreadableOneSayDifferentThings) {
@@ -110,7 +112,7 @@ TEST_F(FolderFanOutViewTest, SortControlsReorderTheRowsAndSubfoldersOpenInside) 
     auto view = show(folder());
     EXPECT_EQ(rowTitles(*view), (QStringList{"b.txt", "a.txt", "Sub"}));
 
-    view->findChild<QToolButton*>("folderSortToggle")->click();
+    view->findChild<FolderSortHamburger*>("folderSortToggle")->toggle();
     sim.processQtEvents();
     ASSERT_NE(view->findChild<QWidget*>("folderSortOptions"), nullptr);
     view->model().selectSortOrder(FolderSortOrder::name);
