@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/folders/list/FolderFanOutModel.h"
 #include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
 #include "VaroMint_Pro/folders/list/FolderItemPreviewPanel.h"
+#include "VaroMint_Pro/folders/list/FolderRowStack.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -300,28 +301,30 @@ std::unique_ptr<QWidget> FolderFanOutView::makeRow(const DockItem& item, const D
 }
 
 std::unique_ptr<QWidget> FolderFanOutView::makeList() {
-    const QList<DockItem>& items = model_->displayItems();
+    const QList<DockItem> items = model_->displayItems();
     const int rows = visibleRowLimit();
-    auto stack = std::make_unique<QWidget>();
-    stack->setObjectName(QStringLiteral("folderRows"));
-    auto* column = new QVBoxLayout(stack.get());
-    column->setContentsMargins(0, int(FolderFanOutModel::kListVerticalInset), 0,
-                               int(FolderFanOutModel::kListVerticalInset));
-    column->setSpacing(0);
     const DockItemIconMetrics metrics = DockItemIconMetrics::current();
-    for (const DockItem& item : items) column->addWidget(makeRow(item, metrics).release());
+    auto stack = std::make_unique<FolderRowStack>(
+        int(items.size()), FolderFanOutModel::kRowHeight, FolderFanOutModel::kListVerticalInset,
+        [this, items, metrics](int index) { return makeRow(items.at(index), metrics).release(); });
+    stack->setObjectName(QStringLiteral("folderRows"));
+    FolderRowStack* rowStack = stack.get();
 
     std::unique_ptr<QWidget> content;
     if (rows < items.size()) {
         listScrolls_ = true;
-        QWidget* rowsWidget = stack.get();
+        const double viewportHeight = rows * FolderFanOutModel::kRowHeight + 2 * FolderFanOutModel::kListVerticalInset;
         auto scroll = std::make_unique<DockItemPanelScrollView>(
-            std::nullopt, rows * FolderFanOutModel::kRowHeight + 2 * FolderFanOutModel::kListVerticalInset,
-            model_->currentPath().value_or(QStringLiteral("root")), std::move(stack));
+            std::nullopt, viewportHeight, model_->currentPath().value_or(QStringLiteral("root")), std::move(stack));
         scroll->setObjectName(QStringLiteral("folderScroll"));
-        new RowsFillWidth(scroll.get(), rowsWidget);
+        new RowsFillWidth(scroll.get(), rowStack);
+        DockItemPanelScrollView* scrolled = scroll.get();
+        connect(scrolled, &DockItemPanelScrollView::scrolled, rowStack,
+                [rowStack, scrolled] { rowStack->showRows(scrolled->visibleContentRect()); });
+        rowStack->showRows(QRect(0, 0, 1, int(viewportHeight)));
         content = std::move(scroll);
     } else {
+        rowStack->showRows(QRect(0, 0, 1, rowStack->minimumHeight()));
         content = std::move(stack);
     }
     return std::make_unique<PanelSection>(std::nullopt, false, false, QMargins(8, 0, 8, 0),

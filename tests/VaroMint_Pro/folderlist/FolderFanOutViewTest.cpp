@@ -3,12 +3,14 @@
 #include "VaroMint_Pro/folders/FolderSortControls.h"
 #include "VaroMint_Pro/folders/grid/DockItemPanelScrollView.h"
 #include "VaroMint_Pro/folders/list/FolderFanOutView.h"
+#include "VaroMint_Pro/folders/list/FolderRowStack.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QScrollBar>
 #include <QAbstractButton>
 
 namespace varomint::test {
@@ -69,6 +71,28 @@ TEST_F(FolderFanOutViewTest, MoreItemsThanRowsScrollInAFixedViewportAndNoMoreDoN
     }
 }
 
+TEST_F(FolderFanOutViewTest, ALongListBuildsOnlyTheRowsNearItsViewport) {
+    QList<DockItem> items;
+    for (int i = 0; i < 2000; ++i)
+        items.push_back(DockItem::File{.path = path(QStringLiteral("f%1").arg(i)), .name = QStringLiteral("f%1").arg(i)});
+    FolderFanOutView view(items, std::nullopt, [] {});
+    view.show();
+    sim.processQtEvents();
+    auto* rows = view.findChild<FolderRowStack*>("folderRows");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->height(), 2000 * 38 + 16);
+    EXPECT_LE(rows->builtRowCount(), 16);
+    EXPECT_EQ(rows->rowAt(1999), nullptr);
+
+    auto* scroll = view.findChild<DockItemPanelScrollView*>("folderScroll");
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar().setValue(scroll->verticalScrollBar().maximum());
+    sim.processQtEvents();
+    ASSERT_NE(rows->rowAt(1999), nullptr);
+    EXPECT_EQ(rows->rowAt(1999)->geometry(), QRect(0, 8 + 1999 * 38, rows->width(), 38));
+    EXPECT_LE(rows->builtRowCount(), 32);
+}
+
 TEST_F(FolderFanOutViewTest, TheHeaderNamesTheFolderAndOffersOpeningItOnlyWithAPath) {
     put("a.txt");
     auto pinned = show(folder());
@@ -127,6 +151,8 @@ TEST_F(FolderFanOutViewTest, SortControlsReorderTheRowsAndSubfoldersOpenInside) 
     EXPECT_EQ(headerTitle(*view), "Sub");
     EXPECT_EQ(rowTitles(*view), QStringList{"inner.txt"});
     EXPECT_EQ(dismissed, 0);
+    settle();  // the new rows' icons
+    sim.processQtEvents();
     keepPicture(*view, "list-subfolder");
 }
 
