@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/folders/list/FolderFanOutModel.h"
 #include "VaroMint_Pro/folders/list/FolderFanOutView.h"
 #include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
+#include "VaroMint_Pro/folders/list/FolderItemPreviewPanel.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
@@ -18,6 +19,7 @@
 
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimInput.h"
+#include "Platform/sim/SimThumbnailer.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -149,6 +151,33 @@ TEST_F(FolderRowsProgramTest, ARightClickedRowOffersItsActionsAndCopyPathLeavesT
     EXPECT_EQ(data->text(), downloads + "/a.txt");
     EXPECT_FALSE(varomint::PanelCoordinator::shared().currentlyDisplayedID()) << "the folder view is dismissed";
     EXPECT_FALSE(shown<varomint::FolderItemActionsPanel>());
+}
+
+TEST_F(FolderRowsProgramTest, ARowHoveredAWhileShowsItsThumbnailBesideTheListUntilClosed) {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString shot = downloads + "/shot.png";
+    ASSERT_TRUE(picture.save(shot));
+    sim.thumbnailer().setThumbnail(shot, picture);
+    set(K::enableFolderHoverPreview(), true);
+    varomint::FolderFanOutView* view = openFolderList();
+    ASSERT_TRUE(view);
+    varomint::FilePreviewRow* a = row(*view, "shot.png");
+    ASSERT_TRUE(a);
+    QEnterEvent enter(QPointF(20, 10), QPointF(20, 10), a->mapToGlobal(QPointF(20, 10)));
+    QCoreApplication::sendEvent(a, &enter);
+    step();
+    auto* preview = shown<varomint::FolderItemPreviewPanel>();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->url(), QUrl::fromLocalFile(shot));
+    ASSERT_TRUE(preview->thumbnail());
+    EXPECT_EQ(*preview->thumbnail(), picture);
+    EXPECT_EQ(preview->shownName(), "shot.png");
+
+    press(*preview->closeRow(), Qt::LeftButton);
+    step();
+    EXPECT_FALSE(shown<varomint::FolderItemPreviewPanel>());
+    EXPECT_TRUE(varomint::PanelCoordinator::shared().currentlyDisplayedID()) << "the folder view stays";
 }
 
 TEST_F(FolderRowsProgramTest, TheSortControlsChooseTheOrderAndCycleTheDirectionOfTheShownFolder) {
