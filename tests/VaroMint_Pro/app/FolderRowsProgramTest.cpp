@@ -173,6 +173,10 @@ TEST_F(FolderRowsProgramTest, ARowHoveredAWhileShowsItsThumbnailBesideTheListUnt
     ASSERT_TRUE(preview->thumbnail());
     EXPECT_EQ(*preview->thumbnail(), picture);
     EXPECT_EQ(preview->shownName(), "shot.png");
+    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty()) {
+        view->window()->grab().save(QString::fromLocal8Bit(dir) + "/folderrows-program-list.png");
+        preview->window()->grab().save(QString::fromLocal8Bit(dir) + "/folderrows-program-preview.png");
+    }
 
     press(*preview->closeRow(), Qt::LeftButton);
     step();
