@@ -13,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -40,8 +41,10 @@ std::optional<SpringCurve> FolderSortHamburger::toggleAnimation(double speed) {
 
 void FolderSortHamburger::toggle() {
     const bool expanded = !isExpanded_.get();
+    // The list may rebuild its header, this button with it, as the state changes.
+    const QPointer<FolderSortHamburger> self(this);
     isExpanded_.set(expanded, toggleAnimation(currentAnimationSpeed()));
-    button_->setActive(isExpanded_.get());
+    if (self) button_->setActive(isExpanded_.get());
 }
 
 QSize FolderSortHamburger::sizeHint() const { return button_->sizeHint(); }

@@ -76,9 +76,10 @@ bool FilePreviewRow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // The secondary button belongs to the right-click overlay alone.
+        // The secondary button belongs to the right-click overlay alone; the second press of a
+        // double click is a press too.
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-            if (event->type() == QEvent::MouseButtonPress && fields_.onRightClick) fields_.onRightClick();
+            if (fields_.onRightClick) fields_.onRightClick();
             return true;
         }
         dragging_ = false;

@@ -21,6 +21,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -58,12 +59,23 @@ private:
     QString text_;
 };
 
-// The small indeterminate progress indicator: spokes fading round the circle.
+// The small indeterminate progress indicator: spokes fading round the circle, the brightest
+// one stepping on once per spoke while it shows.
 class ProgressSpinner : public QWidget {
 public:
+    static constexpr double kTurnSeconds = 0.8;
+
     ProgressSpinner() { setFixedSize(int(kSpinnerSide), int(kSpinnerSide)); }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        turn();
+    }
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
+        animation_.stop();
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -71,13 +83,31 @@ protected:
         QColor color = secondaryColor(panelColorScheme());
         const double outer = kSpinnerSide / 2 - 1;
         for (int i = 0; i < kSpinnerSpokes; ++i) {
-            color.setAlphaF(0.2 + 0.8 * double(i) / (kSpinnerSpokes - 1));
+            const int age = (step_ - i + kSpinnerSpokes) % kSpinnerSpokes;
+            color.setAlphaF(1.0 - 0.8 * double(age) / (kSpinnerSpokes - 1));
             p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap));
-            const double angle = 2 * std::numbers::pi * i / kSpinnerSpokes;
+            const double angle = 2 * std::numbers::pi * i / kSpinnerSpokes - std::numbers::pi / 2;
             p.drawLine(QPointF(std::cos(angle) * outer * 0.45, std::sin(angle) * outer * 0.45),
                        QPointF(std::cos(angle) * outer, std::sin(angle) * outer));
         }
     }
+
+private:
+    void turn() {
+        animation_.start(seconds(kTurnSeconds), TimingCurve::linear(),
+                         [this](double progress) {
+                             const int step = std::min(kSpinnerSpokes - 1, int(progress * kSpinnerSpokes));
+                             if (step == step_) return;
+                             step_ = step;
+                             update();
+                         },
+                         [this] {
+                             if (isVisible()) turn();
+                         });
+    }
+
+    int step_ = 0;
+    Animation animation_;
 };
 
 }  // namespace
@@ -92,6 +122,7 @@ public:
         spinner_->move((width() - spinner_->width()) / 2, (height() - spinner_->height()) / 2);
     }
     QWidget* spinner() const { return spinner_; }
+    double opacity() const { return opacity_; }
 
     void present(QImage image) {
         image_ = std::move(image);
@@ -184,6 +215,8 @@ FolderItemPreviewPanel::FolderItemPreviewPanel(QUrl url, std::function<void()> o
 }
 
 FolderItemPreviewPanel::~FolderItemPreviewPanel() { request_.cancel(); }
+
+double FolderItemPreviewPanel::thumbnailOpacity() const { return area_->opacity(); }
 
 QString FolderItemPreviewPanel::shownName() const { return static_cast<MiddleElidedLabel*>(name_)->shownText(); }
 

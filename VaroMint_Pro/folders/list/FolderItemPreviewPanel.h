@@ -53,6 +53,8 @@ public:
     QWidget* thumbnailArea() const { return thumbnailArea_; }
     QWidget* progressIndicator() const { return progress_; }
     DrawerActionRow* closeRow() const { return closeRow_; }
+    // How far the thumbnail has faded in, 0 to 1.
+    double thumbnailOpacity() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

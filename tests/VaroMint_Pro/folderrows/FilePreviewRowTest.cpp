@@ -108,6 +108,17 @@ TEST_F(FilePreviewRowTest, EachButtonReachesOnlyItsOwnCallbackAnywhereOnTheRow) 
         EXPECT_EQ(calls, c.expected);
     }
     EXPECT_FALSE(target.isPressed()) << "a right click leaves no pressed look";
+
+    // A double click of either button is two presses.
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        calls.clear();
+        const QPointF at(80, y);
+        click(target, at, button);
+        mouse(target, QEvent::MouseButtonDblClick, at, button, button);
+        mouse(target, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+        const QString expected = button == Qt::LeftButton ? QStringLiteral("action") : QStringLiteral("rightClick");
+        EXPECT_EQ(calls, (QStringList{expected, expected}));
+    }
 }
 
 TEST_F(FilePreviewRowTest, HoveringReachesTheRowUnderTheOverlay) {

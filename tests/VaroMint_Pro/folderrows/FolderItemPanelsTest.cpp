@@ -6,10 +6,13 @@
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimThumbnailer.h"
 #include "Platform/trash/Trash.h"
+#include "VaroMint_Pro/folders/FolderSortControls.h"
+#include "VaroMint_Pro/folders/list/FilePreviewRow.h"
 #include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
 #include "VaroMint_Pro/folders/list/FolderItemPreviewPanel.h"
 #include "VaroMint_Pro/settings/CodableColor.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -81,6 +84,30 @@ TEST_F(FolderItemPanelsTest, WithoutAThumbnailTheIndicatorStaysAndTheHeaderStill
     EXPECT_EQ(sim.thumbnailer().requests().size(), 1) << "no retry";
     EXPECT_EQ(panel.shownName(), "report.pdf");
     EXPECT_FALSE(panel.headerIcon().isNull());
+}
+
+TEST_F(FolderItemPanelsTest, TheThumbnailFadesInAtTheAnimationSpeedOrAppearsAtOnce) {
+    const struct {
+        double speed;
+        bool atOnce;
+        int settledAfterMs;
+    } cases[] = {{1.0, false, 170}, {2.0, false, 100}, {3.99, true, 0}, {4.0, true, 0}};
+    sim.thumbnailer().setThumbnail(file, QImage(8, 8, QImage::Format_RGB32));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), c.speed);
+        FolderItemPreviewPanel panel(QUrl::fromLocalFile(file), {});
+        panel.show();
+        settle();
+        ASSERT_TRUE(panel.thumbnail());
+        if (c.atOnce) {
+            EXPECT_EQ(panel.thumbnailOpacity(), 1);
+            continue;
+        }
+        EXPECT_LT(panel.thumbnailOpacity(), 1);
+        sim.exec().advance(std::chrono::milliseconds(c.settledAfterMs));
+        EXPECT_EQ(panel.thumbnailOpacity(), 1);
+    }
 }
 
 TEST_F(FolderItemPanelsTest, WithoutAMainScreenTheThumbnailIsAskedAtScaleTwo) {
@@ -233,7 +260,7 @@ TEST_F(FolderItemPanelsTest, TrashingAFileThatIsAlreadyGoneStillDismissesQuietly
     EXPECT_EQ(trashed(), 0);
 }
 
-TEST_F(FolderItemPanelsTest, ThePanelTextColourColoursEveryTitleButTrashStaysRed) {
+TEST_F(FolderItemPanelsTest, ThePanelTextColourColoursEveryRowTitleButTrashStaysRed) {
     const varomint::CodableColor green{0.1, 0.7, 0.2};
     varomint::Defaults::standard().set(varomint::SettingsKeys::panelTextColor(), std::optional(green));
     FolderItemActionsPanel actions(DockItem::File{file, QStringLiteral("report.pdf")}, {});
@@ -241,6 +268,10 @@ TEST_F(FolderItemPanelsTest, ThePanelTextColourColoursEveryTitleButTrashStaysRed
         EXPECT_EQ(actions.actionRows()[i]->foregroundColor(), i == 4 ? QColor(255, 59, 48) : green.color()) << i;
     FolderItemPreviewPanel preview(QUrl::fromLocalFile(file), {});
     EXPECT_EQ(preview.closeRow()->foregroundColor(), green.color());
+    varomint::FilePreviewRow row({.item = DockItem::File{file, QStringLiteral("report.pdf")}});
+    EXPECT_EQ(row.row().foregroundColor(), green.color());
+    varomint::FolderSortOptionsRow options(varomint::FolderSortOrder::name, varomint::FolderSortDirection::none, {}, {});
+    for (const varomint::DrawerActionRow* order : options.orderRows()) EXPECT_EQ(order->foregroundColor(), green.color());
 }
 
 }  // namespace

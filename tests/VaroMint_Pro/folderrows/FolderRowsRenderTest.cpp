@@ -102,6 +102,22 @@ TEST_F(FolderRowsRenderTest, TheThumbnailIsFittedAndRoundedInItsSquare) {
     EXPECT_EQ(image.pixelColor(area.left() + 8, area.top() + 68), QColor(30, 120, 230));
 }
 
+TEST_F(FolderRowsRenderTest, WithoutAThumbnailTheIndicatorTurnsInTheMiddleOfTheSquare) {
+    const QString file = QStringLiteral("/Users/me/Documents/notes with a rather long name of its own.txt");
+    varomint::FolderItemPreviewPanel preview(QUrl::fromLocalFile(file), {});
+    const QImage first = render(preview, "preview-pending");
+    const QRect area(preview.thumbnailArea()->mapTo(&preview, QPoint(0, 0)), preview.thumbnailArea()->size());
+    const QRect middle(area.center() - QPoint(8, 8), QSize(16, 16));
+    EXPECT_GT(drawn(first, middle), 20);
+    EXPECT_EQ(drawn(first, QRect(area.topLeft(), QSize(100, 100))), 0);
+    sim.exec().advance(std::chrono::milliseconds(300));
+    sim.processQtEvents();
+    QImage later(preview.size(), QImage::Format_ARGB32);
+    later.fill(kBackdrop);
+    preview.render(&later, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_NE(later.copy(middle), first.copy(middle)) << "the indicator moves on";
+}
+
 TEST_F(FolderRowsRenderTest, TheCheckedOrderShowsAnAccentCheckmark) {
     varomint::Defaults::standard().set(varomint::SettingsKeys::customAccentColor(),
                                        std::optional<varomint::CodableColor>(varomint::CodableColor{0.9, 0.1, 0.1}));

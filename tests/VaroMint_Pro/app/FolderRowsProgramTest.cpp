@@ -1,0 +1,235 @@
+#include "DockProgramFixture.h"
+
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/folders/FolderSort.h"
+#include "VaroMint_Pro/folders/FolderSortControls.h"
+#include "VaroMint_Pro/folders/list/FilePreviewRow.h"
+#include "VaroMint_Pro/folders/list/FolderFanOutModel.h"
+#include "VaroMint_Pro/folders/list/FolderFanOutView.h"
+#include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
+#include "VaroMint_Pro/folders/list/FolderItemPreviewPanel.h"
+#include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/panels/WidgetIconButton.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+
+#include "Platform/files/Locations.h"
+#include "Platform/sim/SimInput.h"
+#include "Platform/sim/SimThumbnailer.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+namespace K = varomint::SettingsKeys;
+
+namespace {
+
+// The running program with a pinned Downloads folder whose click shows its list.
+class FolderRowsProgramTest : public DockProgramTest {
+protected:
+    FolderRowsProgramTest() {
+        downloads = sim.platform().locations().home() + "/Downloads";
+        QDir().mkpath(downloads);
+        // Names, sizes and ages that sort three different ways.
+        const struct {
+            const char* name;
+            int size;
+            int daysOld;
+        } files[] = {{"b.txt", 30, 1}, {"a.txt", 10, 2}, {"c.txt", 20, 3}};
+        for (const auto& f : files) {
+            QFile file(downloads + "/" + f.name);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(f.size, 'x'));
+            file.close();
+            // Dated after the write is flushed, which would date it again.
+            EXPECT_TRUE(file.open(QIODevice::Append));
+            EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-f.daysOld),
+                                         QFileDevice::FileModificationTime));
+        }
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        profiles.setProfiles({profile("home", {varomint::DockItem::Folder{downloads, "Downloads", {}}})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    }
+    ~FolderRowsProgramTest() override { QGuiApplication::clipboard()->clear(); }
+
+    // Launches, clicks the folder's tile and rests the pointer on it; the list it shows.
+    varomint::FolderFanOutView* openFolderList() {
+        set(K::folderClickShowsContents(), true);
+        set(K::folderViewStyle(), varomint::FolderViewStyle::list);
+        launch();
+        sim.exec().advance(1s);
+        settle();
+        varomint::PinnedItemIcon* tile = nullptr;
+        for (auto* icon : container(mainKey())->findChildren<varomint::PinnedItemIcon*>())
+            if (icon->fields().item.is<varomint::DockItem::Folder>()) tile = icon;
+        if (!tile) return nullptr;
+        auto* dockIcon = qobject_cast<varomint::DockIcon*>(tile->parent());
+        varomint::DockContainerView& c = *container(mainKey());
+        const QPointF at = dockIcon->mapTo(dockIcon->window(), dockIcon->rect().center());
+        send(c, QEvent::MouseMove, at);
+        sim.exec().advance(50ms);
+        send(c, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sim.exec().advance(50ms);
+        send(c, QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
+        settle();
+        auto* root = c.findChild<varomint::DockRootView*>();
+        const std::optional<QRectF> anchor =
+            root->inputs().frameRegistry->screenFrame(varomint::PinnedItemIcon::anchorKey(tile->panelID()));
+        if (anchor) sim.input().moveTo(anchor->center());
+        sim.exec().advance(300ms);
+        settle();
+        return shown<varomint::FolderFanOutView>();
+    }
+    void step() {
+        sim.exec().advance(500ms);
+        settle();
+        // A rebuilt view's new children show on Qt's next turn.
+        sim.processQtEvents();
+    }
+    template <typename T>
+    static T* shown() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+        return nullptr;
+    }
+    static varomint::FilePreviewRow* row(varomint::FolderFanOutView& view, const QString& name) {
+        for (auto* r : view.findChildren<varomint::FilePreviewRow*>())
+            if (r->fields().item.displayName() == name) return r;
+        return nullptr;
+    }
+    static varomint::DrawerActionRow* titled(const QList<varomint::DrawerActionRow*>& rows, const QString& title) {
+        for (auto* r : rows)
+            if (r->options().title == title) return r;
+        return nullptr;
+    }
+    static void press(QWidget& widget, Qt::MouseButton button) {
+        const QPointF at = QRectF(widget.rect()).center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &up);
+    }
+    QStringList names() {
+        QStringList out;
+        if (auto* view = shown<varomint::FolderFanOutView>())
+            for (const varomint::DockItem& item : view->model().displayItems()) out << item.displayName();
+        return out;
+    }
+
+    QString downloads;
+};
+
+TEST_F(FolderRowsProgramTest, ARightClickedRowOffersItsActionsAndCopyPathLeavesThePathAndClosesThePanel) {
+    varomint::FolderFanOutView* view = openFolderList();
+    ASSERT_TRUE(view);
+    varomint::FilePreviewRow* a = row(*view, "a.txt");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->chevron(), nullptr);
+
+    press(a->row(), Qt::RightButton);
+    step();
+    auto* actions = shown<varomint::FolderItemActionsPanel>();
+    ASSERT_TRUE(actions);
+    EXPECT_EQ(actions->item().displayName(), "a.txt");
+    ASSERT_EQ(actions->actionRows().size(), 5);
+
+    press(*titled(actions->actionRows(), "Copy Path"), Qt::LeftButton);
+    step();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), downloads + "/a.txt");
+    EXPECT_FALSE(varomint::PanelCoordinator::shared().currentlyDisplayedID()) << "the folder view is dismissed";
+    EXPECT_FALSE(shown<varomint::FolderItemActionsPanel>());
+}
+
+TEST_F(FolderRowsProgramTest, ARowHoveredAWhileShowsItsThumbnailBesideTheListUntilClosed) {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString shot = downloads + "/shot.png";
+    ASSERT_TRUE(picture.save(shot));
+    sim.thumbnailer().setThumbnail(shot, picture);
+    set(K::enableFolderHoverPreview(), true);
+    varomint::FolderFanOutView* view = openFolderList();
+    ASSERT_TRUE(view);
+    varomint::FilePreviewRow* a = row(*view, "shot.png");
+    ASSERT_TRUE(a);
+    QEnterEvent enter(QPointF(20, 10), QPointF(20, 10), a->mapToGlobal(QPointF(20, 10)));
+    QCoreApplication::sendEvent(a, &enter);
+    step();
+    auto* preview = shown<varomint::FolderItemPreviewPanel>();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->url(), QUrl::fromLocalFile(shot));
+    ASSERT_TRUE(preview->thumbnail());
+    EXPECT_EQ(*preview->thumbnail(), picture);
+    EXPECT_EQ(preview->shownName(), "shot.png");
+    if (const QByteArray dir = qgetenv("VAROMINT_SNAPSHOT_DIR"); !dir.isEmpty()) {
+        view->window()->grab().save(QString::fromLocal8Bit(dir) + "/folderrows-program-list.png");
+        preview->window()->grab().save(QString::fromLocal8Bit(dir) + "/folderrows-program-preview.png");
+    }
+
+    press(*preview->closeRow(), Qt::LeftButton);
+    step();
+    EXPECT_FALSE(shown<varomint::FolderItemPreviewPanel>());
+    EXPECT_TRUE(varomint::PanelCoordinator::shared().currentlyDisplayedID()) << "the folder view stays";
+}
+
+TEST_F(FolderRowsProgramTest, TheSortControlsChooseTheOrderAndCycleTheDirectionOfTheShownFolder) {
+    varomint::FolderFanOutView* view = openFolderList();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(shown<varomint::FolderSortOptionsRow>());
+
+    auto* hamburger = shown<varomint::FolderSortHamburger>();
+    ASSERT_TRUE(hamburger);
+    hamburger->button().click();
+    step();
+    ASSERT_TRUE(shown<varomint::FolderSortOptionsRow>());
+
+    const struct {
+        const char* title;
+        varomint::FolderSortOrder order;
+        QStringList expected;
+    } orders[] = {
+        // The first direction of every order: A to Z, largest first, newest first.
+        {"Name", varomint::FolderSortOrder::name, {"a.txt", "b.txt", "c.txt"}},
+        {"Size", varomint::FolderSortOrder::size, {"b.txt", "c.txt", "a.txt"}},
+        {"Date Modified", varomint::FolderSortOrder::dateModified, {"b.txt", "a.txt", "c.txt"}},
+    };
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.title);
+        auto* options = shown<varomint::FolderSortOptionsRow>();
+        ASSERT_TRUE(options);
+        press(*titled(options->orderRows(), o.title), Qt::LeftButton);
+        step();
+        const varomint::FolderSort stored = varomint::FolderSort::read(varomint::Defaults::standard(), downloads);
+        EXPECT_EQ(stored.order, o.order);
+        EXPECT_EQ(stored.direction, varomint::FolderSortDirection::descending);
+        EXPECT_EQ(names(), o.expected);
+        ASSERT_TRUE(shown<varomint::FolderSortOptionsRow>()) << "the options stay open";
+        EXPECT_EQ(shown<varomint::FolderSortOptionsRow>()->sortOrder(), o.order);
+    }
+
+    // descending, then none (the folder's own order), then ascending.
+    const varomint::FolderSortDirection cycle[] = {varomint::FolderSortDirection::none,
+                                                   varomint::FolderSortDirection::ascending};
+    for (const varomint::FolderSortDirection direction : cycle) {
+        shown<varomint::FolderSortOptionsRow>()->directionButton().click();
+        step();
+        EXPECT_EQ(varomint::FolderSort::read(varomint::Defaults::standard(), downloads).direction, direction);
+        EXPECT_EQ(shown<varomint::FolderSortOptionsRow>()->directionButton().systemName(),
+                  varomint::FolderSortOptionsRow::directionSymbol(direction));
+    }
+    EXPECT_EQ(names(), (QStringList{"c.txt", "a.txt", "b.txt"})) << "oldest first";
+}
+
+}  // namespace
