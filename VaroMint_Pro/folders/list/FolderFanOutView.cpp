@@ -167,7 +167,11 @@ QSize FolderFanOutView::sizeHint() const { return body_ ? body_->sizeHint() : QW
 void FolderFanOutView::rebuild() {
     listScrolls_ = false;
     if (body_) {
+        // Out of the view at once, so nothing finds the old rows; deleted later, as the click
+        // that led here may still be running in one of them.
         column_->removeWidget(body_);
+        body_->hide();
+        body_->setParent(nullptr);
         body_->deleteLater();
     }
     const bool grid = model_->effectiveViewStyle() == FolderViewStyle::grid;
