@@ -126,7 +126,11 @@ FolderFanOutView::FolderFanOutView(QList<DockItem> items, std::optional<QString>
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
     tracker_ = new ScrollWheelTracker(this, DockPosition::left, false,
-                                      [this](const ScrollWheelEvent& event) { return model_->handleScroll(event); });
+                                      [this](const ScrollWheelEvent& event) {
+                                          // The swipe belongs to the list; the grid has none.
+                                          if (model_->effectiveViewStyle() == FolderViewStyle::grid) return false;
+                                          return model_->handleScroll(event);
+                                      });
 
     connect(model_.get(), &FolderFanOutModel::displayItemsChanged, this, &FolderFanOutView::rebuild);
     connect(model_.get(), &FolderFanOutModel::levelChanged, this, &FolderFanOutView::rebuild);

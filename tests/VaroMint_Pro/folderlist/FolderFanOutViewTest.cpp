@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/folders/list/FolderFanOutView.h"
 #include "VaroMint_Pro/folders/list/FolderRowStack.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
+#include "VaroMint_Pro/previews/scroll/ScrollWheelTracker.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
@@ -154,6 +155,24 @@ TEST_F(FolderFanOutViewTest, SortControlsReorderTheRowsAndSubfoldersOpenInside) 
     settle();  // the new rows' icons
     sim.processQtEvents();
     keepPicture(*view, "list-subfolder");
+}
+
+TEST_F(FolderFanOutViewTest, AHorizontalSwipeGoesBackInTheListButNotInTheGrid) {
+    using P = ScrollWheelEvent::Phase;
+    makeFolder("Sub");
+    put("Sub/inner.txt");
+    for (FolderViewStyle style : {FolderViewStyle::list, FolderViewStyle::grid}) {
+        SCOPED_TRACE(int(style));
+        defaults().set(k::folderViewStyle(), style);
+        auto view = show(folder());
+        view->model().navigateInto(path("Sub"), "Sub");
+        settle();
+        ASSERT_EQ(view->model().navigationStack().size(), 1);
+        const bool taken = view->scrollTracker().handle({.phase = P::began, .scrollingDeltaX = 40});
+        settle();
+        EXPECT_EQ(taken, style == FolderViewStyle::list);
+        EXPECT_EQ(view->model().navigationStack().size(), style == FolderViewStyle::list ? 0 : 1);
+    }
 }
 
 TEST_F(FolderFanOutViewTest, ANewFileShowsAsARowWhileThePanelIsOpen) {
