@@ -28,9 +28,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace varomint {
