@@ -10,7 +10,9 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QAbstractButton>
 
@@ -140,7 +142,16 @@ TEST_F(FolderFanOutViewTest, SortControlsReorderTheRowsAndSubfoldersOpenInside) 
     view->findChild<FolderSortHamburger*>("folderSortToggle")->toggle();
     sim.processQtEvents();
     ASSERT_NE(view->findChild<QWidget*>("folderSortOptions"), nullptr);
-    view->model().selectSortOrder(FolderSortOrder::name);
+    // A real click on the "Name" option: the panel redraws while the row's click is running.
+    DrawerActionRow* byName = nullptr;
+    for (DrawerActionRow* row : view->findChild<FolderSortOptionsRow*>("folderSortOptions")->orderRows())
+        if (row->options().title == u"Name") byName = row;
+    ASSERT_NE(byName, nullptr);
+    const QPointF at = QRectF(byName->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, byName->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, byName->mapToGlobal(at), Qt::LeftButton, {}, {});
+    QCoreApplication::sendEvent(byName, &press);
+    QCoreApplication::sendEvent(byName, &release);
     sim.processQtEvents();
     EXPECT_EQ(rowTitles(*view), (QStringList{"a.txt", "b.txt", "Sub"}));
     EXPECT_EQ(defaults().get(k::folderSortOrders()).value(folder()), FolderSortOrder::name);
