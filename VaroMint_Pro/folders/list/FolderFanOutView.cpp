@@ -28,9 +28,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -126,7 +124,11 @@ FolderFanOutView::FolderFanOutView(QList<DockItem> items, std::optional<QString>
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
     tracker_ = new ScrollWheelTracker(this, DockPosition::left, false,
-                                      [this](const ScrollWheelEvent& event) { return model_->handleScroll(event); });
+                                      [this](const ScrollWheelEvent& event) {
+                                          // The swipe belongs to the list; the grid has none.
+                                          if (model_->effectiveViewStyle() == FolderViewStyle::grid) return false;
+                                          return model_->handleScroll(event);
+                                      });
 
     connect(model_.get(), &FolderFanOutModel::displayItemsChanged, this, &FolderFanOutView::rebuild);
     connect(model_.get(), &FolderFanOutModel::levelChanged, this, &FolderFanOutView::rebuild);
@@ -167,7 +169,11 @@ QSize FolderFanOutView::sizeHint() const { return body_ ? body_->sizeHint() : QW
 void FolderFanOutView::rebuild() {
     listScrolls_ = false;
     if (body_) {
+        // Out of the view at once, so nothing finds the old rows; deleted later, as the click
+        // that led here may still be running in one of them.
         column_->removeWidget(body_);
+        body_->hide();
+        body_->setParent(nullptr);
         body_->deleteLater();
     }
     const bool grid = model_->effectiveViewStyle() == FolderViewStyle::grid;

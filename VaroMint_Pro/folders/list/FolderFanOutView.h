@@ -51,6 +51,7 @@ public:
     ~FolderFanOutView() override;
 
     FolderFanOutModel& model() const { return *model_; }
+    ScrollWheelTracker& scrollTracker() const { return *tracker_; }
     int visibleRowLimit() const;
     // Whether the list sits in a scroll view of fixed height (more items than rows).
     bool isListScrolling() const;

@@ -113,6 +113,21 @@ TEST_F(FolderFanOutPanelTest, RestingOnAnImageOpensItsPreviewBesideThePanelAndAR
     EXPECT_EQ(dismissed, 0);
 }
 
+TEST_F(FolderFanOutPanelTest, ThePanelFollowsTheViewsHeightAsItsContentChanges) {
+    put("a.txt");
+    FolderFanOutView& view = present();
+    const double closed = coordinator.targetContentSize().height();
+    view.model().setShowSortAttributePicker(true);
+    settleAll();
+    const double open = coordinator.targetContentSize().height();
+    EXPECT_GT(open, closed + 100);
+    put("b.txt");
+    put("c.txt");
+    view.model().refreshDisplayItems(FolderScanResult::scanFolder(fs(), sim.platform().bundles(), folder()).items);
+    settleAll();
+    EXPECT_NEAR(coordinator.targetContentSize().height(), open + 2 * FolderFanOutModel::kRowHeight, 1);
+}
+
 TEST_F(FolderFanOutPanelTest, TheGridStyleShowsTheItemsInTheAdaptiveGridAtItsOwnWidth) {
     put("a.txt", 1, 1);
     put("b.txt", 1, 0);

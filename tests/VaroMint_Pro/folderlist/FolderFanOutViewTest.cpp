@@ -5,11 +5,14 @@
 #include "VaroMint_Pro/folders/list/FolderFanOutView.h"
 #include "VaroMint_Pro/folders/list/FolderRowStack.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
+#include "VaroMint_Pro/previews/scroll/ScrollWheelTracker.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QAbstractButton>
 
@@ -139,7 +142,16 @@ TEST_F(FolderFanOutViewTest, SortControlsReorderTheRowsAndSubfoldersOpenInside) 
     view->findChild<FolderSortHamburger*>("folderSortToggle")->toggle();
     sim.processQtEvents();
     ASSERT_NE(view->findChild<QWidget*>("folderSortOptions"), nullptr);
-    view->model().selectSortOrder(FolderSortOrder::name);
+    // A real click on the "Name" option: the panel redraws while the row's click is running.
+    DrawerActionRow* byName = nullptr;
+    for (DrawerActionRow* row : view->findChild<FolderSortOptionsRow*>("folderSortOptions")->orderRows())
+        if (row->options().title == u"Name") byName = row;
+    ASSERT_NE(byName, nullptr);
+    const QPointF at = QRectF(byName->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, byName->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, byName->mapToGlobal(at), Qt::LeftButton, {}, {});
+    QCoreApplication::sendEvent(byName, &press);
+    QCoreApplication::sendEvent(byName, &release);
     sim.processQtEvents();
     EXPECT_EQ(rowTitles(*view), (QStringList{"a.txt", "b.txt", "Sub"}));
     EXPECT_EQ(defaults().get(k::folderSortOrders()).value(folder()), FolderSortOrder::name);
@@ -154,6 +166,24 @@ TEST_F(FolderFanOutViewTest, SortControlsReorderTheRowsAndSubfoldersOpenInside) 
     settle();  // the new rows' icons
     sim.processQtEvents();
     keepPicture(*view, "list-subfolder");
+}
+
+TEST_F(FolderFanOutViewTest, AHorizontalSwipeGoesBackInTheListButNotInTheGrid) {
+    using P = ScrollWheelEvent::Phase;
+    makeFolder("Sub");
+    put("Sub/inner.txt");
+    for (FolderViewStyle style : {FolderViewStyle::list, FolderViewStyle::grid}) {
+        SCOPED_TRACE(int(style));
+        defaults().set(k::folderViewStyle(), style);
+        auto view = show(folder());
+        view->model().navigateInto(path("Sub"), "Sub");
+        settle();
+        ASSERT_EQ(view->model().navigationStack().size(), 1);
+        const bool taken = view->scrollTracker().handle({.phase = P::began, .scrollingDeltaX = 40});
+        settle();
+        EXPECT_EQ(taken, style == FolderViewStyle::list);
+        EXPECT_EQ(view->model().navigationStack().size(), style == FolderViewStyle::list ? 0 : 1);
+    }
 }
 
 TEST_F(FolderFanOutViewTest, ANewFileShowsAsARowWhileThePanelIsOpen) {
