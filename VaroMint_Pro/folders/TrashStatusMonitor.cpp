@@ -38,7 +38,9 @@ void TrashStatusMonitor::scheduleRefresh(platform::Duration delay) {
 platform::Task<void> TrashStatusMonitor::recountAfter(QPointer<TrashStatusMonitor> monitor, platform::Duration delay) {
     // A cancelled sleep ends early; the check below drops that recount.
     (void)co_await platform::sleep(delay);
-    if (co_await platform::isCancelled() || !monitor) co_return;
+    // Awaited on a line of its own: inside the condition, a second refresh crashed on resume.
+    const bool cancelled = co_await platform::isCancelled();
+    if (cancelled || !monitor) co_return;
     monitor->refreshCounts();
 }
 
