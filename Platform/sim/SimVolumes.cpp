@@ -53,6 +53,11 @@ bool SimVolumes::unmount(const QString& root) {
     return true;
 }
 
+void SimVolumes::unmountAndEject(const QString& root, std::function<void(bool)> done) {
+    const bool unmounted = unmount(root);
+    if (done) done(unmounted);
+}
+
 bool SimVolumes::rename(const QString& root, const QString& newName, const QString& newRoot) {
     const auto it = std::find_if(volumes_.begin(), volumes_.end(),
                                  [&](const Volume& v) { return v.root == QDir::cleanPath(root); });

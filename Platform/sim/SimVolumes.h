@@ -15,6 +15,8 @@ public:
     QList<Volume> mountedVolumes() const override;
     QString volumeRootContaining(const QString& path) const override;
     Subscription subscribe(std::function<void(const VolumeChange&)> callback) override;
+    // Unmounts at once (the root file system stays); `done` hears of it on the calling thread.
+    void unmountAndEject(const QString& root, std::function<void(bool)> done) override;
 
     // A volume on `root` (created when missing); refused when a volume is mounted there already.
     bool mount(Volume volume);

@@ -1,5 +1,7 @@
 #include "Platform/trash/MountedVolumes.h"
 
+#include "Platform/trash/UDisksEject.h"
+
 #include <QSocketNotifier>
 #include <QStorageInfo>
 
@@ -62,6 +64,16 @@ QList<Volume> MountedVolumes::mountedVolumes() const {
 QString MountedVolumes::volumeRootContaining(const QString& path) const {
     const QStorageInfo info(path);
     return info.isValid() ? info.rootPath() : QString();
+}
+
+void MountedVolumes::unmountAndEject(const QString& root, std::function<void(bool)> done) {
+    const QList<Volume> volumes = mountedVolumes();
+    const auto volume = std::find_if(volumes.cbegin(), volumes.cend(), [&](const Volume& v) { return v.root == root; });
+    if (volume == volumes.cend() || volume->isRootFileSystem || !volume->device.startsWith(QLatin1String("/dev/"))) {
+        if (done) done(false);
+        return;
+    }
+    UDisksEject(QDBusConnection::systemBus()).unmountAndEject(volume->device, std::move(done));
 }
 
 Subscription MountedVolumes::subscribe(std::function<void(const VolumeChange&)> callback) {

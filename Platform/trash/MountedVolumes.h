@@ -20,6 +20,8 @@ public:
     QList<Volume> mountedVolumes() const override;
     QString volumeRootContaining(const QString& path) const override;
     Subscription subscribe(std::function<void(const VolumeChange&)> callback) override;
+    // Through UDisks2 on the system bus (UDisksEject); refused where it does not run.
+    void unmountAndEject(const QString& root, std::function<void(bool)> done) override;
 
     // The flags of a mount as this class reports them; for tests of the rules.
     static Volume describe(const QString& root, const QString& device, const QString& label,

@@ -39,6 +39,9 @@ public:
     virtual QString volumeRootContaining(const QString& path) const = 0;
     // Delivered on the main thread, one change at a time, in the order they were seen.
     virtual Subscription subscribe(std::function<void(const VolumeChange&)> callback) = 0;
+    // Unmounts the volume mounted at `root` and ejects its drive; `done`, when given, hears later
+    // on the main thread whether that went. A root no volume is mounted at is refused. [main]
+    virtual void unmountAndEject(const QString& root, std::function<void(bool)> done) = 0;
 };
 
 // What changed between two listings: a volume whose device stays but whose name or root

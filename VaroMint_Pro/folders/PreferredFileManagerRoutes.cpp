@@ -7,6 +7,7 @@
 #include "Platform/trash/Trash.h"
 #include "Platform/workspace/Constants.h"
 #include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
@@ -158,6 +159,14 @@ void openTrashInFinder(platform::Platform& platform, const QUrl& trashURL) {
         return;
     }
     if (!workspace.openURL(trashURL)) openURLWithWorkspace(platform, unifiedTrashURL());
+}
+
+void openDockItem(platform::Platform& platform, const DockItem& item) {
+    if (item.is<DockItem::Folder>()) {
+        if (const std::optional<QUrl> url = item.resolvedURL()) openFolderInFileManager(platform, *url);
+        return;
+    }
+    item.open();
 }
 
 }  // namespace varomint

@@ -13,6 +13,8 @@ class Platform;
 
 namespace varomint {
 
+class DockItem;
+
 // How the program opens folders, reveals items and opens the trash in the file manager the
 // settings choose ("preferredFileManager", "customFileManagerBundleId", "openUnifiedTrash").
 // Nothing is cached: every call reads the settings and resolves the application anew. Every
@@ -52,6 +54,9 @@ void openURLsWithApplication(platform::Platform& platform, const QList<QUrl>& ur
 // Opens the trash folder with the system's file manager, else with the default handler, else
 // the desktop's trash location.
 void openTrashInFinder(platform::Platform& platform, const QUrl& trashURL);
+
+// Opens a dock item: a folder in the preferred file manager, anything else as the item opens.
+void openDockItem(platform::Platform& platform, const DockItem& item);
 
 // The desktop's own view of every trash folder together.
 QUrl unifiedTrashURL();

@@ -99,7 +99,7 @@ void moveToTrash(platform::Platform& platform, const QList<QUrl>& urls, std::fun
 
 void ejectVolume(platform::Platform& platform, const QUrl& url) {
     if (!isVolumeURL(platform, url)) return;
-    (void)platform;
+    platform.volumes().unmountAndEject(QDir::cleanPath(url.toLocalFile()), {});
 }
 
 }  // namespace varomint

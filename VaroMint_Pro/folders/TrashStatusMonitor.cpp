@@ -37,10 +37,8 @@ void TrashStatusMonitor::scheduleRefresh(platform::Duration delay) {
 
 platform::Task<void> TrashStatusMonitor::recountAfter(QPointer<TrashStatusMonitor> monitor, platform::Duration delay) {
     // A cancelled sleep ends early; the check below drops that recount.
-    (void)co_await platform::sleep(delay);
-    // Awaited on a line of its own: inside the condition, a second refresh crashed on resume.
-    const bool cancelled = co_await platform::isCancelled();
-    if (cancelled || !monitor) co_return;
+    const platform::Result<void> slept = co_await platform::sleep(delay);
+    if (!slept || co_await platform::isCancelled() || !monitor) co_return;
     monitor->refreshCounts();
 }
 
@@ -80,14 +78,16 @@ platform::Task<void> TrashStatusMonitor::followTrashFolder(QPointer<TrashStatusM
     for (;;) {
         if (co_await platform::isCancelled() || !monitor) co_return;
         DirectoryMonitor::Stream stream = directory->fsEventStream(watchPath, kWatchLatencySeconds);
-        while (co_await stream.next()) {
+        for (;;) {
+            const std::optional<DirectoryMonitor::Change> change = co_await stream.next();
+            if (!change) break;
             if (!monitor) co_return;
             monitor->scheduleRefresh(kChangeDebounce);
         }
         // The watch could not start (the folder is missing or unreadable), or it ended.
         if (co_await platform::isCancelled()) co_return;
-        (void)co_await platform::sleep(kWatchRetryDelay);
-        if (co_await platform::isCancelled()) co_return;
+        const platform::Result<void> waited = co_await platform::sleep(kWatchRetryDelay);
+        if (!waited || co_await platform::isCancelled()) co_return;
         if (++attempts >= kWatchAttempts) co_return;
     }
 }

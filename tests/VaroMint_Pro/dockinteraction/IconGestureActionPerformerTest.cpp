@@ -170,7 +170,7 @@ TEST_F(IconGestureActionPerformerTest, ShowInFinderRevealsTheApplicationWithTheP
     performer->perform(app(kSafari), IconGestureAction::showInFinder);
     const auto opened = desk().journal().entries(QStringLiteral("workspace.openURLs"));
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].fields.value(QStringLiteral("url")), platform::Value(QStringLiteral("file:///Applications")));
+    EXPECT_EQ(opened[0].fields.value(QStringLiteral("url")), platform::Value(QStringLiteral("file:///Applications/")));
     EXPECT_EQ(opened[0].fields.value(QStringLiteral("application")),
               platform::Value(QStringLiteral("file:///Applications/Files.app")));
     EXPECT_EQ(desk().journal().count(QStringLiteral("workspace.revealFiles")), 1);

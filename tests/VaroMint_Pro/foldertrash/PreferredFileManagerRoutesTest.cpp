@@ -28,7 +28,7 @@ const QString kFilesEntry =
 const QString kFinder = QStringLiteral("com.apple.finder");
 
 // One file manager setup: the settings and what the desktop reports.
-struct Setup {
+struct ManagerSetup {
     PreferredFileManager preferred = PreferredFileManager::systemDefault;
     QString customId;
     std::optional<QString> systemFileManager = QStringLiteral("com.apple.finder");
@@ -36,7 +36,7 @@ struct Setup {
 
 class FileManagerRoutes : public ::testing::Test {
 protected:
-    void apply(const Setup& setup) {
+    void apply(const ManagerSetup& setup) {
         sim.workspace().setInstalledApplication(kFilesId, kFilesEntry);
         sim.workspace().setFileManager(setup.systemFileManager);
         Defaults::standard().set(SettingsKeys::preferredFileManager(), setup.preferred);
@@ -69,7 +69,7 @@ TEST_F(FileManagerRoutes, TheSettingsChooseTheFileManagerAndItsName) {
     const QUrl entry = QUrl::fromLocalFile(kFilesEntry);
     struct Case {
         const char* name;
-        Setup setup;
+        ManagerSetup setup;
         std::optional<QUrl> application;
         QString displayName;
         QString revealTitle;
@@ -136,7 +136,7 @@ TEST_F(FileManagerRoutes, TheTrashOpensInTheFileManagerOrAsTheDesktopsJoinedTras
     const QString filesURL = QUrl::fromLocalFile(files + u'/').toString();
     struct Case {
         const char* name;
-        Setup setup;
+        ManagerSetup setup;
         bool unified;
         bool trashExists;
         QStringList effects;

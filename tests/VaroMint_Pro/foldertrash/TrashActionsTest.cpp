@@ -65,8 +65,9 @@ TEST_F(TrashActionsTest, EmptyingAsksFirstUnlessTheConfirmationIsOff) {
         sim.exec().runUntilIdle();
         const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
         ASSERT_EQ(alerts.size(), c.answer ? 1 : 0);
-        if (!alerts.isEmpty())
+        if (!alerts.isEmpty()) {
             EXPECT_EQ(alerts[0].fields.value(QStringLiteral("message")).toString(), std::optional<QString>("Empty Trash?"));
+        }
         // Every trash of the user goes, the volume's too.
         EXPECT_EQ(itemsIn(trash().homeTrash()) == 0, c.emptied);
         EXPECT_EQ(itemsIn(trash().volumeTrash(usb.root)) == 0, c.emptied);
@@ -116,7 +117,7 @@ TEST_F(TrashActionsTest, OnlyExistingItemsOutsideTheDropCopiesGoToTheTrash) {
         {sim.sandbox() + QStringLiteral("/home/gone.txt"), false, false},
         {caches + QStringLiteral("/VaroMintProDrops/copy.png"), true, false},
         {temporary + QStringLiteral("/VaroMintProDrops/copy.png"), true, false},
-        {temporary + QStringLiteral("/VaroMintProDrops"), true, false},
+        {temporary + QStringLiteral("/VaroMintProDrops"), false, false},  // made by the case above
         // A neighbour whose name merely begins like the folder is the user's own.
         {temporary + QStringLiteral("/VaroMintProDropsOld/mine.png"), true, true},
     };
@@ -151,6 +152,19 @@ TEST_F(TrashActionsTest, MovingReportsOnTheMainQueueWhetherEverythingWent) {
     }
     EXPECT_EQ(itemsIn(trash().homeTrash()), 2);
     EXPECT_FALSE(QFile::exists(a));
+}
+
+TEST_F(TrashActionsTest, EjectingUnmountsOnlyAMountedVolume) {
+    const platform::Volume usb{.root = sim.sandbox() + QStringLiteral("/media/USB"), .device = "/dev/sdb1", .name = "USB"};
+    ASSERT_TRUE(volumes().mount(usb));
+    const auto mounted = [this] { return platform().volumes().mountedVolumes().size(); };
+    const qsizetype before = mounted();
+    ejectVolume(platform(), QUrl::fromLocalFile(usb.root + QStringLiteral("/photos")));
+    ejectVolume(platform(), QUrl(QStringLiteral("https://example.org/")));
+    EXPECT_EQ(mounted(), before);
+    ejectVolume(platform(), QUrl::fromLocalFile(usb.root + u'/'));
+    EXPECT_EQ(mounted(), before - 1);
+    EXPECT_FALSE(isVolumeURL(platform(), QUrl::fromLocalFile(usb.root)));
 }
 
 }  // namespace

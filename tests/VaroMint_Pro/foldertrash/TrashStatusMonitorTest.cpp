@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -66,24 +65,26 @@ TEST_F(TrashStatusMonitorTest, ABurstOfChangesInTheHomeTrashLeadsToOneRecountAft
     ASSERT_EQ(monitor.locations().size(), 1);
     EXPECT_EQ(monitor.locations()[0].path, trash().homeTrash());
     EXPECT_FALSE(monitor.hasItems());
-    QSignalSpy changed(&monitor, &TrashStatusMonitor::hasItemsChanged);
+    int changed = 0;
+    QObject::connect(&monitor, &TrashStatusMonitor::hasItemsChanged, [&changed] { ++changed; });
 
     trashFromOutside(makeFile(sim.sandbox() + QStringLiteral("/home/a.txt")));
-    advance(200ms);
-    trashFromOutside(makeFile(sim.sandbox() + QStringLiteral("/home/b.txt")));
-    // The watch groups within 0.2 s; the recount waits 0.25 s after the last event.
-    advance(400ms);
-    EXPECT_FALSE(monitor.hasItems());
     advance(100ms);
+    trashFromOutside(makeFile(sim.sandbox() + QStringLiteral("/home/b.txt")));
+    // The watch reports the first change at once and the second at the end of its 0.2 s
+    // latency; the recount waits 0.25 s after the last report.
+    advance(340ms);
+    EXPECT_FALSE(monitor.hasItems());
+    advance(20ms);
     EXPECT_TRUE(monitor.hasItems());
     EXPECT_EQ(monitor.locations()[0].itemCount, 2);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed, 1);
 
     ASSERT_TRUE(trash().empty(trash().homeTrash()).has_value());
     watcher().touch(trash().homeTrash() + QStringLiteral("/files"));
     advance(1s);
     EXPECT_FALSE(monitor.hasItems());
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed, 2);
 }
 
 TEST_F(TrashStatusMonitorTest, EveryEntryOfTheItemsFolderCountsHiddenOnesIncluded) {
@@ -164,7 +165,9 @@ TEST_F(TrashStatusMonitorTest, OnlyVisibleLocalWritableVolumesOtherThanTheRootHa
             return l.path.startsWith(volume.root + u'/');
         });
         EXPECT_EQ(counted, c.counted);
-        ASSERT_TRUE(volumes().unmount(volume.root));
+        if (!volume.isRootFileSystem) {
+            ASSERT_TRUE(volumes().unmount(volume.root));
+        }
     }
 }
 

@@ -46,6 +46,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
@@ -691,7 +692,7 @@ void DockRootView::activateNavigableIcon(int index) {
         if (app->windowID) cycler_->activateWindowTile(*app);
         else cycler_->cycle(*app);
     } else if (const auto* item = std::get_if<DockIconModel::ItemTile>(&tile)) {
-        item->item.open();
+        openDockItem(platform::Platform::current(), item->item);
     }
 }
 
