@@ -46,7 +46,9 @@ bool confirmsDockItemRemoval(const QString& displayName) {
 ActionsPanelSections PinnedItemActionsPanel::sections(const ActionsPanelServices& services) const {
     const PinnedItemActionsPanel panel = *this;
     platform::Platform* platform = services.platform;
-    const auto open = thenDismiss([panel] { panel.item.open(); }, onDismiss);
+    const auto open = thenDismiss([panel, platform] {
+        if (platform) openDockItem(*platform, panel.item);
+    }, onDismiss);
     ActionsPanelSections result;
     if (const DockItem::Folder* folder = item.as<DockItem::Folder>()) {
         const QUrl url = QUrl::fromLocalFile(folder->path);
