@@ -1,0 +1,62 @@
+#include "VaroMint_Pro/folders/grid/DockItemGridCellPreview.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace varomint {
+
+DockItemGridCellPreview::DockItemGridCellPreview(QWidget* parent)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int side = int(kSide) + 16;
+    setFixedSize(side, side);
+}
+
+void DockItemGridCellPreview::setThumbnail(const std::optional<QImage>& thumbnail) {
+    thumbnail_ = thumbnail;
+    update();
+}
+
+void DockItemGridCellPreview::placeBeside(const QRect& anchor) {
+    move(anchor.right() + 1 + int(kArrowGap), anchor.center().y() - height() / 2);
+}
+
+QRectF DockItemGridCellPreview::fittedRect(QSizeF image, double side) {
+    if (image.isEmpty()) return {};
+    const double scale = std::min(side / image.width(), side / image.height());
+    const QSizeF fitted = image * scale;
+    return {(side - fitted.width()) / 2, (side - fitted.height()) / 2, fitted.width(), fitted.height()};
+}
+
+void DockItemGridCellPreview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath outline;
+    outline.addRoundedRect(card, 10, 10);
+    painter.fillPath(outline, palette().color(QPalette::Window));
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.drawPath(outline);
+
+    const QPointF origin((width() - kSide) / 2, (height() - kSide) / 2);
+    if (thumbnail_ && !thumbnail_->isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF pointSize = QSizeF(thumbnail_->size()) / thumbnail_->devicePixelRatio();
+        painter.drawImage(fittedRect(pointSize, kSide).translated(origin), *thumbnail_, QRectF(thumbnail_->rect()));
+        return;
+    }
+    // A small indeterminate ring while the thumbnail is on its way.
+    const QRectF ring(width() / 2.0 - 8, height() / 2.0 - 8, 16, 16);
+    QColor track = palette().color(QPalette::WindowText);
+    track.setAlphaF(0.2f);
+    painter.setPen(QPen(track, 2));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, 90 * 16, -100 * 16);
+}
+
+}  // namespace varomint

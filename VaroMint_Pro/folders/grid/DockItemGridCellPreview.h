@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+namespace varomint {
+
+// The hover preview beside a grid cell: a 260 pt square showing the file's thumbnail fitted
+// with its aspect kept, or a small progress indicator while there is none.
+class DockItemGridCellPreview : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double kSide = 260;
+    static constexpr double kArrowGap = 6;
+
+    explicit DockItemGridCellPreview(QWidget* parent = nullptr);
+
+    void setThumbnail(const std::optional<QImage>& thumbnail);
+    const std::optional<QImage>& thumbnail() const { return thumbnail_; }
+    // Beside `anchor` (a global rectangle), on its trailing side.
+    void placeBeside(const QRect& anchor);
+    // Where the thumbnail is drawn: fitted into the square, aspect kept, centred.
+    static QRectF fittedRect(QSizeF image, double side);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<QImage> thumbnail_;
+};
+
+}  // namespace varomint
