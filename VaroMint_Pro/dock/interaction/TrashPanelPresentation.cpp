@@ -23,7 +23,7 @@ bool TrashPanelPresentation::showsTrash(const WidgetStackConfig& stack) {
 void TrashPanelPresentation::open(const ActionsPanelServices& services) const {
     if (!panels || !screen || !expansionController || !frameRegistry) return;
     const QString id = tileId(stackId);
-    const std::optional<QRectF> frame = frameRegistry->screenFrame(id);
+    const std::optional<QRectF> frame = frameRegistry->screenFrame(frameKey.value_or(id));
     if (!frame) return;
 
     PanelCoordinator::DismissibleShow request;

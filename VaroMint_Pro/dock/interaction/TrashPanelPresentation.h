@@ -25,6 +25,8 @@ struct TrashPanelPresentation {
     static constexpr platform::Duration kRefreshAfterEmptying = std::chrono::seconds(1);
 
     QString stackId;
+    // Where the registry keeps the tile's frame when not under tileId(stackId).
+    std::optional<QString> frameKey;
     DockPosition dockPosition = DockPosition::bottom;
     PanelCoordinator* panels = nullptr;
     const DockFrameRegistry* frameRegistry = nullptr;

@@ -123,6 +123,7 @@ TEST_F(TrashPanelPresentationTest, NothingShowsWithoutAScreenAnExpansionControll
         {"no expansion controller", [](TrashPanelPresentation& p) { p.expansionController = nullptr; }},
         {"no frame registry", [](TrashPanelPresentation& p) { p.frameRegistry = nullptr; }},
         {"another stack's frame", [](TrashPanelPresentation& p) { p.stackId = QStringLiteral("elsewhere"); }},
+        {"a frame key without a frame", [](TrashPanelPresentation& p) { p.frameKey = QStringLiteral("default-trash"); }},
     };
     for (const Case& c : cases) {
         TrashPanelPresentation p = presentation();
@@ -131,6 +132,17 @@ TEST_F(TrashPanelPresentationTest, NothingShowsWithoutAScreenAnExpansionControll
         settle();
         EXPECT_EQ(panels.currentlyDisplayedID(), std::nullopt) << c.name;
     }
+}
+
+// The dock-end trash keeps its frame under its stack's id; the panel keeps the tile's id.
+TEST_F(TrashPanelPresentationTest, AFrameKeptUnderAnotherKeyAnchorsThePanel) {
+    frames.setFrame(QStringLiteral("default-trash"), {1000, 4, 48, 48});
+    TrashPanelPresentation p = presentation();
+    p.stackId = QStringLiteral("other");
+    p.frameKey = QStringLiteral("default-trash");
+    p.open();
+    settle();
+    EXPECT_EQ(panels.currentlyDisplayedID(), QStringLiteral("widgetStack-other"));
 }
 
 // Emptying asks, empties, closes the panel and recounts a second later.
