@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/folders/FolderViewStyleChoice.h"
 #include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
-#include "VaroMint_Pro/folders/tile/PinnedFolderPanelPlaceholder.h"
+#include "VaroMint_Pro/folders/list/FolderFanOutView.h"
 #include "VaroMint_Pro/folders/tile/PinnedFolderWatch.h"
 #include "VaroMint_Pro/keyboard/CommandKey.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
@@ -254,8 +254,10 @@ std::unique_ptr<QWidget> PinnedItemIcon::folderPanelContent(bool accordion) {
             FolderAccordionFanOutView::Services{
                 .defaults = services_.defaults, .monitor = services_.monitor, .environment = std::move(environment)});
     }
-    return std::make_unique<PinnedFolderPanelPlaceholder>(std::move(items), folderPath(fields_.item), false,
-                                                          std::move(dismiss));
+    return std::make_unique<FolderFanOutView>(std::move(items), folderPath(fields_.item), std::move(dismiss),
+                                              FolderFanOutView::Context{.monitor = services_.monitor,
+                                                                        .accessState = folderAccessState(),
+                                                                        .panels = services_.panels});
 }
 
 std::unique_ptr<QWidget> PinnedItemIcon::actionsPanelContent(std::function<void()> dismiss) {

@@ -2,12 +2,19 @@
 
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/folders/accordion/FolderAccordionFanOutView.h"
+#include "VaroMint_Pro/folders/list/FolderFanOutModel.h"
+#include "VaroMint_Pro/folders/list/FolderFanOutView.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/SimFolderWatcher.h"
+#include "Platform/sim/SimInput.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include <QDir>
 #include <QUrl>
@@ -57,6 +64,12 @@ protected:
         send(*c, QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
         settle();
     }
+    template <typename T>
+    static T* shown() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+        return nullptr;
+    }
     QStringList opened() {
         QStringList out;
         for (const auto& entry : sim.journal().entries(QStringLiteral("workspace.openURL")))
@@ -103,19 +116,84 @@ TEST_F(PinnedItemsProgramTest, PinnedFoldersFilesAndLinksAreTilesThatOpenOnAClic
     }
 }
 
-TEST_F(PinnedItemsProgramTest, WithClickShowsContentsAFolderClickShowsItsContentsInTheSharedPanel) {
+// With clicks showing contents, a folder click opens the folder's view in its style, and the
+// open view follows files created, renamed and removed in the folder.
+TEST_F(PinnedItemsProgramTest, AFolderClickShowsItsViewWhichFollowsTheFolder) {
+    struct Case {
+        const char* what;
+        varomint::FolderViewStyle style;
+    };
+    const Case cases[] = {{"list", varomint::FolderViewStyle::list},
+                          {"grid", varomint::FolderViewStyle::grid},
+                          {"accordion", varomint::FolderViewStyle::accordion}};
     set(K::folderClickShowsContents(), true);
+    // The pointer rests on the tile below: a magnified row would move the panel's anchor, and the
+    // shared panel's window animates with the platform of the test that first showed it.
+    set(K::enableMagnification(), false);
     launch();
     sim.exec().advance(1s);
     settle();
-    varomint::PinnedItemIcon* folderTile = pinned(varomint::DockItem(varomint::DockItem::Folder{downloads, "Downloads", {}}).id());
-    ASSERT_TRUE(folderTile);
-    ASSERT_EQ(folderTile->folderContents().value_or(QList<varomint::DockItem>{}).size(), 2);
-    click(*folderTile);
-    sim.exec().advance(300ms);
-    settle();
-    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), folderTile->panelID());
-    EXPECT_TRUE(opened().isEmpty());
+    auto& watcher = static_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher());
+    const QString id = varomint::DockItem(varomint::DockItem::Folder{downloads, "Downloads", {}}).id();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set(K::folderViewStyle(), c.style);
+        settle();
+        varomint::PinnedItemIcon* folderTile = pinned(id);
+        ASSERT_TRUE(folderTile);
+        click(*folderTile);
+        // The pointer stays on the tile, which keeps the panel open.
+        auto* root = container(mainKey())->findChild<varomint::DockRootView*>();
+        ASSERT_TRUE(root);
+        const std::optional<QRectF> anchor =
+            root->inputs().frameRegistry->screenFrame(varomint::PinnedItemIcon::anchorKey(folderTile->panelID()));
+        ASSERT_TRUE(anchor);
+        sim.input().moveTo(anchor->center());
+        sim.exec().advance(300ms);
+        settle();
+        EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), folderTile->panelID());
+        auto* list = shown<varomint::FolderFanOutView>();
+        auto* accordion = shown<varomint::FolderAccordionFanOutView>();
+        ASSERT_TRUE(c.style == varomint::FolderViewStyle::accordion ? accordion && !list : list && !accordion);
+        auto names = [&] {
+            QStringList out;
+            for (const varomint::DockItem& item :
+                 list ? list->model().displayItems() : accordion->displayItems())
+                out << item.displayName();
+            out.sort();
+            return out;
+        };
+        EXPECT_EQ(names(), (QStringList{"a.txt", "b.txt"}));
+        const QString renders = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+        if (!renders.isEmpty()) {
+            QDir().mkpath(renders);
+            QWidget* view = list ? static_cast<QWidget*>(list) : accordion;
+            view->window()->grab().save(renders + "/folder-panel-" + QLatin1String(c.what) + ".png");
+            container(mainKey())->window()->grab().save(renders + "/folder-dock.png");
+        }
+
+        QFile(downloads + "/new.txt").open(QIODevice::WriteOnly);
+        watcher.touch(downloads + "/new.txt");
+        sim.exec().advance(500ms);
+        settle();
+        EXPECT_EQ(names(), (QStringList{"a.txt", "b.txt", "new.txt"}));
+        QFile::rename(downloads + "/new.txt", downloads + "/renamed.txt");
+        watcher.touch(downloads + "/renamed.txt");
+        sim.exec().advance(500ms);
+        settle();
+        EXPECT_EQ(names(), (QStringList{"a.txt", "b.txt", "renamed.txt"}));
+        QFile::remove(downloads + "/renamed.txt");
+        watcher.touch(downloads + "/renamed.txt");
+        sim.exec().advance(500ms);
+        settle();
+        EXPECT_EQ(names(), (QStringList{"a.txt", "b.txt"}));
+        EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), folderTile->panelID());
+        EXPECT_TRUE(opened().isEmpty());
+
+        varomint::PanelCoordinator::shared().hide(false, true);
+        sim.exec().advance(1s);
+        settle();
+    }
 }
 
 }  // namespace
