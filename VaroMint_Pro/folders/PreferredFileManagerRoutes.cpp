@@ -46,8 +46,8 @@ std::optional<Resolved> resolve(platform::Platform& platform) {
     return Resolved{*url, id};
 }
 
-bool endsInSlash(const QUrl& url) { return url.path().endsWith(u'/'); }
-
+// The URL up to its last slash: a directory form ("/a/b/") names that folder itself, any other
+// the folder above. Decided on the URL's form alone; the file system is not asked.
 QUrl enclosingFolder(const QUrl& url) {
     QString path = url.path();
     path.truncate(path.lastIndexOf(u'/') + 1);
@@ -93,9 +93,7 @@ void revealInFileManager(platform::Platform& platform, const QUrl& url) {
         revealWithSystem(platform, url);
         return;
     }
-    // Decided on the URL's form alone; the file system is not asked.
-    const QUrl folder = endsInSlash(url) ? url : enclosingFolder(url);
-    openURLsWithApplication(platform, {folder}, resolved->application, [&platform, url] { revealWithSystem(platform, url); });
+    openURLsWithApplication(platform, {enclosingFolder(url)}, resolved->application, [&platform, url] { revealWithSystem(platform, url); });
 }
 
 void revealApplication(platform::Platform& platform, const QString& bundleIdentifier) {

@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
+#include "Platform/files/FileSystem.h"
 #include "Platform/trash/Trash.h"
 #include "Platform/trash/Volumes.h"
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
@@ -77,14 +78,21 @@ platform::Task<void> TrashStatusMonitor::followTrashFolder(QPointer<TrashStatusM
     int attempts = 0;
     for (;;) {
         if (co_await platform::isCancelled() || !monitor) co_return;
-        DirectoryMonitor::Stream stream = directory->fsEventStream(watchPath, kWatchLatencySeconds);
-        for (;;) {
-            const std::optional<DirectoryMonitor::Change> change = co_await stream.next();
-            if (!change) break;
-            if (!monitor) co_return;
-            monitor->scheduleRefresh(kChangeDebounce);
+        {
+            // Ended before the wait below, so that a dead watch is not kept meanwhile.
+            DirectoryMonitor::Stream stream = directory->fsEventStream(watchPath, kWatchLatencySeconds);
+            for (;;) {
+                const std::optional<DirectoryMonitor::Change> change = co_await stream.next();
+                if (!change) break;
+                if (!monitor) co_return;
+                monitor->scheduleRefresh(kChangeDebounce);
+                // A watch on a folder that was removed hears nothing more: it is started anew,
+                // as one that could not start, so that the folder the next trashing makes is
+                // followed.
+                if (monitor->platform_.fileSystem().isDirectory(watchPath) != true) break;
+            }
         }
-        // The watch could not start (the folder is missing or unreadable), or it ended.
+        // The watch could not start (the folder is missing or unreadable), or its folder went.
         if (co_await platform::isCancelled()) co_return;
         const platform::Result<void> waited = co_await platform::sleep(kWatchRetryDelay);
         if (!waited || co_await platform::isCancelled()) co_return;

@@ -66,7 +66,6 @@ signals:
 private:
     void refreshLocations();
     void refreshCounts();
-    QList<Location> volumeTrashLocations() const;
     void watchTrashFolder(const QString& watchPath);
     // The tasks hold the monitor weakly: they end by themselves once it is gone.
     static platform::Task<void> recountAfter(QPointer<TrashStatusMonitor> monitor, platform::Duration delay);
