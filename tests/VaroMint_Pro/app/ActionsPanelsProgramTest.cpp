@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Journal.h"
@@ -129,6 +130,23 @@ TEST_F(ActionsPanelsProgramTest, APinnedFoldersRightClickOffersItsActionsAndRemo
     EXPECT_EQ(alerts.last().fields.value("message").toString(), QStringLiteral("Remove Downloads from Dock?"));
     sim.processQtEvents();
     EXPECT_FALSE(folderTile());
+}
+
+TEST_F(ActionsPanelsProgramTest, ShowContentsClosesTheActionsAndThenShowsTheFolderInTheSharedPanel) {
+    set(K::enableMagnification(), false);  // the panel's anchor stays where the pointer left it
+    start();
+    varomint::DockIcon* icon = folderTile();
+    ASSERT_TRUE(icon);
+    rightClick(*icon);
+    press("Show Contents");
+    sim.exec().advance(100ms);
+    settle();
+    EXPECT_FALSE(varomint::PanelCoordinator::shared().currentlyDisplayedID().value_or(QString()).endsWith("-actions"));
+    sim.exec().advance(200ms);
+    settle();
+    const auto* tile = icon->findChild<varomint::PinnedItemIcon*>();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), tile->panelID());
 }
 
 TEST_F(ActionsPanelsProgramTest, TheTrashsRightClickOpensItsActionsAndEmptiesIt) {
