@@ -26,14 +26,14 @@ private:
     platform::Platform& platform_;
 };
 
+}  // namespace
+
 void replaceClipboard(std::unique_ptr<QMimeData> data) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) return;
     clipboard->clear();
     clipboard->setMimeData(data.release());
 }
-
-}  // namespace
 
 ActionsPanelServices ActionsPanelServices::current() {
     platform::Platform& platform = platform::Platform::current();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QMimeData;
 class QWidget;
 
 namespace platform {
@@ -49,6 +50,9 @@ using ActionsPanelSections = QList<QList<ActionsPanelRow>>;
 // The body every small actions panel is built as: the app actions panel's layout, one framed
 // section per list, a drawer row per entry. Sections without rows are left out.
 std::unique_ptr<QWidget> actionsPanelBody(const ActionsPanelSections& sections);
+
+// Clears the clipboard, then gives it `data`; nothing happens without a clipboard.
+void replaceClipboard(std::unique_ptr<QMimeData> data);
 
 // The rows panels about files share; each ends by calling `dismiss`.
 ActionsPanelRow revealRow(const QUrl& url, std::function<void()> dismiss, const ActionsPanelServices& services);

@@ -12,8 +12,6 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMimeData>
 
 #include <chrono>
@@ -46,7 +44,9 @@ bool confirmsDockItemRemoval(const QString& displayName) {
 ActionsPanelSections PinnedItemActionsPanel::sections(const ActionsPanelServices& services) const {
     const PinnedItemActionsPanel panel = *this;
     platform::Platform* platform = services.platform;
-    const auto open = thenDismiss([panel] { panel.item.open(); }, onDismiss);
+    const auto open = thenDismiss([panel, platform] {
+        if (platform) openDockItem(*platform, panel.item);
+    }, onDismiss);
     ActionsPanelSections result;
     if (const DockItem::Folder* folder = item.as<DockItem::Folder>()) {
         const QUrl url = QUrl::fromLocalFile(folder->path);
@@ -78,10 +78,9 @@ ActionsPanelSections PinnedItemActionsPanel::sections(const ActionsPanelServices
         if (!link->urlString.isEmpty() && parsed.isValid())
             rows << ActionsPanelRow{localizedText(u"Copy URL", u"Action to copy URL to clipboard"),
                                     QStringLiteral("doc.on.doc"), false, thenDismiss([parsed] {
-                                        QClipboard* clipboard = QGuiApplication::clipboard();
-                                        if (!clipboard) return;
-                                        clipboard->clear();
-                                        clipboard->setText(parsed.toString());
+                                        auto data = std::make_unique<QMimeData>();
+                                        data->setText(parsed.toString());
+                                        replaceClipboard(std::move(data));
                                     }, onDismiss)};
         result << rows;
     } else {

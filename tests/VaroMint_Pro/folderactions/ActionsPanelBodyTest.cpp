@@ -1,3 +1,5 @@
+#include "VaroMint_Pro/dockinteraction/PanelTestSupport.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/files/Locations.h"
 #include "Platform/sim/Journal.h"
@@ -10,13 +12,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace folderactions_test {
 namespace {
@@ -26,24 +24,7 @@ using varomint::DrawerActionRow;
 using varomint::PinnedItemActionsPanel;
 using varomint::TrashActionsPanel;
 
-void click(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(w, &release);
-}
-
-// Saved as <name>.png under VAROMINT_RENDER_DIR when it is set, to look at.
-void render(QWidget& widget, const QString& name) {
-    widget.adjustSize();
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(236, 236, 238));
-    QPainter painter(&image);
-    widget.render(&painter, {}, {}, QWidget::DrawChildren);
-    painter.end();
-    if (const char* dir = std::getenv("VAROMINT_RENDER_DIR")) image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
-}
+using dockinteraction_test::click;
 
 class ActionsPanelBodyTest : public ::testing::Test {
 protected:
@@ -56,7 +37,11 @@ TEST_F(ActionsPanelBodyTest, TheBodyDrawsOneFramedSectionPerListAndARowPerEntry)
     const PinnedItemActionsPanel panel{DockItem::File{home() + "/notes.txt", "Notes", {}}, std::nullopt,
                                        varomint::FolderAccessState::accessible, nullptr,
                                        [this] { ++removed; }, [this] { ++dismissed; }};
-    const std::unique_ptr<QWidget> body = panel.body();
+    std::unique_ptr<QWidget> body;
+    dockinteraction_test::renderInLightAndDark(QStringLiteral("pinned-file-actions"), [&] {
+        body = panel.body();
+        return body.get();
+    });
     const QList<DrawerActionRow*> rows = body->findChildren<DrawerActionRow*>();
     QStringList titles;
     for (const DrawerActionRow* row : rows) {
@@ -67,9 +52,7 @@ TEST_F(ActionsPanelBodyTest, TheBodyDrawsOneFramedSectionPerListAndARowPerEntry)
     }
     EXPECT_EQ(titles, (QStringList{"Open", "Open With...", "Show in Finder", "Copy Path", "Copy File", "Remove from Dock"}));
     EXPECT_EQ(body->findChildren<varomint::PanelSection*>().size(), 2);
-    const auto layouts = body->findChildren<varomint::PanelLayout*>();
-    ASSERT_EQ(layouts.size(), 1);
-    render(*body, QStringLiteral("pinned-file-actions"));
+    EXPECT_EQ(body->findChildren<varomint::PanelLayout*>().size(), 1);
     EXPECT_GE(body->width(), 240);
     EXPECT_LE(body->width(), 360);
 }
@@ -102,11 +85,14 @@ TEST_F(ActionsPanelBodyTest, AnItemWithoutActionsGivesAnEmptyBody) {
 // yet, the desktop's own trash location.
 TEST_F(ActionsPanelBodyTest, OpenTrashOpensTheTrashInTheFileManager) {
     const TrashActionsPanel trash{true, [] {}, [this] { ++dismissed; }};
-    const std::unique_ptr<QWidget> body = trash.body();
+    std::unique_ptr<QWidget> body;
+    dockinteraction_test::renderInLightAndDark(QStringLiteral("trash-actions"), [&] {
+        body = trash.body();
+        return body.get();
+    });
     const QList<DrawerActionRow*> rows = body->findChildren<DrawerActionRow*>();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[1]->options().isDestructive);
-    render(*body, QStringLiteral("trash-actions"));
     click(rows[0]);
     const auto opened = sim.journal().entries(QStringLiteral("workspace.openURL"));
     ASSERT_EQ(opened.size(), 1);

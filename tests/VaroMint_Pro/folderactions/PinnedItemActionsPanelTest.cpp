@@ -132,7 +132,8 @@ TEST_F(PinnedItemActionsPanelTest, RowsCarryTheirSymbolsAndOnlyRemovalIsDestruct
     EXPECT_EQ(symbols, (QStringList{"folder", "square.grid.2x2", "magnifyingglass", "doc.on.clipboard", "minus.circle",
                                     "doc", "ellipsis.circle", "magnifyingglass", "doc.on.clipboard", "doc.on.doc",
                                     "minus.circle", "globe", "doc.on.doc", "minus.circle"}));
-    for (const ActionsPanelRow& row : TrashActionsPanel{true, {}, {}}.sections(services()).first()) symbols << row.symbol;
+    const ActionsPanelSections trash = TrashActionsPanel{true, {}, {}}.sections(services());
+    for (const ActionsPanelRow& row : trash.first()) symbols << row.symbol;
     for (const QString& symbol : symbols) EXPECT_TRUE(sim.platform().symbols().exists(symbol)) << symbol.toStdString();
 }
 

@@ -44,6 +44,7 @@
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
+#include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/folders/tile/PinnedFolderWatch.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
@@ -258,7 +259,8 @@ void DockRootView::createRow() {
                         .performer = gestureActions_.get(),
                         .actions = actions},
         .folderWatch = std::move(folderWatch),
-        .directoryMonitor = directoryMonitor_.get()});
+        .directoryMonitor = directoryMonitor_.get(),
+        .trashMonitor = inputs_.trashMonitor});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,

@@ -9,6 +9,8 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+#include "VaroMint_Pro/dock/interaction/TrashPanelPresentation.h"
+#include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/view/sections/TileAttentionFeed.h"
@@ -247,8 +249,30 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
                                                                 -rect.width() / 5, -rect.height() / 5),
                                   primaryColor(systemColorScheme()));
     };
-    QWidget* tile = UtilityDockIcon::create(std::move(f), icon, {}, services_.environment, parent);
+    DockIcon* tile = UtilityDockIcon::create(std::move(f), icon, {}, services_.environment, parent);
     tile->setProperty(kBuiltFor, builtFor(plan));
+    const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
+    const Services::GroupPanels& panels = services_.groupPanels;
+    if (stack && TrashPanelPresentation::showsTrash(*stack) && panels.panels) {
+        // The trash's stand-in opens the trash's actions panel on a right click.
+        const TrashPanelPresentation trash{.stackId = stack->id,
+                                           .frameKey = slot.id,
+                                           .dockPosition = plan.edge,
+                                           .panels = panels.panels,
+                                           .frameRegistry = services_.frameRegistry,
+                                           .screen = panels.screen,
+                                           .expansionController = panels.expansionController,
+                                           .magnificationCoordinator = evaluation_.magnificationCoordinator,
+                                           .keepsMagnificationLive = s.keepMagnificationWithPanels,
+                                           .trashMonitor = services_.trashMonitor,
+                                           .isTileHovered = [tile = QPointer<QWidget>(tile)] {
+                                               return tile && tile->underMouse();
+                                           }};
+        DockIconInputs inputs = tile->inputs();
+        inputs.onRightClick = [trash] { trash.open(); };
+        tile->setInputs(std::move(inputs));
+        tile->setFrameRegistry(services_.frameRegistry);
+    }
     return tile;
 }
 

@@ -30,6 +30,7 @@ class DockProfileManager;
 class IconGestureActionPerformer;
 class KeyboardNavScrollProxy;
 class PanelCoordinator;
+class TrashStatusMonitor;
 class MediaServiceProtocol;
 class VaroMintService;
 
@@ -66,6 +67,8 @@ public:
         // contents.
         PinnedItemIcon::FolderWatchFactory folderWatch;
         DirectoryMonitor* directoryMonitor = nullptr;  // the folder views follow their folder through it
+        // What the trash's actions panel says of the trash; none offers emptying always.
+        QPointer<TrashStatusMonitor> trashMonitor;
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {

@@ -1,0 +1,176 @@
+#include "DockProgramFixture.h"
+
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
+#include "VaroMint_Pro/panels/ChildPanelWindow.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+
+#include "Platform/files/Locations.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimModalUI.h"
+#include "Platform/trash/Trash.h"
+
+#include <QDir>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+namespace K = varomint::SettingsKeys;
+
+namespace {
+
+// The program with a pinned folder in the simulated home and the trash at the dock's end.
+class ActionsPanelsProgramTest : public DockProgramTest {
+protected:
+    ActionsPanelsProgramTest() {
+        downloads = sim.platform().locations().home() + "/Downloads";
+        QDir().mkpath(downloads);
+        QFile(downloads + "/a.txt").open(QIODevice::WriteOnly);
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), folder()})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    }
+    // The shared panel outlives the test: nothing of this test's may stay in it.
+    ~ActionsPanelsProgramTest() override {
+        varomint::PanelCoordinator::shared().hide(false);
+        settle();
+        sim.processQtEvents();
+    }
+    varomint::DockItem folder() const { return varomint::DockItem::Folder{downloads, "Downloads", {}}; }
+
+    void start() {
+        launch();
+        sim.exec().advance(1s);
+        settle();
+    }
+    // The tile on the main display's dock whose id is `id`.
+    varomint::DockIcon* tile(const QString& id) {
+        varomint::DockContainerView* c = container(mainKey());
+        if (!c) return nullptr;
+        for (auto* icon : c->findChildren<varomint::DockIcon*>())
+            if (icon->inputs().id == id) return icon;
+        return nullptr;
+    }
+    varomint::DockIcon* folderTile() {
+        varomint::DockContainerView* c = container(mainKey());
+        if (!c) return nullptr;
+        for (auto* icon : c->findChildren<varomint::PinnedItemIcon*>())
+            if (icon->fields().item.id() == folder().id()) return qobject_cast<varomint::DockIcon*>(icon->parent());
+        return nullptr;
+    }
+    // A right click at the tile's centre, as the window system hands it over.
+    void rightClick(varomint::DockIcon& icon) {
+        varomint::DockContainerView* c = container(mainKey());
+        const QPointF at = icon.mapTo(icon.window(), icon.rect().center());
+        send(*c, QEvent::MouseMove, at);
+        sim.exec().advance(50ms);
+        send(*c, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        send(*c, QEvent::MouseButtonRelease, at, Qt::RightButton, {});
+        sim.exec().advance(300ms);
+        settle();
+    }
+    QList<varomint::DrawerActionRow*> rows() {
+        QList<varomint::DrawerActionRow*> shown;
+        for (auto* row : varomint::PanelCoordinator::shared().window().findChildren<varomint::DrawerActionRow*>())
+            if (row->isVisibleTo(&varomint::PanelCoordinator::shared().window())) shown << row;
+        return shown;
+    }
+    QStringList titles() {
+        QStringList out;
+        for (const auto* row : rows()) out << row->options().title;
+        return out;
+    }
+    void press(const QString& title) {
+        for (auto* row : rows())
+            if (row->options().title == title) {
+                const QPointF at(row->width() / 2.0, row->height() / 2.0);
+                QMouseEvent down(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+                QApplication::sendEvent(row, &down);
+                QMouseEvent up(QEvent::MouseButtonRelease, at, row->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+                QApplication::sendEvent(row, &up);
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no row " << title.toStdString();
+    }
+    bool folderPinned() {
+        for (const auto& item : varomint::DockProfileManager::shared().activeProfile().configuration.pinnedItems)
+            if (item.id() == folder().id()) return true;
+        return false;
+    }
+
+    QString downloads;
+};
+
+TEST_F(ActionsPanelsProgramTest, APinnedFoldersRightClickOffersItsActionsAndRemovesItFromTheDock) {
+    set(K::confirmDockItemRemoval(), true);
+    start();
+    varomint::DockIcon* icon = folderTile();
+    ASSERT_TRUE(icon);
+    rightClick(*icon);
+    ASSERT_TRUE(varomint::PanelCoordinator::shared().currentlyDisplayedID().value_or(QString()).endsWith("-actions"));
+    EXPECT_EQ(titles(), (QStringList{"Open", "Show Contents", "Show in Finder", "Copy Path", "Remove from Dock"}));
+
+    sim.modal().answer(1001);  // cancelled: the folder stays, and so does the panel
+    press("Remove from Dock");
+    EXPECT_TRUE(folderPinned());
+    EXPECT_TRUE(varomint::PanelCoordinator::shared().currentlyDisplayedID().has_value());
+
+    sim.modal().answer(1000);
+    press("Remove from Dock");
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_FALSE(folderPinned());
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts.last().fields.value("message").toString(), QStringLiteral("Remove Downloads from Dock?"));
+    sim.processQtEvents();
+    EXPECT_FALSE(folderTile());
+}
+
+TEST_F(ActionsPanelsProgramTest, ShowContentsClosesTheActionsAndThenShowsTheFolderInTheSharedPanel) {
+    set(K::enableMagnification(), false);  // the panel's anchor stays where the pointer left it
+    start();
+    varomint::DockIcon* icon = folderTile();
+    ASSERT_TRUE(icon);
+    rightClick(*icon);
+    press("Show Contents");
+    sim.exec().advance(100ms);
+    settle();
+    EXPECT_FALSE(varomint::PanelCoordinator::shared().currentlyDisplayedID().value_or(QString()).endsWith("-actions"));
+    sim.exec().advance(200ms);
+    settle();
+    const auto* tile = icon->findChild<varomint::PinnedItemIcon*>();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), tile->panelID());
+}
+
+TEST_F(ActionsPanelsProgramTest, TheTrashsRightClickOpensItsActionsAndEmptiesIt) {
+    set(K::confirmEmptyTrash(), false);
+    platform::Trash& trash = sim.platform().trash();
+    const QString old = sim.platform().locations().home() + "/old.txt";
+    QFile(old).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(trash.moveToTrash(QFile::encodeName(old)).has_value());
+    start();
+    varomint::DockIcon* icon = tile(QStringLiteral("default-trash"));
+    ASSERT_TRUE(icon);
+    rightClick(*icon);
+    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("widgetStack-default-trash"));
+    EXPECT_EQ(titles(), (QStringList{"Open Trash", "Empty Trash"}));
+
+    press("Empty Trash");
+    sim.exec().advance(2s);
+    settle();
+    EXPECT_EQ(trash.itemCount(trash.homeTrash()), 0);
+    EXPECT_FALSE(varomint::PanelCoordinator::shared().currentlyDisplayedID().has_value());
+
+    // The recount after emptying reached the dock: the panel no longer offers emptying.
+    rightClick(*tile(QStringLiteral("default-trash")));
+    EXPECT_EQ(titles(), QStringList{"Open Trash"});
+}
+
+}  // namespace
