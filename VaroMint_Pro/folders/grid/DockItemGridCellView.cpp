@@ -47,7 +47,12 @@ DockItemGridCellView::DockItemGridCellView(Fields fields, DockItemGridEnvironmen
             pending = ownPending_.get();
         }
         PanelCoordinator& panel = environment_.panel ? *environment_.panel : PanelCoordinator::shared();
-        drag_ = new DraggableFileUrl(*this, *fields_.dragURL, panel, *pending, fields_.onDragStarted);
+        // A press that became a drag is no click.
+        auto started = [this, onDragStarted = fields_.onDragStarted] {
+            pressed_ = false;
+            if (onDragStarted) onDragStarted();
+        };
+        drag_ = new DraggableFileUrl(*this, *fields_.dragURL, panel, *pending, started);
     }
 }
 

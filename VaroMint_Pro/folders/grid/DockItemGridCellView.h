@@ -59,6 +59,7 @@ public:
     DockItemGridCellHover& hover() const { return *hover_; }
     bool hasContextMenu() const;
     bool isDraggable() const { return drag_ != nullptr; }
+    DraggableFileUrl* drag() const { return drag_; }
     // The name as drawn: cut in its middle to fit the cell.
     QString shownName() const { return shownName_; }
     // The preview popover while it is open.

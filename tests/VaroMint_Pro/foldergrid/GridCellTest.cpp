@@ -9,6 +9,7 @@
 #include "Platform/sim/SimScreens.h"
 #include "Platform/sim/SimThumbnailer.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/interaction/DraggableFileUrl.h"
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -217,6 +219,28 @@ TEST_F(CellFixture, ClicksReachTheirCallbacksAndMenusAndDragsNeedAllTheirParts) 
         EXPECT_EQ(view->hasContextMenu(), c.menu);
         EXPECT_EQ(view->isDraggable(), c.draggable);
     }
+}
+
+TEST_F(CellFixture, ADragCarriesTheFileUrlAndIsNoClick) {
+    int actions = 0, drags = 0;
+    DockItemGridCellView::Fields f{file("report.pdf")};
+    f.dragURL = QUrl::fromLocalFile(path("report.pdf"));
+    f.onAction = [&] { ++actions; };
+    f.onDragStarted = [&] { ++drags; };
+    auto view = cell(f);
+    ASSERT_NE(view->drag(), nullptr);
+
+    const QPointF at(10, 10);
+    QMouseEvent down(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.get(), &down);
+    const std::unique_ptr<QMimeData> data = view->drag()->beginDrag();
+    EXPECT_EQ(data->urls(), QList<QUrl>{*f.dragURL});
+    EXPECT_EQ(drags, 1);
+    EXPECT_TRUE(panel.isFileDragActive);
+    EXPECT_EQ(pending.url(), f.dragURL);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.get(), &up);
+    EXPECT_EQ(actions, 0);
 }
 
 TEST_F(CellFixture, TheCellStacksIconAndNameAndCutsALongNameInItsMiddle) {

@@ -84,6 +84,23 @@ TEST_F(GridPanelTest, TenThousandItemsBuildOnlyTheCellsNearTheViewport) {
     EXPECT_EQ(cellOf(panel, 9999), nullptr);
 }
 
+TEST_F(GridPanelTest, AScrolledGridLetsThePanelBackgroundShowBetweenItsCells) {
+    QWidget host;
+    host.setAutoFillBackground(true);
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, QColor(200, 230, 210));
+    host.setPalette(palette);
+    auto* panel = new DockItemGridPanel({files(200)}, {}, &host);
+    host.resize(panel->sizeHint());
+    host.show();
+    QApplication::processEvents();
+    ASSERT_NE(panel->grid().scrollView(), nullptr);
+    const QImage shot = host.grab().toImage();
+    // Between the first two columns, in the middle of the viewport, away from the fading ends.
+    const QPoint gap(8 + 64 + 2, 300);
+    EXPECT_EQ(shot.pixelColor(gap * shot.devicePixelRatio()).rgb(), QColor(200, 230, 210).rgb());
+}
+
 TEST_F(GridPanelTest, OnlyANewResetIdReturnsTheGridToItsFirstRow) {
     DockItemGridPanel panel({files(200), QStringLiteral("/a")});
     panel.show();
