@@ -3,12 +3,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <chrono>
 #include <cmath>
 
 namespace varomint {
 
 DockItemGridCellPreview::DockItemGridCellPreview(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      opacity_(0, [this](double) { update(); }) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -17,7 +19,14 @@ DockItemGridCellPreview::DockItemGridCellPreview(QWidget* parent)
 }
 
 void DockItemGridCellPreview::setThumbnail(const std::optional<QImage>& thumbnail) {
-    thumbnail_ = thumbnail;
+    const bool arrives = thumbnail && !thumbnail_;
+    if (thumbnail) thumbnail_ = thumbnail;
+    if (arrives) {
+        opacity_.animate(1, std::chrono::milliseconds(150), TimingCurve::easeIn());
+    } else if (!thumbnail) {
+        thumbnail_.reset();
+        opacity_.set(0);
+    }
     update();
 }
 
@@ -43,13 +52,16 @@ void DockItemGridCellPreview::paintEvent(QPaintEvent*) {
     painter.drawPath(outline);
 
     const QPointF origin((width() - kSide) / 2, (height() - kSide) / 2);
-    if (thumbnail_ && !thumbnail_->isNull()) {
+    const double shown = thumbnail_ && !thumbnail_->isNull() ? opacity_.value() : 0;
+    if (shown > 0) {
+        painter.setOpacity(shown);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSizeF pointSize = QSizeF(thumbnail_->size()) / thumbnail_->devicePixelRatio();
         painter.drawImage(fittedRect(pointSize, kSide).translated(origin), *thumbnail_, QRectF(thumbnail_->rect()));
-        return;
     }
-    // A small indeterminate ring while the thumbnail is on its way.
+    if (shown >= 1) return;
+    // A small indeterminate ring while the thumbnail is on its way, fading as it arrives.
+    painter.setOpacity(1 - shown);
     const QRectF ring(width() / 2.0 - 8, height() / 2.0 - 8, 16, 16);
     QColor track = palette().color(QPalette::WindowText);
     track.setAlphaF(0.2f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/AnimatedValue.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -15,11 +17,14 @@ class DockItemGridCellPreview : public QWidget {
 public:
     static constexpr double kSide = 260;
     static constexpr double kArrowGap = 6;
+    static constexpr double kFadeSeconds = 0.15;
 
     explicit DockItemGridCellPreview(QWidget* parent = nullptr);
 
     void setThumbnail(const std::optional<QImage>& thumbnail);
     const std::optional<QImage>& thumbnail() const { return thumbnail_; }
+    // How far the thumbnail has faded in over the progress indicator (0 to 1).
+    double thumbnailOpacity() const { return opacity_.value(); }
     // Beside `anchor` (a global rectangle), on its trailing side.
     void placeBeside(const QRect& anchor);
     // Where the thumbnail is drawn: fitted into the square, aspect kept, centred.
@@ -30,6 +35,7 @@ protected:
 
 private:
     std::optional<QImage> thumbnail_;
+    AnimatedValue opacity_;
 };
 
 }  // namespace varomint

@@ -280,6 +280,13 @@ TEST_F(CellFixture, TheHoverPreviewOpensBesideTheCellAndClosesWhenThePointerLeav
     auto* preview = qobject_cast<DockItemGridCellPreview*>(view->previewPopover());
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->thumbnail());
+    // The thumbnail fades in over the progress indicator in 0.15 s.
+    EXPECT_EQ(preview->thumbnailOpacity(), 0);
+    sim.exec().advance(75ms);
+    EXPECT_GT(preview->thumbnailOpacity(), 0);
+    EXPECT_LT(preview->thumbnailOpacity(), 1);
+    sim.exec().advance(100ms);
+    EXPECT_EQ(preview->thumbnailOpacity(), 1);
     EXPECT_EQ(DockItemGridCellPreview::fittedRect(QSizeF(520, 260), 260), QRectF(0, 65, 260, 130));
 
     QEvent leave(QEvent::Leave);

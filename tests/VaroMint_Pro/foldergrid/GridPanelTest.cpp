@@ -101,6 +101,21 @@ TEST_F(GridPanelTest, AScrolledGridLetsThePanelBackgroundShowBetweenItsCells) {
     EXPECT_EQ(shot.pixelColor(gap * shot.devicePixelRatio()).rgb(), QColor(200, 230, 210).rgb());
 }
 
+TEST_F(GridPanelTest, AScrollViewWithoutAWidthGivesItsContentItsOwnWidth) {
+    auto content = std::make_unique<QWidget>();
+    content->setMinimumHeight(900);
+    QWidget* inside = content.get();
+    DockItemPanelScrollView view(std::nullopt, 300, std::nullopt, std::move(content));
+    view.resize(240, 300);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(view.height(), 300);
+    EXPECT_EQ(inside->width(), 240);
+    EXPECT_EQ(inside->height(), 900);
+    view.verticalScrollBar().setValue(100);
+    EXPECT_EQ(view.visibleContentRect(), QRect(0, 100, 240, 300));
+}
+
 TEST_F(GridPanelTest, OnlyANewResetIdReturnsTheGridToItsFirstRow) {
     DockItemGridPanel panel({files(200), QStringLiteral("/a")});
     panel.show();
