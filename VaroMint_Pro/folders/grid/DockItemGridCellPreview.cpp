@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -30,8 +31,19 @@ void DockItemGridCellPreview::setThumbnail(const std::optional<QImage>& thumbnai
     update();
 }
 
-void DockItemGridCellPreview::placeBeside(const QRect& anchor) {
-    move(anchor.right() + 1 + int(kArrowGap), anchor.center().y() - height() / 2);
+QPoint DockItemGridCellPreview::originBeside(const QRect& anchor, QSize size, const QRect& available) {
+    const int gap = int(kArrowGap);
+    int x = anchor.right() + 1 + gap;
+    // A popover flips to the other side rather than leave the screen.
+    if (available.isValid() && x + size.width() > available.right() + 1 && anchor.left() - gap - size.width() >= available.left())
+        x = anchor.left() - gap - size.width();
+    int y = anchor.y() + (anchor.height() - size.height()) / 2;
+    if (available.isValid()) y = std::clamp(y, available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+void DockItemGridCellPreview::placeBeside(const QRect& anchor, const QRect& available) {
+    move(originBeside(anchor, size(), available));
 }
 
 QRectF DockItemGridCellPreview::fittedRect(QSizeF image, double side) {

@@ -25,8 +25,10 @@ public:
     const std::optional<QImage>& thumbnail() const { return thumbnail_; }
     // How far the thumbnail has faded in over the progress indicator (0 to 1).
     double thumbnailOpacity() const { return opacity_.value(); }
-    // Beside `anchor` (a global rectangle), on its trailing side.
-    void placeBeside(const QRect& anchor);
+    // Beside `anchor` (a global rectangle), on its trailing side, or on its leading side when
+    // the trailing side has no room on the screen `available` (global coordinates).
+    void placeBeside(const QRect& anchor, const QRect& available);
+    static QPoint originBeside(const QRect& anchor, QSize size, const QRect& available);
     // Where the thumbnail is drawn: fitted into the square, aspect kept, centred.
     static QRectF fittedRect(QSizeF image, double side);
 

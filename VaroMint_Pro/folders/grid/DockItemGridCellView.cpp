@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 #include <cmath>
 
@@ -138,6 +139,17 @@ void DockItemGridCellView::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
+void DockItemGridCellView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    syncPreview();
+}
+
+void DockItemGridCellView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // The popover belongs to the cell on screen; its task runs on until the pointer leaves.
+    if (popover_) popover_->hide();
+}
+
 void DockItemGridCellView::syncPreview() {
     if (!hover_->showPreview()) {
         if (popover_) popover_->hide();
@@ -149,8 +161,9 @@ void DockItemGridCellView::syncPreview() {
         popover_ = preview;
     }
     preview->setThumbnail(hover_->thumbnail());
-    preview->placeBeside(QRect(mapToGlobal(QPoint(0, 0)), size()));
-    preview->show();
+    const QScreen* on = screen();
+    preview->placeBeside(QRect(mapToGlobal(QPoint(0, 0)), size()), on ? on->availableGeometry() : QRect());
+    if (isVisible()) preview->show();
 }
 
 }  // namespace varomint

@@ -289,9 +289,34 @@ TEST_F(CellFixture, TheHoverPreviewOpensBesideTheCellAndClosesWhenThePointerLeav
     EXPECT_EQ(preview->thumbnailOpacity(), 1);
     EXPECT_EQ(DockItemGridCellPreview::fittedRect(QSizeF(520, 260), 260), QRectF(0, 65, 260, 130));
 
+    // It goes with the cell when the panel hides, and comes back with it.
+    view->hide();
+    EXPECT_FALSE(view->previewPopover()->isVisible());
+    view->show();
+    EXPECT_TRUE(view->previewPopover()->isVisible());
+
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(view.get(), &leave);
     EXPECT_FALSE(view->previewPopover()->isVisible());
+}
+
+TEST(GridCellPreviewTest, ThePreviewStandsOnTheCellsTrailingSideUnlessTheScreenEndsThere) {
+    const QRect screen(0, 0, 1000, 800);
+    const QSize size(276, 276);
+    const struct {
+        QRect cell;
+        QPoint origin;
+    } cases[] = {
+        {{100, 300, 64, 60}, {100 + 64 + 6, 330 - 138}},
+        {{900, 300, 64, 60}, {900 - 6 - 276, 330 - 138}},  // flipped to the leading side
+        {{100, 20, 64, 60}, {170, 0}},                       // kept on the screen vertically
+        {{100, 760, 64, 60}, {170, 800 - 276}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell.x());
+        EXPECT_EQ(DockItemGridCellPreview::originBeside(c.cell, size, screen), c.origin);
+    }
+    EXPECT_EQ(DockItemGridCellPreview::originBeside({900, 300, 64, 60}, size, QRect()), QPoint(970, 192));
 }
 
 }  // namespace
