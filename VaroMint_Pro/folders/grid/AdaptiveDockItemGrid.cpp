@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/folders/grid/AdaptiveDockItemGrid.h"
 
 #include "VaroMint_Pro/folders/grid/DockItemPanelScrollView.h"
+#include "VaroMint_Pro/panels/PanelContentWrapper.h"
 
 #include <QScrollBar>
 
@@ -29,7 +30,22 @@ AdaptiveDockItemGridMetrics AdaptiveDockItemGrid::effectiveMetrics(const Adaptiv
 }
 
 AdaptiveDockItemGridMetrics AdaptiveDockItemGrid::effectiveMetrics() const {
-    return effectiveMetrics(metrics_, panelMaxContentHeight_);
+    return effectiveMetrics(metrics_, panelMaxContentHeight());
+}
+
+std::optional<double> AdaptiveDockItemGrid::panelMaxContentHeight() const {
+    return panelMaxContentHeight_ ? panelMaxContentHeight_ : inheritedMaxContentHeight_;
+}
+
+void AdaptiveDockItemGrid::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The shared panel offers its content the largest height it may take.
+    std::optional<double> inherited;
+    if (const PanelContentWrapper* panel = PanelContentWrapper::enclosing(this); panel && panel->maxContentHeight() >= 0)
+        inherited = panel->maxContentHeight();
+    if (inherited == inheritedMaxContentHeight_) return;
+    inheritedMaxContentHeight_ = inherited;
+    if (!panelMaxContentHeight_) rebuild();
 }
 
 void AdaptiveDockItemGrid::setItems(QList<DockItem> items) {

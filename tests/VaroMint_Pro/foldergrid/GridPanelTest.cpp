@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/folders/grid/DockItemGridCellHover.h"
 #include "VaroMint_Pro/folders/grid/DockItemGridCellView.h"
 #include "VaroMint_Pro/folders/grid/DockItemPanelScrollView.h"
+#include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
@@ -64,6 +65,21 @@ TEST_F(GridPanelTest, ThePanelsHeightLimitShortensTheViewport) {
     panel.grid().setPanelMaxContentHeight(std::nullopt);
     EXPECT_EQ(panel.grid().scrollView(), nullptr);
     EXPECT_EQ(panel.grid().size(), QSize(488, 16 + 7 * 60 + 6 * 4));
+}
+
+TEST_F(GridPanelTest, InTheSharedPanelTheGridTakesThePanelsHeightLimit) {
+    auto content = std::make_unique<DockItemGridPanel>(DockItemGridPanel::Fields{files(49)});
+    DockItemGridPanel* panel = content.get();
+    EXPECT_EQ(panel->grid().size(), QSize(488, 16 + 7 * 60 + 6 * 4)) << "no limit before it is shown";
+    PanelContentWrapper::Options options;
+    options.maxSize = QSizeF(800, 500);
+    options.animatesPresentation = false;
+    PanelContentWrapper wrapper(options, std::move(content));
+    wrapper.show();
+    QApplication::processEvents();
+    EXPECT_EQ(panel->grid().panelMaxContentHeight(), 500);
+    ASSERT_NE(panel->grid().scrollView(), nullptr);
+    EXPECT_EQ(panel->grid().size(), QSize(488, 396));
 }
 
 TEST_F(GridPanelTest, TenThousandItemsBuildOnlyTheCellsNearTheViewport) {
