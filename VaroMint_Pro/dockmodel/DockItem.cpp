@@ -301,7 +301,7 @@ void DockItem::open() const {
         return;
     }
     if (is<Folder>()) {
-        // The preferred file manager comes with the folders; until then the system's default.
+        // The system's default handler; the dock opens folders through the preferred file manager.
         workspace.openURL(*url);
         return;
     }

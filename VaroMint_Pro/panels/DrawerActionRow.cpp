@@ -186,7 +186,7 @@ void DrawerActionRow::leaveEvent(QEvent* event) {
 
 void DrawerActionRow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    pressed_ = true;
+    pressed_ = options_.showsPressedEffect;
     pressOrigin_ = event->position();
     update();
 }

@@ -39,6 +39,8 @@ public:
         PanelTextStyle panelTextStyle{};
         PanelSpacingMetrics spacingMetrics{};
         IconContent iconContent{};
+        // Off for rows that can be dragged: a press there may become a drag, not a click.
+        bool showsPressedEffect = true;
     };
 
     static constexpr double kSpacing = 8;

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/dock/groups/AppGroupActionsPanel.h"
+#include "Platform/core/Platform.h"
 
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -8,6 +9,7 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 
 #include <algorithm>
 
@@ -80,7 +82,7 @@ void AppGroupActionsPanel::openAll() const {
                            localizedText(u"Open Apps", u"Confirm bulk app launch button"),
                            localizedText(u"Cancel", u"Cancel bulk app launch button")))
         return;
-    for (const DockItem& item : openable) item.open();
+    for (const DockItem& item : openable) openDockItem(platform::Platform::current(), item);
     call(fields_.onDismiss);
 }
 

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/dock/groups/AppGroupFanOutView.h"
+#include "Platform/core/Platform.h"
 
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dock/icons/DockHoverStatusLabel.h"
@@ -13,6 +14,7 @@
 #include "VaroMint_Pro/ui/DominantColors.h"
 #include "VaroMint_Pro/ui/HapticFeedback.h"
 #include "VaroMint_Pro/ui/WidgetRetirement.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 
 #include <QCoreApplication>
 #include <QScrollArea>
@@ -77,7 +79,7 @@ void AppGroupFanOutView::setItems(const QList<DockItem>& items) {
 }
 
 void AppGroupFanOutView::openMember(const DockItem& member) {
-    member.open();
+    openDockItem(platform::Platform::current(), member);
     if (fields_.onDismiss) fields_.onDismiss();
 }
 

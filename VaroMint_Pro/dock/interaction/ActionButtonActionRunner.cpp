@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/ModalPresentation.h"
 #include "VaroMint_Pro/ui/RestartFailedAlert.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 
 namespace varomint {
 
@@ -65,7 +66,7 @@ void ActionButtonActionRunner::perform(const ActionButtonAction& action, DockExp
     };
     std::visit(Overloaded{
                    [&](const ActionButtonAction::LaunchItem& launch) {
-                       launch.item.open();
+                       openDockItem(platform::Platform::current(), launch.item);
                        complete();
                    },
                    [&](const ActionButtonAction::RunShortcut& shortcut) {

@@ -8,11 +8,12 @@
 #include "VaroMint_Pro/dock/interaction/AppIconActionsPanelModifier.h"
 #include "VaroMint_Pro/dock/interaction/DockBulkActions.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
+#include "VaroMint_Pro/dock/interaction/PinnedItemActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/services/MediaServiceProtocol.h"
-#include "VaroMint_Pro/folders/FileManagerReveal.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/WindowPreview.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -31,18 +32,6 @@ namespace varomint {
 namespace {
 
 using Row = AppActionsPanelRows::Row;
-
-// Asks before a pinned application leaves the dock, when the setting wants it.
-bool confirmsRemoval(const DockAppState& state) {
-    if (!Defaults::standard().get(SettingsKeys::confirmDockItemRemoval())) return true;
-    platform::Alert alert;
-    alert.messageText = safeLocalizedFormat(QStringLiteral("Remove %@ from Dock?"), {FormatArgument(state.name)});
-    alert.informativeText = localizedText(u"This item will no longer be pinned to the dock.",
-                                          u"Confirm dock item removal dialog message");
-    alert.buttons = {localizedText(u"Remove", u"Confirm dock item removal button"),
-                     localizedText(u"Cancel", u"Default cancel alert button")};
-    return presentAlertModally(alert) == 1000;
-}
 
 void toggleInSet(const SettingsKey<QSet<QString>>& key, const QString& value) {
     QSet<QString> set = Defaults::standard().get(key);
@@ -120,7 +109,7 @@ AppActionsPanelRows::Inputs AppTileActionsPanel::inputsFor(const DockAppState& s
         const std::optional<platform::Bundle> bundle = platform.bundles().bundleAt(applicationURL->toLocalFile());
         in.canFocusMedia = bundle && scriptingDefinitionOffersPlayPause(*bundle, platform.fileSystem());
     }
-    in.revealTitle = FileManagerReveal::revealMenuTitle(platform);
+    in.revealTitle = revealMenuTitle(platform);
     // The system Dock's item for Exposé is looked up off the main thread once the panel shows.
     return in;
 }
@@ -133,12 +122,12 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
     };
     switch (entry.row) {
         case Row::removePinnedItem:
-            if (!confirmsRemoval(state)) return false;
+            if (!confirmsDockItemRemoval(state.name)) return false;
             if (services.profiles && state.pinnedItem) services.profiles->removeFromDock(state.pinnedItem->id(), profileId);
             return true;
         case Row::pinToggle: {
             const bool pinned = services.dockConfig && AppActionsPanelRows::appIsPinned(state, services.dockConfig());
-            if (pinned && !confirmsRemoval(state)) return false;
+            if (pinned && !confirmsDockItemRemoval(state.name)) return false;
             std::optional<DockItem> item =
                 state.runningApp ? AppRuntimeIdentity::representation(state.runningApp, state.name, false) : std::nullopt;
             if (!item) item = DockItem(DockItem::App{.bundleIdentifier = state.bundleIdentifier, .name = state.name});
@@ -162,7 +151,7 @@ bool AppTileActionsPanel::perform(const AppActionsPanelRows::Entry& entry, const
                 if (a.id == entry.extraId && a.perform) a.perform();
             return true;
         case Row::reveal:
-            FileManagerReveal::revealApplication(platform::Platform::current(), state.bundleIdentifier);
+            revealApplication(platform::Platform::current(), state.bundleIdentifier);
             return true;
         case Row::bringHere:
             if (services.performer && state.runningApp) services.performer->gatherWindowsToCurrentSpace(state.runningApp);

@@ -9,7 +9,7 @@
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/interaction/SystemDockItem.h"
-#include "VaroMint_Pro/folders/FileManagerReveal.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/switcher/DesktopSpaces.h"
@@ -89,7 +89,7 @@ void IconGestureActionPerformer::openNewWindow(const platform::RunningApplicatio
 }
 
 void IconGestureActionPerformer::showApplicationInFileManager(const platform::RunningApplicationRef& app) {
-    FileManagerReveal::revealApplication(platform::Platform::current(), app->bundleIdentifier().value_or(QString()));
+    revealApplication(platform::Platform::current(), app->bundleIdentifier().value_or(QString()));
 }
 
 void IconGestureActionPerformer::showExpose(const platform::RunningApplicationRef& app) {

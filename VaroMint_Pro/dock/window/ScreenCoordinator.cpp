@@ -19,7 +19,8 @@
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/dock/services/FileTrayState.h"
 #include "VaroMint_Pro/dock/services/MediaServiceProtocol.h"
-#include "VaroMint_Pro/dock/services/TrashStatusMonitor.h"
+#include "VaroMint_Pro/folders/DirectoryMonitor.h"
+#include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelGeometry.h"
@@ -63,13 +64,18 @@ QString modeName(DockScreenMode mode) { return QString(toRaw(mode)); }
 // windows the hide-active-window shortcut stashed come back when the dock stops.
 struct ScreenCoordinator::SharedServices {
     SharedServices(platform::Platform& platform, KeyboardInputRouter* router)
-        : dockNavController(router), intellihideMonitor(platform), presenceMonitor(platform, intellihideMonitor) {}
+        : dockNavController(router),
+          intellihideMonitor(platform),
+          presenceMonitor(platform, intellihideMonitor),
+          directoryMonitor(platform.folderWatcher()),
+          trashMonitor(platform, directoryMonitor) {}
     ~SharedServices() { activeWindowHider.restoreAll(); }
 
     DockNavController dockNavController;
     ActiveWindowHider activeWindowHider;
     DockIntellihideMonitor intellihideMonitor;
     DockPresenceMonitor presenceMonitor;
+    DirectoryMonitor directoryMonitor;  // before the trash monitor, which watches through it
     TrashStatusMonitor trashMonitor;
     std::unique_ptr<DockNavKeyHandler> navKeys;
 };

@@ -13,6 +13,13 @@ ScrollWheelTracker::ScrollWheelTracker(QWidget* view, OnScroll onScroll)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+ScrollWheelTracker::ScrollWheelTracker(QWidget* view, DockPosition position, bool routesVerticalWheelFallback,
+                                       OnScroll onScroll)
+    : ScrollWheelTracker(view, std::move(onScroll)) {
+    rule_.position = position;
+    rule_.routesVerticalWheelFallback = routesVerticalWheelFallback;
+}
+
 ScrollWheelTracker::~ScrollWheelTracker() = default;
 
 bool ScrollWheelTracker::handle(const ScrollWheelEvent& event) {

@@ -23,6 +23,8 @@ public:
 
     // Lives as the child of `view`.
     ScrollWheelTracker(QWidget* view, OnScroll onScroll);
+    // The rule of another edge: on a side edge it takes horizontal gestures.
+    ScrollWheelTracker(QWidget* view, DockPosition position, bool routesVerticalWheelFallback, OnScroll onScroll);
     ~ScrollWheelTracker() override;
 
     // Runs the rules and the handler on one event; true when it is swallowed.

@@ -12,7 +12,7 @@
 #include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "Platform/core/Platform.h"
-#include "VaroMint_Pro/folders/FileManagerReveal.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -59,7 +59,7 @@ void setDimmed(QWidget& row, bool dimmed) {
 
 using settingsrows::column;
 
-QString revealTitle() { return FileManagerReveal::revealMenuTitle(platform::Platform::current()); }
+QString revealTitle() { return revealMenuTitle(platform::Platform::current()); }
 
 std::vector<PickerOption<IconGestureAction>> gestureOptions() {
     const QString reveal = revealTitle();

@@ -4,7 +4,7 @@
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/dockmodel/SystemFileManagerItem.h"
-#include "VaroMint_Pro/folders/FileManagerReveal.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(SystemFileManager, TheDefaultProfileAndTheRevealActionNameTheSystemsFileMan
         if (c.item && !centre.isEmpty()) {
             EXPECT_EQ(centre.first(), DockItem(*c.item));
         }
-        EXPECT_EQ(varomint::FileManagerReveal::revealMenuTitle(sim.platform()), c.revealTitle);
+        EXPECT_EQ(varomint::revealMenuTitle(sim.platform()), c.revealTitle);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
-#include "VaroMint_Pro/dock/view/sections/PinnedTileViews.h"
+#include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
@@ -199,59 +199,36 @@ TEST_F(DockSectionTilesTest, AGroupTileCrossFadesWhenItsShownMembersChange) {
     }
 }
 
-// The folder, file and link tiles that other parts of the dock build, as a test sees them made.
-class RecordingViews : public PinnedTileViews {
-public:
-    QWidget* makePinnedItemTile(const PinnedItemTileFields& fields, QWidget* parent) override {
-        items.append(fields);
-        return new QWidget(parent);
-    }
-    bool updatePinnedItemTile(QWidget*, const PinnedItemTileFields& fields) override {
-        items.append(fields);
-        return keepTiles;
-    }
-    QList<PinnedItemTileFields> items;
-    bool keepTiles = true;
-};
-
-// Folders get the tiles of the views that build them, filled in from the row; those
-// views keep their tiles across rebuilds or ask for new ones.
-TEST_F(DockSectionTilesTest, FolderTilesComeFromTheirViewsWithTheRowsFields) {
-    RecordingViews views;
-    DockSectionTiles::Services services;
-    services.facade = &facade();
-    services.main = &sim.exec().main();
-    services.environment.suppression = &suppression;
-    services.pinnedTileViews = &views;
-    DockSectionTiles withViews(std::move(services));
+// A pinned folder's slot gets the pinned item tile, filled in from the row; rebuilds hand the
+// same tile the row's new fields.
+TEST_F(DockSectionTilesTest, FolderSlotsGetPinnedItemTilesThatFollowTheRowsFields) {
+    DockProfileManager profiles(defaults());
+    DockSectionTiles withItems(services(&profiles));
     DockSettings s = settings;
     s.folderBadgeEnabledPaths = {"/Users/me/Downloads"};
-    withViews.setEvaluation({.settings = s, .activeProfileId = "work"});
+    withItems.setEvaluation({.settings = s, .activeProfileId = "work"});
     QWidget host;
-    auto* row = new DockRowView(withViews, {}, &host);
+    auto* row = new DockRowView(withItems, {}, &host);
     DockRowContent c = content();
     row->setPlan(DockRowPlan::assemble(s, c));
-    ASSERT_EQ(views.items.size(), 1);
-    EXPECT_EQ(views.items[0].pinnedIndex, 2);
-    EXPECT_TRUE(views.items[0].showsItemCountBadge);
-    EXPECT_EQ(views.items[0].profileId, "work");
-    QWidget* folderTile = row->tile(row->plan().center[2].id);
-    ASSERT_TRUE(folderTile);
-    EXPECT_FALSE(qobject_cast<DockIcon*>(folderTile));  // no stand-in
+    auto folderTile = [&]() -> PinnedItemIcon* {
+        QWidget* shown = row->tile(row->plan().center[2].id);
+        return shown ? shown->findChild<PinnedItemIcon*>() : nullptr;
+    };
+    PinnedItemIcon* folder = folderTile();
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->fields().pinnedIndex, 2);
+    EXPECT_EQ(folder->panelID(), "folder:/Users/me/Downloads-2");
+    EXPECT_TRUE(folder->fields().showsItemCountBadge);
+    EXPECT_EQ(folder->fields().profileId, "work");
+    EXPECT_TRUE(folder->fields().onRemove);
 
+    s.folderBadgeEnabledPaths = {};
+    withItems.setEvaluation({.settings = s, .activeProfileId = "home"});
     row->setPlan(DockRowPlan::assemble(s, c));
-    EXPECT_EQ(views.items.size(), 2);
-    EXPECT_EQ(row->tile(row->plan().center[2].id), folderTile);
-    views.keepTiles = false;
-    const QPointer<QWidget> old(folderTile);
-    row->setPlan(DockRowPlan::assemble(s, c));
-    EXPECT_EQ(views.items.size(), 4);  // asked to update, then made anew
-    // The replaced tile goes once the event that replaced it is done, out of sight until then.
-    ASSERT_TRUE(old);
-    EXPECT_TRUE(old->isHidden());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(old);
-    EXPECT_TRUE(row->tile(row->plan().center[2].id));
+    EXPECT_EQ(folderTile(), folder);
+    EXPECT_FALSE(folder->fields().showsItemCountBadge);
+    EXPECT_EQ(folder->fields().profileId, "home");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
-#include "VaroMint_Pro/dock/services/TrashStatusMonitor.h"
+#include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/settings/DockSettings.h"

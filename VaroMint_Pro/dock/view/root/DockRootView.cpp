@@ -43,9 +43,12 @@
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/folders/DirectoryMonitor.h"
+#include "VaroMint_Pro/folders/tile/PinnedFolderWatch.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
@@ -222,6 +225,14 @@ void DockRootView::createRow() {
         .varoMintService = inputs_.varoMintService,
         .mediaService = inputs_.mediaService,
         .keyboardInputRouter = inputs_.keyboardNavController ? inputs_.keyboardNavController->keyboardInputRouter() : nullptr};
+    directoryMonitor_ = std::make_unique<DirectoryMonitor>(platform_.folderWatcher());
+    PinnedItemIcon::FolderWatchFactory folderWatch = [this](const QString& path, std::function<void()> changed) {
+        return std::make_unique<PinnedFolderWatch>(PinnedFolderWatch::Services{.executor = platform_.executor(),
+                                                                               .files = platform_.fileSystem(),
+                                                                               .bundles = platform_.bundles(),
+                                                                               .monitor = *directoryMonitor_},
+                                                   path, std::move(changed));
+    };
     tiles_ = std::make_unique<DockSectionTiles>(DockSectionTiles::Services{
         .facade = &facade_,
         .main = &platform_.executor().main(),
@@ -245,7 +256,9 @@ void DockRootView::createRow() {
                         .screen = inputs_.screen,
                         .expansionController = inputs_.expansionController,
                         .performer = gestureActions_.get(),
-                        .actions = actions}});
+                        .actions = actions},
+        .folderWatch = std::move(folderWatch),
+        .directoryMonitor = directoryMonitor_.get()});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,
@@ -691,7 +704,7 @@ void DockRootView::activateNavigableIcon(int index) {
         if (app->windowID) cycler_->activateWindowTile(*app);
         else cycler_->cycle(*app);
     } else if (const auto* item = std::get_if<DockIconModel::ItemTile>(&tile)) {
-        item->item.open();
+        openDockItem(platform::Platform::current(), item->item);
     }
 }
 

@@ -24,6 +24,8 @@ class Quellarix;
 
 namespace varomint {
 
+class DirectoryMonitor;
+
 class DockDropActivity;
 class DockIconSources;
 class DockProfileEditor;
@@ -168,6 +170,8 @@ private:
     UngroupedWindowsObserver* ungroupedWindows_ = nullptr;  // child
     HandoffItemsObserver* handoffItems_ = nullptr;        // child
     std::unique_ptr<IconGestureActionPerformer> gestureActions_;
+    // The pinned folder tiles' shared watches.
+    std::unique_ptr<DirectoryMonitor> directoryMonitor_;
     std::unique_ptr<DockSectionTiles> tiles_;
     std::unique_ptr<ProfileEditTileFactory> editTiles_;
     DockProfileEditor* editor_ = nullptr;  // child

@@ -2,7 +2,6 @@
 
 #include "VaroMint_Pro/dock/groups/AppGroupIcon.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
-#include "VaroMint_Pro/dock/view/sections/PinnedTileViews.h"
 
 #include "VaroMint_Pro/dock/groups/DockHandoffIcon.h"
 #include "VaroMint_Pro/dock/groups/OrphanedWindowIconView.h"
@@ -40,7 +39,6 @@ namespace varomint {
 namespace {
 
 const char* const kBuiltFor = "dockRowBuiltFor";  // the icon size and edge a stand-in was drawn for
-const char* const kPinnedKindView = "dockRowPinnedKindView";  // a folder, file, link or group tile of its own view
 
 QString builtFor(const DockRowPlan& plan) { return QStringLiteral("%1/%2").arg(plan.iconSize).arg(int(plan.edge)); }
 
@@ -176,30 +174,31 @@ std::optional<AppStateIconFields> DockSectionTiles::appFields(const DockAppState
     return DockTileFields::appTile(state, keyboardIndex(slot.id), slot.pinnedIndex, plan.iconSize, context(plan));
 }
 
-QWidget* DockSectionTiles::pinnedKindTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const {
-    PinnedTileViews* views = services_.pinnedTileViews;
-    if (!views || !slot.model || !slot.pinnedIndex) return nullptr;
-    const auto& v = slot.model->value();
-    const DockTileFields::Context c = context(plan);
-    if (const auto* item = std::get_if<DockIconModel::ItemTile>(&v)) {
-        const auto fields =
-            DockTileFields::pinnedItemTile(*item, keyboardIndex(slot.id), *slot.pinnedIndex, plan.iconSize, slot.region, c);
-        return fields ? views->makePinnedItemTile(*fields, parent) : nullptr;
-    }
-    return nullptr;
+std::optional<PinnedItemTileFields> DockSectionTiles::pinnedItemFields(const DockIconModel::ItemTile& item,
+                                                                     const DockRowSlot& slot,
+                                                                     const DockRowPlan& plan) const {
+    if (!slot.pinnedIndex) return std::nullopt;
+    return DockTileFields::pinnedItemTile(item, keyboardIndex(slot.id), *slot.pinnedIndex, plan.iconSize, slot.region,
+                                          context(plan));
 }
 
-bool DockSectionTiles::updatePinnedKindTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) const {
-    PinnedTileViews* views = services_.pinnedTileViews;
-    if (!views || !tile->property(kPinnedKindView).toBool() || !slot.model || !slot.pinnedIndex) return false;
-    const auto& v = slot.model->value();
-    const DockTileFields::Context c = context(plan);
-    if (const auto* item = std::get_if<DockIconModel::ItemTile>(&v)) {
-        const auto fields =
-            DockTileFields::pinnedItemTile(*item, keyboardIndex(slot.id), *slot.pinnedIndex, plan.iconSize, slot.region, c);
-        return fields && views->updatePinnedItemTile(tile, *fields);
-    }
-    return false;
+DockIcon* DockSectionTiles::pinnedItemTile(const DockIconModel::ItemTile& item, const DockRowSlot& slot,
+                                           const DockRowPlan& plan, QWidget* parent) const {
+    std::optional<PinnedItemTileFields> fields = pinnedItemFields(item, slot, plan);
+    if (!fields || !services_.defaults) return nullptr;
+    const Services::GroupPanels& panels = services_.groupPanels;
+    DockIcon* tile = PinnedItemIcon::create(std::move(*fields),
+                                            {.defaults = *services_.defaults,
+                                             .environment = services_.environment,
+                                             .folderWatch = services_.folderWatch,
+                                             .monitor = services_.directoryMonitor,
+                                             .panels = panels.panels,
+                                             .frameRegistry = services_.frameRegistry,
+                                             .panelScreen = panels.screen,
+                                             .actions = panels.actions},
+                                            parent);
+    tile->setProperty(kBuiltFor, builtFor(plan));
+    return tile;
 }
 
 void DockSectionTiles::decorate(QWidget* tile, const QString& iconId, const DockRowSlot& slot,
@@ -435,11 +434,12 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
         decorate(tile, slot.id, slot, plan);
         return magnified(tile, *tile, slot, evaluation_.settings, parent);
     }
-    // Folders, files, links and groups draw and magnify themselves.
-    if (QWidget* tile = pinnedKindTile(slot, plan, parent)) {
-        tile->setProperty(kPinnedKindView, true);
-        decorate(tile, slot.id, slot, plan);
-        return tile;
+    const auto* item = slot.model ? std::get_if<DockIconModel::ItemTile>(&slot.model->value()) : nullptr;
+    if (item) {
+        if (DockIcon* tile = pinnedItemTile(*item, slot, plan, parent)) {
+            decorate(tile, slot.id, slot, plan);
+            return magnified(tile, *tile, slot, evaluation_.settings, parent);
+        }
     }
     QWidget* tile = standIn(slot, plan, parent);
     decorate(tile, slot.id, slot, plan);
@@ -463,11 +463,6 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         if (container) container->setConfig(magnification(app->dockIcon(), slot, evaluation_.settings));
         return true;
     }
-    if (tile->property(kPinnedKindView).toBool()) {
-        if (!updatePinnedKindTile(tile, slot, plan)) return false;
-        decorate(tile, slot.id, slot, plan);
-        return true;
-    }
     // Stand-ins and the profile button are drawn for one size and edge.
     if (tile->property(kBuiltFor).toString() != builtFor(plan, slot, evaluation_)) return false;
     if (auto* button = qobject_cast<DockProfileButton*>(tile)) button->setItems(button->selection().profileItems());
@@ -478,6 +473,14 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
         std::optional<AppGroupIcon::Fields> fields = groupFields(*group, slot, plan);
         if (!fields) return false;
         groupIcon->setFields(std::move(*fields));
+    }
+    // A pinned folder, file or link tile takes the item's new value; another item is a new tile.
+    if (auto* pinned = tile->findChild<PinnedItemIcon*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const auto* item = slot.model ? std::get_if<DockIconModel::ItemTile>(&slot.model->value()) : nullptr;
+        if (!item || item->item.id() != pinned->fields().item.id()) return false;
+        std::optional<PinnedItemTileFields> fields = pinnedItemFields(*item, slot, plan);
+        if (!fields) return false;
+        pinned->setFields(std::move(*fields));
     }
     if (!qobject_cast<DockProfileButton*>(tile)) decorate(tile, slot.id, slot, plan);
     if (container && icon) container->setConfig(magnification(*icon, slot, evaluation_.settings));

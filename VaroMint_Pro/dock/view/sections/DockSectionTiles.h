@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
+#include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
 #include <functional>
@@ -30,7 +31,6 @@ class IconGestureActionPerformer;
 class KeyboardNavScrollProxy;
 class PanelCoordinator;
 class MediaServiceProtocol;
-class PinnedTileViews;
 class VaroMintService;
 
 // The tiles of the dock view's sections by kind: application tiles for pinned and running
@@ -62,8 +62,10 @@ public:
             std::optional<AppTileActionsPanel::Services> actions;
         };
         GroupPanels groupPanels;
-        // The folder, file, link tiles; stand-ins show those kinds without them.
-        PinnedTileViews* pinnedTileViews = nullptr;
+        // Keeps a pinned folder's scan current for its tile; without it folder tiles show no
+        // contents.
+        PinnedItemIcon::FolderWatchFactory folderWatch;
+        DirectoryMonitor* directoryMonitor = nullptr;  // the folder views follow their folder through it
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {
@@ -106,10 +108,11 @@ public:
 private:
     QWidget* makeTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent);
     DockTileFields::Context context(const DockRowPlan& plan) const;
-    // A folder, file, link or group tile from the views that build them; none without them.
-    QWidget* pinnedKindTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
-    // Hands such a tile its new fields; false when it is none or wants rebuilding.
-    bool updatePinnedKindTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) const;
+    // A pinned folder, file or link tile's fields, from the one table of tile fields.
+    std::optional<PinnedItemTileFields> pinnedItemFields(const DockIconModel::ItemTile& item, const DockRowSlot& slot,
+                                                         const DockRowPlan& plan) const;
+    DockIcon* pinnedItemTile(const DockIconModel::ItemTile& item, const DockRowSlot& slot, const DockRowPlan& plan,
+                             QWidget* parent) const;
     std::optional<AppStateIconFields> appFields(const DockAppState& state, const DockRowSlot& slot,
                                                 const DockRowPlan& plan) const;
     QWidget* standIn(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;

@@ -1,0 +1,172 @@
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/trash/Trash.h"
+#include "Platform/workspace/Constants.h"
+#include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+
+namespace varomint {
+
+namespace {
+
+// The chosen application and the identifier it was found by.
+struct Resolved {
+    QUrl application;
+    QString identifier;
+};
+
+std::optional<Resolved> resolve(platform::Platform& platform) {
+    const Defaults& defaults = Defaults::standard();
+    platform::Workspace& workspace = platform.workspace();
+    QString id;
+    switch (defaults.get(SettingsKeys::preferredFileManager())) {
+    case PreferredFileManager::finder:
+        return std::nullopt;
+    case PreferredFileManager::systemDefault:
+        id = workspace.fileManagerBundleIdentifier().value_or(QString());
+        break;
+    case PreferredFileManager::custom:
+        id = defaults.get(SettingsKeys::customFileManagerBundleId());
+        break;
+    }
+    // Compared exactly: the Finder is the system's own path, not an application to drive.
+    if (id.isEmpty() || id == platform::kFinderBundleIdentifier) return std::nullopt;
+    const std::optional<QUrl> url = workspace.urlForApplication(id);
+    if (!url) return std::nullopt;
+    return Resolved{*url, id};
+}
+
+bool endsInSlash(const QUrl& url) { return url.path().endsWith(u'/'); }
+
+QUrl enclosingFolder(const QUrl& url) {
+    QString path = url.path();
+    path.truncate(path.lastIndexOf(u'/') + 1);
+    QUrl folder = url;
+    folder.setPath(path);
+    return folder;
+}
+
+void revealWithSystem(platform::Platform& platform, const QUrl& url) {
+    (void)platform.workspace().activateFileViewerSelecting({url});
+}
+
+}  // namespace
+
+QUrl unifiedTrashURL() { return QUrl(QStringLiteral("trash:///")); }
+
+std::optional<QUrl> preferredFileManagerURL(platform::Platform& platform) {
+    const std::optional<Resolved> resolved = resolve(platform);
+    if (!resolved) return std::nullopt;
+    return resolved->application;
+}
+
+QString fileManagerDisplayName(platform::Platform& platform) {
+    if (const std::optional<Resolved> resolved = resolve(platform)) return appDisplayNameForBundleID(resolved->identifier);
+    // The system's own handling reaches whichever file manager the desktop runs.
+    const std::optional<QString> system = platform.workspace().fileManagerBundleIdentifier();
+    if (!system || system->isEmpty())
+        return localizedText(u"File Manager", u"Name of the file manager when the desktop names none");
+    if (*system == platform::kFinderBundleIdentifier) return localizedText(u"Finder", u"Default macOS file manager name");
+    return appDisplayNameForBundleID(*system);
+}
+
+QString revealMenuTitle(platform::Platform& platform) {
+    const QString name = fileManagerDisplayName(platform);
+    if (!resolve(platform) && platform.workspace().fileManagerBundleIdentifier() == platform::kFinderBundleIdentifier)
+        return localizedText(u"Show in Finder", u"Reveal file in Finder menu action");
+    return safeLocalizedFormat(QStringLiteral("Show in %@"), {FormatArgument(name)});
+}
+
+void revealInFileManager(platform::Platform& platform, const QUrl& url) {
+    const std::optional<Resolved> resolved = resolve(platform);
+    if (!resolved) {
+        revealWithSystem(platform, url);
+        return;
+    }
+    // Decided on the URL's form alone; the file system is not asked.
+    const QUrl folder = endsInSlash(url) ? url : enclosingFolder(url);
+    openURLsWithApplication(platform, {folder}, resolved->application, [&platform, url] { revealWithSystem(platform, url); });
+}
+
+void revealApplication(platform::Platform& platform, const QString& bundleIdentifier) {
+    if (bundleIdentifier.isEmpty()) return;
+    if (const std::optional<QUrl> url = platform.workspace().urlForApplication(bundleIdentifier))
+        revealInFileManager(platform, *url);
+}
+
+void openFolderInFileManager(platform::Platform& platform, const QUrl& url) {
+    const std::optional<Resolved> resolved = resolve(platform);
+    if (!resolved) {
+        openURLWithWorkspace(platform, url);
+        return;
+    }
+    openURLsWithApplication(platform, {url}, resolved->application, [&platform, url] { openURLWithWorkspace(platform, url); });
+}
+
+void openTrashInFileManager(platform::Platform& platform) {
+    if (Defaults::standard().get(SettingsKeys::openUnifiedTrash()) && !resolve(platform)) {
+        openURLWithWorkspace(platform, unifiedTrashURL());
+        return;
+    }
+    const std::optional<QUrl> trash = trashFolderURL(platform);
+    if (!trash) {
+        openURLWithWorkspace(platform, unifiedTrashURL());
+        return;
+    }
+    const std::optional<Resolved> resolved = resolve(platform);
+    if (!resolved) {
+        openTrashInFinder(platform, *trash);
+        return;
+    }
+    openURLsWithApplication(platform, {*trash}, resolved->application,
+                            [&platform, trash = *trash] { openTrashInFinder(platform, trash); });
+}
+
+void openURLWithWorkspace(platform::Platform& platform, const QUrl& url) { (void)platform.workspace().openURL(url); }
+
+std::optional<QUrl> trashFolderURL(platform::Platform& platform) {
+    // What the user sees of the trash is its folder of items; info/ holds only the records.
+    const QString trash = platform.trash().homeTrash();
+    if (trash.isEmpty()) return std::nullopt;
+    const QString files = trash + QStringLiteral("/files");
+    if (!platform.fileSystem().exists(files)) return std::nullopt;
+    return QUrl::fromLocalFile(files + u'/');
+}
+
+void openURLsWithApplication(platform::Platform& platform, const QList<QUrl>& urls, const QUrl& application,
+                             std::function<void()> fallback) {
+    if (platform.workspace().openURLs(urls, application)) return;
+    if (fallback) platform.executor().main().post(std::move(fallback));
+}
+
+void openTrashInFinder(platform::Platform& platform, const QUrl& trashURL) {
+    platform::Workspace& workspace = platform.workspace();
+    const std::optional<QString> system = workspace.fileManagerBundleIdentifier();
+    const std::optional<QUrl> manager = system && !system->isEmpty() ? workspace.urlForApplication(*system) : std::nullopt;
+    if (manager) {
+        openURLsWithApplication(platform, {trashURL}, *manager,
+                                [&platform] { openURLWithWorkspace(platform, unifiedTrashURL()); });
+        return;
+    }
+    if (!workspace.openURL(trashURL)) openURLWithWorkspace(platform, unifiedTrashURL());
+}
+
+void openDockItem(platform::Platform& platform, const DockItem& item) {
+    if (item.is<DockItem::Folder>()) {
+        if (const std::optional<QUrl> url = item.resolvedURL()) openFolderInFileManager(platform, *url);
+        return;
+    }
+    item.open();
+}
+
+}  // namespace varomint

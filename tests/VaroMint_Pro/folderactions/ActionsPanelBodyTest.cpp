@@ -1,0 +1,118 @@
+#include "Platform/core/Platform.h"
+#include "Platform/files/Locations.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/interaction/PinnedItemActionsPanel.h"
+#include "VaroMint_Pro/dock/interaction/TrashActionsPanel.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelSection.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace folderactions_test {
+namespace {
+
+using varomint::DockItem;
+using varomint::DrawerActionRow;
+using varomint::PinnedItemActionsPanel;
+using varomint::TrashActionsPanel;
+
+void click(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(w, &release);
+}
+
+// Saved as <name>.png under VAROMINT_RENDER_DIR when it is set, to look at.
+void render(QWidget& widget, const QString& name) {
+    widget.adjustSize();
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(236, 236, 238));
+    QPainter painter(&image);
+    widget.render(&painter, {}, {}, QWidget::DrawChildren);
+    painter.end();
+    if (const char* dir = std::getenv("VAROMINT_RENDER_DIR")) image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+}
+
+class ActionsPanelBodyTest : public ::testing::Test {
+protected:
+    QString home() { return sim.platform().locations().home(); }
+    platform::test::SimScope sim;
+    int dismissed = 0, removed = 0;
+};
+
+TEST_F(ActionsPanelBodyTest, TheBodyDrawsOneFramedSectionPerListAndARowPerEntry) {
+    const PinnedItemActionsPanel panel{DockItem::File{home() + "/notes.txt", "Notes", {}}, std::nullopt,
+                                       varomint::FolderAccessState::accessible, nullptr,
+                                       [this] { ++removed; }, [this] { ++dismissed; }};
+    const std::unique_ptr<QWidget> body = panel.body();
+    const QList<DrawerActionRow*> rows = body->findChildren<DrawerActionRow*>();
+    QStringList titles;
+    for (const DrawerActionRow* row : rows) {
+        titles << row->options().title;
+        EXPECT_EQ(row->options().iconSize, 22);
+        EXPECT_FALSE(row->options().subtitle.has_value());
+        EXPECT_EQ(row->trailing(), nullptr);
+    }
+    EXPECT_EQ(titles, (QStringList{"Open", "Open With...", "Show in Finder", "Copy Path", "Copy File", "Remove from Dock"}));
+    EXPECT_EQ(body->findChildren<varomint::PanelSection*>().size(), 2);
+    const auto layouts = body->findChildren<varomint::PanelLayout*>();
+    ASSERT_EQ(layouts.size(), 1);
+    render(*body, QStringLiteral("pinned-file-actions"));
+    EXPECT_GE(body->width(), 240);
+    EXPECT_LE(body->width(), 360);
+}
+
+TEST_F(ActionsPanelBodyTest, AClickOnARowRunsThatRow) {
+    const PinnedItemActionsPanel panel{DockItem::Folder{home() + "/Projects", "Projects", {}}, std::nullopt,
+                                       varomint::FolderAccessState::accessible, nullptr, nullptr,
+                                       [this] { ++dismissed; }};
+    const std::unique_ptr<QWidget> body = panel.body();
+    body->resize(body->sizeHint());
+    const QList<DrawerActionRow*> rows = body->findChildren<DrawerActionRow*>();
+    ASSERT_EQ(rows.size(), 3);  // Open, reveal, Copy Path
+    click(rows[1]);
+    const auto reveals = sim.journal().entries(QStringLiteral("workspace.revealFiles"));
+    ASSERT_EQ(reveals.size(), 1);
+    EXPECT_EQ(reveals.first().fields.value("url").toString(), QUrl::fromLocalFile(home() + "/Projects").toString());
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(sim.journal().count(QStringLiteral("workspace.openURL")), 0);
+}
+
+TEST_F(ActionsPanelBodyTest, AnItemWithoutActionsGivesAnEmptyBody) {
+    const PinnedItemActionsPanel panel{DockItem::Spacer{"s"}, std::nullopt, varomint::FolderAccessState::accessible,
+                                       nullptr, [this] { ++removed; }, [this] { ++dismissed; }};
+    const std::unique_ptr<QWidget> body = panel.body();
+    EXPECT_TRUE(body->findChildren<DrawerActionRow*>().isEmpty());
+    EXPECT_TRUE(body->findChildren<varomint::PanelSection*>().isEmpty());
+}
+
+// The row opens the trash the way the user's file manager shows it: here, with no trash folder
+// yet, the desktop's own trash location.
+TEST_F(ActionsPanelBodyTest, OpenTrashOpensTheTrashInTheFileManager) {
+    const TrashActionsPanel trash{true, [] {}, [this] { ++dismissed; }};
+    const std::unique_ptr<QWidget> body = trash.body();
+    const QList<DrawerActionRow*> rows = body->findChildren<DrawerActionRow*>();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[1]->options().isDestructive);
+    render(*body, QStringLiteral("trash-actions"));
+    click(rows[0]);
+    const auto opened = sim.journal().entries(QStringLiteral("workspace.openURL"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().fields.value("url").toString(), varomint::unifiedTrashURL().toString());
+    EXPECT_EQ(dismissed, 1);
+}
+
+}  // namespace
+}  // namespace folderactions_test
