@@ -1,6 +1,7 @@
 // A file made in the folder an open folder panel shows, to the panel's items holding it (goal:
 // under 100 ms): the inotify event, the main loop's read, the listing off the main thread and the
-// sorted items back on the main thread. Measured beside folders of a few and of 1,000 entries.
+// sorted items back on the main thread. Measured beside folders of a few and of 1,000 entries,
+// each change made in a quiet folder (changes in a burst are listed once more at its end).
 #include "Platform/bundle/RealBundles.h"
 #include "Platform/defaults/InMemoryDefaultsDomain.h"
 #include "Platform/exec/RealClock.h"
@@ -48,7 +49,14 @@ void fileCreatedToViewUpdated(benchmark::State& state) {
     QCoreApplication::processEvents();
 
     int n = 0;
+    const auto settle = [] {
+        // A change in a quiet folder: the previous one's burst window has closed.
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::duration<double>(varomint::FolderFanOutModel::kRelistWindowSeconds * 1.5);
+        while (std::chrono::steady_clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
     for (auto _ : state) {
+        settle();
         const qsizetype expected = model.displayItems().size() + 1;
         const auto start = std::chrono::steady_clock::now();
         QFile f(dir.path() + QStringLiteral("/New %1.txt").arg(n++));

@@ -172,12 +172,6 @@ QList<DockItem> FolderFanOutModel::initialDisplayItems(const platform::FileSyste
     return FolderContentEntry::sortDockItems(files, items, sort.order, sort.direction);
 }
 
-bool FolderFanOutModel::opensAsFolder(const DockItem& item) const {
-    if (item.is<DockItem::Folder>()) return true;
-    if (const auto* file = item.as<DockItem::File>()) return env_.fileSystem.isDirectory(file->path).value_or(false);
-    return false;
-}
-
 bool FolderFanOutModel::isRefreshPending() const { return sortRefreshTask_.isPending(); }
 
 void FolderFanOutModel::setShowSortAttributePicker(bool shown) {

@@ -132,8 +132,6 @@ public:
     // The items shown first: sorted at once unless the sort belongs in the background.
     static QList<DockItem> initialDisplayItems(const platform::FileSystem& files, const QList<DockItem>& items,
                                                const std::optional<QString>& folderPath, FolderSort sort);
-    // Whether activating the item lists it inside the panel rather than opening it.
-    bool opensAsFolder(const DockItem& item) const;
 
     // Sorting.
     void refreshDisplayItems(std::optional<QList<DockItem>> items = std::nullopt);

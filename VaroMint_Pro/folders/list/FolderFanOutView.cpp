@@ -2,7 +2,21 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/folders/DockItemAnchorRegistry.h"
+#include "VaroMint_Pro/folders/DockItemAnchorReporter.h"
+#include "VaroMint_Pro/folders/DockItemIconMemo.h"
+#include "VaroMint_Pro/folders/DockItemOpensAsFolder.h"
+#include "VaroMint_Pro/folders/FolderSortControls.h"
+#include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
+#include "VaroMint_Pro/folders/grid/DockItemGridPanel.h"
+#include "VaroMint_Pro/folders/grid/DockItemPanelScrollView.h"
+#include "VaroMint_Pro/folders/grid/HoverPreviewable.h"
+#include "VaroMint_Pro/folders/list/FilePreviewRow.h"
 #include "VaroMint_Pro/folders/list/FolderFanOutModel.h"
+#include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
+#include "VaroMint_Pro/folders/list/FolderItemPreviewPanel.h"
+#include "VaroMint_Pro/folders/list/FolderRowStack.h"
+#include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
@@ -13,14 +27,10 @@
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -39,76 +49,67 @@ QColor tertiaryColor(const QWidget& widget) {
     return color;
 }
 
-QIcon symbolIcon(const QString& name, const QColor& color, double scale) {
-    return QIcon(QPixmap::fromImage(platform::Platform::current().symbols().image(
-        name, {.pointSize = 15, .color = color, .scale = scale})));
-}
-
-std::unique_ptr<QToolButton> symbolButton(const QString& symbol, const QString& tooltip, QWidget& owner) {
-    auto button = std::make_unique<QToolButton>();
-    button->setAutoRaise(true);
-    button->setIcon(symbolIcon(symbol, owner.palette().color(QPalette::WindowText), owner.devicePixelRatioF()));
-    button->setIconSize(QSize(16, 16));
-    button->setFixedSize(26, 26);
-    button->setToolTip(tooltip);
-    button->setAccessibleName(tooltip);
-    return button;
-}
-
-// Forwards a row's hover and right clicks to the model; the row keeps its own click.
-class RowEvents : public QObject {
+// Tells the model when the pointer enters or leaves a row; the row handles its own clicks.
+class RowHover : public QObject {
 public:
-    RowEvents(QObject* parent, std::function<void(bool)> hover, std::function<void()> rightClick)
-        : QObject(parent), hover_(std::move(hover)), rightClick_(std::move(rightClick)) {}
+    RowHover(QObject* parent, std::function<void(bool)> hover) : QObject(parent), hover_(std::move(hover)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::Enter: hover_(true); break;
-        case QEvent::Leave: hover_(false); break;
-        case QEvent::MouseButtonPress:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-                rightClick_();
-                return true;
-            }
-            break;
-        default: break;
-        }
+        if (event->type() == QEvent::Enter) hover_(true);
+        if (event->type() == QEvent::Leave) hover_(false);
         return false;
     }
 
 private:
     std::function<void(bool)> hover_;
-    std::function<void()> rightClick_;
 };
 
-QString fileManagerName() { return localizedText(u"File Manager", u"Generic file manager name"); }
+// Keeps the scrolled rows as wide as the scroll view, which sizes its content by itself.
+class RowsFillWidth : public QObject {
+public:
+    RowsFillWidth(QWidget* scroll, QWidget* rows) : QObject(scroll), rows_(rows) { scroll->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && rows_) {
+            const int width = static_cast<QWidget*>(watched)->width();
+            rows_->setFixedWidth(width);
+            rows_->resize(width, rows_->sizeHint().height());
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> rows_;
+};
 
 }  // namespace
 
 FolderFanOutView::FolderFanOutView(QList<DockItem> items, std::optional<QString> folderPath,
                                    std::function<void()> onDismiss, Context context, QWidget* parent)
-    : QWidget(parent), context_(context) {
+    : QWidget(parent), context_(context), anchorRegistry_(std::make_shared<DockItemAnchorRegistry>()) {
     platform::Platform& platform = platform::Platform::current();
     FolderFanOutModel::Hooks hooks{
         .onDismiss = std::move(onDismiss),
         .openItem = [](const DockItem& item) { item.open(); },
-        .openFolderInFileManager =
-            [](const QUrl& url) {
-                const QString path = url.toLocalFile();
-                DockItem(DockItem::Folder{.path = path, .name = QFileInfo(path).fileName()}).open();
+        .openFolderInFileManager = [&platform](const QUrl& url) { openFolderInFileManager(platform, url); },
+        .showPreview =
+            [this](const DockItem&, const QUrl& url, std::optional<double> anchor) {
+                panels().showChildPanel(0, true, anchor, std::make_unique<FolderItemPreviewPanel>(url, [this] {
+                                            model_->closePreview();
+                                        }));
             },
-        .showPreview = {},
-        .showActions = {},
+        .showActions =
+            [this](const DockItem& item, std::optional<double> anchor) {
+                panels().showChildPanel(0, true, anchor, std::make_unique<FolderItemActionsPanel>(item, [this] {
+                                            model_->actionsFinished();
+                                        }));
+            },
         .dismissChildPanels = [this] { panels().dismissChildPanels(true, 0); },
-        .screenFrame = [this](const QString& id) -> std::optional<QRectF> {
-            const auto found = rowsById_.find(id);
-            if (found == rowsById_.end() || !found.value()) return std::nullopt;
-            QWidget* row = found.value();
-            return QRectF(row->mapToGlobal(QPoint(0, 0)), QSizeF(row->size()));
-        },
-        .forgetFrames = [this] { rowsById_.clear(); },
-        .isHoverPreviewable = {},
+        .screenFrame = [this](const QString& id) { return anchorRegistry_->screenFrame(id); },
+        .forgetFrames = [this] { anchorRegistry_->removeAll(); },
+        .isHoverPreviewable = [](const QUrl& url) { return isHoverPreviewable(url); },
     };
     model_ = std::make_unique<FolderFanOutModel>(
         std::move(items), std::move(folderPath),
@@ -134,7 +135,10 @@ FolderFanOutView::FolderFanOutView(QList<DockItem> items, std::optional<QString>
     rebuild();
 }
 
-FolderFanOutView::~FolderFanOutView() { model_->viewHidden(); }
+FolderFanOutView::~FolderFanOutView() {
+    model_->viewHidden();
+    DockItemIconMemo::shared().removeAll();
+}
 
 PanelCoordinator& FolderFanOutView::panels() const {
     return context_.panels ? *context_.panels : PanelCoordinator::shared();
@@ -154,12 +158,13 @@ void FolderFanOutView::showEvent(QShowEvent* event) {
 void FolderFanOutView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     model_->viewHidden();
+    // The rendered icons are kept only while a folder view is on screen.
+    DockItemIconMemo::shared().removeAll();
 }
 
 QSize FolderFanOutView::sizeHint() const { return body_ ? body_->sizeHint() : QWidget::sizeHint(); }
 
 void FolderFanOutView::rebuild() {
-    rowsById_.clear();
     listScrolls_ = false;
     if (body_) {
         column_->removeWidget(body_);
@@ -198,46 +203,32 @@ std::unique_ptr<QWidget> FolderFanOutView::makeHeader() {
     row->addWidget(titleRow, 1);
 
     if (model_->currentPath()) {
-        const QString tooltip = safeLocalizedFormat(localizedText(u"Open in %@", u"Folder fan-out open button"),
-                                                    {fileManagerName()});
-        auto open = symbolButton(QStringLiteral("arrow.up.forward.square"), tooltip, *this);
+        const QString tooltip =
+            safeLocalizedFormat(localizedText(u"Open in %@", u"Folder fan-out open button"),
+                                {fileManagerDisplayName(platform::Platform::current())});
+        auto* open = new WidgetIconButton(QStringLiteral("arrow.up.forward.square"), WidgetIconButton::Size::medium,
+                                          false, false);
         open->setObjectName(QStringLiteral("folderOpenButton"));
-        connect(open.get(), &QToolButton::clicked, this, [this] { model_->openCurrentFolder(); });
-        row->addWidget(open.release());
+        open->setToolTip(tooltip);
+        open->setAccessibleName(tooltip);
+        connect(open, &QAbstractButton::clicked, this, [this] { model_->openCurrentFolder(); });
+        row->addWidget(open);
     }
 
-    auto sort = symbolButton(symbolName(model_->sortOrder()), model_->sortTooltip(), *this);
+    auto* sort = new FolderSortHamburger(
+        {.get = [this] { return model_->showSortAttributePicker(); },
+         .set = [this](bool expanded, std::optional<SpringCurve>) { model_->setShowSortAttributePicker(expanded); }},
+        symbolName(model_->sortOrder()), model_->sortTooltip());
     sort->setObjectName(QStringLiteral("folderSortToggle"));
-    sort->setCheckable(true);
-    sort->setChecked(model_->showSortAttributePicker());
-    connect(sort.get(), &QToolButton::toggled, this, [this](bool on) { model_->setShowSortAttributePicker(on); });
-    row->addWidget(sort.release());
+    row->addWidget(sort);
     return header;
 }
 
 std::unique_ptr<QWidget> FolderFanOutView::makeSortOptions() {
-    auto options = std::make_unique<QWidget>();
+    auto options = std::make_unique<FolderSortOptionsRow>(
+        model_->sortOrder(), model_->sortDirection(), [this](FolderSortOrder order) { model_->selectSortOrder(order); },
+        [this] { model_->cycleSortDirection(); });
     options->setObjectName(QStringLiteral("folderSortOptions"));
-    auto* row = new QHBoxLayout(options.get());
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(kHeaderSpacing);
-    for (FolderSortOrder order : {FolderSortOrder::dateModified, FolderSortOrder::name, FolderSortOrder::size,
-                                  FolderSortOrder::kind}) {
-        auto button = symbolButton(symbolName(order), displayName(order), *this);
-        button->setCheckable(true);
-        button->setChecked(order == model_->sortOrder());
-        connect(button.get(), &QToolButton::clicked, this, [this, order] { model_->selectSortOrder(order); });
-        row->addWidget(button.release());
-    }
-    row->addStretch(1);
-    const FolderSortDirection direction = model_->sortDirection();
-    auto cycle = symbolButton(direction == FolderSortDirection::ascending ? QStringLiteral("arrow.up")
-                              : direction == FolderSortDirection::descending ? QStringLiteral("arrow.down")
-                                                                              : QStringLiteral("minus"),
-                              tooltip(direction), *this);
-    cycle->setObjectName(QStringLiteral("folderSortDirection"));
-    connect(cycle.get(), &QToolButton::clicked, this, [this] { model_->cycleSortDirection(); });
-    row->addWidget(cycle.release());
     return options;
 }
 
@@ -261,10 +252,14 @@ std::unique_ptr<QWidget> FolderFanOutView::makeEmptyState() {
         text = localizedText(u"Folder not found", u"Folder fan-out missing state");
         break;
     }
-    auto empty = std::make_unique<QWidget>();
+    auto centred = std::make_unique<QWidget>();
+    auto* across = new QHBoxLayout(centred.get());
+    across->setContentsMargins(0, 0, 0, 0);
+    auto* empty = new QWidget;
     empty->setObjectName(QStringLiteral("folderEmptyState"));
     empty->setFixedSize(kEmptyStateSize);
-    auto* stack = new QVBoxLayout(empty.get());
+    across->addWidget(empty, 0, Qt::AlignHCenter);
+    auto* stack = new QVBoxLayout(empty);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(4);
     stack->addStretch(1);
@@ -284,52 +279,52 @@ std::unique_ptr<QWidget> FolderFanOutView::makeEmptyState() {
     label->setPalette(palette);
     stack->addWidget(label);
     stack->addStretch(1);
-    return empty;
+    return centred;
 }
 
-std::unique_ptr<QWidget> FolderFanOutView::makeRow(const DockItem& item) {
-    const bool isFolder = model_->opensAsFolder(item);
-    DrawerActionRow::Options options{
-        .title = item.displayName(),
-        .action = [this, item, isFolder] { model_->activateItem(item, isFolder); },
-        .panelTextStyle = DrawerActionRow::currentTextStyle(),
-        .spacingMetrics = DrawerActionRow::currentSpacingMetrics(),
-        .iconContent = IconContent::sfSymbol(isFolder ? QStringLiteral("folder") : QStringLiteral("doc")),
-    };
-    auto row = std::make_unique<DrawerActionRow>(std::move(options));
+std::unique_ptr<QWidget> FolderFanOutView::makeRow(const DockItem& item, const DockItemIconMetrics& metrics) {
+    const bool isFolder = opensAsFolder(item);
+    auto row = std::make_unique<FilePreviewRow>(FilePreviewRow::Fields{
+        .item = item,
+        .isFolder = isFolder,
+        .launchURL = item.resolvedURL(),
+        .iconMetrics = metrics,
+        .onAction = [this, item, isFolder] { model_->activateItem(item, isFolder); },
+        .onRightClick = [this, item] { model_->showActions(item); },
+        .onDragStarted = [this] { model_->closePreview(); },
+    });
     row->setFixedHeight(int(FolderFanOutModel::kRowHeight));
-    row->installEventFilter(new RowEvents(
-        row.get(), [this, item, isFolder](bool hovering) { model_->handleRowHover(hovering, isFolder, item); },
-        [this, item] { model_->showActions(item); }));
-    rowsById_.insert(item.id(), row.get());
+    OptionalAnchorReporter::attach(row.get(), item.id(), anchorRegistry_);
+    row->installEventFilter(new RowHover(
+        row.get(), [this, item, isFolder](bool hovering) { model_->handleRowHover(hovering, isFolder, item); }));
     return row;
 }
 
 std::unique_ptr<QWidget> FolderFanOutView::makeList() {
-    const QList<DockItem>& items = model_->displayItems();
+    const QList<DockItem> items = model_->displayItems();
     const int rows = visibleRowLimit();
-    auto stack = std::make_unique<QWidget>();
+    const DockItemIconMetrics metrics = DockItemIconMetrics::current();
+    auto stack = std::make_unique<FolderRowStack>(
+        int(items.size()), FolderFanOutModel::kRowHeight, FolderFanOutModel::kListVerticalInset,
+        [this, items, metrics](int index) { return makeRow(items.at(index), metrics).release(); });
     stack->setObjectName(QStringLiteral("folderRows"));
-    auto* column = new QVBoxLayout(stack.get());
-    column->setContentsMargins(0, int(FolderFanOutModel::kListVerticalInset), 0,
-                               int(FolderFanOutModel::kListVerticalInset));
-    column->setSpacing(0);
-    for (const DockItem& item : items) column->addWidget(makeRow(item).release());
+    FolderRowStack* rowStack = stack.get();
 
     std::unique_ptr<QWidget> content;
     if (rows < items.size()) {
         listScrolls_ = true;
-        auto scroll = std::make_unique<QScrollArea>();
+        const double viewportHeight = rows * FolderFanOutModel::kRowHeight + 2 * FolderFanOutModel::kListVerticalInset;
+        auto scroll = std::make_unique<DockItemPanelScrollView>(
+            std::nullopt, viewportHeight, model_->currentPath().value_or(QStringLiteral("root")), std::move(stack));
         scroll->setObjectName(QStringLiteral("folderScroll"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidgetResizable(true);
-        scroll->viewport()->setAutoFillBackground(false);
-        stack->setAutoFillBackground(false);
-        scroll->setWidget(stack.release());
-        scroll->setFixedHeight(int(rows * FolderFanOutModel::kRowHeight + 2 * FolderFanOutModel::kListVerticalInset));
+        new RowsFillWidth(scroll.get(), rowStack);
+        DockItemPanelScrollView* scrolled = scroll.get();
+        connect(scrolled, &DockItemPanelScrollView::scrolled, rowStack,
+                [rowStack, scrolled] { rowStack->showRows(scrolled->visibleContentRect()); });
+        rowStack->showRows(QRect(0, 0, 1, int(viewportHeight)));
         content = std::move(scroll);
     } else {
+        rowStack->showRows(QRect(0, 0, 1, rowStack->minimumHeight()));
         content = std::move(stack);
     }
     return std::make_unique<PanelSection>(std::nullopt, false, false, QMargins(8, 0, 8, 0),
@@ -337,8 +332,27 @@ std::unique_ptr<QWidget> FolderFanOutView::makeList() {
 }
 
 std::unique_ptr<QWidget> FolderFanOutView::makeGrid() {
-    // Until the adaptive grid: the rows, so the style still shows every item.
-    return makeList();
+    auto grid = std::make_unique<DockItemGridPanel>(
+        DockItemGridPanel::Fields{
+            .items = model_->displayItems(),
+            .scrollResetID = model_->currentPath().value_or(QStringLiteral("root")),
+            .contextMenuTitle = std::nullopt,
+            .showsRunningIndicator = [](const DockItem&) { return false; },
+            .dragURL = [](const DockItem& item) { return item.resolvedURL(); },
+            .onDragStarted = [this] { model_->closePreview(); },
+            .onAction = [this](const DockItem& item) { model_->activateItem(item, opensAsFolder(item)); },
+            .onRightClick = [this](const DockItem& item) { model_->showActions(item); },
+            .onContextMenuAction = {},
+            .onHoverChanged =
+                [this](const DockItem& item, bool hovering) {
+                    hovering ? model_->schedulePreview(item) : model_->cancelScheduledPreview();
+                },
+            .anchorRegistry = anchorRegistry_,
+        },
+        DockItemGridEnvironment{.panelMaxContentHeight = context_.panelMaxContentHeight, .panel = context_.panels});
+    grid->setObjectName(QStringLiteral("folderGrid"));
+    return std::make_unique<PanelSection>(std::nullopt, false, false, QMargins(0, 0, 0, 0),
+                                          DrawerActionRow::currentSpacingMetrics(), std::move(grid));
 }
 
 }  // namespace varomint

@@ -3,7 +3,6 @@
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/folders/FolderAccessState.h"
 
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -18,6 +17,8 @@ class QVBoxLayout;
 namespace varomint {
 
 class DirectoryMonitor;
+class DockItemAnchorRegistry;
+struct DockItemIconMetrics;
 class FolderFanOutModel;
 class PanelCoordinator;
 class ScrollWheelTracker;
@@ -68,7 +69,7 @@ private:
     std::unique_ptr<QWidget> makeGrid();
     std::unique_ptr<QWidget> makeEmptyState();
     std::unique_ptr<QWidget> makeSortOptions();
-    std::unique_ptr<QWidget> makeRow(const DockItem& item);
+    std::unique_ptr<QWidget> makeRow(const DockItem& item, const DockItemIconMetrics& metrics);
     PanelCoordinator& panels() const;
 
     Context context_;
@@ -76,7 +77,7 @@ private:
     QVBoxLayout* column_ = nullptr;
     QPointer<QWidget> body_;
     bool listScrolls_ = false;
-    QHash<QString, QPointer<QWidget>> rowsById_;
+    std::shared_ptr<DockItemAnchorRegistry> anchorRegistry_;
     ScrollWheelTracker* tracker_ = nullptr;
 };
 

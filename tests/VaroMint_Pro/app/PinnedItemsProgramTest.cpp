@@ -127,6 +127,9 @@ TEST_F(PinnedItemsProgramTest, AFolderClickShowsItsViewWhichFollowsTheFolder) {
                           {"grid", varomint::FolderViewStyle::grid},
                           {"accordion", varomint::FolderViewStyle::accordion}};
     set(K::folderClickShowsContents(), true);
+    // The pointer rests on the tile below: a magnified row would move the panel's anchor, and the
+    // shared panel's window animates with the platform of the test that first showed it.
+    set(K::enableMagnification(), false);
     launch();
     sim.exec().advance(1s);
     settle();
@@ -161,6 +164,13 @@ TEST_F(PinnedItemsProgramTest, AFolderClickShowsItsViewWhichFollowsTheFolder) {
             return out;
         };
         EXPECT_EQ(names(), (QStringList{"a.txt", "b.txt"}));
+        const QString renders = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+        if (!renders.isEmpty()) {
+            QDir().mkpath(renders);
+            QWidget* view = list ? static_cast<QWidget*>(list) : accordion;
+            view->window()->grab().save(renders + "/folder-panel-" + QLatin1String(c.what) + ".png");
+            container(mainKey())->window()->grab().save(renders + "/folder-dock.png");
+        }
 
         QFile(downloads + "/new.txt").open(QIODevice::WriteOnly);
         watcher.touch(downloads + "/new.txt");

@@ -1,5 +1,6 @@
 #include "FolderListFixture.h"
 
+#include "VaroMint_Pro/folders/DockItemOpensAsFolder.h"
 #include "VaroMint_Pro/folders/FolderSort.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
@@ -174,7 +175,7 @@ TEST_F(FolderListFixture, OpeningASubfolderListsItSortedAndGoingBackSortsThePare
     EXPECT_EQ(namesOf(model->displayItems()), (QStringList{"top.txt", "Sub"}));
 
     const DockItem sub = model->displayItems().at(1);
-    ASSERT_TRUE(model->opensAsFolder(sub));
+    ASSERT_TRUE(opensAsFolder(sub));
     model->activateItem(sub, true);
     EXPECT_TRUE(model->navigationStack().isEmpty());  // listed off the main thread first
     settle();
@@ -334,13 +335,13 @@ TEST_F(FolderListFixture, OpeningAFileOrTheFolderClosesThePanelOpeningAFolderSta
     makeFolder("Sub");
     auto model = makePinned();
     const DockItem file = DockItem::File{.path = path("a.txt"), .name = "a.txt"};
-    model->activateItem(file, model->opensAsFolder(file));
+    model->activateItem(file, opensAsFolder(file));
     EXPECT_EQ(asked.opened, QStringList{"a.txt"});
     EXPECT_EQ(asked.dismissals, 1);
 
     // A file item that is a directory on disk opens inside the panel.
     const DockItem folderAsFile = DockItem::File{.path = path("Sub"), .name = "Sub"};
-    ASSERT_TRUE(model->opensAsFolder(folderAsFile));
+    ASSERT_TRUE(opensAsFolder(folderAsFile));
     model->activateItem(folderAsFile, true);
     settle();
     EXPECT_EQ(model->navigationStack().size(), 1);
@@ -349,7 +350,6 @@ TEST_F(FolderListFixture, OpeningAFileOrTheFolderClosesThePanelOpeningAFolderSta
     model->openCurrentFolder();
     EXPECT_EQ(asked.openedFolders, QStringList{path("Sub")});
     EXPECT_EQ(asked.dismissals, 2);
-    EXPECT_FALSE(model->opensAsFolder(DockItem::Url{.urlString = "https://example.org", .name = "x"}));
 }
 
 // MARK: - Following the folder on disk

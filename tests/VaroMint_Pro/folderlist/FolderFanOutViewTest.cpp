@@ -1,13 +1,17 @@
 #include "FolderListFixture.h"
 
+#include "VaroMint_Pro/folders/FolderSortControls.h"
+#include "VaroMint_Pro/folders/grid/DockItemPanelScrollView.h"
 #include "VaroMint_Pro/folders/list/FolderFanOutView.h"
+#include "VaroMint_Pro/folders/list/FolderRowStack.h"
+#include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QScrollArea>
-#include <QToolButton>
+#include <QScrollBar>
+#include <QAbstractButton>
 
 namespace varomint::test {
 namespace {
@@ -57,7 +61,7 @@ TEST_F(FolderFanOutViewTest, MoreItemsThanRowsScrollInAFixedViewportAndNoMoreDoN
         auto view = show(folder(), {.panelMaxContentHeight = 500});
         EXPECT_EQ(view->visibleRowLimit(), 10);
         EXPECT_EQ(view->isListScrolling(), c.scrolls);
-        const auto* scroll = view->findChild<QScrollArea*>("folderScroll");
+        const auto* scroll = view->findChild<DockItemPanelScrollView*>("folderScroll");
         ASSERT_EQ(scroll != nullptr, c.scrolls);
         if (scroll) {
             EXPECT_EQ(scroll->height(), 396);
@@ -67,18 +71,40 @@ TEST_F(FolderFanOutViewTest, MoreItemsThanRowsScrollInAFixedViewportAndNoMoreDoN
     }
 }
 
+TEST_F(FolderFanOutViewTest, ALongListBuildsOnlyTheRowsNearItsViewport) {
+    QList<DockItem> items;
+    for (int i = 0; i < 2000; ++i)
+        items.push_back(DockItem::File{.path = path(QStringLiteral("f%1").arg(i)), .name = QStringLiteral("f%1").arg(i)});
+    FolderFanOutView view(items, std::nullopt, [] {});
+    view.show();
+    sim.processQtEvents();
+    auto* rows = view.findChild<FolderRowStack*>("folderRows");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->height(), 2000 * 38 + 16);
+    EXPECT_LE(rows->builtRowCount(), 16);
+    EXPECT_EQ(rows->rowAt(1999), nullptr);
+
+    auto* scroll = view.findChild<DockItemPanelScrollView*>("folderScroll");
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar().setValue(scroll->verticalScrollBar().maximum());
+    sim.processQtEvents();
+    ASSERT_NE(rows->rowAt(1999), nullptr);
+    EXPECT_EQ(rows->rowAt(1999)->geometry(), QRect(0, 8 + 1999 * 38, rows->width(), 38));
+    EXPECT_LE(rows->builtRowCount(), 32);
+}
+
 TEST_F(FolderFanOutViewTest, TheHeaderNamesTheFolderAndOffersOpeningItOnlyWithAPath) {
     put("a.txt");
     auto pinned = show(folder());
     EXPECT_EQ(headerTitle(*pinned), "Pinned");
-    const auto* open = pinned->findChild<QToolButton*>("folderOpenButton");
+    const auto* open = pinned->findChild<QAbstractButton*>("folderOpenButton");
     ASSERT_NE(open, nullptr);
     EXPECT_TRUE(open->toolTip().startsWith("Open in "));
-    EXPECT_EQ(pinned->findChild<QToolButton*>("folderSortToggle")->toolTip(), "Sort: Date Modified ↓");
+    EXPECT_EQ(pinned->findChild<FolderSortHamburger*>("folderSortToggle")->button().toolTip(), "Sort: Date Modified ↓");
 
     auto loose = show(std::nullopt);
     EXPECT_EQ(headerTitle(*loose), "Folder");
-    EXPECT_EQ(loose->findChild<QToolButton*>("folderOpenButton"), nullptr);
+    EXPECT_EQ(loose->findChild<QAbstractButton*>("folderOpenButton"), nullptr);
 }
 
 TEST_F(FolderFanOutViewTest, AnEmptyFolderAndAnUnreadableOneSayDifferentThings) {
@@ -110,7 +136,7 @@ TEST_F(FolderFanOutViewTest, SortControlsReorderTheRowsAndSubfoldersOpenInside) 
     auto view = show(folder());
     EXPECT_EQ(rowTitles(*view), (QStringList{"b.txt", "a.txt", "Sub"}));
 
-    view->findChild<QToolButton*>("folderSortToggle")->click();
+    view->findChild<FolderSortHamburger*>("folderSortToggle")->toggle();
     sim.processQtEvents();
     ASSERT_NE(view->findChild<QWidget*>("folderSortOptions"), nullptr);
     view->model().selectSortOrder(FolderSortOrder::name);
@@ -125,6 +151,8 @@ TEST_F(FolderFanOutViewTest, SortControlsReorderTheRowsAndSubfoldersOpenInside) 
     EXPECT_EQ(headerTitle(*view), "Sub");
     EXPECT_EQ(rowTitles(*view), QStringList{"inner.txt"});
     EXPECT_EQ(dismissed, 0);
+    settle();  // the new rows' icons
+    sim.processQtEvents();
     keepPicture(*view, "list-subfolder");
 }
 

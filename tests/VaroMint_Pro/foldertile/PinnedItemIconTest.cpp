@@ -156,7 +156,8 @@ protected:
             .monitor = &monitor,
             .panels = &coordinator,
             .frameRegistry = &frames,
-            .panelScreen = screen};
+            .panelScreen = screen,
+            .actions = AppTileActionsPanel::Services{.panels = &coordinator}};
         tile.reset(PinnedItemIcon::create(std::move(f), std::move(services)));
         auto* icon = tile->findChild<PinnedItemIcon*>();
         const QString anchor = PinnedItemIcon::anchorKey(icon->panelID());
@@ -266,6 +267,38 @@ TEST_F(PinnedItemIconTest, TheRightClickShowsTheItemsActionsAndClearsASelectionW
     const PinnedItemActionsPanel panel = icon->actionsPanel({});
     EXPECT_EQ(panel.item, icon->fields().item);
     EXPECT_EQ(panel.folderContents->size(), 2);
+}
+
+TEST_F(PinnedItemIconTest, ASelectionHoldingTheItemAndOthersGetsTheBulkPanelAndStays) {
+    PinnedItemIcon* icon = make(folderItem(downloads));
+    PinnedItemIcon::Fields f = icon->fields();
+    f.profileId = "p";
+    icon->setFields(f);
+    pass();
+    selection.toggleItem(icon->fields().item.id(), icon->fields().item);
+    selection.toggleItem("x", folderItem("/x"));
+    EXPECT_TRUE(icon->actionsPanelContent({}));
+    EXPECT_EQ(selection.selectedIds().size(), 2);  // the item's own panel would clear it
+
+    // Without a profile the item's own panel shows, and the selection goes.
+    f.profileId.clear();
+    icon->setFields(f);
+    EXPECT_TRUE(icon->actionsPanelContent({}));
+    EXPECT_TRUE(selection.selectedIds().isEmpty());
+}
+
+// A long press, or resting the pointer with hover activation, opens the panel; another closes it.
+TEST_F(PinnedItemIconTest, TheLongPressTogglesTheFolderPanel) {
+    PinnedItemIcon* icon = make(folderItem(downloads));
+    pass();
+    ASSERT_TRUE(tile->inputs().onLongPress);
+    tile->inputs().onLongPress();
+    pass();
+    EXPECT_EQ(shown(), icon->panelID());
+    tile->inputs().onLongPress();
+    pass(1s);
+    EXPECT_EQ(shown(), std::nullopt);
+    EXPECT_TRUE(opened().isEmpty());
 }
 
 TEST_F(PinnedItemIconTest, FilesAndLinksOpenAndNeverScan) {
