@@ -77,19 +77,26 @@ QWidget* AdaptiveDockItemGrid::cellFor(const QString& itemId) const {
     return nullptr;
 }
 
+void AdaptiveDockItemGrid::retire(QWidget* widget) {
+    if (!widget) return;
+    widget->hide();
+    widget->deleteLater();
+}
+
 void AdaptiveDockItemGrid::rebuild() {
     const AdaptiveDockItemGridMetrics m = effectiveMetrics();
     const int n = int(items_.size());
     const QSize contentSize = ceilSize(m.panelWidth(n), m.contentHeight(n));
 
-    // The old cells go with their items; a scroll view survives new items, keeping its place.
-    for (const QPointer<QWidget>& cell : std::as_const(cells_)) delete cell.data();
+    // The old cells go with their items, once the event that replaced them (a click on one of
+    // them, say) is over; a scroll view survives new items, keeping its place.
+    for (const QPointer<QWidget>& cell : std::as_const(cells_)) retire(cell.data());
     cells_ = QList<QPointer<QWidget>>(n);
     builtCells_ = 0;
 
     if (m.needsScrolling(n)) {
         if (!scrollView_) {
-            delete content_;
+            retire(content_);
             auto content = std::make_unique<QWidget>();
             content->setAttribute(Qt::WA_TranslucentBackground);
             content_ = content.get();
@@ -106,7 +113,7 @@ void AdaptiveDockItemGrid::rebuild() {
         setFixedSize(scrollView_->size());
     } else {
         if (scrollView_) {
-            delete scrollView_;
+            retire(scrollView_);
             scrollView_ = nullptr;
             content_ = nullptr;
         }

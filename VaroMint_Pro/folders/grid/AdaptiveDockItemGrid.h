@@ -60,6 +60,7 @@ protected:
 
 private:
     void rebuild();
+    static void retire(QWidget* widget);
     void layoutCells();
     void buildVisibleCells();
 

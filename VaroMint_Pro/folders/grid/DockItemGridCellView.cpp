@@ -112,7 +112,9 @@ void DockItemGridCellView::leaveEvent(QEvent* event) {
 void DockItemGridCellView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton && fields_.onRightClick) {
         event->accept();
-        fields_.onRightClick();
+        // A copy: the action may replace the grid's cells, this one among them.
+        const std::function<void()> action = fields_.onRightClick;
+        action();
         return;
     }
     if (event->button() == Qt::LeftButton) pressed_ = true;
@@ -123,7 +125,10 @@ void DockItemGridCellView::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click && fields_.onAction) fields_.onAction();
+    if (!click || !fields_.onAction) return;
+    // A copy: opening a subfolder replaces the grid's cells, this one among them.
+    const std::function<void()> action = fields_.onAction;
+    action();
 }
 
 void DockItemGridCellView::contextMenuEvent(QContextMenuEvent* event) {

@@ -12,6 +12,8 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -175,6 +177,31 @@ TEST_F(GridPanelTest, CellsCarryThePanelsCallbacksForTheirOwnItem) {
     third->fields().onContextMenuAction();
     first->hover().handleHover(true);
     EXPECT_EQ(log, (QStringList{"action file-1.txt", "menu file-2.txt", "hover file-0.txt 1"}));
+}
+
+TEST_F(GridPanelTest, AClickThatReplacesTheItemsLeavesTheClickedCellAliveUntilItsEventIsOver) {
+    std::unique_ptr<DockItemGridPanel> panel;
+    QStringList opened;
+    DockItemGridPanel::Fields fields{files(3)};
+    fields.onAction = [&](const DockItem& item) {
+        panel->setItems(files(2, "sub"), QStringLiteral("/sub"));
+        opened << item.displayName();  // the item is still the clicked cell's
+    };
+    panel = std::make_unique<DockItemGridPanel>(fields);
+    panel->show();
+    QPointer<QWidget> clicked = panel->grid().cellAt(1);
+    ASSERT_TRUE(clicked);
+    const QPointF at(10, 10);
+    QMouseEvent down(QEvent::MouseButtonPress, at, clicked->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(clicked, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, clicked->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(clicked, &up);
+    EXPECT_EQ(opened, QStringList{"file-1.txt"});
+    ASSERT_TRUE(clicked) << "deleted inside its own click";
+    EXPECT_FALSE(clicked->isVisible());
+    EXPECT_EQ(qobject_cast<DockItemGridCellView*>(panel->grid().cellAt(0))->fields().item.displayName(), "sub-0.txt");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(clicked);
 }
 
 TEST_F(GridPanelTest, TheIconSizeSettingSizesTheCells) {
