@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/folders/RasterizedIcon.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/SettingBinding.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -31,10 +32,13 @@ MemoizedDockItemIcon::MemoizedDockItemIcon(DockItem item, double size, DockItemI
       memo_(memo ? *memo : DockItemIconMemo::shared()) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(&DockProfileManager::shared(), &DockProfileManager::customIconVersionChanged, this, [this] {
+    // The key follows the custom icon counter and the icon size setting.
+    const auto keyChanged = [this] {
         update();
         resolveIfEmpty();
-    });
+    };
+    connect(&DockProfileManager::shared(), &DockProfileManager::customIconVersionChanged, this, keyChanged);
+    new SettingBinding<double>(this, SettingsKeys::fanOutIconSize(), [keyChanged](double) { keyChanged(); });
 }
 
 MemoizedDockItemIcon::~MemoizedDockItemIcon() { cancelTask(); }

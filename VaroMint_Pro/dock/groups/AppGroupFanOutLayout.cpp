@@ -1,22 +1,21 @@
 #include "VaroMint_Pro/dock/groups/AppGroupFanOutLayout.h"
 
+#include "VaroMint_Pro/folders/grid/AdaptiveDockItemGridMetrics.h"
+
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace varomint {
 
 AppGroupFanOutLayout AppGroupFanOutLayout::of(qsizetype members, double cellSize, double spacing) {
     AppGroupFanOutLayout l;
-    const qsizetype n = std::max<qsizetype>(members, 0);
-    if (n == 0)
-        l.columns = 1;
-    else if (n <= kMaxColumns)
-        l.columns = int(n);
-    else
-        l.columns = std::clamp(int(std::ceil(std::sqrt(double(n)))), 2, kMaxColumns);
-    l.rows = int((n + l.columns - 1) / l.columns);
+    const int n = int(std::clamp<qsizetype>(members, 0, std::numeric_limits<int>::max()));
+    // The dock item grid's column rule and width, with the group's own metrics.
+    const AdaptiveDockItemGridMetrics grid{cellSize, cellSize, spacing, kMaxColumns, kMaxVisibleRows, kContentInset};
+    l.columns = grid.columnCount(n);
+    l.rows = n == 0 ? 0 : grid.rowCount(n);
     l.visibleRows = std::min(l.rows, kMaxVisibleRows);
-    l.gridWidth = l.columns * cellSize + (l.columns - 1) * spacing + 2 * kContentInset;
+    l.gridWidth = grid.panelWidth(n);
     l.panelWidth = l.gridWidth + kPanelAllowance;
     l.panelMaxWidth = std::max(l.panelWidth, kSmallestMaxWidth);
     l.titleSpacing = std::clamp(spacing, 6.0, 8.0);

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/folders/grid/AdaptiveDockItemGrid.h"
 
 #include "VaroMint_Pro/folders/grid/DockItemPanelScrollView.h"
+#include "VaroMint_Pro/panels/PanelContentWrapper.h"
 
 #include <QScrollBar>
 
@@ -29,7 +30,22 @@ AdaptiveDockItemGridMetrics AdaptiveDockItemGrid::effectiveMetrics(const Adaptiv
 }
 
 AdaptiveDockItemGridMetrics AdaptiveDockItemGrid::effectiveMetrics() const {
-    return effectiveMetrics(metrics_, panelMaxContentHeight_);
+    return effectiveMetrics(metrics_, panelMaxContentHeight());
+}
+
+std::optional<double> AdaptiveDockItemGrid::panelMaxContentHeight() const {
+    return panelMaxContentHeight_ ? panelMaxContentHeight_ : inheritedMaxContentHeight_;
+}
+
+void AdaptiveDockItemGrid::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The shared panel offers its content the largest height it may take.
+    std::optional<double> inherited;
+    if (const PanelContentWrapper* panel = PanelContentWrapper::enclosing(this); panel && panel->maxContentHeight() >= 0)
+        inherited = panel->maxContentHeight();
+    if (inherited == inheritedMaxContentHeight_) return;
+    inheritedMaxContentHeight_ = inherited;
+    if (!panelMaxContentHeight_) rebuild();
 }
 
 void AdaptiveDockItemGrid::setItems(QList<DockItem> items) {
@@ -61,19 +77,26 @@ QWidget* AdaptiveDockItemGrid::cellFor(const QString& itemId) const {
     return nullptr;
 }
 
+void AdaptiveDockItemGrid::retire(QWidget* widget) {
+    if (!widget) return;
+    widget->hide();
+    widget->deleteLater();
+}
+
 void AdaptiveDockItemGrid::rebuild() {
     const AdaptiveDockItemGridMetrics m = effectiveMetrics();
     const int n = int(items_.size());
     const QSize contentSize = ceilSize(m.panelWidth(n), m.contentHeight(n));
 
-    // The old cells go with their items; a scroll view survives new items, keeping its place.
-    for (const QPointer<QWidget>& cell : std::as_const(cells_)) delete cell.data();
+    // The old cells go with their items, once the event that replaced them (a click on one of
+    // them, say) is over; a scroll view survives new items, keeping its place.
+    for (const QPointer<QWidget>& cell : std::as_const(cells_)) retire(cell.data());
     cells_ = QList<QPointer<QWidget>>(n);
     builtCells_ = 0;
 
     if (m.needsScrolling(n)) {
         if (!scrollView_) {
-            delete content_;
+            retire(content_);
             auto content = std::make_unique<QWidget>();
             content->setAttribute(Qt::WA_TranslucentBackground);
             content_ = content.get();
@@ -90,7 +113,7 @@ void AdaptiveDockItemGrid::rebuild() {
         setFixedSize(scrollView_->size());
     } else {
         if (scrollView_) {
-            delete scrollView_;
+            retire(scrollView_);
             scrollView_ = nullptr;
             content_ = nullptr;
         }

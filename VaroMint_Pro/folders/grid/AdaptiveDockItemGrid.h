@@ -36,6 +36,9 @@ public:
     static AdaptiveDockItemGridMetrics effectiveMetrics(const AdaptiveDockItemGridMetrics& metrics,
                                                         std::optional<double> panelMaxContentHeight);
 
+    // The height limit in use: the one given, else the one of the panel the grid is shown in.
+    std::optional<double> panelMaxContentHeight() const;
+
     // New items keep the scroll position; a new reset id returns to the first row.
     void setItems(QList<DockItem> items);
     void setScrollResetID(const std::optional<QString>& id);
@@ -52,8 +55,12 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuild();
+    static void retire(QWidget* widget);
     void layoutCells();
     void buildVisibleCells();
 
@@ -62,6 +69,7 @@ private:
     std::optional<QString> scrollResetID_;
     CellBuilder cell_;
     std::optional<double> panelMaxContentHeight_;
+    std::optional<double> inheritedMaxContentHeight_;  // from the enclosing panel, read when shown
     DockItemPanelScrollView* scrollView_ = nullptr;
     QWidget* content_ = nullptr;
     QList<QPointer<QWidget>> cells_;  // by index in items_, null until built

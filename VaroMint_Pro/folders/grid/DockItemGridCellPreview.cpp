@@ -3,12 +3,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace varomint {
 
 DockItemGridCellPreview::DockItemGridCellPreview(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      opacity_(0, [this](double) { update(); }) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -17,12 +20,30 @@ DockItemGridCellPreview::DockItemGridCellPreview(QWidget* parent)
 }
 
 void DockItemGridCellPreview::setThumbnail(const std::optional<QImage>& thumbnail) {
-    thumbnail_ = thumbnail;
+    const bool arrives = thumbnail && !thumbnail_;
+    if (thumbnail) thumbnail_ = thumbnail;
+    if (arrives) {
+        opacity_.animate(1, std::chrono::milliseconds(150), TimingCurve::easeIn());
+    } else if (!thumbnail) {
+        thumbnail_.reset();
+        opacity_.set(0);
+    }
     update();
 }
 
-void DockItemGridCellPreview::placeBeside(const QRect& anchor) {
-    move(anchor.right() + 1 + int(kArrowGap), anchor.center().y() - height() / 2);
+QPoint DockItemGridCellPreview::originBeside(const QRect& anchor, QSize size, const QRect& available) {
+    const int gap = int(kArrowGap);
+    int x = anchor.right() + 1 + gap;
+    // A popover flips to the other side rather than leave the screen.
+    if (available.isValid() && x + size.width() > available.right() + 1 && anchor.left() - gap - size.width() >= available.left())
+        x = anchor.left() - gap - size.width();
+    int y = anchor.y() + (anchor.height() - size.height()) / 2;
+    if (available.isValid()) y = std::clamp(y, available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+void DockItemGridCellPreview::placeBeside(const QRect& anchor, const QRect& available) {
+    move(originBeside(anchor, size(), available));
 }
 
 QRectF DockItemGridCellPreview::fittedRect(QSizeF image, double side) {
@@ -43,13 +64,16 @@ void DockItemGridCellPreview::paintEvent(QPaintEvent*) {
     painter.drawPath(outline);
 
     const QPointF origin((width() - kSide) / 2, (height() - kSide) / 2);
-    if (thumbnail_ && !thumbnail_->isNull()) {
+    const double shown = thumbnail_ && !thumbnail_->isNull() ? opacity_.value() : 0;
+    if (shown > 0) {
+        painter.setOpacity(shown);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSizeF pointSize = QSizeF(thumbnail_->size()) / thumbnail_->devicePixelRatio();
         painter.drawImage(fittedRect(pointSize, kSide).translated(origin), *thumbnail_, QRectF(thumbnail_->rect()));
-        return;
     }
-    // A small indeterminate ring while the thumbnail is on its way.
+    if (shown >= 1) return;
+    // A small indeterminate ring while the thumbnail is on its way, fading as it arrives.
+    painter.setOpacity(1 - shown);
     const QRectF ring(width() / 2.0 - 8, height() / 2.0 - 8, 16, 16);
     QColor track = palette().color(QPalette::WindowText);
     track.setAlphaF(0.2f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/AnimatedValue.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -15,13 +17,18 @@ class DockItemGridCellPreview : public QWidget {
 public:
     static constexpr double kSide = 260;
     static constexpr double kArrowGap = 6;
+    static constexpr double kFadeSeconds = 0.15;
 
     explicit DockItemGridCellPreview(QWidget* parent = nullptr);
 
     void setThumbnail(const std::optional<QImage>& thumbnail);
     const std::optional<QImage>& thumbnail() const { return thumbnail_; }
-    // Beside `anchor` (a global rectangle), on its trailing side.
-    void placeBeside(const QRect& anchor);
+    // How far the thumbnail has faded in over the progress indicator (0 to 1).
+    double thumbnailOpacity() const { return opacity_.value(); }
+    // Beside `anchor` (a global rectangle), on its trailing side, or on its leading side when
+    // the trailing side has no room on the screen `available` (global coordinates).
+    void placeBeside(const QRect& anchor, const QRect& available);
+    static QPoint originBeside(const QRect& anchor, QSize size, const QRect& available);
     // Where the thumbnail is drawn: fitted into the square, aspect kept, centred.
     static QRectF fittedRect(QSizeF image, double side);
 
@@ -30,6 +37,7 @@ protected:
 
 private:
     std::optional<QImage> thumbnail_;
+    AnimatedValue opacity_;
 };
 
 }  // namespace varomint

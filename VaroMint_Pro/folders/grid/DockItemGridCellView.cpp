@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 #include <cmath>
 
@@ -47,7 +48,12 @@ DockItemGridCellView::DockItemGridCellView(Fields fields, DockItemGridEnvironmen
             pending = ownPending_.get();
         }
         PanelCoordinator& panel = environment_.panel ? *environment_.panel : PanelCoordinator::shared();
-        drag_ = new DraggableFileUrl(*this, *fields_.dragURL, panel, *pending, fields_.onDragStarted);
+        // A press that became a drag is no click.
+        auto started = [this, onDragStarted = fields_.onDragStarted] {
+            pressed_ = false;
+            if (onDragStarted) onDragStarted();
+        };
+        drag_ = new DraggableFileUrl(*this, *fields_.dragURL, panel, *pending, started);
     }
 }
 
@@ -106,7 +112,9 @@ void DockItemGridCellView::leaveEvent(QEvent* event) {
 void DockItemGridCellView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton && fields_.onRightClick) {
         event->accept();
-        fields_.onRightClick();
+        // A copy: the action may replace the grid's cells, this one among them.
+        const std::function<void()> action = fields_.onRightClick;
+        action();
         return;
     }
     if (event->button() == Qt::LeftButton) pressed_ = true;
@@ -117,7 +125,10 @@ void DockItemGridCellView::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click && fields_.onAction) fields_.onAction();
+    if (!click || !fields_.onAction) return;
+    // A copy: opening a subfolder replaces the grid's cells, this one among them.
+    const std::function<void()> action = fields_.onAction;
+    action();
 }
 
 void DockItemGridCellView::contextMenuEvent(QContextMenuEvent* event) {
@@ -133,6 +144,17 @@ void DockItemGridCellView::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
+void DockItemGridCellView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    syncPreview();
+}
+
+void DockItemGridCellView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // The popover belongs to the cell on screen; its task runs on until the pointer leaves.
+    if (popover_) popover_->hide();
+}
+
 void DockItemGridCellView::syncPreview() {
     if (!hover_->showPreview()) {
         if (popover_) popover_->hide();
@@ -144,8 +166,9 @@ void DockItemGridCellView::syncPreview() {
         popover_ = preview;
     }
     preview->setThumbnail(hover_->thumbnail());
-    preview->placeBeside(QRect(mapToGlobal(QPoint(0, 0)), size()));
-    preview->show();
+    const QScreen* on = screen();
+    preview->placeBeside(QRect(mapToGlobal(QPoint(0, 0)), size()), on ? on->availableGeometry() : QRect());
+    if (isVisible()) preview->show();
 }
 
 }  // namespace varomint

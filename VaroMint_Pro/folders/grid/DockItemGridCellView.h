@@ -59,6 +59,7 @@ public:
     DockItemGridCellHover& hover() const { return *hover_; }
     bool hasContextMenu() const;
     bool isDraggable() const { return drag_ != nullptr; }
+    DraggableFileUrl* drag() const { return drag_; }
     // The name as drawn: cut in its middle to fit the cell.
     QString shownName() const { return shownName_; }
     // The preview popover while it is open.
@@ -80,6 +81,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void syncPreview();

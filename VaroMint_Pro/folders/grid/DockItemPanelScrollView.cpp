@@ -47,6 +47,8 @@ void DockItemPanelScrollView::setViewport(std::optional<double> viewportWidth, d
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
     const int h = int(std::ceil(viewportHeight_));
+    // Without a width the content takes the view's width, which its own ideal width proposes.
+    area_->setWidgetResizable(!viewportWidth_);
     if (viewportWidth_) {
         setFixedSize(int(std::ceil(*viewportWidth_)), h);
     } else {

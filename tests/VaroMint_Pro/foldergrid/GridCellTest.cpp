@@ -9,6 +9,7 @@
 #include "Platform/sim/SimScreens.h"
 #include "Platform/sim/SimThumbnailer.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/interaction/DraggableFileUrl.h"
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -219,6 +221,28 @@ TEST_F(CellFixture, ClicksReachTheirCallbacksAndMenusAndDragsNeedAllTheirParts) 
     }
 }
 
+TEST_F(CellFixture, ADragCarriesTheFileUrlAndIsNoClick) {
+    int actions = 0, drags = 0;
+    DockItemGridCellView::Fields f{file("report.pdf")};
+    f.dragURL = QUrl::fromLocalFile(path("report.pdf"));
+    f.onAction = [&] { ++actions; };
+    f.onDragStarted = [&] { ++drags; };
+    auto view = cell(f);
+    ASSERT_NE(view->drag(), nullptr);
+
+    const QPointF at(10, 10);
+    QMouseEvent down(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.get(), &down);
+    const std::unique_ptr<QMimeData> data = view->drag()->beginDrag();
+    EXPECT_EQ(data->urls(), QList<QUrl>{*f.dragURL});
+    EXPECT_EQ(drags, 1);
+    EXPECT_TRUE(panel.isFileDragActive);
+    EXPECT_EQ(pending.url(), f.dragURL);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.get(), &up);
+    EXPECT_EQ(actions, 0);
+}
+
 TEST_F(CellFixture, TheCellStacksIconAndNameAndCutsALongNameInItsMiddle) {
     DockItemGridCellView::Fields f{DockItem::File{path("a"), "Quarterly planning report final version two.pdf", std::nullopt}};
     f.showsRunningIndicator = true;
@@ -256,11 +280,43 @@ TEST_F(CellFixture, TheHoverPreviewOpensBesideTheCellAndClosesWhenThePointerLeav
     auto* preview = qobject_cast<DockItemGridCellPreview*>(view->previewPopover());
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->thumbnail());
+    // The thumbnail fades in over the progress indicator in 0.15 s.
+    EXPECT_EQ(preview->thumbnailOpacity(), 0);
+    sim.exec().advance(75ms);
+    EXPECT_GT(preview->thumbnailOpacity(), 0);
+    EXPECT_LT(preview->thumbnailOpacity(), 1);
+    sim.exec().advance(100ms);
+    EXPECT_EQ(preview->thumbnailOpacity(), 1);
     EXPECT_EQ(DockItemGridCellPreview::fittedRect(QSizeF(520, 260), 260), QRectF(0, 65, 260, 130));
+
+    // It goes with the cell when the panel hides, and comes back with it.
+    view->hide();
+    EXPECT_FALSE(view->previewPopover()->isVisible());
+    view->show();
+    EXPECT_TRUE(view->previewPopover()->isVisible());
 
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(view.get(), &leave);
     EXPECT_FALSE(view->previewPopover()->isVisible());
+}
+
+TEST(GridCellPreviewTest, ThePreviewStandsOnTheCellsTrailingSideUnlessTheScreenEndsThere) {
+    const QRect screen(0, 0, 1000, 800);
+    const QSize size(276, 276);
+    const struct {
+        QRect cell;
+        QPoint origin;
+    } cases[] = {
+        {{100, 300, 64, 60}, {100 + 64 + 6, 330 - 138}},
+        {{900, 300, 64, 60}, {900 - 6 - 276, 330 - 138}},  // flipped to the leading side
+        {{100, 20, 64, 60}, {170, 0}},                       // kept on the screen vertically
+        {{100, 760, 64, 60}, {170, 800 - 276}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell.x());
+        EXPECT_EQ(DockItemGridCellPreview::originBeside(c.cell, size, screen), c.origin);
+    }
+    EXPECT_EQ(DockItemGridCellPreview::originBeside({900, 300, 64, 60}, size, QRect()), QPoint(970, 192));
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include "VaroMint_Pro/folders/grid/DockItemGridCellHover.h"
 #include "VaroMint_Pro/folders/grid/DockItemGridCellView.h"
 #include "VaroMint_Pro/folders/grid/DockItemPanelScrollView.h"
+#include "VaroMint_Pro/panels/PanelContentWrapper.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -66,6 +69,21 @@ TEST_F(GridPanelTest, ThePanelsHeightLimitShortensTheViewport) {
     EXPECT_EQ(panel.grid().size(), QSize(488, 16 + 7 * 60 + 6 * 4));
 }
 
+TEST_F(GridPanelTest, InTheSharedPanelTheGridTakesThePanelsHeightLimit) {
+    auto content = std::make_unique<DockItemGridPanel>(DockItemGridPanel::Fields{files(49)});
+    DockItemGridPanel* panel = content.get();
+    EXPECT_EQ(panel->grid().size(), QSize(488, 16 + 7 * 60 + 6 * 4)) << "no limit before it is shown";
+    PanelContentWrapper::Options options;
+    options.maxSize = QSizeF(800, 500);
+    options.animatesPresentation = false;
+    PanelContentWrapper wrapper(options, std::move(content));
+    wrapper.show();
+    QApplication::processEvents();
+    EXPECT_EQ(panel->grid().panelMaxContentHeight(), 500);
+    ASSERT_NE(panel->grid().scrollView(), nullptr);
+    EXPECT_EQ(panel->grid().size(), QSize(488, 396));
+}
+
 TEST_F(GridPanelTest, TenThousandItemsBuildOnlyTheCellsNearTheViewport) {
     DockItemGridPanel panel({files(10000)});
     panel.show();
@@ -82,6 +100,38 @@ TEST_F(GridPanelTest, TenThousandItemsBuildOnlyTheCellsNearTheViewport) {
     bar.setValue(625 * 64);
     EXPECT_NE(cellOf(panel, 5000), nullptr);
     EXPECT_EQ(cellOf(panel, 9999), nullptr);
+}
+
+TEST_F(GridPanelTest, AScrolledGridLetsThePanelBackgroundShowBetweenItsCells) {
+    QWidget host;
+    host.setAutoFillBackground(true);
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, QColor(200, 230, 210));
+    host.setPalette(palette);
+    auto* panel = new DockItemGridPanel({files(200)}, {}, &host);
+    host.resize(panel->sizeHint());
+    host.show();
+    QApplication::processEvents();
+    ASSERT_NE(panel->grid().scrollView(), nullptr);
+    const QImage shot = host.grab().toImage();
+    // Between the first two columns, in the middle of the viewport, away from the fading ends.
+    const QPoint gap(8 + 64 + 2, 300);
+    EXPECT_EQ(shot.pixelColor(gap * shot.devicePixelRatio()).rgb(), QColor(200, 230, 210).rgb());
+}
+
+TEST_F(GridPanelTest, AScrollViewWithoutAWidthGivesItsContentItsOwnWidth) {
+    auto content = std::make_unique<QWidget>();
+    content->setMinimumHeight(900);
+    QWidget* inside = content.get();
+    DockItemPanelScrollView view(std::nullopt, 300, std::nullopt, std::move(content));
+    view.resize(240, 300);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(view.height(), 300);
+    EXPECT_EQ(inside->width(), 240);
+    EXPECT_EQ(inside->height(), 900);
+    view.verticalScrollBar().setValue(100);
+    EXPECT_EQ(view.visibleContentRect(), QRect(0, 100, 240, 300));
 }
 
 TEST_F(GridPanelTest, OnlyANewResetIdReturnsTheGridToItsFirstRow) {
@@ -127,6 +177,31 @@ TEST_F(GridPanelTest, CellsCarryThePanelsCallbacksForTheirOwnItem) {
     third->fields().onContextMenuAction();
     first->hover().handleHover(true);
     EXPECT_EQ(log, (QStringList{"action file-1.txt", "menu file-2.txt", "hover file-0.txt 1"}));
+}
+
+TEST_F(GridPanelTest, AClickThatReplacesTheItemsLeavesTheClickedCellAliveUntilItsEventIsOver) {
+    std::unique_ptr<DockItemGridPanel> panel;
+    QStringList opened;
+    DockItemGridPanel::Fields fields{files(3)};
+    fields.onAction = [&](const DockItem& item) {
+        panel->setItems(files(2, "sub"), QStringLiteral("/sub"));
+        opened << item.displayName();  // the item is still the clicked cell's
+    };
+    panel = std::make_unique<DockItemGridPanel>(fields);
+    panel->show();
+    QPointer<QWidget> clicked = panel->grid().cellAt(1);
+    ASSERT_TRUE(clicked);
+    const QPointF at(10, 10);
+    QMouseEvent down(QEvent::MouseButtonPress, at, clicked->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(clicked, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, clicked->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(clicked, &up);
+    EXPECT_EQ(opened, QStringList{"file-1.txt"});
+    ASSERT_TRUE(clicked) << "deleted inside its own click";
+    EXPECT_FALSE(clicked->isVisible());
+    EXPECT_EQ(qobject_cast<DockItemGridCellView*>(panel->grid().cellAt(0))->fields().item.displayName(), "sub-0.txt");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(clicked);
 }
 
 TEST_F(GridPanelTest, TheIconSizeSettingSizesTheCells) {

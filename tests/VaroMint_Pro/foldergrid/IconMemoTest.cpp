@@ -161,6 +161,17 @@ TEST_F(IconViewTest, TheKeyUsesTheFanOutIconSizeButNeverLessThanFortyPoints) {
     }
 }
 
+TEST_F(IconViewTest, AViewStillResolvingFollowsANewIconSize) {
+    MemoizedDockItemIcon view(DockItem::Folder{"/a", "a", std::nullopt}, 40, {}, nullptr, &memo);
+    view.show();
+    ASSERT_TRUE(view.isResolving());
+    ASSERT_TRUE(Defaults::standard().set(SettingsKeys::fanOutIconSize(), 64.0));
+    sim.exec().runUntilIdle();
+    ASSERT_EQ(memo.count(), 1);
+    EXPECT_EQ(memo.order().first().pointSize, 64);
+    EXPECT_EQ(view.displayedImage()->size(), QSize(128, 128));
+}
+
 TEST_F(IconViewTest, AResolvedIconStaysAfterTheAppearanceChangesAndAVanishedViewStoresNothing) {
     const DockItem item = DockItem::Folder{"/a", "a", std::nullopt};
     MemoizedDockItemIcon view(item, 40, {}, nullptr, &memo);

@@ -1,0 +1,136 @@
+#include "DockProgramFixture.h"
+
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/folders/DockItemAnchorRegistry.h"
+#include "VaroMint_Pro/folders/MemoizedDockItemIcon.h"
+#include "VaroMint_Pro/folders/grid/AdaptiveDockItemGrid.h"
+#include "VaroMint_Pro/folders/grid/DockItemGridCellView.h"
+#include "VaroMint_Pro/folders/grid/DockItemGridPanel.h"
+#include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
+#include "VaroMint_Pro/panels/ChildPanelRecord.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+
+#include "Platform/files/Locations.h"
+#include "Platform/sim/SimInput.h"
+#include "Platform/windows/OwnWindows.h"
+
+#include <QDir>
+#include <QMouseEvent>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+namespace K = varomint::SettingsKeys;
+
+namespace {
+
+// The program with a pinned folder of five files shown in the grid style on a click.
+class FolderGridProgramTest : public DockProgramTest {
+protected:
+    FolderGridProgramTest() {
+        downloads = sim.platform().locations().home() + "/Downloads";
+        QDir().mkpath(downloads);
+        for (const char* name : {"a.txt", "b.pdf", "c.png", "d.txt", "e.txt"})
+            QFile(downloads + "/" + name).open(QIODevice::WriteOnly);
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        profiles.setProfiles({profile("home", {varomint::DockItem::Folder{downloads, "Downloads", {}}})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+        set(K::folderClickShowsContents(), true);
+        set(K::folderViewStyle(), varomint::FolderViewStyle::grid);
+    }
+    // The shared panel outlives the program: it must not keep this desktop's folder view.
+    ~FolderGridProgramTest() override {
+        varomint::PanelCoordinator::shared().hide(false, true);
+        sim.exec().advance(1s);
+        settle();
+    }
+
+    // Clicks the folder's tile and rests the pointer on it, which keeps its panel open.
+    void openFolder() {
+        varomint::DockContainerView* c = container(mainKey());
+        ASSERT_TRUE(c);
+        varomint::PinnedItemIcon* tile = nullptr;
+        for (auto* icon : c->findChildren<varomint::PinnedItemIcon*>())
+            if (icon->fields().item.is<varomint::DockItem::Folder>()) tile = icon;
+        ASSERT_TRUE(tile);
+        auto* dockIcon = qobject_cast<varomint::DockIcon*>(tile->parent());
+        ASSERT_TRUE(dockIcon);
+        const QPointF at = dockIcon->mapTo(dockIcon->window(), dockIcon->rect().center());
+        send(*c, QEvent::MouseMove, at);
+        sim.exec().advance(50ms);
+        send(*c, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sim.exec().advance(50ms);
+        send(*c, QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
+        settle();
+        auto* root = c->findChild<varomint::DockRootView*>();
+        ASSERT_TRUE(root);
+        const auto anchor = root->inputs().frameRegistry->screenFrame(varomint::PinnedItemIcon::anchorKey(tile->panelID()));
+        ASSERT_TRUE(anchor);
+        sim.input().moveTo(anchor->center());
+        sim.exec().advance(300ms);
+        settle();
+    }
+
+    static varomint::DockItemGridPanel* shownGrid() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* grid = qobject_cast<varomint::DockItemGridPanel*>(w); grid && grid->isVisible()) return grid;
+        return nullptr;
+    }
+
+    QString downloads;
+};
+
+TEST_F(FolderGridProgramTest, AFolderInGridStyleShowsItsItemsAsCellsThatAnchorTheirPanels) {
+    launch();
+    sim.exec().advance(1s);
+    settle();
+    openFolder();
+    varomint::DockItemGridPanel* grid = shownGrid();
+    ASSERT_TRUE(grid);
+
+    // Five items: five columns of 64 x 60 cells in one row.
+    EXPECT_EQ(grid->grid().size(), QSize(16 + 5 * 64 + 4 * 4, 16 + 60));
+    QStringList names;
+    for (int i = 0; i < 5; ++i) {
+        auto* cell = qobject_cast<varomint::DockItemGridCellView*>(grid->grid().cellAt(i));
+        ASSERT_TRUE(cell);
+        names << cell->fields().item.displayName();
+        EXPECT_TRUE(cell->icon().displayedImage()) << "icons are resolved and drawn";
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"a.txt", "b.pdf", "c.png", "d.txt", "e.txt"}));
+
+    // Every cell stands in the registry, which places it on screen as the platform places the
+    // panel's window.
+    const std::shared_ptr<varomint::DockItemAnchorRegistry> registry = grid->fields().anchorRegistry;
+    ASSERT_TRUE(registry);
+    for (int i = 0; i < 5; ++i) {
+        QWidget* cell = grid->grid().cellAt(i);
+        const QString id = grid->grid().items().at(i).id();
+        SCOPED_TRACE(id.toStdString());
+        const QRectF window = sim.platform().ownWindows().frame(cell->window());
+        const QPoint inWindow = cell->mapTo(cell->window(), QPoint(0, 0));
+        const QRectF expected(window.x() + inWindow.x(), window.y() + window.height() - inWindow.y() - 60, 64, 60);
+        EXPECT_EQ(registry->screenFrame(id), expected);
+        EXPECT_TRUE(varomint::PanelCoordinator::shared().frame().contains(expected));
+    }
+
+    // A right click on the third cell shows its actions beside it, at the cell's height.
+    QWidget* third = grid->grid().cellAt(2);
+    const QPointF at(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, third->mapToGlobal(at), Qt::RightButton, Qt::RightButton, {});
+    QCoreApplication::sendEvent(third, &press);
+    settle();
+    varomint::PanelCoordinator& panel = varomint::PanelCoordinator::shared();
+    ASSERT_TRUE(panel.isChildPanelVisible(0));
+    const auto cellOnScreen = registry->screenFrame(grid->grid().items().at(2).id());
+    ASSERT_TRUE(cellOnScreen);
+    ASSERT_TRUE(panel.childPanel(0).sourceAnchorOffsetY);
+    EXPECT_DOUBLE_EQ(*panel.childPanel(0).sourceAnchorOffsetY, cellOnScreen->center().y() - panel.frame().y());
+}
+
+}  // namespace
