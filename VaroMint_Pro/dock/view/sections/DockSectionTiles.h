@@ -12,7 +12,10 @@
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
+#include <QHash>
+
 #include <functional>
+#include <memory>
 
 namespace platform {
 class Queue;
@@ -30,6 +33,7 @@ class DockProfileManager;
 class IconGestureActionPerformer;
 class KeyboardNavScrollProxy;
 class PanelCoordinator;
+class PinnedItemTileContent;
 class MediaServiceProtocol;
 class VaroMintService;
 
@@ -66,6 +70,8 @@ public:
         // contents.
         PinnedItemIcon::FolderWatchFactory folderWatch;
         DirectoryMonitor* directoryMonitor = nullptr;  // the folder views follow their folder through it
+        // A folder slot showing its items inline wants another number of icon places.
+        std::function<void()> onSlotSpansChanged;
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {
@@ -104,6 +110,8 @@ public:
     QWidget* createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) override;
     bool updateTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) override;
     void setEnteringOpacity(QWidget* tile, double opacity) override;
+    // The icon places the shown folder slots want, by slot id, where more than one.
+    QHash<QString, int> slotSpans() const { return *spans_; }
 
 private:
     QWidget* makeTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent);
@@ -121,11 +129,15 @@ private:
                                                     const DockRowPlan& plan) const;
     QWidget* groupTile(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot, const DockRowPlan& plan,
                        QWidget* parent) const;
+    bool expandsInline(const DockIconModel::ItemTile& item) const;
+    QWidget* inlineSlot(DockIcon& tile, QWidget& shown, const DockRowSlot& slot, QWidget* parent) const;
+    bool updateInlineSlot(PinnedItemTileContent& host, const DockRowSlot& slot, const DockRowPlan& plan);
     qsizetype keyboardIndex(const QString& id) const;
     void decorate(QWidget* tile, const QString& iconId, const DockRowSlot& slot, const DockRowPlan& plan) const;
 
     Services services_;
     Evaluation evaluation_;
+    std::shared_ptr<QHash<QString, int>> spans_ = std::make_shared<QHash<QString, int>>();
 };
 
 }  // namespace varomint
