@@ -272,7 +272,12 @@ TEST_F(ExpandedFolderSlotTest, AnItemOpensOnAClickAndItsLongPressTogglesTheFolde
     pass(1s);
     EXPECT_EQ(coordinator.currentlyDisplayedID(), std::nullopt);
     EXPECT_EQ(opened().size(), 1);
-    ASSERT_TRUE(second->inputs().onRightClick);  // the folder's actions, as on its tile
+
+    // A right click on an item shows the folder's actions, as on its tile.
+    ASSERT_TRUE(second->inputs().onRightClick);
+    second->inputs().onRightClick();
+    pass();
+    EXPECT_EQ(coordinator.currentlyDisplayedID(), s->controller().panelID() + "-actions");
 }
 
 TEST_F(ExpandedFolderSlotTest, TheRowFollowsTheFolderAndAnEmptiedFolderGetsItsTileBack) {
