@@ -453,6 +453,14 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
     return tile;
 }
 
+QHash<QString, int> DockSectionTiles::slotSpans() const {
+    QHash<QString, int> out;
+    // Replaced slots report until they are deleted, after the setting went off.
+    if (!evaluation_.settings.expandFolderContents) return out;
+    for (auto it = spans_->cbegin(); it != spans_->cend(); ++it) out.insert(it.key(), it->first);
+    return out;
+}
+
 bool DockSectionTiles::expandsInline(const DockIconModel::ItemTile& item) const {
     return evaluation_.settings.expandFolderContents && item.item.is<DockItem::Folder>();
 }
@@ -460,12 +468,16 @@ bool DockSectionTiles::expandsInline(const DockIconModel::ItemTile& item) const 
 QWidget* DockSectionTiles::inlineSlot(DockIcon& tile, QWidget& shown, const DockRowSlot& slot, QWidget* parent) const {
     auto* controller = tile.findChild<PinnedItemIcon*>(QString(), Qt::FindDirectChildrenOnly);
     if (!controller) return &shown;
-    // The row makes room for the inline items the slot reports.
-    auto spanChanged = [spans = spans_, notify = services_.onSlotSpansChanged, id = slot.id](int span) {
+    // The row makes room for the inline items the slot reports. A replaced slot goes later than
+    // its successor comes: it takes back only what it reported itself.
+    auto spanChanged = [spans = spans_, notify = services_.onSlotSpansChanged, id = slot.id,
+                        owner = std::make_shared<char>()](int span) {
         if (span > 1)
-            spans->insert(id, span);
-        else
+            spans->insert(id, {span, owner.get()});
+        else if (spans->value(id).second == owner.get())
             spans->remove(id);
+        else
+            return;
         if (notify) notify();
     };
     return new PinnedItemTileContent(*controller, shown,

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace platform {
 class Queue;
@@ -111,7 +112,7 @@ public:
     bool updateTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) override;
     void setEnteringOpacity(QWidget* tile, double opacity) override;
     // The icon places the shown folder slots want, by slot id, where more than one.
-    QHash<QString, int> slotSpans() const { return *spans_; }
+    QHash<QString, int> slotSpans() const;
 
 private:
     QWidget* makeTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent);
@@ -137,7 +138,9 @@ private:
 
     Services services_;
     Evaluation evaluation_;
-    std::shared_ptr<QHash<QString, int>> spans_ = std::make_shared<QHash<QString, int>>();
+    // By slot id: the places and the slot that reported them.
+    using Spans = QHash<QString, std::pair<int, const void*>>;
+    std::shared_ptr<Spans> spans_ = std::make_shared<Spans>();
 };
 
 }  // namespace varomint
