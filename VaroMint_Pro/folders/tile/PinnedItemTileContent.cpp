@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/folders/tile/PinnedItemTileContent.h"
 
+#include "VaroMint_Pro/folders/tile/MagnificationAwareCardBackground.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 
 #include <QEvent>
@@ -37,13 +38,24 @@ PinnedItemTileContent::~PinnedItemTileContent() {
 ExpandedFolderContentsRow::Fields PinnedItemTileContent::rowFields() const {
     const PinnedItemIcon& c = *controller_;
     const QPointer<PinnedItemIcon> controller = controller_;
+    // The card steps aside for the panel these open.
+    const QPointer<const PinnedItemTileContent> self(this);
+    const auto fadeCard = [self] {
+        if (self && self->row_) self->row_->card().updateFade();
+    };
     return {.panelID = c.panelID(),
             .items = c.folderContents().value_or(QList<DockItem>{}),
             .tile = c.fields(),
             .cardCornerRadiusExtra = cardCornerRadiusExtra_,
             .isHovered = hovered_,
-            .onLongPress = [controller] { if (controller) controller->toggleFolderPanel(); },
-            .onRightClick = [controller] { if (controller) controller->showActions(); }};
+            .onLongPress = [controller, fadeCard] {
+                if (controller) controller->toggleFolderPanel();
+                fadeCard();
+            },
+            .onRightClick = [controller, fadeCard] {
+                if (controller) controller->showActions();
+                fadeCard();
+            }};
 }
 
 void PinnedItemTileContent::refresh() {

@@ -1,6 +1,7 @@
 #include "DockProgramFixture.h"
 
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/folders/tile/ExpandedFolderContentsRow.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
@@ -132,6 +133,19 @@ TEST_F(ExpandedFolderProgramTest, TheDockShowsTheFoldersItemsInlineAndFollowsThe
     ASSERT_TRUE(after);
     EXPECT_GE(frameOf(*after).left(), frameOf(*slot).right());
     render("expanded-folder-three");
+
+    // Every item magnifies in its own place.
+    QList<QPointF> centres;
+    for (varomint::DockIcon* item : slot->row()->itemTiles()) {
+        varomint::MagnificationContainer* place = nullptr;
+        for (QWidget* w = item->parentWidget(); w && w != slot->row() && !place; w = w->parentWidget())
+            place = qobject_cast<varomint::MagnificationContainer*>(w);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->config().id, item->inputs().id);
+        centres << place->slotFrame().center();
+    }
+    ASSERT_EQ(centres.size(), 3);
+    EXPECT_DOUBLE_EQ(centres[1].x() - centres[0].x(), icon + varomint::ExpandedFolderContentsRow::kSpacing);
 
     // An item opens on a click.
     varomint::DockIcon* first = slot->row()->itemTiles().value(0);

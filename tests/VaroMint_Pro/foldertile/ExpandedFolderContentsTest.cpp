@@ -265,9 +265,12 @@ TEST_F(ExpandedFolderSlotTest, AnItemOpensOnAClickAndItsLongPressTogglesTheFolde
 
     // The panel anchors at the whole slot.
     frames.setFrame(PinnedItemIcon::anchorKey(s->controller().panelID()), {700, 10, 98, 48});
+    EXPECT_EQ(s->row()->card().fadeOpacity(), 1);
     second->inputs().onLongPress();
     pass();
     EXPECT_EQ(coordinator.currentlyDisplayedID(), s->controller().panelID());
+    pass(300ms);
+    EXPECT_EQ(s->row()->card().fadeOpacity(), 0);  // the card steps aside for the panel
     second->inputs().onLongPress();
     pass(1s);
     EXPECT_EQ(coordinator.currentlyDisplayedID(), std::nullopt);
