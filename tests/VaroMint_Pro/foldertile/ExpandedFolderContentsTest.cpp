@@ -14,6 +14,7 @@
 
 #include "Platform/sim/Journal.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QUrl>
 
@@ -251,6 +252,16 @@ TEST_F(ExpandedFolderSlotTest, FiveItemsShowTheThreeNewestInlineOverTheFoldersCa
     EXPECT_DOUBLE_EQ(card.fields().cornerRadius, 48 * 0.18 + 3);
     EXPECT_DOUBLE_EQ(card.fields().opacityScale, 0.5);
     EXPECT_FALSE(card.fields().isHovered);
+
+    // The pointer anywhere on the slot hovers the card and keeps the folder's panel open.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(s, &enter);
+    EXPECT_TRUE(card.fields().isHovered);
+    EXPECT_TRUE(s->controller().isHovered());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(s, &leave);
+    EXPECT_FALSE(card.fields().isHovered);
+    EXPECT_FALSE(s->controller().isHovered());
 }
 
 TEST_F(ExpandedFolderSlotTest, AnItemOpensOnAClickAndItsLongPressTogglesTheFoldersPanel) {
