@@ -117,7 +117,7 @@ DockIcon* PinnedItemIcon::create(Fields fields, Services services, QWidget* pare
 }
 
 PinnedItemIcon::PinnedItemIcon(Fields fields, Services services, DockIcon& tile)
-    : QObject(&tile), fields_(std::move(fields)), services_(std::move(services)), tile_(tile) {
+    : QObject(&tile), fields_(std::move(fields)), services_(std::move(services)), tile_(tile), anchorWidget_(&tile) {
     tile_.installEventFilter(this);
     tile_.setFrameRegistry(services_.frameRegistry);
     if (fields_.dockSelectionState)
@@ -134,14 +134,24 @@ void PinnedItemIcon::setFields(Fields fields) {
     if (newItem) startWatch();
     // The tile's frame is the folder panel's anchor, under the id of this value.
     const QString key = anchorKey(panelID());
-    if (!anchor_ || anchor_->objectName() != key) {
-        delete anchor_;
-        if (services_.frameRegistry) {
-            anchor_ = new FrameCapture(&tile_, key, services_.frameRegistry);
-            anchor_->setObjectName(key);
-        }
-    }
+    if (!anchor_ || anchor_->objectName() != key) captureAnchor();
     refresh();
+}
+
+void PinnedItemIcon::setAnchorWidget(QWidget& widget) {
+    if (anchorWidget_ == &widget) return;
+    if (anchorWidget_) anchorWidget_->removeEventFilter(this);
+    anchorWidget_ = &widget;
+    widget.installEventFilter(this);
+    captureAnchor();
+}
+
+void PinnedItemIcon::captureAnchor() {
+    delete anchor_;
+    if (!services_.frameRegistry || !anchorWidget_) return;
+    const QString key = anchorKey(panelID());
+    anchor_ = new FrameCapture(anchorWidget_, key, services_.frameRegistry);
+    anchor_->setObjectName(key);
 }
 
 void PinnedItemIcon::startWatch() {
@@ -347,7 +357,7 @@ void PinnedItemIcon::paintStatus(QPainter& painter, const QRectF& core) const {
 }
 
 bool PinnedItemIcon::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &tile_) {
+    if (watched == anchorWidget_) {
         if (event->type() == QEvent::Enter) *hovered_ = true;
         if (event->type() == QEvent::Leave) *hovered_ = false;
     }

@@ -82,6 +82,9 @@ public:
     QString panelID() const { return panelID(fields_.item, fields_.pinnedIndex); }
     // A new value; another item id starts a fresh folder watch.
     void setFields(Fields fields);
+    // The widget whose frame anchors the folder panel and whose hover keeps it open: the tile
+    // by default, the whole slot when the folder shows its items inline.
+    void setAnchorWidget(QWidget& widget);
 
     const std::optional<QList<DockItem>>& folderContents() const;
     FolderAccessState folderAccessState() const;
@@ -105,6 +108,7 @@ signals:
 
 private:
     bool opensFolderPanel() const;
+    void captureAnchor();
     void startWatch();
     void refresh();
     void paintIcon(QPainter& painter, const QRectF& rect) const;
@@ -113,6 +117,7 @@ private:
     Fields fields_;
     Services services_;
     DockIcon& tile_;
+    QPointer<QWidget> anchorWidget_;
     std::unique_ptr<PinnedFolderWatch> watch_;
     QPointer<FrameCapture> anchor_;
     std::shared_ptr<bool> hovered_ = std::make_shared<bool>(false);

@@ -260,7 +260,17 @@ void DockRootView::createRow() {
                         .actions = actions},
         .folderWatch = std::move(folderWatch),
         .directoryMonitor = directoryMonitor_.get(),
-        .trashMonitor = inputs_.trashMonitor});
+        .trashMonitor = inputs_.trashMonitor,
+        // Reported while the row is being built: the row follows once that is done.
+        .onSlotSpansChanged = [self = QPointer<DockRootView>(this)] {
+            if (!self || self->spansRebuildPending_) return;
+            self->spansRebuildPending_ = true;
+            self->platform_.executor().main().post([self] {
+                if (!self) return;
+                self->spansRebuildPending_ = false;
+                self->rebuildRow();
+            });
+        }});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,
@@ -509,8 +519,9 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(inputs_.displayKey),
                                        .dockStyle = inputs_.settings.dockStyle,
                                        .forceIdealIconSize = inputs_.settings.forceIdealIconSize});
-    row_->setPlan(DockRowPlan::assemble(inputs_.settings, now.rowContent(editor_->coordinator().draggingID())), room,
-                  animation);
+    DockRowContent content = now.rowContent(editor_->coordinator().draggingID());
+    content.slotSpans = tiles_->slotSpans();
+    row_->setPlan(DockRowPlan::assemble(inputs_.settings, content), room, animation);
     if (dropAreaHooks_) dropAreaHooks_->setAcceptsOutsideDrops(row_->plan().profileEditDropActive);
     updateDragToApp();
     placeRow();

@@ -143,6 +143,8 @@ private:
     DockViewInputs inputs_;
     bool hasInputs_ = false;
     bool appeared_ = false;
+    // A folder slot's new number of icon places waits for the next turn of the main queue.
+    bool spansRebuildPending_ = false;
     std::unique_ptr<DockIconSources> sources_;
     std::unique_ptr<DockSlotRegistry> slotRegistry_;
     std::unique_ptr<DockIconListStore> store_;

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dockmodel/DockIconModel.h"
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -23,6 +24,8 @@ struct DockRowContent {
     bool hasHandoffActivity = false;
     bool runningAppsShown = true;
     std::optional<WidgetStackConfig> dockEndTrashStack;
+    // Icon places a pinned tile takes, by its id, when more than one.
+    QHash<QString, int> slotSpans;
     // The id of the tile being dragged to reorder; none while nothing is dragged.
     std::optional<QString> draggingId;
 

@@ -65,6 +65,8 @@ QSizeF DockRowGeometry::slotSize(const DockRowSlot& slot, const DockRowPlan& pla
     case DockRowSlot::Kind::profileButton:
         return along(DockRowPlan::settingsPillLengthFor(e, compactControls) + plan.profileIndicatorLength);
     case DockRowSlot::Kind::pinnedTile:
+        if (slot.span > 1) return along(slot.span * e + (slot.span - 1) * kInlineItemSpacing);
+        break;
     case DockRowSlot::Kind::handoff:
     case DockRowSlot::Kind::runningApp:
     case DockRowSlot::Kind::orphanedWindow:

@@ -18,6 +18,9 @@ namespace varomint {
 // scrolls: its slots keep their places in the content, which starts `scrollOffset` before the
 // row's leading end.
 struct DockRowGeometry {
+    // Between the icon places of a pinned tile that takes several.
+    static constexpr double kInlineItemSpacing = 2;
+
     QSizeF size;
     std::optional<QRectF> settingsPill;
     QRectF magnificationSpace;
@@ -30,8 +33,9 @@ struct DockRowGeometry {
     double centerContentLength = 0;  // along the axis, unclipped
     DockScrollEdges scrollEdges;
 
-    // The size of one slot: tiles are icon squares, a spacer half of one, a stack as many icon
-    // slots as it spans 4 points apart, a compact profile button 0.55 of an icon along the row.
+    // The size of one slot: tiles are icon squares (a pinned tile of several places that many,
+    // 2 points apart), a spacer half of one, a stack as many icon slots as it spans 4 points
+    // apart, a compact profile button 0.55 of an icon along the row.
     static QSizeF slotSize(const DockRowSlot& slot, const DockRowPlan& plan, bool compactControls);
     // `availableLength`: the room along the axis; none lays the row out at its natural length.
     static DockRowGeometry layOut(const DockRowPlan& plan, bool compactControls,

@@ -77,6 +77,7 @@ public:
         } else {
             slot.kind = DockRowSlot::Kind::pinnedTile;
             slot.dragSource = true;
+            slot.span = std::max(1, c_.slotSpans.value(slot.id, 1));
             const auto* app = std::get_if<DockAppState>(&v);
             slot.keyboardPreviewable =
                 s_.enableWindowPreviews && app && app->runningApp && !app->bundleIdentifier.isEmpty();

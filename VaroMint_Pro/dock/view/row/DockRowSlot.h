@@ -41,6 +41,9 @@ struct DockRowSlot {
     bool keyboardPreviewable = false;
     bool magnifies = true;
     double opacity = 1;
+    // Icon places a pinned tile takes along the axis: a folder showing its first items inline
+    // takes one for each.
+    int span = 1;
 
     bool operator==(const DockRowSlot&) const = default;
 };

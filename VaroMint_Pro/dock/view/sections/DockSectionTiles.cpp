@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
 #include "VaroMint_Pro/dock/motion/magnification/DockControlMagnification.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/folders/tile/PinnedItemTileContent.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/dock/motion/magnification/DockMagnificationState.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
@@ -86,6 +87,9 @@ StandInLook lookOf(const DockRowSlot& slot) {
 QWidget* lookTarget(QWidget* tile) {
     tile = tileContent(tile);
     if (auto* app = qobject_cast<AppStateIconView*>(tile)) return &app->dockIcon();
+    // A folder slot that may show its items inline draws its look on the folder's tile.
+    if (auto* host = qobject_cast<PinnedItemTileContent*>(tile))
+        return MagnificationContainer::contentOf(&host->folderTile());
     return tile;
 }
 
@@ -462,7 +466,9 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
     if (item) {
         if (DockIcon* tile = pinnedItemTile(*item, slot, plan, parent)) {
             decorate(tile, slot.id, slot, plan);
-            return magnified(tile, *tile, slot, evaluation_.settings, parent);
+            QWidget* shown = magnified(tile, *tile, slot, evaluation_.settings, parent);
+            if (!expandsInline(*item)) return shown;
+            return inlineSlot(*tile, *shown, slot, parent);
         }
     }
     QWidget* tile = standIn(slot, plan, parent);
@@ -471,10 +477,64 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
     return tile;
 }
 
+QHash<QString, int> DockSectionTiles::slotSpans() const {
+    QHash<QString, int> out;
+    // Replaced slots report until they are deleted, after the setting went off.
+    if (!evaluation_.settings.expandFolderContents) return out;
+    for (auto it = spans_->cbegin(); it != spans_->cend(); ++it) out.insert(it.key(), it->first);
+    return out;
+}
+
+bool DockSectionTiles::expandsInline(const DockIconModel::ItemTile& item) const {
+    return evaluation_.settings.expandFolderContents && item.item.is<DockItem::Folder>();
+}
+
+QWidget* DockSectionTiles::inlineSlot(DockIcon& tile, QWidget& shown, const DockRowSlot& slot, QWidget* parent) const {
+    auto* controller = tile.findChild<PinnedItemIcon*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!controller) return &shown;
+    // The row makes room for the inline items the slot reports. A replaced slot goes later than
+    // its successor comes: it takes back only what it reported itself.
+    auto spanChanged = [spans = spans_, notify = services_.onSlotSpansChanged, id = slot.id,
+                        owner = std::make_shared<char>()](int span) {
+        if (span > 1)
+            spans->insert(id, {span, owner.get()});
+        else if (spans->value(id).second == owner.get())
+            spans->remove(id);
+        else
+            return;
+        if (notify) notify();
+    };
+    return new PinnedItemTileContent(*controller, shown,
+                                     {.environment = services_.environment, .panels = services_.groupPanels.panels},
+                                     evaluation_.settings.cardCornerRadiusExtra, std::move(spanChanged), parent);
+}
+
+bool DockSectionTiles::updateInlineSlot(PinnedItemTileContent& host, const DockRowSlot& slot, const DockRowPlan& plan) {
+    const auto* item = slot.model ? std::get_if<DockIconModel::ItemTile>(&slot.model->value()) : nullptr;
+    auto* icon = qobject_cast<DockIcon*>(MagnificationContainer::contentOf(&host.folderTile()));
+    if (!item || !icon || item->item.id() != host.controller().fields().item.id()) return false;
+    if (icon->property(kBuiltFor).toString() != builtFor(plan)) return false;
+    auto* container = qobject_cast<MagnificationContainer*>(&host.folderTile());
+    if (bool(container) != bool(evaluation_.magnificationCoordinator)) return false;
+    std::optional<PinnedItemTileFields> fields = pinnedItemFields(*item, slot, plan);
+    if (!fields) return false;
+    host.controller().setFields(std::move(*fields));
+    host.refresh();
+    decorate(&host, slot.id, slot, plan);
+    if (container) container->setConfig(magnification(*icon, slot, evaluation_.settings));
+    return true;
+}
+
 bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const DockRowPlan& plan) {
     auto* container = qobject_cast<MagnificationContainer*>(shown);
     QWidget* tile = tileContent(shown);
     if (!tile) return false;
+    // Whether a folder may show its items inline decides the kind of its slot.
+    if (const auto* item = slot.model ? std::get_if<DockIconModel::ItemTile>(&slot.model->value()) : nullptr) {
+        auto* host = qobject_cast<PinnedItemTileContent*>(tile);
+        if (expandsInline(*item) != bool(host)) return false;
+        if (host) return updateInlineSlot(*host, slot, plan);
+    }
     // A tile shown unwrapped gets a container, and one wrapped loses it, only as a new tile.
     const DockIcon* icon = dockIconOf(tile);
     if (icon && bool(container) != bool(evaluation_.magnificationCoordinator)) return false;

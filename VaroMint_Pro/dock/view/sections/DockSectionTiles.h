@@ -12,7 +12,11 @@
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
 
+#include <QHash>
+
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace platform {
 class Queue;
@@ -30,6 +34,7 @@ class DockProfileManager;
 class IconGestureActionPerformer;
 class KeyboardNavScrollProxy;
 class PanelCoordinator;
+class PinnedItemTileContent;
 class TrashStatusMonitor;
 class MediaServiceProtocol;
 class VaroMintService;
@@ -69,6 +74,8 @@ public:
         DirectoryMonitor* directoryMonitor = nullptr;  // the folder views follow their folder through it
         // What the trash's actions panel says of the trash; none offers emptying always.
         QPointer<TrashStatusMonitor> trashMonitor;
+        // A folder slot showing its items inline wants another number of icon places.
+        std::function<void()> onSlotSpansChanged;
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {
@@ -107,6 +114,8 @@ public:
     QWidget* createTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) override;
     bool updateTile(QWidget* tile, const DockRowSlot& slot, const DockRowPlan& plan) override;
     void setEnteringOpacity(QWidget* tile, double opacity) override;
+    // The icon places the shown folder slots want, by slot id, where more than one.
+    QHash<QString, int> slotSpans() const;
 
 private:
     QWidget* makeTile(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent);
@@ -124,11 +133,17 @@ private:
                                                     const DockRowPlan& plan) const;
     QWidget* groupTile(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot, const DockRowPlan& plan,
                        QWidget* parent) const;
+    bool expandsInline(const DockIconModel::ItemTile& item) const;
+    QWidget* inlineSlot(DockIcon& tile, QWidget& shown, const DockRowSlot& slot, QWidget* parent) const;
+    bool updateInlineSlot(PinnedItemTileContent& host, const DockRowSlot& slot, const DockRowPlan& plan);
     qsizetype keyboardIndex(const QString& id) const;
     void decorate(QWidget* tile, const QString& iconId, const DockRowSlot& slot, const DockRowPlan& plan) const;
 
     Services services_;
     Evaluation evaluation_;
+    // By slot id: the places and the slot that reported them.
+    using Spans = QHash<QString, std::pair<int, const void*>>;
+    std::shared_ptr<Spans> spans_ = std::make_shared<Spans>();
 };
 
 }  // namespace varomint

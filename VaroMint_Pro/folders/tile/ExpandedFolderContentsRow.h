@@ -1,0 +1,89 @@
+#pragma once
+
+#include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
+#include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+#include "VaroMint_Pro/dock/view/sections/PinnedItemTileFields.h"
+
+#include <QList>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace varomint {
+
+class DockIcon;
+class MagnificationAwareCardBackground;
+class MagnificationContainer;
+class PanelCoordinator;
+
+// A pinned folder's first items standing inline in the dock in place of its tile: each item a
+// tile of its own that opens the item and magnifies in its own place, over one card. A long
+// press on an item toggles the folder's panel and a right click shows the folder's actions,
+// as on the folder tile. [main]
+class ExpandedFolderContentsRow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxItems = 3;
+    static constexpr double kSpacing = 2;
+    static constexpr double kCardRadiusFactor = 0.18;
+
+    struct Fields {
+        QString panelID;       // the folder tile's
+        QList<DockItem> items; // the folder's contents, newest first; the first three show
+        PinnedItemTileFields tile;
+        double cardCornerRadiusExtra = 0;
+        bool isHovered = false;
+        std::function<void()> onLongPress;
+        std::function<void()> onRightClick;
+    };
+    struct Services {
+        DockIconEnvironment environment;
+        PanelCoordinator* panels = nullptr;
+    };
+
+    // The items the row shows: the first three, in order.
+    static QList<DockItem> shownItems(const QList<DockItem>& contents);
+    // The tile value of one item; its actions open the item and run the folder's long press.
+    static UtilityDockIcon::Fields itemFields(const Fields& fields, const DockItem& child);
+    // The items' squares in a row of `size`: along the dock's axis, centred across it.
+    static QList<QRectF> itemFrames(const QSizeF& size, qsizetype count, double iconSize, DockPosition position);
+    // Along the axis: `count` icons `kSpacing` apart.
+    static double length(qsizetype count, double iconSize);
+
+    ExpandedFolderContentsRow(Fields fields, Services services, QWidget* parent = nullptr);
+    ~ExpandedFolderContentsRow() override;
+
+    const Fields& fields() const { return fields_; }
+    // Items of other ids are new tiles; the same ones take the new values.
+    void setFields(Fields fields);
+    void setHovered(bool hovered);
+
+    QList<DockIcon*> itemTiles() const;
+    MagnificationAwareCardBackground& card() const { return *card_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Item {
+        QString id;
+        DockIcon* icon = nullptr;
+        QWidget* shown = nullptr;  // the icon or its magnification container
+    };
+
+    DockIconInputs itemInputs(const DockItem& child) const;
+    void rebuild();
+    void relayout();
+    void updateCard();
+
+    Fields fields_;
+    Services services_;
+    MagnificationAwareCardBackground* card_ = nullptr;
+    QList<Item> items_;
+};
+
+}  // namespace varomint

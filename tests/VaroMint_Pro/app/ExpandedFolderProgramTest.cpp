@@ -1,0 +1,169 @@
+#include "DockProgramFixture.h"
+
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/folders/tile/ExpandedFolderContentsRow.h"
+#include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
+#include "VaroMint_Pro/folders/tile/PinnedItemTileContent.h"
+
+#include "Platform/files/Locations.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimFolderWatcher.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QUrl>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+namespace K = varomint::SettingsKeys;
+
+namespace {
+
+// The program with a profile pinning a folder of the simulated home between an application
+// and a file, its items shown inline.
+class ExpandedFolderProgramTest : public DockProgramTest {
+protected:
+    ExpandedFolderProgramTest() {
+        const QString home = sim.platform().locations().home();
+        inbox = home + "/Inbox";
+        notes = home + "/notes.txt";
+        QDir().mkpath(inbox);
+        write(inbox + "/older.txt", 20);
+        write(inbox + "/newer.txt", 10);
+        write(notes, 0);
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"),
+                                               varomint::DockItem::Folder{inbox, "Inbox", {}},
+                                               varomint::DockItem::File{notes, "notes.txt", {}}})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    }
+
+    // A file last modified `age` minutes ago.
+    static void write(const QString& path, int age) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("x");
+        file.flush();
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * age), QFileDevice::FileModificationTime);
+    }
+    varomint::PinnedItemTileContent* folderSlot() {
+        varomint::DockContainerView* c = container(mainKey());
+        if (!c) return nullptr;
+        // A replaced slot stays hidden until it is deleted.
+        for (auto* slot : c->findChildren<varomint::PinnedItemTileContent*>())
+            if (slot->isVisible()) return slot;
+        return nullptr;
+    }
+    // The file tile's widget as the row places it.
+    QWidget* notesTile() {
+        varomint::DockContainerView* c = container(mainKey());
+        if (!c) return nullptr;
+        const QString id = varomint::DockItem(varomint::DockItem::File{notes, "notes.txt", {}}).id();
+        for (auto* icon : c->findChildren<varomint::PinnedItemIcon*>())
+            if (icon->fields().item.id() == id) return qobject_cast<QWidget*>(icon->parent());
+        return nullptr;
+    }
+    static QStringList names(const varomint::PinnedItemTileContent& slot) {
+        QStringList out;
+        if (slot.row())
+            for (varomint::DockIcon* icon : slot.row()->itemTiles()) out << icon->inputs().name;
+        return out;
+    }
+    QStringList opened() {
+        QStringList out;
+        for (const auto& entry : sim.journal().entries(QStringLiteral("workspace.openURL")))
+            out << QUrl(entry.fields.value("url").toString().value_or(QString())).toLocalFile();
+        return out;
+    }
+    void render(const QString& name) {
+        const QString renders = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+        if (renders.isEmpty()) return;
+        QDir().mkpath(renders);
+        container(mainKey())->window()->grab().save(renders + u'/' + name + ".png");
+    }
+    // The folder's own tile as the row shows it.
+    QWidget* folderTile() {
+        varomint::DockContainerView* c = container(mainKey());
+        if (!c) return nullptr;
+        const QString id = varomint::DockItem(varomint::DockItem::Folder{inbox, "Inbox", {}}).id();
+        for (auto* icon : c->findChildren<varomint::PinnedItemIcon*>()) {
+            auto* tile = qobject_cast<QWidget*>(icon->parent());
+            if (icon->fields().item.id() == id && tile && tile->isVisible()) return tile;
+        }
+        return nullptr;
+    }
+    // Where `w` lies along the dock, in the window.
+    static QRectF frameOf(const QWidget& w) { return QRectF(w.mapTo(w.window(), QPoint(0, 0)), QSizeF(w.size())); }
+
+    QString inbox;
+    QString notes;
+};
+
+TEST_F(ExpandedFolderProgramTest, TheDockShowsTheFoldersItemsInlineAndFollowsTheFolder) {
+    set(K::expandFolderContents(), true);
+    set(K::enableMagnification(), false);
+    launch();
+    sim.exec().advance(1s);
+    settle();
+    varomint::PinnedItemTileContent* slot = folderSlot();
+    ASSERT_TRUE(slot);
+    ASSERT_TRUE(slot->isExpanded());
+    EXPECT_EQ(names(*slot), (QStringList{"newer.txt", "older.txt"}));
+    const double icon = slot->controller().fields().iconSize;
+    EXPECT_DOUBLE_EQ(slot->width(), varomint::ExpandedFolderContentsRow::length(2, icon));
+    // The row made room: the next tile stands after both items.
+    QWidget* after = notesTile();
+    ASSERT_TRUE(after);
+    EXPECT_GE(frameOf(*after).left(), frameOf(*slot).right());
+    render("expanded-folder-two");
+
+    // A file added to the folder joins the row at its front.
+    write(inbox + "/newest.txt", 0);
+    static_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher()).touch(inbox + "/newest.txt");
+    sim.exec().advance(500ms);
+    settle();
+    slot = folderSlot();
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(names(*slot), (QStringList{"newest.txt", "newer.txt", "older.txt"}));
+    EXPECT_DOUBLE_EQ(slot->width(), varomint::ExpandedFolderContentsRow::length(3, icon));
+    after = notesTile();
+    ASSERT_TRUE(after);
+    EXPECT_GE(frameOf(*after).left(), frameOf(*slot).right());
+    render("expanded-folder-three");
+
+    // Every item magnifies in its own place.
+    QList<QPointF> centres;
+    for (varomint::DockIcon* item : slot->row()->itemTiles()) {
+        varomint::MagnificationContainer* place = nullptr;
+        for (QWidget* w = item->parentWidget(); w && w != slot->row() && !place; w = w->parentWidget())
+            place = qobject_cast<varomint::MagnificationContainer*>(w);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->config().id, item->inputs().id);
+        centres << place->slotFrame().center();
+    }
+    ASSERT_EQ(centres.size(), 3);
+    EXPECT_DOUBLE_EQ(centres[1].x() - centres[0].x(), icon + varomint::ExpandedFolderContentsRow::kSpacing);
+
+    // An item opens on a click.
+    varomint::DockIcon* first = slot->row()->itemTiles().value(0);
+    ASSERT_TRUE(first);
+    first->inputs().onTap();
+    EXPECT_EQ(opened(), QStringList{inbox + "/newest.txt"});
+
+    // Turned off, the folder is one tile again and the file moves up to it.
+    const double expandedGap = frameOf(*after).left() - frameOf(*slot).left();
+    set(K::expandFolderContents(), false);
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_FALSE(folderSlot());
+    after = notesTile();
+    QWidget* tile = folderTile();
+    ASSERT_TRUE(after && tile);
+    EXPECT_DOUBLE_EQ(frameOf(*after).left() - frameOf(*tile).left(),
+                     expandedGap - 2 * (icon + varomint::ExpandedFolderContentsRow::kSpacing));
+}
+
+}  // namespace
