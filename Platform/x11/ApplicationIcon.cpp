@@ -57,6 +57,19 @@ QImage ApplicationIcon::themed(const QString& iconName, int size) {
     return imageOf(QIcon::fromTheme(iconName), size);
 }
 
+void ApplicationIcon::ensureFullTheme() {
+    if (QIcon::hasThemeIcon(QStringLiteral("folder"))) return;
+    for (const char* theme : {"Adwaita", "breeze", "Tango", "gnome"}) {
+        const QString name = QString::fromLatin1(theme);
+        for (const QString& root : QIcon::themeSearchPaths())
+            if (QFileInfo::exists(root + u'/' + name + QStringLiteral("/index.theme"))) {
+                // Qt consults a fallback theme only after hicolor, which it always finds.
+                QIcon::setThemeName(name);
+                return;
+            }
+    }
+}
+
 QImage ApplicationIcon::generic(int size) {
     if (QImage image = imageOf(QIcon::fromTheme(QString(kGenericIconName)), size); !image.isNull()) return image;
     return drawnGenericIcon(size);

@@ -23,6 +23,10 @@ struct ApplicationIcon {
     static QImage themed(const QString& iconName, int size = kSize);
     // The theme's generic application icon, else the drawn one; never null.
     static QImage generic(int size = kSize);
+    // A session that names no icon theme (a bare X server, a window manager without a desktop)
+    // looks icons up in hicolor alone, which holds no file, folder or MIME type icons: then the
+    // first installed full theme is used. A theme the session names that has folders is kept.
+    static void ensureFullTheme();
 };
 
 }  // namespace platform::x11

@@ -13,6 +13,7 @@
 #include "Platform/x11/X11RunningApplication.h"
 #include "Platform/x11/X11Session.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -21,9 +22,13 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QSemaphore>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace platform::x11 {
@@ -40,6 +45,28 @@ constexpr QLatin1StringView kFolderContentType{"inode/directory"};
 bool openWithXdgOpen(const QUrl& url) {
     const QString opener = QStandardPaths::findExecutable(QString(kXdgOpen));
     return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+}
+
+// Icon themes and pixmaps belong to the GUI thread, and icon memos ask from their own: such a
+// caller waits while the GUI thread looks the icon up, for a while only (at exit the GUI thread
+// may itself be waiting for the caller), and then goes without.
+QImage onGuiThread(std::function<QImage()> lookUp) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) return lookUp();
+    struct Answer {
+        QSemaphore done;
+        QImage image;
+    };
+    const auto answer = std::make_shared<Answer>();
+    QMetaObject::invokeMethod(
+        app,
+        [answer, lookUp = std::move(lookUp)] {
+            answer->image = lookUp();
+            answer->done.release();
+        },
+        Qt::QueuedConnection);
+    if (!answer->done.tryAcquire(1, 2000)) return {};
+    return answer->image;
 }
 
 QImage themeIcon(const QString& name, const QString& fallback = QStringLiteral("unknown")) {
@@ -175,6 +202,7 @@ struct X11Workspace::Shared : std::enable_shared_from_this<X11Workspace::Shared>
 
 X11Workspace::X11Workspace(std::shared_ptr<X11Session> session, SystemLog* log)
     : shared_(std::make_shared<Shared>(std::move(session), log)) {
+    ApplicationIcon::ensureFullTheme();
     std::weak_ptr<Shared> weak = shared_;
     shared_->exits = std::make_unique<ProcessExitWatcher>([weak](qint32 pid) {
         if (const auto shared = weak.lock()) shared->exited(pid);
@@ -303,21 +331,24 @@ std::optional<QString> X11Workspace::fileManagerBundleIdentifier() {
 }
 
 QImage X11Workspace::iconForFile(const QString& path) {
-    if (path.endsWith(QLatin1StringView(".desktop"))) {
-        // An application is always drawn, as its running tile would be.
-        if (const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path))
-            return ApplicationIcon::resolve(entry->icon, {});
-    }
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    return themeIcon(type.iconName(), type.genericIconName());
+    return onGuiThread([path] {
+        if (path.endsWith(QLatin1StringView(".desktop"))) {
+            // An application is always drawn, as its running tile would be.
+            if (const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path))
+                return ApplicationIcon::resolve(entry->icon, {});
+        }
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+        return themeIcon(type.iconName(), type.genericIconName());
+    });
 }
 
 QImage X11Workspace::iconForContentType(const QString& type) {
-    if (type == u"com.apple.application-bundle") return ApplicationIcon::generic();
-    if (type == u"public.folder") return themeIcon(QStringLiteral("folder"));
-    if (type == u"public.url") return themeIcon(QStringLiteral("text-html"));
-    if (type == u"public.html") return themeIcon(QStringLiteral("text-html"));
-    return themeIcon(QStringLiteral("unknown"));
+    return onGuiThread([type] {
+        if (type == u"com.apple.application-bundle") return ApplicationIcon::generic();
+        if (type == u"public.folder") return themeIcon(QStringLiteral("folder"));
+        if (type == u"public.url" || type == u"public.html") return themeIcon(QStringLiteral("text-html"));
+        return themeIcon(QStringLiteral("unknown"));
+    });
 }
 
 }  // namespace platform::x11

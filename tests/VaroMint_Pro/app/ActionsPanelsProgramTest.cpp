@@ -34,12 +34,6 @@ protected:
         profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), folder()})});
         profiles.setActiveProfile(QStringLiteral("home"));
     }
-    // The shared panel outlives the test: nothing of this test's may stay in it.
-    ~ActionsPanelsProgramTest() override {
-        varomint::PanelCoordinator::shared().hide(false);
-        settle();
-        sim.processQtEvents();
-    }
     varomint::DockItem folder() const { return varomint::DockItem::Folder{downloads, "Downloads", {}}; }
 
     void start() {

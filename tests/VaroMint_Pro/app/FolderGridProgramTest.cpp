@@ -42,12 +42,6 @@ protected:
         set(K::folderClickShowsContents(), true);
         set(K::folderViewStyle(), varomint::FolderViewStyle::grid);
     }
-    // The shared panel outlives the program: it must not keep this desktop's folder view.
-    ~FolderGridProgramTest() override {
-        varomint::PanelCoordinator::shared().hide(false, true);
-        sim.exec().advance(1s);
-        settle();
-    }
 
     // Clicks the folder's tile and rests the pointer on it, which keeps its panel open.
     void openFolder() {

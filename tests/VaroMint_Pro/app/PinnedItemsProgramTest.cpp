@@ -127,9 +127,6 @@ TEST_F(PinnedItemsProgramTest, AFolderClickShowsItsViewWhichFollowsTheFolder) {
                           {"grid", varomint::FolderViewStyle::grid},
                           {"accordion", varomint::FolderViewStyle::accordion}};
     set(K::folderClickShowsContents(), true);
-    // The pointer rests on the tile below: a magnified row would move the panel's anchor, and the
-    // shared panel's window animates with the platform of the test that first showed it.
-    set(K::enableMagnification(), false);
     launch();
     sim.exec().advance(1s);
     settle();
