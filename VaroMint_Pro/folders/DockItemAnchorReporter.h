@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -25,16 +25,11 @@ public:
     void report();
     const QString& id() const { return id_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void watchAncestors();
-
-    QPointer<QWidget> widget_;
     QString id_;
     std::weak_ptr<DockItemAnchorRegistry> registry_;
-    QList<QPointer<QWidget>> ancestors_;
+    bool reportedOnce_ = false;
+    FrameCapture* capture_;  // a child of the widget
 };
 
 // A reporter when there is a registry to report into; the widget is left alone otherwise.

@@ -97,7 +97,12 @@ void AnchorProbeView::setAnchorId(const QString& id, DockFrameRegistry* registry
 }
 
 FrameCapture::FrameCapture(QWidget* widget, const QString& id, DockFrameRegistry* registry)
-    : QObject(widget), widget_(widget), id_(id), registry_(registry) {
+    : FrameCapture(widget, [registry, id](const QRectF& frame) {
+          if (registry) registry->setFrame(id, frame);
+      }) {}
+
+FrameCapture::FrameCapture(QWidget* widget, OnFrame onFrame)
+    : QObject(widget), widget_(widget), onFrame_(std::move(onFrame)) {
     widget->installEventFilter(this);
     watchAncestors();
     report();
@@ -117,9 +122,9 @@ void FrameCapture::watchAncestors() {
 }
 
 void FrameCapture::report() {
-    if (!widget_ || !registry_ || !widget_->window()) return;
+    if (!widget_ || !widget_->window()) return;
     const QPoint origin = widget_->mapTo(widget_->window(), QPoint(0, 0));
-    registry_->setFrame(id_, QRectF(QPointF(origin), QSizeF(widget_->size())));
+    onFrame_(QRectF(QPointF(origin), QSizeF(widget_->size())));
 }
 
 bool FrameCapture::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace varomint {
@@ -69,14 +70,17 @@ private:
     DockFrameRegistry* registry_ = nullptr;
 };
 
-// Reports one widget's frame in its window's coordinates to a registry whenever it or one of
-// its ancestors inside the window moves, it resizes or is shown, or it is moved to another
-// parent. Owned by the widget.
+// Reports one widget's frame in its window's coordinates to a registry (or to `onFrame`)
+// whenever it or one of its ancestors inside the window moves, it resizes or is shown, or it is
+// moved to another parent. Owned by the widget.
 class FrameCapture : public QObject {
     Q_OBJECT
 
 public:
+    using OnFrame = std::function<void(const QRectF& frameInWindow)>;
+
     FrameCapture(QWidget* widget, const QString& id, DockFrameRegistry* registry);
+    FrameCapture(QWidget* widget, OnFrame onFrame);
     void report();
 
 protected:
@@ -87,8 +91,7 @@ private:
     void watchAncestors();
 
     QPointer<QWidget> widget_;
-    QString id_;
-    DockFrameRegistry* registry_;
+    OnFrame onFrame_;
     QList<QPointer<QWidget>> ancestors_;
 };
 

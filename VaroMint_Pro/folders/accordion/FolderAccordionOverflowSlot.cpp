@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/folders/accordion/FolderAccordionOverflowSlot.h"
 
+#include "VaroMint_Pro/dock/interaction/IconShapeClip.h"
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/DockBackgroundMaterial.h"
@@ -75,7 +76,7 @@ void FolderAccordionOverflowSlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF square((width() - iconSize_) / 2, (height() - iconSize_) / 2, iconSize_, iconSize_);
-    const double radius = kCornerRadiusFactor * iconSize_;
+    const double radius = iconShapeCornerRadius(iconSize_);
     const QPainterPath shape = continuousRoundedRect(square, radius);
     const ColorScheme scheme = systemColorScheme();
     painter.setClipPath(shape);

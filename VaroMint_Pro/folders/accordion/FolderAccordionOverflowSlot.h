@@ -11,7 +11,6 @@ class FolderAccordionOverflowSlot : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr double kCornerRadiusFactor = 0.2237;
     static constexpr double kTextMargin = 2;
     static constexpr double kMinimumTextScale = 0.5;
 

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/folders/fanout/FanOutIconButton.h"
 
+#include "VaroMint_Pro/dock/interaction/IconShapeClip.h"
 #include "VaroMint_Pro/dock/interaction/DockLongPressModifier.h"
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
 #include "VaroMint_Pro/folders/fanout/FanOutTransformEffect.h"
@@ -21,7 +22,7 @@ namespace {
 
 bool insideHitShape(const QSizeF& size, double iconSize, QPointF point) {
     QPainterPath shape;
-    const double radius = FanOutIconButton::kCornerRadiusFactor * iconSize;
+    const double radius = iconShapeCornerRadius(iconSize);
     shape.addRoundedRect(QRectF(QPointF(), size), radius, radius);
     return shape.contains(point);
 }
@@ -114,7 +115,7 @@ FanOutIconButton::FanOutIconButton(QString accessibilityName, double iconSize, d
         const Shadow shadow = currentShadow();
         effect->setLook({.scale = currentScale(),
                          .shadow = FanOutTransformEffect::Shadow{shadow.opacity, shadow.radius, shadow.offsetY,
-                                                                 kCornerRadiusFactor * iconSize_}});
+                                                                 iconShapeCornerRadius(iconSize_)}});
     };
     connect(this, &FanOutIconButton::lookChanged, this, restyle);
     restyle();

@@ -38,7 +38,6 @@ public:
 
     static constexpr double kPressedScale = 0.92;
     static constexpr double kHoveredScale = 1.06;
-    static constexpr double kCornerRadiusFactor = 0.2237;
     static constexpr SpringCurve kHoverSpring{0.14, 1};
     static constexpr SpringCurve kPressSpring{0.15, 0.6};
 
