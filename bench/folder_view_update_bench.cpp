@@ -73,7 +73,8 @@ void fileCreatedToViewUpdated(benchmark::State& state) {
     }
     model.viewHidden();
 }
-BENCHMARK(fileCreatedToViewUpdated)->Arg(3)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each change waits for a quiet folder first, so a fixed count keeps the run short.
+BENCHMARK(fileCreatedToViewUpdated)->Arg(3)->Arg(1000)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

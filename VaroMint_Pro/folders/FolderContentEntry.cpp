@@ -54,8 +54,22 @@ QList<T> arranged(QList<T> values, FolderSortDirection direction, const Before<T
     return values;
 }
 
-// Arranges values by a text in the user's collation (case ignored, digit runs read as numbers),
-// each value's key made once: asking the collator for every pair is several times slower.
+// Arranges values by keys made once each, in `keys`' order: stable, then reversed for ascending.
+template <typename T, typename Key, typename Before>
+QList<T> arrangedByKeys(QList<T> values, FolderSortDirection direction, const std::vector<Key>& keys, Before before) {
+    std::vector<qsizetype> order(std::size_t(values.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return before(keys[std::size_t(a)], keys[std::size_t(b)]); });
+    QList<T> sorted;
+    sorted.reserve(values.size());
+    for (const qsizetype i : order) sorted.push_back(std::move(values[i]));
+    if (direction == FolderSortDirection::ascending) std::reverse(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// By a text in the user's collation (case ignored, digit runs read as numbers): asking the
+// collator for every pair is several times slower than comparing keys.
 template <typename T, typename TextOf>
 QList<T> arrangedByText(QList<T> values, FolderSortDirection direction, TextOf textOf) {
     if (direction == FolderSortDirection::none) return values;
@@ -63,15 +77,18 @@ QList<T> arrangedByText(QList<T> values, FolderSortDirection direction, TextOf t
     std::vector<QCollatorSortKey> keys;
     keys.reserve(std::size_t(values.size()));
     for (const T& value : values) keys.push_back(collation.sortKey(textOf(value)));
-    std::vector<qsizetype> order(std::size_t(values.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0; });
-    QList<T> sorted;
-    sorted.reserve(values.size());
-    for (const qsizetype i : order) sorted.push_back(std::move(values[i]));
-    if (direction == FolderSortDirection::ascending) std::reverse(sorted.begin(), sorted.end());
-    return sorted;
+    return arrangedByKeys(std::move(values), direction, keys,
+                          [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+}
+
+// Newest first by a date: comparing dates converts them on every comparison.
+template <typename T, typename DateOf>
+QList<T> arrangedByDate(QList<T> values, FolderSortDirection direction, DateOf dateOf) {
+    if (direction == FolderSortDirection::none) return values;
+    std::vector<qint64> keys;
+    keys.reserve(std::size_t(values.size()));
+    for (const T& value : values) keys.push_back(dateOf(value).toMSecsSinceEpoch());
+    return arrangedByKeys(std::move(values), direction, keys, std::greater<qint64>());
 }
 
 std::optional<QString> itemPath(const DockItem& item) {
@@ -101,8 +118,7 @@ QList<FolderContentEntry> FolderContentEntry::sortEntries(QList<FolderContentEnt
     Before<FolderContentEntry> before;
     switch (order) {
     case FolderSortOrder::dateModified:
-        before = [](const FolderContentEntry& a, const FolderContentEntry& b) { return a.modifiedDate > b.modifiedDate; };
-        break;
+        return arrangedByDate(std::move(entries), direction, [](const FolderContentEntry& e) { return e.modifiedDate; });
     case FolderSortOrder::name:
         return arrangedByText(std::move(entries), direction, [](const FolderContentEntry& e) { return e.name; });
     case FolderSortOrder::size:
