@@ -180,8 +180,9 @@ void FolderFanOutModel::setShowSortAttributePicker(bool shown) {
     Q_EMIT sortAttributePickerChanged();
 }
 
-void FolderFanOutModel::setDisplayItems(QList<DockItem> items) {
+void FolderFanOutModel::setDisplayItems(QList<DockItem> items, std::optional<SpringCurve> animation) {
     displayItems_ = std::move(items);
+    contentAnimation_ = animation;
     Q_EMIT displayItemsChanged();
 }
 
@@ -207,7 +208,8 @@ void FolderFanOutModel::viewHidden() {
 
 // MARK: - Sorting
 
-void FolderFanOutModel::refreshDisplayItems(std::optional<QList<DockItem>> items) {
+void FolderFanOutModel::refreshDisplayItems(std::optional<QList<DockItem>> items,
+                                            std::optional<SpringCurve> animation) {
     sortRefreshTask_.cancel();
     QList<DockItem> source = items ? std::move(*items) : currentItems();
     const FolderSortOrder order = sortOrder();
@@ -218,22 +220,23 @@ void FolderFanOutModel::refreshDisplayItems(std::optional<QList<DockItem>> items
             [files, source = std::move(source), order, direction] {
                 return FolderContentEntry::sortDockItems(*files, source, order, direction);
             },
-            [this](QList<DockItem> sorted) { setDisplayItems(std::move(sorted)); });
+            [this, animation](QList<DockItem> sorted) { setDisplayItems(std::move(sorted), animation); });
         return;
     }
-    setDisplayItems(FolderContentEntry::sortDockItems(env_.fileSystem, std::move(source), order, direction));
+    setDisplayItems(FolderContentEntry::sortDockItems(env_.fileSystem, std::move(source), order, direction),
+                    animation);
 }
 
 void FolderFanOutModel::selectSortOrder(FolderSortOrder order) {
     if (!folderPath_) return;
     FolderSort::chooseOrder(env_.defaults, *folderPath_, order);
-    refreshDisplayItems();
+    refreshDisplayItems(std::nullopt, kSortSpring);
 }
 
 void FolderFanOutModel::cycleSortDirection() {
     if (!folderPath_) return;
     FolderSort::cycleDirection(env_.defaults, *folderPath_);
-    refreshDisplayItems();
+    refreshDisplayItems(std::nullopt, kSortSpring);
 }
 
 // MARK: - Navigation
@@ -259,6 +262,7 @@ void FolderFanOutModel::navigateInto(const QString& path, const QString& name) {
             if (!navigationStack_.isEmpty() && navigationStack_.last().path == level->path) return;
             navigationStack_.append(*level);
             displayItems_ = level->items;
+            contentAnimation_ = kNavigationSpring;
             Q_EMIT levelChanged();
             Q_EMIT displayItemsChanged();
             watchCurrentLevel();
@@ -269,8 +273,9 @@ void FolderFanOutModel::navigateBack() {
     if (navigationStack_.isEmpty()) return;
     resetChildPanels();
     navigationStack_.removeLast();
+    contentAnimation_ = kNavigationSpring;
     Q_EMIT levelChanged();
-    refreshDisplayItems();
+    refreshDisplayItems(std::nullopt, kNavigationSpring);
     watchCurrentLevel();
 }
 

@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/folders/list/FolderLevel.h"
 #include "VaroMint_Pro/previews/scroll/ScrollWheelEvent.h"
 #include "VaroMint_Pro/settings/FolderViewStyle.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QList>
 #include <QObject>
@@ -90,6 +91,9 @@ public:
     static constexpr double kSwipeThreshold = 30;
     // A burst of changes on disk is listed at its first change and once more this long after.
     static constexpr double kRelistWindowSeconds = 0.1;
+    // Going into or out of a subfolder, and a change of the sort, animate the list on these.
+    static constexpr SpringCurve kNavigationSpring{0.2, 1.0};
+    static constexpr SpringCurve kSortSpring{0.25, 0.85};
 
     FolderFanOutModel(QList<DockItem> items, std::optional<QString> folderPath, Environment environment, Hooks hooks,
                       FolderAccessState accessState = FolderAccessState::accessible, QObject* parent = nullptr);
@@ -134,7 +138,11 @@ public:
                                                const std::optional<QString>& folderPath, FolderSort sort);
 
     // Sorting.
-    void refreshDisplayItems(std::optional<QList<DockItem>> items = std::nullopt);
+    void refreshDisplayItems(std::optional<QList<DockItem>> items = std::nullopt,
+                             std::optional<SpringCurve> animation = std::nullopt);
+    // The spring the latest change of the level or of `displayItems` asked for, as built (the
+    // view applies the animation speed); none: at once.
+    std::optional<SpringCurve> contentAnimation() const { return contentAnimation_; }
     void selectSortOrder(FolderSortOrder order);
     void cycleSortDirection();
 
@@ -170,7 +178,7 @@ Q_SIGNALS:
     void sortAttributePickerChanged();
 
 private:
-    void setDisplayItems(QList<DockItem> items);
+    void setDisplayItems(QList<DockItem> items, std::optional<SpringCurve> animation = std::nullopt);
     void watchCurrentLevel();
     void folderChanged();
     void relistCurrentLevel();
@@ -187,6 +195,7 @@ private:
     Swipe swipe_;
     QList<DockItem> displayItems_;
     FolderSortRefresh sortRefreshTask_;
+    std::optional<SpringCurve> contentAnimation_;
     FolderSortRefresh relistTask_;
     ItemChildPanelState childPanels_;
     platform::WorkItem previewTask_;

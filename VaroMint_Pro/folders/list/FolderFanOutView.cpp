@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/folders/list/FolderItemActionsPanel.h"
 #include "VaroMint_Pro/folders/list/FolderItemPreviewPanel.h"
 #include "VaroMint_Pro/folders/list/FolderRowStack.h"
+#include "VaroMint_Pro/folders/list/FolderViewTransitions.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -24,6 +25,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QEvent>
@@ -130,10 +132,10 @@ FolderFanOutView::FolderFanOutView(QList<DockItem> items, std::optional<QString>
                                           return model_->handleScroll(event);
                                       });
 
-    connect(model_.get(), &FolderFanOutModel::displayItemsChanged, this, &FolderFanOutView::rebuild);
-    connect(model_.get(), &FolderFanOutModel::levelChanged, this, &FolderFanOutView::rebuild);
+    connect(model_.get(), &FolderFanOutModel::displayItemsChanged, this, &FolderFanOutView::changeContent);
+    connect(model_.get(), &FolderFanOutModel::levelChanged, this, &FolderFanOutView::changeContent);
     connect(model_.get(), &FolderFanOutModel::sortChanged, this, &FolderFanOutView::rebuild);
-    connect(model_.get(), &FolderFanOutModel::sortAttributePickerChanged, this, &FolderFanOutView::rebuild);
+    connect(model_.get(), &FolderFanOutModel::sortAttributePickerChanged, this, &FolderFanOutView::changeSortPicker);
     rebuild();
 }
 
@@ -166,8 +168,28 @@ void FolderFanOutView::hideEvent(QHideEvent* event) {
 
 QSize FolderFanOutView::sizeHint() const { return body_ ? body_->sizeHint() : QWidget::sizeHint(); }
 
+void FolderFanOutView::changeContent() {
+    const std::optional<SpringCurve> built = model_->contentAnimation();
+    const std::optional<SpringCurve> spring = built ? scaledSpring(*built, currentAnimationSpeed()) : std::nullopt;
+    if (spring && body_ && body_->isVisible())
+        ContentCrossfade::start(*this, body_->grab(), body_->geometry(), *spring);
+    rebuild();
+}
+
+void FolderFanOutView::changeSortPicker() {
+    const std::optional<SpringCurve> spring = std::exchange(pickerAnimation_, std::nullopt);
+    if (!model_->showSortAttributePicker() && spring && sortOptions_) {
+        // The options stay in place until they have gone.
+        sortOptions_->leave(spring, [this] { rebuild(); });
+        return;
+    }
+    rebuild();
+    if (sortOptions_) sortOptions_->enter(spring);
+}
+
 void FolderFanOutView::rebuild() {
     listScrolls_ = false;
+    sortOptions_ = nullptr;
     if (body_) {
         // Out of the view at once, so nothing finds the old rows; deleted later, as the click
         // that led here may still be running in one of them.
@@ -180,10 +202,17 @@ void FolderFanOutView::rebuild() {
     const PanelSpacingMetrics spacing = DrawerActionRow::currentSpacingMetrics();
     auto layout = std::make_unique<PanelLayout>(grid ? kGridWidth : kListWidth, model_->maxPanelWidth(), spacing);
     layout->addWidget(makeHeader());
-    if (model_->showSortAttributePicker()) layout->addWidget(makeSortOptions());
+    if (model_->showSortAttributePicker()) {
+        auto options = std::make_unique<ScaleFadeTransition>(makeSortOptions(), ScaleFadeTransition::Shape{});
+        sortOptions_ = options.get();
+        layout->addWidget(std::move(options));
+    }
     layout->addWidget(makeContent());
     body_ = layout.release();
     column_->addWidget(body_);
+    // Shown now rather than on the next turn of the event loop: a change right after this one
+    // blends from its picture.
+    if (isVisible()) body_->show();
     updateGeometry();
     adjustSize();
 }
@@ -223,7 +252,11 @@ std::unique_ptr<QWidget> FolderFanOutView::makeHeader() {
 
     auto* sort = new FolderSortHamburger(
         {.get = [this] { return model_->showSortAttributePicker(); },
-         .set = [this](bool expanded, std::optional<SpringCurve>) { model_->setShowSortAttributePicker(expanded); }},
+         .set =
+             [this](bool expanded, std::optional<SpringCurve> animation) {
+                 pickerAnimation_ = animation;
+                 model_->setShowSortAttributePicker(expanded);
+             }},
         symbolName(model_->sortOrder()), model_->sortTooltip());
     sort->setObjectName(QStringLiteral("folderSortToggle"));
     row->addWidget(sort);

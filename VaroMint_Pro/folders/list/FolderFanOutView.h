@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/folders/FolderAccessState.h"
+#include "VaroMint_Pro/folders/list/FolderViewTransitions.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QList>
 #include <QPointer>
@@ -55,6 +57,8 @@ public:
     int visibleRowLimit() const;
     // Whether the list sits in a scroll view of fixed height (more items than rows).
     bool isListScrolling() const;
+    // The sort options with their coming and going; none while they are not shown.
+    ScaleFadeTransition* sortOptionsTransition() const { return sortOptions_; }
 
     QSize sizeHint() const override;
 
@@ -64,6 +68,9 @@ protected:
 
 private:
     void rebuild();
+    // A new level or new items: the old content fades out over the new on the model's spring.
+    void changeContent();
+    void changeSortPicker();
     std::unique_ptr<QWidget> makeHeader();
     std::unique_ptr<QWidget> makeContent();
     std::unique_ptr<QWidget> makeList();
@@ -77,6 +84,8 @@ private:
     std::unique_ptr<FolderFanOutModel> model_;
     QVBoxLayout* column_ = nullptr;
     QPointer<QWidget> body_;
+    QPointer<ScaleFadeTransition> sortOptions_;
+    std::optional<SpringCurve> pickerAnimation_;  // handed over by the sort toggle
     bool listScrolls_ = false;
     std::shared_ptr<DockItemAnchorRegistry> anchorRegistry_;
     ScrollWheelTracker* tracker_ = nullptr;
