@@ -192,7 +192,25 @@ void PinnedItemIcon::refresh() {
     if (opensFolderPanel()) in.onLongPress = [self] { if (self) self->toggleFolderPanel(); };
     in.onRightClick = [self] { if (self) self->showActions(); };
     tile_.setInputs(std::move(in));
+    followStatus();
     tile_.update();
+}
+
+void PinnedItemIcon::followStatus() {
+    const FolderAccessState state = folderAccessState();
+    const bool shown = state != FolderAccessState::accessible;
+    if (shown) drawnStatus_ = state;
+    if (!statusShown_) {
+        statusPresence_.set(shown ? 1 : 0);
+    } else if (*statusShown_ != shown) {
+        // The status badge comes and goes as the count badge does.
+        statusPresence_.spring(shown ? 1 : 0, DockIconTransitions::kBadgeSpring);
+    }
+    statusShown_ = shown;
+}
+
+double PinnedItemIcon::statusBadgeScale() const {
+    return std::max(DockIconTransitions::kBadgeHiddenScale, statusPresence_.value());
 }
 
 void PinnedItemIcon::handleTap() {
@@ -337,13 +355,20 @@ void PinnedItemIcon::paintIcon(QPainter& painter, const QRectF& rect) const {
 }
 
 void PinnedItemIcon::paintStatus(QPainter& painter, const QRectF& core) const {
-    const FolderStatusBadge badge{folderAccessState(), fields_.iconSize, fields_.adornmentTextSize};
+    const double presence = statusPresence_.value();
+    if (presence <= 0) return;
+    const FolderStatusBadge badge{drawnStatus_, fields_.iconSize, fields_.adornmentTextSize};
     const QString symbol = badge.symbolName();
     if (symbol.isEmpty()) return;
     const double d = badge.diameter();
     const QRectF circle(core.right() - d, core.bottom() - d, d, d);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(painter.opacity() * std::clamp(presence, 0.0, 1.0));
+    const double scale = statusBadgeScale();
+    painter.translate(circle.center());
+    painter.scale(scale, scale);
+    painter.translate(-circle.center());
     painter.setPen(Qt::NoPen);
     // The badge's shadow, one point down.
     painter.setBrush(QColor(0, 0, 0, int(0.35 * 255)));

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/view/sections/PinnedItemTileFields.h"
 #include "VaroMint_Pro/folders/FolderAccessState.h"
 #include "VaroMint_Pro/settings/FolderViewStyle.h"
+#include "VaroMint_Pro/ui/AnimatedValue.h"
 
 #include "Platform/screens/Screen.h"
 
@@ -90,6 +91,9 @@ public:
     FolderAccessState folderAccessState() const;
     std::optional<int> itemCountBadgeValue() const;
     bool isHovered() const { return *hovered_; }
+    // The folder status badge's way in and out: 0 gone, 1 shown, and the scale it is drawn at.
+    double statusBadgePresence() const { return statusPresence_.value(); }
+    double statusBadgeScale() const;
 
     void handleTap();
     void toggleFolderPanel();
@@ -113,6 +117,7 @@ private:
     void refresh();
     void paintIcon(QPainter& painter, const QRectF& rect) const;
     void paintStatus(QPainter& painter, const QRectF& core) const;
+    void followStatus();
 
     Fields fields_;
     Services services_;
@@ -121,6 +126,10 @@ private:
     std::unique_ptr<PinnedFolderWatch> watch_;
     QPointer<FrameCapture> anchor_;
     std::shared_ptr<bool> hovered_ = std::make_shared<bool>(false);
+    // The state whose badge is drawn: the last unreadable one while its badge leaves.
+    FolderAccessState drawnStatus_ = FolderAccessState::accessible;
+    std::optional<bool> statusShown_;
+    AnimatedValue statusPresence_{0, [this](double) { tile_.update(); }};
 };
 
 }  // namespace varomint
