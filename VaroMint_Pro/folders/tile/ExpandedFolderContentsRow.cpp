@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/folders/tile/ExpandedFolderContentsRow.h"
 
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
-#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconPresentation.h"
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
@@ -87,7 +87,7 @@ void ExpandedFolderContentsRow::setFields(Fields fields) {
     QStringList before, after;
     for (const DockItem& item : shownItems(fields_.items)) before << item.id();
     for (const DockItem& item : shownItems(fields.items)) after << item.id();
-    const bool sameLook = fields.tile.iconSize == fields_.tile.iconSize &&
+    const bool sameLook = fields.tile.iconSize == fields_.tile.iconSize && fields.reflectiveShelf == fields_.reflectiveShelf &&
                           fields.tile.dockPosition == fields_.tile.dockPosition &&
                           fields.tile.magnificationCoordinator == fields_.tile.magnificationCoordinator &&
                           fields.tile.enableMagnification == fields_.tile.enableMagnification;
@@ -97,7 +97,7 @@ void ExpandedFolderContentsRow::setFields(Fields fields) {
         return;
     }
     const QList<DockItem> shown = shownItems(fields_.items);
-    for (qsizetype i = 0; i < items_.size(); ++i) items_[i].icon->setInputs(itemInputs(shown[i]));
+    for (qsizetype i = 0; i < items_.size(); ++i) items_[i].icon->setInputs(itemInputs(fields_, shown[i], i));
     updateCard();
 }
 
@@ -113,10 +113,28 @@ QList<DockIcon*> ExpandedFolderContentsRow::itemTiles() const {
     return out;
 }
 
-DockIconInputs ExpandedFolderContentsRow::itemInputs(const DockItem& child) const {
-    DockIconInputs in = UtilityDockIcon::inputs(itemFields(fields_, child));
-    in.onRightClick = fields_.onRightClick;
+DockIconInputs ExpandedFolderContentsRow::itemInputs(const Fields& fields, const DockItem& child, qsizetype position) {
+    DockIconInputs in = UtilityDockIcon::inputs(itemFields(fields, child));
+    in.onRightClick = fields.onRightClick;
+    if (position == 0) {
+        in.keyboardIndex = fields.tile.keyboardIndex;
+        in.navController = fields.tile.navController;
+    }
     return in;
+}
+
+MagnificationContainer::Config ExpandedFolderContentsRow::itemMagnification(const Fields& fields, const DockIcon& icon) {
+    const PinnedItemTileFields& t = fields.tile;
+    return {.id = icon.inputs().id,
+            .iconSize = t.iconSize,
+            .dockPosition = t.dockPosition,
+            .coordinator = t.magnificationCoordinator,
+            .region = t.magnificationRegion,
+            .magnifies = t.enableMagnification,
+            .contentsScaleBoost = std::max(1.0, t.enableMagnification ? t.magnificationScale : 1.0),
+            .contentCrossfadeKey = icon.contentCrossfadeKey(),
+            .nearestSink = &icon.nearestSignal(),
+            .reflection = dockIconReflection(fields.reflectiveShelf, t.iconSize)};
 }
 
 void ExpandedFolderContentsRow::rebuild() {
@@ -130,19 +148,8 @@ void ExpandedFolderContentsRow::rebuild() {
         };
         DockIcon* icon = UtilityDockIcon::create(itemFields(fields_, child), std::move(paint), {},
                                                  services_.environment);
-        icon->setInputs(itemInputs(child));
-        // Each item magnifies in its own place along the dock.
-        const MagnificationContainer::Config config{.id = icon->inputs().id,
-                                                    .iconSize = t.iconSize,
-                                                    .dockPosition = t.dockPosition,
-                                                    .coordinator = t.magnificationCoordinator,
-                                                    .region = t.magnificationRegion,
-                                                    .magnifies = t.enableMagnification,
-                                                    .contentsScaleBoost =
-                                                        std::max(1.0, t.enableMagnification ? t.magnificationScale : 1.0),
-                                                    .contentCrossfadeKey = icon->contentCrossfadeKey(),
-                                                    .nearestSink = &icon->nearestSignal()};
-        QWidget* shown = MagnificationContainer::dockMagnification(icon, config, this);
+        icon->setInputs(itemInputs(fields_, child, items_.size()));
+        QWidget* shown = MagnificationContainer::dockMagnification(icon, itemMagnification(fields_, *icon), this);
         shown->show();
         items_.push_back({icon->inputs().id, icon, shown});
     }

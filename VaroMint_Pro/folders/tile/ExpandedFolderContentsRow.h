@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/DockIconEnvironment.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedItemTileFields.h"
 
 #include <QList>
@@ -16,7 +17,6 @@ namespace varomint {
 
 class DockIcon;
 class MagnificationAwareCardBackground;
-class MagnificationContainer;
 class PanelCoordinator;
 
 // A pinned folder's first items standing inline in the dock in place of its tile: each item a
@@ -36,6 +36,7 @@ public:
         QList<DockItem> items; // the folder's contents, newest first; the first three show
         PinnedItemTileFields tile;
         double cardCornerRadiusExtra = 0;
+        bool reflectiveShelf = false;  // the dock mirrors its tiles on a shelf
         bool isHovered = false;
         std::function<void()> onLongPress;
         std::function<void()> onRightClick;
@@ -49,6 +50,12 @@ public:
     static QList<DockItem> shownItems(const QList<DockItem>& contents);
     // The tile value of one item; its actions open the item and run the folder's long press.
     static UtilityDockIcon::Fields itemFields(const Fields& fields, const DockItem& child);
+    // The inputs of the item at `position`: the first takes the folder's place in keyboard
+    // navigation, which the folder tile cannot show while the row stands in for it.
+    static DockIconInputs itemInputs(const Fields& fields, const DockItem& child, qsizetype position);
+    // How the item at `position` magnifies: in its own place, mirrored on the shelf as the
+    // dock's other tiles are.
+    static MagnificationContainer::Config itemMagnification(const Fields& fields, const DockIcon& icon);
     // The items' squares in a row of `size`: along the dock's axis, centred across it.
     static QList<QRectF> itemFrames(const QSizeF& size, qsizetype count, double iconSize, DockPosition position);
     // Along the axis: `count` icons `kSpacing` apart.
@@ -75,7 +82,6 @@ private:
         QWidget* shown = nullptr;  // the icon or its magnification container
     };
 
-    DockIconInputs itemInputs(const DockItem& child) const;
     void rebuild();
     void relayout();
     void updateCard();

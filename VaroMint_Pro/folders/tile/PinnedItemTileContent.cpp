@@ -16,12 +16,12 @@ int PinnedItemTileContent::span(bool expandFolderContents, bool isFolder, const 
 
 PinnedItemTileContent::PinnedItemTileContent(PinnedItemIcon& controller, QWidget& folderTile,
                                              ExpandedFolderContentsRow::Services services,
-                                             double cardCornerRadiusExtra, SpanChanged spanChanged, QWidget* parent)
+                                             Look look, SpanChanged spanChanged, QWidget* parent)
     : QWidget(parent),
       controller_(&controller),
       folderTile_(&folderTile),
       services_(std::move(services)),
-      cardCornerRadiusExtra_(cardCornerRadiusExtra),
+      look_(look),
       spanChanged_(std::move(spanChanged)) {
     setAttribute(Qt::WA_TranslucentBackground);
     folderTile.setParent(this);
@@ -46,7 +46,8 @@ ExpandedFolderContentsRow::Fields PinnedItemTileContent::rowFields() const {
     return {.panelID = c.panelID(),
             .items = c.folderContents().value_or(QList<DockItem>{}),
             .tile = c.fields(),
-            .cardCornerRadiusExtra = cardCornerRadiusExtra_,
+            .cardCornerRadiusExtra = look_.cardCornerRadiusExtra,
+            .reflectiveShelf = look_.reflectiveShelf,
             .isHovered = hovered_,
             .onLongPress = [controller, fadeCard] {
                 if (controller) controller->toggleFolderPanel();
@@ -56,6 +57,12 @@ ExpandedFolderContentsRow::Fields PinnedItemTileContent::rowFields() const {
                 if (controller) controller->showActions();
                 fadeCard();
             }};
+}
+
+void PinnedItemTileContent::setLook(Look look) {
+    if (look == look_) return;
+    look_ = look;
+    refresh();
 }
 
 void PinnedItemTileContent::refresh() {

@@ -21,11 +21,17 @@ class PinnedItemTileContent : public QWidget {
 public:
     // Told the icon places the slot wants: 1 for the tile, else one for each inline item.
     using SpanChanged = std::function<void(int span)>;
+    // How the dock draws the row's card and its tiles.
+    struct Look {
+        double cardCornerRadiusExtra = 0;
+        bool reflectiveShelf = false;
+        bool operator==(const Look&) const = default;
+    };
 
     // `folderTile`: the tile as the row would show it (in its magnification container or not),
     // with `controller` inside it.
     PinnedItemTileContent(PinnedItemIcon& controller, QWidget& folderTile, ExpandedFolderContentsRow::Services services,
-                          double cardCornerRadiusExtra, SpanChanged spanChanged, QWidget* parent = nullptr);
+                          Look look, SpanChanged spanChanged, QWidget* parent = nullptr);
     ~PinnedItemTileContent() override;
 
     // 1 for the folder tile; the inline items' count when they show.
@@ -39,6 +45,7 @@ public:
 
     // Reads the controller's fields and contents again.
     void refresh();
+    void setLook(Look look);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,7 +58,7 @@ private:
     QPointer<PinnedItemIcon> controller_;
     QPointer<QWidget> folderTile_;
     ExpandedFolderContentsRow::Services services_;
-    double cardCornerRadiusExtra_;
+    Look look_;
     SpanChanged spanChanged_;
     QPointer<ExpandedFolderContentsRow> row_;
     int span_ = 1;

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/folders/tile/ExpandedFolderContentsRow.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
@@ -164,6 +165,46 @@ TEST_F(ExpandedFolderProgramTest, TheDockShowsTheFoldersItemsInlineAndFollowsThe
     ASSERT_TRUE(after && tile);
     EXPECT_DOUBLE_EQ(frameOf(*after).left() - frameOf(*tile).left(),
                      expandedGap - 2 * (icon + varomint::ExpandedFolderContentsRow::kSpacing));
+}
+
+TEST_F(ExpandedFolderProgramTest, InlineItemsStandOnTheShelfAndInTheKeyboardOrderAsTheFolderDid) {
+    set(K::expandFolderContents(), true);
+    set(K::dockReflectiveShelf(), true);
+    launch();
+    sim.exec().advance(1s);
+    settle();
+    const auto reflections = [this] {
+        QList<std::optional<varomint::MagnificationLayerReflection>> out;
+        varomint::PinnedItemTileContent* slot = folderSlot();
+        if (!slot || !slot->row()) return out;
+        for (varomint::DockIcon* item : slot->row()->itemTiles()) {
+            varomint::MagnificationContainer* place = nullptr;
+            for (QWidget* w = item->parentWidget(); w && !place; w = w->parentWidget())
+                place = qobject_cast<varomint::MagnificationContainer*>(w);
+            out << (place ? place->config().reflection : std::nullopt);
+        }
+        return out;
+    };
+    varomint::PinnedItemTileContent* slot = folderSlot();
+    ASSERT_TRUE(slot && slot->isExpanded());
+    const double icon = slot->controller().fields().iconSize;
+    const std::optional<varomint::MagnificationLayerReflection> shelf = varomint::dockIconReflection(true, icon);
+    ASSERT_TRUE(shelf);
+    EXPECT_EQ(reflections(), (QList<std::optional<varomint::MagnificationLayerReflection>>(2, shelf)));
+    render("expanded-folder-shelf");
+
+    // The folder's keyboard place, after Mail, is its first item's.
+    QList<std::optional<int>> indices;
+    for (varomint::DockIcon* item : slot->row()->itemTiles()) indices << item->inputs().keyboardIndex;
+    EXPECT_EQ(indices, (QList<std::optional<int>>{slot->controller().fields().keyboardIndex, std::nullopt}));
+    EXPECT_EQ(slot->controller().fields().keyboardIndex, 1);
+    EXPECT_TRUE(slot->row()->itemTiles().value(0)->inputs().navController);
+
+    set(K::dockReflectiveShelf(), false);
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_EQ(reflections(),
+              (QList<std::optional<varomint::MagnificationLayerReflection>>(2, std::nullopt)));
 }
 
 }  // namespace

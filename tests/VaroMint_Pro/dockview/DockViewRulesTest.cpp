@@ -76,6 +76,31 @@ TEST(DockViewRules, TheIconSizeFitsTheRowAndStaysWithinOneAndTheSetting) {
     EXPECT_EQ(empty.effectiveIconSize(), 64);
 }
 
+TEST(DockViewRules, AFolderShowingItsItemsInlineTakesItsPlacesInTheFit) {
+    DockViewRules rules = tenApps();
+    const DockIconModel folder(DockIconModel::ItemTile{
+        .item = varomint::DockItem(varomint::DockItem::Folder{.path = QStringLiteral("/home/u/Downloads"),
+                                                              .name = QStringLiteral("Downloads")})});
+    rules.lists.pinned.prepend(folder);
+    const struct {
+        int span;
+        qsizetype icons;
+        double size;
+    } cases[] = {
+        {0, 11, 67},  // no span reported: the tile's own place
+        {1, 11, 67},
+        {3, 13, 57},  // U = 13.625, F = 8 × 16 + 22 = 150: ⌊850 / 13.625⌋
+    };
+    for (const auto& c : cases) {
+        rules.slotSpans = {{folder.id(), c.span}};
+        EXPECT_EQ(rules.contentCounts().iconCount, c.icons) << c.span;
+        EXPECT_EQ(rules.effectiveIconSize(), c.size) << c.span;
+    }
+    // A span reported for a slot the row does not hold counts nothing.
+    rules.slotSpans = {{QStringLiteral("gone"), 3}};
+    EXPECT_EQ(rules.contentCounts().iconCount, 11);
+}
+
 TEST(DockViewRules, ContentCountsSectionsWidgetsTheTrashAndTheEndControls) {
     DockViewRules rules;
     rules.settings.showWidgets = true;

@@ -196,7 +196,8 @@ protected:
         DockIcon* tile = PinnedItemIcon::create(std::move(f), std::move(services));
         auto* controller = tile->findChild<PinnedItemIcon*>();
         slot = std::make_unique<PinnedItemTileContent>(
-            *controller, *tile, ExpandedFolderContentsRow::Services{.panels = &coordinator}, 3,
+            *controller, *tile, ExpandedFolderContentsRow::Services{.panels = &coordinator},
+            PinnedItemTileContent::Look{.cardCornerRadiusExtra = 3},
             [this](int span) { spans << span; });
         slot->resize(48, 48);
         return slot.get();

@@ -162,6 +162,7 @@ DockViewRules DockRootView::rules() const {
                         .profileId = profileId(),
                         .lists = store_->lists(),
                         .runningAppsVisible = runningAppsVisible_};
+    if (tiles_) rules.slotSpans = tiles_->slotSpans();
     if (inputs_.settings.showDockEndTrash)
         rules.trashStackConfig = profiles.widgetStackConfig(DockViewRules::kTrashStackId)
                                      .value_or(WidgetStackConfig::defaultStack(DockViewRules::kTrashStackId)

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
 #include "VaroMint_Pro/settings/keys/DockContentRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace varomint {
@@ -57,7 +58,8 @@ DockContentCounts DockViewRules::contentCounts() const {
             }
         } else if (!is<DockZoneEdge>(model) && !is<DockIconModel::RunningAppsAnchor>(model) &&
                    !is<DockIconModel::HandoffAnchor>(model)) {
-            ++counts.iconCount;
+            // Each inline item counts as an icon; its spacing is at most the icon spacing.
+            counts.iconCount += std::max(1, slotSpans.value(model.id(), 1));
         }
     }
     if (runningAppsShown()) {

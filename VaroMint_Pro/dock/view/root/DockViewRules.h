@@ -28,6 +28,9 @@ struct DockViewRules {
     // The library's "default-trash" stack (a fresh one when the library has none).
     std::optional<WidgetStackConfig> trashStackConfig;
     bool profileHasCustomIcon = false;  // an enabled profile's custom icon loads
+    // Places a pinned tile takes along the row beyond one (a folder showing its items inline),
+    // by slot id.
+    QHash<QString, int> slotSpans;
 
     static inline const QString kTrashStackId = QStringLiteral("default-trash");
     static constexpr double kDockPadding = 5;

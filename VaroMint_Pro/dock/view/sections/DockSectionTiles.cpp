@@ -147,6 +147,11 @@ QWidget* magnified(QWidget* tile, DockIcon& icon, const DockRowSlot& slot, const
     return shown;
 }
 
+// The inline row's card and shelf look as the dock's other tiles have it.
+PinnedItemTileContent::Look rowLook(const DockSettings& settings) {
+    return {.cardCornerRadiusExtra = settings.cardCornerRadiusExtra, .reflectiveShelf = settings.reflectiveShelf};
+}
+
 }  // namespace
 
 DockSectionTiles::DockSectionTiles(Services services) : services_(std::move(services)), evaluation_{} {}
@@ -506,7 +511,7 @@ QWidget* DockSectionTiles::inlineSlot(DockIcon& tile, QWidget& shown, const Dock
     };
     return new PinnedItemTileContent(*controller, shown,
                                      {.environment = services_.environment, .panels = services_.groupPanels.panels},
-                                     evaluation_.settings.cardCornerRadiusExtra, std::move(spanChanged), parent);
+                                     rowLook(evaluation_.settings), std::move(spanChanged), parent);
 }
 
 bool DockSectionTiles::updateInlineSlot(PinnedItemTileContent& host, const DockRowSlot& slot, const DockRowPlan& plan) {
@@ -519,6 +524,7 @@ bool DockSectionTiles::updateInlineSlot(PinnedItemTileContent& host, const DockR
     std::optional<PinnedItemTileFields> fields = pinnedItemFields(*item, slot, plan);
     if (!fields) return false;
     host.controller().setFields(std::move(*fields));
+    host.setLook(rowLook(evaluation_.settings));
     host.refresh();
     decorate(&host, slot.id, slot, plan);
     if (container) container->setConfig(magnification(*icon, slot, evaluation_.settings));
