@@ -4,6 +4,7 @@
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/panels/PanelBackgroundView.h"
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
+#include "VaroMint_Pro/panels/PanelContentShape.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 
@@ -26,12 +27,36 @@ void PanelWindow::setContentView(QWidget* view) {
     view->setParent(this);
     view->setGeometry(rect());
     view->show();
+    updateShape();
 }
 
 void PanelWindow::removeContentView(QWidget* view) {
     if (!content_ || (view && content_ != view)) return;
     content_->hide();
     content_.clear();
+    updateShape();
+}
+
+void PanelWindow::contentShapeChanged() {
+    if (!isTranslucent()) updateShape();
+}
+
+QRegion PanelWindow::opaqueShape() const {
+    if (!content_ || content_->parentWidget() != this) return FloatingWindow::opaqueShape();
+    QList<QWidget*> views = content_->findChildren<QWidget*>();
+    views.prepend(content_);
+    bool shaped = false;
+    QRegion drawn;
+    for (const QWidget* view : views) {
+        const auto* shape = dynamic_cast<const PanelContentShape*>(view);
+        if (!shape || !view->isVisibleTo(this)) continue;
+        shaped = true;
+        drawn |= shape->drawnShape().translated(view->mapTo(this, QPoint()));
+    }
+    if (!shaped) return FloatingWindow::opaqueShape();
+    drawn &= rect();
+    // An empty shape would leave the window whole: one pixel stands for nothing drawn.
+    return drawn.isEmpty() ? QRegion(0, 0, 1, 1) : drawn;
 }
 
 void PanelWindow::resizeEvent(QResizeEvent* event) {

@@ -10,7 +10,9 @@
 
 #include "Platform/exec/WorkItem.h"
 
+#include <QPainterPath>
 #include <QShowEvent>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +82,31 @@ public:
                 labelShown * placement_.opacity(p)};
     }
 
+    // What the slot draws now, in the stack's frame: its square about the centre it is drawn at,
+    // and its label's capsule while the label shows.
+    QRegion drawnShape() const {
+        if (isHidden()) return {};
+        QRegion shape;
+        const SlotLook now = look();
+        if (now.opacity > 0) {
+            const QSizeF half = QSizeF(size()) / 2;
+            const QTransform turn = QTransform()
+                                        .translate(now.center.x(), now.center.y())
+                                        .rotate(now.rotation)
+                                        .scale(now.scale, now.scale)
+                                        .translate(-half.width(), -half.height());
+            shape |= QRegion(turn.map(QPolygonF(QRectF(QPointF(), QSizeF(size())))).toPolygon(), Qt::WindingFill);
+        }
+        if (label_ && label_->isVisibleTo(&stack_)) {
+            const double margin = FanOutLabelPill::shadowMargin();
+            const QRectF pill(QPointF(label_->pos()) + QPointF(margin, margin), label_->pillSize());
+            QPainterPath capsule;
+            capsule.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+            shape |= QRegion(capsule.toFillPolygon().toPolygon(), Qt::WindingFill);
+        }
+        return shape;
+    }
+
     void restack() {
         raise();
         if (label_) label_->raise();
@@ -119,6 +146,7 @@ private:
         effect_->setLook({.scale = now.scale, .rotation = now.rotation, .shift = exactTopLeft - QPointF(topLeft),
                           .opacity = now.opacity});
         if (label_) placeLabel(exactTopLeft, now);
+        drawnShapeChanged(stack_);
     }
 
     // Against the content's unscaled, unrotated square: aligned by the placement's alignment,
@@ -287,6 +315,12 @@ void FanOutArcStack::setHovered(const QString& slotID, bool hovering) {
     hoveredSlotID_ = std::move(next);
     relayout();
     emit hoveredSlotChanged();
+}
+
+QRegion FanOutArcStack::drawnShape() const {
+    QRegion shape;
+    for (const auto& slot : slots_) shape |= slot->drawnShape();
+    return shape;
 }
 
 QSize FanOutArcStack::sizeHint() const {

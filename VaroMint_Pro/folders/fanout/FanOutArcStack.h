@@ -3,6 +3,7 @@
 #include "Platform/screens/Screen.h"
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/folders/fanout/FanOutArcGeometry.h"
+#include "VaroMint_Pro/panels/PanelContentShape.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QPointer>
@@ -50,8 +51,9 @@ QString fanOutSlotIdentifier(const Slot& slot) {
 // shown the slots spring out of a pile at the dock edge one after the other; the slot under the
 // pointer comes to the front and shows its label beside it. The callers supply the slots, an
 // optional label and the content of each slot; the stack owns geometry, entry, hover, stacking
-// and labels, and takes its own frame's size. [main]
-class FanOutArcStack : public QWidget {
+// and labels, and takes its own frame's size. It draws no background: its drawn shape is its
+// slots and shown labels as they stand now. [main]
+class FanOutArcStack : public QWidget, public PanelContentShape {
     Q_OBJECT
 
 public:
@@ -133,6 +135,8 @@ public:
     void setHovered(const QString& slotID, bool hovering);
 
     QSize sizeHint() const override;
+    // Each shown slot's square as scaled and turned now, and each shown label's capsule.
+    QRegion drawnShape() const override;
 
 signals:
     void hoveredSlotChanged();

@@ -161,10 +161,12 @@ TEST_P(X11FolderViews, AClickShowsTheFolderOverTheDesktopAndANewFileReachesIt) {
     std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(x.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
 
+    // The accordion's column of slots covers far less than a panel does.
+    const int opening = style == FolderViewStyle::accordion ? 4000 : 20000;
     QImage shown;
     const bool opened = waitFor([&] {
         shown = varomint::test::rootPixels(c, above);
-        return coverage(shown).drawn > before + 20000;
+        return coverage(shown).drawn > before + opening;
     }, 15s);
     const std::string name = std::string("folderviews-") + styleName(style) + (composited ? "-composited" : "-plain");
     if (!opened) x.screenshot(QString::fromStdString(name + "-unopened"));
@@ -179,6 +181,13 @@ TEST_P(X11FolderViews, AClickShowsTheFolderOverTheDesktopAndANewFileReachesIt) {
     const Coverage drawn = coverage(shown);
     EXPECT_LT(drawn.black * 10, drawn.drawn) << "the panel is drawn, not a black box";
     x.screenshot(QString::fromStdString(name));
+    if (style == FolderViewStyle::accordion && !composited) {
+        // The accordion draws no panel behind its column of slots: without a compositing manager
+        // (which shades around the whole window) beside the column the screen shows the desktop.
+        const QRect fan = drawnBounds(c, above);
+        EXPECT_LT(fan.width(), 160) << "only the column is drawn: " << fan.width() << " x " << fan.height();
+        EXPECT_LT(drawn.drawn * 3, fan.width() * fan.height() * 2) << "the column's slots, not a filled box";
+    }
 
     // A file made while the panel shows reaches it: the panel's picture changes.
     ASSERT_TRUE(put(QStringLiteral("agenda.txt"), "Monday"));
