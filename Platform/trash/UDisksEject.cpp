@@ -52,8 +52,8 @@ void UDisksEject::unmountAndEject(const QString& device, std::function<void(bool
         return;
     }
     const QDBusConnection bus = bus_;
-    const QVariantMap spec{{QStringLiteral("path"), device}};
-    send(bus, call(QString(kManagerPath), kManager, QStringLiteral("ResolveDevice"), {spec, QVariantMap()}),
+    const QVariantMap byPath{{QStringLiteral("path"), device}};
+    send(bus, call(QString(kManagerPath), kManager, QStringLiteral("ResolveDevice"), {byPath, QVariantMap()}),
          [bus, shared](const QDBusMessage& resolved) {
              const auto objects = resolved.type() == QDBusMessage::ReplyMessage && !resolved.arguments().isEmpty()
                                       ? qdbus_cast<QList<QDBusObjectPath>>(resolved.arguments().first())
