@@ -160,4 +160,12 @@ FolderEntry FolderListing::entry(const QString& path) {
     return read(AT_FDCWD, path, QFileInfo(path).fileName(), kinds);
 }
 
+std::vector<FolderEntry> FolderListing::entries(const QStringList& paths) {
+    Kinds kinds;
+    std::vector<FolderEntry> found;
+    found.reserve(paths.size());
+    for (const QString& path : paths) found.push_back(read(AT_FDCWD, path, QFileInfo(path).fileName(), kinds));
+    return found;
+}
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     Result<std::vector<FolderEntry>> list(const QString& folder) const { return list(folder, Options{}); }
     // One entry's keys, read from disk.
     static FolderEntry entry(const QString& path);
+    // Several entries' keys, in the order of `paths`; kinds are looked up once per suffix.
+    static std::vector<FolderEntry> entries(const QStringList& paths);
 
 private:
     const FileSystem& files_;

@@ -165,14 +165,19 @@ QList<DockItem> FolderContentEntry::sortDockItems(const platform::FileSystem& /*
     };
     QList<Keyed> keyed;
     keyed.reserve(items.size());
+    QStringList paths;
+    QList<qsizetype> pathOwners;  // the keyed item each listed path belongs to
     for (DockItem& item : items) {
-        Keyed k{std::move(item)};
-        if (const std::optional<QString> path = itemPath(k.item)) {
-            const platform::FolderEntry entry = platform::FolderListing::entry(*path);
-            k.size = entry.size;
-            k.kind = entry.kind;
+        if (const std::optional<QString> path = itemPath(item)) {
+            paths.append(*path);
+            pathOwners.append(keyed.size());
         }
-        keyed.push_back(std::move(k));
+        keyed.push_back(Keyed{std::move(item)});
+    }
+    const std::vector<platform::FolderEntry> entries = platform::FolderListing::entries(paths);
+    for (qsizetype i = 0; i < pathOwners.size(); ++i) {
+        keyed[pathOwners[i]].size = entries[size_t(i)].size;
+        keyed[pathOwners[i]].kind = entries[size_t(i)].kind;
     }
     keyed = order == FolderSortOrder::size
                 ? arranged(std::move(keyed), direction,

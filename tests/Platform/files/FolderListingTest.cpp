@@ -140,6 +140,20 @@ TEST_F(FolderListingTest, AnEntryGoneBeforeItIsReadKeepsOnlyItsName) {
     EXPECT_FALSE(e.modified.isValid());
 }
 
+TEST_F(FolderListingTest, SeveralEntriesAreReadInTheOrderAskedAndAGoneOneKeepsItsPlace) {
+    put("b.txt", "12345");
+    put("a.png", "1");
+    const std::vector<FolderEntry> read =
+        FolderListing::entries({path("b.txt"), path("gone.txt"), path("a.png"), path("b.txt")});
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(read[0].name, "b.txt");
+    EXPECT_EQ(read[0].size, 5);
+    EXPECT_FALSE(read[1].valuesRead);
+    EXPECT_EQ(read[2].kind, FolderListing::entry(path("a.png")).kind);
+    EXPECT_FALSE(read[2].kind.isEmpty());
+    EXPECT_EQ(read[3].kind, read[0].kind);
+}
+
 // A name that is not UTF-8 cannot be named again through a QString path: the entry is listed
 // by its shown name and marked unread rather than read as some other file.
 TEST_F(FolderListingTest, ANameThatIsNotUtf8IsListedAsUnread) {
