@@ -59,7 +59,7 @@ QString FileThumbnailCache::cacheKey(const QUrl& url) {
 
 qint64 FileThumbnailCache::cost(const QImage& image) { return qint64(image.width()) * image.height() * 4; }
 
-std::optional<QImage> FileThumbnailCache::find(const QString& key) {
+std::optional<QImage> FileThumbnailCache::thumbnail(const QString& key) {
     const std::scoped_lock lock(mutex_);
     const auto it = entries_.find(key);
     if (it == entries_.end()) return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<QImage> FileThumbnailCache::find(const QString& key) {
     return it->image;
 }
 
-std::optional<QImage> FileThumbnailCache::cachedThumbnail(const QUrl& url) { return find(cacheKey(url)); }
+std::optional<QImage> FileThumbnailCache::cachedThumbnail(const QUrl& url) { return thumbnail(cacheKey(url)); }
 
 void FileThumbnailCache::insert(const QString& key, const QImage& image) {
     const std::scoped_lock lock(mutex_);
@@ -111,7 +111,7 @@ void FileThumbnailCache::loadThumbnail(const QUrl& url, double size, Completion 
         return;
     }
     const QString key = cacheKey(url);
-    if (std::optional<QImage> cached = find(key)) {
+    if (std::optional<QImage> cached = thumbnail(key)) {
         main.post([completion = std::move(completion), image = std::move(*cached)] { completion(image); });
         return;
     }
