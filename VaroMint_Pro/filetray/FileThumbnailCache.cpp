@@ -25,9 +25,11 @@ const QDateTime& referenceDate() {
 }  // namespace
 
 FileThumbnailCache& FileThumbnailCache::shared() {
-    static FileThumbnailCache cache;
-    cache.resetFor(platform::Platform::current().id());
-    return cache;
+    // Never destroyed: requests still held belong to the platform's thumbnailer, which is gone by
+    // the time statics are torn down at exit.
+    static FileThumbnailCache* const cache = new FileThumbnailCache;
+    cache->resetFor(platform::Platform::current().id());
+    return *cache;
 }
 
 void FileThumbnailCache::resetFor(std::uint64_t platformId) {
