@@ -62,6 +62,7 @@ private:
 
     FooterZoneInputs inputs_;
     FooterZonePages pages_;
+    Defaults& store_;
     platform::Platform& platform_;
     FooterZoneExpansion* expansion_;  // child
     QWidget* clip_ = nullptr;  // child while shown

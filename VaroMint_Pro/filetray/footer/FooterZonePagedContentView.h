@@ -13,12 +13,15 @@
 #include <optional>
 #include <vector>
 
+class QGraphicsOpacityEffect;
+
 namespace platform {
 class Platform;
 }
 
 namespace varomint {
 
+class Defaults;
 class DockHoverStatusState;
 class ShelfPageIndicatorView;
 
@@ -32,8 +35,11 @@ class FooterZonePagedContentView : public QWidget {
 public:
     static constexpr double kTransitionScale = 0.96;
 
+    // Over the standard settings store.
     FooterZonePagedContentView(FooterZoneInputs inputs, FooterZonePages pages, platform::Platform& platform,
                                QWidget* parent = nullptr);
+    FooterZonePagedContentView(FooterZoneInputs inputs, FooterZonePages pages, Defaults& store,
+                               platform::Platform& platform, QWidget* parent = nullptr);
     ~FooterZonePagedContentView() override;
 
     // The settings as read now, with the controller's page count.
@@ -61,22 +67,24 @@ private:
     bool isVertical() const;
     // A size report: the length along the dock.
     void measure();
-    // The indicator and the page as the controller and settings ask now.
-    void rebuild(bool animatePage);
+    // The indicator and the page as the controller and settings ask now; a page change runs
+    // its entrance on `animation`.
+    void rebuild(std::optional<SpringCurve> animation = std::nullopt);
     void updateIndicator();
-    void updatePage(bool animate);
+    void updatePage(std::optional<SpringCurve> animation);
     void placeChildren();
     void observeSettings();
 
     FooterZoneInputs inputs_;
     FooterZonePages pages_;
+    Defaults& store_;
     platform::Platform& platform_;
     double measuredLength_ = 0;
     DockHoverStatusState* runningAppsHover_;  // child
     ShelfPageIndicatorView* indicator_ = nullptr;  // child
     QWidget* page_ = nullptr;  // child
     std::optional<FooterZonePageKind> shownPage_;
-    std::optional<double> pageReferenceLength_;  // the file tray page was built for it
+    QGraphicsOpacityEffect* pageFade_ = nullptr;  // the page's, while it enters
     AnimatedValue transition_;
     std::vector<platform::Subscription> observations_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
