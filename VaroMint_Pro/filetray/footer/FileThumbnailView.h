@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Platform/exec/WorkItem.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QImage>
 #include <QUrl>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
