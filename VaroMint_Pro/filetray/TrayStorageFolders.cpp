@@ -392,19 +392,18 @@ void TrayStorageFolders::purgeTrayShelfAtLaunch() const {
 }
 
 void TrayStorageFolders::removeStoredCopy(const QUrl& url) const {
-    // The folders themselves are no copies: removing one would take every other item's file.
-    if (!isInsideTrayStorage(url) || isTrayStorageFolder(url)) return;
-    const QString path = pathOf(url);
-    // A path through a link inside the folders would reach the user's own files.
-    const QString parent = QFileInfo(parentOf(path)).canonicalFilePath();
+    if (!isInsideTrayStorage(url)) return;
+    // Only what lies in a tray folder is ours, judged by its folder with links resolved: the
+    // folders themselves (whose removal would take every other item's copy) lie outside, and so
+    // does a path through a link inside them that leads to the user's own files.
+    const QString parent = QFileInfo(parentOf(pathOf(url))).canonicalFilePath();
     if (parent.isEmpty()) return;
     const auto holds = [&](const QUrl& folder) {
         const QString resolved = QFileInfo(pathOf(folder)).canonicalFilePath();
         return !resolved.isEmpty() && isSameOrInside(QUrl::fromLocalFile(parent), QUrl::fromLocalFile(resolved));
     };
     const std::optional<QUrl> drops = temporaryDropsDirectory();
-    if (!(drops && holds(*drops)) && !holds(trayShelfDirectory())) return;
-    (void)platform_.fileSystem().remove(path);
+    if ((drops && holds(*drops)) || holds(trayShelfDirectory())) (void)platform_.fileSystem().remove(pathOf(url));
 }
 
 }  // namespace varomint

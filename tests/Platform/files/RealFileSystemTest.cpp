@@ -303,3 +303,20 @@ TEST_F(RealFileSystemTest, ReadRegularFileTakesOnlyRegularFilesWithinTheCap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Free space and volumes are what copies are checked against before they are made.
+TEST_F(RealFileSystemTest, FreeSpaceAndVolumesAreThoseOfTheEntrysFileSystem) {
+    put("a", "1");
+    ASSERT_TRUE(fs.createDirectory(path("sub")));
+    const auto available = fs.availableSpace(path("sub"));
+    ASSERT_TRUE(available);
+    EXPECT_GT(*available, 0);
+    EXPECT_EQ(codeOf(fs.availableSpace(path("missing/deeper"))), 260);
+
+    EXPECT_EQ(fs.attributes(path("a"))->device, fs.attributes(path("sub"))->device);
+    EXPECT_NE(fs.attributes(path("a"))->device, fs.attributes(QStringLiteral("/proc/self"))->device);
+}
+
+}  // namespace
