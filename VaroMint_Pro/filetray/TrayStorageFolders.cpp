@@ -279,10 +279,18 @@ std::optional<QUrl> TrayStorageFolders::resolveShelfEntry(const QUrl& entry, boo
 }
 
 QString TrayStorageFolders::shelfIdentityKey(const QUrl& url) {
+    return TrayStorageFolders(platform::Platform::current()).identityKey(url);
+}
+
+QString TrayStorageFolders::identityKey(const QUrl& url, QHash<QString, QString>* known) const {
     if (!url.isLocalFile()) return url.toString(QUrl::FullyEncoded);
     const QString path = pathOf(url);
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    return resolved.isEmpty() ? path : resolved;
+    if (known) {
+        if (const auto found = known->constFind(path); found != known->constEnd()) return *found;
+    }
+    const QString key = platform_.fileSystem().resolvedPath(path).value_or(path);
+    if (known) known->insert(path, key);
+    return key;
 }
 
 QStringList TrayStorageFolders::visibleShelfEntries() const {
@@ -299,8 +307,10 @@ void TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
     const QString shelf = pathOf(trayShelfDirectory());
     (void)fs.createDirectory(shelf);
 
+    // The Shelf's links lead to the items' own paths: each path is resolved once per save.
+    QHash<QString, QString> known;
     QSet<QString> wanted;
-    for (const FileItem& item : items) wanted.insert(shelfIdentityKey(item.originalURL()));
+    for (const FileItem& item : items) wanted.insert(identityKey(item.originalURL(), &known));
     QSet<QString> present;
     for (const QString& name : visibleShelfEntries()) {
         const QString path = shelf + u'/' + name;
@@ -308,7 +318,7 @@ void TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
         const bool isLink = attributes && attributes->isSymbolicLink;
         const std::optional<QUrl> resolved = resolveShelfEntry(QUrl::fromLocalFile(path), isLink);
         if (resolved) {
-            const QString key = shelfIdentityKey(*resolved);
+            const QString key = identityKey(*resolved, &known);
             if (wanted.contains(key)) {
                 present.insert(key);
                 continue;
@@ -320,7 +330,7 @@ void TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
     const QUrl shelfURL = trayShelfDirectory();
     for (const FileItem& item : items) {
         const QUrl& url = item.originalURL();
-        if (present.contains(shelfIdentityKey(url))) continue;
+        if (present.contains(identityKey(url, &known))) continue;
         if (url.isLocalFile()) {
             if (isSameOrInside(url, shelfURL)) continue;  // a copy of the Shelf's own
             (void)fs.createSymbolicLink(uniqueShelfURL(lastComponent(url.toLocalFile())).toLocalFile(), pathOf(url));
@@ -355,7 +365,7 @@ QList<FileItem> TrayStorageFolders::loadShelf() const {
             (void)fs.remove(path);
             continue;
         }
-        const QString key = shelfIdentityKey(*resolved);
+        const QString key = identityKey(*resolved);
         if (seen.contains(key)) {
             (void)fs.remove(path);
             continue;

@@ -320,3 +320,20 @@ TEST_F(RealFileSystemTest, FreeSpaceAndVolumesAreThoseOfTheEntrysFileSystem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RealFileSystemTest, ResolvedPathsFollowEveryLinkAlongThePath) {
+    ASSERT_TRUE(fs.createDirectory(path("real/deep")));
+    put("real/deep/file", "x");
+    ASSERT_TRUE(fs.createSymbolicLink(path("hop"), path("real")));
+    ASSERT_TRUE(fs.createSymbolicLink(path("real/deep/alias"), "file"));
+    const QString expected = QFileInfo(path("real/deep/file")).canonicalFilePath();
+    for (const QString& through : {path("real/deep/file"), path("hop/deep/file"), path("hop/deep/alias"),
+                                   path("hop/deep/../deep/file")}) {
+        EXPECT_EQ(fs.resolvedPath(through).value_or("<failed>"), expected) << through.toStdString();
+    }
+    EXPECT_EQ(codeOf(fs.resolvedPath(path("hop/missing"))), 260);
+}
+
+}  // namespace
