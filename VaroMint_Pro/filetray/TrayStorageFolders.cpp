@@ -76,6 +76,11 @@ QString lastComponent(const QString& path) {
     return parts.isEmpty() ? QString() : parts.last();
 }
 
+// A volume that filled up while the copy was written is as full as one that was full before.
+TrayCopyError copyErrorOf(const platform::Error& error) {
+    return error.code == platform::kFileWriteOutOfSpace ? TrayCopyError::notEnoughSpace : TrayCopyError::failed;
+}
+
 // Whether anything is at `path`; a link that leads nowhere still takes its name.
 bool occupied(const platform::FileSystem& fs, const QString& path) { return fs.attributes(path).has_value(); }
 
@@ -158,9 +163,9 @@ TrayCopyResult TrayStorageFolders::copyWhole(const QString& source, const QStrin
     const QString temporary = folder + u'/' +
                               platform::atomicWriteTemporaryName(QFileInfo(destination).fileName(),
                                                                  QRandomGenerator::global()->generate64());
-    if (!fs.copy(source, temporary)) {
+    if (const platform::Result<void> copied = fs.copy(source, temporary); !copied) {
         (void)fs.remove(temporary);
-        return std::unexpected(TrayCopyError::failed);
+        return std::unexpected(copyErrorOf(copied.error()));
     }
     if (!fs.move(temporary, destination)) {
         (void)fs.remove(temporary);
@@ -209,7 +214,8 @@ TrayCopyResult TrayStorageFolders::writeDroppedImage(const QByteArray& data, con
     (void)fs.createDirectory(folder);
     if (!fits(data.size(), folder)) return std::unexpected(TrayCopyError::notEnoughSpace);
     const QString destination = folder + u'/' + kDroppedImagePrefix + uuidString() + u'.' + extension;
-    if (!fs.writeAtomically(destination, data)) return std::unexpected(TrayCopyError::failed);
+    if (const platform::Result<void> written = fs.writeAtomically(destination, data); !written)
+        return std::unexpected(copyErrorOf(written.error()));
     return QUrl::fromLocalFile(destination);
 }
 
@@ -232,7 +238,9 @@ std::optional<QUrl> TrayStorageFolders::relocateIntoShelf(const QUrl& url) const
     const QString source = pathOf(url);
     const QString destination = pathOf(uniqueShelfURL(lastComponent(source)));
 
-    if (const TrayCopyResult moved = moveWhole(source, destination)) return *moved;
+    const TrayCopyResult moved = moveWhole(source, destination);
+    if (moved) return *moved;
+    if (moved.error() == TrayCopyError::notEnoughSpace) return std::nullopt;
     const TrayCopyResult copied = copyWhole(source, destination);
     if (!copied) return std::nullopt;
     (void)fs.remove(source);
