@@ -3,6 +3,9 @@
 #include "VaroMint_Pro/filetray/TrayCopyError.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QStringList>
 #include <QString>
 #include <QUrl>
 
@@ -67,7 +70,7 @@ public:
     // ".webloc" file's link, or the entry itself.
     std::optional<QUrl> resolveShelfEntry(const QUrl& entry, bool isSymbolicLink) const;
     // The key Shelf entries and tray items are matched by: a file's path with symbolic links
-    // resolved, any other URL's text.
+    // resolved (on the current platform's files), any other URL's text.
     static QString shelfIdentityKey(const QUrl& url);
 
     // Makes the Shelf mirror `items`; nothing while persistence is off.
@@ -88,6 +91,19 @@ public:
     bool persistItems() const;
 
 private:
+    bool isSameVolume(const QString& path, const QString& folder) const;
+    // The bytes of a file, or of a folder and everything in it; links count as themselves.
+    qint64 treeSize(const QString& path) const;
+    bool fits(qint64 bytes, const QString& folder) const;
+    // A copy under a temporary name beside `destination`, renamed into place when whole.
+    TrayCopyResult copyWhole(const QString& source, const QString& destination) const;
+    // A rename on one volume; across volumes a checked copy, then the source goes.
+    TrayCopyResult moveWhole(const QString& source, const QString& destination) const;
+    // shelfIdentityKey over this platform's files; paths already in `known` are not resolved again.
+    QString identityKey(const QUrl& url, QHash<QString, QString>* known = nullptr) const;
+    // The Shelf's entry names, hidden ones left out; empty when it cannot be listed.
+    QStringList visibleShelfEntries() const;
+
     platform::Platform& platform_;
 };
 
