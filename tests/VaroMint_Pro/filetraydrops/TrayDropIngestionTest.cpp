@@ -141,15 +141,33 @@ TEST_F(TrayDropIngestionTest, TheDropIsFeltEvenWhenNothingIsAdded) {
 }
 
 TEST_F(TrayDropIngestionTest, ADropThatDoesNotFitIsRefusedOnceWithAMessageAndLeavesNothingBehind) {
-    sim.faults().on("fs.writeAtomically").fail(platform::Error{"NSCocoaErrorDomain", platform::kFileWriteOutOfSpace, "full"});
-    sim.modal().answer(1000);
-    ingestTrayDrop({{.type = DockDropType::data, .format = "application/pdf", .data = "%PDF"},
-                    {.type = DockDropType::data, .format = "text/plain", .data = "text"}},
-                   {}, *state);
-    settle();
-    EXPECT_TRUE(storage->storedFiles().isEmpty());
-    EXPECT_EQ(sim.journal().count("modal.alert"), 1);
-    EXPECT_TRUE(entries(drops()).isEmpty());
+    struct Case {
+        const char* name;
+        std::function<void()> fillDisk;
+        QList<DockDropPayload> payloads;
+    };
+    const QByteArray image = encoded("PNG");
+    const QList<Case> cases{
+        {"data on a full disk",
+         [&] { sim.faults().on("fs.writeAtomically").fail(platform::Error{"NSCocoaErrorDomain", platform::kFileWriteOutOfSpace, "full"}); },
+         {{.type = DockDropType::data, .format = "application/pdf", .data = "%PDF"},
+          {.type = DockDropType::data, .format = "text/plain", .data = "text"}}},
+        {"images larger than the free space",
+         [&] { sim.faults().on("fs.availableSpace").respond(platform::Value(qint64(10))); },
+         {{.type = DockDropType::image, .format = "image/png", .data = image},
+          {.type = DockDropType::image, .format = "image/png", .data = image + "x"}}},
+    };
+    for (const Case& test : cases) {
+        sim.journal().clear();
+        test.fillDisk();
+        sim.modal().answer(1000);
+        ingestTrayDrop(test.payloads, {}, *state);
+        settle();
+        EXPECT_TRUE(storage->storedFiles().isEmpty()) << test.name;
+        EXPECT_EQ(sim.journal().count("modal.alert"), 1) << test.name;
+        EXPECT_TRUE(entries(drops()).isEmpty()) << test.name;
+        sim.faults().clear();
+    }
 }
 
 TEST_F(TrayDropIngestionTest, AFailedWriteAddsNothingAndSaysNothing) {
