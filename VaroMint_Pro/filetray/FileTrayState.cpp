@@ -81,9 +81,8 @@ void FileTrayState::resetSelection() {
 }
 
 void FileTrayState::commitDragSelection() {
-    selectedFileIds_ = std::exchange(dragSelectedIds_, {});
-    emit selectedFileIdsChanged();
-    emit dragSelectedIdsChanged();
+    setSelectedFileIds(dragSelectedIds_);
+    setDragSelectedIds({});
 }
 
 QList<FileItem> FileTrayState::selectedFiles() const {

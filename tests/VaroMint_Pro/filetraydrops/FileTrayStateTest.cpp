@@ -65,6 +65,9 @@ TEST_F(FileTrayStateTest, ObserversHearOnlyRealChangesExceptWhereAResetAlwaysNot
     state->resetSelection();
     EXPECT_EQ(state->draggingFromTrayId(), std::nullopt);
     EXPECT_EQ(dragging, 2);
+    selected = rectangle = 0;
+    state->commitDragSelection();  // an empty rectangle over an empty selection changes nothing
+    EXPECT_EQ(selected + rectangle, 0);
 }
 
 TEST_F(FileTrayStateTest, TheSelectedFilesFollowTrayOrderAndSkipItemsGone) {
