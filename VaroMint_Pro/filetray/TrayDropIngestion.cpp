@@ -119,22 +119,34 @@ std::optional<QUrl> urlFromLoadedItem(const QVariant& item) {
 }
 
 QList<DockDropPayload> trayDropProviders(const QMimeData* mime) {
-    QList<DockDropPayload> providers = DockDropPayload::fromMimeData(mime, dockAcceptedDropTypes());
-    if (!mime) return providers;
-    // Keep an image's own encoding rather than the decoded pixels.
-    for (DockDropPayload& payload : providers)
-        if (payload.type == DockDropType::image)
-            for (const DroppedImageFormat& format : droppedImageFormats())
-                if (mime->hasFormat(format.mimeType)) {
-                    payload.format = format.mimeType;
-                    payload.data = mime->data(format.mimeType);
-                    break;
-                }
-    if (providers.isEmpty() && mime->hasText() && !mime->hasUrls())
-        providers.push_back({.type = DockDropType::data,
-                             .format = QStringLiteral("text/plain"),
-                             .data = mime->text().toUtf8()});
-    return providers;
+    if (!mime) return {};
+    // A drag here is one dragged thing in several forms, or several files or links; each thing
+    // becomes one item, in its first form of: files, an image (a web image is kept as a copy,
+    // not as its link), links, data.
+    const QList<DockDropPayload> read = DockDropPayload::fromMimeData(mime, dockAcceptedDropTypes());
+    const auto ofType = [&read](DockDropType type) {
+        QList<DockDropPayload> found;
+        for (const DockDropPayload& payload : read)
+            if (payload.type == type) found.push_back(payload);
+        return found;
+    };
+    if (QList<DockDropPayload> files = ofType(DockDropType::fileUrl); !files.isEmpty()) return files;
+    if (QList<DockDropPayload> images = ofType(DockDropType::image); !images.isEmpty()) {
+        DockDropPayload image = images.front();
+        // Keep the image's own encoding rather than the decoded pixels.
+        for (const DroppedImageFormat& format : droppedImageFormats())
+            if (mime->hasFormat(format.mimeType)) {
+                image.format = format.mimeType;
+                image.data = mime->data(format.mimeType);
+                break;
+            }
+        return {image};
+    }
+    if (QList<DockDropPayload> links = ofType(DockDropType::url); !links.isEmpty()) return links;
+    if (QList<DockDropPayload> data = ofType(DockDropType::data); !data.isEmpty()) return {data.front()};
+    if (mime->hasText() && !mime->hasUrls())
+        return {{.type = DockDropType::data, .format = QStringLiteral("text/plain"), .data = mime->text().toUtf8()}};
+    return {};
 }
 
 void ingestTrayDrop(const QMimeData* mime, FileTrayState& state) {

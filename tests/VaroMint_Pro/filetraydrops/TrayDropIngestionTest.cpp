@@ -83,6 +83,45 @@ TEST_F(TrayDropIngestionTest, TextThatIsALinkIsTakenAsTheLinkAndOtherTextIsKeptA
     EXPECT_EQ(visible(drops()), QStringList{QFileInfo(kept.toLocalFile()).fileName()});
 }
 
+TEST_F(TrayDropIngestionTest, OneDraggedThingOfferedInSeveralFormsBecomesOneItem) {
+    const QString photo = put("Pictures/Photo.png");
+    const QByteArray image = encoded("PNG");
+    struct Case {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+        std::function<bool(const QUrl&)> expected;
+    };
+    const QList<Case> cases{
+        {"a file with its pixels",
+         [&](QMimeData& m) {
+             m.setUrls({QUrl::fromLocalFile(photo)});
+             m.setData("image/png", image);
+         },
+         [&](const QUrl& url) { return url == QUrl::fromLocalFile(photo); }},
+        {"a web image with its address",
+         [&](QMimeData& m) {
+             m.setUrls({QUrl("https://example.com/cat.png")});
+             m.setData("image/png", image);
+             m.setImageData(QImage::fromData(image));
+         },
+         [&](const QUrl& url) { return url.isLocalFile() && url.fileName().startsWith("DroppedImage-"); }},
+        {"a link with its browser's own form",
+         [&](QMimeData& m) {
+             m.setUrls({QUrl("https://example.com/article")});
+             m.setData("text/x-moz-url", QByteArray("https://example.com/article\nArticle"));
+         },
+         [&](const QUrl& url) { return url == QUrl("https://example.com/article"); }},
+    };
+    for (const Case& test : cases) {
+        storage->clearAll();
+        QMimeData mime;
+        test.fill(mime);
+        drop(mime);
+        ASSERT_EQ(storage->storedFiles().size(), 1) << test.name;
+        EXPECT_TRUE(test.expected(storage->storedFiles()[0].originalURL())) << test.name;
+    }
+}
+
 TEST_F(TrayDropIngestionTest, ImageDataIsWrittenInItsOwnFormatIntoTheDropsFolder) {
     struct Case {
         const char* name;
