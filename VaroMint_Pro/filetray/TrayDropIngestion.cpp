@@ -120,18 +120,19 @@ std::optional<QUrl> urlFromLoadedItem(const QVariant& item) {
 
 QList<DockDropPayload> trayDropProviders(const QMimeData* mime) {
     if (!mime) return {};
-    // A drag here is one dragged thing in several forms, or several files or links; each thing
-    // becomes one item, in its first form of: files, an image (a web image is kept as a copy,
-    // not as its link), links, data.
+    // Every dragged URL is a thing of its own; image data and other data are further forms of
+    // the one thing dragged. A web image comes as its address and its pixels and is kept as a
+    // copy, not as its link.
     const QList<DockDropPayload> read = DockDropPayload::fromMimeData(mime, dockAcceptedDropTypes());
-    const auto ofType = [&read](DockDropType type) {
-        QList<DockDropPayload> found;
-        for (const DockDropPayload& payload : read)
-            if (payload.type == type) found.push_back(payload);
-        return found;
-    };
-    if (QList<DockDropPayload> files = ofType(DockDropType::fileUrl); !files.isEmpty()) return files;
-    if (QList<DockDropPayload> images = ofType(DockDropType::image); !images.isEmpty()) {
+    QList<DockDropPayload> urls, images, data;
+    qsizetype files = 0;
+    for (const DockDropPayload& payload : read) {
+        if (payload.type == DockDropType::fileUrl) ++files;
+        if (payload.type == DockDropType::fileUrl || payload.type == DockDropType::url) urls.push_back(payload);
+        else if (payload.type == DockDropType::image) images.push_back(payload);
+        else data.push_back(payload);
+    }
+    if (!images.isEmpty() && files == 0 && urls.size() <= 1) {
         DockDropPayload image = images.front();
         // Keep the image's own encoding rather than the decoded pixels.
         for (const DroppedImageFormat& format : droppedImageFormats())
@@ -142,8 +143,8 @@ QList<DockDropPayload> trayDropProviders(const QMimeData* mime) {
             }
         return {image};
     }
-    if (QList<DockDropPayload> links = ofType(DockDropType::url); !links.isEmpty()) return links;
-    if (QList<DockDropPayload> data = ofType(DockDropType::data); !data.isEmpty()) return {data.front()};
+    if (!urls.isEmpty()) return urls;
+    if (!data.isEmpty()) return {data.front()};
     if (mime->hasText() && !mime->hasUrls())
         return {{.type = DockDropType::data, .format = QStringLiteral("text/plain"), .data = mime->text().toUtf8()}};
     return {};

@@ -112,6 +112,12 @@ TEST_F(TrayDropIngestionTest, OneDraggedThingOfferedInSeveralFormsBecomesOneItem
          },
          [&](const QUrl& url) { return url == QUrl("https://example.com/article"); }},
     };
+    QMimeData mixed;  // several things: each URL is one
+    mixed.setUrls({QUrl::fromLocalFile(photo), QUrl("https://example.com/a"), QUrl("https://example.com/b")});
+    mixed.setData("image/png", image);
+    drop(mixed);
+    EXPECT_EQ(storedURLSet(), (QSet<QUrl>{QUrl::fromLocalFile(photo), QUrl("https://example.com/a"), QUrl("https://example.com/b")}));
+
     for (const Case& test : cases) {
         storage->clearAll();
         QMimeData mime;
