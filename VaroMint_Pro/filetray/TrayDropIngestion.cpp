@@ -36,8 +36,8 @@ void tellNotEnoughSpace(platform::Platform& platform) {
     const auto& l = platform.localizer();
     presentAlertModally(platform, {l.localized(QStringLiteral("Not Enough Space for the Dropped Items"),
                                                QStringLiteral("Alert title when a drop onto the file tray does not fit")),
-                                   l.localized(QStringLiteral("The file tray could not keep a copy because the disk is "
-                                                              "full. Nothing was added."),
+                                   l.localized(QStringLiteral("The disk does not have enough free space for a copy of "
+                                                              "what was dropped. Nothing was added to the tray."),
                                                QStringLiteral("Alert text when a drop onto the file tray does not fit")),
                                    platform::Alert::Style::warning,
                                    {},
