@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
 
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
-#include "VaroMint_Pro/dock/services/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
 #include "VaroMint_Pro/filetray/footer/FooterZonePagedContentView.h"
