@@ -172,7 +172,6 @@ void FooterZoneRunningAppsView::rebuildTiles() {
                                             services_.environment, strip_);
                 view->dockIcon().setFrameRegistry(services_.frameRegistry);
             }
-            view->setFixedSize(int(inputs_.iconSize), int(inputs_.iconSize));
             kept.insert(app.id(), view);
             ordered.append(view);
         }

@@ -63,7 +63,8 @@ TEST_F(FooterZoneRunningAppsViewTest, ThePageListsTheRunningApplicationsWithWind
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->fields().state.id, view->visibleApps()[i].state.id);
         EXPECT_TRUE(tile->iconId().startsWith(QStringLiteral("footer-running-")));
-        EXPECT_EQ(tile->size(), QSize(48, 48));
+        EXPECT_EQ(tile->width(), 48);  // one icon along the dock
+        EXPECT_EQ(view->strip().tileRect(i).x(), 4 + i * 50);
     }
     EXPECT_EQ(view->emptyHint(), nullptr);
 

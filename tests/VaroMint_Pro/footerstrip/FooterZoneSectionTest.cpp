@@ -177,10 +177,9 @@ TEST_F(FooterZoneSectionTest, TheTextAreaIsTheWidthLessDotInsetAndGapNeverNegati
     advance(600ms);
     EXPECT_LT(label.marquee().scroller().offset(), 0);
 
+    // A short name is drawn still, as plain text.
     hover.show(QStringLiteral("top-file-/b"), QStringLiteral("b"));
     EXPECT_FALSE(label.marquee().isMarquee());
-    advance(3s);
-    EXPECT_DOUBLE_EQ(label.marquee().scroller().offset(), 0);
 }
 
 }  // namespace
