@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/filetray/footer/FooterRunningAppsList.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneEmptyHint.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneRunningAppsView.h"
@@ -252,6 +254,31 @@ TEST_F(FooterZoneRunningAppsViewTest, HoveringATileNamesItAndLeavingThePageEmpti
     view->handleHover(app, true);
     view->hide();
     EXPECT_FALSE(hover.itemName());
+}
+
+TEST_F(FooterZoneRunningAppsViewTest, AReloadsNewTilesGrowAndFadeInUnlessTheAnimationSpeedAllowsNoAnimation) {
+    using varomint::DockTileLookEffect;
+    struct Case {
+        double speed;
+        bool animates;
+    };
+    for (const Case& c : {Case{1, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.speed);
+        defaults().set(Keys::globalAnimationSpeed(), c.speed);
+        auto view = page();
+        view->show();
+        ASSERT_FALSE(view->visibleApps().isEmpty());
+        const auto look = [&] {
+            return DockTileLookEffect::of(view->tile(view->visibleApps().first().id())->dockIcon())
+                .layer(DockTileLookEffect::Layer::rowTransition);
+        };
+        if (c.animates) {
+            EXPECT_DOUBLE_EQ(look().opacity, 0);
+            EXPECT_DOUBLE_EQ(look().scale, 0.92);
+            advance(1s);
+        }
+        EXPECT_EQ(look(), varomint::DockTileLook{});
+    }
 }
 
 }  // namespace
