@@ -180,8 +180,14 @@ void FooterZoneStripView::setTiles(QList<QWidget*> tiles) {
         tile->show();
         next.append(tile);
     }
-    for (const QPointer<QWidget>& old : tiles_)
-        if (old && !tiles.contains(old.data())) old->parentWidget()->deleteLater();
+    for (const QPointer<QWidget>& old : tiles_) {
+        if (!old || tiles.contains(old.data())) continue;
+        auto* slot = dynamic_cast<Slot*>(old->parentWidget());
+        if (slot && slot->parentWidget() == row_)
+            slot->deleteLater();
+        else
+            old->deleteLater();
+    }
     tiles_ = std::move(next);
     relayout();
 }
@@ -286,7 +292,8 @@ void FooterZoneStripView::relayout() {
 void FooterZoneStripView::placeRow() {
     const bool vertical = configuration_.isVertical();
     const QRectF row = rowRect();
-    row_->setGeometry(row.toAlignedRect());
+    // Rounded, not widened, so that a half-point slack leaves every tile its size.
+    row_->setGeometry(row.toRect());
     double along = configuration_.contentPadding;
     const double rowCross = crossOf(row.size(), vertical);
     for (const QPointer<QWidget>& tile : tiles_) {
@@ -296,8 +303,8 @@ void FooterZoneStripView::placeRow() {
         const double cross = crossOf(hint, vertical);
         const double across = (rowCross - cross) / 2;
         const QRectF r = vertical ? QRectF(across, along, cross, length) : QRectF(along, across, length, cross);
-        tile->parentWidget()->setGeometry(r.toAlignedRect());
-        tile->setGeometry(QRect(QPoint(0, 0), r.toAlignedRect().size()));
+        tile->parentWidget()->setGeometry(r.toRect());
+        tile->setGeometry(QRect(QPoint(0, 0), r.toRect().size()));
         along += length + configuration_.itemSpacing;
     }
     updateFeather();
