@@ -20,6 +20,9 @@ struct FileAttributes {
     bool isRegularFile = false;
     bool isSymbolicLink = false;
     unsigned permissions = 0;  // POSIX mode bits
+    // What the file is rather than where: kept across renames and moves within one file system.
+    quint64 device = 0;
+    quint64 inode = 0;
 };
 
 // An open file that writes at its end.

@@ -15,6 +15,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace platform {
@@ -496,6 +497,8 @@ Result<FileAttributes> RealFileSystem::attributes(const QString& path) const {
     a.isRegularFile = S_ISREG(stx.stx_mode);
     a.isSymbolicLink = S_ISLNK(stx.stx_mode);
     a.permissions = stx.stx_mode & 07777;
+    a.device = quint64(makedev(stx.stx_dev_major, stx.stx_dev_minor));
+    a.inode = quint64(stx.stx_ino);
     return a;
 }
 
