@@ -1,7 +1,7 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
 
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
-#include "VaroMint_Pro/dock/services/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
 #include "VaroMint_Pro/filetray/footer/FooterZonePagedContentView.h"
@@ -21,7 +21,7 @@ FooterZoneExpansion::Hooks hooksFor(FooterZoneExpansionView& view) {
                 if (self && self->inputs().pageController) self->inputs().pageController->selectFileTrayPage();
             },
             .clearSelection = [self] {
-                if (self && self->inputs().fileTrayState) self->inputs().fileTrayState->resetSelection();
+                if (self && self->inputs().fileTrayState) self->inputs().fileTrayState->clearSelection();
             },
             .prefetch = [](const FooterZoneExpansion::Prefetch& request) {
                 FileTrayPinnedFolderContentStore::shared().prefetch(request.folders, request.sortOrders,
