@@ -20,6 +20,9 @@ struct FileAttributes {
     bool isRegularFile = false;
     bool isSymbolicLink = false;
     unsigned permissions = 0;  // POSIX mode bits
+    // What the file is rather than where: kept across renames and moves within one file system.
+    quint64 device = 0;
+    quint64 inode = 0;
 };
 
 // An open file that writes at its end.
@@ -67,6 +70,8 @@ public:
     // Of the entry itself; a symbolic link is not followed.
     virtual Result<FileAttributes> attributes(const QString& path) const = 0;
     virtual Result<void> setPermissions(const QString& path, unsigned permissions) = 0;
+    // The bytes an unprivileged writer may still put on the volume holding `path`.
+    virtual Result<qint64> availableSpace(const QString& path) const = 0;
 };
 
 }  // namespace platform

@@ -15,6 +15,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace platform {
@@ -496,12 +498,20 @@ Result<FileAttributes> RealFileSystem::attributes(const QString& path) const {
     a.isRegularFile = S_ISREG(stx.stx_mode);
     a.isSymbolicLink = S_ISLNK(stx.stx_mode);
     a.permissions = stx.stx_mode & 07777;
+    a.device = quint64(makedev(stx.stx_dev_major, stx.stx_dev_minor));
+    a.inode = quint64(stx.stx_ino);
     return a;
 }
 
 Result<void> RealFileSystem::setPermissions(const QString& path, unsigned permissions) {
     if (::chmod(native(path).constData(), mode_t(permissions & 07777)) != 0) return writeFailure(path);
     return {};
+}
+
+Result<qint64> RealFileSystem::availableSpace(const QString& path) const {
+    struct statvfs st {};
+    if (::statvfs(native(path).constData(), &st) != 0) return readFailure(path);
+    return qint64(st.f_bavail) * qint64(st.f_frsize);
 }
 
 }  // namespace platform
