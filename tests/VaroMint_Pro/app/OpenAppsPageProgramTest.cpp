@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include "Platform/sim/Desktop.h"
+#include "Platform/sim/SimLocalizer.h"
 
 #include <QEnterEvent>
 #include <QWheelEvent>
@@ -101,6 +102,15 @@ TEST_F(OpenAppsPageProgramTest, TheSecondTierListsTheRunningAppsAsFooterTilesAnd
     sim.exec().advance(500ms);
     settle();
     EXPECT_FALSE(section()->horizontalLabel()->statusLabel().content().value);
+}
+
+TEST_F(OpenAppsPageProgramTest, TheSectionTitleIsTheTranslationOfItsLabel) {
+    sim.localizer().setTranslation(QStringLiteral("Open Apps"), QStringLiteral("Apps ouvertes"),
+                                   QStringLiteral("Footer zone section label"));
+    launch();
+    wheelOpen();
+    ASSERT_TRUE(section());
+    EXPECT_EQ(section()->title(), QStringLiteral("Apps ouvertes"));
 }
 
 TEST_F(OpenAppsPageProgramTest, AHiddenAppLeavesThePageAtTheNextChangeOfTheRunningApps) {
