@@ -70,6 +70,8 @@ public:
     // Of the entry itself; a symbolic link is not followed.
     virtual Result<FileAttributes> attributes(const QString& path) const = 0;
     virtual Result<void> setPermissions(const QString& path, unsigned permissions) = 0;
+    // The bytes an unprivileged writer may still put on the volume holding `path`.
+    virtual Result<qint64> availableSpace(const QString& path) const = 0;
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -505,6 +506,12 @@ Result<FileAttributes> RealFileSystem::attributes(const QString& path) const {
 Result<void> RealFileSystem::setPermissions(const QString& path, unsigned permissions) {
     if (::chmod(native(path).constData(), mode_t(permissions & 07777)) != 0) return writeFailure(path);
     return {};
+}
+
+Result<qint64> RealFileSystem::availableSpace(const QString& path) const {
+    struct statvfs st {};
+    if (::statvfs(native(path).constData(), &st) != 0) return readFailure(path);
+    return qint64(st.f_bavail) * qint64(st.f_frsize);
 }
 
 }  // namespace platform

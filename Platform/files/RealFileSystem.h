@@ -25,6 +25,7 @@ public:
     Result<QString> destinationOfSymbolicLink(const QString& path) const override;
     Result<FileAttributes> attributes(const QString& path) const override;
     Result<void> setPermissions(const QString& path, unsigned permissions) override;
+    Result<qint64> availableSpace(const QString& path) const override;
 };
 
 }  // namespace platform

@@ -41,6 +41,7 @@ public:
     Result<QString> destinationOfSymbolicLink(const QString& path) const override;
     Result<FileAttributes> attributes(const QString& path) const override;
     Result<void> setPermissions(const QString& path, unsigned permissions) override;
+    Result<qint64> availableSpace(const QString& path) const override;
 
     // Shared with the append files it opens, which may outlive it.
     class Injector;

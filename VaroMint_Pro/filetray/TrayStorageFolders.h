@@ -3,6 +3,8 @@
 #include "VaroMint_Pro/filetray/TrayCopyError.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QStringList>
 #include <QString>
 #include <QUrl>
 
@@ -88,6 +90,17 @@ public:
     bool persistItems() const;
 
 private:
+    bool isSameVolume(const QString& path, const QString& folder) const;
+    // The bytes of a file, or of a folder and everything in it; links count as themselves.
+    qint64 treeSize(const QString& path) const;
+    bool fits(qint64 bytes, const QString& folder) const;
+    // A copy under a temporary name beside `destination`, renamed into place when whole.
+    TrayCopyResult copyWhole(const QString& source, const QString& destination) const;
+    // A rename on one volume; across volumes a checked copy, then the source goes.
+    TrayCopyResult moveWhole(const QString& source, const QString& destination) const;
+    // The Shelf's entry names, hidden ones left out; empty when it cannot be listed.
+    QStringList visibleShelfEntries() const;
+
     platform::Platform& platform_;
 };
 
