@@ -17,7 +17,7 @@
 #include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
-#include "VaroMint_Pro/dock/services/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/dock/services/MediaServiceProtocol.h"
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
