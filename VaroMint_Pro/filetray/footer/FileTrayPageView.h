@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPageLayout.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayView.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
 #include <QPointer>
@@ -18,6 +19,7 @@ class Platform;
 namespace varomint {
 
 class AirDropZone;
+class FileTrayPinnedFolderFooterSection;
 class DockExpansionController;
 class DockHoverStatusState;
 class FileTrayState;
@@ -53,6 +55,9 @@ class FileTrayPageView : public QWidget {
 public:
     explicit FileTrayPageView(FileTrayPageInputs inputs, QWidget* parent = nullptr,
                               platform::Platform* platform = nullptr);
+    // `services` reach the tray and every file tile of the page (platform, dock environment,
+    // panels, frames, drop ingestion).
+    FileTrayPageView(FileTrayPageInputs inputs, FileTrayView::Services services, QWidget* parent = nullptr);
     ~FileTrayPageView() override;
 
     const FileTrayPageInputs& inputs() const { return inputs_; }
@@ -70,6 +75,13 @@ public:
     Binding<bool> folderTargeting(const QString& folderId);
 
     AirDropZone* airDropZone() const;
+    FileTrayView* fileTrayView() const;
+    QList<FileTrayPinnedFolderFooterSection*> folderSections() const;
+    // The sections in page order: the tray's, the AirDrop one when shown, the folders'.
+    QList<QWidget*> sections() const;
+
+    // The sections' summed extent along the dock by the section height across it.
+    QSize sizeHint() const override;
 
 signals:
     void externalZoneTargetedChanged(bool targeted);
@@ -80,11 +92,14 @@ protected:
 private:
     class Sections;
     void setAirDropTargeted(bool targeted);
+    void externalTargetingChanged(bool before);
     void rebuild();
     void relayout();
+    void followSettings();
 
     platform::Platform& platform_;
     FileTrayPageInputs inputs_;
+    FileTrayView::Services services_;
     bool isAirDropTargeted_ = false;
     QSet<QString> targetedFolderIds_;
     std::unique_ptr<Sections> sections_;

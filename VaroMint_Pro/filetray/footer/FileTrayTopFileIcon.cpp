@@ -48,7 +48,13 @@ FooterFileIconCore* FileTrayTopFileIcon::make(const FileItem& file, const FileTr
             },
         .onDragEnded = {},
         .panelContent =
-            [](std::function<void()>) { return std::unique_ptr<QWidget>(); },
+            [file, state](std::function<void()> dismiss) {
+                return FileTrayActionsPanel{.file = file,
+                                            .fileTrayState = state,
+                                            .onDismiss = std::move(dismiss),
+                                            .allowsRemoveFromTray = false}
+                    .body();
+            },
     };
     return new FooterFileIconCore(std::move(fields), section.tileServices);
 }
