@@ -2,7 +2,10 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/files/Locations.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/filetray/FileItem.h"
 #include "VaroMint_Pro/filetray/FileTrayFolderScanner.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentKey.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderContentsSection.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSection.h"
@@ -148,6 +151,41 @@ TEST_F(PinnedFolderSectionTest, DroppedFilesMoveInKeepingBothOnANameClashAndFlas
     sim.exec().advance(100ms);
     settle();
     EXPECT_FALSE(contents.showConfirmation());
+}
+
+TEST_F(PinnedFolderSectionTest, ATrayItemDraggedOntoTheSectionMovesItsSelectionAndLeavesTheTray) {
+    const QString folder = makeFolder("Sorted");
+    const QString desk = makeFolder("Desk");
+    varomint::FileTrayStorage storage(sim.platform());
+    varomint::FileTrayState state(storage, sim.platform());
+    QList<QUuid> ids;
+    for (const QString name : {"one.txt", "two.txt", "three.txt", "other.txt"}) {
+        write(desk + u'/' + name);
+        const varomint::FileItem item(QUuid::createUuid(), QUrl::fromLocalFile(desk + u'/' + name),
+                                      QDateTime::currentDateTimeUtc(), sim.platform());
+        storage.addFile(item);
+        ids.append(item.id());
+    }
+    state.setSelectedFileIds({ids[0], ids[1], ids[2]});
+    state.beginDrag(ids[1]);
+
+    FileTrayPinnedFolderSectionInputs sectionInputs = inputs(folder);
+    sectionInputs.fileTrayState = &state;
+    FileTrayPinnedFolderContentsSection contents(sectionInputs, nullptr, &sim.platform());
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(desk + "/two.txt")});
+    EXPECT_TRUE(contents.handleDrop(&drop));
+    settle();
+
+    EXPECT_FALSE(state.draggingFromTrayId().has_value());
+    for (const QString name : {"one.txt", "two.txt", "three.txt"}) {
+        EXPECT_TRUE(QFileInfo::exists(folder + u'/' + name)) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(desk + u'/' + name)) << name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(desk + "/other.txt"));
+    ASSERT_EQ(storage.storedFiles().size(), 1);
+    EXPECT_EQ(storage.storedFiles().front().id(), ids[3]);
+    EXPECT_TRUE(contents.showConfirmation());
 }
 
 TEST_F(PinnedFolderSectionTest, ADropThatMovesNothingDoesNotFlash) {
