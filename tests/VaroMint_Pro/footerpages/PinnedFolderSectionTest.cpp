@@ -13,7 +13,10 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -186,6 +189,40 @@ TEST_F(PinnedFolderSectionTest, ATrayItemDraggedOntoTheSectionMovesItsSelectionA
     ASSERT_EQ(storage.storedFiles().size(), 1);
     EXPECT_EQ(storage.storedFiles().front().id(), ids[3]);
     EXPECT_TRUE(contents.showConfirmation());
+}
+
+TEST_F(PinnedFolderSectionTest, OnlyFileDragsTargetTheSectionAndTheyAreTakenAsCopies) {
+    const QString folder = makeFolder("Target");
+    const QString desk = makeFolder("Loose");
+    write(desk + "/memo.txt");
+    FileTrayPinnedFolderContentsSection contents(inputs(folder), nullptr, &sim.platform());
+    struct Case {
+        const char* name;
+        QList<QUrl> urls;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a web link", {QUrl("https://example.org/")}, false},
+        {"a file", {QUrl::fromLocalFile(desk + "/memo.txt")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData drag;
+        drag.setUrls(c.urls);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &drag, Qt::LeftButton, Qt::NoModifier);
+        enter.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(&contents, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted);
+        EXPECT_EQ(targeted, c.accepted);
+        if (!c.accepted) continue;
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &drag, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&contents, &drop);
+        // Offered as a copy, so the source never deletes what the section moves itself.
+        EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        EXPECT_FALSE(targeted);
+        settle();
+        EXPECT_TRUE(QFileInfo::exists(folder + "/memo.txt"));
+    }
 }
 
 TEST_F(PinnedFolderSectionTest, ADropThatMovesNothingDoesNotFlash) {
