@@ -44,6 +44,21 @@ bool FileTrayPageInputs::operator==(const FileTrayPageInputs& other) const {
            showBackgrounds == other.showBackgrounds && keepMagnificationWithPanels == other.keepMagnificationWithPanels;
 }
 
+// What the sections are made of; while it stays the same the sections are kept and given
+// their new lengths and flags in place, so a tray being dragged from or a folder flashing
+// keeps its state as the zone measures itself.
+struct FileTrayPageView::Structure {
+    bool airDrop = false;
+    QList<FileTrayPinnedFolder> folders;
+    DockPosition dockPosition = DockPosition::bottom;
+    double iconSize = 0;
+    FileTrayState* fileTrayState = nullptr;
+    DockExpansionController* expansionController = nullptr;
+    MagnificationCoordinator* hoverIntentCoordinator = nullptr;
+
+    bool operator==(const Structure&) const = default;
+};
+
 class FileTrayPageView::Sections {
 public:
     // Lives as long as the page, so the tray's hover status survives rebuilds.
@@ -54,6 +69,7 @@ public:
     AirDropDropTarget* airDropTarget = nullptr;
     QList<FileTrayPinnedFolderFooterSection*> folders;
     FileTrayPagePlan plan;
+    std::optional<Structure> built;
     platform::TaskHandle<void> settingsTask;
 };
 
@@ -149,8 +165,71 @@ void FileTrayPageView::setAirDropTargeted(bool targeted) {
     externalTargetingChanged(before);
 }
 
+FileTrayPageView::Structure FileTrayPageView::structure(const FileTrayPagePlan& plan) const {
+    Structure structure{.airDrop = plan.airDropExtent.has_value(),
+                        .dockPosition = inputs_.dockPosition,
+                        .iconSize = inputs_.iconSize,
+                        .fileTrayState = inputs_.fileTrayState,
+                        .expansionController = inputs_.expansionController,
+                        .hoverIntentCoordinator = inputs_.hoverIntentCoordinator};
+    for (const FileTrayPageFolderSection& folder : plan.folders) structure.folders.append(folder.folder);
+    return structure;
+}
+
+FileTrayView::Fields FileTrayPageView::trayFields(bool thumbnails) const {
+    const FileTrayPagePlan& plan = sections_->plan;
+    return {.fileTrayState = inputs_.fileTrayState,
+            .expansionController = inputs_.expansionController,
+            .cardRadius = inputs_.cardRadius,
+            .iconSize = inputs_.iconSize,
+            .adornmentTextSize = inputs_.adornmentTextSize,
+            .dockPosition = inputs_.dockPosition,
+            .visibleSlotCount = plan.traySlots.count,
+            .slotExtent = plan.traySlots.extent,
+            .setAnyZoneTargeted = inputs_.isAnyZoneTargeted.set,
+            .keepMagnificationWithPanels = inputs_.keepMagnificationWithPanels,
+            .hoverStatusState = sections_->trayHover,
+            .hoverIntentCoordinator = inputs_.hoverIntentCoordinator,
+            .externalZoneTargeted = isExternalZoneTargeted(),
+            .showsThumbnails = thumbnails,
+            .showsBackground = inputs_.showBackgrounds};
+}
+
+FileTrayPinnedFolderSectionInputs FileTrayPageView::folderInputs(const FileTrayPageFolderSection& folder,
+                                                                 bool thumbnails) {
+    return {.folder = folder.folder,
+            .fileTrayState = inputs_.fileTrayState,
+            .iconSize = inputs_.iconSize,
+            .adornmentTextSize = inputs_.adornmentTextSize,
+            .dockPosition = inputs_.dockPosition,
+            .visibleSlotCount = folder.sectionSlots.count,
+            .slotExtent = folder.sectionSlots.extent,
+            .expansionController = inputs_.expansionController,
+            .keepMagnificationWithPanels = inputs_.keepMagnificationWithPanels,
+            .hoverStatusState = nullptr,
+            .hoverIntentCoordinator = inputs_.hoverIntentCoordinator,
+            .showsThumbnails = thumbnails,
+            .showsBackground = inputs_.showBackgrounds,
+            .isTargeted = folderTargeting(folder.folder.id),
+            .tileServices = services_.tile};
+}
+
 void FileTrayPageView::rebuild() {
     Sections& s = *sections_;
+    const FileTrayPagePlan plan = layout().plan();
+    const bool thumbnails = Defaults::standard().get(SettingsKeys::fileTrayShowThumbnails());
+    const Structure next = structure(plan);
+    s.plan = plan;
+    if (s.tray && s.built == next) {
+        s.trayView->setFields(trayFields(thumbnails));
+        if (s.airDropTarget) s.airDropTarget->zone()->setShowBackground(inputs_.showBackgrounds);
+        for (qsizetype i = 0; i < s.folders.size(); ++i)
+            s.folders[i]->setInputs(folderInputs(plan.folders[i], thumbnails));
+        relayout();
+        updateGeometry();
+        return;
+    }
+
     delete s.tray;
     delete s.airDrop;
     qDeleteAll(s.folders);
@@ -159,37 +238,26 @@ void FileTrayPageView::rebuild() {
     s.airDrop = nullptr;
     s.airDropTarget = nullptr;
     s.folders.clear();
+    s.built = next;
 
-    const FileTrayPageLayout pageLayout = layout();
-    s.plan = pageLayout.plan();
-    const bool thumbnails = Defaults::standard().get(SettingsKeys::fileTrayShowThumbnails());
     const double contentCross = inputs_.iconSize + FileTrayPageLayout::sectionInnerPadding;
     const DockPosition position = inputs_.dockPosition;
     platform::Localizer& localizer = platform_.localizer();
     const QString sectionComment = QStringLiteral("Footer zone section label");
 
-    s.trayView = new FileTrayView(
-        FileTrayView::Fields{.fileTrayState = inputs_.fileTrayState,
-                             .expansionController = inputs_.expansionController,
-                             .cardRadius = inputs_.cardRadius,
-                             .iconSize = inputs_.iconSize,
-                             .adornmentTextSize = inputs_.adornmentTextSize,
-                             .dockPosition = position,
-                             .visibleSlotCount = s.plan.traySlots.count,
-                             .slotExtent = s.plan.traySlots.extent,
-                             .setAnyZoneTargeted = inputs_.isAnyZoneTargeted.set,
-                             .keepMagnificationWithPanels = inputs_.keepMagnificationWithPanels,
-                             .hoverStatusState = s.trayHover,
-                             .hoverIntentCoordinator = inputs_.hoverIntentCoordinator,
-                             .externalZoneTargeted = isExternalZoneTargeted(),
-                             .showsThumbnails = thumbnails,
-                             .showsBackground = inputs_.showBackgrounds},
-        services_);
+    // Folders no longer shown cannot stay targeted, nor an AirDrop zone that is gone.
+    const bool before = isExternalZoneTargeted();
+    QSet<QString> shownIds;
+    for (const FileTrayPageFolderSection& folder : plan.folders) shownIds.insert(folder.folder.id);
+    targetedFolderIds_.intersect(shownIds);
+    if (!plan.airDropExtent) isAirDropTargeted_ = false;
+
+    s.trayView = new FileTrayView(trayFields(thumbnails), services_);
     s.tray = new FooterZoneSection(localizer.localized(QStringLiteral("File Tray"), sectionComment), position,
                                    inputs_.iconSize, s.trayHover,
                                    new SectionContentCrossExtent(contentCross, position, s.trayView), this);
 
-    if (s.plan.airDropExtent) {
+    if (plan.airDropExtent) {
         QPointer<FileTrayPageView> self(this);
         s.airDropTarget = new AirDropDropTarget(
             {.get = [self] { return self && self->isAirDropTargeted_; },
@@ -207,30 +275,9 @@ void FileTrayPageView::rebuild() {
                                           new SectionContentCrossExtent(contentCross, position, s.airDropTarget), this);
     }
 
-    for (const FileTrayPageFolderSection& folder : s.plan.folders) {
-        FileTrayPinnedFolderSectionInputs inputs{.folder = folder.folder,
-                                                 .fileTrayState = inputs_.fileTrayState,
-                                                 .iconSize = inputs_.iconSize,
-                                                 .adornmentTextSize = inputs_.adornmentTextSize,
-                                                 .dockPosition = position,
-                                                 .visibleSlotCount = folder.sectionSlots.count,
-                                                 .slotExtent = folder.sectionSlots.extent,
-                                                 .expansionController = inputs_.expansionController,
-                                                 .keepMagnificationWithPanels = inputs_.keepMagnificationWithPanels,
-                                                 .hoverStatusState = nullptr,
-                                                 .hoverIntentCoordinator = inputs_.hoverIntentCoordinator,
-                                                 .showsThumbnails = thumbnails,
-                                                 .showsBackground = inputs_.showBackgrounds,
-                                                 .isTargeted = folderTargeting(folder.folder.id),
-                                                 .tileServices = services_.tile};
-        s.folders.append(new FileTrayPinnedFolderFooterSection(std::move(inputs), contentCross, this, &platform_));
-    }
-    // Folders no longer shown cannot stay targeted.
-    const bool before = isExternalZoneTargeted();
-    QSet<QString> shownIds;
-    for (const FileTrayPageFolderSection& folder : s.plan.folders) shownIds.insert(folder.folder.id);
-    targetedFolderIds_.intersect(shownIds);
-    if (!s.plan.airDropExtent) isAirDropTargeted_ = false;
+    for (const FileTrayPageFolderSection& folder : plan.folders)
+        s.folders.append(
+            new FileTrayPinnedFolderFooterSection(folderInputs(folder, thumbnails), contentCross, this, &platform_));
     externalTargetingChanged(before);
 
     for (QWidget* section : sections()) section->show();

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPageLayout.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSectionInputs.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayView.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
@@ -91,6 +92,10 @@ protected:
 
 private:
     class Sections;
+    struct Structure;
+    Structure structure(const FileTrayPagePlan& plan) const;
+    FileTrayView::Fields trayFields(bool thumbnails) const;
+    FileTrayPinnedFolderSectionInputs folderInputs(const FileTrayPageFolderSection& folder, bool thumbnails);
     void setAirDropTargeted(bool targeted);
     void externalTargetingChanged(bool before);
     void rebuild();

@@ -61,7 +61,16 @@ public:
     QMetaObject::Connection scannerFiles;
     // The files the strip was last built from, so a rescan that lists the same files keeps it.
     QList<QUrl> builtFiles;
-    std::optional<int> builtSlotCount;
+    // The tile metrics the strip was built with.
+    struct Metrics {
+        int visibleSlotCount = 0;
+        double slotExtent = 0;
+        double iconSize = 0;
+        DockPosition dockPosition = DockPosition::bottom;
+        bool showsThumbnails = false;
+        bool operator==(const Metrics&) const = default;
+    };
+    std::optional<Metrics> builtMetrics;
     std::optional<platform::WorkItem> confirmationReset;
     platform::TaskHandle<void> settingsTask;
     FooterZoneSectionShell* shell = nullptr;
@@ -102,7 +111,6 @@ void FileTrayPinnedFolderContentsSection::setInputs(FileTrayPinnedFolderSectionI
         parts_->lastKey = key;
         bindScanner();
     }
-    parts_->builtSlotCount.reset();
     rebuildStrip();
     updateShell();
 }
@@ -165,9 +173,11 @@ void FileTrayPinnedFolderContentsSection::rebuildStrip() {
     const QList<FileItem> files = scanner ? scanner->files() : QList<FileItem>{};
     QList<QUrl> urls;
     for (const FileItem& file : files) urls.append(file.originalURL());
-    if (urls == parts_->builtFiles && parts_->builtSlotCount == inputs_.visibleSlotCount) return;
+    const Parts::Metrics metrics{inputs_.visibleSlotCount, inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition,
+                                 inputs_.showsThumbnails};
+    if (urls == parts_->builtFiles && parts_->builtMetrics == metrics) return;
     parts_->builtFiles = urls;
-    parts_->builtSlotCount = inputs_.visibleSlotCount;
+    parts_->builtMetrics = metrics;
 
     QList<QWidget*> tiles;
     for (const FileItem& file : files) {

@@ -21,6 +21,11 @@ FileTrayPinnedFolderFooterSection::FileTrayPinnedFolderFooterSection(FileTrayPin
                                      new SectionContentCrossExtent(contentCrossExtent, position, body_), this);
 }
 
+void FileTrayPinnedFolderFooterSection::setInputs(FileTrayPinnedFolderSectionInputs inputs) {
+    inputs.hoverStatusState = hoverState_;
+    body_->setInputs(std::move(inputs));
+}
+
 void FileTrayPinnedFolderFooterSection::resizeEvent(QResizeEvent*) { section_->setGeometry(rect()); }
 
 }  // namespace varomint

@@ -24,6 +24,8 @@ public:
                                       QWidget* parent = nullptr, platform::Platform* platform = nullptr);
 
     const QString& folderId() const { return folderId_; }
+    // New lengths and flags for the same folder; the section's own hover status stays.
+    void setInputs(FileTrayPinnedFolderSectionInputs inputs);
     FileTrayPinnedFolderSection* body() const { return body_; }
     FooterZoneSection* section() const { return section_; }
     DockHoverStatusState* hoverState() const { return hoverState_; }

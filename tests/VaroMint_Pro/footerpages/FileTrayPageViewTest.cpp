@@ -96,6 +96,26 @@ TEST_F(FileTrayPageViewTest, SectionsAreLaidAlongTheDockAtTheirExtents) {
     }
 }
 
+TEST_F(FileTrayPageViewTest, NewLengthsKeepTheSectionsAndANewFolderListRebuildsThem) {
+    setPinned({pin("Kept")});
+    FileTrayPageView page(inputs(DockPosition::bottom, 600), nullptr, &sim.platform());
+    const QList<QWidget*> before = page.sections();
+    varomint::FileTrayView* tray = page.fileTrayView();
+    page.folderTargeting("id-Kept").set(true);
+
+    page.setInputs(inputs(DockPosition::bottom, 1200));
+    EXPECT_EQ(page.sections(), before);
+    EXPECT_EQ(page.fileTrayView()->fields().visibleSlotCount, page.layout().plan().traySlots.count);
+    EXPECT_GT(tray->fields().visibleSlotCount, 4);
+    EXPECT_TRUE(page.isExternalZoneTargeted());
+
+    // The targeted folder leaves the page: so does its targeting.
+    setPinned({pin("New")});
+    EXPECT_NE(page.sections(), before);
+    EXPECT_FALSE(page.isExternalZoneTargeted());
+    EXPECT_FALSE(page.fileTrayView()->fields().externalZoneTargeted);
+}
+
 TEST_F(FileTrayPageViewTest, ADragOverASiblingSectionTellsTheTray) {
     setPinned({pin("A"), pin("B")});
     FileTrayPageView page(inputs(), nullptr, &sim.platform());
@@ -107,6 +127,7 @@ TEST_F(FileTrayPageViewTest, ADragOverASiblingSectionTellsTheTray) {
     EXPECT_TRUE(a.get());
     EXPECT_FALSE(b.get());
     EXPECT_TRUE(page.isExternalZoneTargeted());
+    EXPECT_TRUE(page.fileTrayView()->fields().externalZoneTargeted);
     b.set(true);
     a.set(false);
     EXPECT_TRUE(page.isExternalZoneTargeted());
