@@ -37,7 +37,7 @@ double backgroundRadius() { return Defaults::standard().get(SettingsKeys::dockBa
 // Fades the far end of the slot strip while items overflow.
 class StripFadeEffect final : public QGraphicsEffect {
 public:
-    using QGraphicsEffect::QGraphicsEffect;
+    explicit StripFadeEffect(QWidget* strip) : QGraphicsEffect(strip), strip_(strip) { setEnabled(false); }
 
     void setMask(const FeatheredEdgeMask& mask) {
         if (mask == mask_) return;
@@ -48,18 +48,35 @@ public:
 
 protected:
     void draw(QPainter* painter) override {
-        QPoint offset;
-        QPixmap layer = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (layer.isNull()) return;
+        if (!strip_) return drawSource(painter);
+        // Each slot is drawn at the origin of its own picture: Qt misplaces the tiles' own
+        // effects drawn inside this one.
+        const qreal density = painter->device()->devicePixelRatio();
+        const auto canvas = [density](QSize size) {
+            QPixmap picture((QSizeF(size) * density).toSize());
+            picture.setDevicePixelRatio(density);
+            picture.fill(Qt::transparent);
+            return picture;
+        };
+        QPixmap layer = canvas(strip_->size());
         {
-            QPainter mask(&layer);
-            mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            mask_.paint(mask, QRectF(QPointF(), layer.deviceIndependentSize()));
+            QPainter onto(&layer);
+            for (QObject* child : strip_->children()) {
+                auto* slot = qobject_cast<QWidget*>(child);
+                if (!slot || slot->isWindow() || !slot->isVisibleTo(strip_)) continue;
+                if (!slot->geometry().intersects(strip_->rect())) continue;  // cut off at the far end
+                QPixmap picture = canvas(slot->size());
+                slot->render(&picture, QPoint(), QRegion(slot->rect()), QWidget::DrawChildren);
+                onto.drawPixmap(slot->pos(), picture);
+            }
+            onto.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            mask_.paint(onto, QRectF(QPointF(), QSizeF(strip_->size())));
         }
-        painter->drawPixmap(offset, layer);
+        painter->drawPixmap(QPointF(), layer);
     }
 
 private:
+    QPointer<QWidget> strip_;
     FeatheredEdgeMask mask_;
 };
 
