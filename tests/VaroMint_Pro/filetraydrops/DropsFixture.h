@@ -48,6 +48,10 @@ protected:
         for (const varomint::FileItem& item : storage->storedFiles()) urls.push_back(item.originalURL());
         return urls;
     }
+    QSet<QUrl> storedURLSet() const {
+        const QList<QUrl> urls = storedURLs();
+        return QSet<QUrl>(urls.begin(), urls.end());
+    }
     // Adds an item for `url` directly to the storage; its id.
     QUuid stored(const QUrl& url) {
         const varomint::FileItem item(QUuid::createUuid(), url, QDateTime::currentDateTimeUtc(), sim.platform());

@@ -5,7 +5,6 @@
 #include "Platform/sim/SimWorkspace.h"
 #include "VaroMint_Pro/filetray/DroppedURLs.h"
 
-#include <QSignalSpy>
 
 using namespace varomint;
 
@@ -47,23 +46,24 @@ TEST_F(FileTrayStateTest, SelectionOperationsLeaveTheSetsAsTheUserExpects) {
 }
 
 TEST_F(FileTrayStateTest, ObserversHearOnlyRealChangesExceptWhereAResetAlwaysNotifies) {
-    QSignalSpy selected(state.get(), &FileTrayState::selectedFileIdsChanged);
-    QSignalSpy rectangle(state.get(), &FileTrayState::dragSelectedIdsChanged);
-    QSignalSpy dragging(state.get(), &FileTrayState::draggingFromTrayIdChanged);
+    int selected = 0, rectangle = 0, dragging = 0;
+    QObject::connect(state.get(), &FileTrayState::selectedFileIdsChanged, [&] { ++selected; });
+    QObject::connect(state.get(), &FileTrayState::dragSelectedIdsChanged, [&] { ++rectangle; });
+    QObject::connect(state.get(), &FileTrayState::draggingFromTrayIdChanged, [&] { ++dragging; });
     state->clearSelection();  // both empty: nothing at all
     state->setSelectedFileIds({});
     state->setDraggingFromTrayId(std::nullopt);
-    EXPECT_EQ(selected.count() + rectangle.count() + dragging.count(), 0);
+    EXPECT_EQ(selected + rectangle + dragging, 0);
     state->resetSelection();  // empty too, yet both sets notify
-    EXPECT_EQ(selected.count(), 1);
-    EXPECT_EQ(rectangle.count(), 1);
-    EXPECT_EQ(dragging.count(), 0);
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(rectangle, 1);
+    EXPECT_EQ(dragging, 0);
     state->beginDrag(a);
     state->beginDrag(a);
-    EXPECT_EQ(dragging.count(), 1);
+    EXPECT_EQ(dragging, 1);
     state->resetSelection();
     EXPECT_EQ(state->draggingFromTrayId(), std::nullopt);
-    EXPECT_EQ(dragging.count(), 2);
+    EXPECT_EQ(dragging, 2);
 }
 
 TEST_F(FileTrayStateTest, TheSelectedFilesFollowTrayOrderAndSkipItemsGone) {
@@ -116,7 +116,9 @@ TEST_F(FileTrayStateTest, ADragOutCarriesTheWholeSelectionOnlyWhenItIsPartOfIt) 
         state->setDraggingFromTrayId(test.dragged);
         const QList<FileItem> items = draggedTrayItems(*state);
         EXPECT_EQ(items.size(), test.expected) << test.name;
-        if (test.expected == 1) EXPECT_EQ(items.front().id(), *test.dragged) << test.name;
+        if (test.expected == 1) {
+            EXPECT_EQ(items.front().id(), *test.dragged) << test.name;
+        }
     }
 }
 

@@ -47,8 +47,7 @@ TEST_F(TrayDropIngestionTest, DroppedDocumentsAreReferencedWhereTheyLieAndStayWh
     ingestTrayDrop(&mime, *state);
     EXPECT_TRUE(storage->storedFiles().isEmpty());  // items arrive later, on the main queue
     settle();
-    EXPECT_EQ(QSet<QUrl>(storedURLs().begin(), storedURLs().end()),
-              (QSet<QUrl>{QUrl::fromLocalFile(plan), QUrl::fromLocalFile(photo)}));
+    EXPECT_EQ(storedURLSet(), (QSet<QUrl>{QUrl::fromLocalFile(plan), QUrl::fromLocalFile(photo)}));
     EXPECT_TRUE(visible(drops()).isEmpty());
     drop(mime);  // the same files again add nothing
     EXPECT_EQ(storage->storedFiles().size(), 2);
