@@ -163,7 +163,7 @@ void FooterZonePagedContentView::updatePage(std::optional<SpringCurve> animation
     shownPage_ = kind;
     if (kind == FooterZonePageKind::fileTray && pages_.fileTray) page_ = pages_.fileTray(inputs_, reference, this);
     if (kind == FooterZonePageKind::runningApps && pages_.runningApps)
-        page_ = pages_.runningApps(inputs_, *runningAppsHover_, this);
+        page_ = pages_.runningApps(inputs_, *runningAppsHover_, openAppsSymbol(), this);
     if (!page_) page_ = new QWidget(this);  // nothing to show, in its place
     page_->setObjectName(kind == FooterZonePageKind::fileTray ? QStringLiteral("footerFileTrayPage")
                                                               : QStringLiteral("footerRunningAppsPage"));

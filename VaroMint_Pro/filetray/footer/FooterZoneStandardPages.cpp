@@ -1,21 +1,73 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneStandardPages.h"
 
-#include "VaroMint_Pro/filetray/footer/FooterZonePlaceholderPage.h"
+#include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
 
 #include <QObject>
 
 namespace varomint {
 
-FooterZonePages standardFooterZonePages(platform::Platform&) {
-    return {.runningApps = [](const FooterZoneInputs& inputs, DockHoverStatusState&, QWidget* parent) -> QWidget* {
-                return new FooterZonePlaceholderPage(QObject::tr("Open Apps", "Footer zone section label"),
-                                                     inputs.cardRadius, parent);
+namespace {
+
+FooterZoneRunningAppsView::Inputs runningAppsInputs(const FooterZoneInputs& in, DockHoverStatusState& hover,
+                                                    const QString& pageSymbol) {
+    const DockSettings& s = in.settings;
+    return {.iconMetrics = in.iconMetrics,
+            .dockConfig = in.dockConfig,
+            .navController = in.keyboardNavController,
+            .dockPosition = in.dockPosition,
+            .iconSize = in.iconSize,
+            .cardRadius = in.cardRadius,
+            .adornmentTextSize = in.adornmentTextSize,
+            .indicatorStyle = s.indicatorStyle,
+            .iconInsetPadding = s.iconInsetPadding,
+            .enhancedRunningIndicators = s.enhancedRunningIndicators,
+            .showSingleWindowDot = s.showSingleWindowDot,
+            .focusedAppHandleBar = s.focusedAppHandleBar,
+            .showBackgrounds = s.showFileTrayBackgrounds,
+            .cardBackgroundOpacity = s.cardBackgroundOpacity,
+            .tintIconCards = s.tintIconCardsWithAppColors,
+            .showWindowlessRunningApps = s.showWindowlessRunningApps,
+            .hoverState = &hover,
+            .keepMagnificationWithPanels = s.keepMagnificationWithPanels,
+            .pageSymbol = pageSymbol};
+}
+
+FileTrayPageInputs fileTrayInputs(const FooterZoneInputs& in, double referenceLength) {
+    return {.fileTrayState = in.fileTrayState,
+            .expansionController = in.expansionController,
+            .spacing = in.spacing,
+            .cardRadius = in.cardRadius,
+            .iconSize = in.iconSize,
+            .referenceLength = referenceLength,
+            .adornmentTextSize = in.adornmentTextSize,
+            .dockPosition = in.dockPosition,
+            .showBackgrounds = in.settings.showFileTrayBackgrounds,
+            .isAnyZoneTargeted = in.isAnyZoneTargeted,
+            .keepMagnificationWithPanels = in.keepMagnificationWithPanels,
+            .hoverIntentCoordinator = in.magnificationCoordinator};
+}
+
+}  // namespace
+
+FooterZonePages standardFooterZonePages(FooterZoneRunningAppsView::Services runningApps, platform::Platform& platform) {
+    return {.runningApps = [runningApps](const FooterZoneInputs& inputs, DockHoverStatusState& hover,
+                                         const QString& pageSymbol, QWidget* parent) -> QWidget* {
+                auto* apps = new FooterZoneRunningAppsView(runningAppsInputs(inputs, hover, pageSymbol), runningApps);
+                return new FooterZoneSection(QObject::tr("Open Apps", "Footer zone section label"), inputs.dockPosition,
+                                             inputs.iconSize, &hover, apps, parent);
             },
-            .fileTray = [](const FooterZoneInputs& inputs, double, QWidget* parent) -> QWidget* {
-                return new FooterZonePlaceholderPage(QObject::tr("File Tray", "Footer zone section label"),
-                                                     inputs.cardRadius, parent);
+            .fileTray = [&platform](const FooterZoneInputs& inputs, double referenceLength, QWidget* parent) -> QWidget* {
+                return new FileTrayPageView(fileTrayInputs(inputs, referenceLength), parent, &platform);
             },
-            .updateFileTray = {}};
+            .updateFileTray = [](QWidget* page, const FooterZoneInputs& inputs, double referenceLength) {
+                if (auto* tray = qobject_cast<FileTrayPageView*>(page)) tray->setInputs(fileTrayInputs(inputs, referenceLength));
+            }};
 }
 
 }  // namespace varomint

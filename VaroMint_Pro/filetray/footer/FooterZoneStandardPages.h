@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/filetray/footer/FooterZonePages.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneRunningAppsView.h"
 
 namespace platform {
 class Platform;
@@ -8,8 +9,8 @@ class Platform;
 
 namespace varomint {
 
-// The footer zone's pages as the running program shows them: the open applications section
-// and the file tray page.
-FooterZonePages standardFooterZonePages(platform::Platform& platform);
+// The footer zone's pages as the running program shows them: the "Open Apps" section around
+// the open applications, whose tiles are built with `runningApps`, and the file tray page.
+FooterZonePages standardFooterZonePages(FooterZoneRunningAppsView::Services runningApps, platform::Platform& platform);
 
 }  // namespace varomint

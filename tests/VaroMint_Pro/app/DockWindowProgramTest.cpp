@@ -83,10 +83,11 @@ TEST_F(TwinDisplayProgramTest, ARightEdgeSettingStoredUnderTheTwinFormPlacesWind
     sim.platform().application().terminate();
 }
 
-// The dock has nothing to show in a second tier: quick wheel notches away from the screen edge
-// leave the window taking clicks only where the dock is.
+// With the file tray off the dock has nothing to show in a second tier: quick wheel notches
+// away from the screen edge leave the window taking clicks only where the dock is.
 TEST_F(OneDisplayProgramTest, WheelNotchesAwayFromTheEdgeOpenNoEmptySecondTier) {
     set(K::hasCompletedOnboarding(), true);
+    set(K::enableFileTray(), false);
     launch();
     const QList<varomint::DockWindow*> windows = dockWindows();
     ASSERT_FALSE(windows.isEmpty());

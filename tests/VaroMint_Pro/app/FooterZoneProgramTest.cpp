@@ -1,54 +1,160 @@
 #include "DockProgramFixture.h"
 
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
 #include "VaroMint_Pro/filetray/footer/FooterZonePagedContentView.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneRunningAppsView.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
 #include "VaroMint_Pro/filetray/footer/ShelfPageIndicatorView.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
+#include "Quellarix/Quellarix.h"
+
 #include <QImage>
+#include <QUuid>
+#include <QWheelEvent>
 
 #include <chrono>
 
 using namespace std::chrono_literals;
 namespace K = varomint::SettingsKeys;
+using Page = varomint::FooterZonePageKind;
 
 namespace {
 
+// The program on the desk; the second tier opens as a user opens it, by wheel notches over the
+// dock away from the screen edge.
 class FooterZoneProgramTest : public DockProgramTest {
 protected:
-    varomint::DockRootView* root() {
-        varomint::DockContainerView* c = container(mainKey());
-        return c ? c->findChild<varomint::DockRootView*>() : nullptr;
-    }
-    varomint::DockExpansionController& expansion() { return *container(mainKey())->services().expansionController; }
-    varomint::FooterZonePagedContentView* paged() {
-        return root() && root()->footerZone() ? root()->footerZone()->pagedContent() : nullptr;
-    }
-    void openTier() {
-        expansion().expand();
+    varomint::DockContainerView& dock() { return *container(mainKey()); }
+    varomint::DockRootView* root() { return dock().findChild<varomint::DockRootView*>(); }
+    varomint::DockExpansionController& expansion() { return *dock().services().expansionController; }
+    varomint::FooterZoneExpansionView& footer() { return *root()->footerZone(); }
+    varomint::FooterZonePagedContentView* paged() { return footer().pagedContent(); }
+    QRect rowRect() { return static_cast<QWidget*>(root()->row())->geometry(); }
+    varomint::DockWindow& window() { return *qobject_cast<varomint::DockWindow*>(dock().window()); }
+
+    void wheelOpen() {
+        const QRect row = rowRect();
+        const QPointF at = root()->mapTo(dock().window(), QPointF(row.center()));
+        for (int i = 0; i < 4; ++i) {
+            QWheelEvent notch(at, dock().window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(dock().window()->windowHandle(), &notch);
+        }
         sim.exec().advance(1s);
         settle();
     }
+    void clickIndicator() {
+        varomint::ShelfPageIndicatorView* indicator = paged()->indicator();
+        ASSERT_TRUE(indicator);
+        const QPointF at = indicator->mapTo(dock().window(), QPointF(indicator->tileRect().center()));
+        send(dock(), QEvent::MouseMove, at);
+        sim.exec().advance(50ms);
+        send(dock(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sim.exec().advance(50ms);
+        send(dock(), QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
+        sim.exec().advance(1s);
+        settle();
+    }
+    void restart() {
+        sim.platform().application().terminate();
+        delegate.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+        launch();
+    }
 };
 
-TEST_F(FooterZoneProgramTest, OpeningTheSecondTierShowsTheFooterZoneBelowTheRow) {
+TEST_F(FooterZoneProgramTest, WheelNotchesOpenTheFooterZoneBelowTheRowWithTheFileTrayPage) {
     launch();
     ASSERT_TRUE(root());
     ASSERT_TRUE(root()->footerZone());
     const QSize closed = root()->size();
-    EXPECT_FALSE(root()->footerZone()->isVisible());
-    openTier();
+    const QRect rowClosed = rowRect();
+    EXPECT_FALSE(footer().isVisible());
+    EXPECT_FALSE(paged()) << "a closed zone holds no pages";
+
+    wheelOpen();
     ASSERT_EQ(expansion().state(), varomint::DockExpansionState::superExpanded);
     ASSERT_TRUE(paged());
-    EXPECT_TRUE(root()->footerZone()->isVisible());
-    EXPECT_GT(root()->size().height(), closed.height());
-    ASSERT_TRUE(paged()->pageView());
-    EXPECT_EQ(paged()->shownPage(), varomint::FooterZonePageKind::fileTray);
-    QImage shot = container(mainKey())->window()->grab().toImage();
-    shot.save(QStringLiteral("/tmp/footer-open.png"));
+    EXPECT_TRUE(footer().isVisible());
+    EXPECT_EQ(footer().expansion().revealProgress(), 1);
+    // The dock grows by the zone and its seam toward the screen edge; the row stays where it was.
+    EXPECT_EQ(root()->size().height(), closed.height() + 81 + 5);
+    EXPECT_EQ(rowRect().topLeft(), rowClosed.topLeft());
+    EXPECT_GE(footer().geometry().top(), rowRect().top() + int(root()->row()->shownSize().height()));
+    EXPECT_EQ(paged()->shownPage(), Page::fileTray);
+    EXPECT_TRUE(qobject_cast<varomint::FileTrayPageView*>(paged()->pageView()));
+    ASSERT_TRUE(paged()->indicator()) << "both pages are offered by default";
+    // The open tier takes the window's clicks beyond the row.
+    EXPECT_FALSE(window().mouseTracker().restrictsHitTestToRect);
+    // The whole dock fits its window.
+    EXPECT_TRUE(QRect(QPoint(), dock().window()->size()).contains(footer().mapTo(dock().window(), footer().rect().bottomRight())));
+    dock().window()->grab().toImage().save(QStringLiteral("/tmp/footer-open.png"));
+}
+
+TEST_F(FooterZoneProgramTest, TheIndicatorPagesBetweenTrayAndOpenAppsTheLastPageIsKeptAndCollapsingClosesTheZone) {
+    launch();
+    wheelOpen();
+    ASSERT_TRUE(paged());
+    clickIndicator();
+    ASSERT_EQ(paged()->shownPage(), Page::runningApps);
+    auto* section = qobject_cast<varomint::FooterZoneSection*>(paged()->pageView());
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->title(), QStringLiteral("Open Apps"));
+    EXPECT_TRUE(qobject_cast<varomint::FooterZoneRunningAppsView*>(section->content()));
+    EXPECT_EQ(get(K::footerZoneLastOpenedPage()), Page::runningApps);
+    dock().window()->grab().toImage().save(QStringLiteral("/tmp/footer-openapps.png"));
+    clickIndicator();
+    EXPECT_EQ(paged()->shownPage(), Page::fileTray);
+    clickIndicator();
+    EXPECT_EQ(paged()->shownPage(), Page::runningApps);
+
+    // Collapsing clears the tray's selection and takes the zone away once it has closed.
+    varomint::FileTrayState& tray = *dock().services().fileTrayState;
+    tray.toggleSelection(QUuid::createUuid());
+    ASSERT_FALSE(tray.selectedFileIds().isEmpty());
+    const int open = root()->size().height();
+    expansion().collapse();
+    EXPECT_TRUE(tray.selectedFileIds().isEmpty());
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_FALSE(footer().isVisible());
+    EXPECT_FALSE(paged());
+    EXPECT_EQ(root()->size().height(), open - 86);
+
+    restart();
+    wheelOpen();
+    ASSERT_TRUE(paged());
+    EXPECT_EQ(paged()->shownPage(), Page::runningApps) << "the page last gone to comes back after a restart";
+}
+
+TEST_F(FooterZoneProgramTest, WithOnePageConfiguredTheZoneShowsItAloneWithoutAnIndicator) {
+    set(K::shelfPageConfiguration(), varomint::ShelfPageConfiguration::openAppsOnly);
+    launch();
+    wheelOpen();
+    ASSERT_TRUE(paged());
+    EXPECT_EQ(paged()->shownPage(), Page::runningApps);
+    EXPECT_FALSE(paged()->indicator());
+}
+
+TEST_F(FooterZoneProgramTest, TurningTheTrayOffWhileOpenCollapsesTheDock) {
+    launch();
+    wheelOpen();
+    ASSERT_EQ(expansion().state(), varomint::DockExpansionState::superExpanded);
+    set(K::enableFileTray(), false);
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_EQ(expansion().state(), varomint::DockExpansionState::expanded);
+    EXPECT_FALSE(footer().isVisible());
+    wheelOpen();
+    EXPECT_EQ(expansion().state(), varomint::DockExpansionState::expanded) << "no second tier without the tray";
 }
 
 }  // namespace

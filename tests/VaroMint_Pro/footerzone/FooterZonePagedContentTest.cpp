@@ -39,7 +39,7 @@ struct FooterZonePagedContentTest : ::testing::Test {
         pages.refreshPages();
         FooterZoneInputs inputs{.pageController = &pages, .dockPosition = position, .spacing = 8, .iconSize = 48};
         FooterZonePages builders{
-            .runningApps = [this](const FooterZoneInputs&, DockHoverStatusState&, QWidget* parent) {
+            .runningApps = [this](const FooterZoneInputs&, DockHoverStatusState&, const QString&, QWidget* parent) {
                 ++runningAppsBuilt;
                 return new QWidget(parent);
             },

@@ -660,8 +660,14 @@ FooterZoneInputs DockRootView::footerInputs() const {
 void DockRootView::createFooter() {
     if (!inputs_.expansionController) return;
     footerPages_ = new FooterZoneScrollController(this);
-    footer_ = new FooterZoneExpansionView(footerInputs(), standardFooterZonePages(platform_), Defaults::standard(),
-                                          platform_, this);
+    const FooterZoneRunningAppsView::Services runningApps{
+        .facade = &facade_,
+        .main = &platform_.executor().main(),
+        .environment = tileEnvironment(inputs_),
+        .frameRegistry = inputs_.frameRegistry,
+        .appUnits = [this](const AppStateIconFields& fields) { return AppTileUnits::build(appTileServices(), fields); }};
+    footer_ = new FooterZoneExpansionView(footerInputs(), standardFooterZonePages(runningApps, platform_),
+                                          Defaults::standard(), platform_, this);
     footer_->hide();
     connect(footer_, &FooterZoneExpansionView::extentChanged, this, &DockRootView::placeRow);
 }
