@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneSectionTitles.h"
 
 #include <QObject>
 
@@ -59,7 +60,7 @@ FooterZonePages standardFooterZonePages(FooterZoneRunningAppsView::Services runn
     return {.runningApps = [runningApps](const FooterZoneInputs& inputs, DockHoverStatusState& hover,
                                          const QString& pageSymbol, QWidget* parent) -> QWidget* {
                 auto* apps = new FooterZoneRunningAppsView(runningAppsInputs(inputs, hover, pageSymbol), runningApps);
-                return new FooterZoneSection(QObject::tr("Open Apps", "Footer zone section label"), inputs.dockPosition,
+                return new FooterZoneSection(openAppsSectionTitle(), inputs.dockPosition,
                                              inputs.iconSize, &hover, apps, parent);
             },
             .fileTray = [&platform](const FooterZoneInputs& inputs, double referenceLength, QWidget* parent) -> QWidget* {
