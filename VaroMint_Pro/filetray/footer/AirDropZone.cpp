@@ -7,7 +7,9 @@
 #include "VaroMint_Pro/filetray/footer/AirDropZoneLook.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 #include "VaroMint_Pro/ui/background/DockZoneBackground.h"
 
@@ -88,7 +90,7 @@ void AirDropZone::paintEvent(QPaintEvent*) {
     if (const std::optional<AirDropZoneLook> look = AirDropZoneLook::forState(isTargeted_, showBackground_, accentBlue_))
         DockZoneBackground::paint(painter, bounds, zoneShape, look->fill, look->stroke, look->strokeStyle);
 
-    const QColor primary = palette().color(QPalette::WindowText);
+    const QColor primary = primaryColor(systemColorScheme());
     const QString title = platform_.localizer().localized(QStringLiteral("AirDrop"));
     const double textWidth = std::max(0.0, bounds.width() - 2 * kHorizontalPadding);
     const QFont font = labelFont(title, textWidth);
