@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPageLayout.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSectionInputs.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayView.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
 #include <QPointer>
@@ -18,6 +20,7 @@ class Platform;
 namespace varomint {
 
 class AirDropZone;
+class FileTrayPinnedFolderFooterSection;
 class DockExpansionController;
 class DockHoverStatusState;
 class FileTrayState;
@@ -53,6 +56,9 @@ class FileTrayPageView : public QWidget {
 public:
     explicit FileTrayPageView(FileTrayPageInputs inputs, QWidget* parent = nullptr,
                               platform::Platform* platform = nullptr);
+    // `services` reach the tray and every file tile of the page (platform, dock environment,
+    // panels, frames, drop ingestion).
+    FileTrayPageView(FileTrayPageInputs inputs, FileTrayView::Services services, QWidget* parent = nullptr);
     ~FileTrayPageView() override;
 
     const FileTrayPageInputs& inputs() const { return inputs_; }
@@ -70,6 +76,13 @@ public:
     Binding<bool> folderTargeting(const QString& folderId);
 
     AirDropZone* airDropZone() const;
+    FileTrayView* fileTrayView() const;
+    QList<FileTrayPinnedFolderFooterSection*> folderSections() const;
+    // The sections in page order: the tray's, the AirDrop one when shown, the folders'.
+    QList<QWidget*> sections() const;
+
+    // The sections' summed extent along the dock by the section height across it.
+    QSize sizeHint() const override;
 
 signals:
     void externalZoneTargetedChanged(bool targeted);
@@ -79,12 +92,19 @@ protected:
 
 private:
     class Sections;
+    struct Structure;
+    Structure structure(const FileTrayPagePlan& plan) const;
+    FileTrayView::Fields trayFields(bool thumbnails) const;
+    FileTrayPinnedFolderSectionInputs folderInputs(const FileTrayPageFolderSection& folder, bool thumbnails);
     void setAirDropTargeted(bool targeted);
+    void externalTargetingChanged(bool before);
     void rebuild();
     void relayout();
+    void followSettings();
 
     platform::Platform& platform_;
     FileTrayPageInputs inputs_;
+    FileTrayView::Services services_;
     bool isAirDropTargeted_ = false;
     QSet<QString> targetedFolderIds_;
     std::unique_ptr<Sections> sections_;

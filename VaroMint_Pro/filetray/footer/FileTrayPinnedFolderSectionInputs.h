@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolder.h"
+#include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
 #include <QPointer>
@@ -29,6 +30,8 @@ struct FileTrayPinnedFolderSectionInputs {
     bool showsThumbnails = true;
     bool showsBackground = true;
     Binding<bool> isTargeted;
+    // What the folder's file tiles need of the dock: environment, panels, frames.
+    FooterFileIconCore::Services tileServices;
 };
 
 }  // namespace varomint

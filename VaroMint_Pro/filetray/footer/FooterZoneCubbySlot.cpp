@@ -54,4 +54,6 @@ void FooterZoneCubbySlot::paintEvent(QPaintEvent*) {
     paint(painter, QRectF(rect()), radius, primary);
 }
 
+QSize FooterZoneCubbySlot::sizeHint() const { return FooterZoneFileSlot::slotSize(extent_, iconSize_, dockPosition_).toSize(); }
+
 }  // namespace varomint

@@ -18,6 +18,8 @@ public:
     FooterZoneCubbySlot(double extent, double iconSize, DockPosition dockPosition, QWidget* parent = nullptr);
 
     void setMetrics(double extent, double iconSize, DockPosition dockPosition);
+    // The slot's size, for the strips that lay slots out at their hints.
+    QSize sizeHint() const override;
     // Draws a cubby into `rect`; `radius` is the dock background's corner radius.
     static void paint(QPainter& painter, const QRectF& rect, double radius, const QColor& primary);
 

@@ -31,4 +31,6 @@ void FooterZoneFileSlot::resizeEvent(QResizeEvent* event) {
     if (content_) content_->setGeometry(contentRect(size(), iconSize_).toRect());
 }
 
+QSize FooterZoneFileSlot::sizeHint() const { return slotSize(extent_, iconSize_, dockPosition_).toSize(); }
+
 }  // namespace varomint

@@ -22,6 +22,8 @@ public:
     static QRectF contentRect(const QSizeF& slot, double iconSize);
 
     void setMetrics(double extent, double iconSize, DockPosition dockPosition);
+    // The slot's size, for the strips that lay slots out at their hints.
+    QSize sizeHint() const override;
     QWidget* content() const { return content_; }
 
 protected:

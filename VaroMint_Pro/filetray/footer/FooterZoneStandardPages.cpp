@@ -68,6 +68,12 @@ FooterZonePages standardFooterZonePages(FooterZoneRunningAppsView::Services runn
             },
             .updateFileTray = [](QWidget* page, const FooterZoneInputs& inputs, double referenceLength) {
                 if (auto* tray = qobject_cast<FileTrayPageView*>(page)) tray->setInputs(fileTrayInputs(inputs, referenceLength));
+            },
+            .updateRunningApps = [](QWidget* page, const FooterZoneInputs& inputs, DockHoverStatusState& hover,
+                                    const QString& pageSymbol) {
+                auto* section = qobject_cast<FooterZoneSection*>(page);
+                if (auto* apps = section ? qobject_cast<FooterZoneRunningAppsView*>(section->content()) : nullptr)
+                    apps->setInputs(runningAppsInputs(inputs, hover, pageSymbol));
             }};
 }
 

@@ -1,0 +1,146 @@
+#include "DockProgramFixture.h"
+
+#include "Platform/files/Locations.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimFolderWatcher.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/filetray/footer/AirDropDropTarget.h"
+#include "VaroMint_Pro/filetray/footer/AirDropZone.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderContentsSection.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderFooterSection.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSection.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+
+#include "Quellarix/Quellarix.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QWheelEvent>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The running program with a pinned folder beside the tray; the second tier opens by wheel
+// notches over the dock, as a user opens it.
+class FileTrayPageProgramTest : public DockProgramTest {
+protected:
+    varomint::DockContainerView& dock() { return *container(mainKey()); }
+    varomint::DockRootView* root() { return dock().findChild<varomint::DockRootView*>(); }
+    varomint::FileTrayPageView* page() { return dock().window()->findChild<varomint::FileTrayPageView*>(); }
+
+    QString folder(const QString& name) {
+        const QString path = sim.platform().locations().home() + u'/' + name;
+        QDir().mkpath(path);
+        return path;
+    }
+    void write(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        static_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher()).touch(path);
+    }
+    void settleAll() {
+        for (int i = 0; i < 4; ++i) {
+            sim.exec().advance(400ms);
+            sim.processQtEvents();
+            settle();
+        }
+    }
+    void openFooter() {
+        const QRect row = static_cast<QWidget*>(root()->row())->geometry();
+        const QPointF at = root()->mapTo(dock().window(), QPointF(row.center()));
+        for (int i = 0; i < 4; ++i) {
+            QWheelEvent notch(at, dock().window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(dock().window()->windowHandle(), &notch);
+        }
+        sim.exec().advance(1s);
+        settleAll();
+    }
+    varomint::FileTrayPinnedFolderContentsSection* pinnedContents() {
+        varomint::FileTrayPageView* shown = page();
+        if (!shown || shown->folderSections().isEmpty()) return nullptr;
+        return shown->folderSections().front()->body()->contents();
+    }
+    static void drop(QWidget& target, const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPointF at = QRectF(target.rect()).center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &enter);
+        QDropEvent event(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &event);
+    }
+};
+
+TEST_F(FileTrayPageProgramTest, APinnedFolderSectionFollowsItsFolderAndTakesDroppedFiles) {
+    const QString projects = folder("Projects");
+    write(projects + "/plan.txt");
+    write(projects + "/notes.txt");
+    set(varomint::SettingsKeys::fileTrayPinnedFolders(),
+        {{.id = "projects", .path = projects, .displayName = "Projects"}});
+    launch();
+    openFooter();
+
+    ASSERT_NE(page(), nullptr);
+    ASSERT_EQ(page()->folderSections().size(), 1);
+    varomint::FileTrayPinnedFolderContentsSection* contents = pinnedContents();
+    ASSERT_NE(contents, nullptr);
+    EXPECT_TRUE(contents->isVisible());
+    EXPECT_EQ(contents->shownFiles().size(), 2);
+
+    // A file that lands in the folder from elsewhere shows up in the section.
+    write(projects + "/later.txt");
+    settleAll();
+    EXPECT_EQ(pinnedContents()->shownFiles().size(), 3);
+
+    // A file dropped on the section moves into the folder; a clash keeps both.
+    const QString downloads = folder("Downloads");
+    write(downloads + "/plan.txt");
+    drop(*pinnedContents(), {QUrl::fromLocalFile(downloads + "/plan.txt")});
+    settleAll();
+    EXPECT_TRUE(QFileInfo::exists(projects + "/plan 2.txt"));
+    EXPECT_FALSE(QFileInfo::exists(downloads + "/plan.txt"));
+    EXPECT_EQ(pinnedContents()->shownFiles().size(), 4);
+
+    // The folder deleted in the file manager: the section says so once its listing notices.
+    ASSERT_TRUE(QDir(projects).removeRecursively());
+    static_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher()).touch(projects);
+    settleAll();
+    EXPECT_TRUE(page()->folderSections().front()->body()->isShowingUnavailable());
+    EXPECT_EQ(get(varomint::SettingsKeys::fileTrayPinnedFolders()).size(), 1);
+}
+
+TEST_F(FileTrayPageProgramTest, AFolderThatGoesAwayIsReportedAndFilesDroppedOnAirDropAreShared) {
+    const QString gone = folder("Gone");
+    set(varomint::SettingsKeys::fileTrayPinnedFolders(), {{.id = "gone", .path = gone, .displayName = "Gone"}});
+    QDir(gone).removeRecursively();
+    launch();
+    openFooter();
+    ASSERT_NE(page(), nullptr);
+    ASSERT_EQ(page()->folderSections().size(), 1);
+    EXPECT_TRUE(page()->folderSections().front()->body()->isShowingUnavailable());
+
+    auto* airDrop = page()->findChild<varomint::AirDropDropTarget*>();
+    ASSERT_NE(airDrop, nullptr);
+    const QString file = folder("Desk") + "/photo.png";
+    write(file);
+    drop(*airDrop, {QUrl::fromLocalFile(file)});
+    settleAll();
+    const QList<platform::sim::JournalEntry> shares = sim.journal().entries("sharing.perform");
+    ASSERT_EQ(shares.size(), 1);
+    EXPECT_EQ(shares.front().fields.value("items").list().front().toString(), QUrl::fromLocalFile(file).toString());
+    // Shared, not taken: the file stays where it was.
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+}  // namespace
