@@ -20,6 +20,7 @@ struct FileAttributes {
     bool isRegularFile = false;
     bool isSymbolicLink = false;
     unsigned permissions = 0;  // POSIX mode bits
+    quint64 device = 0;        // the volume the entry lies on
 };
 
 // An open file that writes at its end.
@@ -64,9 +65,14 @@ public:
     virtual Result<std::unique_ptr<AppendFile>> openForAppend(const QString& path) = 0;
     virtual Result<void> createSymbolicLink(const QString& path, const QString& target) = 0;
     virtual Result<QString> destinationOfSymbolicLink(const QString& path) const = 0;
+    // The absolute path of what `path` names, with every symbolic link along it resolved; fails
+    // when nothing is there.
+    virtual Result<QString> resolvedPath(const QString& path) const = 0;
     // Of the entry itself; a symbolic link is not followed.
     virtual Result<FileAttributes> attributes(const QString& path) const = 0;
     virtual Result<void> setPermissions(const QString& path, unsigned permissions) = 0;
+    // The bytes an unprivileged writer may still put on the volume holding `path`.
+    virtual Result<qint64> availableSpace(const QString& path) const = 0;
 };
 
 }  // namespace platform

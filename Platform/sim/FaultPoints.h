@@ -54,8 +54,11 @@ inline constexpr QLatin1StringView kFsOpenForAppend{"fs.openForAppend"};
 inline constexpr QLatin1StringView kFsAppend{"fs.append"};  // each write to an opened append file
 inline constexpr QLatin1StringView kFsCreateSymbolicLink{"fs.createSymbolicLink"};
 inline constexpr QLatin1StringView kFsDestinationOfSymbolicLink{"fs.destinationOfSymbolicLink"};
+inline constexpr QLatin1StringView kFsResolvedPath{"fs.resolvedPath"};
 inline constexpr QLatin1StringView kFsAttributes{"fs.attributes"};
 inline constexpr QLatin1StringView kFsSetPermissions{"fs.setPermissions"};
+// Also respond(integer): the volume has that many bytes free.
+inline constexpr QLatin1StringView kFsAvailableSpace{"fs.availableSpace"};
 
 // Programs. fail(): the program does not launch. A hung run is killed at its time limit.
 inline constexpr QLatin1StringView kProcessesRun{"processes.run"};
@@ -101,6 +104,9 @@ inline constexpr QLatin1StringView kCocoaCode{"a Cocoa file error code"};
 constexpr FaultPoint fileReadPoint(QLatin1StringView name) {
     return {name, {kFaultArgumentPath, {}}, Value::Type::integer, true, kCocoaCode};
 }
+constexpr FaultPoint respondingFileReadPoint(QLatin1StringView name) {
+    return {name, {kFaultArgumentPath, {}}, Value::Type::integer, true, kCocoaCode, false, true};
+}
 constexpr FaultPoint fileWritePoint(QLatin1StringView name, QLatin1StringView second = {}) {
     return {name, {kFaultArgumentPath, second}, Value::Type::integer, true, kCocoaCode};
 }
@@ -132,8 +138,10 @@ inline constexpr std::array kFaultPoints{
     detail::fileWritePoint(kFsAppend),
     detail::fileWritePoint(kFsCreateSymbolicLink),
     detail::fileReadPoint(kFsDestinationOfSymbolicLink),
+    detail::fileReadPoint(kFsResolvedPath),
     detail::fileReadPoint(kFsAttributes),
     detail::fileWritePoint(kFsSetPermissions),
+    detail::respondingFileReadPoint(kFsAvailableSpace),
     detail::plainPoint(kProcessesRun),
     detail::plainPoint(kProcessesLaunchDetached),
     detail::axPoint(kAxCopyAttributeValue, kFaultArgumentAttribute, true),

@@ -18,8 +18,8 @@ public:
 
     // The failure to report, or none when the call goes ahead.
     std::optional<Error> failure(QLatin1StringView point, const QString& path, bool writing,
-                                 const QString& destination = {}) {
-        const auto action = check(point, path, destination);
+                                 const QString& destination = {}, Value* response = nullptr) {
+        const auto action = check(point, path, destination, response);
         if (!action) return std::nullopt;
         if (action->error) return *action->error;
         if (const auto code = action->value.toInteger()) return cocoaFileError(*code, path);
@@ -31,7 +31,9 @@ public:
 
 private:
     // A fail action, after carrying out a delay or a hang.
-    std::optional<FaultAction> check(QLatin1StringView point, const QString& path, const QString& destination) {
+    // A respond action leaves its value in `response`, where the call takes one.
+    std::optional<FaultAction> check(QLatin1StringView point, const QString& path, const QString& destination,
+                                     Value* response = nullptr) {
         if (!alive_.load(std::memory_order_acquire)) return std::nullopt;
         const auto faults = faults_.lock();
         if (!faults) return std::nullopt;
@@ -48,8 +50,9 @@ private:
             if (options_.onHang) options_.onHang();
             else faults->waitWhileHung();
             return std::nullopt;
-        case FaultAction::Kind::missing:
-        case FaultAction::Kind::respond:  // not meaningful for a file operation
+        case FaultAction::Kind::missing: return std::nullopt;
+        case FaultAction::Kind::respond:
+            if (response) *response = action->value;
             return std::nullopt;
         }
         return std::nullopt;
@@ -163,6 +166,11 @@ Result<QString> FaultyFileSystem::destinationOfSymbolicLink(const QString& path)
     return inner_->destinationOfSymbolicLink(path);
 }
 
+Result<QString> FaultyFileSystem::resolvedPath(const QString& path) const {
+    if (auto e = injector_->failure(kFsResolvedPath, path, false)) return std::unexpected(*e);
+    return inner_->resolvedPath(path);
+}
+
 Result<FileAttributes> FaultyFileSystem::attributes(const QString& path) const {
     if (auto e = injector_->failure(kFsAttributes, path, false)) return std::unexpected(*e);
     return inner_->attributes(path);
@@ -171,6 +179,13 @@ Result<FileAttributes> FaultyFileSystem::attributes(const QString& path) const {
 Result<void> FaultyFileSystem::setPermissions(const QString& path, unsigned permissions) {
     if (auto e = injector_->failure(kFsSetPermissions, path, true)) return std::unexpected(*e);
     return inner_->setPermissions(path, permissions);
+}
+
+Result<qint64> FaultyFileSystem::availableSpace(const QString& path) const {
+    Value response;
+    if (auto e = injector_->failure(kFsAvailableSpace, path, false, {}, &response)) return std::unexpected(*e);
+    if (const auto bytes = response.toInteger()) return *bytes;
+    return inner_->availableSpace(path);
 }
 
 }  // namespace platform::sim

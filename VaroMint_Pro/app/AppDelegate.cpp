@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
 #include "VaroMint_Pro/dock/window/NativeDockTasks.h"
+#include "VaroMint_Pro/filetray/TrayStorageFolders.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
@@ -118,8 +119,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     windowServer.setConnectionProperty(connection, connection, QString(platform::kCGSSetsCursorInBackground), true);
 
     platform_.application().setMainMenu(editMenu());
-    // The file tray's clean-ups, the plug-in widgets and the marketplace manifest join here
-    // once the program has those features.
+    // The file tray's leftovers go before any dock window can make the tray store.
+    const TrayStorageFolders trayFolders(platform_);
+    trayFolders.removeDropsFolderAtLaunch();
+    trayFolders.purgeTrayShelfAtLaunch();
+    // The plug-in widgets and the marketplace manifest join here once the program has those
+    // features.
     // The user keeps the system Dock hidden: hide it again when something brought it back.
     nativeDock_->hideIfDisabled();
     migrateDisplayDictionaries();

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/app/AppDelegate.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 
@@ -29,6 +30,7 @@ protected:
         varomint::PanelCoordinator::resetSharedForTesting();
         quellarix::Quellarix::resetSharedForTesting();
         varomint::UpdaterState::resetSharedForTesting();
+        varomint::FileTrayStorage::resetSharedForTesting();
     }
 
     template <typename T>

@@ -1,0 +1,36 @@
+#include "VaroMint_Pro/filetray/FileItem.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/workspace/Workspace.h"
+
+#include <QHashFunctions>
+
+namespace varomint {
+
+namespace {
+
+// The content type of a web link's icon.
+const QString kInternetLocationType = QStringLiteral("public.internet-location");
+
+}  // namespace
+
+FileItem::FileItem(const QUuid& id, const QUrl& originalURL, const QDateTime& dateAdded)
+    : FileItem(id, originalURL, dateAdded, platform::Platform::current()) {}
+
+FileItem::FileItem(const QUuid& id, const QUrl& originalURL, const QDateTime& dateAdded, platform::Platform& platform)
+    : id_(id), originalURL_(originalURL), dateAdded_(dateAdded) {
+    if (originalURL.isLocalFile()) {
+        const QString path = originalURL.toLocalFile();
+        if (auto attributes = platform.fileSystem().attributes(path)) sizeInBytes_ = attributes->size;
+        icon_ = platform.workspace().iconForFile(path);
+    } else {
+        icon_ = platform.workspace().iconForContentType(kInternetLocationType);
+    }
+    if (!icon_.isNull() && icon_.size() != QSize(kIconSize, kIconSize))
+        icon_ = icon_.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+size_t qHash(const FileItem& item, size_t seed) { return qHash(item.originalURL(), seed); }
+
+}  // namespace varomint

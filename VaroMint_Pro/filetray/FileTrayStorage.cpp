@@ -1,0 +1,125 @@
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
+
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/Animation.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/defaults/UserDefaults.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace varomint {
+
+namespace {
+
+// The shared store: made on first use, released only by the test hook.
+std::unique_ptr<FileTrayStorage>& sharedInstance() {
+    static std::unique_ptr<FileTrayStorage> instance;
+    return instance;
+}
+
+// The first use may come from any thread; the store is made once.
+std::mutex& sharedInstanceMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+FileTrayStorage::FileTrayStorage(platform::Platform& platform, QObject* parent)
+    : QObject(parent), platform_(platform), folders_(platform) {
+    storedFiles_ = loadShelf();
+}
+
+FileTrayStorage::~FileTrayStorage() = default;
+
+FileTrayStorage& FileTrayStorage::shared() {
+    const std::lock_guard lock(sharedInstanceMutex());
+    std::unique_ptr<FileTrayStorage>& instance = sharedInstance();
+    if (!instance) instance = std::make_unique<FileTrayStorage>(platform::Platform::current());
+    return *instance;
+}
+
+void FileTrayStorage::resetSharedForTesting() {
+    const std::lock_guard lock(sharedInstanceMutex());
+    sharedInstance().reset();
+}
+
+void FileTrayStorage::setStoredFiles(QList<FileItem> files) {
+    const bool same = files == storedFiles_;
+    storedFiles_ = std::move(files);
+    if (!same) emit storedFilesChanged(transaction_);
+}
+
+std::optional<FileItem> FileTrayStorage::item(const QUuid& id) const {
+    const auto found = std::ranges::find(storedFiles_, id, &FileItem::id);
+    if (found == storedFiles_.end()) return std::nullopt;
+    return *found;
+}
+
+void FileTrayStorage::mutateAnimated(const std::function<void()>& change) {
+    const double speed = Defaults(platform_.defaults().standard()).get(SettingsKeys::globalAnimationSpeed());
+    const std::optional<SpringCurve> outer = transaction_;
+    transaction_ = scaledSpring(kChangeSpring, speed);
+    change();
+    transaction_ = outer;
+    saveShelf(storedFiles_);
+}
+
+void FileTrayStorage::addFile(const FileItem& item) {
+    if (storedFiles_.contains(item)) return;
+    mutateAnimated([&] {
+        QList<FileItem> files = storedFiles_;
+        files.prepend(item);
+        setStoredFiles(std::move(files));
+    });
+}
+
+void FileTrayStorage::removeFile(const QUuid& id) {
+    if (const std::optional<FileItem> found = item(id)) removeStoredCopy(found->originalURL());
+    mutateAnimated([&] { removeFromList(id); });
+}
+
+void FileTrayStorage::removeItems(const QSet<QUuid>& ids) {
+    for (const QUuid& id : ids)
+        if (const std::optional<FileItem> found = item(id)) removeStoredCopy(found->originalURL());
+    mutateAnimated([&] {
+        QList<FileItem> files = storedFiles_;
+        files.removeIf([&](const FileItem& file) { return ids.contains(file.id()); });
+        setStoredFiles(std::move(files));
+    });
+}
+
+void FileTrayStorage::removeFromList(const QUuid& id) {
+    QList<FileItem> files = storedFiles_;
+    files.removeIf([&](const FileItem& file) { return file.id() == id; });
+    setStoredFiles(std::move(files));
+}
+
+void FileTrayStorage::clearAll() {
+    for (const FileItem& file : storedFiles_) removeStoredCopy(file.originalURL());
+    mutateAnimated([&] { setStoredFiles({}); });
+}
+
+void FileTrayStorage::removeStoredCopy(const QUrl& url) { folders_.removeStoredCopy(url); }
+
+void FileTrayStorage::applyPersistenceSetting() {
+    QList<FileItem> files;
+    files.reserve(storedFiles_.size());
+    for (const FileItem& file : storedFiles_) {
+        if (const std::optional<QUrl> moved = folders_.relocateIntoShelf(file.originalURL()))
+            files.append(FileItem(file.id(), *moved, file.dateAdded(), platform_));
+        else files.append(file);
+    }
+    setStoredFiles(files);
+    saveShelf(files);
+}
+
+QList<FileItem> FileTrayStorage::loadShelf() const { return folders_.loadShelf(); }
+
+void FileTrayStorage::saveShelf(const QList<FileItem>& items) { folders_.saveShelf(items); }
+
+}  // namespace varomint

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "VaroMint_Pro/filetray/FileItem.h"
+#include "VaroMint_Pro/filetray/TrayStorageFolders.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+class Platform;
+}
+
+namespace varomint {
+
+// The file tray's items, newest first, shared by every dock window, view and widget. Each change
+// is animated on the tray's spring and mirrored into the Shelf while persistence is on; items
+// that leave the tray take their tray copies with them, never the user's own files. Main thread.
+class FileTrayStorage : public QObject {
+    Q_OBJECT
+
+public:
+    // The spring every list change runs on, before the global animation speed.
+    static constexpr SpringCurve kChangeSpring{0.25, 1.0};
+
+    // A store over `platform`, filled from the Shelf.
+    explicit FileTrayStorage(platform::Platform& platform, QObject* parent = nullptr);
+    ~FileTrayStorage() override;
+
+    // The one store of the process: made on first use over the current platform, never released.
+    static FileTrayStorage& shared();
+    // Drops the shared store, so the next use reads the Shelf again as a new process would.
+    static void resetSharedForTesting();
+
+    const QList<FileItem>& storedFiles() const { return storedFiles_; }
+    // A list equal to the current one (the same URLs in the same order) is stored silently.
+    void setStoredFiles(QList<FileItem> files);
+    // The first item with `id`.
+    std::optional<FileItem> item(const QUuid& id) const;
+
+    // Puts the item first, unless an item with its URL is there already.
+    void addFile(const FileItem& item);
+    // Deletes the item's tray copy and takes every item with the id out of the list.
+    void removeFile(const QUuid& id);
+    void removeItems(const QSet<QUuid>& ids);
+    // Takes the items with `id` out of the list, touching no file, animating and saving nothing:
+    // for use inside mutateAnimated.
+    void removeFromList(const QUuid& id);
+    // Deletes every tray copy and empties the list.
+    void clearAll();
+    // Runs `change` as one animated change of the list, then saves the Shelf.
+    void mutateAnimated(const std::function<void()>& change);
+    // Deletes the file at `url` when it is a tray copy.
+    void removeStoredCopy(const QUrl& url);
+    // After "fileTrayPersistItems" changed: copies move into the Shelf when it is now on.
+    void applyPersistenceSetting();
+
+    QList<FileItem> loadShelf() const;
+    void saveShelf(const QList<FileItem>& items);
+
+    const TrayStorageFolders& folders() const { return folders_; }
+    std::optional<QUrl> dropsDirectory() const { return folders_.dropsDirectory(); }
+    bool isInsideTrayStorage(const QUrl& url) const { return folders_.isInsideTrayStorage(url); }
+
+signals:
+    // The list changed; views animate the change on `animation`, or apply it at once when empty.
+    void storedFilesChanged(std::optional<varomint::SpringCurve> animation);
+
+private:
+    platform::Platform& platform_;
+    TrayStorageFolders folders_;
+    QList<FileItem> storedFiles_;
+    // The animation of the change running inside mutateAnimated.
+    std::optional<SpringCurve> transaction_;
+};
+
+}  // namespace varomint

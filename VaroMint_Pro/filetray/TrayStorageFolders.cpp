@@ -1,0 +1,419 @@
+#include "VaroMint_Pro/filetray/TrayStorageFolders.h"
+
+#include "VaroMint_Pro/filetray/FileItem.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+
+#include "Platform/codec/Plist.h"
+#include "Platform/core/Platform.h"
+#include "Platform/defaults/UserDefaults.h"
+#include "Platform/files/AtomicWriteTemporaries.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/files/Locations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace varomint {
+
+namespace {
+
+constexpr QLatin1StringView kDropsFolderName{"VaroMintProDrops"};
+constexpr QLatin1StringView kShelfFolderName{"Shelf"};
+constexpr QLatin1StringView kWeblocExtension{"webloc"};
+constexpr QLatin1StringView kWeblocURLKey{"URL"};
+constexpr QLatin1StringView kDroppedFilePrefix{"DroppedFile-"};
+constexpr QLatin1StringView kDroppedImagePrefix{"DroppedImage-"};
+constexpr QLatin1StringView kLinkFileName{"Link"};
+// The characters of a UUID a free Shelf name takes.
+constexpr int kShortUuidLength = 8;
+// A ".webloc" holds one short URL; anything larger is no entry of ours.
+constexpr qint64 kMaxWeblocBytes = 1024 * 1024;
+
+QString uuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+
+QString standardized(const QString& path) { return QDir::cleanPath(path); }
+
+QString pathOf(const QUrl& url) { return standardized(url.toLocalFile()); }
+
+QString parentOf(const QString& path) { return QFileInfo(path).path(); }
+
+// A name split at its last dot; a name that starts with its only dot has no extension.
+struct SplitName {
+    QString base;
+    QString extension;
+};
+SplitName splitName(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0) return {name, {}};
+    return {name.left(dot), name.mid(dot + 1)};
+}
+
+QString joinName(const QString& base, const QString& suffix, const QString& extension) {
+    return base + u'-' + suffix + (extension.isEmpty() ? QString() : u'.' + extension);
+}
+
+// A name from outside as one visible component of a folder: none when it would climb out,
+// name a subfolder or cut a C string short; leading dots (which hide it from the Shelf's
+// listings, so it would never be cleaned up) are dropped.
+std::optional<QString> plainVisibleName(const QString& name) {
+    if (name.contains(u'/') || name.contains(QChar(u'\0'))) return std::nullopt;
+    qsizetype start = 0;
+    while (start < name.size() && name[start] == u'.') ++start;
+    if (start == name.size()) return std::nullopt;
+    return name.mid(start);
+}
+
+// The last non-empty component of a path as written ("/a/b/" gives "b").
+QString lastComponent(const QString& path) {
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    return parts.isEmpty() ? QString() : parts.last();
+}
+
+// Whether anything is at `path`; a link that leads nowhere still takes its name.
+bool occupied(const platform::FileSystem& fs, const QString& path) { return fs.attributes(path).has_value(); }
+
+QDateTime distantPast() { return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC); }
+
+}  // namespace
+
+TrayStorageFolders::TrayStorageFolders(platform::Platform& platform) : platform_(platform) {}
+
+bool TrayStorageFolders::persistItems() const {
+    return Defaults(platform_.defaults().standard()).get(SettingsKeys::fileTrayPersistItems());
+}
+
+QUrl TrayStorageFolders::trayShelfDirectory() const {
+    return QUrl::fromLocalFile(platform_.locations().applicationSupport() + u'/' + kShelfFolderName);
+}
+
+std::optional<QUrl> TrayStorageFolders::temporaryDropsDirectory() const {
+    const platform::Result<QString> temporary = platform_.locations().temporary();
+    if (!temporary) return std::nullopt;
+    return QUrl::fromLocalFile(*temporary + u'/' + kDropsFolderName);
+}
+
+std::optional<QUrl> TrayStorageFolders::dropsDirectory() const {
+    if (persistItems()) return trayShelfDirectory();
+    return temporaryDropsDirectory();
+}
+
+bool TrayStorageFolders::isSameOrInside(const QUrl& url, const QUrl& folder) {
+    // A web link's path names nothing on this machine.
+    if (!url.isLocalFile() || !folder.isLocalFile()) return false;
+    const QString path = pathOf(url);
+    QString folderPath = pathOf(folder);
+    if (path == folderPath) return true;
+    if (!folderPath.endsWith(u'/')) folderPath += u'/';
+    return path.startsWith(folderPath);
+}
+
+bool TrayStorageFolders::isInsideTrayStorage(const QUrl& url) const {
+    if (const std::optional<QUrl> drops = temporaryDropsDirectory(); drops && isSameOrInside(url, *drops)) return true;
+    return isSameOrInside(url, trayShelfDirectory());
+}
+
+bool TrayStorageFolders::isTrayStorageFolder(const QUrl& url) const {
+    if (!url.isLocalFile()) return false;
+    const QString path = pathOf(url);
+    if (const std::optional<QUrl> drops = temporaryDropsDirectory(); drops && path == pathOf(*drops)) return true;
+    return path == pathOf(trayShelfDirectory());
+}
+
+bool TrayStorageFolders::isSameVolume(const QString& path, const QString& folder) const {
+    platform::FileSystem& fs = platform_.fileSystem();
+    const platform::Result<platform::FileAttributes> a = fs.attributes(path), b = fs.attributes(folder);
+    return a && b && a->device == b->device;
+}
+
+qint64 TrayStorageFolders::treeSize(const QString& path) const {
+    platform::FileSystem& fs = platform_.fileSystem();
+    const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
+    if (!attributes) return 0;
+    if (!attributes->isDirectory) return attributes->size;
+    qint64 total = attributes->size;
+    if (const platform::Result<QStringList> entries = fs.list(path))
+        for (const QString& entry : *entries) total += treeSize(path + u'/' + entry);
+    return total;
+}
+
+bool TrayStorageFolders::fits(qint64 bytes, const QString& folder) const {
+    const platform::Result<qint64> available = platform_.fileSystem().availableSpace(folder);
+    // A volume that does not say is tried; the copy then fails on its own when it must.
+    return !available || bytes <= *available;
+}
+
+TrayCopyResult TrayStorageFolders::copyWhole(const QString& source, const QString& destination) const {
+    platform::FileSystem& fs = platform_.fileSystem();
+    const QString folder = parentOf(destination);
+    if (!fits(treeSize(source), folder)) return std::unexpected(TrayCopyError::notEnoughSpace);
+    // Under a temporary name until it is complete, so a copy cut short is never taken for an
+    // entry; the launch clean-up removes such leftovers.
+    const QString temporary = folder + u'/' +
+                              platform::atomicWriteTemporaryName(QFileInfo(destination).fileName(),
+                                                                 QRandomGenerator::global()->generate64());
+    if (!fs.copy(source, temporary)) {
+        (void)fs.remove(temporary);
+        return std::unexpected(TrayCopyError::failed);
+    }
+    if (!fs.move(temporary, destination)) {
+        (void)fs.remove(temporary);
+        return std::unexpected(TrayCopyError::failed);
+    }
+    return QUrl::fromLocalFile(destination);
+}
+
+TrayCopyResult TrayStorageFolders::moveWhole(const QString& source, const QString& destination) const {
+    platform::FileSystem& fs = platform_.fileSystem();
+    if (isSameVolume(source, parentOf(destination))) {
+        if (fs.move(source, destination)) return QUrl::fromLocalFile(destination);
+        return std::unexpected(TrayCopyError::failed);
+    }
+    // Across volumes a move is a copy; it goes through the checked copy, and the source then.
+    TrayCopyResult copied = copyWhole(source, destination);
+    if (copied) (void)fs.remove(source);
+    return copied;
+}
+
+TrayCopyResult TrayStorageFolders::moveDroppedFileIntoTray(const QUrl& source) const {
+    const std::optional<QUrl> folderURL = dropsDirectory();
+    if (!folderURL || !source.isLocalFile()) return std::unexpected(TrayCopyError::failed);
+    platform::FileSystem& fs = platform_.fileSystem();
+    const QString folder = pathOf(*folderURL);
+    (void)fs.createDirectory(folder);
+
+    const QString sourcePath = source.toLocalFile();
+    const QString name = plainVisibleName(lastComponent(sourcePath)).value_or(kDroppedFilePrefix + uuidString());
+    QString destination = folder + u'/' + name;
+    if (occupied(fs, destination)) {
+        const SplitName split = splitName(name);
+        destination = folder + u'/' + joinName(split.base, uuidString(), split.extension);
+    }
+
+    const TrayCopyResult moved = moveWhole(sourcePath, destination);
+    if (moved || moved.error() == TrayCopyError::notEnoughSpace) return moved;
+    return copyWhole(sourcePath, destination);
+}
+
+TrayCopyResult TrayStorageFolders::writeDroppedImage(const QByteArray& data, const QString& extension) const {
+    const std::optional<QUrl> folderURL = dropsDirectory();
+    if (!folderURL) return std::unexpected(TrayCopyError::failed);
+    platform::FileSystem& fs = platform_.fileSystem();
+    const QString folder = pathOf(*folderURL);
+    (void)fs.createDirectory(folder);
+    if (!fits(data.size(), folder)) return std::unexpected(TrayCopyError::notEnoughSpace);
+    const QString destination = folder + u'/' + kDroppedImagePrefix + uuidString() + u'.' + extension;
+    if (!fs.writeAtomically(destination, data)) return std::unexpected(TrayCopyError::failed);
+    return QUrl::fromLocalFile(destination);
+}
+
+QUrl TrayStorageFolders::uniqueShelfURL(const QString& fileName) const {
+    const QString shelf = pathOf(trayShelfDirectory());
+    const QString name = plainVisibleName(fileName).value_or(uuidString());
+    const QString candidate = shelf + u'/' + name;
+    if (!occupied(platform_.fileSystem(), candidate)) return QUrl::fromLocalFile(candidate);
+    const SplitName split = splitName(name);
+    return QUrl::fromLocalFile(shelf + u'/' + joinName(split.base, uuidString().left(kShortUuidLength), split.extension));
+}
+
+std::optional<QUrl> TrayStorageFolders::relocateIntoShelf(const QUrl& url) const {
+    if (!persistItems()) return std::nullopt;
+    const std::optional<QUrl> drops = temporaryDropsDirectory();
+    // The drops folder itself stays where it is: moving it would take every other copy along.
+    if (!drops || !isSameOrInside(url, *drops) || isTrayStorageFolder(url)) return std::nullopt;
+    platform::FileSystem& fs = platform_.fileSystem();
+    (void)fs.createDirectory(pathOf(trayShelfDirectory()));
+    const QString source = pathOf(url);
+    const QString destination = pathOf(uniqueShelfURL(lastComponent(source)));
+
+    if (const TrayCopyResult moved = moveWhole(source, destination)) return *moved;
+    const TrayCopyResult copied = copyWhole(source, destination);
+    if (!copied) return std::nullopt;
+    (void)fs.remove(source);
+    return *copied;
+}
+
+void TrayStorageFolders::writeWebloc(const FileItem& item) const {
+    const platform::Value list{platform::ValueMap{{QString(kWeblocURLKey), item.originalURL().toString(QUrl::FullyEncoded)}}};
+    const platform::Result<QByteArray> data = platform::plist::writeXml(list);
+    if (!data) return;
+    QString name = item.originalURL().host();
+    if (name.isEmpty()) name = kLinkFileName;
+    name.replace(u'/', u'-');
+    const QUrl destination = uniqueShelfURL(name + u'.' + kWeblocExtension);
+    (void)platform_.fileSystem().writeAtomically(destination.toLocalFile(), *data);
+}
+
+std::optional<QUrl> TrayStorageFolders::readWebloc(const QUrl& entry) const {
+    const platform::Result<QByteArray> data = platform_.fileSystem().readRegularFile(entry.toLocalFile(), kMaxWeblocBytes);
+    if (!data) return std::nullopt;
+    const platform::Result<platform::Value> list = platform::plist::parse(*data);
+    if (!list || !list->isMap()) return std::nullopt;
+    const std::optional<QString> text = (*list)[QString(kWeblocURLKey)].toString();
+    if (!text) return std::nullopt;
+    const QUrl url(*text);
+    if (!url.isValid() || url.isEmpty()) return std::nullopt;
+    return url;
+}
+
+std::optional<QUrl> TrayStorageFolders::resolveShelfEntry(const QUrl& entry, bool isSymbolicLink) const {
+    platform::FileSystem& fs = platform_.fileSystem();
+    const QString path = entry.toLocalFile();
+    if (isSymbolicLink) {
+        const platform::Result<QString> destination = fs.destinationOfSymbolicLink(path);
+        if (!destination) return std::nullopt;
+        const QString target = standardized(QDir::isAbsolutePath(*destination)
+                                                ? *destination
+                                                : pathOf(trayShelfDirectory()) + u'/' + *destination);
+        if (!fs.exists(target)) return std::nullopt;
+        return QUrl::fromLocalFile(target);
+    }
+    if (QFileInfo(path).suffix() == kWeblocExtension) return readWebloc(entry);
+    return entry;
+}
+
+QString TrayStorageFolders::shelfIdentityKey(const QUrl& url) {
+    return TrayStorageFolders(platform::Platform::current()).identityKey(url);
+}
+
+QString TrayStorageFolders::identityKey(const QUrl& url, QHash<QString, QString>* known) const {
+    if (!url.isLocalFile()) return url.toString(QUrl::FullyEncoded);
+    const QString path = pathOf(url);
+    if (known) {
+        if (const auto found = known->constFind(path); found != known->constEnd()) return *found;
+    }
+    const QString key = platform_.fileSystem().resolvedPath(path).value_or(path);
+    if (known) known->insert(path, key);
+    return key;
+}
+
+QStringList TrayStorageFolders::visibleShelfEntries() const {
+    QStringList visible;
+    if (const platform::Result<QStringList> entries = platform_.fileSystem().list(pathOf(trayShelfDirectory())))
+        for (const QString& entry : *entries)
+            if (!entry.startsWith(u'.')) visible.append(entry);
+    return visible;
+}
+
+void TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
+    if (!persistItems()) return;
+    platform::FileSystem& fs = platform_.fileSystem();
+    const QString shelf = pathOf(trayShelfDirectory());
+    (void)fs.createDirectory(shelf);
+
+    // The Shelf's links lead to the items' own paths: each path is resolved once per save.
+    QHash<QString, QString> known;
+    QSet<QString> wanted;
+    for (const FileItem& item : items) wanted.insert(identityKey(item.originalURL(), &known));
+    QSet<QString> present;
+    for (const QString& name : visibleShelfEntries()) {
+        const QString path = shelf + u'/' + name;
+        const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
+        const bool isLink = attributes && attributes->isSymbolicLink;
+        const std::optional<QUrl> resolved = resolveShelfEntry(QUrl::fromLocalFile(path), isLink);
+        if (resolved) {
+            const QString key = identityKey(*resolved, &known);
+            if (wanted.contains(key)) {
+                present.insert(key);
+                continue;
+            }
+        }
+        (void)fs.remove(path);
+    }
+
+    const QUrl shelfURL = trayShelfDirectory();
+    for (const FileItem& item : items) {
+        const QUrl& url = item.originalURL();
+        if (present.contains(identityKey(url, &known))) continue;
+        if (url.isLocalFile()) {
+            if (isSameOrInside(url, shelfURL)) continue;  // a copy of the Shelf's own
+            (void)fs.createSymbolicLink(uniqueShelfURL(lastComponent(url.toLocalFile())).toLocalFile(), pathOf(url));
+        } else {
+            writeWebloc(item);
+        }
+    }
+}
+
+QList<FileItem> TrayStorageFolders::loadShelf() const {
+    if (!persistItems()) return {};
+    platform::FileSystem& fs = platform_.fileSystem();
+    const QString shelf = pathOf(trayShelfDirectory());
+    if (!fs.list(shelf)) return {};
+    QStringList names = visibleShelfEntries();
+    std::ranges::sort(names);  // by path: the names share one folder
+
+    struct Loaded {
+        FileItem item;
+        QDateTime created;
+        QString name;
+    };
+    std::vector<Loaded> loaded;
+    QSet<QString> seen;
+    for (const QString& name : names) {
+        const QString path = shelf + u'/' + name;
+        const platform::Result<platform::FileAttributes> attributes = fs.attributes(path);
+        const QDateTime created = attributes && attributes->created.isValid() ? attributes->created : distantPast();
+        const bool isLink = attributes && attributes->isSymbolicLink;
+        const std::optional<QUrl> resolved = resolveShelfEntry(QUrl::fromLocalFile(path), isLink);
+        if (!resolved) {
+            (void)fs.remove(path);
+            continue;
+        }
+        const QString key = identityKey(*resolved);
+        if (seen.contains(key)) {
+            (void)fs.remove(path);
+            continue;
+        }
+        seen.insert(key);
+        loaded.push_back({FileItem(QUuid::createUuid(), *resolved, created, platform_), created, name});
+    }
+    std::ranges::stable_sort(loaded, [](const Loaded& a, const Loaded& b) {
+        if (a.created != b.created) return a.created > b.created;
+        return a.name < b.name;
+    });
+    QList<FileItem> items;
+    items.reserve(qsizetype(loaded.size()));
+    for (Loaded& entry : loaded) items.append(std::move(entry.item));
+    return items;
+}
+
+void TrayStorageFolders::removeDropsFolderAtLaunch() const {
+    if (const std::optional<QUrl> drops = temporaryDropsDirectory()) (void)platform_.fileSystem().remove(pathOf(*drops));
+}
+
+void TrayStorageFolders::purgeTrayShelfAtLaunch() const {
+    platform::FileSystem& fs = platform_.fileSystem();
+    const QString shelf = pathOf(trayShelfDirectory());
+    if (!fs.exists(shelf)) return;
+    if (!persistItems()) {
+        (void)fs.remove(shelf);
+        return;
+    }
+    // No copy is in progress before the tray exists: a temporary left here was cut short.
+    if (const platform::Result<QStringList> entries = fs.list(shelf))
+        for (const QString& entry : *entries)
+            if (platform::atomicWriteTarget(entry)) (void)fs.remove(shelf + u'/' + entry);
+}
+
+void TrayStorageFolders::removeStoredCopy(const QUrl& url) const {
+    if (!isInsideTrayStorage(url)) return;
+    // Only what lies in a tray folder is ours, judged by its folder with links resolved: the
+    // folders themselves (whose removal would take every other item's copy) lie outside, and so
+    // does a path through a link inside them that leads to the user's own files.
+    const QString parent = QFileInfo(parentOf(pathOf(url))).canonicalFilePath();
+    if (parent.isEmpty()) return;
+    const auto holds = [&](const QUrl& folder) {
+        const QString resolved = QFileInfo(pathOf(folder)).canonicalFilePath();
+        return !resolved.isEmpty() && isSameOrInside(QUrl::fromLocalFile(parent), QUrl::fromLocalFile(resolved));
+    };
+    const std::optional<QUrl> drops = temporaryDropsDirectory();
+    if ((drops && holds(*drops)) || holds(trayShelfDirectory())) (void)platform_.fileSystem().remove(pathOf(url));
+}
+
+}  // namespace varomint
