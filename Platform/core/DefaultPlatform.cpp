@@ -4,6 +4,7 @@
 #include "Platform/app/LocalSocketSingleInstance.h"
 #include "Platform/app/QtApplication.h"
 #include "Platform/haptics/Haptics.h"
+#include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/XdgAutostartLoginItem.h"
 #include "Platform/process/Constants.h"
 #include "Platform/process/ProgramTable.h"
@@ -174,6 +175,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.singleInstance = std::make_unique<LocalSocketSingleInstance>(areas.locations->temporary().value_or(QString()),
                                                                       areas.executor->main());
     areas.haptics = std::make_unique<NoHaptics>();
+    // Linux has no system service that sends files to nearby devices.
+    areas.sharing = std::make_unique<NoSharing>();
     areas.loginItem = std::make_unique<XdgAutostartLoginItem>(
         XdgAutostartLoginItem::userAutostartFolder(),
         XdgAutostartLoginItem::Entry{

@@ -2,6 +2,7 @@
 
 #include "Platform/app/SingleInstance.h"
 #include "Platform/haptics/Haptics.h"
+#include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
 #include "Platform/statusbar/StatusBar.h"
 #include "Platform/update/SoftwareUpdate.h"
@@ -65,6 +66,7 @@ Platform::~Platform() {
     if (areas_.executor) areas_.executor->shutdown();
     areas_.softwareUpdate.reset();
     areas_.loginItem.reset();
+    areas_.sharing.reset();
     areas_.haptics.reset();
     areas_.statusBar.reset();
     areas_.singleInstance.reset();

@@ -26,6 +26,7 @@ class ProcessInfo;
 class Processes;
 class Screens;
 class ShareableContent;
+class Sharing;
 class ShortcutStore;
 class SingleInstance;
 class SoftwareUpdate;
@@ -77,6 +78,7 @@ public:
         std::unique_ptr<SingleInstance> singleInstance;
         std::unique_ptr<StatusBar> statusBar;
         std::unique_ptr<Haptics> haptics;
+        std::unique_ptr<Sharing> sharing;
         std::unique_ptr<LoginItem> loginItem;
         std::unique_ptr<SoftwareUpdate> softwareUpdate;
         std::unique_ptr<Input> input;  // keyboard and pointer, after the screens
@@ -130,6 +132,7 @@ public:
     SingleInstance& singleInstance() { return *areas_.singleInstance; }
     StatusBar& statusBar() { return *areas_.statusBar; }
     Haptics& haptics() { return *areas_.haptics; }
+    Sharing& sharing() { return *areas_.sharing; }
     LoginItem& loginItem() { return *areas_.loginItem; }
     SoftwareUpdate& softwareUpdate() { return *areas_.softwareUpdate; }
     OwnWindows& ownWindows() { return *areas_.ownWindows; }

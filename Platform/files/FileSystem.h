@@ -20,7 +20,9 @@ struct FileAttributes {
     bool isRegularFile = false;
     bool isSymbolicLink = false;
     unsigned permissions = 0;  // POSIX mode bits
-    quint64 device = 0;        // the volume the entry lies on
+    // What the file is rather than where: kept across renames and moves within one file system.
+    quint64 device = 0;
+    quint64 inode = 0;
 };
 
 // An open file that writes at its end.

@@ -500,6 +500,7 @@ Result<FileAttributes> RealFileSystem::attributes(const QString& path) const {
     a.isSymbolicLink = S_ISLNK(stx.stx_mode);
     a.permissions = stx.stx_mode & 07777;
     a.device = quint64(::makedev(stx.stx_dev_major, stx.stx_dev_minor));
+    a.inode = quint64(stx.stx_ino);
     return a;
 }
 

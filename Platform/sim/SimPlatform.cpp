@@ -36,6 +36,7 @@
 #include "Platform/sim/SimProcesses.h"
 #include "Platform/sim/SimScreens.h"
 #include "Platform/sim/SimHaptics.h"
+#include "Platform/sim/SimSharing.h"
 #include "Platform/sim/SimLoginItem.h"
 #include "Platform/sim/SimShareableContent.h"
 #include "Platform/sim/SimSingleInstance.h"
@@ -314,6 +315,9 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     auto haptics = std::make_unique<SimHaptics>(desktop->journal());
     out.haptics = haptics.get();
     areas.haptics = std::move(haptics);
+    auto sharing = std::make_unique<SimSharing>(desktop->journal());
+    out.sharing = sharing.get();
+    areas.sharing = std::move(sharing);
     auto loginItem = std::make_unique<SimLoginItem>(desktop->journal());
     out.loginItem = loginItem.get();
     areas.loginItem = std::move(loginItem);

@@ -31,6 +31,7 @@ class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
 class SimHaptics;
+class SimSharing;
 class SimLoginItem;
 class SimFolderWatcher;
 class SimScreens;
@@ -80,6 +81,7 @@ struct SimPlatform {
     SimSingleInstance* singleInstance = nullptr;
     SimStatusBar* statusBar = nullptr;
     SimHaptics* haptics = nullptr;
+    SimSharing* sharing = nullptr;
     SimLoginItem* loginItem = nullptr;
     SimFolderWatcher* folderWatcher = nullptr;
     SimSoftwareUpdate* softwareUpdate = nullptr;

@@ -8,6 +8,7 @@
 #include "Platform/sim/SimKeyboard.h"
 #include "Platform/sim/SimCompositing.h"
 #include "Platform/sim/SimModalUI.h"
+#include "Platform/sim/SimSharing.h"
 #include "Platform/sim/SimPlatform.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,7 @@ sim::SimDistributedNotifications& SimScope::distributedNotifications() { return 
 sim::SimSingleInstance& SimScope::singleInstance() { return *parts_->singleInstance; }
 sim::SimStatusBar& SimScope::statusBar() { return *parts_->statusBar; }
 sim::SimHaptics& SimScope::haptics() { return *parts_->haptics; }
+sim::SimSharing& SimScope::sharing() { return *parts_->sharing; }
 sim::SimLoginItem& SimScope::loginItem() { return *parts_->loginItem; }
 sim::SimSoftwareUpdate& SimScope::softwareUpdate() { return *parts_->softwareUpdate; }
 sim::SimKeyboard& SimScope::keyboard() { return *parts_->keyboard; }

@@ -24,6 +24,7 @@ class SimModalUI;
 class SimProcessInfo;
 class SimProcesses;
 class SimHaptics;
+class SimSharing;
 class SimLoginItem;
 class SimScreens;
 class SimShareableContent;
@@ -88,6 +89,7 @@ public:
     sim::SimSingleInstance& singleInstance();
     sim::SimStatusBar& statusBar();
     sim::SimHaptics& haptics();
+    sim::SimSharing& sharing();
     sim::SimLoginItem& loginItem();
     sim::SimSoftwareUpdate& softwareUpdate();
     sim::SimKeyboard& keyboard();

@@ -1,8 +1,13 @@
 #include "VaroMint_Pro/filetray/FileTrayPinnedFolder.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/files/FileBookmark.h"
+#include "Platform/files/FileSystem.h"
+#include "VaroMint_Pro/filetray/PinnedFolderBookmarkCache.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
 
 #include <QDir>
+#include <QHashFunctions>
 
 namespace varomint {
 
@@ -26,7 +31,42 @@ JsonDecoded<QByteArray> base64Data(const platform::Value& value) {
     return std::move(*decoded);
 }
 
+QUrl directoryUrl(const QString& path) { return QUrl::fromLocalFile(path); }
+
+// A URL's path as Foundation gives it: without the slash that marks a directory.
+QString urlPath(const QUrl& url) {
+    QString path = url.toLocalFile();
+    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+    return path;
+}
+
 }  // namespace
+
+QString FileTrayPinnedFolder::bookmarkCacheKey() const {
+    const QByteArray bytes = bookmarkData.value_or(QByteArray());
+    return id + u'|' + path + u'|' + QString::number(qHash(bytes));
+}
+
+QUrl FileTrayPinnedFolder::resolvedURL() const {
+    if (!bookmarkData) return directoryUrl(path);
+    PinnedFolderBookmarkCache& cache = PinnedFolderBookmarkCache::shared();
+    const QString key = bookmarkCacheKey();
+    if (std::optional<QUrl> cached = cache.url(key)) return *cached;
+    // A stale bookmark is used as it is; neither it nor `path` is rewritten.
+    const platform::FileSystem& fs = platform::Platform::current().fileSystem();
+    std::optional<QString> resolved;
+    if (std::optional<platform::FileBookmark> bookmark = platform::FileBookmark::fromData(*bookmarkData))
+        resolved = bookmark->resolve(fs);
+    const QUrl url = resolved ? directoryUrl(*resolved) : directoryUrl(path);
+    cache.store(key, url);
+    return url;
+}
+
+QString FileTrayPinnedFolder::resolvedPath() const { return urlPath(resolvedURL()); }
+
+bool FileTrayPinnedFolder::isAccessibleDirectory() const {
+    return platform::Platform::current().fileSystem().isDirectory(resolvedURL().toLocalFile()).value_or(false);
+}
 
 QString FileTrayPinnedFolder::displayNameAtPath(const QString& path) {
     const QString clean = QDir::cleanPath(path);

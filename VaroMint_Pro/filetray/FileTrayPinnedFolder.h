@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <QtGlobal>
 
 #include <optional>
@@ -22,6 +23,17 @@ struct FileTrayPinnedFolder {
     std::optional<qint64> maxZoneSlots{};
 
     bool operator==(const FileTrayPinnedFolder&) const = default;
+
+    // The folder's file URL now: where the bookmark leads, else `path`; never fails. Resolved once
+    // per run and bookmark (PinnedFolderBookmarkCache), a failure included. [main]
+    QUrl resolvedURL() const;
+    // The path of resolvedURL as a URL gives it (no trailing slash): the key of the folder's sort
+    // settings.
+    QString resolvedPath() const;
+    // Whether a directory exists at the path of resolvedURL. [main]
+    bool isAccessibleDirectory() const;
+    // "<id>|<path>|<hash of the bookmark bytes>"; the hash is stable within one run.
+    QString bookmarkCacheKey() const;
 
     // The name shown for a folder stored without one: the last component of its path.
     static QString displayNameAtPath(const QString& path);

@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
-#include "VaroMint_Pro/dock/services/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 namespace varomint {

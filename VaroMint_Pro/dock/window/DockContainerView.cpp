@@ -16,7 +16,7 @@
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/dock/window/presence/FullscreenPresenceReader.h"
 #include "VaroMint_Pro/dock/window/presence/MissionControlPresenceReader.h"
-#include "VaroMint_Pro/dock/services/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/settings/HapticIntensity.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/dock/window/DockPlacement.h"

@@ -17,7 +17,8 @@
 #include "VaroMint_Pro/dock/window/presence/DockIntellihideMonitor.h"
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
-#include "VaroMint_Pro/dock/services/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/dock/services/MediaServiceProtocol.h"
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
@@ -180,9 +181,11 @@ DockWindowContent ScreenCoordinator::makeContainer(const DockWindowContext& cont
                                    .updateStatus = services_.updateStatus,
                                    .panelCoordinator = &services_.panel,
                                    .intellihideMonitor = &shared_->intellihideMonitor};
+    // The footer zone always has a page to show while the file tray is on.
     return DockWindowContent{std::make_unique<DockContainerView>(std::move(services), DockSettings::current(store_),
                                                                  services_.dockViewFactory),
-                             {}};
+                             {},
+                             [&store = store_] { return store.get(keys::enableFileTray()); }};
 }
 
 QList<quint32> ScreenCoordinator::displayIDs() const {

@@ -5,7 +5,7 @@
 
 #include "VaroMint_Pro/dock/interaction/DockDropDelegate.h"
 #include "VaroMint_Pro/dock/interaction/PendingDraggedFile.h"
-#include "VaroMint_Pro/dock/services/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 
 #include <QFile>

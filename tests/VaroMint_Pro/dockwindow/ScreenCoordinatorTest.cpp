@@ -5,7 +5,7 @@
 #include "Quellarix/spaces/WindowOverlaySpace.h"
 #include "VaroMint_Pro/dock/window/DockWindowFrame.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
-#include "VaroMint_Pro/dock/services/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/dock/window/ScreenLayoutSignature.h"
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"

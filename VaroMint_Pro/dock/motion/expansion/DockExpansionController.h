@@ -54,6 +54,8 @@ public:
     // An open popover token or an outstanding dismissal grace token.
     bool hasOpenPopovers() const { return !popovers_.isEmpty() || !graces_.isEmpty(); }
     bool focusFileTrayOnOpen() const { return focusFileTrayOnOpen_; }
+    // The footer zone took the request when it opened.
+    void setFocusFileTrayOnOpen(bool focus) { focusFileTrayOnOpen_ = focus; }
 
     double gestureProgress() const { return gestureProgress_; }
     double internalProgress() const { return internalProgress_; }

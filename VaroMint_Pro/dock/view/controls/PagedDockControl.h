@@ -123,6 +123,8 @@ public:
     void setItems(QList<PagedDockControlItem> items);
     // The item's active look (the symbol in the accent colour).
     void setActive(bool active);
+    // The creator's current index moved by other means than this tile: the tile follows.
+    void currentIndexChanged() { liveItemChanged(); }
     // The tile's frame (without the hit margin and the indicator) goes to the dock window's
     // registry under the tile's id.
     void setFrameRegistry(DockFrameRegistry* registry);

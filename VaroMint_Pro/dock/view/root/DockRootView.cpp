@@ -19,6 +19,11 @@
 #include "VaroMint_Pro/dock/view/row/DragToAppTarget.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/ui/PointerState.h"
+#include "VaroMint_Pro/dock/view/controls/DockAnchoredPanel.h"
+#include "VaroMint_Pro/dock/view/row/DockContentLayout.h"
+#include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneStandardPages.h"
 #include "VaroMint_Pro/dock/interaction/WindowCycler.h"
 #include "VaroMint_Pro/dock/view/root/KeyboardEntryTarget.h"
 #include "VaroMint_Pro/dock/view/row/DockRowGeometry.h"
@@ -392,6 +397,9 @@ void DockRootView::setInputs(const DockViewInputs& inputs) {
         createObservers();
         createRow();
         installScrollTracker();
+        createFooter();
+    } else if (footer_) {
+        footer_->setInputs(footerInputs());
     }
     updateObservers();
     if (scrollTracker_) scrollTracker_->position = inputs_.settings.dockPositionForDisplay(inputs_.displayKey);
@@ -465,6 +473,7 @@ void DockRootView::appear() {
     if (editor_) editor_->syncCoordinator();
     lastRunningShown_ = rules().runningAppsShown();
     registerKeyboardNavigation();
+    if (footer_) footer_->appear();
 }
 
 void DockRootView::disappear() {
@@ -564,30 +573,97 @@ void DockRootView::updateDragToApp() {
 
 void DockRootView::placeRow() {
     const double padding = DockViewRules::kDockPadding;
-    // The dock is as large as its row; what the row lets overflow it (magnified tiles) lies
-    // beyond the dock's padding.
+    // The dock is as large as its row and its open footer zone; what the row lets overflow it
+    // (magnified tiles) lies beyond the dock's padding.
     const QMarginsF overflow = row_->overflowMargins();
     const auto beyond = [padding](double reach) { return std::max(0, int(std::ceil(reach)) - int(padding)); };
     const QMargins drawn(beyond(overflow.left()), beyond(overflow.top()), beyond(overflow.right()),
                          beyond(overflow.bottom()));
-    // This widget reaches past the dock's frame by what the row draws beyond it.
-    row_->setGeometry(QRect(QPoint(drawn.left() + int(padding - std::ceil(overflow.left())),
-                                   drawn.top() + int(padding - std::ceil(overflow.top()))),
+    const QSizeF rowSize = row_->shownSize();
+    const DockContentLayout layout{.position = inputs_.settings.dockPositionForDisplay(inputs_.displayKey), .chin = 0};
+    QList<DockContentLayout::Measure> children{[rowSize](const DockContentLayout::Proposal&) { return rowSize; }};
+    if (footer_ && footer_->expansion().showFooter())
+        children.append([this, &layout](const DockContentLayout::Proposal& p) {
+            return footer_->sizeThatFits(isVertical(layout.position) ? p.height.value_or(0) : p.width.value_or(0));
+        });
+    const QList<QRectF> frames = layout.place(QPointF(padding, padding), {}, children);
+    const QSizeF content = layout.sizeThatFits({}, children);
+    // The row's frame inside the padding; its widget reaches past it by what it draws beyond.
+    const QPointF rowAt = frames.front().topLeft();
+    row_->setGeometry(QRect(QPoint(drawn.left() + int(rowAt.x() - std::ceil(overflow.left())),
+                                   drawn.top() + int(rowAt.y() - std::ceil(overflow.top()))),
                             row_->sizeHint()));
-    const QSize size = row_->shownSize().toSize() + QSize(int(2 * padding), int(2 * padding));
+    if (footer_) {
+        footer_->setVisible(frames.size() > 1);
+        if (frames.size() > 1) footer_->setGeometry(frames[1].translated(drawn.left(), drawn.top()).toAlignedRect());
+    }
+    const QSize size = QSizeF(std::ceil(content.width() + 2 * padding), std::ceil(content.height() + 2 * padding)).toSize();
     if (size != sizeHint() || drawn != overflow_) {
         rowSize_ = size;
         overflow_ = drawn;
         updateGeometry();
         // The container places its view again when the view asks for a new layout.
-        QEvent layout(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(this, &layout);
+        QEvent layoutRequest(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &layoutRequest);
     }
     followTooltips();
     if (inputs_.onIconsFrameChange && window())
-        inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(overflow_.left() + int(padding),
-                                                                          overflow_.top() + int(padding)))),
-                                          row_->shownSize()));
+        inputs_.onIconsFrameChange(QRectF(QPointF(mapTo(window(), QPoint(overflow_.left() + int(rowAt.x()),
+                                                                          overflow_.top() + int(rowAt.y())))),
+                                          rowSize));
+}
+
+FooterZoneInputs DockRootView::footerInputs() const {
+    const DockSettings& s = inputs_.settings;
+    const DockViewRules now = rules();
+    const double iconSize = now.effectiveIconSize();
+    const QPointer<DockRootView> self(const_cast<DockRootView*>(this));
+    const DockAnchoredPanel panel({.panels = inputs_.panelCoordinator,
+                                   .frames = inputs_.frameRegistry,
+                                   .screen = inputs_.screen,
+                                   .dockPosition = s.dockPositionForDisplay(inputs_.displayKey),
+                                   .expansionController = inputs_.expansionController,
+                                   .magnificationCoordinator = inputs_.magnificationCoordinator,
+                                   .keepMagnificationWithPanels = s.keepMagnificationWithPanels});
+    return {.expansionController = inputs_.expansionController,
+            .fileTrayState = inputs_.fileTrayState,
+            .scrollRouter = inputs_.scrollRouter,
+            .mediaService = inputs_.mediaService,
+            .varoMintService = inputs_.varoMintService,
+            .keyboardNavController = inputs_.keyboardNavController,
+            .screen = inputs_.screen,
+            .dockConfig = inputs_.dockConfig,
+            .iconMetrics = {.customIconScales = s.customIconScales,
+                            .iconInsetPadding = s.iconInsetPadding,
+                            .dockIconSize = s.iconSize},
+            .pageController = footerPages_,
+            .settings = s,
+            .dockPosition = s.dockPositionForDisplay(inputs_.displayKey),
+            .spacing = s.iconSpacing,
+            .cardRadius = 0.18 * iconSize + s.cardCornerRadiusExtra,
+            .iconSize = iconSize,
+            .adornmentTextSize = s.adornmentTextSize,
+            .isAnyZoneTargeted = {.get = [self] { return self && self->footerZoneTargeted_; },
+                                  .set = [self](const bool& targeted) {
+                                      if (!self) return;
+                                      self->footerZoneTargeted_ = targeted;
+                                      self->setAnyChildZoneTargeted(targeted);
+                                  }},
+            .seamPadding = DockViewRules::kDockPadding,
+            .magnificationCoordinator = s.dockStyle == DockStyle::taskbar ? nullptr : inputs_.magnificationCoordinator,
+            .keepMagnificationWithPanels = s.keepMagnificationWithPanels,
+            .indicatorPicker = panel.picker(),
+            .indicatorDisplay = {.screenFrame = [screen = inputs_.screen] { return std::optional(screen.frame); },
+                                 .pointer = [] { return PointerState::system().mouseLocation(); }}};
+}
+
+void DockRootView::createFooter() {
+    if (!inputs_.expansionController) return;
+    footerPages_ = new FooterZoneScrollController(this);
+    footer_ = new FooterZoneExpansionView(footerInputs(), standardFooterZonePages(platform_), Defaults::standard(),
+                                          platform_, this);
+    footer_->hide();
+    connect(footer_, &FooterZoneExpansionView::extentChanged, this, &DockRootView::placeRow);
 }
 
 void DockRootView::followTooltips() {

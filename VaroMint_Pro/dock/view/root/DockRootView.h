@@ -25,6 +25,9 @@ class Quellarix;
 namespace varomint {
 
 class DirectoryMonitor;
+class FooterZoneExpansionView;
+class FooterZoneScrollController;
+struct FooterZoneInputs;
 
 class DockDropActivity;
 class DockIconSources;
@@ -86,6 +89,9 @@ public:
     DockRowView* row() const { return row_; }
     QMargins drawingOverflow() const override { return overflow_; }
     DockProfileEditor* profileEditor() const { return editor_; }
+    // The second tier, on the screen-edge side of the row; none before the first inputs.
+    FooterZoneExpansionView* footerZone() const { return footer_; }
+    FooterZoneScrollController* footerPageController() const { return footerPages_; }
 
     // Keyboard navigation.
     const QUuid& navRegistrationGeneration() const { return navGeneration_; }
@@ -114,8 +120,10 @@ private:
     // Tells the container a new effective icon size.
     void reportIconSize(const DockViewRules& now);
     void rebuildRow(std::optional<SpringCurve> animation = std::nullopt);
-    // Places the row and sizes the view around it.
+    // Places the row and the footer zone and sizes the view around them.
     void placeRow();
+    void createFooter();
+    FooterZoneInputs footerInputs() const;
     void configurationChanged();
     void resolutionInputsChanged(const DockIconResolutionInputs& next);
     void runningSwitchChanged(bool shown);
@@ -185,6 +193,9 @@ private:
     QMargins overflow_;  // what the row draws beyond the dock's frame
     std::unique_ptr<DockRowMagnificationGeometry> rowMagnification_;  // tells the coordinator where the row lies
     DockScrollWheelTracker* scrollTracker_ = nullptr;  // child
+    FooterZoneScrollController* footerPages_ = nullptr;  // child
+    FooterZoneExpansionView* footer_ = nullptr;  // child
+    bool footerZoneTargeted_ = false;  // one of the footer zone's drop targets is
 };
 
 }  // namespace varomint

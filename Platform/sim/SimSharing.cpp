@@ -1,0 +1,36 @@
+#include "Platform/sim/SimSharing.h"
+
+#include "Platform/sim/Journal.h"
+
+namespace platform::sim {
+
+namespace {
+
+class JournalledService : public SharingService {
+public:
+    JournalledService(Journal& journal, QString name) : journal_(journal), name_(std::move(name)) {}
+    QString name() const override { return name_; }
+    void perform(const QList<QUrl>& items) override {
+        ValueList urls;
+        for (const QUrl& url : items) urls.push_back(url.toString());
+        journal_.record(QStringLiteral("sharing.perform"), {{QStringLiteral("service"), name_}, {QStringLiteral("items"), urls}});
+    }
+
+private:
+    Journal& journal_;
+    QString name_;
+};
+
+}  // namespace
+
+std::shared_ptr<SharingService> SimSharing::sharingServiceNamed(const QString& name) {
+    if (name != kNSSharingServiceNameSendViaAirDrop || unavailable_.contains(name)) return nullptr;
+    return std::make_shared<JournalledService>(journal_, name);
+}
+
+void SimSharing::setServiceAvailable(const QString& name, bool available) {
+    if (available) unavailable_.remove(name);
+    else unavailable_.insert(name);
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,60 @@
+#include "VaroMint_Pro/dock/view/DockContentScaler.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace varomint {
+
+DockContentScaler::Geometry DockContentScaler::geometry() const {
+    Geometry g;
+    g.layoutExtent = effectiveExtent <= designExtent ? designExtent : effectiveExtent;
+    if (frame) {
+        g.layoutSize = frame(g.layoutExtent);
+        g.finalSize = frame(effectiveExtent);
+    }
+    // A ratio of non-finite extents is no scale at all.
+    const double scale = g.layoutExtent > 0 ? effectiveExtent / g.layoutExtent : 1;
+    g.scale = std::isfinite(scale) ? scale : 1;
+    return g;
+}
+
+namespace {
+
+QSize widgetSize(const QSizeF& size) {
+    const auto side = [](double v) { return std::isfinite(v) && v > 0 ? int(std::ceil(v)) : 0; };
+    return {side(size.width()), side(size.height())};
+}
+
+}  // namespace
+
+DockContentScalerView::DockContentScalerView(DockContentScaler scaler, QWidget* content, QWidget* parent)
+    : QWidget(parent), scaler_(std::move(scaler)), content_(content) {
+    content_->setParent(this);
+    content_->hide();
+    layoutContent();
+}
+
+void DockContentScalerView::setScaler(DockContentScaler scaler) {
+    scaler_ = std::move(scaler);
+    layoutContent();
+    updateGeometry();
+    update();
+}
+
+QSize DockContentScalerView::sizeHint() const { return widgetSize(scaler_.geometry().finalSize); }
+
+void DockContentScalerView::layoutContent() { content_->resize(widgetSize(scaler_.geometry().layoutSize)); }
+
+void DockContentScalerView::paintEvent(QPaintEvent*) {
+    const DockContentScaler::Geometry g = scaler_.geometry();
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Centred in the final frame, scaled about the content's centre.
+    p.translate(QRectF(rect()).center());
+    p.scale(g.scale, g.scale);
+    p.translate(-g.layoutSize.width() / 2, -g.layoutSize.height() / 2);
+    content_->render(&p, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+}
+
+}  // namespace varomint
