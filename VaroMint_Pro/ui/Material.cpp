@@ -40,4 +40,8 @@ QColor tertiaryColor(ColorScheme scheme) {
     return scheme == ColorScheme::light ? QColor(0, 0, 0, 66) : QColor(255, 255, 255, 64);
 }
 
+QColor systemGreenColor(ColorScheme scheme) {
+    return scheme == ColorScheme::light ? QColor(52, 199, 89) : QColor(48, 209, 88);
+}
+
 }  // namespace varomint

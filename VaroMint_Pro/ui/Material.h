@@ -24,5 +24,7 @@ QColor primaryColor(ColorScheme scheme);
 QColor secondaryColor(ColorScheme scheme);
 // The tertiary (label) colour.
 QColor tertiaryColor(ColorScheme scheme);
+// The system green (success and confirmation marks).
+QColor systemGreenColor(ColorScheme scheme);
 
 }  // namespace varomint

@@ -1,0 +1,147 @@
+#include "VaroMint_Pro/filetray/footer/AirDropZone.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Clock.h"
+#include "Platform/locale/Localizer.h"
+#include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/filetray/footer/AirDropZoneLook.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+#include "VaroMint_Pro/ui/Geometry.h"
+#include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/ui/background/DockZoneBackground.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTimer>
+
+namespace varomint {
+
+namespace {
+
+constexpr double kSymbolSize = 16;
+constexpr double kLabelSize = 9;
+constexpr double kLabelMinimumScale = 0.7;
+constexpr double kStackSpacing = 4;
+constexpr double kHorizontalPadding = 4;
+// One display frame.
+constexpr int kFrameInterval = 16;
+
+QPainterPath zoneShape(const QRectF& rect) {
+    return geometry::continuousRoundedRect(rect, Defaults::standard().get(SettingsKeys::dockBackgroundRadius()));
+}
+
+// The label's font: shrunk down to 0.7 of its size to fit the width, then cut.
+QFont labelFont(const QString& text, double width) {
+    QFont font = systemFontOfSize(kLabelSize, QFont::DemiBold);
+    for (double scale = 1; scale >= kLabelMinimumScale; scale -= 0.05) {
+        font.setPointSizeF(kLabelSize * scale);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= width) break;
+    }
+    return font;
+}
+
+}  // namespace
+
+AirDropZone::AirDropZone(QWidget* parent, platform::Platform* platform)
+    : QWidget(parent),
+      platform_(platform ? *platform : platform::Platform::current()),
+      accentBlue_(0, 122, 255),
+      frames_(new QTimer(this)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    frames_->setTimerType(Qt::PreciseTimer);
+    frames_->setInterval(kFrameInterval);
+    connect(frames_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+bool AirDropZone::isRippling() const { return frames_->isActive(); }
+
+void AirDropZone::setTargeted(bool targeted) {
+    if (isTargeted_ == targeted) return;
+    isTargeted_ = targeted;
+    if (targeted)
+        frames_->start();
+    else
+        frames_->stop();
+    update();
+}
+
+void AirDropZone::setShowBackground(bool show) {
+    if (showBackground_ == show) return;
+    showBackground_ = show;
+    update();
+}
+
+void AirDropZone::setAccentBlue(const QColor& color) {
+    accentBlue_ = color;
+    update();
+}
+
+void AirDropZone::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    // Rings, background and label share the tile's clip, so nothing draws outside it.
+    painter.setClipPath(zoneShape(bounds));
+    if (isTargeted_) RippleRings::paint(painter, bounds, accentBlue_, platform_.clock().absoluteTime());
+    if (const std::optional<AirDropZoneLook> look = AirDropZoneLook::forState(isTargeted_, showBackground_, accentBlue_))
+        DockZoneBackground::paint(painter, bounds, zoneShape, look->fill, look->stroke, look->strokeStyle);
+
+    const QColor primary = primaryColor(systemColorScheme());
+    const QString title = platform_.localizer().localized(QStringLiteral("AirDrop"));
+    const double textWidth = std::max(0.0, bounds.width() - 2 * kHorizontalPadding);
+    const QFont font = labelFont(title, textWidth);
+    const QFontMetricsF metrics(font);
+    const double stackHeight = kSymbolSize + kStackSpacing + metrics.height();
+    const double top = bounds.center().y() - stackHeight / 2;
+
+    const double scale = devicePixelRatioF();
+    const QImage symbol = platform_.symbols().image(QStringLiteral("antenna.radiowaves.left.and.right"),
+                                                    {.pointSize = kSymbolSize, .color = primary, .scale = scale});
+    const QRectF symbolRect(bounds.center().x() - kSymbolSize / 2, top, kSymbolSize, kSymbolSize);
+    painter.drawImage(symbolRect, symbol);
+
+    painter.setFont(font);
+    painter.setPen(primary);
+    const QRectF textRect(bounds.left() + kHorizontalPadding, top + kSymbolSize + kStackSpacing, textWidth,
+                          metrics.height());
+    painter.drawText(textRect, Qt::AlignCenter, metrics.elidedText(title, Qt::ElideRight, textWidth));
+}
+
+RippleRings::RippleRings(QWidget* parent, platform::Platform* platform)
+    : QWidget(parent), platform_(platform ? *platform : platform::Platform::current()), frames_(new QTimer(this)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    frames_->setTimerType(Qt::PreciseTimer);
+    frames_->setInterval(kFrameInterval);
+    connect(frames_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void RippleRings::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void RippleRings::showEvent(QShowEvent*) { frames_->start(); }
+void RippleRings::hideEvent(QHideEvent*) { frames_->stop(); }
+
+void RippleRings::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, rect(), color_, platform_.clock().absoluteTime());
+}
+
+void RippleRings::paint(QPainter& painter, const QRectF& bounds, const QColor& ringColor, double seconds) {
+    const QPointF centre = bounds.center();
+    for (const RippleRing& ring : rippleRings(bounds.size(), seconds)) {
+        QColor color = ringColor;
+        color.setAlphaF(float(ring.opacity));
+        painter.setPen(QPen(color, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, ring.radius, ring.radius);
+    }
+}
+
+}  // namespace varomint

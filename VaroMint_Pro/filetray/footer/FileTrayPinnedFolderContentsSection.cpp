@@ -1,0 +1,305 @@
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderContentsSection.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/exec/TaskHandle.h"
+#include "VaroMint_Pro/dock/interaction/DockDropPayload.h"
+#include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
+#include "VaroMint_Pro/filetray/DroppedURLs.h"
+#include "VaroMint_Pro/filetray/FileItem.h"
+#include "VaroMint_Pro/filetray/FileTrayFolderScanner.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentKey.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FolderItemMove.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayTopFileIcon.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneClippedScrollableStrip.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneCubbySlot.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneFileSlot.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneSectionShell.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/HapticFeedback.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
+
+#include <chrono>
+
+namespace varomint {
+
+namespace {
+
+const SettingsKeyList& sortKeys() {
+    static const SettingsKeyList keys{SettingsKeys::folderSortOrders(), SettingsKeys::folderSortReversed(),
+                                      SettingsKeys::folderSortDisabled()};
+    return keys;
+}
+
+FooterZoneScrollConfiguration stripConfiguration(const FileTrayPinnedFolderSectionInputs& inputs) {
+    return {.dockPosition = inputs.dockPosition,
+            .iconSize = inputs.iconSize,
+            .itemSpacing = FileTrayPinnedFolderContentsSection::slotSpacing,
+            .contentPadding = 4,
+            .featherScale = 1.2,
+            .showsBackground = false,
+            .fixesCrossAxis = true,
+            .leadingSlackFraction = 0,
+            .visibleSlotCount = inputs.visibleSlotCount,
+            .slotExtentOverride = inputs.slotExtent};
+}
+
+}  // namespace
+
+class FileTrayPinnedFolderContentsSection::Parts {
+public:
+    std::shared_ptr<FileTrayFolderScanner> scanner;
+    std::optional<FileTrayPinnedFolderContentKey> scannerKeyInUse;
+    QMetaObject::Connection scannerFiles;
+    // The files the strip was last built from, so a rescan that lists the same files keeps it.
+    QList<QUrl> builtFiles;
+    std::optional<int> builtSlotCount;
+    std::optional<platform::WorkItem> confirmationReset;
+    platform::TaskHandle<void> settingsTask;
+    FooterZoneSectionShell* shell = nullptr;
+    FooterZoneClippedScrollableStrip* strip = nullptr;
+    // The inputs a rebind follows: the folder's resolved URL and its sort settings.
+    std::optional<FileTrayPinnedFolderContentKey> lastKey;
+    QUrl lastResolvedURL;
+};
+
+FileTrayPinnedFolderContentsSection::FileTrayPinnedFolderContentsSection(FileTrayPinnedFolderSectionInputs inputs,
+                                                                         QWidget* parent, platform::Platform* platform)
+    : QWidget(parent),
+      platform_(platform ? *platform : platform::Platform::current()),
+      inputs_(std::move(inputs)),
+      parts_(std::make_unique<Parts>()) {
+    setAcceptDrops(true);
+    parts_->strip = new FooterZoneClippedScrollableStrip(stripConfiguration(inputs_));
+    parts_->shell = new FooterZoneSectionShell(isTargeted(), inputs_.dockPosition, false, inputs_.showsBackground,
+                                               parts_->strip, this);
+    parts_->lastKey = contentKey();
+    parts_->lastResolvedURL = inputs_.folder.resolvedURL();
+    rebuildStrip();
+    followSettings();
+}
+
+FileTrayPinnedFolderContentsSection::~FileTrayPinnedFolderContentsSection() {
+    parts_->settingsTask.cancel();
+    if (parts_->confirmationReset) parts_->confirmationReset->cancel();
+}
+
+void FileTrayPinnedFolderContentsSection::setInputs(FileTrayPinnedFolderSectionInputs inputs) {
+    inputs_ = std::move(inputs);
+    parts_->strip->setConfiguration(stripConfiguration(inputs_));
+    const QUrl resolved = inputs_.folder.resolvedURL();
+    const FileTrayPinnedFolderContentKey key = contentKey();
+    if (resolved != parts_->lastResolvedURL || key != parts_->lastKey) {
+        parts_->lastResolvedURL = resolved;
+        parts_->lastKey = key;
+        bindScanner();
+    }
+    parts_->builtSlotCount.reset();
+    rebuildStrip();
+    updateShell();
+}
+
+FileTrayPinnedFolderContentKey FileTrayPinnedFolderContentsSection::contentKey() const {
+    const Defaults& defaults = Defaults::standard();
+    return FileTrayPinnedFolderContentKey::make(inputs_.folder, defaults.get(SettingsKeys::folderSortOrders()),
+                                                defaults.get(SettingsKeys::folderSortReversed()),
+                                                defaults.get(SettingsKeys::folderSortDisabled()), displayLimit);
+}
+
+std::shared_ptr<FileTrayFolderScanner> FileTrayPinnedFolderContentsSection::activeScanner() const {
+    const FileTrayPinnedFolderContentKey key = contentKey();
+    if (parts_->scanner && parts_->scannerKeyInUse == key) return parts_->scanner;
+    return FileTrayPinnedFolderContentStore::shared().existingScanner(key);
+}
+
+void FileTrayPinnedFolderContentsSection::bindScanner() {
+    if (!inputs_.folder.isAccessibleDirectory()) return;
+    const FileTrayPinnedFolderContentKey key = contentKey();
+    parts_->scanner = FileTrayPinnedFolderContentStore::shared().scanner(key, inputs_.folder.resolvedURL());
+    parts_->scannerKeyInUse = key;
+    disconnect(parts_->scannerFiles);
+    parts_->scannerFiles =
+        connect(parts_->scanner.get(), &FileTrayFolderScanner::filesChanged, this, [this] { rebuildStrip(); });
+    rebuildStrip();
+}
+
+void FileTrayPinnedFolderContentsSection::followSettings() {
+    auto follow = [](QPointer<FileTrayPinnedFolderContentsSection> section,
+                     platform::AsyncStream<Defaults::Changed> changes) -> platform::Task<void> {
+        while (true) {
+            const std::optional<Defaults::Changed> change = co_await changes.next();
+            if (!change || !section) break;
+            const FileTrayPinnedFolderContentKey key = section->contentKey();
+            if (key == section->parts_->lastKey) continue;
+            section->parts_->lastKey = key;
+            section->bindScanner();
+            section->rebuildStrip();
+        }
+    };
+    parts_->settingsTask = platform::spawn(platform_.executor().main(),
+                                           follow(QPointer(this), Defaults::standard().changes(sortKeys(), {})));
+}
+
+QList<QUrl> FileTrayPinnedFolderContentsSection::shownFiles() const {
+    QList<QUrl> urls;
+    if (const std::shared_ptr<FileTrayFolderScanner> scanner = activeScanner())
+        for (const FileItem& file : scanner->files()) urls.append(file.originalURL());
+    return urls;
+}
+
+int FileTrayPinnedFolderContentsSection::itemCount() const {
+    const int files = int(shownFiles().size());
+    return files + std::max(0, inputs_.visibleSlotCount - files);
+}
+
+void FileTrayPinnedFolderContentsSection::rebuildStrip() {
+    const std::shared_ptr<FileTrayFolderScanner> scanner = activeScanner();
+    const QList<FileItem> files = scanner ? scanner->files() : QList<FileItem>{};
+    QList<QUrl> urls;
+    for (const FileItem& file : files) urls.append(file.originalURL());
+    if (urls == parts_->builtFiles && parts_->builtSlotCount == inputs_.visibleSlotCount) return;
+    parts_->builtFiles = urls;
+    parts_->builtSlotCount = inputs_.visibleSlotCount;
+
+    QList<QWidget*> tiles;
+    for (const FileItem& file : files) {
+        FooterFileIconCore* icon = FileTrayTopFileIcon::make(file, inputs_, platform_);
+        tiles.append(new FooterZoneFileSlot(inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition, icon));
+    }
+    for (int i = int(files.size()); i < inputs_.visibleSlotCount; ++i)
+        tiles.append(new FooterZoneCubbySlot(inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition));
+    parts_->strip->setTiles(tiles);
+    emit filesShown();
+}
+
+bool FileTrayPinnedFolderContentsSection::isTargeted() const { return inputs_.isTargeted.get && inputs_.isTargeted.get(); }
+
+void FileTrayPinnedFolderContentsSection::setTargeted(bool targeted) {
+    if (inputs_.isTargeted.set) inputs_.isTargeted.set(targeted);
+    updateShell();
+}
+
+void FileTrayPinnedFolderContentsSection::updateShell() {
+    parts_->shell->setFlags({.isTargeted = isTargeted(),
+                             .confirmationActive = showConfirmation_,
+                             .showsBackground = inputs_.showsBackground});
+}
+
+bool FileTrayPinnedFolderContentsSection::handleDrop(const QMimeData* drop) {
+    QList<FileItem> trayItems;
+    if (inputs_.fileTrayState) {
+        trayItems = draggedTrayItems(*inputs_.fileTrayState);
+        inputs_.fileTrayState->endDrag();
+    }
+    if (!trayItems.isEmpty()) {
+        moveTrayItems(trayItems);
+        return true;
+    }
+    const QList<DockDropPayload> payloads = DockDropPayload::fromMimeData(drop, {DockDropType::fileUrl});
+    QPointer<FileTrayPinnedFolderContentsSection> self(this);
+    loadDroppedURLs(
+        payloads, false,
+        [self](QList<QUrl> urls) {
+            if (self) self->moveDroppedURLs(urls);
+        },
+        platform_);
+    return true;
+}
+
+void FileTrayPinnedFolderContentsSection::moveTrayItems(const QList<FileItem>& items) {
+    QList<QUrl> sources;
+    for (const FileItem& item : items) sources.append(item.originalURL());
+    QPointer<FileTrayPinnedFolderContentsSection> self(this);
+    moveNext(sources, {}, [self, items](const QList<QUrl>& moved) {
+        if (!self || moved.isEmpty()) return;
+        if (FileTrayState* state = self->inputs_.fileTrayState)
+            for (const FileItem& item : items)
+                if (moved.contains(item.originalURL())) state->removeFile(item.id());
+        self->closeSuccessfulMove();
+    });
+}
+
+void FileTrayPinnedFolderContentsSection::moveDroppedURLs(const QList<QUrl>& urls, std::function<void(bool)> done) {
+    QPointer<FileTrayPinnedFolderContentsSection> self(this);
+    moveNext(urls, {}, [self, done = std::move(done)](const QList<QUrl>& moved) {
+        if (self && !moved.isEmpty()) self->closeSuccessfulMove();
+        if (done) done(!moved.isEmpty());
+    });
+}
+
+// One move at a time, in order, each off the main thread; `done` gets the sources that moved.
+void FileTrayPinnedFolderContentsSection::moveNext(QList<QUrl> remaining, QList<QUrl> moved,
+                                                   std::function<void(QList<QUrl>)> done) {
+    if (remaining.isEmpty()) return done(std::move(moved));
+    const QUrl source = remaining.takeFirst();
+    QPointer<FileTrayPinnedFolderContentsSection> self(this);
+    moveItemIntoFolderAsync(source, inputs_.folder.resolvedURL(), platform_,
+                            [self, source, remaining = std::move(remaining), moved = std::move(moved),
+                             done = std::move(done)](std::optional<QUrl> destination) mutable {
+                                if (destination) moved.append(source);
+                                if (self)
+                                    self->moveNext(std::move(remaining), std::move(moved), std::move(done));
+                                else
+                                    done(std::move(moved));
+                            });
+}
+
+void FileTrayPinnedFolderContentsSection::closeSuccessfulMove() {
+    hapticIfLightOrAbove();
+    flashConfirmation();
+    bindScanner();
+    if (const std::shared_ptr<FileTrayFolderScanner> scanner = activeScanner()) scanner->scan();
+}
+
+void FileTrayPinnedFolderContentsSection::flashConfirmation() {
+    if (parts_->confirmationReset) parts_->confirmationReset->cancel();
+    setShowConfirmation(true);
+    QPointer<FileTrayPinnedFolderContentsSection> self(this);
+    parts_->confirmationReset = platform_.executor().main().postAfter(
+        std::chrono::milliseconds(int(confirmationSeconds * 1000)), [self] {
+            if (self) self->setShowConfirmation(false);
+        });
+}
+
+void FileTrayPinnedFolderContentsSection::setShowConfirmation(bool on) {
+    if (showConfirmation_ == on) return;
+    showConfirmation_ = on;
+    updateShell();
+    emit confirmationChanged(on);
+}
+
+void FileTrayPinnedFolderContentsSection::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DockDropPayload::carries(event->mimeData(), {DockDropType::fileUrl})) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    setTargeted(true);
+}
+
+void FileTrayPinnedFolderContentsSection::dragMoveEvent(QDragMoveEvent* event) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void FileTrayPinnedFolderContentsSection::dragLeaveEvent(QDragLeaveEvent*) { setTargeted(false); }
+
+void FileTrayPinnedFolderContentsSection::dropEvent(QDropEvent* event) {
+    setTargeted(false);
+    // Offered as a copy: the source is moved here by the section itself, and a drop the source
+    // took for a move would make it delete what it sent.
+    event->setDropAction(Qt::CopyAction);
+    event->setAccepted(handleDrop(event->mimeData()));
+}
+
+void FileTrayPinnedFolderContentsSection::resizeEvent(QResizeEvent*) { parts_->shell->setGeometry(rect()); }
+
+void FileTrayPinnedFolderContentsSection::showEvent(QShowEvent*) { bindScanner(); }
+
+}  // namespace varomint

@@ -1,0 +1,222 @@
+#include "VaroMint_Pro/filetray/footer/FooterZoneRunningAppsView.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/locale/Localizer.h"
+#include "Quellarix/Quellarix.h"
+#include "Quellarix/facade/AppWindowState.h"
+#include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
+#include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
+#include "VaroMint_Pro/filetray/footer/FooterRunningAppsList.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneEmptyHint.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneScrollableStrip.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settings/keys/InteractionKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+
+namespace varomint {
+
+namespace {
+
+FooterZoneScrollConfiguration stripConfiguration(const FooterZoneRunningAppsView::Inputs& inputs) {
+    const FooterRunningAppsAlignment alignment = Defaults::standard().get(SettingsKeys::footerRunningAppsAlignment());
+    return {.dockPosition = inputs.dockPosition,
+            .iconSize = inputs.iconSize,
+            .itemSpacing = 2,
+            .contentPadding = 4,
+            .featherScale = 1.2,
+            .showsBackground = inputs.showBackgrounds,
+            .fixesCrossAxis = true,
+            .leadingSlackFraction = FooterRunningAppsList::leadingSlackFraction(alignment),
+            .visibleSlotCount = std::nullopt,
+            .slotExtentOverride = std::nullopt};
+}
+
+QString emptyMessage() {
+    return platform::Platform::current().localizer().localized(QStringLiteral("No running apps"),
+                                                               QStringLiteral("Running apps footer page empty state hint"));
+}
+
+}  // namespace
+
+FooterZoneRunningAppsView::FooterZoneRunningAppsView(Inputs inputs, Services services, QWidget* parent)
+    : QWidget(parent),
+      inputs_(std::move(inputs)),
+      services_(std::move(services)),
+      strip_(new FooterZoneScrollableStrip(stripConfiguration(inputs_), this)) {
+    const bool vertical = isVertical(inputs_.dockPosition);
+    setSizePolicy(vertical ? QSizePolicy::Preferred : QSizePolicy::Expanding,
+                  vertical ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+    if (services_.facade && services_.main)
+        observer_ = new TrackedAppsObserver(*services_.facade, *services_.main, [this] { reloadApps(); }, this);
+    const Defaults& defaults = Defaults::standard();
+    settingWatches_.push_back(defaults.observe(SettingsKeys::runningAppSortOrder(), {.initial = false},
+                                               [this](const auto&) { reloadApps(); }));
+    // Applied when the page is drawn: at once.
+    settingWatches_.push_back(defaults.observe(SettingsKeys::hidePinnedAppsInOpenApps(), {.initial = false},
+                                               [this](const auto&) { rebuildTiles(); }));
+    settingWatches_.push_back(defaults.observe(SettingsKeys::footerRunningAppsAlignment(), {.initial = false},
+                                               [this](const auto&) { strip_->setConfiguration(stripConfiguration(inputs_)); }));
+    updateHint();
+}
+
+FooterZoneRunningAppsView::~FooterZoneRunningAppsView() {
+    for (platform::Subscription& watch : settingWatches_) watch.cancel();
+}
+
+void FooterZoneRunningAppsView::setInputs(Inputs inputs) {
+    inputs_ = std::move(inputs);
+    strip_->setConfiguration(stripConfiguration(inputs_));
+    rebuildTiles();
+}
+
+void FooterZoneRunningAppsView::reloadApps() {
+    if (!services_.facade) return;
+    const Defaults& defaults = Defaults::standard();
+    const FooterRunningAppsList::Filter filter{.order = defaults.get(SettingsKeys::runningAppSortOrder()),
+                                               .hiddenRunningApps = defaults.get(SettingsKeys::hiddenRunningApps()),
+                                               .showWindowlessRunningApps = inputs_.showWindowlessRunningApps,
+                                               .tintIconCards = inputs_.tintIconCards,
+                                               .iconMetrics = inputs_.iconMetrics};
+    quellarix::Quellarix& facade = *services_.facade;
+    QList<FooterRunningApp> next = FooterRunningAppsList::runningApps(
+        facade.trackedApplications(), filter,
+        [&facade](const platform::RunningApplication& app) { return facade.appWindowState(app)->hasWindows(); });
+    if (next == apps_) return;
+    apps_ = std::move(next);
+    ++listChanges_;
+    rebuildTiles();
+}
+
+QList<FooterRunningApp> FooterZoneRunningAppsView::visibleApps() const {
+    return FooterRunningAppsList::visibleApps(apps_, Defaults::standard().get(SettingsKeys::hidePinnedAppsInOpenApps()),
+                                              inputs_.dockConfig);
+}
+
+AppStateIconFields FooterZoneRunningAppsView::appTileFields(const FooterRunningApp& app) const {
+    const Defaults& defaults = Defaults::standard();
+    return {.state = app.state,
+            .iconSize = inputs_.iconSize,
+            .adornmentTextSize = inputs_.adornmentTextSize,
+            .cardRadius = inputs_.cardRadius,
+            .keyboardIndex = -1,
+            .pinnedIndex = std::nullopt,
+            .navController = inputs_.navController,
+            .middleClickAction = IconGestureAction::none,
+            .enableWindowPreviews = defaults.get(SettingsKeys::enableWindowPreviews()),
+            .showWindowTitleLabels = false,
+            .dockPreviewHideOnIconClick = defaults.get(SettingsKeys::dockPreviewHideOnIconClick()),
+            .hoverToActivate = false,
+            .hoverActivateDelay = defaults.get(SettingsKeys::hoverActivateDelay()),
+            .instantHoverWhenPanelOpen = false,
+            .keepMagnificationWithPanels = inputs_.keepMagnificationWithPanels,
+            .longPressDelay = defaults.get(SettingsKeys::longPressDelay()),
+            .dockPosition = inputs_.dockPosition,
+            .magnificationCoordinator = nullptr,
+            .iconInsetPadding = inputs_.iconInsetPadding,
+            .indicatorStyle = inputs_.indicatorStyle,
+            .enableMagnification = false,
+            .magnificationScale = 1.0,
+            .enhancedRunningIndicators = inputs_.enhancedRunningIndicators,
+            .showSingleWindowDot = inputs_.showSingleWindowDot,
+            .focusedAppHandleBar = inputs_.focusedAppHandleBar,
+            .dimMinimizedIcons = true,
+            .minimizedIconDimOpacity = 0.6,
+            .enableNotificationBadges = true,
+            .dockClickAction = DockClickAction::minimize,
+            .singleWindowFallback = SingleWindowFallback::doNothing,
+            .enableHoverHaptic = false,
+            .enableBounceAnimation = false,
+            .cardBackgroundOpacity = inputs_.showBackgrounds ? inputs_.cardBackgroundOpacity : 0,
+            .enableIconGestures = false,
+            .dockSelectionState = nullptr,
+            .idScope = kIdScope};
+}
+
+void FooterZoneRunningAppsView::handleHover(const FooterRunningApp& app, bool hovering) {
+    if (!inputs_.hoverState) return;
+    if (hovering)
+        inputs_.hoverState->show(app.state.id, app.state.name);
+    else
+        inputs_.hoverState->clear(app.state.id, false);
+}
+
+void FooterZoneRunningAppsView::clearHoverStatus() {
+    DockHoverStatusState* state = inputs_.hoverState;
+    if (!state) return;
+    // Whatever it shows now goes at once, a pending clear with it.
+    if (const std::optional<QString> id = state->itemID()) state->clear(*id, true);
+}
+
+AppStateIconView* FooterZoneRunningAppsView::tile(const QString& appId) const { return tiles_.value(appId); }
+
+void FooterZoneRunningAppsView::rebuildTiles() {
+    QList<QWidget*> ordered;
+    QHash<QString, QPointer<AppStateIconView>> kept;
+    if (services_.facade && services_.main) {
+        for (const FooterRunningApp& app : visibleApps()) {
+            AppStateIconFields fields = appTileFields(app);
+            AppStateIconView* view = tiles_.value(app.id());
+            if (view) {
+                view->setFields(std::move(fields));
+            } else {
+                AppStateIconUnits units = services_.appUnits ? services_.appUnits(fields) : AppStateIconUnits{};
+                // The footer's hover status follows the tile as well as the tile's own hover units.
+                units.hoverChanged = [this, inner = std::move(units.hoverChanged)](AppStateIconView& tile,
+                                                                                   bool hovering) {
+                    if (inner) inner(tile, hovering);
+                    handleHover(FooterRunningApp{tile.fields().state}, hovering);
+                };
+                view = new AppStateIconView(std::move(fields), std::move(units), *services_.facade, *services_.main,
+                                            services_.environment, strip_);
+                view->dockIcon().setFrameRegistry(services_.frameRegistry);
+            }
+            view->setFixedSize(int(inputs_.iconSize), int(inputs_.iconSize));
+            kept.insert(app.id(), view);
+            ordered.append(view);
+        }
+    }
+    tiles_ = std::move(kept);
+    strip_->setTiles(ordered);
+    updateHint();
+}
+
+void FooterZoneRunningAppsView::updateHint() {
+    const bool empty = tiles_.isEmpty();
+    if (empty && !hint_) {
+        hint_ = new FooterZoneEmptyHint(inputs_.pageSymbol, emptyMessage(), inputs_.iconSize, inputs_.dockPosition, this);
+        hint_->setGeometry(rect());
+        hint_->show();
+        hint_->raise();
+    } else if (!empty && hint_) {
+        delete hint_;
+        hint_ = nullptr;
+    }
+}
+
+QSize FooterZoneRunningAppsView::sizeHint() const { return strip_->sizeHint(); }
+
+void FooterZoneRunningAppsView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        reloadApps();
+    }
+}
+
+void FooterZoneRunningAppsView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (shown_ && !isVisible()) {
+        shown_ = false;
+        clearHoverStatus();
+    }
+}
+
+void FooterZoneRunningAppsView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    strip_->setGeometry(rect());
+    if (hint_) hint_->setGeometry(rect());
+}
+
+}  // namespace varomint

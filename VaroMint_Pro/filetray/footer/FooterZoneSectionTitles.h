@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace varomint {
+
+// The localized names of the footer zone's sections.
+QString openAppsSectionTitle();
+QString fileTraySectionTitle();
+QString airDropSectionTitle();
+
+}  // namespace varomint

@@ -1,0 +1,267 @@
+#include "Platform/exec/VirtualExecutor.h"
+#include "VaroMint_Pro/filetray/FileTrayDragOut.h"
+#include "VaroMint_Pro/filetray/FileTrayItemDrag.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayView.h"
+
+#include "TrayFixture.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace filetrayview_test {
+namespace {
+
+using namespace std::chrono_literals;
+using varomint::FileDragOutcome;
+using varomint::FileItem;
+using varomint::FileTrayView;
+
+class FileTrayViewTest : public TrayFixture, public ::testing::Test {
+protected:
+    std::unique_ptr<FileTrayView> makeView(varomint::FileTrayState& onState, qint64 visible = 10) {
+        FileTrayView::Fields fields{.fileTrayState = &onState,
+                                    .iconSize = 40,
+                                    .visibleSlotCount = visible,
+                                    .slotExtent = 50,
+                                    .setAnyZoneTargeted = [this](bool on) { anyZoneTargeted = on; }};
+        FileTrayView::Services services{.platform = &sim.platform()};
+        services.tile.runDrag = [this](QWidget&, std::unique_ptr<QMimeData>) { return nextOutcome; };
+        services.ingest = [this](const QMimeData* mime, varomint::FileTrayState&) { ingested << mime->urls(); };
+        auto view = std::make_unique<FileTrayView>(std::move(fields), std::move(services));
+        view->resize(view->sizeHint());
+        view->show();
+        return view;
+    }
+    std::unique_ptr<FileTrayView> makeView(qint64 visible = 10) { return makeView(*state, visible); }
+
+    void mouse(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, w.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QApplication::sendEvent(&w, &e);
+    }
+    // The drag enters the tray, or leaves it.
+    void dragEnter(QWidget& w, const QMimeData& mime) {
+        QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &e);
+    }
+    void dragLeave(QWidget& w) {
+        QDragLeaveEvent e;
+        QApplication::sendEvent(&w, &e);
+    }
+    bool drop(QWidget& w, const QMimeData& mime) {
+        QDropEvent e(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &e);
+        return e.isAccepted();
+    }
+    // A tile's drag starts inside the tray and leaves every zone of the page.
+    std::unique_ptr<QMimeData> dragOut(FileTrayView& view, const FileItem& item) {
+        std::unique_ptr<QMimeData> mime = view.startDrag(item);
+        dragEnter(view, *mime);
+        dragLeave(view);
+        return mime;
+    }
+    static std::unique_ptr<QMimeData> files(const QList<QUrl>& urls) {
+        auto mime = std::make_unique<QMimeData>();
+        mime->setUrls(urls);
+        return mime;
+    }
+
+    bool anyZoneTargeted = false;
+    FileDragOutcome nextOutcome{Qt::CopyAction, false};
+    QList<QUrl> ingested;
+};
+
+TEST_F(FileTrayViewTest, TilesPlaceholdersAndTheOverflowFollowTheItemCount) {
+    struct Case {
+        const char* name;
+        int items;
+        qsizetype tiles;
+        qsizetype placeholders;
+        QString badge;
+    };
+    const QList<Case> cases{{"empty", 0, 0, 10, QString()},
+                            {"full", 10, 10, 0, QString()},
+                            {"fifteen in ten slots", 15, 12, 0, QStringLiteral("+5")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage->clearAll();
+        for (int i = 0; i < c.items; ++i) addFile(QStringLiteral("%1-%2.txt").arg(c.name).arg(i));
+        const auto view = makeView();
+        EXPECT_EQ(view->tiles().size(), c.tiles);
+        EXPECT_EQ(view->placeholderCount(), c.placeholders);
+        EXPECT_EQ(view->layout().overflowBadgeText(), c.badge);
+    }
+}
+
+TEST_F(FileTrayViewTest, TheStripFollowsTheStorageNewestFirst) {
+    const auto view = makeView();
+    const FileItem a = addFile(QStringLiteral("a.txt"));
+    const FileItem b = addFile(QStringLiteral("b.txt"));
+    ASSERT_EQ(view->tiles().size(), 2);
+    EXPECT_EQ(view->tiles()[0]->fields().file.id(), b.id());
+    EXPECT_EQ(view->placeholderCount(), 8);
+    storage->removeFile(b.id());
+    ASSERT_EQ(view->tiles().size(), 1);
+    EXPECT_EQ(view->tiles()[0]->fields().file.id(), a.id());
+    EXPECT_EQ(view->placeholderCount(), 9);
+}
+
+TEST_F(FileTrayViewTest, AMarqueeFromEmptySpaceSelectsTheSlotsItCrossesAndAClickClears) {
+    QList<FileItem> items;
+    for (int i = 0; i < 4; ++i) items.prepend(addFile(QStringLiteral("m%1.txt").arg(i)));  // tray order
+    const auto view = makeView();
+    state->setSelectedFileIds({items[0].id()});
+    // From the sixth slot (a placeholder) back into the third: slots 2 to 5 are crossed.
+    const QPointF start(4 + 5 * 52 + 10, 20), end(4 + 2 * 52 + 10, 30);
+    mouse(*view, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mouse(*view, QEvent::MouseMove, start + QPointF(-2, 0), Qt::LeftButton);  // under the 3-point minimum
+    EXPECT_FALSE(view->marqueeRect());
+    mouse(*view, QEvent::MouseMove, end, Qt::LeftButton);
+    ASSERT_TRUE(view->marqueeRect());
+    EXPECT_EQ(state->dragSelectedIds(), (QSet<QUuid>{items[2].id(), items[3].id()}));
+    EXPECT_EQ(state->selectedFileIds(), QSet<QUuid>{items[0].id()}) << "the selection changes only on release";
+    mouse(*view, QEvent::MouseButtonRelease, end, Qt::NoButton);
+    EXPECT_EQ(state->selectedFileIds(), (QSet<QUuid>{items[2].id(), items[3].id()}));
+    EXPECT_TRUE(state->dragSelectedIds().isEmpty());
+    EXPECT_FALSE(view->marqueeRect());
+
+    // A marquee over nothing but padding empties the selection.
+    mouse(*view, QEvent::MouseButtonPress, QPointF(4 + 9 * 52 + 10, 1), Qt::LeftButton);
+    mouse(*view, QEvent::MouseMove, QPointF(4 + 7 * 52 + 10, 2), Qt::LeftButton);
+    mouse(*view, QEvent::MouseButtonRelease, QPointF(4 + 7 * 52 + 10, 2), Qt::NoButton);
+    EXPECT_TRUE(state->selectedFileIds().isEmpty());
+
+    state->setSelectedFileIds({items[1].id()});
+    state->setDragSelectedIds({items[2].id()});
+    mouse(*view, QEvent::MouseButtonPress, QPointF(4 + 8 * 52 + 10, 20), Qt::LeftButton);
+    mouse(*view, QEvent::MouseButtonRelease, QPointF(4 + 8 * 52 + 10, 20), Qt::NoButton);
+    EXPECT_TRUE(state->selectedFileIds().isEmpty());
+    EXPECT_TRUE(state->dragSelectedIds().isEmpty());
+}
+
+TEST_F(FileTrayViewTest, FilesDroppedFromElsewhereGoToTheIngestion) {
+    const auto view = makeView();
+    const QUrl file = QUrl::fromLocalFile(userFile(QStringLiteral("in.txt")));
+    const std::unique_ptr<QMimeData> mime = files({file});
+    dragEnter(*view, *mime);
+    EXPECT_TRUE(view->isFileTrayTargeted());
+    EXPECT_TRUE(anyZoneTargeted);
+    EXPECT_TRUE(drop(*view, *mime));
+    EXPECT_EQ(ingested, QList<QUrl>{file});
+    EXPECT_FALSE(view->isFileTrayTargeted());
+    sim.exec().advance(100ms);
+    EXPECT_FALSE(anyZoneTargeted);
+}
+
+TEST_F(FileTrayViewTest, AnItemDroppedBackOnTheTrayStaysWhereItWas) {
+    const FileItem a = addFile(QStringLiteral("a.txt"));
+    const FileItem b = addFile(QStringLiteral("b.txt"));
+    const auto view = makeView();
+    const std::unique_ptr<QMimeData> mime = view->startDrag(a);
+    EXPECT_EQ(state->draggingFromTrayId(), a.id());
+    dragEnter(*view, *mime);
+    EXPECT_FALSE(drop(*view, *mime));
+    EXPECT_FALSE(state->draggingFromTrayId());
+    sim.exec().advance(1s);
+    EXPECT_EQ(storedIds(), (QList<QUuid>{b.id(), a.id()}));
+    EXPECT_TRUE(ingested.isEmpty());
+}
+
+TEST_F(FileTrayViewTest, LeavingAndComingBackWithinATenthOfASecondRemovesNothing) {
+    const FileItem a = addFile(QStringLiteral("a.txt"));
+    const auto view = makeView();
+    const std::unique_ptr<QMimeData> mime = view->startDrag(a);
+    dragEnter(*view, *mime);
+    dragLeave(*view);
+    sim.exec().advance(99ms);
+    EXPECT_TRUE(anyZoneTargeted);
+    dragEnter(*view, *mime);
+    sim.exec().advance(1s);
+    EXPECT_TRUE(anyZoneTargeted);
+    EXPECT_EQ(storedIds(), QList<QUuid>{a.id()});
+    // Another zone of the page being the target counts as the page too.
+    dragLeave(*view);
+    view->setExternalZoneTargeted(true);
+    sim.exec().advance(1s);
+    EXPECT_TRUE(anyZoneTargeted);
+    EXPECT_EQ(storedIds(), QList<QUuid>{a.id()});
+}
+
+// An item dragged away leaves the tray a tenth of a second after the drag left the page; a tray
+// copy stays on disk while anything may still read it, and a tray of another window keeps it.
+TEST_F(FileTrayViewTest, ADraggedOutItemLeavesTheTrayWithoutItsCopyGoingBeforeTheDropReadsIt) {
+    struct Case {
+        const char* name;
+        bool ownCopy;
+        FileDragOutcome outcome;
+        bool inTrayWhileDragging;  // 0.1 s after leaving, before the drag ends
+        bool inTrayAfter;
+        bool fileAfter;
+    };
+    const QList<Case> cases{
+        {"the user's file, dropped elsewhere", false, {Qt::CopyAction, false}, false, false, true},
+        {"the user's file, dropped nowhere", false, {Qt::IgnoreAction, false}, false, false, true},
+        {"a tray copy, dropped outside", true, {Qt::CopyAction, false}, true, false, true},
+        {"a tray copy, dropped nowhere", true, {Qt::IgnoreAction, false}, true, false, false},
+        {"a tray copy, taken by another tray", true, {Qt::CopyAction, true}, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage->clearAll();
+        const FileItem item = c.ownCopy ? addCopy(QStringLiteral("%1.png").arg(c.name))
+                                        : addFile(QStringLiteral("%1.txt").arg(c.name));
+        const QString path = item.originalURL().toLocalFile();
+        const auto view = makeView();
+        state->setSelectedFileIds({item.id()});
+        (void)dragOut(*view, item);
+        sim.exec().advance(100ms);
+        EXPECT_FALSE(anyZoneTargeted);
+        EXPECT_FALSE(state->draggingFromTrayId());
+        EXPECT_EQ(storage->item(item.id()).has_value(), c.inTrayWhileDragging);
+        EXPECT_TRUE(QFileInfo::exists(path)) << "nothing is deleted while the drag runs";
+        view->dragOut().dragEnded(item.id(), c.outcome);
+        EXPECT_EQ(storage->item(item.id()).has_value(), c.inTrayAfter);
+        EXPECT_EQ(QFileInfo::exists(path), c.fileAfter);
+        if (!c.inTrayAfter) {
+            EXPECT_FALSE(state->selectedFileIds().contains(item.id()));
+        }
+    }
+}
+
+// A drag that ends before the pointer's leaving has settled is dealt with when it settles.
+TEST_F(FileTrayViewTest, ADragEndingBeforeTheDebounceIsSettledByIt) {
+    const FileItem item = addCopy(QStringLiteral("quick.png"));
+    const auto view = makeView();
+    (void)dragOut(*view, item);
+    view->dragOut().dragEnded(item.id(), {Qt::IgnoreAction, false});
+    EXPECT_TRUE(storage->item(item.id()));
+    sim.exec().advance(100ms);
+    EXPECT_FALSE(storage->item(item.id()));
+    EXPECT_FALSE(QFileInfo::exists(item.originalURL().toLocalFile()));
+}
+
+TEST_F(FileTrayViewTest, AnotherWindowsTrayTakesTheItemOverInsteadOfTakingItInAgain) {
+    const FileItem item = addCopy(QStringLiteral("shared.png"));
+    varomint::FileTrayState other(*storage, sim.platform());
+    const auto source = makeView();
+    const auto target = makeView(other);
+    const std::unique_ptr<QMimeData> mime = dragOut(*source, item);
+    sim.exec().advance(100ms);
+    dragEnter(*target, *mime);
+    EXPECT_TRUE(drop(*target, *mime));
+    EXPECT_TRUE(ingested.isEmpty());
+    // The platform tells the source where the drag landed.
+    source->dragOut().dragEnded(item.id(), {Qt::CopyAction, true});
+    sim.exec().advance(1s);
+    EXPECT_EQ(storedIds(), QList<QUuid>{item.id()});
+    EXPECT_TRUE(QFileInfo::exists(item.originalURL().toLocalFile()));
+}
+
+}  // namespace
+}  // namespace filetrayview_test

@@ -1,0 +1,150 @@
+#include "Platform/core/Platform.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/files/Locations.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderFooterSection.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using varomint::DockPosition;
+using varomint::FileTrayPageInputs;
+using varomint::FileTrayPageView;
+using varomint::FileTrayPinnedFolder;
+
+class FileTrayPageViewTest : public ::testing::Test {
+protected:
+    FileTrayPinnedFolder pin(const QString& name, std::optional<qint64> maxSlots = std::nullopt) {
+        const QString path = sim.platform().locations().home() + u'/' + name;
+        QDir().mkpath(path);
+        return {.id = "id-" + name, .path = path, .displayName = name, .maxZoneSlots = maxSlots};
+    }
+    void setPinned(const QList<FileTrayPinnedFolder>& folders) {
+        ASSERT_TRUE(defaults().set(varomint::SettingsKeys::fileTrayPinnedFolders(), folders));
+        settle();
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            sim.exec().runUntilIdle();
+            sim.processQtEvents();
+        }
+    }
+    static const varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
+    FileTrayPageInputs inputs(DockPosition position = DockPosition::bottom, double length = 900) {
+        return {.fileTrayState = &state, .iconSize = 48, .referenceLength = length, .dockPosition = position};
+    }
+    static QStringList titles(const FileTrayPageView& page) {
+        QStringList all;
+        for (QWidget* section : page.sections())
+            if (auto* titled = qobject_cast<varomint::FooterZoneSection*>(section))
+                all.append(titled->title());
+            else if (auto* folder = qobject_cast<varomint::FileTrayPinnedFolderFooterSection*>(section))
+                all.append(folder->section()->title());
+        return all;
+    }
+
+    platform::test::SimScope sim;
+    varomint::FileTrayState state;
+};
+
+TEST_F(FileTrayPageViewTest, ShowsTheTrayTheAirDropZoneAndTheFirstThreeFoldersInOrder) {
+    setPinned({pin("Work"), pin("Photos"), pin("Music"), pin("Later")});
+    FileTrayPageView page(inputs(), nullptr, &sim.platform());
+    EXPECT_EQ(titles(page), (QStringList{"File Tray", "AirDrop", "Work", "Photos", "Music"}));
+
+    // The switch takes the zone away at once; the tray takes the freed length.
+    const double before = page.layout().plan().trayExtent;
+    ASSERT_TRUE(defaults().set(varomint::SettingsKeys::showAirDropZone(), false));
+    settle();
+    EXPECT_EQ(titles(page), (QStringList{"File Tray", "Work", "Photos", "Music"}));
+    EXPECT_EQ(page.airDropZone(), nullptr);
+    EXPECT_GT(page.layout().plan().trayExtent, before);
+}
+
+TEST_F(FileTrayPageViewTest, SectionsAreLaidAlongTheDockAtTheirExtents) {
+    setPinned({pin("Fixed", 3)});
+    struct Case {
+        DockPosition position;
+        bool vertical;
+    };
+    for (const Case& c : {Case{DockPosition::bottom, false}, Case{DockPosition::left, true}}) {
+        SCOPED_TRACE(c.vertical ? "left" : "bottom");
+        FileTrayPageView page(inputs(c.position, 700), nullptr, &sim.platform());
+        const varomint::FileTrayPagePlan plan = page.layout().plan();
+        page.resize(c.vertical ? QSize(90, 700) : QSize(700, 90));
+        const QList<QWidget*> sections = page.sections();
+        ASSERT_EQ(sections.size(), 3);
+        const QList<double> extents{plan.trayExtent, *plan.airDropExtent, plan.folders.front().extent};
+        for (qsizetype i = 0; i < 3; ++i) {
+            const QRect frame = sections[i]->geometry();
+            EXPECT_NEAR(c.vertical ? frame.height() : frame.width(), extents[i], 1) << i;
+            if (i > 0) {
+                const QRect previous = sections[i - 1]->geometry();
+                EXPECT_NEAR(c.vertical ? frame.top() - previous.bottom() - 1 : frame.left() - previous.right() - 1, 8, 1);
+            }
+        }
+    }
+}
+
+TEST_F(FileTrayPageViewTest, ADragOverASiblingSectionTellsTheTray) {
+    setPinned({pin("A"), pin("B")});
+    FileTrayPageView page(inputs(), nullptr, &sim.platform());
+    QList<bool> seen;
+    QObject::connect(&page, &FileTrayPageView::externalZoneTargetedChanged, [&](bool on) { seen.append(on); });
+    varomint::Binding<bool> a = page.folderTargeting("id-A");
+    varomint::Binding<bool> b = page.folderTargeting("id-B");
+    a.set(true);
+    EXPECT_TRUE(a.get());
+    EXPECT_FALSE(b.get());
+    EXPECT_TRUE(page.isExternalZoneTargeted());
+    b.set(true);
+    a.set(false);
+    EXPECT_TRUE(page.isExternalZoneTargeted());
+    b.set(false);
+    EXPECT_FALSE(page.isExternalZoneTargeted());
+    EXPECT_EQ(seen, (QList<bool>{true, false}));
+    EXPECT_TRUE(page.targetedFolderIds().isEmpty());
+}
+
+TEST_F(FileTrayPageViewTest, PagesCompareByTheirSharedObjectsNumbersAndFlags) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    varomint::FileTrayState other;
+    const FileTrayPageInputs base = inputs();
+    struct Case {
+        const char* name;
+        FileTrayPageInputs changed;
+        bool equal;
+    };
+    auto with = [&](auto change) {
+        FileTrayPageInputs copy = base;
+        change(copy);
+        return copy;
+    };
+    const Case cases[] = {
+        {"the same", base, true},
+        {"another binding", with([](auto& i) { i.isAnyZoneTargeted.set = [](bool) {}; }), true},
+        {"another tray state", with([&](auto& i) { i.fileTrayState = &other; }), false},
+        {"another length", with([](auto& i) { i.referenceLength = 901; }), false},
+        {"not a number", with([&](auto& i) { i.referenceLength = nan; }), false},
+        {"another edge", with([](auto& i) { i.dockPosition = DockPosition::top; }), false},
+        {"backgrounds off", with([](auto& i) { i.showBackgrounds = false; }), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(base == c.changed, c.equal);
+    }
+    FileTrayPageInputs notANumber = with([&](auto& i) { i.referenceLength = nan; });
+    EXPECT_FALSE(notANumber == notANumber);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+#include "Platform/core/Platform.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/files/Locations.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/filetray/FileItem.h"
+#include "VaroMint_Pro/filetray/FileTrayFolderScanner.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentKey.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderContentsSection.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSection.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayTopFileIcon.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+using varomint::FileTrayPinnedFolderContentsSection;
+using varomint::FileTrayPinnedFolderSection;
+using varomint::FileTrayPinnedFolderSectionInputs;
+
+class PinnedFolderSectionTest : public ::testing::Test {
+protected:
+    QString makeFolder(const QString& name) {
+        const QString path = sim.platform().locations().home() + u'/' + name;
+        QDir().mkpath(path);
+        return path;
+    }
+    static void write(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(path.toUtf8());
+    }
+    FileTrayPinnedFolderSectionInputs inputs(const QString& path, int visibleSlots = 5) {
+        return {.folder = {.id = "pinned-" + QFileInfo(path).fileName(), .path = path,
+                           .displayName = QFileInfo(path).fileName()},
+                .visibleSlotCount = visibleSlots,
+                .isTargeted = {.get = [this] { return targeted; }, .set = [this](bool on) { targeted = on; }}};
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            sim.exec().runUntilIdle();
+            sim.processQtEvents();
+        }
+    }
+
+    platform::test::SimScope sim;
+    bool targeted = false;
+};
+
+TEST_F(PinnedFolderSectionTest, ShowsTheFirstTwelveFilesToppedUpWithEmptySlots) {
+    struct Case {
+        int files;
+        int visibleSlots;
+        qsizetype shown;
+        int items;
+    };
+    const Case cases[] = {{3, 5, 3, 5}, {20, 5, 12, 12}, {0, 4, 0, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.files << " files in " << c.visibleSlots << " slots");
+        const QString folder = makeFolder(QStringLiteral("listed-%1-%2").arg(c.files).arg(c.visibleSlots));
+        for (int i = 0; i < c.files; ++i) write(folder + QStringLiteral("/file %1.txt").arg(i));
+        FileTrayPinnedFolderSection section(inputs(folder, c.visibleSlots), nullptr, &sim.platform());
+        ASSERT_NE(section.contents(), nullptr);
+        section.contents()->bindScanner();
+        settle();
+        EXPECT_EQ(section.contents()->shownFiles().size(), c.shown);
+        EXPECT_EQ(section.contents()->itemCount(), c.items);
+    }
+}
+
+TEST_F(PinnedFolderSectionTest, TheContentKeyFollowsTheFolderSortSettings) {
+    using varomint::FolderSortDirection;
+    using varomint::FolderSortOrder;
+    const QString folder = makeFolder("sorted");
+    struct Case {
+        std::optional<FolderSortOrder> order;
+        bool reversed;
+        bool disabled;
+        FolderSortOrder keyOrder;
+        FolderSortDirection direction;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, false, FolderSortOrder::dateModified, FolderSortDirection::descending},
+        {FolderSortOrder::name, true, false, FolderSortOrder::name, FolderSortDirection::ascending},
+        {FolderSortOrder::size, true, true, FolderSortOrder::size, FolderSortDirection::none},
+    };
+    const varomint::Defaults& defaults = varomint::Defaults::standard();
+    const FileTrayPinnedFolderSectionInputs sectionInputs = inputs(folder);
+    // The settings are keyed by the folder's resolved path.
+    const QString key = sectionInputs.folder.resolvedPath();
+    FileTrayPinnedFolderContentsSection section(sectionInputs, nullptr, &sim.platform());
+    section.bindScanner();
+    for (const Case& c : cases) {
+        varomint::SettingsKeys::FolderSortOrderMap orders;
+        if (c.order) orders.insert(key, *c.order);
+        ASSERT_TRUE(defaults.set(varomint::SettingsKeys::folderSortOrders(), orders));
+        ASSERT_TRUE(defaults.set(varomint::SettingsKeys::folderSortReversed(), {{key, c.reversed}}));
+        ASSERT_TRUE(defaults.set(varomint::SettingsKeys::folderSortDisabled(), {{key, c.disabled}}));
+        settle();
+        const varomint::FileTrayPinnedFolderContentKey key = section.contentKey();
+        EXPECT_EQ(key.sortOrder, c.keyOrder);
+        EXPECT_EQ(key.sortDirection, c.direction);
+        EXPECT_EQ(key.displayLimit, 12);
+        // The section rebinds on a settings change: its scanner lists under the new key.
+        ASSERT_NE(section.activeScanner(), nullptr);
+        EXPECT_EQ(section.activeScanner()->sortDirection(), c.direction);
+    }
+}
+
+TEST_F(PinnedFolderSectionTest, DroppedFilesMoveInKeepingBothOnANameClashAndFlashForAMoment) {
+    const QString folder = makeFolder("Projects");
+    const QString outside = makeFolder("Downloads");
+    write(folder + "/Report.pdf");
+    write(outside + "/Report.pdf");
+    write(outside + "/Notes");
+    FileTrayPinnedFolderSection section(inputs(folder), nullptr, &sim.platform());
+    FileTrayPinnedFolderContentsSection& contents = *section.contents();
+    contents.bindScanner();
+    settle();
+
+    QMimeData drop;
+    // One of them already lies in the folder: it stays where it is.
+    drop.setUrls({QUrl::fromLocalFile(outside + "/Report.pdf"), QUrl::fromLocalFile(outside + "/Notes"),
+                  QUrl::fromLocalFile(folder + "/Report.pdf")});
+    EXPECT_TRUE(contents.handleDrop(&drop));
+    settle();
+
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Report.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Report 2.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Notes"));
+    EXPECT_FALSE(QFileInfo::exists(outside + "/Report.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(outside + "/Notes"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/Report 3.pdf"));
+    EXPECT_TRUE(contents.showConfirmation());
+    EXPECT_EQ(contents.shownFiles().size(), 3);
+
+    sim.exec().advance(850ms);
+    settle();
+    EXPECT_TRUE(contents.showConfirmation());
+    sim.exec().advance(100ms);
+    settle();
+    EXPECT_FALSE(contents.showConfirmation());
+}
+
+TEST_F(PinnedFolderSectionTest, ATrayItemDraggedOntoTheSectionMovesItsSelectionAndLeavesTheTray) {
+    const QString folder = makeFolder("Sorted");
+    const QString desk = makeFolder("Desk");
+    varomint::FileTrayStorage storage(sim.platform());
+    varomint::FileTrayState state(storage, sim.platform());
+    QList<QUuid> ids;
+    for (const QString name : {"one.txt", "two.txt", "three.txt", "other.txt"}) {
+        write(desk + u'/' + name);
+        const varomint::FileItem item(QUuid::createUuid(), QUrl::fromLocalFile(desk + u'/' + name),
+                                      QDateTime::currentDateTimeUtc(), sim.platform());
+        storage.addFile(item);
+        ids.append(item.id());
+    }
+    state.setSelectedFileIds({ids[0], ids[1], ids[2]});
+    state.beginDrag(ids[1]);
+
+    FileTrayPinnedFolderSectionInputs sectionInputs = inputs(folder);
+    sectionInputs.fileTrayState = &state;
+    FileTrayPinnedFolderContentsSection contents(sectionInputs, nullptr, &sim.platform());
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(desk + "/two.txt")});
+    EXPECT_TRUE(contents.handleDrop(&drop));
+    settle();
+
+    EXPECT_FALSE(state.draggingFromTrayId().has_value());
+    for (const QString name : {"one.txt", "two.txt", "three.txt"}) {
+        EXPECT_TRUE(QFileInfo::exists(folder + u'/' + name)) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(desk + u'/' + name)) << name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(desk + "/other.txt"));
+    ASSERT_EQ(storage.storedFiles().size(), 1);
+    EXPECT_EQ(storage.storedFiles().front().id(), ids[3]);
+    EXPECT_TRUE(contents.showConfirmation());
+}
+
+TEST_F(PinnedFolderSectionTest, OnlyFileDragsTargetTheSectionAndTheyAreTakenAsCopies) {
+    const QString folder = makeFolder("Target");
+    const QString desk = makeFolder("Loose");
+    write(desk + "/memo.txt");
+    FileTrayPinnedFolderContentsSection contents(inputs(folder), nullptr, &sim.platform());
+    struct Case {
+        const char* name;
+        QList<QUrl> urls;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a web link", {QUrl("https://example.org/")}, false},
+        {"a file", {QUrl::fromLocalFile(desk + "/memo.txt")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData drag;
+        drag.setUrls(c.urls);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &drag, Qt::LeftButton, Qt::NoModifier);
+        enter.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(&contents, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted);
+        EXPECT_EQ(targeted, c.accepted);
+        if (!c.accepted) continue;
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &drag, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&contents, &drop);
+        // Offered as a copy, so the source never deletes what the section moves itself.
+        EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        EXPECT_FALSE(targeted);
+        settle();
+        EXPECT_TRUE(QFileInfo::exists(folder + "/memo.txt"));
+    }
+}
+
+TEST_F(PinnedFolderSectionTest, ADropThatMovesNothingDoesNotFlash) {
+    const QString folder = makeFolder("Inbox");
+    write(folder + "/here.txt");
+    FileTrayPinnedFolderContentsSection contents(inputs(folder), nullptr, &sim.platform());
+    bool anyMoved = true;
+    contents.moveDroppedURLs({QUrl::fromLocalFile(folder + "/here.txt"), QUrl::fromLocalFile(folder + "/gone.txt")},
+                             [&](bool moved) { anyMoved = moved; });
+    settle();
+    EXPECT_FALSE(anyMoved);
+    EXPECT_FALSE(contents.showConfirmation());
+    EXPECT_TRUE(QFileInfo::exists(folder + "/here.txt"));
+}
+
+TEST_F(PinnedFolderSectionTest, AMissingFolderIsReportedAndTheEntryComesBackWithTheFolder) {
+    const QString folder = makeFolder("Vanishing");
+    FileTrayPinnedFolderSection section(inputs(folder), nullptr, &sim.platform());
+    EXPECT_FALSE(section.isShowingUnavailable());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    section.evaluate();
+    EXPECT_TRUE(section.isShowingUnavailable());
+    EXPECT_EQ(section.contents(), nullptr);
+
+    // A file where the folder was is no folder either.
+    write(folder);
+    section.evaluate();
+    EXPECT_TRUE(section.isShowingUnavailable());
+
+    ASSERT_TRUE(QFile::remove(folder));
+    QDir().mkpath(folder);
+    section.evaluate();
+    ASSERT_NE(section.contents(), nullptr);
+    EXPECT_FALSE(section.contents()->showConfirmation());
+}
+
+TEST(FileTrayTopFileIcon, TheTileIdIsTheStandardizedPath) {
+    EXPECT_EQ(varomint::FileTrayTopFileIcon::iconId(QUrl::fromLocalFile("/home/u/Projects/./a/../Report.pdf")),
+              "top-file-/home/u/Projects/Report.pdf");
+}
+
+}  // namespace
