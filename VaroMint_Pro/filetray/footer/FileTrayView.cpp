@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/previews/cards/CardColors.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/Material.h"
@@ -37,7 +38,7 @@ double backgroundRadius() { return Defaults::standard().get(SettingsKeys::dockBa
 // Fades the far end of the slot strip while items overflow.
 class StripFadeEffect final : public QGraphicsEffect {
 public:
-    using QGraphicsEffect::QGraphicsEffect;
+    explicit StripFadeEffect(QWidget* strip) : QGraphicsEffect(strip), strip_(strip) { setEnabled(false); }
 
     void setMask(const FeatheredEdgeMask& mask) {
         if (mask == mask_) return;
@@ -48,18 +49,35 @@ public:
 
 protected:
     void draw(QPainter* painter) override {
-        QPoint offset;
-        QPixmap layer = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (layer.isNull()) return;
+        if (!strip_) return drawSource(painter);
+        // Each slot is drawn at the origin of its own picture: Qt misplaces the tiles' own
+        // effects drawn inside this one.
+        const qreal density = painter->device()->devicePixelRatio();
+        const auto canvas = [density](QSize size) {
+            QPixmap picture((QSizeF(size) * density).toSize());
+            picture.setDevicePixelRatio(density);
+            picture.fill(Qt::transparent);
+            return picture;
+        };
+        QPixmap layer = canvas(strip_->size());
         {
-            QPainter mask(&layer);
-            mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            mask_.paint(mask, QRectF(QPointF(), layer.deviceIndependentSize()));
+            QPainter onto(&layer);
+            for (QObject* child : strip_->children()) {
+                auto* slot = qobject_cast<QWidget*>(child);
+                if (!slot || slot->isWindow() || !slot->isVisibleTo(strip_)) continue;
+                if (!slot->geometry().intersects(strip_->rect())) continue;  // cut off at the far end
+                QPixmap picture = canvas(slot->size());
+                slot->render(&picture, QPoint(), QRegion(slot->rect()), QWidget::DrawChildren);
+                onto.drawPixmap(slot->pos(), picture);
+            }
+            onto.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            mask_.paint(onto, QRectF(QPointF(), QSizeF(strip_->size())));
         }
-        painter->drawPixmap(offset, layer);
+        painter->drawPixmap(QPointF(), layer);
     }
 
 private:
+    QPointer<QWidget> strip_;
     FeatheredEdgeMask mask_;
 };
 
@@ -105,8 +123,10 @@ protected:
                                       0, Qt::BottomEdge, 1, {}, false, scheme);
             painter.restore();
         }
-        if (tray_.isFileTrayTargeted()) {
-            QPen pen(resolvedAccentColor(), 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+        if (const double opacity = tray_.dropHighlightOpacity(); opacity > 0) {
+            QColor accent = resolvedAccentColor();
+            accent.setAlphaF(float(opacity));
+            QPen pen(accent, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
             pen.setDashPattern({8.0 / 2, 4.0 / 2});  // in line widths
             pen.setMiterLimit(10);
             painter.setPen(pen);
@@ -135,6 +155,8 @@ FileTrayView::FileTrayView(Fields fields, Services services, QWidget* parent)
     strip_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     strip_->setGraphicsEffect(new StripFadeEffect(strip_));
     overlay_ = new TrayOverlay(*this, this);
+    highlight_ = std::make_unique<Animation>(*services_.platform);
+    fade_ = std::make_unique<Animation>(*services_.platform);
 
     FileTrayState& state = *fields_.fileTrayState;
     connections_ << connect(&state.storage(), &FileTrayStorage::storedFilesChanged, this, [this] { rebuild(); });
@@ -261,16 +283,36 @@ void FileTrayView::relayout() {
     qsizetype index = 0;
     for (FooterZoneFileSlot* slot : slots_) slot->setGeometry(l.slotRect(index++).translated(-pad, -pad).toRect());
     for (FooterZoneCubbySlot* cubby : cubbies_) cubby->setGeometry(l.slotRect(index++).translated(-pad, -pad).toRect());
-    static_cast<StripFadeEffect*>(strip_->graphicsEffect())
-        ->setMask({.position = fields_.dockPosition,
-                   .fadeDistance = fields_.iconSize * FileTrayLayout::kFadeFactor,
-                   .leadingFadeDistance = 0,
-                   .trailingFadeDistance = l.trailingFadeDistance(),
-                   .leadingFadeOpacity = 0,
-                   .trailingFadeOpacity = l.overflow() > 0 ? 1.0 : 0.0,
-                   .edgeResponse = 1});
+    const bool overflows = l.overflow() > 0;
+    if (fadesFor_ != overflows) {
+        const bool first = !fadesFor_;
+        fadesFor_ = overflows;
+        const double from = fadeOpacity_, to = overflows ? 1.0 : 0.0;
+        const auto step = [this, from, to](double progress) {
+            fadeOpacity_ = from + (to - from) * progress;
+            updateFade();
+        };
+        if (first)
+            step(1);
+        else
+            fade_->start(kFadeSpring, step);
+    }
+    updateFade();
     overlay_->update();
     update();
+}
+
+void FileTrayView::updateFade() {
+    // The fade keeps its length while it fades out, so it does not snap shorter first.
+    const double distance = fields_.iconSize * FileTrayLayout::kFadeFactor;
+    static_cast<StripFadeEffect*>(strip_->graphicsEffect())
+        ->setMask({.position = fields_.dockPosition,
+                   .fadeDistance = distance,
+                   .leadingFadeDistance = 0,
+                   .trailingFadeDistance = fadeOpacity_ > 0 ? distance : 0,
+                   .leadingFadeOpacity = 0,
+                   .trailingFadeOpacity = fadeOpacity_,
+                   .edgeResponse = 1});
 }
 
 void FileTrayView::updateSelectionLooks() {
@@ -410,7 +452,11 @@ void FileTrayView::ingest(const QMimeData* mime) {
 void FileTrayView::setFileTrayTargeted(bool targeted) {
     if (isFileTrayTargeted_ == targeted) return;
     isFileTrayTargeted_ = targeted;
-    overlay_->update();
+    const double from = highlightOpacity_, to = targeted ? 1.0 : 0.0;
+    highlight_->start(kHighlightDuration, TimingCurve::easeInOut(), [this, from, to](double progress) {
+        highlightOpacity_ = from + (to - from) * progress;
+        overlay_->update();
+    });
     dragOut_->targetingChanged(isFileTrayTargeted_ || fields_.externalZoneTargeted);
 }
 

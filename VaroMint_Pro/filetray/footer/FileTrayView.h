@@ -5,6 +5,9 @@
 #include "VaroMint_Pro/filetray/FileTrayLayout.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayFileIcon.h"
 #include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
+
+#include "Platform/core/Types.h"
 
 #include <QList>
 #include <QPointer>
@@ -21,6 +24,7 @@ class Platform;
 namespace varomint {
 
 struct DockDropDelegate;
+class Animation;
 class FileTrayDragOut;
 class FileTrayState;
 class FooterZoneCubbySlot;
@@ -36,6 +40,8 @@ class FileTrayView : public QWidget {
 
 public:
     static constexpr int kMarqueeMinimumDistance = 3;
+    static constexpr platform::Duration kHighlightDuration{150'000'000};
+    static constexpr SpringCurve kFadeSpring{0.15, 1};
 
     struct Fields {
         QPointer<FileTrayState> fileTrayState;
@@ -71,6 +77,10 @@ public:
 
     FileTrayLayout layout() const;
     bool isFileTrayTargeted() const { return isFileTrayTargeted_; }
+    // The drop highlight's opacity: it follows the targeting over 0.15 s.
+    double dropHighlightOpacity() const { return highlightOpacity_; }
+    // The far end's fade, 0 to 1: it follows whether items overflow on a short spring.
+    double trailingFadeOpacity() const { return fadeOpacity_; }
     std::optional<QRectF> marqueeRect() const;
     QList<FooterFileIconCore*> tiles() const;
     qsizetype placeholderCount() const { return cubbies_.size(); }
@@ -102,6 +112,7 @@ private:
     void ingest(const QMimeData* mime);
     void rebuild();
     void relayout();
+    void updateFade();
     void updateSelectionLooks();
     void setFileTrayTargeted(bool targeted);
     void updateMarquee(QPointF current);
@@ -119,6 +130,12 @@ private:
     bool tileDragRunning_ = false;
     QList<QWidget*> retired_;
     bool isFileTrayTargeted_ = false;
+    // Fixed timings, whatever the animation speed setting says.
+    std::unique_ptr<Animation> highlight_;
+    double highlightOpacity_ = 0;
+    std::unique_ptr<Animation> fade_;
+    double fadeOpacity_ = 0;
+    std::optional<bool> fadesFor_;  // whether items overflowed when the fade last moved
     bool anyTargeted_ = false;
     std::optional<QPointF> pressAt_;
     std::optional<QPointF> dragOrigin_;

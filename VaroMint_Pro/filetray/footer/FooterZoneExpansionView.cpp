@@ -21,7 +21,7 @@ FooterZoneExpansion::Hooks hooksFor(FooterZoneExpansionView& view) {
                 if (self && self->inputs().pageController) self->inputs().pageController->selectFileTrayPage();
             },
             .clearSelection = [self] {
-                if (self && self->inputs().fileTrayState) self->inputs().fileTrayState->resetSelection();
+                if (self && self->inputs().fileTrayState) self->inputs().fileTrayState->clearSelection();
             },
             .prefetch = [](const FooterZoneExpansion::Prefetch& request) {
                 FileTrayPinnedFolderContentStore::shared().prefetch(request.folders, request.sortOrders,

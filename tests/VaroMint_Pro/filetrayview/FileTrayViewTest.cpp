@@ -2,6 +2,8 @@
 #include "VaroMint_Pro/filetray/FileTrayDragOut.h"
 #include "VaroMint_Pro/filetray/FileTrayItemDrag.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayView.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include "TrayFixture.h"
 
@@ -261,6 +263,40 @@ TEST_F(FileTrayViewTest, AnotherWindowsTrayTakesTheItemOverInsteadOfTakingItInAg
     sim.exec().advance(1s);
     EXPECT_EQ(storedIds(), QList<QUuid>{item.id()});
     EXPECT_TRUE(QFileInfo::exists(item.originalURL().toLocalFile()));
+}
+
+}  // namespace
+}  // namespace filetrayview_test
+
+namespace filetrayview_test {
+namespace {
+
+// The drop highlight and the far-end fade keep their own timings whatever the animation speed.
+TEST_F(FileTrayViewTest, TheHighlightAndTheFadeRunOnFixedTimings) {
+    for (const double speed : {1.0, 4.0}) {
+        SCOPED_TRACE(speed);
+        ASSERT_TRUE(varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed));
+        storage->clearAll();
+        const auto view = makeView(2);
+        const std::unique_ptr<QMimeData> mime = files({QUrl::fromLocalFile(userFile(QStringLiteral("h.txt")))});
+        dragEnter(*view, *mime);
+        sim.exec().advance(75ms);
+        EXPECT_GT(view->dropHighlightOpacity(), 0.1);
+        EXPECT_LT(view->dropHighlightOpacity(), 0.9);
+        sim.exec().advance(100ms);
+        EXPECT_DOUBLE_EQ(view->dropHighlightOpacity(), 1);
+        dragLeave(*view);
+        sim.exec().advance(200ms);
+        EXPECT_DOUBLE_EQ(view->dropHighlightOpacity(), 0);
+
+        EXPECT_DOUBLE_EQ(view->trailingFadeOpacity(), 0);
+        for (int i = 0; i < 3; ++i) addFile(QStringLiteral("f%1-%2.txt").arg(speed).arg(i));
+        sim.exec().advance(50ms);
+        EXPECT_GT(view->trailingFadeOpacity(), 0.05);
+        EXPECT_LT(view->trailingFadeOpacity(), 0.99);
+        sim.exec().advance(1s);
+        EXPECT_NEAR(view->trailingFadeOpacity(), 1, 1e-3);
+    }
 }
 
 }  // namespace
