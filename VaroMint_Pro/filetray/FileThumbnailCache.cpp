@@ -33,13 +33,15 @@ FileThumbnailCache& FileThumbnailCache::shared() {
 }
 
 void FileThumbnailCache::resetFor(std::uint64_t platformId) {
-    // Thumbnails of one platform's files mean nothing on the next.
+    // Thumbnails of one platform's files mean nothing on the next; its requests end, outside
+    // the lock.
+    std::unordered_map<std::uint64_t, platform::Subscription> ended;
     const std::scoped_lock lock(mutex_);
     if (platformId_ == platformId) return;
     platformId_ = platformId;
     entries_.clear();
     order_.clear();
-    pending_.clear();
+    ended.swap(pending_);
     totalCost_ = 0;
 }
 
@@ -130,9 +132,14 @@ void FileThumbnailCache::loadThumbnail(const QUrl& url, double size, Completion 
     platform::Subscription subscription = p.thumbnailer().bestRepresentation(
         *path, {side, side}, scale, main,
         [this, key, platformId, requestId, completion = std::move(completion)](platform::Result<QImage> result) {
+            // Dropped outside the lock, since ending a subscription may run its source's code.
+            platform::Subscription answered;
             {
                 const std::scoped_lock lock(mutex_);
-                pending_.erase(requestId);
+                if (const auto it = pending_.find(requestId); it != pending_.end()) {
+                    answered = std::move(it->second);
+                    pending_.erase(it);
+                }
             }
             if (!result || result->isNull()) {
                 completion(std::nullopt);

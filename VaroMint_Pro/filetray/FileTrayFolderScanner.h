@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QtGlobal>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 

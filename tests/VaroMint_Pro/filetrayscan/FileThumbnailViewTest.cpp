@@ -172,5 +172,25 @@ TEST_F(FileThumbnailViewTest, DrawsTheIconThenTheThumbnailFitIntoItsFrame) {
     if (const QByteArray out = qgetenv("VAROMINT_SHOTS"); !out.isEmpty()) shot.save(QString::fromLocal8Bit(out) + "/thumbnail-view.png");
 }
 
+TEST_F(FileThumbnailViewTest, HalfwayThroughItsFadeBothPicturesShow) {
+    auto v = std::make_unique<FileThumbnailView>(url(), icon, 64, true, 0);
+    v->resize(64, 64);
+    v->show();
+    sim.exec().runUntilIdle();
+    ASSERT_TRUE(v->thumbnail());
+    sim.exec().advance(60ms);
+    const double opacity = v->thumbnailOpacity();
+    ASSERT_GT(opacity, 0.1);
+    ASSERT_LT(opacity, 0.95);
+    const QColor mixed = v->grab().toImage().pixelColor(32, 32);
+    // Grey (120, 120, 120) under green (30, 160, 90): between the two in every channel.
+    EXPECT_LT(mixed.red(), 120);
+    EXPECT_GT(mixed.red(), 30);
+    EXPECT_GT(mixed.green(), 120);
+    EXPECT_LT(mixed.green(), 160);
+    if (const QByteArray out = qgetenv("VAROMINT_SHOTS"); !out.isEmpty())
+        v->grab().toImage().save(QString::fromLocal8Bit(out) + "/thumbnail-view-fading.png");
+}
+
 }  // namespace
 }  // namespace varomint
