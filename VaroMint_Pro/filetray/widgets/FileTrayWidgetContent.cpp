@@ -18,6 +18,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace varomint {
@@ -59,6 +60,10 @@ FileTrayWidgetContent::FileTrayWidgetContent(QSizeF size, bool isVertical, FileT
 }
 
 FileTrayWidgetContent::~FileTrayWidgetContent() = default;
+
+FileTrayState* FileTrayWidgetContent::fileTrayState() const { return fileTrayState_; }
+
+DockExpansionController* FileTrayWidgetContent::expansionController() const { return expansionController_; }
 
 TrayWidgetTileLook FileTrayWidgetContent::look(const TrayWidgetTileShape& shape, qint64 count) {
     const double m = shape.minSide();
@@ -134,7 +139,9 @@ void FileTrayWidgetContent::paintEvent(QPaintEvent*) {
     if (current.iconRow && !placement.rest.isEmpty()) {
         painter.setFont(TrayWidgetTilePlacement::restFont());
         painter.setPen(trayWidgetPaint::toneColor(TrayWidgetTone::secondary, scheme));
-        painter.drawText(placement.rest, Qt::AlignCenter, TrayWidgetTilePlacement::restText(current.iconRow->rest));
+        const QString rest = TrayWidgetTilePlacement::restText(current.iconRow->rest);
+        painter.drawText(placement.rest, Qt::AlignCenter,
+                         QFontMetricsF(painter.font()).elidedText(rest, Qt::ElideRight, placement.rest.width() + 0.5));
     }
 }
 

@@ -39,8 +39,8 @@ public:
     TrayWidgetTileLook look() const;
     const TrayWidgetTileShape& shape() const { return shape_; }
 
-    FileTrayState* fileTrayState() const { return fileTrayState_; }
-    DockExpansionController* expansionController() const { return expansionController_; }
+    FileTrayState* fileTrayState() const;
+    DockExpansionController* expansionController() const;
     bool isDropTargeted() const { return isDropTargeted_; }
     // Added to the symbol's colour; follows the targeting.
     double symbolBrightness() const { return brightness_; }

@@ -42,8 +42,10 @@ double iconRowHeight(const TrayWidgetIconRow& row) {
                     row.rest >= 1 ? lineHeight(TrayWidgetTilePlacement::restFont()) : 0.0);
 }
 
-// The icons and the rest count from `left`, centred on `centreY`.
-void placeIconRow(TrayWidgetTilePlacement& placement, const TrayWidgetIconRow& row, double left, double centreY) {
+// The icons and the rest count from `left`, centred on `centreY`; the count is cut where the
+// row would pass `right`.
+void placeIconRow(TrayWidgetTilePlacement& placement, const TrayWidgetIconRow& row, double left, double right,
+                  double centreY) {
     double x = left;
     for (int i = 0; i < row.iconCount; ++i) {
         placement.icons.append(QRectF(x, centreY - row.iconSide / 2, row.iconSide, row.iconSide));
@@ -51,7 +53,8 @@ void placeIconRow(TrayWidgetTilePlacement& placement, const TrayWidgetIconRow& r
     }
     if (row.rest >= 1) {
         const QFont font = TrayWidgetTilePlacement::restFont();
-        const double width = QFontMetricsF(font).horizontalAdvance(TrayWidgetTilePlacement::restText(row.rest));
+        const double natural = QFontMetricsF(font).horizontalAdvance(TrayWidgetTilePlacement::restText(row.rest));
+        const double width = std::clamp(right - x, 0.0, natural);
         const double height = lineHeight(font);
         placement.rest = QRectF(x, centreY - height / 2, width, height);
     }
@@ -98,7 +101,9 @@ TrayWidgetTilePlacement TrayWidgetTilePlacement::place(const TrayWidgetTileLook&
         if (look.iconRow) {
             y += look.spacing;
             const double rowHeight = iconRowHeight(*look.iconRow);
-            placeIconRow(placement, *look.iconRow, (w - iconRowWidth(*look.iconRow)) / 2, y + rowHeight / 2);
+            const double rowWidth = std::min(width, iconRowWidth(*look.iconRow));
+            const double left = (w - rowWidth) / 2;
+            placeIconRow(placement, *look.iconRow, left, left + rowWidth, y + rowHeight / 2);
         }
         break;
     }
@@ -125,7 +130,7 @@ TrayWidgetTilePlacement TrayWidgetTilePlacement::place(const TrayWidgetTileLook&
             placement.texts.append(QRectF(left + side + look.spacing, y, columnWidth, height));
             y += height + kTextColumnSpacing;
         }
-        if (trailingRow) placeIconRow(placement, *look.iconRow, w - padding - rowWidth, h / 2);
+        if (trailingRow) placeIconRow(placement, *look.iconRow, w - padding - rowWidth, w - padding, h / 2);
         break;
     }
     }
