@@ -33,7 +33,7 @@ FileTrayWidgetPanel::FileTrayWidgetPanel(qint64 fileCount, Action onOpenTray, Ac
                                          .panelTextStyle = textStyle,
                                          .spacingMetrics = spacing,
                                          .iconContent = IconContent::sfSymbol(QString::fromLatin1(symbol))});
-        layout->addWidget(row, 0, Qt::AlignHCenter);
+        layout->addWidget(row);
         row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         rows_.append(row);
     };

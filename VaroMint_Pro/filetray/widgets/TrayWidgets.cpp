@@ -22,7 +22,7 @@ QList<TrayWidgetDefinition> trayWidgetDefinitions() {
 
 QColor trayWidgetAccentBlue() { return QColor(0, 122, 255); }
 
-std::unique_ptr<QWidget> makeTrayWidgetContent(QStringView typeId, const TrayWidgetSlot& slot, QWidget* parent) {
+std::unique_ptr<QWidget> makeTrayWidgetContent(const QString& typeId, const TrayWidgetSlot& slot, QWidget* parent) {
     if (typeId == kAirDropWidgetTypeId)
         return std::make_unique<AirDropWidgetContent>(slot.size, slot.isVertical, slot.magnificationCoordinator.data(),
                                                       trayWidgetAccentBlue(), parent);

@@ -47,7 +47,7 @@ QColor trayWidgetAccentBlue();
 
 // The content of the widget with `typeId` in `slot`: a file tray tile (clear when the slot has
 // no tray state or no expansion controller), an AirDrop tile, or null for another id.
-std::unique_ptr<QWidget> makeTrayWidgetContent(QStringView typeId, const TrayWidgetSlot& slot, QWidget* parent = nullptr);
+std::unique_ptr<QWidget> makeTrayWidgetContent(const QString& typeId, const TrayWidgetSlot& slot, QWidget* parent = nullptr);
 
 // A click on a stack showing the file tray widget: closes the footer zone when it is open,
 // else opens it without asking the tray for focus.

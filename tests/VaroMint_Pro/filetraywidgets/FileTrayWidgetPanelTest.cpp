@@ -157,15 +157,15 @@ TEST_F(FileTrayWidgetPanelTest, AClickOnTheStackOpensTheFooterZoneOrClosesItWhen
 
 TEST_F(FileTrayWidgetPanelTest, TheStackBuildsEachWidgetByItsTypeId) {
     const TrayWidgetSlot full{{40, 40}, false, state.get(), expansion.get(), &magnification};
-    EXPECT_TRUE(qobject_cast<FileTrayWidgetContent*>(makeTrayWidgetContent(u"fileTray", full).get()));
-    const auto airDrop = makeTrayWidgetContent(u"airDrop", full);
+    EXPECT_TRUE(qobject_cast<FileTrayWidgetContent*>(makeTrayWidgetContent(QStringLiteral("fileTray"), full).get()));
+    const auto airDrop = makeTrayWidgetContent(QStringLiteral("airDrop"), full);
     ASSERT_TRUE(qobject_cast<AirDropWidgetContent*>(airDrop.get()));
     EXPECT_EQ(static_cast<AirDropWidgetContent*>(airDrop.get())->accentBlue(), trayWidgetAccentBlue());
-    EXPECT_FALSE(makeTrayWidgetContent(u"clock", full));
+    EXPECT_FALSE(makeTrayWidgetContent(QStringLiteral("clock"), full));
     // Without a tray state or a controller the slot stays clear.
     for (const TrayWidgetSlot& missing : {TrayWidgetSlot{{40, 40}, false, nullptr, expansion.get(), nullptr},
                                           TrayWidgetSlot{{40, 40}, false, state.get(), nullptr, nullptr}}) {
-        const auto clear = makeTrayWidgetContent(u"fileTray", missing);
+        const auto clear = makeTrayWidgetContent(QStringLiteral("fileTray"), missing);
         ASSERT_TRUE(clear);
         EXPECT_FALSE(qobject_cast<FileTrayWidgetContent*>(clear.get()));
         EXPECT_EQ(clear->size(), QSize(40, 40));
