@@ -101,7 +101,7 @@ TEST_F(AirDropWidgetContentTest, WithoutTheSharingServiceADropIsTakenAndNothingH
 }
 
 TEST_F(AirDropWidgetContentTest, WhileTargetedTheSymbolTurnsBlueBrightensAndLightsItsWavesInTurn) {
-    ASSERT_TRUE(Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 0.25));
+    ASSERT_TRUE(Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 3.0));
     const auto widget = tile();
     const QColor resting = trayWidgetPaint::toneColor(TrayWidgetTone::secondary, systemColorScheme());
     EXPECT_EQ(widget->symbolColor(), resting);
@@ -110,7 +110,12 @@ TEST_F(AirDropWidgetContentTest, WhileTargetedTheSymbolTurnsBlueBrightensAndLigh
     const auto mime = urlDrag({file("a.txt")});
     ASSERT_TRUE(enter(*widget, *mime));
     EXPECT_TRUE(magnification.isPaused());
-    sim.exec().advance(170ms);
+    // At three times the speed a scaled change would be over after 50 ms.
+    sim.exec().advance(70ms);
+    settle();
+    EXPECT_GT(widget->highlightProgress(), 0);
+    EXPECT_LT(widget->highlightProgress(), 1);
+    sim.exec().advance(100ms);
     settle();
     EXPECT_DOUBLE_EQ(widget->highlightProgress(), 1);
     EXPECT_EQ(widget->symbolColor(), trayWidgetPaint::brightened(kBlue, AirDropWidgetContent::kTargetedBrightness));

@@ -66,8 +66,8 @@ TEST_F(FileTrayWidgetContentTest, AFileDroppedOnTheTileLandsInTheTrayAndTheDragP
 }
 
 TEST_F(FileTrayWidgetContentTest, TheHighlightBrightensInAFixedTimeWhateverTheAnimationSpeed) {
-    // At a quarter of the speed a scaled change would still be on its way after 0.15 s.
-    ASSERT_TRUE(Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 0.25));
+    // At three times the speed a scaled change would be over after 50 ms.
+    ASSERT_TRUE(Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 3.0));
     const auto widget = tile({40, 40});
     const auto mime = urlDrag({file("a.txt")});
     ASSERT_TRUE(enter(*widget, *mime));
