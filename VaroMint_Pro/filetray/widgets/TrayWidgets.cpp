@@ -8,17 +8,10 @@
 #include "VaroMint_Pro/filetray/widgets/FileTrayWidgetContent.h"
 #include "VaroMint_Pro/filetray/widgets/FileTrayWidgetPanel.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include <QWidget>
 
 namespace varomint {
-
-QList<TrayWidgetDefinition> trayWidgetDefinitions() {
-    return {{kFileTrayWidgetTypeId, localizedText(u"File Tray", u"Widget name"), QStringLiteral("tray.and.arrow.down")},
-            {kAirDropWidgetTypeId, localizedText(u"AirDrop", u"Widget name"),
-             QStringLiteral("antenna.radiowaves.left.and.right")}};
-}
 
 QColor trayWidgetAccentBlue() { return QColor(0, 122, 255); }
 

@@ -19,18 +19,10 @@ class FileTrayWidgetPanel;
 class MagnificationCoordinator;
 class PanelCoordinator;
 
-// The widget type ids of the tray's two widgets.
+// The widget type ids of the tray's two widgets (their names and symbols are in the widget
+// stacks' catalogue).
 inline constexpr QLatin1StringView kFileTrayWidgetTypeId{"fileTray"};
 inline constexpr QLatin1StringView kAirDropWidgetTypeId{"airDrop"};
-
-// A catalogue entry: neither widget has a URL to open on a click.
-struct TrayWidgetDefinition {
-    QString typeId;
-    QString name;
-    QString symbol;
-    bool operator==(const TrayWidgetDefinition&) const = default;
-};
-QList<TrayWidgetDefinition> trayWidgetDefinitions();
 
 // What a widget stack hands the tray's widgets: its slot, its orientation and the dock
 // window's objects.

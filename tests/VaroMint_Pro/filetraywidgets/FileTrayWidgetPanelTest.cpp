@@ -170,10 +170,6 @@ TEST_F(FileTrayWidgetPanelTest, TheStackBuildsEachWidgetByItsTypeId) {
         EXPECT_FALSE(qobject_cast<FileTrayWidgetContent*>(clear.get()));
         EXPECT_EQ(clear->size(), QSize(40, 40));
     }
-    const QList<TrayWidgetDefinition> definitions = trayWidgetDefinitions();
-    ASSERT_EQ(definitions.size(), 2);
-    EXPECT_EQ(definitions[0], (TrayWidgetDefinition{"fileTray", "File Tray", "tray.and.arrow.down"}));
-    EXPECT_EQ(definitions[1], (TrayWidgetDefinition{"airDrop", "AirDrop", "antenna.radiowaves.left.and.right"}));
 }
 
 }  // namespace
