@@ -1,0 +1,25 @@
+#pragma once
+
+#include "VaroMint_Pro/filetray/widgets/TrayWidgetTileLook.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
+
+#include <QColor>
+
+class QPainter;
+
+namespace varomint {
+
+// Drawing shared by the tray's widget tiles.
+namespace trayWidgetPaint {
+
+QColor toneColor(TrayWidgetTone tone, ColorScheme scheme);
+// `color` with `amount` (0...1) added to each of its red, green and blue parts.
+QColor brightened(const QColor& color, double amount);
+// One line cut at the tail, or wrapped lines that shrink down to the text's minimum scale
+// before they are cut.
+void drawText(QPainter& painter, const TrayWidgetText& text, const QRectF& rect, Qt::Alignment alignment,
+              ColorScheme scheme);
+
+}  // namespace trayWidgetPaint
+
+}  // namespace varomint
