@@ -128,10 +128,9 @@ QList<DockIcon*> ExpandedFolderContentsRow::itemTiles() const {
 DockIconInputs ExpandedFolderContentsRow::itemInputs(const Fields& fields, const DockItem& child, qsizetype position) {
     DockIconInputs in = UtilityDockIcon::inputs(itemFields(fields, child));
     in.onRightClick = fields.onRightClick;
-    if (position == 0) {
-        in.keyboardIndex = fields.tile.keyboardIndex;
-        in.navController = fields.tile.navController;
-    }
+    // The items follow one another in the folder's place.
+    in.keyboardIndex = fields.tile.keyboardIndex + int(position);
+    in.navController = fields.tile.navController;
     return in;
 }
 

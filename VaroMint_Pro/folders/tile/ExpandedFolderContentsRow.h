@@ -54,8 +54,8 @@ public:
     static QList<DockItem> shownItems(const QList<DockItem>& contents);
     // The tile value of one item; its actions open the item and run the folder's long press.
     static UtilityDockIcon::Fields itemFields(const Fields& fields, const DockItem& child);
-    // The inputs of the item at `position`: the first takes the folder's place in keyboard
-    // navigation, which the folder tile cannot show while the row stands in for it.
+    // The inputs of the item at `position`: each item is a place of its own in keyboard
+    // navigation, the first where the folder's is, the others after it.
     static DockIconInputs itemInputs(const Fields& fields, const DockItem& child, qsizetype position);
     // How the item at `position` magnifies: in its own place, mirrored on the shelf as the
     // dock's other tiles are.

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerHost.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/folders/tile/ExpandedFolderContentsRow.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
@@ -168,7 +169,7 @@ TEST_F(ExpandedFolderProgramTest, TheDockShowsTheFoldersItemsInlineAndFollowsThe
                      expandedGap - 2 * (icon + varomint::ExpandedFolderContentsRow::kSpacing));
 }
 
-TEST_F(ExpandedFolderProgramTest, InlineItemsStandOnTheShelfAndInTheKeyboardOrderAsTheFolderDid) {
+TEST_F(ExpandedFolderProgramTest, InlineItemsStandOnTheShelfAndEachIsAPlaceInKeyboardNavigation) {
     set(K::expandFolderContents(), true);
     set(K::dockReflectiveShelf(), true);
     launch();
@@ -194,12 +195,44 @@ TEST_F(ExpandedFolderProgramTest, InlineItemsStandOnTheShelfAndInTheKeyboardOrde
     EXPECT_EQ(reflections(), (QList<std::optional<varomint::MagnificationLayerReflection>>(2, shelf)));
     render("expanded-folder-shelf");
 
-    // The folder's keyboard place, after Mail, is its first item's.
+    // Each item is a place in keyboard navigation, from the folder's on (after Mail); the file
+    // after the folder moves on by one.
     QList<std::optional<int>> indices;
     for (varomint::DockIcon* item : slot->row()->itemTiles()) indices << item->inputs().keyboardIndex;
-    EXPECT_EQ(indices, (QList<std::optional<int>>{slot->controller().fields().keyboardIndex, std::nullopt}));
     EXPECT_EQ(slot->controller().fields().keyboardIndex, 1);
-    EXPECT_TRUE(slot->row()->itemTiles().value(0)->inputs().navController);
+    EXPECT_EQ(indices, (QList<std::optional<int>>{1, 2}));
+    varomint::PinnedItemIcon* file = notesTile() ? notesTile()->findChild<varomint::PinnedItemIcon*>() : nullptr;
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->fields().keyboardIndex, 3);
+
+    // Enter on a place opens what stands there, as a click would.
+    varomint::DockNavController* nav = slot->row()->itemTiles().value(1)->inputs().navController;
+    ASSERT_TRUE(nav);
+    nav->setActiveScreen(mainKey());
+    const int stops = nav->currentItemCount();
+    const auto enterOn = [&](int index) {
+        nav->setActiveScreen(mainKey());
+        nav->setFocusIndex(index);
+        nav->confirmSelection();
+        settle();
+    };
+    enterOn(2);
+    enterOn(1);
+    enterOn(3);
+    EXPECT_EQ(opened(), (QStringList{inbox + "/older.txt", inbox + "/newer.txt", notes}));
+
+    // Shown as its tile again, the folder is one place.
+    set(K::expandFolderContents(), false);
+    sim.exec().advance(1s);
+    settle();
+    nav->setActiveScreen(mainKey());
+    EXPECT_EQ(nav->currentItemCount(), stops - 1);
+    ASSERT_TRUE(notesTile());
+    EXPECT_EQ(notesTile()->findChild<varomint::PinnedItemIcon*>()->fields().keyboardIndex, 2);
+    set(K::expandFolderContents(), true);
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_EQ(nav->currentItemCount(), stops);
 
     set(K::dockReflectiveShelf(), false);
     sim.exec().advance(1s);
