@@ -40,6 +40,10 @@ ShortcutRecorderField::ShortcutRecorderField(ShortcutStore& store, Input& input,
       application_(Platform::current().application()),
       localizer_(Platform::current().localizer()) {
     setFocusPolicy(Qt::StrongFocus);
+    // A click on the field that has the focus without recording.
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (hasFocus()) startRecording();
+    });
     refreshTitle();
 }
 
@@ -62,6 +66,13 @@ QSize ShortcutRecorderField::sizeHint() const {
 
 void ShortcutRecorderField::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
+    // The focus a window hands its first field when it is activated again is not the user's:
+    // recording then would take the keys meant for the window.
+    if (event->reason() != Qt::ActiveWindowFocusReason) startRecording();
+    refreshTitle();
+}
+
+void ShortcutRecorderField::startRecording() {
     if (!pause_) {
         pause_ = store_.pause();
         // Without the hold a key another client grabs goes to that client; recording goes on

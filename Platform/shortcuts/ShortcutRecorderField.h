@@ -12,8 +12,9 @@ class Application;
 class Input;
 class Localizer;
 
-// The field in which the user records a shortcut: focused (a click), it records, and the store's
-// hot keys pause meanwhile. A key pressed with at least one of Control, Option, Shift or Command
+// The field in which the user records a shortcut: focused by the user (a click, Tab) or clicked
+// while it has the focus, it records, and the store's hot keys pause meanwhile; the focus a
+// window hands back when it is activated again starts nothing. A key pressed with at least one of Control, Option, Shift or Command
 // is offered, unless another application holds that combination: then it is refused and the
 // field says so. Delete or Backspace offers a clear, Escape and any loss of focus end without
 // a change; Tab alone moves the focus on. While it records it holds the keyboard, so that a
@@ -48,6 +49,7 @@ protected:
 
 private:
     void refreshTitle();
+    void startRecording();
     void endRecording();
     // Ends recording and gives the focus up.
     void finish();

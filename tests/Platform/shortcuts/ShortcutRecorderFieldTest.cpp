@@ -141,4 +141,39 @@ TEST_F(ShortcutRecorderFieldTest, RefusesACombinationAnotherApplicationHoldsAndL
     EXPECT_TRUE(input.registerHotKey(kK, kCarbonOption, {}));
 }
 
+// A window activated again hands its focus to its first field: a recorder there waits for the
+// user (a click, Tab) rather than taking the keys typed next, the window's own shortcuts among them.
+TEST(ShortcutRecorderFieldFocus, TheFocusAWindowHandsOutOnActivationStartsNoRecording) {
+    platform::test::SimScope sim;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new ShortcutRecorderField(sim.platform().shortcuts(), sim.platform().input());
+    layout->addWidget(field);
+    layout->addWidget(new QPushButton(QStringLiteral("next")));
+    std::vector<std::optional<Shortcut>> recorded;
+    QObject::connect(field, &ShortcutRecorderField::recorded,
+                     [&](std::optional<Shortcut> shortcut) { recorded.push_back(shortcut); });
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    field->setFocus(Qt::ActiveWindowFocusReason);  // as the activation does where the platform gives no focus
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_FALSE(field->isRecording());
+    EXPECT_FALSE(sim.platform().shortcuts().isPaused());
+    EXPECT_FALSE(sim.keyboard().isHeld());
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier);
+    QApplication::sendEvent(field, &typed);
+    EXPECT_TRUE(recorded.empty());
+    EXPECT_FALSE(typed.isAccepted()) << "the key goes on to the window";
+
+    // A click on the field, focused already, records.
+    field->click();
+    EXPECT_TRUE(field->isRecording());
+    EXPECT_TRUE(sim.keyboard().isHeld());
+    QKeyEvent combination(QEvent::KeyPress, Qt::Key_K, Qt::AltModifier);
+    QApplication::sendEvent(field, &combination);
+    EXPECT_EQ(recorded, (std::vector<std::optional<Shortcut>>{Shortcut{kK, kCarbonOption}}));
+}
+
 }  // namespace
