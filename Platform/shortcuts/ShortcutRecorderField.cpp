@@ -2,6 +2,9 @@
 
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
+#include "Platform/input/Constants.h"
 #include "Platform/input/Input.h"
 #include "Platform/input/KeyCodes.h"
 #include "Platform/input/ModifierKeys.h"
@@ -40,6 +43,10 @@ ShortcutRecorderField::ShortcutRecorderField(ShortcutStore& store, Input& input,
       application_(Platform::current().application()),
       localizer_(Platform::current().localizer()) {
     setFocusPolicy(Qt::StrongFocus);
+    // A click on the field that has the focus without recording.
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (hasFocus()) startRecording();
+    });
     refreshTitle();
 }
 
@@ -62,13 +69,54 @@ QSize ShortcutRecorderField::sizeHint() const {
 
 void ShortcutRecorderField::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
+    // The focus a window hands its first field when it is activated again is not the user's:
+    // recording then would take the keys meant for the window.
+    if (event->reason() != Qt::ActiveWindowFocusReason) startRecording();
+    refreshTitle();
+}
+
+void ShortcutRecorderField::startRecording() {
     if (!pause_) {
+        releaseLingeringPause();
         pause_ = store_.pause();
         // Without the hold a key another client grabs goes to that client; recording goes on
         // without it when the system refuses.
         hold_ = input_.holdKeyboard();
+        tapSawKeys_ = false;
+        tapSawDown_.clear();
+        // Asked first, so that it sees a press before any tap may drop it.
+        const QPointer<ShortcutRecorderField> self(this);
+        tap_ = input_.createTap(TapLocation::session, TapPlacement::headInsert, TapOptions::listenOnly,
+                                eventMaskFor(kCGEventKeyDown) | eventMaskFor(kCGEventFlagsChanged),
+                                [self](const CGEventData& event) -> std::optional<CGEventData> {
+                                    if (!self) return event;
+                                    self->tapSawKeys_ = true;
+                                    if (event.type != kCGEventKeyDown) return event;
+                                    self->tapSawDown_.append(event.keyCode);
+                                    // The other taps have it in this same turn: the pause goes after.
+                                    if (self->lingering_ && event.keyCode == self->awaited_)
+                                        Platform::current().executor().main().post([self] {
+                                            if (self) self->releaseLingeringPause();
+                                        });
+                                    return event;
+                                });
     }
     refreshTitle();
+}
+
+void ShortcutRecorderField::endRecordingOn(std::uint16_t keyCode) {
+    // Taps that see no keys (none allowed, or keys that reach only this window) have nothing
+    // to wait for, nor does a press they had before the field.
+    if (tap_ && tapSawKeys_ && !tapSawDown_.contains(keyCode)) {
+        lingering_ = std::move(pause_);
+        awaited_ = keyCode;
+    }
+    endRecording();
+}
+
+void ShortcutRecorderField::releaseLingeringPause() {
+    lingering_.reset();
+    if (!pause_) tap_.reset();
 }
 
 void ShortcutRecorderField::focusOutEvent(QFocusEvent* event) {
@@ -101,10 +149,10 @@ void ShortcutRecorderField::keyPressEvent(QKeyEvent* event) {
         case kForwardDeleteKeyCode: {
             const QPointer<ShortcutRecorderField> alive(this);
             emit recorded(std::nullopt);
-            if (alive) finish();
+            if (alive) finish(key->keyCode);
             return;
         }
-        case kEscapeKeyCode: finish(); return;
+        case kEscapeKeyCode: finish(key->keyCode); return;
         default: application_.beep(); return;
         }
     }
@@ -116,7 +164,7 @@ void ShortcutRecorderField::keyPressEvent(QKeyEvent* event) {
     }
     const QPointer<ShortcutRecorderField> alive(this);
     emit recorded(shortcut);
-    if (alive) finish();
+    if (alive) finish(key->keyCode);
 }
 
 bool ShortcutRecorderField::isHeldElsewhere(const Shortcut& shortcut) {
@@ -139,11 +187,12 @@ void ShortcutRecorderField::refreshTitle() {
 void ShortcutRecorderField::endRecording() {
     hold_.reset();
     pause_.reset();
+    if (!lingering_) tap_.reset();
     refreshTitle();
 }
 
-void ShortcutRecorderField::finish() {
-    endRecording();
+void ShortcutRecorderField::finish(std::uint16_t keyCode) {
+    endRecordingOn(keyCode);
     clearFocus();
 }
 

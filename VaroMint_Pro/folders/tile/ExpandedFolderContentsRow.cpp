@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/folders/tile/MagnificationAwareCardBackground.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
+#include "VaroMint_Pro/folders/tile/SlotTileLayer.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 
@@ -78,10 +79,19 @@ ExpandedFolderContentsRow::ExpandedFolderContentsRow(Fields fields, Services ser
     setAttribute(Qt::WA_TranslucentBackground);
     card_ = new MagnificationAwareCardBackground({}, services_.panels, this);
     card_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!services_.tileLayer) services_.tileLayer = new SlotTileLayer(*this);
     rebuild();
 }
 
-ExpandedFolderContentsRow::~ExpandedFolderContentsRow() = default;
+ExpandedFolderContentsRow::~ExpandedFolderContentsRow() { removeItems(); }
+
+void ExpandedFolderContentsRow::removeItems() {
+    for (const Item& item : std::as_const(items_)) {
+        if (!item.shown) continue;
+        if (services_.tileLayer) services_.tileLayer->remove(item.shown);
+    }
+    items_.clear();
+}
 
 void ExpandedFolderContentsRow::setFields(Fields fields) {
     QStringList before, after;
@@ -97,7 +107,8 @@ void ExpandedFolderContentsRow::setFields(Fields fields) {
         return;
     }
     const QList<DockItem> shown = shownItems(fields_.items);
-    for (qsizetype i = 0; i < items_.size(); ++i) items_[i].icon->setInputs(itemInputs(fields_, shown[i], i));
+    for (qsizetype i = 0; i < items_.size(); ++i)
+        if (items_[i].icon) items_[i].icon->setInputs(itemInputs(fields_, shown[i], i));
     updateCard();
 }
 
@@ -109,17 +120,17 @@ void ExpandedFolderContentsRow::setHovered(bool hovered) {
 
 QList<DockIcon*> ExpandedFolderContentsRow::itemTiles() const {
     QList<DockIcon*> out;
-    for (const Item& item : items_) out << item.icon;
+    for (const Item& item : items_)
+        if (item.icon) out << item.icon;
     return out;
 }
 
 DockIconInputs ExpandedFolderContentsRow::itemInputs(const Fields& fields, const DockItem& child, qsizetype position) {
     DockIconInputs in = UtilityDockIcon::inputs(itemFields(fields, child));
     in.onRightClick = fields.onRightClick;
-    if (position == 0) {
-        in.keyboardIndex = fields.tile.keyboardIndex;
-        in.navController = fields.tile.navController;
-    }
+    // The items follow one another in the folder's place.
+    in.keyboardIndex = fields.tile.keyboardIndex + int(position);
+    in.navController = fields.tile.navController;
     return in;
 }
 
@@ -138,8 +149,7 @@ MagnificationContainer::Config ExpandedFolderContentsRow::itemMagnification(cons
 }
 
 void ExpandedFolderContentsRow::rebuild() {
-    for (const Item& item : items_) delete item.shown;
-    items_.clear();
+    removeItems();
     const PinnedItemTileFields& t = fields_.tile;
     for (const DockItem& child : shownItems(fields_.items)) {
         const DockItemIconPresentation presentation = DockItemIconPresentation::forItem(child, t.iconMetrics);
@@ -150,7 +160,7 @@ void ExpandedFolderContentsRow::rebuild() {
                                                  services_.environment);
         icon->setInputs(itemInputs(fields_, child, items_.size()));
         QWidget* shown = MagnificationContainer::dockMagnification(icon, itemMagnification(fields_, *icon), this);
-        shown->show();
+        if (services_.tileLayer) services_.tileLayer->add(shown);
         items_.push_back({icon->inputs().id, icon, shown});
     }
     card_->lower();
@@ -160,7 +170,9 @@ void ExpandedFolderContentsRow::rebuild() {
 
 void ExpandedFolderContentsRow::relayout() {
     const QList<QRectF> frames = itemFrames(size(), items_.size(), fields_.tile.iconSize, fields_.tile.dockPosition);
-    for (qsizetype i = 0; i < items_.size(); ++i) items_[i].shown->setGeometry(frames[i].toRect());
+    for (qsizetype i = 0; i < items_.size(); ++i) {
+        if (services_.tileLayer) services_.tileLayer->place(items_[i].shown, frames[i].toRect(), *this);
+    }
     if (frames.isEmpty()) {
         card_->hide();
         return;

@@ -18,11 +18,13 @@ namespace varomint {
 class DockIcon;
 class MagnificationAwareCardBackground;
 class PanelCoordinator;
+class SlotTileLayer;
 
 // A pinned folder's first items standing inline in the dock in place of its tile: each item a
 // tile of its own that opens the item and magnifies in its own place, over one card. A long
 // press on an item toggles the folder's panel and a right click shows the folder's actions,
-// as on the folder tile. [main]
+// as on the folder tile. The item tiles stand on the slot's tile layer, so that they grow and
+// mirror beyond the slot as the dock's other tiles do. [main]
 class ExpandedFolderContentsRow : public QWidget {
     Q_OBJECT
 
@@ -44,14 +46,16 @@ public:
     struct Services {
         DockIconEnvironment environment;
         PanelCoordinator* panels = nullptr;
+        // Where the item tiles stand; none gives the row a layer of its own.
+        QPointer<SlotTileLayer> tileLayer;
     };
 
     // The items the row shows: the first three, in order.
     static QList<DockItem> shownItems(const QList<DockItem>& contents);
     // The tile value of one item; its actions open the item and run the folder's long press.
     static UtilityDockIcon::Fields itemFields(const Fields& fields, const DockItem& child);
-    // The inputs of the item at `position`: the first takes the folder's place in keyboard
-    // navigation, which the folder tile cannot show while the row stands in for it.
+    // The inputs of the item at `position`: each item is a place of its own in keyboard
+    // navigation, the first where the folder's is, the others after it.
     static DockIconInputs itemInputs(const Fields& fields, const DockItem& child, qsizetype position);
     // How the item at `position` magnifies: in its own place, mirrored on the shelf as the
     // dock's other tiles are.
@@ -78,13 +82,14 @@ protected:
 private:
     struct Item {
         QString id;
-        DockIcon* icon = nullptr;
-        QWidget* shown = nullptr;  // the icon or its magnification container
+        QPointer<DockIcon> icon;
+        QPointer<QWidget> shown;  // the icon or its magnification container, on the tile layer
     };
 
     void rebuild();
     void relayout();
     void updateCard();
+    void removeItems();
 
     Fields fields_;
     Services services_;

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/folders/tile/MagnificationAwareCardBackground.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
+#include "VaroMint_Pro/folders/tile/SlotTileLayer.h"
 
 #include <QEvent>
 
@@ -21,10 +22,12 @@ PinnedItemTileContent::PinnedItemTileContent(PinnedItemIcon& controller, QWidget
       controller_(&controller),
       folderTile_(&folderTile),
       services_(std::move(services)),
+      tileLayer_(new SlotTileLayer(*this)),
       look_(look),
       spanChanged_(std::move(spanChanged)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    folderTile.setParent(this);
+    services_.tileLayer = tileLayer_;
+    tileLayer_->add(&folderTile);
     // The panel opens at, and stays open over, the whole slot.
     controller.setAnchorWidget(*this);
     connect(&controller, &PinnedItemIcon::folderChanged, this, &PinnedItemTileContent::refresh);
@@ -75,10 +78,10 @@ void PinnedItemTileContent::refresh() {
         else
             row_ = new ExpandedFolderContentsRow(rowFields(), services_, this);
         row_->show();
-        folderTile_->hide();
+        tileLayer_->setShown(folderTile_, false);
     } else {
         delete row_.data();
-        folderTile_->show();
+        tileLayer_->setShown(folderTile_, true);
     }
     relayout();
     if (wanted != span_) {
@@ -93,8 +96,9 @@ void PinnedItemTileContent::relayout() {
     // The folder tile keeps its icon square, centred, while the row makes room for the items.
     const double side = controller_->fields().iconSize;
     const QSizeF square(std::min<double>(side, width()), std::min<double>(side, height()));
-    folderTile_->setGeometry(QRectF(QPointF((width() - square.width()) / 2, (height() - square.height()) / 2), square)
-                                 .toRect());
+    tileLayer_->place(folderTile_,
+                      QRectF(QPointF((width() - square.width()) / 2, (height() - square.height()) / 2), square).toRect(),
+                      *this);
 }
 
 void PinnedItemTileContent::resizeEvent(QResizeEvent* event) {

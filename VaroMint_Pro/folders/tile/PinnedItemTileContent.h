@@ -10,11 +10,12 @@
 namespace varomint {
 
 class PinnedItemIcon;
+class SlotTileLayer;
 
 // The slot of a pinned folder that may show its first items inline: the folder's tile, or,
 // while inline items are asked for and the folder's last scan listed any, the row of them in
 // its place. The slot reports how many icon places it wants whenever that changes, so the dock
-// row can make room. [main]
+// row can make room. Its tiles stand on its tile layer, beside the slot. [main]
 class PinnedItemTileContent : public QWidget {
     Q_OBJECT
 
@@ -42,6 +43,7 @@ public:
     int span() const { return span_; }
     bool isExpanded() const { return row_ != nullptr; }
     ExpandedFolderContentsRow* row() const { return row_; }
+    SlotTileLayer& tileLayer() const { return *tileLayer_; }
 
     // Reads the controller's fields and contents again.
     void refresh();
@@ -58,6 +60,7 @@ private:
     QPointer<PinnedItemIcon> controller_;
     QPointer<QWidget> folderTile_;
     ExpandedFolderContentsRow::Services services_;
+    SlotTileLayer* tileLayer_;  // a child: the slot's tiles go when it goes
     Look look_;
     SpanChanged spanChanged_;
     QPointer<ExpandedFolderContentsRow> row_;

@@ -1,5 +1,8 @@
 #include "Platform/core/Platform.h"
+#include "Platform/input/Constants.h"
+#include "Platform/input/EventTap.h"
 #include "Platform/input/Input.h"
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/shortcuts/ShortcutRecorderField.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/Journal.h"
@@ -139,6 +142,74 @@ TEST_F(ShortcutRecorderFieldTest, RefusesACombinationAnotherApplicationHoldsAndL
     press({Qt::Key_K, Qt::AltModifier});
     EXPECT_EQ(recorded, (std::vector<std::optional<Shortcut>>{Shortcut{kK, kCarbonOption}}));
     EXPECT_TRUE(input.registerHotKey(kK, kCarbonOption, {}));
+}
+
+// The press that records a combination reaches the event taps on its own way, here after the
+// field: a tap asking the store then must find it paused, or the combination just recorded would
+// fire on that very press.
+TEST_F(ShortcutRecorderFieldTest, TheHotKeysStayPausedUntilTheTapsHaveHadTheRecordingPress) {
+    constexpr std::uint16_t kLeftOptionKey = 58;
+    std::vector<bool> pausedWhenTapped;
+    const std::shared_ptr<platform::EventTap> later = sim.platform().input().createTap(
+        platform::TapLocation::session, platform::TapPlacement::tailAppend, platform::TapOptions::listenOnly,
+        platform::eventMaskFor(platform::kCGEventKeyDown), [&](const platform::CGEventData& event) {
+            if (event.keyCode == kK) pausedWhenTapped.push_back(sim.platform().shortcuts().isPaused());
+            return std::optional(event);
+        });
+    ASSERT_TRUE(later);
+    startRecording();
+    sim.keyboard().pressModifier(kLeftOptionKey);
+    press({Qt::Key_K, Qt::AltModifier});
+    EXPECT_EQ(recorded, (std::vector<std::optional<Shortcut>>{Shortcut{kK, kCarbonOption}}));
+    EXPECT_FALSE(field->isRecording());
+    EXPECT_TRUE(sim.platform().shortcuts().isPaused()) << "until the taps have had the press";
+
+    sim.keyboard().keyDown(kK);
+    sim.exec().runUntilIdle();
+    EXPECT_EQ(pausedWhenTapped, std::vector<bool>{true});
+    EXPECT_FALSE(sim.platform().shortcuts().isPaused());
+    EXPECT_FALSE(sim.keyboard().isHeld());
+
+    // The next press is the shortcut's again.
+    sim.keyboard().keyUp(kK);
+    sim.keyboard().keyDown(kK);
+    EXPECT_EQ(pausedWhenTapped, (std::vector<bool>{true, false}));
+    sim.keyboard().releaseAllModifiers();
+}
+
+// A window activated again hands its focus to its first field: a recorder there waits for the
+// user (a click, Tab) rather than taking the keys typed next, the window's own shortcuts among them.
+TEST(ShortcutRecorderFieldFocus, TheFocusAWindowHandsOutOnActivationStartsNoRecording) {
+    platform::test::SimScope sim;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new ShortcutRecorderField(sim.platform().shortcuts(), sim.platform().input());
+    layout->addWidget(field);
+    layout->addWidget(new QPushButton(QStringLiteral("next")));
+    std::vector<std::optional<Shortcut>> recorded;
+    QObject::connect(field, &ShortcutRecorderField::recorded,
+                     [&](std::optional<Shortcut> shortcut) { recorded.push_back(shortcut); });
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    field->setFocus(Qt::ActiveWindowFocusReason);  // as the activation does where the platform gives no focus
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_FALSE(field->isRecording());
+    EXPECT_FALSE(sim.platform().shortcuts().isPaused());
+    EXPECT_FALSE(sim.keyboard().isHeld());
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier);
+    QApplication::sendEvent(field, &typed);
+    EXPECT_TRUE(recorded.empty());
+    EXPECT_FALSE(typed.isAccepted()) << "the key goes on to the window";
+
+    // A click on the field, focused already, records.
+    field->click();
+    EXPECT_TRUE(field->isRecording());
+    EXPECT_TRUE(sim.keyboard().isHeld());
+    QKeyEvent combination(QEvent::KeyPress, Qt::Key_K, Qt::AltModifier);
+    QApplication::sendEvent(field, &combination);
+    EXPECT_EQ(recorded, (std::vector<std::optional<Shortcut>>{Shortcut{kK, kCarbonOption}}));
 }
 
 }  // namespace

@@ -228,6 +228,11 @@ TEST(X11KeyEventOnTheServer, Refusal) {
     ASSERT_TRUE(showFocused(window));
     field->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(settle([&] { return field->isRecording(); }));
+    // The field's hold on the keyboard leaves its window the focused one: it goes on recording.
+    EXPECT_FALSE(varomint::test::pumpMainLoopUntil([&] { return !window.isActiveWindow() || !field->isRecording(); },
+                                                   1500ms));
+    EXPECT_TRUE(window.isActiveWindow());
+    EXPECT_TRUE(field->isRecording());
 
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+k")}));
     ASSERT_TRUE(settle([&] { return !refused.empty(); })) << "the field, not the grabbing client, gets the press";

@@ -193,11 +193,18 @@ TEST_F(PreviewSettingsProgramTest, AShortcutRecordedOnItsPageWorksAndSurvivesARe
     field->setFocus(Qt::MouseFocusReason);
     sim.processQtEvents();
     ASSERT_TRUE(field->isRecording());
+    sim.keyboard().pressModifier(kLeftControl);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier, 0, kTab, 0);
     QApplication::sendEvent(field, &press);
     settle();
     const QString name = QString(varomint::ShortcutNames::altTabWindowSwitcher);
     ASSERT_EQ(sim.platform().shortcuts().shortcut(name), (platform::Shortcut{kTab, platform::kCarbonControlKey}));
+    // The press reaches the event taps after the field: it does not open the switcher it bound.
+    sim.keyboard().keyDown(kTab);
+    settle();
+    EXPECT_FALSE(switcher().isActive());
+    sim.keyboard().keyUp(kTab);
+    release(kLeftControl);
     EXPECT_TRUE(get(K::keyboardInitializerShortcutOverrides()).contains(name)) << "recorded with its own modifier";
     closeSettings();
 

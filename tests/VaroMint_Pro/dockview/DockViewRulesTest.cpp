@@ -166,6 +166,35 @@ TEST(DockViewRules, RunningTilesAreNavigatedWhereTheAnchorStandsOrLast) {
     EXPECT_EQ(rules.navigationIndexById(), (QHash<QString, int>{{"x", 1}, {"y", 2}}));
 }
 
+TEST(DockViewRules, AFolderShowingItsItemsInlineHasANavigationStopForEach) {
+    const DockIconModel folder(DockIconModel::ItemTile{
+        .item = varomint::DockItem(varomint::DockItem::Folder{.path = QStringLiteral("/home/u/Inbox"),
+                                                              .name = QStringLiteral("Inbox")})});
+    DockViewRules rules;
+    rules.lists.pinned = {appTile("a"), folder, appTile("b")};
+    const struct {
+        int span;
+        QStringList stops;  // id/position
+        QHash<QString, int> first;
+    } cases[] = {
+        {0, {"a/0", "f/0", "b/0"}, {{"a", 0}, {"f", 1}, {"b", 2}}},  // none reported
+        {1, {"a/0", "f/0", "b/0"}, {{"a", 0}, {"f", 1}, {"b", 2}}},
+        {3, {"a/0", "f/0", "f/1", "f/2", "b/0"}, {{"a", 0}, {"f", 1}, {"b", 4}}},  // the tiles after move on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span);
+        rules.slotSpans = c.span ? QHash<QString, int>{{folder.id(), c.span}} : QHash<QString, int>{};
+        QStringList stops;
+        for (const DockViewRules::NavigationStop& stop : rules.navigationStops())
+            stops << QStringLiteral("%1/%2").arg(stop.icon.id() == folder.id() ? QStringLiteral("f") : stop.icon.id()).arg(stop.position);
+        EXPECT_EQ(stops, c.stops);
+        EXPECT_EQ(rules.navigableIconCount(), c.stops.size());
+        QHash<QString, int> first = rules.navigationIndexById();
+        first.insert("f", first.take(folder.id()));
+        EXPECT_EQ(first, c.first);
+    }
+}
+
 TEST(DockViewRules, ZonePredicatesInTheTaskbar) {
     DockViewRules rules;
     rules.settings.dockStyle = DockStyle::taskbar;

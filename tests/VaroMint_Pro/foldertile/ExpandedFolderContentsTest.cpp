@@ -15,6 +15,8 @@
 #include "Platform/sim/Journal.h"
 
 #include <QApplication>
+#include <QEnterEvent>
+#include <QPointer>
 #include <QDateTime>
 #include <QUrl>
 
@@ -316,6 +318,58 @@ TEST_F(ExpandedFolderSlotTest, TheRowFollowsTheFolderAndAnEmptiedFolderGetsItsTi
     EXPECT_FALSE(s->isExpanded());
     EXPECT_TRUE(s->folderTile().isVisibleTo(s));
     EXPECT_EQ(spans, (QList<int>{2, 1}));
+}
+
+TEST_F(ExpandedFolderSlotTest, InTheDockTheSlotsTilesStandBesideItAndGoWhereItGoes) {
+    for (int age = 0; age < 2; ++age) write(QStringLiteral("%1.txt").arg(age), age);
+    PinnedItemTileContent* s = make();
+    QWidget row;  // what holds the dock's tiles
+    row.resize(400, 200);
+    s->setParent(&row);
+    s->setGeometry(100, 60, 98, 48);
+    s->show();
+    row.show();
+    pass();
+    ASSERT_TRUE(s->isExpanded());
+    const auto tiles = [&] {
+        QList<QWidget*> out;
+        for (DockIcon* icon : s->row()->itemTiles()) {
+            QWidget* tile = icon;
+            while (tile->parentWidget() && tile->parentWidget() != &row) tile = tile->parentWidget();
+            out << tile;
+        }
+        return out;
+    };
+    // Beside the slot, not in it: only the row clips their growth and reflection.
+    ASSERT_EQ(tiles().size(), 2);
+    for (QWidget* tile : tiles()) {
+        EXPECT_EQ(tile->parentWidget(), &row);
+        EXPECT_FALSE(s->isAncestorOf(tile));
+    }
+    const QList<QRect> frames = {tiles()[0]->geometry(), tiles()[1]->geometry()};
+    for (const QRect& frame : frames) EXPECT_TRUE(s->geometry().contains(frame.center()));  // where the slot is
+
+    // The pointer on an item is on the slot: the card stays lit and the folder's panel open.
+    QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+    QApplication::sendEvent(tiles()[1], &enter);
+    EXPECT_TRUE(s->row()->card().fields().isHovered);
+    EXPECT_TRUE(s->controller().isHovered());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(tiles()[1], &leave);
+    EXPECT_FALSE(s->row()->card().fields().isHovered);
+    EXPECT_FALSE(s->controller().isHovered());
+
+    // They move with the slot, hide with it and go with it.
+    s->move(160, 60);
+    EXPECT_EQ(tiles()[0]->geometry(), frames[0].translated(60, 0));
+    EXPECT_EQ(tiles()[1]->geometry(), frames[1].translated(60, 0));
+    s->hide();
+    for (QWidget* tile : tiles()) EXPECT_FALSE(tile->isVisible());
+    s->show();
+    for (QWidget* tile : tiles()) EXPECT_TRUE(tile->isVisible());
+    const QList<QPointer<QWidget>> held = {tiles()[0], tiles()[1]};
+    slot.reset();
+    EXPECT_FALSE(held[0] || held[1]);
 }
 
 TEST_F(ExpandedFolderSlotTest, WithTheSettingOffTheFolderKeepsItsTile) {

@@ -71,31 +71,30 @@ TEST_F(ExpandedFolderRowLookTest, TheItemsAreMirroredOnTheShelfWhileTheDockHasOn
     EXPECT_EQ(reflections(row), (QList<std::optional<MagnificationLayerReflection>>(3, dockIconReflection(true, 96))));
 }
 
-TEST_F(ExpandedFolderRowLookTest, TheFirstItemTakesTheFoldersPlaceInKeyboardNavigation) {
+TEST_F(ExpandedFolderRowLookTest, EachItemIsAPlaceInKeyboardNavigationFromTheFoldersOn) {
     const ExpandedFolderContentsRow::Fields f = fields(false);
     const struct {
         qsizetype position;
         std::optional<int> index;
-        bool navigated;
     } cases[] = {
-        {0, 5, true},
-        {1, std::nullopt, false},  // one place for the folder: the others are never focused
-        {2, std::nullopt, false},
+        {0, 5},  // where the folder is
+        {1, 6},
+        {2, 7},
     };
     for (const auto& c : cases) {
         const DockIconInputs in = ExpandedFolderContentsRow::itemInputs(f, f.items[c.position], c.position);
         EXPECT_EQ(in.keyboardIndex, c.index) << c.position;
-        EXPECT_EQ(bool(in.navController), c.navigated) << c.position;
+        EXPECT_TRUE(in.navController) << c.position;
     }
 
-    // The tiles standing in the row carry it, and follow the folder when the dock renumbers it.
+    // The tiles standing in the row carry them, and follow the folder when the dock renumbers it.
     ExpandedFolderContentsRow row(f, {});
     ExpandedFolderContentsRow::Fields moved = f;
     moved.tile.keyboardIndex = 2;
     row.setFields(moved);
     QList<std::optional<int>> indices;
     for (const DockIcon* icon : row.itemTiles()) indices << icon->inputs().keyboardIndex;
-    EXPECT_EQ(indices, (QList<std::optional<int>>{2, std::nullopt, std::nullopt}));
+    EXPECT_EQ(indices, (QList<std::optional<int>>{2, 3, 4}));
 }
 
 }  // namespace

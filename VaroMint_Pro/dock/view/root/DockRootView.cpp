@@ -50,7 +50,9 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
+#include "VaroMint_Pro/folders/tile/ExpandedFolderContentsRow.h"
 #include "VaroMint_Pro/folders/tile/PinnedFolderWatch.h"
+#include "VaroMint_Pro/folders/tile/PinnedItemTileContent.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/ui/Animation.h"
@@ -108,13 +110,7 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
         },
         *slotRegistry_, platform_.executor().main(), [] { return currentAnimationSpeed(); });
     connect(store_.get(), &DockIconListStore::listsChanged, this, [this](bool animated) {
-        if (lastNavigableCount_) {
-            if (const int count = int(rules().navigableIconCount()); count != *lastNavigableCount_) {
-                lastNavigableCount_ = count;
-                if (inputs_.keyboardNavController)
-                    inputs_.keyboardNavController->updateItemCount(count, inputs_.screenIdentifier, navGeneration_);
-            }
-        }
+        followNavigableCount();
         updateEditor();
         // An animated store moves the row on the lists' own spring.
         rebuildRow(animated ? scaledSpring(SpringCurve(DockIconListStore::kSpringResponseSeconds, 1.0),
@@ -503,7 +499,9 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
     const double length = inputs_.availableRowLength;
     const std::optional<double> room =
         std::isfinite(length) && length > 0 ? std::optional<double>(std::max(0.0, length - 2 * padding)) : std::nullopt;
-    const QHash<QString, int> order = now.navigationIndexById();
+    // Read once the tiles know the settings they are built with, which decide whether folders
+    // show their items inline.
+    auto order = std::make_shared<QHash<QString, int>>();
     tiles_->setEvaluation(
         {.settings = inputs_.settings,
          .superExpanded = inputs_.expansionController &&
@@ -513,7 +511,7 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
          .selectionState = inputs_.dockSelectionState,
          .scrollRouter = inputs_.scrollRouter,
          .activeProfileId = now.profileId,
-         .keyboardIndex = [order](const QString& id) { return qsizetype(order.value(id)); },
+         .keyboardIndex = [order](const QString& id) { return qsizetype(order->value(id)); },
          .handoff = store_->lists().handoff,
          .updateAvailable = inputs_.updateAvailable,
          .expansionController = inputs_.expansionController,
@@ -525,6 +523,8 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
          .panelScreen = inputs_.screenIdentifier.isEmpty() ? std::nullopt : std::optional(inputs_.screenIdentifier),
          .scrollProxy = navScroll_.get(),
          .dockFrameStore = inputs_.dockFrameStore});
+    *order = rules().navigationIndexById();
+    followNavigableCount();
     if (rowMagnification_)
         rowMagnification_->setContext({.edge = inputs_.settings.dockPositionForDisplay(inputs_.displayKey),
                                        .dockStyle = inputs_.settings.dockStyle,
@@ -701,18 +701,19 @@ DockNavController::ScreenNavData DockRootView::screenNavData() {
     QPointer<DockRootView> self(this);
     // The tiles as they are when a request comes, with the running section as registered.
     const auto icons = [self, runningShown] {
-        if (!self) return QList<DockIconModel>{};
+        if (!self) return QList<DockViewRules::NavigationStop>{};
         const DockIconLists& lists = self->store_->lists();
-        return DockViewRules::navigableIcons(lists.pinned, lists.running, runningShown);
+        return DockViewRules::navigationStops(DockViewRules::navigableIcons(lists.pinned, lists.running, runningShown),
+                                              self->tiles_ ? self->tiles_->slotSpans() : QHash<QString, int>{});
     };
     const auto appAt = [icons](int index) -> std::optional<DockAppState> {
-        const QList<DockIconModel> all = icons();
+        const QList<DockViewRules::NavigationStop> all = icons();
         if (index < 0 || index >= all.size()) return std::nullopt;
-        if (const auto* app = std::get_if<DockAppState>(&all[index].value())) return *app;
+        if (const auto* app = std::get_if<DockAppState>(&all[index].icon.value())) return *app;
         return std::nullopt;
     };
     QPointer<VaroMintService> service(inputs_.varoMintService);
-    return {.itemCount = int(DockViewRules::navigableIcons(store_->lists().pinned, store_->lists().running, runningShown).size()),
+    return {.itemCount = int(icons().size()),
             .onActivate = [self](int index) { if (self) self->activateNavigableIcon(index); },
             .onWindowActivate = [self](qint64 id) { if (self) self->activateWindowFromKeyboard(id); },
             .onWindowAction = [self](PreviewAction action, qint64 id) {
@@ -725,9 +726,9 @@ DockNavController::ScreenNavData DockRootView::screenNavData() {
                 return app && app->runningApp && !app->bundleIdentifier.isEmpty();
             },
             .appKeyToIconIndex = [icons](const QString& key) -> std::optional<int> {
-                const QList<DockIconModel> all = icons();
+                const QList<DockViewRules::NavigationStop> all = icons();
                 for (int i = 0; i < all.size(); ++i)
-                    if (const auto* app = std::get_if<DockAppState>(&all[i].value()); app && app->key == key) return i;
+                    if (const auto* app = std::get_if<DockAppState>(&all[i].icon.value()); app && app->key == key) return i;
                 return std::nullopt;
             },
             .iconIndexToAppKey = [appAt](int index) -> std::optional<QString> {
@@ -788,18 +789,35 @@ void DockRootView::openControlPanelDrawer() {
     drawer.show(id, *frame, guard, [] {});
 }
 
+void DockRootView::followNavigableCount() {
+    if (!lastNavigableCount_) return;
+    const int count = int(rules().navigableIconCount());
+    if (count == *lastNavigableCount_) return;
+    lastNavigableCount_ = count;
+    if (inputs_.keyboardNavController)
+        inputs_.keyboardNavController->updateItemCount(count, inputs_.screenIdentifier, navGeneration_);
+}
+
 void DockRootView::activateNavigableIcon(int index) {
-    const QList<DockIconModel> icons = rules().navigableIcons();
-    if (index < 0 || index >= icons.size()) return;
+    const QList<DockViewRules::NavigationStop> stops = rules().navigationStops();
+    if (index < 0 || index >= stops.size()) return;
     if (inputs_.expansionController)
         inputs_.expansionController->setLastActivationTime(
             std::chrono::duration<double>(platform_.clock().uptime()).count());
-    const DockIconModel::Case& tile = icons[index].value();
+    const DockIconModel::Case& tile = stops[index].icon.value();
     // The same memory of cycled windows as a click on the tile.
     if (const auto* app = std::get_if<DockAppState>(&tile)) {
         if (app->windowID) cycler_->activateWindowTile(*app);
         else cycler_->cycle(*app);
     } else if (const auto* item = std::get_if<DockIconModel::ItemTile>(&tile)) {
+        // A folder showing its items inline: its stop is one of the items, opened as a click opens it.
+        auto* slot = qobject_cast<PinnedItemTileContent*>(row_ ? row_->tile(stops[index].icon.id()) : nullptr);
+        DockIcon* shown = slot && slot->row() ? slot->row()->itemTiles().value(stops[index].position) : nullptr;
+        if (shown && shown->inputs().onTap) {
+            const DockIconInputs::Action tap = shown->inputs().onTap;
+            tap();
+            return;
+        }
         openDockItem(platform::Platform::current(), item->item);
     }
 }

@@ -208,12 +208,27 @@ QList<DockIconModel> DockViewRules::navigableIcons() const {
     return navigableIcons(lists.pinned, lists.running, runningAppsShown());
 }
 
-qsizetype DockViewRules::navigableIconCount() const { return navigableIcons().size(); }
+QList<DockViewRules::NavigationStop> DockViewRules::navigationStops(const QList<DockIconModel>& icons,
+                                                                    const QHash<QString, int>& slotSpans) {
+    QList<NavigationStop> stops;
+    for (const DockIconModel& icon : icons) {
+        const int span = std::max(1, slotSpans.value(icon.id(), 1));
+        for (int position = 0; position < span; ++position) stops.append({icon, position});
+    }
+    return stops;
+}
+
+QList<DockViewRules::NavigationStop> DockViewRules::navigationStops() const {
+    return navigationStops(navigableIcons(), slotSpans);
+}
+
+qsizetype DockViewRules::navigableIconCount() const { return navigationStops().size(); }
 
 QHash<QString, int> DockViewRules::navigationIndexById() const {
     QHash<QString, int> indices;
-    const QList<DockIconModel> icons = navigableIcons();
-    for (int i = 0; i < icons.size(); ++i) indices.insert(icons[i].id(), i);
+    const QList<NavigationStop> stops = navigationStops();
+    for (int i = 0; i < stops.size(); ++i)
+        if (stops[i].position == 0) indices.insert(stops[i].icon.id(), i);
     return indices;
 }
 

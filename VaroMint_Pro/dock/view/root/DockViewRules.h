@@ -73,8 +73,17 @@ struct DockViewRules {
     static QList<DockIconModel> navigableIcons(const QList<DockIconModel>& pinned, const QList<DockAppState>& running,
                                                bool runningShown);
     QList<DockIconModel> navigableIcons() const;
+    // One place in keyboard navigation: a tile, or one of the items a folder shows inline
+    // (`position` among them).
+    struct NavigationStop {
+        DockIconModel icon;
+        qsizetype position = 0;
+    };
+    // Each tile in turn; a tile that stands in `slotSpans` places has a stop for each.
+    static QList<NavigationStop> navigationStops(const QList<DockIconModel>& icons, const QHash<QString, int>& slotSpans);
+    QList<NavigationStop> navigationStops() const;
     qsizetype navigableIconCount() const;
-    // The later of two equal ids wins.
+    // Each tile's first stop; the later of two equal ids wins.
     QHash<QString, int> navigationIndexById() const;
 
     // What the row is built from on this evaluation.

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/magnification/ElasticNudgeLayerHost.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationContainer.h"
+#include "VaroMint_Pro/folders/tile/SlotTileLayer.h"
 
 #include <QCursor>
 #include "Platform/core/Platform.h"
@@ -385,6 +386,9 @@ void DockRowView::refreshScrollVisibility() {
         if (!widget) continue;
         if (auto* icon = qobject_cast<DockIcon*>(widget)) icon->refreshScrollVisibility();
         for (DockIcon* icon : widget->findChildren<DockIcon*>()) icon->refreshScrollVisibility();
+        // A slot's tiles standing beside it.
+        for (QWidget* beside : SlotTileLayer::tilesOf(*widget))
+            for (DockIcon* icon : beside->findChildren<DockIcon*>()) icon->refreshScrollVisibility();
     }
 }
 
