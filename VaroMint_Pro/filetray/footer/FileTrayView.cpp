@@ -403,7 +403,7 @@ DockDropDelegate FileTrayView::dropDelegate(const QMimeData* mime) {
 
 void FileTrayView::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* mime = event->mimeData();
-    if (!FileTrayItemDrag::itemId(mime) && !DockDropPayload::carries(mime, dockAcceptedDropTypes())) return;
+    if (!FileTrayItemDrag::itemId(mime) && trayDropProviders(mime).isEmpty()) return;
     dropDelegate().dropEntered();
     event->setDropAction(Qt::CopyAction);
     event->accept();

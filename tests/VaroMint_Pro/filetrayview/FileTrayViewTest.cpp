@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -159,6 +160,30 @@ TEST_F(FileTrayViewTest, FilesDroppedFromElsewhereGoToTheIngestion) {
     EXPECT_FALSE(view->isFileTrayTargeted());
     sim.exec().advance(100ms);
     EXPECT_FALSE(anyZoneTargeted);
+}
+
+TEST_F(FileTrayViewTest, TheTrayIsATargetForWhatTheIngestionTakes) {
+    const auto view = makeView();
+    struct Case {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+        bool targets;
+    };
+    const QList<Case> cases{
+        {"files", [this](QMimeData& m) { m.setUrls({QUrl::fromLocalFile(userFile(QStringLiteral("t.txt")))}); }, true},
+        {"a link", [](QMimeData& m) { m.setUrls({QUrl(QStringLiteral("https://example.com"))}); }, true},
+        {"plain text", [](QMimeData& m) { m.setText(QStringLiteral("a note")); }, true},
+        {"an image", [](QMimeData& m) { m.setImageData(QImage(4, 4, QImage::Format_ARGB32)); }, true},
+        {"nothing", [](QMimeData&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData mime;
+        c.fill(mime);
+        dragEnter(*view, mime);
+        EXPECT_EQ(view->isFileTrayTargeted(), c.targets);
+        dragLeave(*view);
+    }
 }
 
 TEST_F(FileTrayViewTest, AnItemDroppedBackOnTheTrayStaysWhereItWas) {
