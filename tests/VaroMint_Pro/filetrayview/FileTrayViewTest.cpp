@@ -2,6 +2,7 @@
 #include "VaroMint_Pro/filetray/FileTrayDragOut.h"
 #include "VaroMint_Pro/filetray/FileTrayItemDrag.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayView.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneFileSlot.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
@@ -322,6 +323,30 @@ TEST_F(FileTrayViewTest, TheHighlightAndTheFadeRunOnFixedTimings) {
         sim.exec().advance(1s);
         EXPECT_NEAR(view->trailingFadeOpacity(), 1, 1e-3);
     }
+}
+
+}  // namespace
+}  // namespace filetrayview_test
+
+namespace filetrayview_test {
+namespace {
+
+TEST_F(FileTrayViewTest, ANewItemsSlotComesInWhileTheOthersStand) {
+    const FileItem a = addFile(QStringLiteral("a.txt"));
+    const auto view = makeView();
+    ASSERT_EQ(view->itemSlots().size(), 1);
+    EXPECT_DOUBLE_EQ(view->slotAppearance(view->itemSlots()[0]), 1) << "the first strip stands at once";
+    addFile(QStringLiteral("b.txt"));
+    ASSERT_EQ(view->itemSlots().size(), 2);
+    QWidget* entering = view->itemSlots()[0];
+    EXPECT_DOUBLE_EQ(view->slotAppearance(entering), 0);
+    EXPECT_DOUBLE_EQ(view->slotAppearance(view->itemSlots()[1]), 1);
+    sim.exec().advance(100ms);
+    EXPECT_GT(view->slotAppearance(entering), 0.2);
+    EXPECT_LT(view->slotAppearance(entering), 1);
+    sim.exec().advance(2s);
+    EXPECT_DOUBLE_EQ(view->slotAppearance(entering), 1);
+    Q_UNUSED(a);
 }
 
 }  // namespace
