@@ -67,6 +67,9 @@ public:
     virtual Result<std::unique_ptr<AppendFile>> openForAppend(const QString& path) = 0;
     virtual Result<void> createSymbolicLink(const QString& path, const QString& target) = 0;
     virtual Result<QString> destinationOfSymbolicLink(const QString& path) const = 0;
+    // The absolute path of what `path` names, with every symbolic link along it resolved; fails
+    // when nothing is there.
+    virtual Result<QString> resolvedPath(const QString& path) const = 0;
     // Of the entry itself; a symbolic link is not followed.
     virtual Result<FileAttributes> attributes(const QString& path) const = 0;
     virtual Result<void> setPermissions(const QString& path, unsigned permissions) = 0;

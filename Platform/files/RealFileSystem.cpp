@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdlib>
 #include <climits>
 #include <cstdio>
 #include <expected>
@@ -506,6 +507,20 @@ Result<FileAttributes> RealFileSystem::attributes(const QString& path) const {
 Result<void> RealFileSystem::setPermissions(const QString& path, unsigned permissions) {
     if (::chmod(native(path).constData(), mode_t(permissions & 07777)) != 0) return writeFailure(path);
     return {};
+}
+
+Result<QString> RealFileSystem::resolvedPath(const QString& path) const {
+    // The kernel names an opened file by its resolved path in one walk; realpath() would read
+    // every component of the path as a possible link.
+    const FileDescriptor fd(::open(native(path).constData(), O_PATH | O_CLOEXEC));
+    if (!fd.valid()) return readFailure(path);
+    if (auto named = destinationOfSymbolicLink(QStringLiteral("/proc/self/fd/%1").arg(fd.get()))) {
+        if (named->startsWith(u'/')) return *named;
+    }
+    // Without /proc, the component by component way.
+    char resolved[PATH_MAX];
+    if (!::realpath(native(path).constData(), resolved)) return readFailure(path);
+    return QFile::decodeName(resolved);
 }
 
 Result<qint64> RealFileSystem::availableSpace(const QString& path) const {

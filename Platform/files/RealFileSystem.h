@@ -23,6 +23,7 @@ public:
     Result<std::unique_ptr<AppendFile>> openForAppend(const QString& path) override;
     Result<void> createSymbolicLink(const QString& path, const QString& target) override;
     Result<QString> destinationOfSymbolicLink(const QString& path) const override;
+    Result<QString> resolvedPath(const QString& path) const override;
     Result<FileAttributes> attributes(const QString& path) const override;
     Result<void> setPermissions(const QString& path, unsigned permissions) override;
     Result<qint64> availableSpace(const QString& path) const override;

@@ -54,6 +54,7 @@ inline constexpr QLatin1StringView kFsOpenForAppend{"fs.openForAppend"};
 inline constexpr QLatin1StringView kFsAppend{"fs.append"};  // each write to an opened append file
 inline constexpr QLatin1StringView kFsCreateSymbolicLink{"fs.createSymbolicLink"};
 inline constexpr QLatin1StringView kFsDestinationOfSymbolicLink{"fs.destinationOfSymbolicLink"};
+inline constexpr QLatin1StringView kFsResolvedPath{"fs.resolvedPath"};
 inline constexpr QLatin1StringView kFsAttributes{"fs.attributes"};
 inline constexpr QLatin1StringView kFsSetPermissions{"fs.setPermissions"};
 // Also respond(integer): the volume has that many bytes free.
@@ -137,6 +138,7 @@ inline constexpr std::array kFaultPoints{
     detail::fileWritePoint(kFsAppend),
     detail::fileWritePoint(kFsCreateSymbolicLink),
     detail::fileReadPoint(kFsDestinationOfSymbolicLink),
+    detail::fileReadPoint(kFsResolvedPath),
     detail::fileReadPoint(kFsAttributes),
     detail::fileWritePoint(kFsSetPermissions),
     detail::respondingFileReadPoint(kFsAvailableSpace),

@@ -166,6 +166,11 @@ Result<QString> FaultyFileSystem::destinationOfSymbolicLink(const QString& path)
     return inner_->destinationOfSymbolicLink(path);
 }
 
+Result<QString> FaultyFileSystem::resolvedPath(const QString& path) const {
+    if (auto e = injector_->failure(kFsResolvedPath, path, false)) return std::unexpected(*e);
+    return inner_->resolvedPath(path);
+}
+
 Result<FileAttributes> FaultyFileSystem::attributes(const QString& path) const {
     if (auto e = injector_->failure(kFsAttributes, path, false)) return std::unexpected(*e);
     return inner_->attributes(path);

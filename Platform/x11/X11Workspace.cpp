@@ -346,7 +346,8 @@ QImage X11Workspace::iconForContentType(const QString& type) {
     return onGuiThread([type] {
         if (type == u"com.apple.application-bundle") return ApplicationIcon::generic();
         if (type == u"public.folder") return themeIcon(QStringLiteral("folder"));
-        if (type == u"public.url" || type == u"public.html") return themeIcon(QStringLiteral("text-html"));
+        if (type == u"public.url" || type == u"public.html" || type == u"public.internet-location")
+            return themeIcon(QStringLiteral("text-html"));
         return themeIcon(QStringLiteral("unknown"));
     });
 }

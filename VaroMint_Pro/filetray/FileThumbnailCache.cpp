@@ -25,19 +25,23 @@ const QDateTime& referenceDate() {
 }  // namespace
 
 FileThumbnailCache& FileThumbnailCache::shared() {
-    static FileThumbnailCache cache;
-    cache.resetFor(platform::Platform::current().id());
-    return cache;
+    // Never destroyed: requests still held belong to the platform's thumbnailer, which is gone by
+    // the time statics are torn down at exit.
+    static FileThumbnailCache* const cache = new FileThumbnailCache;
+    cache->resetFor(platform::Platform::current().id());
+    return *cache;
 }
 
 void FileThumbnailCache::resetFor(std::uint64_t platformId) {
-    // Thumbnails of one platform's files mean nothing on the next.
+    // Thumbnails of one platform's files mean nothing on the next; its requests end, outside
+    // the lock.
+    std::unordered_map<std::uint64_t, platform::Subscription> ended;
     const std::scoped_lock lock(mutex_);
     if (platformId_ == platformId) return;
     platformId_ = platformId;
     entries_.clear();
     order_.clear();
-    pending_.clear();
+    ended.swap(pending_);
     totalCost_ = 0;
 }
 
@@ -59,7 +63,7 @@ QString FileThumbnailCache::cacheKey(const QUrl& url) {
 
 qint64 FileThumbnailCache::cost(const QImage& image) { return qint64(image.width()) * image.height() * 4; }
 
-std::optional<QImage> FileThumbnailCache::find(const QString& key) {
+std::optional<QImage> FileThumbnailCache::thumbnail(const QString& key) {
     const std::scoped_lock lock(mutex_);
     const auto it = entries_.find(key);
     if (it == entries_.end()) return std::nullopt;
@@ -67,7 +71,7 @@ std::optional<QImage> FileThumbnailCache::find(const QString& key) {
     return it->image;
 }
 
-std::optional<QImage> FileThumbnailCache::cachedThumbnail(const QUrl& url) { return find(cacheKey(url)); }
+std::optional<QImage> FileThumbnailCache::cachedThumbnail(const QUrl& url) { return thumbnail(cacheKey(url)); }
 
 void FileThumbnailCache::insert(const QString& key, const QImage& image) {
     const std::scoped_lock lock(mutex_);
@@ -111,7 +115,7 @@ void FileThumbnailCache::loadThumbnail(const QUrl& url, double size, Completion 
         return;
     }
     const QString key = cacheKey(url);
-    if (std::optional<QImage> cached = find(key)) {
+    if (std::optional<QImage> cached = thumbnail(key)) {
         main.post([completion = std::move(completion), image = std::move(*cached)] { completion(image); });
         return;
     }
@@ -128,9 +132,14 @@ void FileThumbnailCache::loadThumbnail(const QUrl& url, double size, Completion 
     platform::Subscription subscription = p.thumbnailer().bestRepresentation(
         *path, {side, side}, scale, main,
         [this, key, platformId, requestId, completion = std::move(completion)](platform::Result<QImage> result) {
+            // Dropped outside the lock, since ending a subscription may run its source's code.
+            platform::Subscription answered;
             {
                 const std::scoped_lock lock(mutex_);
-                pending_.erase(requestId);
+                if (const auto it = pending_.find(requestId); it != pending_.end()) {
+                    answered = std::move(it->second);
+                    pending_.erase(it);
+                }
             }
             if (!result || result->isNull()) {
                 completion(std::nullopt);

@@ -52,6 +52,8 @@ public:
 
     // Stores `image` under `key`, evicting the least recently used over the limits.
     void insert(const QString& key, const QImage& image);
+    // The image under `key`, which becomes the most recently used.
+    std::optional<QImage> thumbnail(const QString& key);
     int count() const;
     qint64 totalCost() const;
 
@@ -61,7 +63,6 @@ private:
         qint64 cost = 0;
         std::list<QString>::iterator place;
     };
-    std::optional<QImage> find(const QString& key);
     void evictOverLimits();
     void resetFor(std::uint64_t platformId);
 

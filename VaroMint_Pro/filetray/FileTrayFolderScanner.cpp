@@ -32,14 +32,23 @@ std::shared_ptr<FileTrayFolderScanner> FileTrayFolderScanner::make(platform::Pla
                                                                    FolderSortOrder sortOrder,
                                                                    FolderSortDirection sortDirection,
                                                                    std::optional<qint64> displayLimit) {
-    return std::shared_ptr<FileTrayFolderScanner>(
-        new FileTrayFolderScanner(platform, folderURL, sortOrder, sortDirection, displayLimit));
+    return make(platform, platform.folderWatcher(), folderURL, sortOrder, sortDirection, displayLimit);
 }
 
-FileTrayFolderScanner::FileTrayFolderScanner(platform::Platform& platform, const QUrl& folderURL,
-                                             FolderSortOrder sortOrder, FolderSortDirection sortDirection,
-                                             std::optional<qint64> displayLimit)
+std::shared_ptr<FileTrayFolderScanner> FileTrayFolderScanner::make(platform::Platform& platform,
+                                                                   platform::FolderWatcher& watcher,
+                                                                   const QUrl& folderURL, FolderSortOrder sortOrder,
+                                                                   FolderSortDirection sortDirection,
+                                                                   std::optional<qint64> displayLimit) {
+    return std::shared_ptr<FileTrayFolderScanner>(
+        new FileTrayFolderScanner(platform, watcher, folderURL, sortOrder, sortDirection, displayLimit));
+}
+
+FileTrayFolderScanner::FileTrayFolderScanner(platform::Platform& platform, platform::FolderWatcher& watcher,
+                                             const QUrl& folderURL, FolderSortOrder sortOrder,
+                                             FolderSortDirection sortDirection, std::optional<qint64> displayLimit)
     : platform_(platform),
+      watcher_(watcher),
       folderURL_(folderURL),
       sortOrder_(sortOrder),
       sortDirection_(sortDirection),
@@ -96,7 +105,7 @@ void FileTrayFolderScanner::startMonitoring() {
     if (monitorSource_) return;
     std::weak_ptr<FileTrayFolderScanner> weak = weak_from_this();
     std::optional<platform::Subscription> watch =
-        platform_.folderWatcher().watchNode(folderURL_.toLocalFile(), [weak] {
+        watcher_.watchNode(folderURL_.toLocalFile(), [weak] {
             if (const std::shared_ptr<FileTrayFolderScanner> self = weak.lock()) self->scheduleRescan();
         });
     if (!watch) return;

@@ -10,12 +10,14 @@
 #include <QUrl>
 #include <QtGlobal>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
 namespace platform {
+class FolderWatcher;
 class Platform;
-}
+}  // namespace platform
 
 namespace varomint {
 
@@ -36,6 +38,11 @@ public:
                                                        std::optional<qint64> displayLimit);
     static std::shared_ptr<FileTrayFolderScanner> make(platform::Platform& platform, const QUrl& folderURL,
                                                        FolderSortOrder sortOrder, FolderSortDirection sortDirection,
+                                                       std::optional<qint64> displayLimit);
+    // Watching through `watcher` rather than the platform's.
+    static std::shared_ptr<FileTrayFolderScanner> make(platform::Platform& platform, platform::FolderWatcher& watcher,
+                                                       const QUrl& folderURL, FolderSortOrder sortOrder,
+                                                       FolderSortDirection sortDirection,
                                                        std::optional<qint64> displayLimit);
     ~FileTrayFolderScanner() override;
 
@@ -62,12 +69,14 @@ signals:
     void filesChanged();
 
 private:
-    FileTrayFolderScanner(platform::Platform& platform, const QUrl& folderURL, FolderSortOrder sortOrder,
-                          FolderSortDirection sortDirection, std::optional<qint64> displayLimit);
+    FileTrayFolderScanner(platform::Platform& platform, platform::FolderWatcher& watcher, const QUrl& folderURL,
+                          FolderSortOrder sortOrder, FolderSortDirection sortDirection,
+                          std::optional<qint64> displayLimit);
     void scheduleRescan();
     void applyScanResult(QList<FileItem> items);
 
     platform::Platform& platform_;
+    platform::FolderWatcher& watcher_;
     QList<FileItem> files_;
     const QUrl folderURL_;
     const FolderSortOrder sortOrder_;

@@ -6,14 +6,16 @@
 namespace varomint {
 
 FileTrayPinnedFolderContentStore& FileTrayPinnedFolderContentStore::shared() {
-    static FileTrayPinnedFolderContentStore store;
+    // Never destroyed: its scanners' watches belong to the platform, which is gone by the time
+    // statics are torn down at exit.
+    static FileTrayPinnedFolderContentStore* const store = new FileTrayPinnedFolderContentStore;
     // Scanners list and watch one platform's files; the next platform starts without them.
     const std::uint64_t current = platform::Platform::current().id();
-    if (store.platformId_ != current) {
-        store.removeAll();
-        store.platformId_ = current;
+    if (store->platformId_ != current) {
+        store->removeAll();
+        store->platformId_ = current;
     }
-    return store;
+    return *store;
 }
 
 FileTrayPinnedFolderContentStore::~FileTrayPinnedFolderContentStore() { removeAll(); }

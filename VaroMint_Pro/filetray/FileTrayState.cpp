@@ -4,11 +4,15 @@
 #include "Platform/sharing/Sharing.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentRules.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+
+#include <algorithm>
 
 namespace varomint {
 
@@ -24,7 +28,15 @@ FileTrayState::FileTrayState(QObject* parent)
     : FileTrayState(FileTrayStorage::shared(), platform::Platform::current(), parent) {}
 
 FileTrayState::FileTrayState(FileTrayStorage& storage, platform::Platform& platform, QObject* parent)
-    : QObject(parent), storage_(storage), platform_(platform) {}
+    : QObject(parent), storage_(storage), platform_(platform) {
+    // The pinned folders beside the tray are listed before the footer zone first shows them.
+    const Defaults& settings = Defaults::standard();
+    const QList<FileTrayPinnedFolder> pinned = settings.get(SettingsKeys::fileTrayPinnedFolders());
+    const QList<FileTrayPinnedFolder> folders = pinned.first(std::min(kPrefetchedFolderCount, pinned.size()));
+    FileTrayPinnedFolderContentStore::shared().prefetch(folders, settings.get(SettingsKeys::folderSortOrders()),
+                                                        settings.get(SettingsKeys::folderSortReversed()),
+                                                        settings.get(SettingsKeys::folderSortDisabled()), kPrefetchedItemLimit);
+}
 
 FileTrayState::~FileTrayState() = default;
 
@@ -69,9 +81,8 @@ void FileTrayState::resetSelection() {
 }
 
 void FileTrayState::commitDragSelection() {
-    selectedFileIds_ = std::exchange(dragSelectedIds_, {});
-    emit selectedFileIdsChanged();
-    emit dragSelectedIdsChanged();
+    setSelectedFileIds(dragSelectedIds_);
+    setDragSelectedIds({});
 }
 
 QList<FileItem> FileTrayState::selectedFiles() const {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace varomint {
 
@@ -18,6 +19,12 @@ namespace {
 std::unique_ptr<FileTrayStorage>& sharedInstance() {
     static std::unique_ptr<FileTrayStorage> instance;
     return instance;
+}
+
+// The first use may come from any thread; the store is made once.
+std::mutex& sharedInstanceMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 
 }  // namespace
@@ -30,12 +37,16 @@ FileTrayStorage::FileTrayStorage(platform::Platform& platform, QObject* parent)
 FileTrayStorage::~FileTrayStorage() = default;
 
 FileTrayStorage& FileTrayStorage::shared() {
+    const std::lock_guard lock(sharedInstanceMutex());
     std::unique_ptr<FileTrayStorage>& instance = sharedInstance();
     if (!instance) instance = std::make_unique<FileTrayStorage>(platform::Platform::current());
     return *instance;
 }
 
-void FileTrayStorage::resetSharedForTesting() { sharedInstance().reset(); }
+void FileTrayStorage::resetSharedForTesting() {
+    const std::lock_guard lock(sharedInstanceMutex());
+    sharedInstance().reset();
+}
 
 void FileTrayStorage::setStoredFiles(QList<FileItem> files) {
     const bool same = files == storedFiles_;

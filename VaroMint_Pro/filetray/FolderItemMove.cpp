@@ -19,6 +19,11 @@ bool occupied(const platform::FileSystem& files, const QString& path) {
 
 QString standardizedPath(const QUrl& url) { return QDir::cleanPath(url.toLocalFile()); }
 
+bool onOtherVolume(const platform::FileSystem& files, const QString& path, const QString& folder) {
+    const auto source = files.attributes(path), target = files.attributes(folder);
+    return source && target && source->device != target->device;
+}
+
 // The last extension only, and none for a name whose only full stop leads ("Makefile", ".profile").
 std::pair<QString, QString> splitExtension(const QString& name) {
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -53,9 +58,12 @@ std::optional<QUrl> moveItemIntoFolder(const QUrl& source, const QUrl& folder, p
     const QUrl destination = uniqueDestinationURL(QFileInfo(sourcePath).fileName(), folder, platform);
     const QString destinationPath = destination.toLocalFile();
     if (destinationPath == sourcePath) return std::nullopt;
-    if (files.move(sourcePath, destinationPath)) return destination;
-    // Whatever now lies at the destination is not ours to replace or delete.
-    if (occupied(files, destinationPath)) return std::nullopt;
+    // Across volumes a rename cannot work; the copy below is then undone should the source stay.
+    if (!onOtherVolume(files, sourcePath, standardizedPath(folder))) {
+        if (files.move(sourcePath, destinationPath)) return destination;
+        // Whatever now lies at the destination is not ours to replace or delete.
+        if (occupied(files, destinationPath)) return std::nullopt;
+    }
     if (!files.copy(sourcePath, destinationPath)) return std::nullopt;
     if (files.remove(sourcePath)) return destination;
     (void)files.remove(destinationPath);
@@ -65,7 +73,8 @@ std::optional<QUrl> moveItemIntoFolder(const QUrl& source, const QUrl& folder, p
 void moveItemIntoFolderAsync(const QUrl& source, const QUrl& folder, platform::Platform& platform,
                              std::function<void(std::optional<QUrl>)> completion) {
     platform::Queue& main = platform.executor().main();
-    platform.executor().global(platform::QoS::utility).post([&platform, &main, source, folder, completion = std::move(completion)]() mutable {
+    platform::Queue& utility = platform.executor().global(platform::QoS::utility);
+    utility.post([&platform, &main, source, folder, completion = std::move(completion)]() mutable {
         std::optional<QUrl> moved = moveItemIntoFolder(source, folder, platform);
         main.post([completion = std::move(completion), moved = std::move(moved)] {
             if (completion) completion(moved);

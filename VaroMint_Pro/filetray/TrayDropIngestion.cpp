@@ -36,8 +36,8 @@ void tellNotEnoughSpace(platform::Platform& platform) {
     const auto& l = platform.localizer();
     presentAlertModally(platform, {l.localized(QStringLiteral("Not Enough Space for the Dropped Items"),
                                                QStringLiteral("Alert title when a drop onto the file tray does not fit")),
-                                   l.localized(QStringLiteral("The file tray could not keep a copy because the disk is "
-                                                              "full. Nothing was added."),
+                                   l.localized(QStringLiteral("The disk does not have enough free space for a copy of "
+                                                              "what was dropped. Nothing was added to the tray."),
                                                QStringLiteral("Alert text when a drop onto the file tray does not fit")),
                                    platform::Alert::Style::warning,
                                    {},
@@ -119,22 +119,35 @@ std::optional<QUrl> urlFromLoadedItem(const QVariant& item) {
 }
 
 QList<DockDropPayload> trayDropProviders(const QMimeData* mime) {
-    QList<DockDropPayload> providers = DockDropPayload::fromMimeData(mime, dockAcceptedDropTypes());
-    if (!mime) return providers;
-    // Keep an image's own encoding rather than the decoded pixels.
-    for (DockDropPayload& payload : providers)
-        if (payload.type == DockDropType::image)
-            for (const DroppedImageFormat& format : droppedImageFormats())
-                if (mime->hasFormat(format.mimeType)) {
-                    payload.format = format.mimeType;
-                    payload.data = mime->data(format.mimeType);
-                    break;
-                }
-    if (providers.isEmpty() && mime->hasText() && !mime->hasUrls())
-        providers.push_back({.type = DockDropType::data,
-                             .format = QStringLiteral("text/plain"),
-                             .data = mime->text().toUtf8()});
-    return providers;
+    if (!mime) return {};
+    // Every dragged URL is a thing of its own; image data and other data are further forms of
+    // the one thing dragged. A web image comes as its address and its pixels and is kept as a
+    // copy, not as its link.
+    const QList<DockDropPayload> read = DockDropPayload::fromMimeData(mime, dockAcceptedDropTypes());
+    QList<DockDropPayload> urls, images, data;
+    qsizetype files = 0;
+    for (const DockDropPayload& payload : read) {
+        if (payload.type == DockDropType::fileUrl) ++files;
+        if (payload.type == DockDropType::fileUrl || payload.type == DockDropType::url) urls.push_back(payload);
+        else if (payload.type == DockDropType::image) images.push_back(payload);
+        else data.push_back(payload);
+    }
+    if (!images.isEmpty() && files == 0 && urls.size() <= 1) {
+        DockDropPayload image = images.front();
+        // Keep the image's own encoding rather than the decoded pixels.
+        for (const DroppedImageFormat& format : droppedImageFormats())
+            if (mime->hasFormat(format.mimeType)) {
+                image.format = format.mimeType;
+                image.data = mime->data(format.mimeType);
+                break;
+            }
+        return {image};
+    }
+    if (!urls.isEmpty()) return urls;
+    if (!data.isEmpty()) return {data.front()};
+    if (mime->hasText() && !mime->hasUrls())
+        return {{.type = DockDropType::data, .format = QStringLiteral("text/plain"), .data = mime->text().toUtf8()}};
+    return {};
 }
 
 void ingestTrayDrop(const QMimeData* mime, FileTrayState& state) {

@@ -30,8 +30,9 @@ const QList<DroppedImageFormat>& droppedImageFormats();
 // (absolute, no base); anything else gives none.
 std::optional<QUrl> urlFromLoadedItem(const QVariant& item);
 
-// What the tray takes from a drag: the dock's drop payloads, and a dragged text that is no link
-// as data of its own.
+// What the tray takes from a drag, one payload per dragged thing: each dragged file and link,
+// or the image of a drag of one web image, or else the drag's data, or a dragged text that is
+// no link as data of its own.
 QList<DockDropPayload> trayDropProviders(const QMimeData* mime);
 
 // Turns each dropped thing into at most one tray item at the front of the tray: files are

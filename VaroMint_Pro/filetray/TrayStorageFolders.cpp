@@ -76,6 +76,11 @@ QString lastComponent(const QString& path) {
     return parts.isEmpty() ? QString() : parts.last();
 }
 
+// A volume that filled up while the copy was written is as full as one that was full before.
+TrayCopyError copyErrorOf(const platform::Error& error) {
+    return error.code == platform::kFileWriteOutOfSpace ? TrayCopyError::notEnoughSpace : TrayCopyError::failed;
+}
+
 // Whether anything is at `path`; a link that leads nowhere still takes its name.
 bool occupied(const platform::FileSystem& fs, const QString& path) { return fs.attributes(path).has_value(); }
 
@@ -158,9 +163,9 @@ TrayCopyResult TrayStorageFolders::copyWhole(const QString& source, const QStrin
     const QString temporary = folder + u'/' +
                               platform::atomicWriteTemporaryName(QFileInfo(destination).fileName(),
                                                                  QRandomGenerator::global()->generate64());
-    if (!fs.copy(source, temporary)) {
+    if (const platform::Result<void> copied = fs.copy(source, temporary); !copied) {
         (void)fs.remove(temporary);
-        return std::unexpected(TrayCopyError::failed);
+        return std::unexpected(copyErrorOf(copied.error()));
     }
     if (!fs.move(temporary, destination)) {
         (void)fs.remove(temporary);
@@ -209,7 +214,8 @@ TrayCopyResult TrayStorageFolders::writeDroppedImage(const QByteArray& data, con
     (void)fs.createDirectory(folder);
     if (!fits(data.size(), folder)) return std::unexpected(TrayCopyError::notEnoughSpace);
     const QString destination = folder + u'/' + kDroppedImagePrefix + uuidString() + u'.' + extension;
-    if (!fs.writeAtomically(destination, data)) return std::unexpected(TrayCopyError::failed);
+    if (const platform::Result<void> written = fs.writeAtomically(destination, data); !written)
+        return std::unexpected(copyErrorOf(written.error()));
     return QUrl::fromLocalFile(destination);
 }
 
@@ -232,7 +238,9 @@ std::optional<QUrl> TrayStorageFolders::relocateIntoShelf(const QUrl& url) const
     const QString source = pathOf(url);
     const QString destination = pathOf(uniqueShelfURL(lastComponent(source)));
 
-    if (const TrayCopyResult moved = moveWhole(source, destination)) return *moved;
+    const TrayCopyResult moved = moveWhole(source, destination);
+    if (moved) return *moved;
+    if (moved.error() == TrayCopyError::notEnoughSpace) return std::nullopt;
     const TrayCopyResult copied = copyWhole(source, destination);
     if (!copied) return std::nullopt;
     (void)fs.remove(source);
@@ -279,10 +287,18 @@ std::optional<QUrl> TrayStorageFolders::resolveShelfEntry(const QUrl& entry, boo
 }
 
 QString TrayStorageFolders::shelfIdentityKey(const QUrl& url) {
+    return TrayStorageFolders(platform::Platform::current()).identityKey(url);
+}
+
+QString TrayStorageFolders::identityKey(const QUrl& url, QHash<QString, QString>* known) const {
     if (!url.isLocalFile()) return url.toString(QUrl::FullyEncoded);
     const QString path = pathOf(url);
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    return resolved.isEmpty() ? path : resolved;
+    if (known) {
+        if (const auto found = known->constFind(path); found != known->constEnd()) return *found;
+    }
+    const QString key = platform_.fileSystem().resolvedPath(path).value_or(path);
+    if (known) known->insert(path, key);
+    return key;
 }
 
 QStringList TrayStorageFolders::visibleShelfEntries() const {
@@ -299,8 +315,10 @@ void TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
     const QString shelf = pathOf(trayShelfDirectory());
     (void)fs.createDirectory(shelf);
 
+    // The Shelf's links lead to the items' own paths: each path is resolved once per save.
+    QHash<QString, QString> known;
     QSet<QString> wanted;
-    for (const FileItem& item : items) wanted.insert(shelfIdentityKey(item.originalURL()));
+    for (const FileItem& item : items) wanted.insert(identityKey(item.originalURL(), &known));
     QSet<QString> present;
     for (const QString& name : visibleShelfEntries()) {
         const QString path = shelf + u'/' + name;
@@ -308,7 +326,7 @@ void TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
         const bool isLink = attributes && attributes->isSymbolicLink;
         const std::optional<QUrl> resolved = resolveShelfEntry(QUrl::fromLocalFile(path), isLink);
         if (resolved) {
-            const QString key = shelfIdentityKey(*resolved);
+            const QString key = identityKey(*resolved, &known);
             if (wanted.contains(key)) {
                 present.insert(key);
                 continue;
@@ -320,7 +338,7 @@ void TrayStorageFolders::saveShelf(const QList<FileItem>& items) const {
     const QUrl shelfURL = trayShelfDirectory();
     for (const FileItem& item : items) {
         const QUrl& url = item.originalURL();
-        if (present.contains(shelfIdentityKey(url))) continue;
+        if (present.contains(identityKey(url, &known))) continue;
         if (url.isLocalFile()) {
             if (isSameOrInside(url, shelfURL)) continue;  // a copy of the Shelf's own
             (void)fs.createSymbolicLink(uniqueShelfURL(lastComponent(url.toLocalFile())).toLocalFile(), pathOf(url));
@@ -355,7 +373,7 @@ QList<FileItem> TrayStorageFolders::loadShelf() const {
             (void)fs.remove(path);
             continue;
         }
-        const QString key = shelfIdentityKey(*resolved);
+        const QString key = identityKey(*resolved);
         if (seen.contains(key)) {
             (void)fs.remove(path);
             continue;
@@ -392,19 +410,18 @@ void TrayStorageFolders::purgeTrayShelfAtLaunch() const {
 }
 
 void TrayStorageFolders::removeStoredCopy(const QUrl& url) const {
-    // The folders themselves are no copies: removing one would take every other item's file.
-    if (!isInsideTrayStorage(url) || isTrayStorageFolder(url)) return;
-    const QString path = pathOf(url);
-    // A path through a link inside the folders would reach the user's own files.
-    const QString parent = QFileInfo(parentOf(path)).canonicalFilePath();
+    if (!isInsideTrayStorage(url)) return;
+    // Only what lies in a tray folder is ours, judged by its folder with links resolved: the
+    // folders themselves (whose removal would take every other item's copy) lie outside, and so
+    // does a path through a link inside them that leads to the user's own files.
+    const QString parent = QFileInfo(parentOf(pathOf(url))).canonicalFilePath();
     if (parent.isEmpty()) return;
     const auto holds = [&](const QUrl& folder) {
         const QString resolved = QFileInfo(pathOf(folder)).canonicalFilePath();
         return !resolved.isEmpty() && isSameOrInside(QUrl::fromLocalFile(parent), QUrl::fromLocalFile(resolved));
     };
     const std::optional<QUrl> drops = temporaryDropsDirectory();
-    if (!(drops && holds(*drops)) && !holds(trayShelfDirectory())) return;
-    (void)platform_.fileSystem().remove(path);
+    if ((drops && holds(*drops)) || holds(trayShelfDirectory())) (void)platform_.fileSystem().remove(pathOf(url));
 }
 
 }  // namespace varomint

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/filetray/TrayCopyError.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QString>
@@ -98,6 +99,8 @@ private:
     TrayCopyResult copyWhole(const QString& source, const QString& destination) const;
     // A rename on one volume; across volumes a checked copy, then the source goes.
     TrayCopyResult moveWhole(const QString& source, const QString& destination) const;
+    // shelfIdentityKey over this platform's files; paths already in `known` are not resolved again.
+    QString identityKey(const QUrl& url, QHash<QString, QString>* known = nullptr) const;
     // The Shelf's entry names, hidden ones left out; empty when it cannot be listed.
     QStringList visibleShelfEntries() const;
 

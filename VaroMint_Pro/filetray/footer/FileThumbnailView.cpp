@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/exec/WorkItem.h"
 #include "VaroMint_Pro/filetray/FileThumbnailCache.h"
 #include "VaroMint_Pro/ui/Animation.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Platform/exec/WorkItem.h"
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QImage>
 #include <QUrl>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -39,7 +39,8 @@ public:
     void setUrl(const QUrl& url);
     const QImage& fallbackIcon() const { return fallbackIcon_; }
     void setFallbackIcon(const QImage& icon);
-    double size() const { return size_; }
+    // The side in points of the thumbnail asked for (not the widget's size, which the caller sets).
+    double thumbnailSize() const { return size_; }
     bool showsThumbnail() const { return showsThumbnail_; }
     double thumbnailLoadDelay() const { return thumbnailLoadDelay_; }
 

@@ -49,7 +49,10 @@ void FooterZoneExpansionView::setInputs(FooterZoneInputs inputs) {
     const bool rebuilds = paged_ && (inputs.dockPosition != inputs_.dockPosition || inputs.iconSize != inputs_.iconSize ||
                                      inputs.spacing != inputs_.spacing || inputs.cardRadius != inputs_.cardRadius);
     inputs_ = std::move(inputs);
-    if (!rebuilds) return;
+    if (!rebuilds) {
+        if (paged_) paged_->setInputs(inputs_);
+        return;
+    }
     removeContent();
     buildContent();
     emit extentChanged();

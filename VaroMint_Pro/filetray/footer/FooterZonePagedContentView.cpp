@@ -63,6 +63,25 @@ FooterZonePagedContentView::FooterZonePagedContentView(FooterZoneInputs inputs, 
 
 FooterZonePagedContentView::~FooterZonePagedContentView() = default;
 
+namespace {
+
+// What the open applications page is built from.
+bool sameForRunningApps(const FooterZoneInputs& a, const FooterZoneInputs& b) {
+    return a.settings == b.settings && a.dockConfig == b.dockConfig && a.iconMetrics == b.iconMetrics &&
+           a.dockPosition == b.dockPosition && a.iconSize == b.iconSize && a.cardRadius == b.cardRadius &&
+           a.adornmentTextSize == b.adornmentTextSize && a.keyboardNavController == b.keyboardNavController;
+}
+
+}  // namespace
+
+void FooterZonePagedContentView::setInputs(FooterZoneInputs inputs) {
+    const bool runningAppsChanged = !sameForRunningApps(inputs_, inputs);
+    inputs_ = std::move(inputs);
+    if (page_ && shownPage_ == FooterZonePageKind::runningApps && runningAppsChanged && pages_.updateRunningApps)
+        pages_.updateRunningApps(page_, inputs_, *runningAppsHover_, openAppsSymbol());
+    rebuild();
+}
+
 bool FooterZonePagedContentView::isVertical() const { return varomint::isVertical(inputs_.dockPosition); }
 
 FooterZonePagedMetrics FooterZonePagedContentView::metrics() const {

@@ -42,6 +42,10 @@ public:
                                platform::Platform& platform, QWidget* parent = nullptr);
     ~FooterZonePagedContentView() override;
 
+    // A new update of the dock view: the shown page takes the inputs in place.
+    void setInputs(FooterZoneInputs inputs);
+    const FooterZoneInputs& inputs() const { return inputs_; }
+
     // The settings as read now, with the controller's page count.
     FooterZonePagedMetrics metrics() const;
     bool showsPageDots() const { return metrics().showsPageDots(); }

@@ -21,6 +21,10 @@ struct FooterZonePages {
         runningApps;
     std::function<QWidget*(const FooterZoneInputs& inputs, double referenceLength, QWidget* parent)> fileTray;
     std::function<void(QWidget* page, const FooterZoneInputs& inputs, double referenceLength)> updateFileTray;
+    // New inputs for a shown open applications page.
+    std::function<void(QWidget* page, const FooterZoneInputs& inputs, DockHoverStatusState& hoverState,
+                       const QString& pageSymbol)>
+        updateRunningApps;
 };
 
 }  // namespace varomint

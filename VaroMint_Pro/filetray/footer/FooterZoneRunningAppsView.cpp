@@ -5,6 +5,9 @@
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
 #include "VaroMint_Pro/filetray/footer/FooterRunningAppsList.h"
@@ -67,6 +70,12 @@ FooterZoneRunningAppsView::~FooterZoneRunningAppsView() {
 
 void FooterZoneRunningAppsView::setInputs(Inputs inputs) {
     inputs_ = std::move(inputs);
+    const bool vertical = isVertical(inputs_.dockPosition);
+    setSizePolicy(vertical ? QSizePolicy::Preferred : QSizePolicy::Expanding,
+                  vertical ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+    // The hint follows the dock's axis, size and symbol.
+    delete hint_;
+    hint_ = nullptr;
     strip_->setConfiguration(stripConfiguration(inputs_));
     rebuildTiles();
 }
@@ -86,7 +95,7 @@ void FooterZoneRunningAppsView::reloadApps() {
     if (next == apps_) return;
     apps_ = std::move(next);
     ++listChanges_;
-    rebuildTiles();
+    rebuildTiles(true);
 }
 
 QList<FooterRunningApp> FooterZoneRunningAppsView::visibleApps() const {
@@ -151,7 +160,22 @@ void FooterZoneRunningAppsView::clearHoverStatus() {
 
 AppStateIconView* FooterZoneRunningAppsView::tile(const QString& appId) const { return tiles_.value(appId); }
 
-void FooterZoneRunningAppsView::rebuildTiles() {
+void FooterZoneRunningAppsView::enter(AppStateIconView& tile) {
+    // Scales up from 0.92 about its centre as it fades in, on the reload's spring at the
+    // animation speed; at once where the speed allows no animation.
+    QPointer<DockIcon> icon(&tile.dockIcon());
+    auto progress = std::make_shared<AnimatedValue>(0, [icon](double p) {
+        if (icon)
+            DockTileLookEffect::of(*icon).setLayer(DockTileLookEffect::Layer::rowTransition,
+                                                   {.scale = kEnteringScale + (1 - kEnteringScale) * p, .opacity = p});
+    });
+    DockTileLookEffect::of(*icon).setLayer(DockTileLookEffect::Layer::rowTransition,
+                                           {.scale = kEnteringScale, .opacity = 0});
+    progress->spring(1, kReloadSpring);
+    entering_.insert(tile.fields().state.id, std::move(progress));
+}
+
+void FooterZoneRunningAppsView::rebuildTiles(bool reloaded) {
     QList<QWidget*> ordered;
     QHash<QString, QPointer<AppStateIconView>> kept;
     if (services_.facade && services_.main) {
@@ -171,13 +195,14 @@ void FooterZoneRunningAppsView::rebuildTiles() {
                 view = new AppStateIconView(std::move(fields), std::move(units), *services_.facade, *services_.main,
                                             services_.environment, strip_);
                 view->dockIcon().setFrameRegistry(services_.frameRegistry);
+                if (reloaded) enter(*view);
             }
-            view->setFixedSize(int(inputs_.iconSize), int(inputs_.iconSize));
             kept.insert(app.id(), view);
             ordered.append(view);
         }
     }
     tiles_ = std::move(kept);
+    for (auto it = entering_.begin(); it != entering_.end();) it = tiles_.contains(it.key()) ? std::next(it) : entering_.erase(it);
     strip_->setTiles(ordered);
     updateHint();
 }

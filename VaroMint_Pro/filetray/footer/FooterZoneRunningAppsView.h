@@ -29,6 +29,7 @@ class Quellarix;
 
 namespace varomint {
 
+class AnimatedValue;
 class AppStateIconView;
 class DockFrameRegistry;
 class DockHoverStatusState;
@@ -77,8 +78,9 @@ public:
     };
 
     static inline const QString kIdScope = QStringLiteral("footer-running-");
-    // Reloads and list changes.
+    // A reload's tiles enter on this spring, growing from 0.92 as they fade in.
     static constexpr SpringCurve kReloadSpring{0.3, 1};
+    static constexpr double kEnteringScale = 0.92;
 
     FooterZoneRunningAppsView(Inputs inputs, Services services, QWidget* parent = nullptr);
     ~FooterZoneRunningAppsView() override;
@@ -111,13 +113,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void rebuildTiles();
+    void rebuildTiles(bool reloaded = false);
+    void enter(AppStateIconView& tile);
     void updateHint();
 
     Inputs inputs_;
     Services services_;
     QList<FooterRunningApp> apps_;
     QHash<QString, QPointer<AppStateIconView>> tiles_;
+    QHash<QString, std::shared_ptr<AnimatedValue>> entering_;  // by app id, while its tile is shown
     FooterZoneScrollableStrip* strip_;          // child
     FooterZoneEmptyHint* hint_ = nullptr;      // child, while shown
     TrackedAppsObserver* observer_ = nullptr;  // child

@@ -3,6 +3,8 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneSectionLabel.h"
 #include "VaroMint_Pro/filetray/footer/VerticalMarqueeLabel.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,8 +71,21 @@ QSize FooterZoneSection::minimumSizeHint() const {
     return {width, std::max(0, content.height()) + int(kLabelHeight + kSpacing)};
 }
 
+bool FooterZoneSection::event(QEvent* event) {
+    // The content or the label wants another size.
+    if (event->type() == QEvent::LayoutRequest) {
+        place();
+        updateGeometry();
+    }
+    return QWidget::event(event);
+}
+
 void FooterZoneSection::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    place();
+}
+
+void FooterZoneSection::place() {
     std::optional<double> cross;
     if (content_) {
         const QSizePolicy policy = content_->sizePolicy();
@@ -79,8 +94,9 @@ void FooterZoneSection::resizeEvent(QResizeEvent* event) {
         if (!fills) cross = isVertical(dockPosition_) ? content_->sizeHint().width() : content_->sizeHint().height();
     }
     const Layout l = layout(dockPosition_, iconSize_, QSizeF(size()), cross);
-    label()->setGeometry(l.label.toAlignedRect());
-    if (content_) content_->setGeometry(l.content.toAlignedRect());
+    // Rounded, not widened: half-point offsets would otherwise grow the content by a pixel.
+    label()->setGeometry(l.label.toRect());
+    if (content_) content_->setGeometry(l.content.toRect());
 }
 
 }  // namespace varomint

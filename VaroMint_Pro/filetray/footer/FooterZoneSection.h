@@ -53,9 +53,12 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void place();
+
     QString title_;
     DockPosition dockPosition_;
     double iconSize_;

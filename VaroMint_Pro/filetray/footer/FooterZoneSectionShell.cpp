@@ -92,7 +92,7 @@ QSize FooterZoneSectionShell::minimumSizeHint() const { return content_ ? conten
 
 void FooterZoneSectionShell::place() {
     const QRectF area = contentRect(dockPosition_, QSizeF(size()), content_ ? content_->sizeHint().height() : 0);
-    clipHost_->setGeometry(area.toAlignedRect());
+    clipHost_->setGeometry(area.toRect());
     if (content_) content_->setGeometry(clipHost_->rect());
 }
 

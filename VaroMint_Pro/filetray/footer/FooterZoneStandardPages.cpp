@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneSectionTitles.h"
 
 #include <QObject>
 
@@ -59,7 +60,7 @@ FooterZonePages standardFooterZonePages(FooterZoneRunningAppsView::Services runn
     return {.runningApps = [runningApps](const FooterZoneInputs& inputs, DockHoverStatusState& hover,
                                          const QString& pageSymbol, QWidget* parent) -> QWidget* {
                 auto* apps = new FooterZoneRunningAppsView(runningAppsInputs(inputs, hover, pageSymbol), runningApps);
-                return new FooterZoneSection(QObject::tr("Open Apps", "Footer zone section label"), inputs.dockPosition,
+                return new FooterZoneSection(openAppsSectionTitle(), inputs.dockPosition,
                                              inputs.iconSize, &hover, apps, parent);
             },
             .fileTray = [&platform](const FooterZoneInputs& inputs, double referenceLength, QWidget* parent) -> QWidget* {
@@ -67,6 +68,12 @@ FooterZonePages standardFooterZonePages(FooterZoneRunningAppsView::Services runn
             },
             .updateFileTray = [](QWidget* page, const FooterZoneInputs& inputs, double referenceLength) {
                 if (auto* tray = qobject_cast<FileTrayPageView*>(page)) tray->setInputs(fileTrayInputs(inputs, referenceLength));
+            },
+            .updateRunningApps = [](QWidget* page, const FooterZoneInputs& inputs, DockHoverStatusState& hover,
+                                    const QString& pageSymbol) {
+                auto* section = qobject_cast<FooterZoneSection*>(page);
+                if (auto* apps = section ? qobject_cast<FooterZoneRunningAppsView*>(section->content()) : nullptr)
+                    apps->setInputs(runningAppsInputs(inputs, hover, pageSymbol));
             }};
 }
 

@@ -1,12 +1,14 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneStripView.h"
 
 #include "VaroMint_Pro/filetray/footer/DockCardShape.h"
-#include "VaroMint_Pro/panels/RoundedClipEffect.h"
+#include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
 
+#include <QCoreApplication>
 #include <QGraphicsEffect>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -40,12 +42,32 @@ private:
     std::function<void()> tilesChanged_;
 };
 
-// Fades the viewport's ends where the strip can still be scrolled; stands aside without a fade.
+// Holds one tile and passes its size requests on to the row.
+class FooterZoneStripView::Slot : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest && parentWidget())
+            QCoreApplication::postEvent(parentWidget(), new QEvent(QEvent::LayoutRequest));
+        return QWidget::event(event);
+    }
+};
+
+// Fades the viewport's ends where the strip can still be scrolled and clips it to the card
+// shape; the card behind draws its own rounded outline, so one pass clips the whole strip.
 class FooterZoneStripView::FeatherEffect : public QGraphicsEffect {
 public:
-    explicit FeatherEffect(QObject* parent) : QGraphicsEffect(parent) {}
+    FeatherEffect(QObject* parent, QWidget* row) : QGraphicsEffect(parent), row_(row) {}
 
     const FooterZoneFeatherMaskModifier& shown() const { return shown_; }
+
+    void setRadius(double radius) {
+        if (radius == radius_) return;
+        radius_ = radius;
+        update();
+    }
 
     void setTarget(const FooterZoneFeatherMaskModifier& target) {
         if (target == target_) return;
@@ -67,25 +89,48 @@ public:
 
 protected:
     void draw(QPainter* painter) override {
-        const std::optional<FeatheredEdgeMask> mask = shown_.mask();
-        if (!mask) {
-            drawSource(painter);
-            return;
-        }
-        QPoint offset;
-        QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (source.isNull()) return;
+        const QWidget* viewport = row_ ? row_->parentWidget() : nullptr;
+        if (!viewport) return drawSource(painter);
+        // Each tile is drawn on its own, at the origin of its own picture: Qt misplaces a child's
+        // effect (the dock tiles' look) drawn inside a parent's effect or at an offset.
+        const qreal density = painter->device()->devicePixelRatio();
+        const auto canvas = [density](QSize size) {
+            QPixmap picture((QSizeF(size) * density).toSize());
+            picture.setDevicePixelRatio(density);
+            picture.fill(Qt::transparent);
+            return picture;
+        };
+        const QRectF bounds(QPointF(0, 0), QSizeF(viewport->size()));
+        QPixmap layer = canvas(viewport->size());
         {
-            QPainter p(&source);
-            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            mask->paint(p, QRectF(QPointF(0, 0), source.deviceIndependentSize()));
+            QPainter onto(&layer);
+            for (QObject* child : row_->children()) {
+                auto* slot = qobject_cast<QWidget*>(child);
+                if (!slot || slot->isWindow() || !slot->isVisibleTo(row_)) continue;
+                const QRect placed = slot->geometry().translated(row_->pos());
+                if (!placed.intersects(viewport->rect())) continue;  // scrolled out of sight
+                QPixmap picture = canvas(slot->size());
+                slot->render(&picture, QPoint(), QRegion(slot->rect()), QWidget::DrawChildren);
+                onto.drawPixmap(placed.topLeft(), picture);
+            }
+            onto.setRenderHint(QPainter::Antialiasing);
+            onto.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            if (const std::optional<FeatheredEdgeMask> mask = shown_.mask()) mask->paint(onto, bounds);
+            // What lies outside the card goes; its edge keeps its share.
+            QPainterPath outside;
+            outside.addRect(bounds);
+            outside = outside.subtracted(geometry::continuousRoundedRect(bounds, radius_));
+            onto.setCompositionMode(QPainter::CompositionMode_Clear);
+            onto.fillPath(outside, Qt::transparent);
         }
-        painter->drawPixmap(offset, source);
+        painter->drawPixmap(QPointF(0, 0), layer);
     }
 
 private:
     FooterZoneFeatherMaskModifier target_;
     FooterZoneFeatherMaskModifier shown_;
+    double radius_ = 0;
+    QPointer<QWidget> row_;
     Animation animation_;
 };
 
@@ -94,10 +139,9 @@ FooterZoneStripView::FooterZoneStripView(FooterZoneScrollConfiguration configura
       configuration_(std::move(configuration)),
       viewport_(new QWidget(this)),
       row_(new Row(viewport_, [this] { relayout(); })),
-      feather_(new FeatherEffect(viewport_)),
-      clip_(new RoundedClipEffect(dockCardRadius(), this)) {
+      feather_(new FeatherEffect(viewport_, row_)) {
+    feather_->setRadius(dockCardRadius());
     viewport_->setGraphicsEffect(feather_);
-    setGraphicsEffect(clip_);
     tracker_ = std::make_unique<FooterZoneScrollEdgeTrackingModifier>(
         configuration_, [this](FooterZoneScrollEdges edges) { storeEdges(edges); });
     updateBackground();
@@ -124,12 +168,26 @@ void FooterZoneStripView::setTiles(QList<QWidget*> tiles) {
     QList<QPointer<QWidget>> next;
     for (QWidget* tile : tiles) {
         if (!tile) continue;
-        if (tile->parentWidget() != row_) tile->setParent(row_);
+        // Each tile stands at the origin of a slot of its own, as in the dock's row: tiles that
+        // draw through an effect of their own are drawn where they stand only so.
+        auto* slot = dynamic_cast<Slot*>(tile->parentWidget());
+        if (!slot || slot->parentWidget() != row_) {
+            slot = new Slot(row_);
+            tile->setParent(slot);
+            tile->move(0, 0);
+            slot->show();
+        }
         tile->show();
         next.append(tile);
     }
-    for (const QPointer<QWidget>& old : tiles_)
-        if (old && !tiles.contains(old.data())) old->deleteLater();
+    for (const QPointer<QWidget>& old : tiles_) {
+        if (!old || tiles.contains(old.data())) continue;
+        auto* slot = dynamic_cast<Slot*>(old->parentWidget());
+        if (slot && slot->parentWidget() == row_)
+            slot->deleteLater();
+        else
+            old->deleteLater();
+    }
     tiles_ = std::move(next);
     relayout();
 }
@@ -177,6 +235,11 @@ QRectF FooterZoneStripView::rowRect() const {
     return vertical ? QRectF(across, along, cross, main) : QRectF(along, across, main, cross);
 }
 
+QRect FooterZoneStripView::tileRect(qsizetype index) const {
+    if (index < 0 || index >= tiles_.size() || !tiles_[index]) return {};
+    return tiles_[index]->parentWidget()->geometry();
+}
+
 double FooterZoneStripView::measuredRowLength() const {
     double length = 2 * configuration_.contentPadding;
     int count = 0;
@@ -215,7 +278,7 @@ void FooterZoneStripView::relayout() {
         }
     }
     scrollOffset_ = std::clamp(scrollOffset_, 0.0, maximumScrollOffset());
-    clip_->setRadius(dockCardRadius());
+    feather_->setRadius(dockCardRadius());
     if (background_) {
         background_->setGeometry(rect());
         background_->setCornerRadius(dockCardRadius());
@@ -229,7 +292,8 @@ void FooterZoneStripView::relayout() {
 void FooterZoneStripView::placeRow() {
     const bool vertical = configuration_.isVertical();
     const QRectF row = rowRect();
-    row_->setGeometry(row.toAlignedRect());
+    // Rounded, not widened, so that a half-point slack leaves every tile its size.
+    row_->setGeometry(row.toRect());
     double along = configuration_.contentPadding;
     const double rowCross = crossOf(row.size(), vertical);
     for (const QPointer<QWidget>& tile : tiles_) {
@@ -239,7 +303,8 @@ void FooterZoneStripView::placeRow() {
         const double cross = crossOf(hint, vertical);
         const double across = (rowCross - cross) / 2;
         const QRectF r = vertical ? QRectF(across, along, cross, length) : QRectF(along, across, length, cross);
-        tile->setGeometry(r.toAlignedRect());
+        tile->parentWidget()->setGeometry(r.toRect());
+        tile->setGeometry(QRect(QPoint(0, 0), r.toRect().size()));
         along += length + configuration_.itemSpacing;
     }
     updateFeather();
@@ -328,7 +393,7 @@ bool FooterZoneStripView::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::Paint:
             // The card radius is read at each redraw.
-            clip_->setRadius(dockCardRadius());
+            feather_->setRadius(dockCardRadius());
             if (background_) background_->setCornerRadius(dockCardRadius());
             break;
         default: break;

@@ -15,7 +15,6 @@
 namespace varomint {
 
 class DockCardBackground;
-class RoundedClipEffect;
 
 // What the footer zone's two strips share: a row of tiles along the dock's axis that scrolls
 // when it overflows, tracks its scroll edges, fades an end that can still be scrolled, lies on
@@ -57,6 +56,8 @@ public:
     double viewportLength() const;
     // Where the padded row lies in the strip now (shifted by the slack and the scroll offset).
     QRectF rowRect() const;
+    // Where a tile lies in the row; empty for an index out of range.
+    QRect tileRect(qsizetype index) const;
     DockCardBackground* background() const { return background_; }
 
     QSize sizeHint() const override;
@@ -86,6 +87,7 @@ protected:
 
 private:
     class Row;
+    class Slot;
     class FeatherEffect;
     void placeRow();
     void reportGeometry(bool cameToRest);
@@ -99,10 +101,9 @@ private:
     std::optional<FooterZoneScrollEdges> scrollEdges_;
     std::unique_ptr<FooterZoneScrollEdgeTrackingModifier> tracker_;
     double scrollOffset_ = 0;
-    QWidget* viewport_;                          // child: clips the row, carries the feather
+    QWidget* viewport_;                          // child: carries the feather and the card clip
     Row* row_;                                   // child of viewport_
     FeatherEffect* feather_;                     // owned by viewport_
-    RoundedClipEffect* clip_;                    // owned by this
     DockCardBackground* background_ = nullptr;  // child, while shown
 };
 

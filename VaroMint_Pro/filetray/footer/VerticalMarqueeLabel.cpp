@@ -51,14 +51,14 @@ double VerticalMarqueeLabel::textOpacity() const { return kIdleTextOpacity + (1 
 
 void VerticalMarqueeLabel::refresh() {
     const QString shown = text();
-    if (!marquee_ || marquee_->text() != shown) {
-        // A new text measures and waits its start delay again.
-        delete marquee_;
+    if (!marquee_) {
         marquee_ = new MarqueeText(shown, kStartDelay, textWidth(), this);
-        QFont font = systemFont(SystemTextStyle::caption2, QFont::DemiBold);
-        marquee_->setFont(font);
+        marquee_->setFont(systemFont(SystemTextStyle::caption2, QFont::DemiBold));
         marquee_->setAttribute(Qt::WA_TransparentForMouseEvents);
         marquee_->show();
+    } else if (marquee_->text() != shown) {
+        // A new text measures and waits its start delay again.
+        marquee_->setText(shown);
     }
     const double target = isHovering() ? 1 : 0;
     if (hover_.value() != target) hover_.spring(target, kHoverSpring);

@@ -61,7 +61,7 @@ private:
     double leadingInset_;
     double dotSpacing_;
     AnimatedValue hover_;       // 0 idle, 1 hovering
-    MarqueeText* marquee_;      // child; rebuilt when the text changes
+    MarqueeText* marquee_;      // child
 };
 
 }  // namespace varomint

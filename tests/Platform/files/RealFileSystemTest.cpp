@@ -303,3 +303,37 @@ TEST_F(RealFileSystemTest, ReadRegularFileTakesOnlyRegularFilesWithinTheCap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Free space and volumes are what copies are checked against before they are made.
+TEST_F(RealFileSystemTest, FreeSpaceAndVolumesAreThoseOfTheEntrysFileSystem) {
+    put("a", "1");
+    ASSERT_TRUE(fs.createDirectory(path("sub")));
+    const auto available = fs.availableSpace(path("sub"));
+    ASSERT_TRUE(available);
+    EXPECT_GT(*available, 0);
+    EXPECT_EQ(codeOf(fs.availableSpace(path("missing/deeper"))), 260);
+
+    EXPECT_EQ(fs.attributes(path("a"))->device, fs.attributes(path("sub"))->device);
+    EXPECT_NE(fs.attributes(path("a"))->device, fs.attributes(QStringLiteral("/proc/self"))->device);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RealFileSystemTest, ResolvedPathsFollowEveryLinkAlongThePath) {
+    ASSERT_TRUE(fs.createDirectory(path("real/deep")));
+    put("real/deep/file", "x");
+    ASSERT_TRUE(fs.createSymbolicLink(path("hop"), path("real")));
+    ASSERT_TRUE(fs.createSymbolicLink(path("real/deep/alias"), "file"));
+    const QString expected = QFileInfo(path("real/deep/file")).canonicalFilePath();
+    for (const QString& through : {path("real/deep/file"), path("hop/deep/file"), path("hop/deep/alias"),
+                                   path("hop/deep/../deep/file")}) {
+        EXPECT_EQ(fs.resolvedPath(through).value_or("<failed>"), expected) << through.toStdString();
+    }
+    EXPECT_EQ(codeOf(fs.resolvedPath(path("hop/missing"))), 260);
+}
+
+}  // namespace

@@ -252,6 +252,7 @@ TEST_F(X11WorkspaceTest, ContentTypeIconsAreTheThemesIconsOfTheirKinds) {
         QRgb color;
     } cases[] = {{"com.apple.application-bundle", qRgb(0, 200, 0)}, {"public.folder", qRgb(0, 0, 200)},
                  {"public.url", qRgb(200, 0, 0)}, {"public.html", qRgb(200, 0, 0)},
+                 {"public.internet-location", qRgb(200, 0, 0)},
                  {"public.data", qRgb(90, 90, 90)}};
     for (const auto& c : cases) {
         const QImage icon = workspace().iconForContentType(QString::fromLatin1(c.type));

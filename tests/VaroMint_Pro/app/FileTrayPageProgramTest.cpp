@@ -111,6 +111,13 @@ TEST_F(FileTrayPageProgramTest, APinnedFolderSectionFollowsItsFolderAndTakesDrop
     EXPECT_TRUE(QFileInfo::exists(projects + "/plan 2.txt"));
     EXPECT_FALSE(QFileInfo::exists(downloads + "/plan.txt"));
     EXPECT_EQ(pinnedContents()->shownFiles().size(), 4);
+
+    // The folder deleted in the file manager: the section says so once its listing notices.
+    ASSERT_TRUE(QDir(projects).removeRecursively());
+    static_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher()).touch(projects);
+    settleAll();
+    EXPECT_TRUE(page()->folderSections().front()->body()->isShowingUnavailable());
+    EXPECT_EQ(get(varomint::SettingsKeys::fileTrayPinnedFolders()).size(), 1);
 }
 
 TEST_F(FileTrayPageProgramTest, AFolderThatGoesAwayIsReportedAndFilesDroppedOnAirDropAreShared) {

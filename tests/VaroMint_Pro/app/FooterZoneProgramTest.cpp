@@ -135,6 +135,27 @@ TEST_F(FooterZoneProgramTest, TheIndicatorPagesBetweenTrayAndOpenAppsTheLastPage
     EXPECT_EQ(paged()->shownPage(), Page::runningApps) << "the page last gone to comes back after a restart";
 }
 
+TEST_F(FooterZoneProgramTest, OnALeftDockTheZoneOpensBesideTheRowTowardTheScreenEdge) {
+    set(K::dockPosition(), varomint::DockPosition::left);
+    launch();
+    sim.exec().advance(1s);
+    settle();
+    const QRect rowClosed = rowRect();
+    const QSize closed = root()->sizeHint();
+    expansion().expand();
+    sim.exec().advance(1s);
+    settle();
+    ASSERT_TRUE(paged());
+    EXPECT_EQ(root()->sizeHint().width(), closed.width() + 56 + 5);
+    EXPECT_EQ(root()->sizeHint().height(), closed.height());
+    EXPECT_EQ(footer().geometry().left(), 5);
+    EXPECT_EQ(footer().geometry().width(), 56 + 5);
+    EXPECT_EQ(rowRect().left(), rowClosed.left() + 56 + 5) << "the row moves away from the edge by the zone";
+    ASSERT_TRUE(paged()->indicator());
+    EXPECT_LT(paged()->indicator()->geometry().top(), paged()->pageView()->geometry().top());
+    dock().window()->grab().toImage().save(QStringLiteral("/tmp/footer-left.png"));
+}
+
 TEST_F(FooterZoneProgramTest, WithOnePageConfiguredTheZoneShowsItAloneWithoutAnIndicator) {
     set(K::shelfPageConfiguration(), varomint::ShelfPageConfiguration::openAppsOnly);
     launch();

@@ -4,6 +4,7 @@
 #include "Platform/sim/SimSharing.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "VaroMint_Pro/filetray/DroppedURLs.h"
+#include "VaroMint_Pro/filetray/FileTrayPinnedFolderContentStore.h"
 
 
 using namespace varomint;
@@ -64,6 +65,9 @@ TEST_F(FileTrayStateTest, ObserversHearOnlyRealChangesExceptWhereAResetAlwaysNot
     state->resetSelection();
     EXPECT_EQ(state->draggingFromTrayId(), std::nullopt);
     EXPECT_EQ(dragging, 2);
+    selected = rectangle = 0;
+    state->commitDragSelection();  // an empty rectangle over an empty selection changes nothing
+    EXPECT_EQ(selected + rectangle, 0);
 }
 
 TEST_F(FileTrayStateTest, TheSelectedFilesFollowTrayOrderAndSkipItemsGone) {
@@ -120,6 +124,22 @@ TEST_F(FileTrayStateTest, ADragOutCarriesTheWholeSelectionOnlyWhenItIsPartOfIt) 
             EXPECT_EQ(items.front().id(), *test.dragged) << test.name;
         }
     }
+}
+
+TEST_F(FileTrayStateTest, ANewStatePreparesTheFirstThreePinnedFoldersOnly) {
+    QList<FileTrayPinnedFolder> pinned;
+    for (const char* name : {"One", "Two", "Three", "Four"}) {
+        const QString path = home() + u'/' + QString::fromLatin1(name);
+        ASSERT_TRUE(fs().createDirectory(path));
+        pinned.push_back({.id = QString::fromLatin1(name), .path = path, .displayName = QString::fromLatin1(name)});
+    }
+    settings().set(SettingsKeys::fileTrayPinnedFolders(), pinned);
+    const FileTrayState fresh(*storage, sim.platform());
+    QStringList prepared;
+    for (const FileTrayPinnedFolderContentKey& key : FileTrayPinnedFolderContentStore::shared().keys())
+        prepared.push_back(QFileInfo(key.path).fileName());
+    prepared.sort();
+    EXPECT_EQ(prepared, (QStringList{"One", "Three", "Two"}));
 }
 
 TEST_F(FileTrayStateTest, SharingGoesToTheChosenApplicationAndOtherwiseToAirDrop) {

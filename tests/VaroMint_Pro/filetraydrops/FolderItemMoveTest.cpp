@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/filetray/FolderItemMove.h"
 
+#include <QTemporaryDir>
+
 using namespace varomint;
 
 namespace {
@@ -62,6 +64,20 @@ TEST_F(FolderItemMoveTest, ACopyWhoseSourceCannotBeDeletedIsRemovedAgain) {
     ASSERT_TRUE(fs().createDirectory(folder().toLocalFile()));
     sim.faults().on("fs.move").fail();
     sim.faults().on("fs.remove").where({{"path", source}}).fail();
+    EXPECT_EQ(moveItemIntoFolder(QUrl::fromLocalFile(source), folder(), sim.platform()), std::nullopt);
+    EXPECT_TRUE(fs().exists(source));
+    EXPECT_TRUE(entries(folder().toLocalFile()).isEmpty());
+}
+
+TEST_F(FolderItemMoveTest, AnItemFromAnotherVolumeThatCannotBeDeletedLeavesNoCopyBehind) {
+    QTemporaryDir other(QStringLiteral("/dev/shm/varomint-move-XXXXXX"));
+    ASSERT_TRUE(fs().createDirectory(folder().toLocalFile()));
+    const auto here = fs().attributes(folder().toLocalFile());
+    const auto there = fs().attributes(other.path());
+    if (!other.isValid() || !here || !there || here->device == there->device) GTEST_SKIP() << "no second volume";
+    const QString source = other.path() + QStringLiteral("/a.txt");
+    ASSERT_TRUE(fs().createFile(source, "payload"));
+    sim.faults().on("fs.remove").where({{"path", source}}).fail();  // a read-only volume
     EXPECT_EQ(moveItemIntoFolder(QUrl::fromLocalFile(source), folder(), sim.platform()), std::nullopt);
     EXPECT_TRUE(fs().exists(source));
     EXPECT_TRUE(entries(folder().toLocalFile()).isEmpty());

@@ -83,6 +83,51 @@ TEST_F(TrayDropIngestionTest, TextThatIsALinkIsTakenAsTheLinkAndOtherTextIsKeptA
     EXPECT_EQ(visible(drops()), QStringList{QFileInfo(kept.toLocalFile()).fileName()});
 }
 
+TEST_F(TrayDropIngestionTest, OneDraggedThingOfferedInSeveralFormsBecomesOneItem) {
+    const QString photo = put("Pictures/Photo.png");
+    const QByteArray image = encoded("PNG");
+    struct Case {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+        std::function<bool(const QUrl&)> expected;
+    };
+    const QList<Case> cases{
+        {"a file with its pixels",
+         [&](QMimeData& m) {
+             m.setUrls({QUrl::fromLocalFile(photo)});
+             m.setData("image/png", image);
+         },
+         [&](const QUrl& url) { return url == QUrl::fromLocalFile(photo); }},
+        {"a web image with its address",
+         [&](QMimeData& m) {
+             m.setUrls({QUrl("https://example.com/cat.png")});
+             m.setData("image/png", image);
+             m.setImageData(QImage::fromData(image));
+         },
+         [&](const QUrl& url) { return url.isLocalFile() && url.fileName().startsWith("DroppedImage-"); }},
+        {"a link with its browser's own form",
+         [&](QMimeData& m) {
+             m.setUrls({QUrl("https://example.com/article")});
+             m.setData("text/x-moz-url", QByteArray("https://example.com/article\nArticle"));
+         },
+         [&](const QUrl& url) { return url == QUrl("https://example.com/article"); }},
+    };
+    QMimeData mixed;  // several things: each URL is one
+    mixed.setUrls({QUrl::fromLocalFile(photo), QUrl("https://example.com/a"), QUrl("https://example.com/b")});
+    mixed.setData("image/png", image);
+    drop(mixed);
+    EXPECT_EQ(storedURLSet(), (QSet<QUrl>{QUrl::fromLocalFile(photo), QUrl("https://example.com/a"), QUrl("https://example.com/b")}));
+
+    for (const Case& test : cases) {
+        storage->clearAll();
+        QMimeData mime;
+        test.fill(mime);
+        drop(mime);
+        ASSERT_EQ(storage->storedFiles().size(), 1) << test.name;
+        EXPECT_TRUE(test.expected(storage->storedFiles()[0].originalURL())) << test.name;
+    }
+}
+
 TEST_F(TrayDropIngestionTest, ImageDataIsWrittenInItsOwnFormatIntoTheDropsFolder) {
     struct Case {
         const char* name;
@@ -141,15 +186,33 @@ TEST_F(TrayDropIngestionTest, TheDropIsFeltEvenWhenNothingIsAdded) {
 }
 
 TEST_F(TrayDropIngestionTest, ADropThatDoesNotFitIsRefusedOnceWithAMessageAndLeavesNothingBehind) {
-    sim.faults().on("fs.writeAtomically").fail(platform::Error{"NSCocoaErrorDomain", platform::kFileWriteOutOfSpace, "full"});
-    sim.modal().answer(1000);
-    ingestTrayDrop({{.type = DockDropType::data, .format = "application/pdf", .data = "%PDF"},
-                    {.type = DockDropType::data, .format = "text/plain", .data = "text"}},
-                   {}, *state);
-    settle();
-    EXPECT_TRUE(storage->storedFiles().isEmpty());
-    EXPECT_EQ(sim.journal().count("modal.alert"), 1);
-    EXPECT_TRUE(entries(drops()).isEmpty());
+    struct Case {
+        const char* name;
+        std::function<void()> fillDisk;
+        QList<DockDropPayload> payloads;
+    };
+    const QByteArray image = encoded("PNG");
+    const QList<Case> cases{
+        {"data on a full disk",
+         [&] { sim.faults().on("fs.writeAtomically").fail(platform::Error{"NSCocoaErrorDomain", platform::kFileWriteOutOfSpace, "full"}); },
+         {{.type = DockDropType::data, .format = "application/pdf", .data = "%PDF"},
+          {.type = DockDropType::data, .format = "text/plain", .data = "text"}}},
+        {"images larger than the free space",
+         [&] { sim.faults().on("fs.availableSpace").respond(platform::Value(qint64(10))); },
+         {{.type = DockDropType::image, .format = "image/png", .data = image},
+          {.type = DockDropType::image, .format = "image/png", .data = image + "x"}}},
+    };
+    for (const Case& test : cases) {
+        sim.journal().clear();
+        test.fillDisk();
+        sim.modal().answer(1000);
+        ingestTrayDrop(test.payloads, {}, *state);
+        settle();
+        EXPECT_TRUE(storage->storedFiles().isEmpty()) << test.name;
+        EXPECT_EQ(sim.journal().count("modal.alert"), 1) << test.name;
+        EXPECT_TRUE(entries(drops()).isEmpty()) << test.name;
+        sim.faults().clear();
+    }
 }
 
 TEST_F(TrayDropIngestionTest, AFailedWriteAddsNothingAndSaysNothing) {

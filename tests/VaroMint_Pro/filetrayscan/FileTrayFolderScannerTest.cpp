@@ -64,21 +64,22 @@ TEST_F(FileTrayFolderScannerTest, AChangeRescansOnceAfterTheLastEventAndKeepsKno
     const QUuid oldId = s->files()[0].id();
     EXPECT_EQ(changed, 1);
 
-    countListings();
     makeFile("new.txt", 0);
     for (int i = 0; i < 10; ++i) {
         watcher().touch(folder() + "/new.txt");
-        advance(20ms);
+        sim.exec().advance(20ms);
     }
     EXPECT_TRUE(s->hasPendingRescan());
-    advance(299ms - 20ms);
-    EXPECT_EQ(listings(), 0);
-    advance(1ms);
-    EXPECT_EQ(listings(), 1);
+    sim.exec().advance(299ms - 20ms);
+    EXPECT_EQ(names(s->files()), (QStringList{"old.txt", "older.txt"})) << "scanned before the burst ended";
+    sim.exec().advance(1ms);
     EXPECT_FALSE(s->hasPendingRescan());
     EXPECT_EQ(names(s->files()), (QStringList{"new.txt", "old.txt", "older.txt"}));
     EXPECT_EQ(s->files()[1].id(), oldId);
     EXPECT_EQ(changed, 2);
+    failListings();
+    sim.exec().advance(1s);
+    EXPECT_EQ(s->files().size(), 3) << "the burst caused a second scan";
 }
 
 TEST_F(FileTrayFolderScannerTest, ScansAskedForDuringAListingCauseExactlyOneMore) {
@@ -120,7 +121,6 @@ TEST_F(FileTrayFolderScannerTest, StoppingEndsTheWatchAndDropsThePendingRescan) 
     sim.exec().runUntilIdle();
     EXPECT_EQ(watcher().activeWatches(folder()), 1);
 
-    countListings();
     watcher().touch(folder() + "/a.txt");
     sim.exec().runUntilIdle();
     ASSERT_TRUE(s->hasPendingRescan());
@@ -128,8 +128,10 @@ TEST_F(FileTrayFolderScannerTest, StoppingEndsTheWatchAndDropsThePendingRescan) 
     EXPECT_FALSE(s->isMonitoring());
     EXPECT_FALSE(s->hasPendingRescan());
     EXPECT_EQ(watcher().activeWatches(folder()), 0);
-    advance(1s);
-    EXPECT_EQ(listings(), 0);
+    failListings();
+    watcher().touch(folder() + "/a.txt");
+    sim.exec().advance(1s);
+    EXPECT_EQ(names(s->files()), QStringList{"a.txt"});
 }
 
 TEST_F(FileTrayFolderScannerTest, AFolderThatCannotBeWatchedIsStillListed) {

@@ -50,25 +50,23 @@ protected:
         return static_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher());
     }
 
-    // Each listing of the folder costs a millisecond of virtual time, so the time that passed
-    // beyond what the test advanced counts them.
+    // Each listing of the folder from now on costs a millisecond of virtual time, so while only
+    // ready work runs (no advance) the time that passed counts them.
     void countListings(const QString& name = QStringLiteral("Pinned")) {
         sim.faults().on("fs.list").where({{"path", folder(name)}}).delay(1ms);
         listingsStart = sim.clock().uptime();
-        advanced = {};
-    }
-    void advance(platform::Duration d) {
-        sim.exec().advance(d);
-        advanced += d;
     }
     long listings() {
-        const platform::Duration spent = sim.clock().uptime() - listingsStart - advanced;
-        return long(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count());
+        return long(std::chrono::duration_cast<std::chrono::milliseconds>(sim.clock().uptime() - listingsStart).count());
+    }
+    // From now on every listing of the folder fails, which empties a scanner's files: a list
+    // that stays shows that no listing ran.
+    void failListings(const QString& name = QStringLiteral("Pinned")) {
+        sim.faults().on("fs.list").where({{"path", folder(name)}}).fail();
     }
 
     platform::test::SimScope sim;
     platform::Duration listingsStart{};
-    platform::Duration advanced{};
 };
 
 }  // namespace filetrayscan_test

@@ -157,6 +157,17 @@ TEST_F(TrayStorageFoldersTest, CopiesLargerThanTheFreeSpaceAreRefused) {
     EXPECT_TRUE(folders().writeDroppedImage(QByteArray(500, 'i'), "png"));
 }
 
+// The volume can fill up while the copy is written: that too is a drop that does not fit.
+TEST_F(TrayStorageFoldersTest, AVolumeThatFillsUpDuringTheCopyRefusesItAsFull) {
+    const QString source = document("movie.mov");
+    sim.faults().on("fs.move").where({{"path", source}}).fail();
+    sim.faults().on("fs.copy").where({{"path", source}}).fail(qint64(640));
+    sim.faults().on("fs.writeAtomically").fail(qint64(640));
+    EXPECT_EQ(folders().moveDroppedFileIntoTray(QUrl::fromLocalFile(source)), std::unexpected(TrayCopyError::notEnoughSpace));
+    EXPECT_EQ(folders().writeDroppedImage("png", "png"), std::unexpected(TrayCopyError::notEnoughSpace));
+    EXPECT_EQ(entries(drops()), QStringList());
+}
+
 TEST_F(TrayStorageFoldersTest, ACopyThatFailsLeavesNothingBehind) {
     const QString source = document("report.pdf");
     const QString destination = drops() + "/report.pdf";

@@ -22,6 +22,20 @@ private:
     QColor color_;
 };
 
+// A tile whose size changes on request, as content that learns its size late does.
+class GrowingTile : public SolidTile {
+public:
+    using SolidTile::SolidTile;
+    QSize sizeHint() const override { return hint_; }
+    void setHint(QSize hint) {
+        hint_ = hint;
+        updateGeometry();
+    }
+
+private:
+    QSize hint_{48, 48};
+};
+
 inline QList<QWidget*> solidTiles(int count, double side = 48) {
     QList<QWidget*> tiles;
     for (int i = 0; i < count; ++i) tiles.append(new SolidTile(side));

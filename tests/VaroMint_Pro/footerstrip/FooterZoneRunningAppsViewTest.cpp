@@ -2,6 +2,8 @@
 
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/filetray/footer/FooterRunningAppsList.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneEmptyHint.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneRunningAppsView.h"
@@ -63,7 +65,8 @@ TEST_F(FooterZoneRunningAppsViewTest, ThePageListsTheRunningApplicationsWithWind
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->fields().state.id, view->visibleApps()[i].state.id);
         EXPECT_TRUE(tile->iconId().startsWith(QStringLiteral("footer-running-")));
-        EXPECT_EQ(tile->size(), QSize(48, 48));
+        EXPECT_EQ(tile->width(), 48);  // one icon along the dock
+        EXPECT_EQ(view->strip().tileRect(i).x(), 4 + i * 50);
     }
     EXPECT_EQ(view->emptyHint(), nullptr);
 
@@ -156,6 +159,11 @@ TEST_F(FooterZoneRunningAppsViewTest, WithNothingToShowThePageHintsNoRunningApps
     EXPECT_TRUE(view->emptyHint()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_DOUBLE_EQ(view->emptyHint()->symbolPointSize(), 48 * 0.3);
     EXPECT_DOUBLE_EQ(view->emptyHint()->spacing(), 6);
+
+    // Moved to a left dock: the hint stacks its symbol over its message.
+    view->setInputs({.dockPosition = DockPosition::left, .hoverState = &hover, .pageSymbol = QStringLiteral("app.dashed")});
+    ASSERT_NE(view->emptyHint(), nullptr);
+    EXPECT_DOUBLE_EQ(view->emptyHint()->spacing(), 4);
 
     // An application that qualifies at the next reload takes the hint's place.
     defaults().set(Keys::hiddenRunningApps(), QSet<QString>{});
@@ -251,6 +259,31 @@ TEST_F(FooterZoneRunningAppsViewTest, HoveringATileNamesItAndLeavingThePageEmpti
     view->handleHover(app, true);
     view->hide();
     EXPECT_FALSE(hover.itemName());
+}
+
+TEST_F(FooterZoneRunningAppsViewTest, AReloadsNewTilesGrowAndFadeInUnlessTheAnimationSpeedAllowsNoAnimation) {
+    using varomint::DockTileLookEffect;
+    struct Case {
+        double speed;
+        bool animates;
+    };
+    for (const Case& c : {Case{1, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.speed);
+        defaults().set(Keys::globalAnimationSpeed(), c.speed);
+        auto view = page();
+        view->show();
+        ASSERT_FALSE(view->visibleApps().isEmpty());
+        const auto look = [&] {
+            return DockTileLookEffect::of(view->tile(view->visibleApps().first().id())->dockIcon())
+                .layer(DockTileLookEffect::Layer::rowTransition);
+        };
+        if (c.animates) {
+            EXPECT_DOUBLE_EQ(look().opacity, 0);
+            EXPECT_DOUBLE_EQ(look().scale, 0.92);
+            advance(1s);
+        }
+        EXPECT_EQ(look(), varomint::DockTileLook{});
+    }
 }
 
 }  // namespace

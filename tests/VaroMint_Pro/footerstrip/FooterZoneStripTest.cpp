@@ -77,7 +77,7 @@ TEST_F(FooterZoneStripTest, TilesRunAlongTheDockTwoPointsApartPaddedByFourAndThe
         // Tile origins along the main axis, in the row.
         const QList<double> expected{4, 54, 104};
         for (int i = 0; i < 3; ++i) {
-            const QRect tile = strip.tiles()[i]->geometry();
+            const QRect tile = strip.tileRect(i);
             EXPECT_EQ(varomint::isVertical(position) ? tile.y() : tile.x(), expected[i]);
             EXPECT_EQ(varomint::isVertical(position) ? tile.x() : tile.y(), 4);  // centred across
         }
@@ -326,7 +326,7 @@ TEST_F(FooterZoneStripTest, AClippedStripTakesOneSlotPerTileAndItsLengthFromItsS
         place(strip, alongAndAcross(position, 192, 56));
         EXPECT_TRUE(strip.isOverflowing());
         EXPECT_TRUE(strip.canScrollTrailing());
-        const QRect second = strip.tiles()[1]->geometry();
+        const QRect second = strip.tileRect(1);
         EXPECT_EQ(varomint::isVertical(position) ? second.y() : second.x(), 4 + 60 + 2);
 
         // Without a slot count: all the length there is, never scrolling.

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/filetray/footer/FooterZonePagedContentView.h"
 
+#include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
 #include "VaroMint_Pro/filetray/footer/ShelfPageIndicatorView.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -32,6 +33,7 @@ struct FooterZonePagedContentTest : ::testing::Test {
     FooterZoneScrollController pages{store};
     QList<double> fileTrayLengths;  // at build and every update
     int runningAppsBuilt = 0;
+    int runningAppsUpdates = 0;
 
     FooterZonePagedContentTest() { store.set(K::shelfPageConfiguration(), ShelfPageConfiguration::both); }
 
@@ -47,7 +49,10 @@ struct FooterZonePagedContentTest : ::testing::Test {
                 fileTrayLengths.append(length);
                 return new QWidget(parent);
             },
-            .updateFileTray = [this](QWidget*, const FooterZoneInputs&, double length) { fileTrayLengths.append(length); }};
+            .updateFileTray = [this](QWidget*, const FooterZoneInputs&, double length) { fileTrayLengths.append(length); },
+            .updateRunningApps = [this](QWidget*, const FooterZoneInputs&, DockHoverStatusState&, const QString&) {
+                ++runningAppsUpdates;
+            }};
         auto view = std::make_unique<FooterZonePagedContentView>(inputs, builders, store, sim.platform());
         if (shown) view->show();  // a hidden widget hears of its size only when shown
         return view;
@@ -146,6 +151,27 @@ TEST_F(FooterZonePagedContentTest, ALengthChangeUpdatesTheTrayPageInPlace) {
     view->resize(600, 81);
     EXPECT_EQ(view->pageView(), tray);
     EXPECT_NEAR(fileTrayLengths.back(), 600 - 34.4, 1e-9);
+}
+
+TEST_F(FooterZonePagedContentTest, NewInputsReachTheShownPageInPlaceOnlyWhenTheyDiffer) {
+    auto view = make();
+    view->resize(500, 81);
+    pages.goToPage(1);
+    const QPointer<QWidget> apps = view->pageView();
+    FooterZoneInputs same = view->inputs();
+    view->setInputs(same);
+    EXPECT_EQ(runningAppsUpdates, 0);
+    FooterZoneInputs next = view->inputs();
+    next.dockConfig.pinnedItems.append(DockItem(DockItem::App{QStringLiteral("com.example.mail"), QStringLiteral("Mail")}));
+    view->setInputs(next);
+    EXPECT_EQ(runningAppsUpdates, 1);
+    EXPECT_EQ(view->pageView(), apps.data()) << "the page keeps its state";
+    pages.goToPage(0);
+    const qsizetype before = fileTrayLengths.size();
+    next.spacing = 12;
+    view->setInputs(next);
+    EXPECT_GT(fileTrayLengths.size(), before);
+    EXPECT_NEAR(fileTrayLengths.back(), 500 - (26.4 + 12), 1e-9) << "the tray follows the new gap";
 }
 
 TEST_F(FooterZonePagedContentTest, AnUnknownStoredSymbolShowsTheDefault) {

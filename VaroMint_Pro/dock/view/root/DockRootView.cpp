@@ -597,7 +597,7 @@ void DockRootView::placeRow() {
         footer_->setVisible(frames.size() > 1);
         if (frames.size() > 1) footer_->setGeometry(frames[1].translated(drawn.left(), drawn.top()).toAlignedRect());
     }
-    const QSize size = QSizeF(std::ceil(content.width() + 2 * padding), std::ceil(content.height() + 2 * padding)).toSize();
+    const QSize size = (content + QSizeF(2 * padding, 2 * padding)).toSize();
     if (size != sizeHint() || drawn != overflow_) {
         rowSize_ = size;
         overflow_ = drawn;

@@ -1,0 +1,79 @@
+#include "AppShellFixture.h"
+
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/filetray/TrayStorageFolders.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+
+#include "Platform/files/FileSystem.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using varomint::FileItem;
+using varomint::FileTrayStorage;
+
+// The file tray's folders as the program finds them at launch, and the tray it then shows.
+class FileTrayLaunchProgramTest : public AppShellTest {
+protected:
+    platform::FileSystem& fs() { return sim.platform().fileSystem(); }
+    varomint::TrayStorageFolders folders() { return varomint::TrayStorageFolders(sim.platform()); }
+    QString drops() { return folders().temporaryDropsDirectory()->toLocalFile(); }
+    QString shelf() { return folders().trayShelfDirectory().toLocalFile(); }
+    QString documents() { return sim.sandbox() + QStringLiteral("/Users/me/Documents"); }
+    QString put(const QString& path) {
+        EXPECT_TRUE(fs().createDirectory(QFileInfo(path).path()));
+        EXPECT_TRUE(fs().createFile(path, "data"));
+        return path;
+    }
+    void restart() {
+        delegate.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+        varomint::UpdaterState::resetSharedForTesting();
+        FileTrayStorage::resetSharedForTesting();
+        launch();
+    }
+    QList<QUrl> tray() {
+        QList<QUrl> urls;
+        for (const FileItem& item : FileTrayStorage::shared().storedFiles()) urls.append(item.originalURL());
+        return urls;
+    }
+    // What a drop in an earlier run left: a copy, a copy cut short, and the Shelf's entries.
+    void leaveEarlierRun() {
+        put(drops() + "/dropped.pdf");
+        put(shelf() + "/kept.pdf");
+        put(shelf() + "/.kept.pdf.9ab41c.tmp");
+        ASSERT_TRUE(fs().createSymbolicLink(shelf() + "/report.pdf", put(documents() + "/report.pdf")));
+    }
+};
+
+TEST_F(FileTrayLaunchProgramTest, ALaunchWithoutPersistenceStartsWithAnEmptyTrayAndNoTrayFolders) {
+    leaveEarlierRun();
+    launch();
+    EXPECT_FALSE(fs().exists(drops()));
+    EXPECT_FALSE(fs().exists(shelf()));
+    EXPECT_TRUE(fs().exists(documents() + "/report.pdf"));
+    EXPECT_EQ(tray(), QList<QUrl>());
+}
+
+TEST_F(FileTrayLaunchProgramTest, APersistentTrayComesBackWithoutTheCopiesCutShort) {
+    set(varomint::SettingsKeys::fileTrayPersistItems(), true);
+    leaveEarlierRun();
+    launch();
+    EXPECT_FALSE(fs().exists(drops()));
+    EXPECT_EQ(fs().list(shelf()).value_or(QStringList()), (QStringList{"kept.pdf", "report.pdf"}));
+    const QList<QUrl> restored = tray();
+    EXPECT_EQ(QSet<QUrl>(restored.begin(), restored.end()),
+              (QSet<QUrl>{QUrl::fromLocalFile(shelf() + "/kept.pdf"), QUrl::fromLocalFile(documents() + "/report.pdf")}));
+
+    // What the user adds now is there after the next restart; what they remove is not.
+    const QUrl link(QStringLiteral("https://example.com/page"));
+    FileTrayStorage::shared().addFile(FileItem(QUuid::createUuid(), link, QDateTime::currentDateTimeUtc(), sim.platform()));
+    FileTrayStorage::shared().removeFile(FileTrayStorage::shared().storedFiles().back().id());
+    const QList<QUrl> before = tray();
+    restart();
+    EXPECT_EQ(tray(), before);
+    EXPECT_EQ(tray().front(), link);
+}
+
+}  // namespace
