@@ -41,9 +41,11 @@ public:
     // Always on, also without a fade: the tiles' own looks land in their slots only when each
     // slot is drawn on its own, also where an effect further up (the tray's reveal) draws the
     // strip.
-    // `appearance` gives how far a slot has come in: 1 when it stands, less while it enters.
-    StripFadeEffect(QWidget* strip, std::function<double(const QWidget*)> appearance)
-        : QGraphicsEffect(strip), strip_(strip), appearance_(std::move(appearance)) {}
+    // `appearance` gives how far a slot has come in: 1 when it stands, less while it enters;
+    // `shift` where it is drawn away from its place while it moves there.
+    StripFadeEffect(QWidget* strip, std::function<double(const QWidget*)> appearance,
+                    std::function<QPointF(const QWidget*)> shift)
+        : QGraphicsEffect(strip), strip_(strip), appearance_(std::move(appearance)), shift_(std::move(shift)) {}
 
     void setMask(const FeatheredEdgeMask& mask) {
         if (mask == mask_) return;
@@ -69,14 +71,14 @@ protected:
             for (QObject* child : strip_->children()) {
                 auto* slot = qobject_cast<QWidget*>(child);
                 if (!slot || slot->isWindow() || !slot->isVisibleTo(strip_)) continue;
-                if (!slot->geometry().intersects(strip_->rect())) continue;  // cut off at the far end
+                const QRectF at = QRectF(slot->geometry()).translated(shift_ ? shift_(slot) : QPointF());
+                if (!at.intersects(QRectF(strip_->rect()))) continue;  // cut off at the far end
                 const double appear = appearance_ ? std::clamp(appearance_(slot), 0.0, 1.0) : 1.0;
                 if (appear <= 0) continue;
                 QPixmap picture = canvas(slot->size());
                 slot->render(&picture, QPoint(), QRegion(slot->rect()), QWidget::DrawChildren);
                 // An entering slot grows from 85 % about its centre as it fades in.
                 const double scale = kEnterScale + (1 - kEnterScale) * appear;
-                const QRectF at = QRectF(slot->geometry());
                 onto.save();
                 onto.setOpacity(appear);
                 onto.translate(at.center());
@@ -97,6 +99,7 @@ private:
 
     QPointer<QWidget> strip_;
     std::function<double(const QWidget*)> appearance_;
+    std::function<QPointF(const QWidget*)> shift_;
     FeatheredEdgeMask mask_;
 };
 
@@ -172,12 +175,13 @@ FileTrayView::FileTrayView(Fields fields, Services services, QWidget* parent)
     strip_ = new QWidget(this);
     strip_->setAttribute(Qt::WA_TranslucentBackground);
     strip_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    strip_->setGraphicsEffect(new StripFadeEffect(strip_, [this](const QWidget* slot) {
-        return entering_.value(slot, 1.0);
-    }));
+    strip_->setGraphicsEffect(new StripFadeEffect(
+        strip_, [this](const QWidget* slot) { return slotAppearance(slot); },
+        [this](const QWidget* slot) { return slotShift(slot); }));
     overlay_ = new TrayOverlay(*this, this);
     highlight_ = std::make_unique<Animation>(*services_.platform);
     enter_ = std::make_unique<Animation>(*services_.platform);
+    move_ = std::make_unique<Animation>(*services_.platform);
     fade_ = std::make_unique<Animation>(*services_.platform);
 
     FileTrayState& state = *fields_.fileTrayState;
@@ -296,9 +300,15 @@ void FileTrayView::rebuild() {
         cubbies_ << cubby;
         if (built_) entered << cubby;
     }
+    QHash<const QWidget*, QPointF> before;
+    for (QWidget* slot : slots_) before.insert(slot, QPointF(slot->pos()) + slotShift(slot));
+    for (QWidget* cubby : cubbies_) before.insert(cubby, QPointF(cubby->pos()) + slotShift(cubby));
+    for (QWidget* slot : entered) before.remove(slot);
+    const bool animates = built_;
     built_ = true;
     enterSlots(entered);
     relayout();
+    if (animates) moveSlots(before);
 }
 
 void FileTrayView::enterSlots(const QList<QWidget*>& added) {
@@ -321,6 +331,33 @@ void FileTrayView::enterSlots(const QList<QWidget*>& added) {
 }
 
 double FileTrayView::slotAppearance(const QWidget* slot) const { return entering_.value(slot, 1.0); }
+
+QPointF FileTrayView::slotShift(const QWidget* slot) const { return moving_.value(slot) * (1 - moveProgress_); }
+
+void FileTrayView::moveSlots(const QHash<const QWidget*, QPointF>& drawnAt) {
+    // Each slot that stays starts from where it is drawn now and glides to its new place.
+    QHash<const QWidget*, QPointF> shifts;
+    for (auto it = drawnAt.cbegin(); it != drawnAt.cend(); ++it) {
+        const QWidget* slot = it.key();
+        if (!slots_.contains(slot) && !cubbies_.contains(slot)) continue;
+        const QPointF shift = it.value() - QPointF(slot->pos());
+        if (!shift.isNull()) shifts.insert(slot, shift);
+    }
+    moving_ = shifts;
+    moveProgress_ = 0;
+    if (moving_.isEmpty()) {
+        move_->stop();
+        return;
+    }
+    move_->start(kStripSpring, [this](double progress) {
+        moveProgress_ = progress;
+        strip_->update();
+    }, [this] {
+        moving_.clear();
+        moveProgress_ = 0;
+        strip_->update();
+    });
+}
 
 void FileTrayView::relayout() {
     const FileTrayLayout l = layout();

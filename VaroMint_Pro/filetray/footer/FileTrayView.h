@@ -86,6 +86,8 @@ public:
     double trailingFadeOpacity() const { return fadeOpacity_; }
     // How far the slot (of a tile or a placeholder) has come in: 1 once it stands.
     double slotAppearance(const QWidget* slot) const;
+    // How far from its place the slot is drawn while it glides there after a change.
+    QPointF slotShift(const QWidget* slot) const;
     QList<FooterZoneFileSlot*> itemSlots() const { return slots_; }
     std::optional<QRectF> marqueeRect() const;
     QList<FooterFileIconCore*> tiles() const;
@@ -120,6 +122,7 @@ private:
     void relayout();
     void updateFade();
     void enterSlots(const QList<QWidget*>& added);
+    void moveSlots(const QHash<const QWidget*, QPointF>& drawnAt);
     void updateSelectionLooks();
     void setFileTrayTargeted(bool targeted);
     void updateMarquee(QPointF current);
@@ -146,6 +149,9 @@ private:
     std::unique_ptr<Animation> enter_;
     QHash<const QWidget*, double> entering_;  // slots coming in, by how far they have come
     bool built_ = false;                      // the first strip stands at once
+    std::unique_ptr<Animation> move_;
+    QHash<const QWidget*, QPointF> moving_;  // slots gliding to new places, from their old offsets
+    double moveProgress_ = 0;
     bool anyTargeted_ = false;
     std::optional<QPointF> pressAt_;
     std::optional<QPointF> dragOrigin_;

@@ -339,13 +339,20 @@ TEST_F(FileTrayViewTest, ANewItemsSlotComesInWhileTheOthersStand) {
     addFile(QStringLiteral("b.txt"));
     ASSERT_EQ(view->itemSlots().size(), 2);
     QWidget* entering = view->itemSlots()[0];
+    QWidget* moved = view->itemSlots()[1];
     EXPECT_DOUBLE_EQ(view->slotAppearance(entering), 0);
-    EXPECT_DOUBLE_EQ(view->slotAppearance(view->itemSlots()[1]), 1);
+    EXPECT_DOUBLE_EQ(view->slotAppearance(moved), 1);
+    // The older item's slot is drawn where it stood and glides one slot on.
+    EXPECT_EQ(view->slotShift(moved), QPointF(-52, 0));
+    EXPECT_EQ(view->slotShift(entering), QPointF());
     sim.exec().advance(100ms);
     EXPECT_GT(view->slotAppearance(entering), 0.2);
     EXPECT_LT(view->slotAppearance(entering), 1);
+    EXPECT_LT(view->slotShift(moved).x(), -1);
+    EXPECT_GT(view->slotShift(moved).x(), -51);
     sim.exec().advance(2s);
     EXPECT_DOUBLE_EQ(view->slotAppearance(entering), 1);
+    EXPECT_EQ(view->slotShift(moved), QPointF());
     Q_UNUSED(a);
 }
 
