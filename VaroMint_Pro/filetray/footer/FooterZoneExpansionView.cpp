@@ -109,9 +109,11 @@ void FooterZoneExpansionView::placeContent() {
     const QRectF bounds(rect());
     const TrayRevealModifier::Placement placed = reveal().place(bounds);
     // Fully open, nothing is cut beyond what the dock view itself shows.
-    const QRectF clip = placed.clip.active ? placed.frame : bounds;
-    clip_->setGeometry(clip.toAlignedRect());
-    layout_->setGeometry(placed.content.translated(-clip.topLeft()).toAlignedRect());
+    const QRect clip = (placed.clip.active ? placed.frame : bounds).toAlignedRect();
+    clip_->setGeometry(clip);
+    // The content keeps its size; only where it stands follows the band, to the nearest point.
+    const QRectF content = placed.content.translated(-QPointF(clip.topLeft()));
+    layout_->setGeometry(QRect(QPoint(qRound(content.x()), qRound(content.y())), content.size().toSize()));
 }
 
 void FooterZoneExpansionView::resizeEvent(QResizeEvent* event) {
