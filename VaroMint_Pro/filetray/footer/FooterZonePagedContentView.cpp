@@ -157,6 +157,7 @@ void FooterZonePagedContentView::updateIndicator() {
     }
     indicator_ = new ShelfPageIndicatorView(*inputs_.pageController, fields, inputs_.indicatorPicker,
                                             inputs_.indicatorDisplay, this);
+    indicator_->setFrameRegistry(inputs_.frameRegistry);
     indicator_->show();
 }
 
