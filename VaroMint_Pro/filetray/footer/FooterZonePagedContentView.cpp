@@ -74,6 +74,13 @@ bool sameForRunningApps(const FooterZoneInputs& a, const FooterZoneInputs& b) {
 
 }  // namespace
 
+void FooterZonePagedContentView::withPageAnimation(std::optional<SpringCurve> animation,
+                                                   const std::function<void()>& change) {
+    pendingAnimation_ = animation;
+    change();
+    pendingAnimation_.reset();
+}
+
 void FooterZonePagedContentView::setInputs(FooterZoneInputs inputs) {
     const bool runningAppsChanged = !sameForRunningApps(inputs_, inputs);
     inputs_ = std::move(inputs);
@@ -123,7 +130,7 @@ void FooterZonePagedContentView::measure() {
 
 void FooterZonePagedContentView::rebuild(std::optional<SpringCurve> animation) {
     updateIndicator();
-    updatePage(animation);
+    updatePage(animation ? animation : pendingAnimation_);
     placeChildren();
 }
 
