@@ -118,8 +118,6 @@ void FooterZonePagedContentView::resizeEvent(QResizeEvent* event) {
     placeChildren();
 }
 
-void FooterZonePagedContentView::paintEvent(QPaintEvent*) {}
-
 void FooterZonePagedContentView::measure() {
     const double offered = isVertical() ? height() : width();
     const std::optional<double> next = FooterZonePagedMetrics::acceptMeasurement(measuredLength_, offered);
