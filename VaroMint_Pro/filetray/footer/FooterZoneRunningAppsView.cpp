@@ -70,6 +70,12 @@ FooterZoneRunningAppsView::~FooterZoneRunningAppsView() {
 
 void FooterZoneRunningAppsView::setInputs(Inputs inputs) {
     inputs_ = std::move(inputs);
+    const bool vertical = isVertical(inputs_.dockPosition);
+    setSizePolicy(vertical ? QSizePolicy::Preferred : QSizePolicy::Expanding,
+                  vertical ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+    // The hint follows the dock's axis, size and symbol.
+    delete hint_;
+    hint_ = nullptr;
     strip_->setConfiguration(stripConfiguration(inputs_));
     rebuildTiles();
 }

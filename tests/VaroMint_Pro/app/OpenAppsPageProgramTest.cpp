@@ -11,6 +11,8 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneScrollableStrip.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSectionLabel.h"
+#include "VaroMint_Pro/filetray/footer/VerticalMarqueeLabel.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include "Platform/sim/Desktop.h"
@@ -102,6 +104,24 @@ TEST_F(OpenAppsPageProgramTest, TheSecondTierListsTheRunningAppsAsFooterTilesAnd
     sim.exec().advance(500ms);
     settle();
     EXPECT_FALSE(section()->horizontalLabel()->statusLabel().content().value);
+}
+
+TEST_F(OpenAppsPageProgramTest, OnALeftDockTheTilesRunDownTheZoneUnderTheirLabel) {
+    set(K::dockPosition(), varomint::DockPosition::left);
+    launch();
+    ASSERT_TRUE(root());
+    wheelOpen();
+    ASSERT_TRUE(page());
+    ASSERT_TRUE(section()->verticalLabel());
+    QWidget* window = dock().window();
+    const auto tiles = page()->strip().tiles();
+    ASSERT_EQ(tiles.size(), 3);
+    const QPoint first = tiles[0]->mapTo(window, QPoint(0, 0));
+    const QPoint second = tiles[1]->mapTo(window, QPoint(0, 0));
+    EXPECT_EQ(second.x(), first.x());
+    EXPECT_EQ(second.y() - first.y(), 48 + 2);
+    EXPECT_LT(section()->verticalLabel()->mapTo(window, QPoint(0, 0)).y(), first.y());
+    window->grab().toImage().save(QStringLiteral("/tmp/footer-open-apps-left-program.png"));
 }
 
 TEST_F(OpenAppsPageProgramTest, TheSectionTitleIsTheTranslationOfItsLabel) {

@@ -160,6 +160,11 @@ TEST_F(FooterZoneRunningAppsViewTest, WithNothingToShowThePageHintsNoRunningApps
     EXPECT_DOUBLE_EQ(view->emptyHint()->symbolPointSize(), 48 * 0.3);
     EXPECT_DOUBLE_EQ(view->emptyHint()->spacing(), 6);
 
+    // Moved to a left dock: the hint stacks its symbol over its message.
+    view->setInputs({.dockPosition = DockPosition::left, .hoverState = &hover, .pageSymbol = QStringLiteral("app.dashed")});
+    ASSERT_NE(view->emptyHint(), nullptr);
+    EXPECT_DOUBLE_EQ(view->emptyHint()->spacing(), 4);
+
     // An application that qualifies at the next reload takes the hint's place.
     defaults().set(Keys::hiddenRunningApps(), QSet<QString>{});
     view->reloadApps();
