@@ -73,7 +73,8 @@ std::optional<QUrl> moveItemIntoFolder(const QUrl& source, const QUrl& folder, p
 void moveItemIntoFolderAsync(const QUrl& source, const QUrl& folder, platform::Platform& platform,
                              std::function<void(std::optional<QUrl>)> completion) {
     platform::Queue& main = platform.executor().main();
-    platform.executor().global(platform::QoS::utility).post([&platform, &main, source, folder, completion = std::move(completion)]() mutable {
+    platform::Queue& utility = platform.executor().global(platform::QoS::utility);
+    utility.post([&platform, &main, source, folder, completion = std::move(completion)]() mutable {
         std::optional<QUrl> moved = moveItemIntoFolder(source, folder, platform);
         main.post([completion = std::move(completion), moved = std::move(moved)] {
             if (completion) completion(moved);

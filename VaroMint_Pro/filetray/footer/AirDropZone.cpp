@@ -14,8 +14,11 @@
 #include "VaroMint_Pro/ui/background/DockZoneBackground.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPainter>
 #include <QTimer>
+
+#include <cmath>
 
 namespace varomint {
 
@@ -28,6 +31,11 @@ constexpr double kStackSpacing = 4;
 constexpr double kHorizontalPadding = 4;
 // One display frame.
 constexpr int kFrameInterval = 16;
+constexpr double kDimmedSymbolOpacity = 0.35;
+// One sweep of the symbol's highlight, in seconds.
+constexpr double kSymbolHighlightPeriod = 1.0;
+
+double symbolHighlightPhase(double seconds) { return std::fmod(seconds / kSymbolHighlightPeriod, 1.0); }
 
 QPainterPath zoneShape(const QRectF& rect) {
     return geometry::continuousRoundedRect(rect, Defaults::standard().get(SettingsKeys::dockBackgroundRadius()));
@@ -102,7 +110,26 @@ void AirDropZone::paintEvent(QPaintEvent*) {
     const QImage symbol = platform_.symbols().image(QStringLiteral("antenna.radiowaves.left.and.right"),
                                                     {.pointSize = kSymbolSize, .color = primary, .scale = scale});
     const QRectF symbolRect(bounds.center().x() - kSymbolSize / 2, top, kSymbolSize, kSymbolSize);
-    painter.drawImage(symbolRect, symbol);
+    if (isTargeted_) {
+        // The variable colour effect, iterating: the waves light from the centre outwards in
+        // turn over the dimmed symbol.
+        const double phase = symbolHighlightPhase(platform_.clock().absoluteTime());
+        painter.save();
+        painter.setOpacity(kDimmedSymbolOpacity);
+        painter.drawImage(symbolRect, symbol);
+        painter.setOpacity(1);
+        const double outer = kSymbolSize / 2 * std::sqrt(2.0) * phase;
+        const double inner = std::max(0.0, outer - kSymbolSize / 3);
+        QPainterPath band;
+        band.addEllipse(symbolRect.center(), outer, outer);
+        QPainterPath hole;
+        hole.addEllipse(symbolRect.center(), inner, inner);
+        painter.setClipPath(band.subtracted(hole), Qt::IntersectClip);
+        painter.drawImage(symbolRect, symbol);
+        painter.restore();
+    } else {
+        painter.drawImage(symbolRect, symbol);
+    }
 
     painter.setFont(font);
     painter.setPen(primary);

@@ -38,12 +38,14 @@ double backgroundRadius() { return Defaults::standard().get(SettingsKeys::dockBa
 // Fades the far end of the slot strip while items overflow.
 class StripFadeEffect final : public QGraphicsEffect {
 public:
-    explicit StripFadeEffect(QWidget* strip) : QGraphicsEffect(strip), strip_(strip) { setEnabled(false); }
+    // Always on, also without a fade: the tiles' own looks land in their slots only when each
+    // slot is drawn on its own, also where an effect further up (the tray's reveal) draws the
+    // strip.
+    explicit StripFadeEffect(QWidget* strip) : QGraphicsEffect(strip), strip_(strip) {}
 
     void setMask(const FeatheredEdgeMask& mask) {
         if (mask == mask_) return;
         mask_ = mask;
-        setEnabled(mask_.trailingFadeOpacity > 0);
         update();
     }
 
@@ -70,8 +72,10 @@ protected:
                 slot->render(&picture, QPoint(), QRegion(slot->rect()), QWidget::DrawChildren);
                 onto.drawPixmap(slot->pos(), picture);
             }
-            onto.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            mask_.paint(onto, QRectF(QPointF(), QSizeF(strip_->size())));
+            if (mask_.trailingFadeOpacity > 0) {
+                onto.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                mask_.paint(onto, QRectF(QPointF(), QSizeF(strip_->size())));
+            }
         }
         painter->drawPixmap(QPointF(), layer);
     }

@@ -10,6 +10,9 @@
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderContentsSection.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSection.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayTopFileIcon.h"
+#include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "Platform/sim/Journal.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
@@ -257,6 +260,33 @@ TEST_F(PinnedFolderSectionTest, AMissingFolderIsReportedAndTheEntryComesBackWith
     section.evaluate();
     ASSERT_NE(section.contents(), nullptr);
     EXPECT_FALSE(section.contents()->showConfirmation());
+}
+
+TEST_F(PinnedFolderSectionTest, AClickOnAFolderFileOpensOrRevealsItByTheTapSetting) {
+    const QString folder = makeFolder("Clicks");
+    write(folder + "/a.txt");
+    const QUrl url = QUrl::fromLocalFile(folder + "/a.txt");
+    const varomint::FileItem file(QUuid::createUuid(), url, QDateTime::currentDateTimeUtc(), sim.platform());
+    struct Case {
+        varomint::FileTrayTapAction action;
+        qsizetype opened;
+        qsizetype revealed;
+    };
+    const Case cases[] = {{varomint::FileTrayTapAction::open, 1, 0}, {varomint::FileTrayTapAction::showInFinder, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.action));
+        ASSERT_TRUE(varomint::Defaults::standard().set(varomint::SettingsKeys::fileTrayTapAction(), c.action));
+        sim.journal().clear();
+        std::unique_ptr<varomint::FooterFileIconCore> tile(
+            varomint::FileTrayTopFileIcon::make(file, inputs(folder), sim.platform()));
+        EXPECT_EQ(tile->fields().iconId, "top-file-" + folder + "/a.txt");
+        tile->fields().onTap();
+        settle();
+        EXPECT_EQ(sim.journal().count("workspace.openURL"), c.opened);
+        EXPECT_EQ(sim.journal().count("workspace.revealFiles"), c.revealed);
+        // Dragged out, the file is its own URL.
+        EXPECT_EQ(tile->fields().onDrag()->urls(), QList<QUrl>{url});
+    }
 }
 
 TEST(FileTrayTopFileIcon, TheTileIdIsTheStandardizedPath) {

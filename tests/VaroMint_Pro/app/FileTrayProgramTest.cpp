@@ -1,0 +1,122 @@
+#include "DockProgramFixture.h"
+
+#include "Platform/files/Locations.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/filetray/FileDragOutcome.h"
+#include "VaroMint_Pro/filetray/FileTrayDragOut.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayView.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+namespace K = varomint::SettingsKeys;
+
+namespace {
+
+// The whole program with the footer zone open on the main display's dock.
+class FileTrayProgramTest : public DockProgramTest {
+protected:
+    FileTrayProgramTest() { varomint::FileTrayStorage::resetSharedForTesting(); }
+    ~FileTrayProgramTest() override { varomint::FileTrayStorage::resetSharedForTesting(); }
+
+    varomint::FileTrayView* tray() {
+        varomint::DockContainerView* c = container(mainKey());
+        return c ? c->window()->findChild<varomint::FileTrayView*>() : nullptr;
+    }
+    void openTier() {
+        container(mainKey())->services().expansionController->expand();
+        sim.exec().advance(1s);
+        settle();
+    }
+    // The program quits and starts again, as a new process would.
+    void restart() {
+        sim.platform().application().terminate();
+        delegate.reset();
+        settle();
+        varomint::FileTrayStorage::resetSharedForTesting();
+        launch();
+    }
+    QString userFile(const QString& name) {
+        const QString path = sim.platform().locations().home() + QStringLiteral("/Desktop/") + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a file the user keeps");
+        return path;
+    }
+    static bool drop(QWidget& on, const QMimeData& mime) {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&on, &enter);
+        QDropEvent e(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&on, &e);
+        return e.isAccepted();
+    }
+    QStringList trayNames() {
+        QStringList out;
+        if (varomint::FileTrayView* view = tray())
+            for (varomint::FooterFileIconCore* tile : view->tiles()) out << tile->icon().inputs().name;
+        return out;
+    }
+};
+
+TEST_F(FileTrayProgramTest, FilesDroppedOnTheTrayAppearOpenSurviveARestartAndLeaveWhenDraggedOut) {
+    set(K::fileTrayPersistItems(), true);
+    launch();
+    openTier();
+    varomint::FileTrayView* view = tray();
+    ASSERT_TRUE(view) << "the second tier shows the file tray";
+    EXPECT_TRUE(view->isVisible());
+
+    const QUrl report = QUrl::fromLocalFile(userFile(QStringLiteral("Report.pdf")));
+    const QUrl notes = QUrl::fromLocalFile(userFile(QStringLiteral("Notes.txt")));
+    QMimeData mime;
+    mime.setUrls({report, notes});
+    EXPECT_TRUE(drop(*view, mime));
+    sim.exec().advance(500ms);
+    settle();
+    ASSERT_EQ(trayNames().size(), 2);
+    EXPECT_TRUE(trayNames().contains(QStringLiteral("Report.pdf")));
+    EXPECT_TRUE(trayNames().contains(QStringLiteral("Notes.txt")));
+
+    // A click opens the file with its application.
+    sim.journal().clear();
+    varomint::FooterFileIconCore* first = view->tiles().first();
+    const QUrl firstURL = first->fields().file.originalURL();
+    first->icon().inputs().onTap();
+    settle();
+    const auto opened = sim.journal().entries(QStringLiteral("workspace.openURL"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().fields.value(QStringLiteral("url")).toString(), firstURL.toString());
+
+    restart();
+    openTier();
+    view = tray();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(trayNames().size(), 2) << "the tray comes back from its Shelf";
+
+    // Dragged away from the page, the item leaves the tray; the user's file stays.
+    varomint::FooterFileIconCore* leaving = view->tiles().first();
+    const varomint::FileItem item = leaving->fields().file;
+    const std::unique_ptr<QMimeData> carried = view->startDrag(item);
+    EXPECT_EQ(carried->urls(), QList<QUrl>{item.originalURL()});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, carried.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &enter);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(view, &leave);
+    sim.exec().advance(100ms);
+    view->dragOut().dragEnded(item.id(), {Qt::CopyAction, false});
+    settle();
+    EXPECT_EQ(trayNames().size(), 1);
+    EXPECT_FALSE(trayNames().contains(item.originalURL().fileName()));
+    EXPECT_TRUE(QFileInfo::exists(item.originalURL().toLocalFile()));
+}
+
+}  // namespace
