@@ -1,7 +1,7 @@
 // The file tray's Shelf while the tray is kept: each change reconciles the whole Shelf, so a drop
 // of 100 files into a tray that already holds N items costs 100 reconciliations of N to N + 100
-// entries (goal, with the drop's own work: 100 files under 200 ms), and a launch reads N entries
-// back; N is 0, 100 and 400.
+// entries, and a launch reads N entries back; N is 0, 100 and 400. A drop of 100 files has 200 ms
+// in all (goal for N = 0); while the tray is not kept no Shelf work is done.
 #include "Platform/core/Platform.h"
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/files/FileSystem.h"

@@ -22,7 +22,9 @@ FileItem::FileItem(const QUuid& id, const QUrl& originalURL, const QDateTime& da
     : id_(id), originalURL_(originalURL), dateAdded_(dateAdded) {
     if (originalURL.isLocalFile()) {
         const QString path = originalURL.toLocalFile();
-        if (auto attributes = platform.fileSystem().attributes(path)) sizeInBytes_ = attributes->size;
+        // A folder has no file size of its own; its entry's block size is none.
+        if (auto attributes = platform.fileSystem().attributes(path); attributes && !attributes->isDirectory)
+            sizeInBytes_ = attributes->size;
         icon_ = platform.workspace().iconForFile(path);
     } else {
         icon_ = platform.workspace().iconForContentType(kInternetLocationType);

@@ -17,8 +17,9 @@ namespace varomint {
 // whatever their ids, dates, sizes and icons. Dragged out, an item is its URL.
 class FileItem {
 public:
-    // Reads the size and the icon: for a file URL the file's size (0 when unreadable) and the
-    // workspace icon of its path; for any other URL 0 and the internet location icon.
+    // Reads the size and the icon: for a file URL the file's size (0 for a folder or when it
+    // cannot be read) and the workspace icon of its path; for any other URL 0 and the internet
+    // location icon.
     FileItem(const QUuid& id, const QUrl& originalURL, const QDateTime& dateAdded);
     FileItem(const QUuid& id, const QUrl& originalURL, const QDateTime& dateAdded, platform::Platform& platform);
 

@@ -49,9 +49,11 @@ QSet<QUuid> FileTrayLayout::idsInMarquee(const QRectF& marquee, const QList<QUui
     const double step = kSlotSpacing + slotExtent;
     const double from = (isVertical() ? marquee.top() : marquee.left()) - kTrayContentPadding - slotExtent;
     const double to = (isVertical() ? marquee.bottom() : marquee.right()) - kTrayContentPadding;
-    if (step <= 0) return out;
-    const qsizetype first = std::clamp<qsizetype>(qsizetype(std::floor(from / step)), 0, ids.size());
-    const qsizetype last = std::clamp<qsizetype>(qsizetype(std::ceil(to / step)) + 1, 0, ids.size());
+    // Lengths computed from settings may be anything; a conversion of a non-finite index is not.
+    if (!(step > 0) || !std::isfinite(step) || !std::isfinite(from) || !std::isfinite(to)) return out;
+    const double count = double(ids.size());
+    const qsizetype first = qsizetype(std::clamp(std::floor(from / step), 0.0, count));
+    const qsizetype last = qsizetype(std::clamp(std::ceil(to / step) + 1, 0.0, count));
     for (qsizetype i = first; i < last; ++i)
         if (meets(slotRect(i))) out.insert(ids[i]);
     return out;

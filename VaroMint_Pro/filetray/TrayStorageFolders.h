@@ -70,7 +70,7 @@ public:
     // ".webloc" file's link, or the entry itself.
     std::optional<QUrl> resolveShelfEntry(const QUrl& entry, bool isSymbolicLink) const;
     // The key Shelf entries and tray items are matched by: a file's path with symbolic links
-    // resolved, any other URL's text.
+    // resolved (on the current platform's files), any other URL's text.
     static QString shelfIdentityKey(const QUrl& url);
 
     // Makes the Shelf mirror `items`; nothing while persistence is off.

@@ -41,7 +41,9 @@ public:
     // Always on, also without a fade: the tiles' own looks land in their slots only when each
     // slot is drawn on its own, also where an effect further up (the tray's reveal) draws the
     // strip.
-    explicit StripFadeEffect(QWidget* strip) : QGraphicsEffect(strip), strip_(strip) {}
+    // `appearance` gives how far a slot has come in: 1 when it stands, less while it enters.
+    StripFadeEffect(QWidget* strip, std::function<double(const QWidget*)> appearance)
+        : QGraphicsEffect(strip), strip_(strip), appearance_(std::move(appearance)) {}
 
     void setMask(const FeatheredEdgeMask& mask) {
         if (mask == mask_) return;
@@ -68,9 +70,19 @@ protected:
                 auto* slot = qobject_cast<QWidget*>(child);
                 if (!slot || slot->isWindow() || !slot->isVisibleTo(strip_)) continue;
                 if (!slot->geometry().intersects(strip_->rect())) continue;  // cut off at the far end
+                const double appear = appearance_ ? std::clamp(appearance_(slot), 0.0, 1.0) : 1.0;
+                if (appear <= 0) continue;
                 QPixmap picture = canvas(slot->size());
                 slot->render(&picture, QPoint(), QRegion(slot->rect()), QWidget::DrawChildren);
-                onto.drawPixmap(slot->pos(), picture);
+                // An entering slot grows from 85 % about its centre as it fades in.
+                const double scale = kEnterScale + (1 - kEnterScale) * appear;
+                const QRectF at = QRectF(slot->geometry());
+                onto.save();
+                onto.setOpacity(appear);
+                onto.translate(at.center());
+                onto.scale(scale, scale);
+                onto.drawPixmap(QPointF(-at.width() / 2, -at.height() / 2), picture);
+                onto.restore();
             }
             if (mask_.trailingFadeOpacity > 0) {
                 onto.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -81,7 +93,10 @@ protected:
     }
 
 private:
+    static constexpr double kEnterScale = 0.85;
+
     QPointer<QWidget> strip_;
+    std::function<double(const QWidget*)> appearance_;
     FeatheredEdgeMask mask_;
 };
 
@@ -157,9 +172,12 @@ FileTrayView::FileTrayView(Fields fields, Services services, QWidget* parent)
     strip_ = new QWidget(this);
     strip_->setAttribute(Qt::WA_TranslucentBackground);
     strip_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    strip_->setGraphicsEffect(new StripFadeEffect(strip_));
+    strip_->setGraphicsEffect(new StripFadeEffect(strip_, [this](const QWidget* slot) {
+        return entering_.value(slot, 1.0);
+    }));
     overlay_ = new TrayOverlay(*this, this);
     highlight_ = std::make_unique<Animation>(*services_.platform);
+    enter_ = std::make_unique<Animation>(*services_.platform);
     fade_ = std::make_unique<Animation>(*services_.platform);
 
     FileTrayState& state = *fields_.fileTrayState;
@@ -251,6 +269,7 @@ void FileTrayView::rebuild() {
     slots_.clear();
     tiles_.clear();
     builtIds_.clear();
+    QList<QWidget*> entered;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const FileTrayFileIcon::Fields fields = tileFields(shown[i]);
         FooterZoneFileSlot* slot = keptSlots[i];
@@ -262,6 +281,7 @@ void FileTrayView::rebuild() {
             tile = FileTrayFileIcon::create(fields, services_.tile);
             slot = new FooterZoneFileSlot(fields_.slotExtent, fields_.iconSize, fields_.dockPosition, tile, strip_);
             slot->show();
+            if (built_) entered << slot;
         }
         slots_ << slot;
         tiles_ << tile;
@@ -274,9 +294,33 @@ void FileTrayView::rebuild() {
         auto* cubby = new FooterZoneCubbySlot(fields_.slotExtent, fields_.iconSize, fields_.dockPosition, strip_);
         cubby->show();
         cubbies_ << cubby;
+        if (built_) entered << cubby;
     }
+    built_ = true;
+    enterSlots(entered);
     relayout();
 }
+
+void FileTrayView::enterSlots(const QList<QWidget*>& added) {
+    // Slots that went are forgotten; new ones start from nothing.
+    for (auto it = entering_.begin(); it != entering_.end();)
+        it = slots_.contains(it.key()) || cubbies_.contains(it.key()) ? std::next(it) : entering_.erase(it);
+    if (added.isEmpty()) return;
+    QHash<const QWidget*, double> from;
+    for (QWidget* slot : added) from.insert(slot, 0);
+    for (auto it = entering_.cbegin(); it != entering_.cend(); ++it) from.insert(it.key(), it.value());
+    entering_ = from;
+    enter_->start(kStripSpring, [this, from](double progress) {
+        for (auto it = from.cbegin(); it != from.cend(); ++it)
+            if (entering_.contains(it.key())) entering_[it.key()] = it.value() + (1 - it.value()) * progress;
+        strip_->update();
+    }, [this] {
+        entering_.clear();
+        strip_->update();
+    });
+}
+
+double FileTrayView::slotAppearance(const QWidget* slot) const { return entering_.value(slot, 1.0); }
 
 void FileTrayView::relayout() {
     const FileTrayLayout l = layout();
@@ -403,7 +447,7 @@ DockDropDelegate FileTrayView::dropDelegate(const QMimeData* mime) {
 
 void FileTrayView::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* mime = event->mimeData();
-    if (!FileTrayItemDrag::itemId(mime) && !DockDropPayload::carries(mime, dockAcceptedDropTypes())) return;
+    if (!FileTrayItemDrag::itemId(mime) && trayDropProviders(mime).isEmpty()) return;
     dropDelegate().dropEntered();
     event->setDropAction(Qt::CopyAction);
     event->accept();

@@ -9,6 +9,7 @@
 
 #include "Platform/core/Types.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -42,6 +43,8 @@ public:
     static constexpr int kMarqueeMinimumDistance = 3;
     static constexpr platform::Duration kHighlightDuration{150'000'000};
     static constexpr SpringCurve kFadeSpring{0.15, 1};
+    // New slots grow and fade in on it.
+    static constexpr SpringCurve kStripSpring{0.3, 1};
 
     struct Fields {
         QPointer<FileTrayState> fileTrayState;
@@ -81,6 +84,9 @@ public:
     double dropHighlightOpacity() const { return highlightOpacity_; }
     // The far end's fade, 0 to 1: it follows whether items overflow on a short spring.
     double trailingFadeOpacity() const { return fadeOpacity_; }
+    // How far the slot (of a tile or a placeholder) has come in: 1 once it stands.
+    double slotAppearance(const QWidget* slot) const;
+    QList<FooterZoneFileSlot*> itemSlots() const { return slots_; }
     std::optional<QRectF> marqueeRect() const;
     QList<FooterFileIconCore*> tiles() const;
     qsizetype placeholderCount() const { return cubbies_.size(); }
@@ -113,6 +119,7 @@ private:
     void rebuild();
     void relayout();
     void updateFade();
+    void enterSlots(const QList<QWidget*>& added);
     void updateSelectionLooks();
     void setFileTrayTargeted(bool targeted);
     void updateMarquee(QPointF current);
@@ -136,6 +143,9 @@ private:
     std::unique_ptr<Animation> fade_;
     double fadeOpacity_ = 0;
     std::optional<bool> fadesFor_;  // whether items overflowed when the fade last moved
+    std::unique_ptr<Animation> enter_;
+    QHash<const QWidget*, double> entering_;  // slots coming in, by how far they have come
+    bool built_ = false;                      // the first strip stands at once
     bool anyTargeted_ = false;
     std::optional<QPointF> pressAt_;
     std::optional<QPointF> dragOrigin_;

@@ -61,6 +61,7 @@ TEST_F(FileTrayStorageTest, ItemsReadTheirSizeAndASquareIconOnceWhenMade) {
     const Case cases[] = {
         {"a file", QUrl::fromLocalFile(document("five.txt", "12345")), 5},
         {"a missing file", QUrl::fromLocalFile(documents() + "/gone.txt"), 0},
+        {"a folder", QUrl::fromLocalFile(documents()), 0},
         {"a link", QUrl("https://example.com/page"), 0},
     };
     for (const Case& c : cases) {

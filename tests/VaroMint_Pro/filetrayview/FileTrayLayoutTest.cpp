@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace filetrayview_test {
 namespace {
 
@@ -96,6 +98,20 @@ TEST(FileTrayLayoutTest, TheMarqueeSelectsTheItemsWhoseSlotsItMeets) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(tray(all.size(), 10, c.position).idsInMarquee(c.marquee, all), c.expected);
     }
+}
+
+// Lengths that are no numbers, or a marquee far beyond any index, select nothing rather than
+// converting an index that does not exist.
+TEST(FileTrayLayoutTest, UnusableLengthsSelectNothing) {
+    const QList<QUuid> all = ids(5);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (const double extent : {nan, inf, -10.0}) {
+        FileTrayLayout l = tray(all.size(), 5);
+        l.slotExtent = extent;
+        EXPECT_TRUE(l.idsInMarquee(QRectF(0, 0, 100, 50), all).isEmpty()) << extent;
+    }
+    EXPECT_TRUE(tray(all.size(), 5).idsInMarquee(QRectF(1e300, 0, 1e300, 50), all).isEmpty());
+    EXPECT_EQ(tray(all.size(), 5).idsInMarquee(QRectF(-1e300, 0, 2e300, 50), all).size(), 5);
 }
 
 // The index window the marquee scans agrees with testing every slot.

@@ -2,6 +2,7 @@
 #include "VaroMint_Pro/filetray/FileTrayDragOut.h"
 #include "VaroMint_Pro/filetray/FileTrayItemDrag.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayView.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneFileSlot.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -161,6 +163,30 @@ TEST_F(FileTrayViewTest, FilesDroppedFromElsewhereGoToTheIngestion) {
     EXPECT_FALSE(anyZoneTargeted);
 }
 
+TEST_F(FileTrayViewTest, TheTrayIsATargetForWhatTheIngestionTakes) {
+    const auto view = makeView();
+    struct Case {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+        bool targets;
+    };
+    const QList<Case> cases{
+        {"files", [this](QMimeData& m) { m.setUrls({QUrl::fromLocalFile(userFile(QStringLiteral("t.txt")))}); }, true},
+        {"a link", [](QMimeData& m) { m.setUrls({QUrl(QStringLiteral("https://example.com"))}); }, true},
+        {"plain text", [](QMimeData& m) { m.setText(QStringLiteral("a note")); }, true},
+        {"an image", [](QMimeData& m) { m.setImageData(QImage(4, 4, QImage::Format_ARGB32)); }, true},
+        {"nothing", [](QMimeData&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData mime;
+        c.fill(mime);
+        dragEnter(*view, mime);
+        EXPECT_EQ(view->isFileTrayTargeted(), c.targets);
+        dragLeave(*view);
+    }
+}
+
 TEST_F(FileTrayViewTest, AnItemDroppedBackOnTheTrayStaysWhereItWas) {
     const FileItem a = addFile(QStringLiteral("a.txt"));
     const FileItem b = addFile(QStringLiteral("b.txt"));
@@ -297,6 +323,30 @@ TEST_F(FileTrayViewTest, TheHighlightAndTheFadeRunOnFixedTimings) {
         sim.exec().advance(1s);
         EXPECT_NEAR(view->trailingFadeOpacity(), 1, 1e-3);
     }
+}
+
+}  // namespace
+}  // namespace filetrayview_test
+
+namespace filetrayview_test {
+namespace {
+
+TEST_F(FileTrayViewTest, ANewItemsSlotComesInWhileTheOthersStand) {
+    const FileItem a = addFile(QStringLiteral("a.txt"));
+    const auto view = makeView();
+    ASSERT_EQ(view->itemSlots().size(), 1);
+    EXPECT_DOUBLE_EQ(view->slotAppearance(view->itemSlots()[0]), 1) << "the first strip stands at once";
+    addFile(QStringLiteral("b.txt"));
+    ASSERT_EQ(view->itemSlots().size(), 2);
+    QWidget* entering = view->itemSlots()[0];
+    EXPECT_DOUBLE_EQ(view->slotAppearance(entering), 0);
+    EXPECT_DOUBLE_EQ(view->slotAppearance(view->itemSlots()[1]), 1);
+    sim.exec().advance(100ms);
+    EXPECT_GT(view->slotAppearance(entering), 0.2);
+    EXPECT_LT(view->slotAppearance(entering), 1);
+    sim.exec().advance(2s);
+    EXPECT_DOUBLE_EQ(view->slotAppearance(entering), 1);
+    Q_UNUSED(a);
 }
 
 }  // namespace
