@@ -111,7 +111,10 @@ void FooterZoneExpansion::observeSettings() {
         if (!store_.get(keys::enableFileTray())) controller_.collapse();
     });
     onMain(keys::shelfPageConfiguration(), [this] {
-        if (hooks_.refreshPages) hooks_.refreshPages();
+        if (hooks_.refreshPagesAnimated)
+            hooks_.refreshPagesAnimated(scaledSpring(kRevealSpring, currentAnimationSpeed()));
+        else if (hooks_.refreshPages)
+            hooks_.refreshPages();
     });
     const auto prefetch = [this] { prefetchPinnedFolderContents(); };
     onMain(keys::fileTrayPinnedFolders(), prefetch);

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     // The effects on the zone's neighbours; any may be absent.
     struct Hooks {
         std::function<void()> refreshPages;
+        // The same, with a page change it makes running on `animation` (none: at once); a
+        // change of the page choice refreshes so, inside the reveal animation.
+        std::function<void(std::optional<SpringCurve> animation)> refreshPagesAnimated;
         std::function<void()> selectFileTrayPage;
         std::function<void()> clearSelection;
         std::function<void(const Prefetch&)> prefetch;

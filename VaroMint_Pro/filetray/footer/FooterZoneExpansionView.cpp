@@ -17,6 +17,14 @@ FooterZoneExpansion::Hooks hooksFor(FooterZoneExpansionView& view) {
     return {.refreshPages = [self] {
                 if (self && self->inputs().pageController) self->inputs().pageController->refreshPages();
             },
+            .refreshPagesAnimated = [self](std::optional<SpringCurve> animation) {
+                if (!self || !self->inputs().pageController) return;
+                FooterZoneScrollController& pages = *self->inputs().pageController;
+                if (self->pagedContent())
+                    self->pagedContent()->withPageAnimation(animation, [&pages] { pages.refreshPages(); });
+                else
+                    pages.refreshPages();
+            },
             .selectFileTrayPage = [self] {
                 if (self && self->inputs().pageController) self->inputs().pageController->selectFileTrayPage();
             },

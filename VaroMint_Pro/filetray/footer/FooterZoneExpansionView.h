@@ -29,7 +29,8 @@ public:
                             platform::Platform& platform, QWidget* parent = nullptr);
     ~FooterZoneExpansionView() override;
 
-    // A new update of the dock view: the paged content is built anew from these when it shows.
+    // A new update of the dock view: the shown pages take it in place; a new dock edge, icon
+    // size, spacing or card radius builds the content anew.
     void setInputs(FooterZoneInputs inputs);
     const FooterZoneInputs& inputs() const { return inputs_; }
 

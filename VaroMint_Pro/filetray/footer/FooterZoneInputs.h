@@ -14,6 +14,7 @@
 namespace varomint {
 
 class DockExpansionController;
+class DockFrameRegistry;
 class DockNavController;
 class DockScrollRouter;
 class FileTrayState;
@@ -46,7 +47,9 @@ struct FooterZoneInputs {
     double seamPadding = 0;  // gap between the dock row and the open zone
     MagnificationCoordinator* magnificationCoordinator = nullptr;  // none when the dock does not magnify
     bool keepMagnificationWithPanels = false;
-    // The shared panel and the pointer's display, for the page indicator's picker.
+    // The shared panel and the pointer's display, for the page indicator's picker, which is
+    // anchored at the frame the indicator registers in the dock window's registry.
+    DockFrameRegistry* frameRegistry = nullptr;
     PagedDockControl::Picker indicatorPicker;
     PagedDockControl::Display indicatorDisplay;
 };

@@ -74,6 +74,13 @@ bool sameForRunningApps(const FooterZoneInputs& a, const FooterZoneInputs& b) {
 
 }  // namespace
 
+void FooterZonePagedContentView::withPageAnimation(std::optional<SpringCurve> animation,
+                                                   const std::function<void()>& change) {
+    pendingAnimation_ = animation;
+    change();
+    pendingAnimation_.reset();
+}
+
 void FooterZonePagedContentView::setInputs(FooterZoneInputs inputs) {
     const bool runningAppsChanged = !sameForRunningApps(inputs_, inputs);
     inputs_ = std::move(inputs);
@@ -111,8 +118,6 @@ void FooterZonePagedContentView::resizeEvent(QResizeEvent* event) {
     placeChildren();
 }
 
-void FooterZonePagedContentView::paintEvent(QPaintEvent*) {}
-
 void FooterZonePagedContentView::measure() {
     const double offered = isVertical() ? height() : width();
     const std::optional<double> next = FooterZonePagedMetrics::acceptMeasurement(measuredLength_, offered);
@@ -123,7 +128,7 @@ void FooterZonePagedContentView::measure() {
 
 void FooterZonePagedContentView::rebuild(std::optional<SpringCurve> animation) {
     updateIndicator();
-    updatePage(animation);
+    updatePage(animation ? animation : pendingAnimation_);
     placeChildren();
 }
 
@@ -157,6 +162,7 @@ void FooterZonePagedContentView::updateIndicator() {
     }
     indicator_ = new ShelfPageIndicatorView(*inputs_.pageController, fields, inputs_.indicatorPicker,
                                             inputs_.indicatorDisplay, this);
+    indicator_->setFrameRegistry(inputs_.frameRegistry);
     indicator_->show();
 }
 

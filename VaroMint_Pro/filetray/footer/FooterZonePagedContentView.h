@@ -42,6 +42,9 @@ public:
                                platform::Platform& platform, QWidget* parent = nullptr);
     ~FooterZonePagedContentView() override;
 
+    // Page changes made while `change` runs enter on `animation` (none: at once).
+    void withPageAnimation(std::optional<SpringCurve> animation, const std::function<void()>& change);
+
     // A new update of the dock view: the shown page takes the inputs in place.
     void setInputs(FooterZoneInputs inputs);
     const FooterZoneInputs& inputs() const { return inputs_; }
@@ -65,7 +68,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool isVertical() const;
@@ -89,6 +91,7 @@ private:
     QWidget* page_ = nullptr;  // child
     std::optional<FooterZonePageKind> shownPage_;
     QGraphicsOpacityEffect* pageFade_ = nullptr;  // the page's, while it enters
+    std::optional<SpringCurve> pendingAnimation_;  // while withPageAnimation runs
     AnimatedValue transition_;
     std::vector<platform::Subscription> observations_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/motion/magnification/WindowMouseTracker.h"
+#include "VaroMint_Pro/dock/motion/scroll/PagedScrollOverlay.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
@@ -14,6 +15,9 @@
 #include "VaroMint_Pro/filetray/footer/ShelfPageIndicatorView.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+
+#include "Platform/sim/SimInput.h"
 #include "Quellarix/Quellarix.h"
 
 #include <QImage>
@@ -133,6 +137,29 @@ TEST_F(FooterZoneProgramTest, TheIndicatorPagesBetweenTrayAndOpenAppsTheLastPage
     wheelOpen();
     ASSERT_TRUE(paged());
     EXPECT_EQ(paged()->shownPage(), Page::runningApps) << "the page last gone to comes back after a restart";
+}
+
+TEST_F(FooterZoneProgramTest, ScrollingOverTheIndicatorOpensItsPickerAndKeepsTheTierOpen) {
+    launch();
+    wheelOpen();
+    ASSERT_TRUE(paged());
+    varomint::ShelfPageIndicatorView* indicator = paged()->indicator();
+    ASSERT_TRUE(indicator);
+    const QPointF at = indicator->mapTo(dock().window(), QPointF(indicator->tileRect().center()));
+    const std::optional<QRectF> onScreen = root()->inputs().frameRegistry->screenFrame(QStringLiteral("shelfPageIndicator"));
+    ASSERT_TRUE(onScreen) << "the indicator registers its frame for the picker's anchor";
+    sim.input().moveTo(onScreen->center());
+    // The pointer's hover on the tile, as its hover delays hand it over.
+    indicator->activateHover();
+    ASSERT_TRUE(indicator->pager().isRegistered());
+    QWheelEvent notch(at, dock().window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(dock().window()->windowHandle(), &notch);
+    settle();
+    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(),
+              std::optional(QStringLiteral("shelfPageIndicator-pagedPicker")));
+    EXPECT_EQ(expansion().state(), varomint::DockExpansionState::superExpanded)
+        << "the indicator takes the scroll, not the tier";
 }
 
 TEST_F(FooterZoneProgramTest, OnALeftDockTheZoneOpensBesideTheRowTowardTheScreenEdge) {

@@ -1,7 +1,9 @@
 #include "VaroMint_Pro/dock/view/DockContentCounts.h"
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,29 @@ TEST(DockContentScalerTest, TheViewTakesTheFinalSizeAndLaysItsContentOutAtTheDes
     view.setScaler({48, 96, [](double e) { return QSizeF(e, e); }});
     EXPECT_EQ(view.sizeHint(), QSize(96, 96));
     EXPECT_EQ(label->size(), QSize(96, 96));
+}
+
+TEST(DockContentScalerTest, TheViewDrawsTheWholeContentShrunkIntoItsFrame) {
+    // A 48-point design: a red square in a blue frame 8 points wide.
+    auto* content = new QWidget;
+    content->setAutoFillBackground(true);
+    QPalette blue;
+    blue.setColor(QPalette::Window, Qt::blue);
+    content->setPalette(blue);
+    auto* inner = new QWidget(content);
+    inner->setAutoFillBackground(true);
+    QPalette red;
+    red.setColor(QPalette::Window, Qt::red);
+    inner->setPalette(red);
+    inner->setGeometry(8, 8, 32, 32);
+    DockContentScalerView view({48, 24, [](double e) { return QSizeF(e, e); }}, content);
+    view.resize(view.sizeHint());
+    const QImage shot = view.grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(24, 24));
+    EXPECT_EQ(shot.pixelColor(12, 12), QColor(Qt::red)) << "the middle of the design, at half its size";
+    EXPECT_EQ(shot.pixelColor(1, 1), QColor(Qt::blue)) << "its frame, all of it inside the view";
+    EXPECT_EQ(shot.pixelColor(22, 22), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(6, 12), QColor(Qt::red)) << "the red square starts at 4 of 24";
 }
 
 }  // namespace

@@ -183,11 +183,27 @@ TEST_F(FooterZoneExpansionTest, PrefetchWarmsTheFirstThreePinnedFoldersWithTheir
     EXPECT_EQ(prefetches.back().sortDisabled.value(QStringLiteral("/f0")), true);
 }
 
-TEST_F(FooterZoneExpansionTest, APageConfigurationChangeRefreshesThePages) {
+TEST_F(FooterZoneExpansionTest, APageConfigurationChangeRefreshesThePagesInsideTheRevealAnimation) {
     make();
     store.set(K::shelfPageConfiguration(), ShelfPageConfiguration::openAppsOnly);
     turn();
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(refreshes, 1) << "without an animated refresh, a plain one";
+
+    QList<std::optional<SpringCurve>> animated;
+    FooterZoneExpansion zone(controller, store,
+                             {.refreshPages = [this] { ++refreshes; },
+                              .refreshPagesAnimated = [&](std::optional<SpringCurve> a) { animated.append(a); }},
+                             sim.platform());
+    store.set(K::shelfPageConfiguration(), ShelfPageConfiguration::both);
+    turn();
+    ASSERT_EQ(animated.size(), 1);
+    ASSERT_TRUE(animated[0]);
+    EXPECT_DOUBLE_EQ(animated[0]->response(), 0.2);
+    store.set(K::globalAnimationSpeed(), 4.0);
+    store.set(K::shelfPageConfiguration(), ShelfPageConfiguration::fileTrayOnly);
+    turn();
+    ASSERT_EQ(animated.size(), 2);
+    EXPECT_FALSE(animated[1]) << "no animation at the fastest speed";
 }
 
 TEST_F(FooterZoneExpansionTest, AtTheFastestAnimationSpeedEveryStepHappensAtOnce) {

@@ -144,6 +144,21 @@ TEST_F(FooterZonePagedContentTest, APageChangeReplacesThePageAndScalesAndFadesTh
     EXPECT_NEAR(fileTrayLengths.back(), 500 - 34.4, 1e-9);
 }
 
+TEST_F(FooterZonePagedContentTest, APageChangeMadeAtOnceEntersAtOnceUnlessItRunsInsideAnAnimation) {
+    auto view = make();
+    view->resize(500, 81);
+    pages.setActiveIndex(1);
+    EXPECT_EQ(view->shownPage(), Page::runningApps);
+    EXPECT_EQ(view->pageTransition(), 1);
+    view->withPageAnimation(SpringCurve(0.2, 1), [this] { pages.setActiveIndex(0); });
+    EXPECT_EQ(view->shownPage(), Page::fileTray);
+    EXPECT_LT(view->pageTransition(), 1);
+    sim.exec().advance(1s);
+    EXPECT_EQ(view->pageTransition(), 1);
+    pages.setActiveIndex(1);
+    EXPECT_EQ(view->pageTransition(), 1) << "the animation was only for the change it wrapped";
+}
+
 TEST_F(FooterZonePagedContentTest, ALengthChangeUpdatesTheTrayPageInPlace) {
     auto view = make();
     view->resize(500, 81);

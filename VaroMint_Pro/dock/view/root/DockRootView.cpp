@@ -652,6 +652,7 @@ FooterZoneInputs DockRootView::footerInputs() const {
             .seamPadding = DockViewRules::kDockPadding,
             .magnificationCoordinator = s.dockStyle == DockStyle::taskbar ? nullptr : inputs_.magnificationCoordinator,
             .keepMagnificationWithPanels = s.keepMagnificationWithPanels,
+            .frameRegistry = inputs_.frameRegistry,
             .indicatorPicker = panel.picker(),
             .indicatorDisplay = {.screenFrame = [screen = inputs_.screen] { return std::optional(screen.frame); },
                                  .pointer = [] { return PointerState::system().mouseLocation(); }}};
