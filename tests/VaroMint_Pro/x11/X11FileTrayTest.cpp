@@ -1,0 +1,196 @@
+// The built program's file tray on a private X server, without a compositing manager and with
+// xcompmgr drawing shadows: wheel turns over the dock open its second tier toward the screen
+// edge, and a file dragged there from another client (a real XDND source of ours) lands in the
+// tray's storage, which the kept tray mirrors on disk.
+
+#include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/Polling.h"
+#include "fixtures/x11/ProgramHome.h"
+#include "fixtures/x11/XReplies.h"
+#include "fixtures/x11/XSession.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/settings/StoredForm.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using varomint::test::ChildProcess;
+using varomint::test::XSession;
+using varomint::test::waitFor;
+namespace K = varomint::SettingsKeys;
+
+constexpr QRgb kGround = qRgb(0x30, 0x70, 0xa0);
+
+bool compositingManagerRuns(xcb_connection_t* c) {
+    const xcb_atom_t selection = varomint::test::internAtom(c, "_NET_WM_CM_S0");
+    const auto reply = varomint::test::owned(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
+    return reply && reply->owner != XCB_NONE;
+}
+
+// Where anything but the desktop is drawn in `area`, in root coordinates.
+QRect drawnBounds(xcb_connection_t* c, const QRect& area) {
+    const QImage image = varomint::test::rootPixels(c, area);
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != (kGround & 0xffffff)) bounds |= QRect(x, y, 1, 1);
+    return bounds.translated(area.topLeft());
+}
+
+// What `read` gives once two reads half a second apart agree; none within `timeout`.
+QRect settledBounds(const std::function<QRect()>& read, std::chrono::milliseconds timeout) {
+    QRect last;
+    const bool settled = waitFor([&] {
+        const QRect now = read();
+        const bool same = !now.isEmpty() && now == last;
+        last = now;
+        return same;
+    }, timeout, 500ms);
+    return settled ? last : QRect();
+}
+
+QString contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The targets of the links the kept tray holds.
+QStringList shelfLinks(const QString& shelf) {
+    QStringList targets;
+    for (const QFileInfo& entry : QDir(shelf).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (entry.isSymLink()) targets << entry.symLinkTarget();
+    return targets;
+}
+
+class X11FileTray : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Compositing, X11FileTray, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "composited" : "plain"); });
+
+TEST_P(X11FileTray, AFileDraggedFromAnotherClientOntoTheOpenTrayLandsInItsStorage) {
+    const bool composited = GetParam();
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    xcb_connection_t* c = xcb_connect(x.display().toLatin1().constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    if (composited) {
+        ASSERT_NE(x.start(QStringLiteral("xcompmgr"), {QStringLiteral("-c")}), nullptr) << "xcompmgr is installed";
+        ASSERT_TRUE(waitFor([&] { return compositingManagerRuns(c); }, 10s));
+    }
+    ASSERT_NE(x.startTestWindow(QStringLiteral("Desktop"), QStringLiteral("#3070a0"), QRect(0, 0, 1600, 1200)), nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        const QImage probe = varomint::test::rootPixels(c, QRect(800, 1190, 1, 1));
+        return !probe.isNull() && (probe.pixel(0, 0) & 0xffffff) == (kGround & 0xffffff);
+    }, 20s)) << "the desktop is shown";
+
+    varomint::test::ProgramHome home;
+    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    const QString dropped = home.filePath(QStringLiteral("Documents/report.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dropped).path()));
+    {
+        QFile file(dropped);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("quarterly\n") == 10);
+    }
+    const QString status = home.filePath(QStringLiteral("drag-status.txt"));
+    const QString shelf = home.filePath(QStringLiteral("data/VaroMintPro/Shelf"));
+
+    // The footer zone is as long as the dock: a row of pinned notes gives the tray its room.
+    QList<varomint::DockItem> pinned{varomint::DockItem(varomint::DockItem::Folder{.path = QFileInfo(dropped).path(), .name = QStringLiteral("Documents")})};
+    for (int i = 1; i <= 9; ++i) {
+        const QString note = home.filePath(QStringLiteral("Documents/note %1.txt").arg(i));
+        QFile file(note);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("note\n") == 5);
+        pinned.append(varomint::DockItem(varomint::DockItem::File{.path = note, .name = QFileInfo(note).fileName()}));
+    }
+    const varomint::DockProfile profile(QStringLiteral("home"), QStringLiteral("Home"), varomint::DockConfiguration{pinned});
+    ASSERT_TRUE(home.writeSettings({{K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
+                                    {K::activeProfileId().name(), profile.id},
+                                    {K::showRunningApps().name(), false},
+                                    {K::showDockEndTrash().name(), false},
+                                    {K::showProfileButton().name(), false},
+                                    {K::fileTrayPersistItems().name(), true},
+                                    // The desktop stand-in covers the screen.
+                                    {QStringLiteral("hideInFullscreen"), false},
+                                    {QStringLiteral("hideInFullscreenMaximizedWindows"), false}}));
+
+    ChildProcess* source = x.start(QStringLiteral(VAROMINT_X11_DRAG_SOURCE),
+                                   {dropped, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
+                                    QStringLiteral("160")});
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("600")}));
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
+    ASSERT_NE(program, nullptr);
+
+    const QRect bottom(0, 1200 - 400, 1600, 400);
+    const QRect row = settledBounds([&] { return drawnBounds(c, bottom); }, 30s);
+    ASSERT_FALSE(row.isEmpty()) << "the program draws its dock";
+    const std::string name = std::string("filetray-") + (composited ? "composited" : "plain");
+
+    // Wheel turns over the dock open the second tier: the zone opens between the row and the
+    // screen edge, so the dock stays against the edge and its row rises.
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QString::number(row.center().x()), QString::number(row.center().y())}));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(x.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("6"), QStringLiteral("--delay"),
+                           QStringLiteral("60"), QStringLiteral("4")}));
+    QRect open;
+    const bool opened = waitFor([&] {
+        open = settledBounds([&] { return drawnBounds(c, bottom); }, 5s);
+        return open.height() > row.height() + 20;
+    }, 20s, 200ms);
+    if (!opened) x.screenshot(QString::fromStdString(name + "-unopened"));
+    ASSERT_TRUE(opened) << "the second tier opens: the dock was " << row.height() << " high, then " << open.height();
+    EXPECT_NEAR(open.bottom(), row.bottom(), 2) << "the dock stays against the screen edge";
+    x.screenshot(QString::fromStdString(name + "-open"));
+
+    // Pressed in the source's window and moved, the drag begins; released over the zone's
+    // leading part, where the tray is, it lands there. The tray's exact place is the page's
+    // business, so drops are tried from the zone's leading end on until one is taken.
+    const auto move = [&](int px, int py) {
+        return x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(py)});
+    };
+    const auto dropAt = [&](int px, int py) {
+        const qsizetype ended = contents(status).count(u"done");
+        move(200, 180);
+        x.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int step = 1; step <= 4; ++step) move(200 + 6 * step, 180 + 4 * step);
+        for (int step = 1; step <= 6; ++step) move(206 + (px - 206) * step / 6, 196 + (py - 196) * step / 6);
+        std::this_thread::sleep_for(300ms);
+        x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        return waitFor([&] { return contents(status).count(u"done") > ended; }, 10s);
+    };
+    const int zoneY = open.bottom() - (open.height() - row.height()) / 2;
+    bool taken = false;
+    for (int px = open.left() + 30; px < open.center().x() && !taken; px += 30) {
+        ASSERT_TRUE(dropAt(px, zoneY)) << "the drag ends; the source heard:\n" << qPrintable(contents(status));
+        taken = waitFor([&] { return !shelfLinks(shelf).isEmpty(); }, 2s);
+    }
+    std::this_thread::sleep_for(800ms);
+    x.screenshot(QString::fromStdString(name + "-dropped"));
+    ASSERT_TRUE(taken) << "the kept tray mirrors the dropped file; the source heard:\n" << qPrintable(contents(status))
+                       << "the program logged:\n" << qPrintable(contents(home.debugLog()));
+    EXPECT_EQ(shelfLinks(shelf), QStringList{dropped}) << "the file is referenced where it lies";
+    EXPECT_TRUE(QFile::exists(dropped)) << "the user's file stays";
+    EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
+}
+
+}  // namespace
