@@ -22,6 +22,7 @@
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
+#include "VaroMint_Pro/ui/WidgetPictures.h"
 
 #include <QDragEnterEvent>
 #include <QGraphicsEffect>
@@ -56,27 +57,17 @@ public:
 protected:
     void draw(QPainter* painter) override {
         if (!strip_) return drawSource(painter);
-        // Each slot is drawn at the origin of its own picture: Qt misplaces the tiles' own
-        // effects drawn inside this one.
+        // Each slot is drawn apart (see WidgetPictures.h).
         const qreal density = painter->device()->devicePixelRatio();
-        const auto canvas = [density](QSize size) {
-            QPixmap picture((QSizeF(size) * density).toSize());
-            picture.setDevicePixelRatio(density);
-            picture.fill(Qt::transparent);
-            return picture;
-        };
-        QPixmap layer = canvas(strip_->size());
+        QPixmap layer = transparentPicture(strip_->size(), density);
         {
             QPainter onto(&layer);
-            for (QObject* child : strip_->children()) {
-                auto* slot = qobject_cast<QWidget*>(child);
-                if (!slot || slot->isWindow() || !slot->isVisibleTo(strip_)) continue;
+            for (QWidget* slot : shownChildWidgets(*strip_)) {
                 const QRectF at = QRectF(slot->geometry()).translated(shift_ ? shift_(slot) : QPointF());
                 if (!at.intersects(QRectF(strip_->rect()))) continue;  // cut off at the far end
                 const double appear = appearance_ ? std::clamp(appearance_(slot), 0.0, 1.0) : 1.0;
                 if (appear <= 0) continue;
-                QPixmap picture = canvas(slot->size());
-                slot->render(&picture, QPoint(), QRegion(slot->rect()), QWidget::DrawChildren);
+                const QPixmap picture = pictureOf(*slot, slot->rect(), density);
                 // An entering slot grows from 85 % about its centre as it fades in.
                 const double scale = kEnterScale + (1 - kEnterScale) * appear;
                 onto.save();

@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/background/DockCardBackground.h"
+#include "VaroMint_Pro/ui/WidgetPictures.h"
 
 #include <QCoreApplication>
 #include <QGraphicsEffect>
@@ -91,27 +92,16 @@ protected:
     void draw(QPainter* painter) override {
         const QWidget* viewport = row_ ? row_->parentWidget() : nullptr;
         if (!viewport) return drawSource(painter);
-        // Each tile is drawn on its own, at the origin of its own picture: Qt misplaces a child's
-        // effect (the dock tiles' look) drawn inside a parent's effect or at an offset.
+        // Each tile is drawn apart (see WidgetPictures.h).
         const qreal density = painter->device()->devicePixelRatio();
-        const auto canvas = [density](QSize size) {
-            QPixmap picture((QSizeF(size) * density).toSize());
-            picture.setDevicePixelRatio(density);
-            picture.fill(Qt::transparent);
-            return picture;
-        };
         const QRectF bounds(QPointF(0, 0), QSizeF(viewport->size()));
-        QPixmap layer = canvas(viewport->size());
+        QPixmap layer = transparentPicture(viewport->size(), density);
         {
             QPainter onto(&layer);
-            for (QObject* child : row_->children()) {
-                auto* slot = qobject_cast<QWidget*>(child);
-                if (!slot || slot->isWindow() || !slot->isVisibleTo(row_)) continue;
+            for (QWidget* slot : shownChildWidgets(*row_)) {
                 const QRect placed = slot->geometry().translated(row_->pos());
                 if (!placed.intersects(viewport->rect())) continue;  // scrolled out of sight
-                QPixmap picture = canvas(slot->size());
-                slot->render(&picture, QPoint(), QRegion(slot->rect()), QWidget::DrawChildren);
-                onto.drawPixmap(placed.topLeft(), picture);
+                onto.drawPixmap(placed.topLeft(), pictureOf(*slot, slot->rect(), density));
             }
             onto.setRenderHint(QPainter::Antialiasing);
             onto.setCompositionMode(QPainter::CompositionMode_DestinationIn);

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/view/row/FeatheredRowEffect.h"
 
 #include "VaroMint_Pro/ui/ColorMixing.h"
+#include "VaroMint_Pro/ui/WidgetPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -123,32 +124,21 @@ void FeatheredRowEffect::applyMask(QPixmap& layer) const {
 
 void FeatheredRowEffect::draw(QPainter* painter) {
     if (!row_) return drawSource(painter);
-    // Each tile is drawn on its own, at the origin of its own picture: Qt misplaces a child's
-    // effect drawn inside a parent's effect, or rendered at an offset. The dock's tiles draw
+    // Each tile is drawn apart (see WidgetPictures.h). The dock's tiles draw
     // through their magnification layers, which paint themselves; an effect that asks Qt for its
     // tile's picture gets none here, so a bare tile with such a look is not drawn while the row
     // fades.
     const qreal density = painter->device()->devicePixelRatio();
-    const auto canvas = [density](QSize size) {
-        QPixmap picture((QSizeF(size) * density).toSize());
-        picture.setDevicePixelRatio(density);
-        picture.fill(Qt::transparent);
-        return picture;
-    };
-    QPixmap layer = canvas(row_->size());
+    QPixmap layer = transparentPicture(row_->size(), density);
     {
         QPainter onto(&layer);
-        for (QObject* child : row_->children()) {
-            auto* tile = qobject_cast<QWidget*>(child);
-            if (!tile || tile->isWindow() || !tile->isVisibleTo(row_)) continue;
+        for (QWidget* tile : shownChildWidgets(*row_)) {
             // A tile's own effect may draw beyond it (a magnified icon).
             const QGraphicsEffect* own = tile->graphicsEffect();
             const QRect reach = own && own->isEnabled() ? own->boundingRect().toAlignedRect() : tile->rect();
             const QRect placed = reach.translated(tile->pos());
             if (!placed.intersects(row_->rect())) continue;  // scrolled out of the row
-            QPixmap picture = canvas(reach.size());
-            tile->render(&picture, QPoint(), QRegion(reach), QWidget::DrawChildren);
-            onto.drawPixmap(placed.topLeft(), picture);
+            onto.drawPixmap(placed.topLeft(), pictureOf(*tile, reach, density));
         }
     }
     applyMask(layer);
