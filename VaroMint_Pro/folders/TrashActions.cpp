@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/folders/TrashActions.h"
 
+#include "VaroMint_Pro/filetray/TrayStorageFolders.h"
+
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
@@ -69,8 +71,8 @@ QStringList dropCopiesFolders(platform::Platform& platform) {
     QStringList folders;
     if (const QString caches = locations.caches(); !caches.isEmpty()) folders.append(caches + u'/' + kDropsFolderName);
     // Where the file tray keeps the copies it makes of dropped items.
-    if (const auto temporary = locations.temporary(); temporary && !temporary->isEmpty())
-        folders.append(*temporary + u'/' + kDropsFolderName);
+    if (const std::optional<QUrl> drops = TrayStorageFolders(platform).temporaryDropsDirectory())
+        folders.append(drops->toLocalFile());
     return folders;
 }
 
