@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,6 +10,8 @@
 namespace varomint {
 
 namespace {
+
+constexpr QStringView kPageNameComment = u"Shelf page name";
 
 int toInt(qint64 value) { return int(std::clamp<qint64>(value, 0, std::numeric_limits<int>::max())); }
 
@@ -39,9 +42,9 @@ QList<PagedDockControlItem> ShelfPageIndicatorView::pageItems(const QList<Footer
     QList<PagedDockControlItem> items;
     for (FooterZonePageKind page : pages) {
         if (page == FooterZonePageKind::fileTray)
-            items.append({QStringLiteral("fileTray"), fileTraySymbol, QObject::tr("File Tray", "Shelf page name"), {}});
+            items.append({QStringLiteral("fileTray"), fileTraySymbol, localizedText(u"File Tray", kPageNameComment), {}});
         else
-            items.append({QStringLiteral("runningApps"), openAppsSymbol, QObject::tr("Open Apps", "Shelf page name"), {}});
+            items.append({QStringLiteral("runningApps"), openAppsSymbol, localizedText(u"Open Apps", kPageNameComment), {}});
     }
     return items;
 }

@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,15 @@ TEST_F(ShelfPageIndicatorTest, EachPageBecomesAnItemInThePagesOrder) {
     EXPECT_EQ(ShelfPageIndicatorView::pageItems({Page::runningApps}, {}, QStringLiteral("apps")).front().id,
               QStringLiteral("runningApps"));
     EXPECT_TRUE(ShelfPageIndicatorView::pageItems({}, {}, {}).isEmpty());
+}
+
+TEST_F(ShelfPageIndicatorTest, PageNamesAreLookedUpAsShelfPageNames) {
+    sim.localizer().setTranslation(QStringLiteral("File Tray"), QStringLiteral("Ablage"), QStringLiteral("Shelf page name"));
+    sim.localizer().setTranslation(QStringLiteral("Open Apps"), QStringLiteral("Elsewhere"), QStringLiteral("Widget name"));
+    const QList<PagedDockControlItem> items =
+        ShelfPageIndicatorView::pageItems({Page::fileTray, Page::runningApps}, QStringLiteral("tray"), QStringLiteral("apps"));
+    EXPECT_EQ(items[0].name, QStringLiteral("Ablage"));
+    EXPECT_EQ(items[1].name, QStringLiteral("Open Apps"));
 }
 
 TEST_F(ShelfPageIndicatorTest, TheTileShowsTheActivePageAndFollowsChangesMadeElsewhere) {
