@@ -4,6 +4,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/dock/motion/magnification/MainQueueFrameClock.h"
 #include "VaroMint_Pro/filetray/footer/AirDropZoneLook.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -16,7 +17,6 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPainter>
-#include <QTimer>
 
 #include <cmath>
 
@@ -29,8 +29,6 @@ constexpr double kLabelSize = 9;
 constexpr double kLabelMinimumScale = 0.7;
 constexpr double kStackSpacing = 4;
 constexpr double kHorizontalPadding = 4;
-// One display frame.
-constexpr int kFrameInterval = 16;
 constexpr double kDimmedSymbolOpacity = 0.35;
 // One sweep of the symbol's highlight, in seconds.
 constexpr double kSymbolHighlightPeriod = 1.0;
@@ -57,15 +55,14 @@ AirDropZone::AirDropZone(QWidget* parent, platform::Platform* platform)
     : QWidget(parent),
       platform_(platform ? *platform : platform::Platform::current()),
       accentBlue_(0, 122, 255),
-      frames_(new QTimer(this)) {
+      frames_(std::make_unique<MainQueueFrameClock>([this] { update(); })) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    frames_->setTimerType(Qt::PreciseTimer);
-    frames_->setInterval(kFrameInterval);
-    connect(frames_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
-bool AirDropZone::isRippling() const { return frames_->isActive(); }
+AirDropZone::~AirDropZone() = default;
+
+bool AirDropZone::isRippling() const { return !frames_->isPaused(); }
 
 void AirDropZone::setTargeted(bool targeted) {
     if (isTargeted_ == targeted) return;
@@ -73,7 +70,7 @@ void AirDropZone::setTargeted(bool targeted) {
     if (targeted)
         frames_->start();
     else
-        frames_->stop();
+        frames_->pause();
     update();
 }
 
@@ -139,12 +136,13 @@ void AirDropZone::paintEvent(QPaintEvent*) {
 }
 
 RippleRings::RippleRings(QWidget* parent, platform::Platform* platform)
-    : QWidget(parent), platform_(platform ? *platform : platform::Platform::current()), frames_(new QTimer(this)) {
+    : QWidget(parent),
+      platform_(platform ? *platform : platform::Platform::current()),
+      frames_(std::make_unique<MainQueueFrameClock>([this] { update(); })) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    frames_->setTimerType(Qt::PreciseTimer);
-    frames_->setInterval(kFrameInterval);
-    connect(frames_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
+
+RippleRings::~RippleRings() = default;
 
 void RippleRings::setColor(const QColor& color) {
     color_ = color;
@@ -152,7 +150,7 @@ void RippleRings::setColor(const QColor& color) {
 }
 
 void RippleRings::showEvent(QShowEvent*) { frames_->start(); }
-void RippleRings::hideEvent(QHideEvent*) { frames_->stop(); }
+void RippleRings::hideEvent(QHideEvent*) { frames_->pause(); }
 
 void RippleRings::paintEvent(QPaintEvent*) {
     QPainter painter(this);

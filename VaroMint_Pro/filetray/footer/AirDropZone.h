@@ -5,15 +5,17 @@
 #include <QColor>
 #include <QWidget>
 
-class QPainter;
+#include <memory>
 
-class QTimer;
+class QPainter;
 
 namespace platform {
 class Platform;
 }
 
 namespace varomint {
+
+class MainQueueFrameClock;
 
 // The footer zone's AirDrop tile: the symbol and "AirDrop" over a blue background, lit while a
 // drag hovers it, with ripple rings. It takes no drops itself; its host does and feeds
@@ -23,6 +25,7 @@ class AirDropZone : public QWidget {
 
 public:
     explicit AirDropZone(QWidget* parent = nullptr, platform::Platform* platform = nullptr);
+    ~AirDropZone() override;
 
     bool isTargeted() const { return isTargeted_; }
     void setTargeted(bool targeted);
@@ -42,15 +45,16 @@ private:
     DockPosition dockPosition_ = DockPosition::bottom;
     bool showBackground_ = true;
     QColor accentBlue_;
-    QTimer* frames_ = nullptr;
+    std::unique_ptr<MainQueueFrameClock> frames_;  // redraws while targeted
 };
 
-// Three expanding rings redrawn on every frame while shown. [main]
+// Three expanding rings redrawn on every display frame while shown. [main]
 class RippleRings : public QWidget {
     Q_OBJECT
 
 public:
     explicit RippleRings(QWidget* parent = nullptr, platform::Platform* platform = nullptr);
+    ~RippleRings() override;
 
     void setColor(const QColor& color);
     // Strokes the three rings for `bounds` at `seconds` since 1 January 2001.
@@ -64,7 +68,7 @@ protected:
 private:
     platform::Platform& platform_;
     QColor color_;
-    QTimer* frames_ = nullptr;
+    std::unique_ptr<MainQueueFrameClock> frames_;  // redraws while shown
 };
 
 }  // namespace varomint

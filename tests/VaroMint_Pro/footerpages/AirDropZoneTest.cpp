@@ -1,11 +1,15 @@
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/filetray/footer/AirDropZone.h"
 #include "VaroMint_Pro/filetray/footer/AirDropZoneLook.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -107,6 +111,43 @@ TEST_F(AirDropZoneView, DrawsOnlyTheLabelWithoutBackgroundAndTheBlueCardOtherwis
         EXPECT_EQ(qAlpha(image->pixel(0, 0)), 0);
     }
     EXPECT_GT(targeted.pixelColor(inside).alpha(), resting.pixelColor(inside).alpha());
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(AirDropZoneView, TheRingsRedrawOnTheProgramsFramesOnlyWhileTargeted) {
+    using namespace std::chrono_literals;
+    varomint::AirDropZone zone(nullptr, &sim.platform());
+    zone.resize(106, 56);
+    zone.show();
+    sim.processQtEvents();
+    PaintCounter counter;
+    zone.installEventFilter(&counter);
+    const auto frames = [&](int count) {
+        counter.paints = 0;
+        for (int i = 0; i < count; ++i) {
+            sim.exec().advance(17ms);
+            sim.processQtEvents();
+        }
+        return counter.paints;
+    };
+
+    EXPECT_EQ(frames(6), 0);
+    zone.setTargeted(true);
+    EXPECT_GE(frames(6), 6);
+    zone.setTargeted(false);
+    sim.processQtEvents();
+    EXPECT_EQ(frames(6), 0);
 }
 
 }  // namespace
