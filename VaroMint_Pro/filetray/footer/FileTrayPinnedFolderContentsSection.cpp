@@ -20,6 +20,7 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneSectionShell.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/HapticFeedback.h"
 
 #include <QDragEnterEvent>
@@ -32,6 +33,9 @@
 namespace varomint {
 
 namespace {
+
+// The card follows a hovering drag and a finished move on this spring.
+constexpr SpringCurve kCardSpring(0.15, 1);
 
 const SettingsKeyList& sortKeys() {
     static const SettingsKeyList keys{SettingsKeys::folderSortOrders(), SettingsKeys::folderSortReversed(),
@@ -198,9 +202,13 @@ void FileTrayPinnedFolderContentsSection::setTargeted(bool targeted) {
 }
 
 void FileTrayPinnedFolderContentsSection::updateShell() {
-    parts_->shell->setFlags({.isTargeted = isTargeted(),
-                             .confirmationActive = showConfirmation_,
-                             .showsBackground = inputs_.showsBackground});
+    const FooterZoneSectionShell::Flags now = parts_->shell->flags();
+    const FooterZoneSectionShell::Flags next{.isTargeted = isTargeted(),
+                                             .confirmationActive = showConfirmation_,
+                                             .showsBackground = inputs_.showsBackground};
+    // Only the drag and the confirmation animate; the background switch applies at once.
+    const bool animates = next.isTargeted != now.isTargeted || next.confirmationActive != now.confirmationActive;
+    parts_->shell->setFlags(next, animates ? scaledSpring(kCardSpring, currentAnimationSpeed()) : std::nullopt);
 }
 
 bool FileTrayPinnedFolderContentsSection::handleDrop(const QMimeData* drop) {

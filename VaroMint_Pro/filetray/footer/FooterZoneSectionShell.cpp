@@ -50,10 +50,44 @@ FooterZoneSectionShell::FooterZoneSectionShell(bool isTargeted, DockPosition doc
     place();
 }
 
-void FooterZoneSectionShell::setFlags(Flags flags) {
+void FooterZoneSectionShell::setFlags(Flags flags) { setFlags(flags, std::nullopt); }
+
+void FooterZoneSectionShell::setFlags(Flags flags, std::optional<SpringCurve> spring) {
     if (flags == flags_) return;
+    const std::optional<ZoneBackground> drawn = drawnBackground();
     flags_ = flags;
+    move_.stop();
+    movingFrom_.reset();
+    moveProgress_ = 1;
+    if (spring && drawn != zoneBackground()) {
+        movingFrom_ = drawn;
+        moveProgress_ = 0;
+        move_.start(*spring, [this](double progress) {
+            moveProgress_ = progress;
+            update();
+        });
+    }
     update();
+}
+
+std::optional<FooterZoneSectionShell::ZoneBackground> FooterZoneSectionShell::mixedBackground(
+    const std::optional<ZoneBackground>& from, const std::optional<ZoneBackground>& to, double t) {
+    if (!from && !to) return std::nullopt;
+    if (t >= 1) return to;
+    const auto transparent = [](ZoneBackground card) {
+        card.fill = withAlpha(card.fill, 0);
+        card.stroke = withAlpha(card.stroke, 0);
+        return card;
+    };
+    const ZoneBackground a = from ? *from : transparent(*to);
+    const ZoneBackground b = to ? *to : transparent(*from);
+    StrokeStyle stroke = t < 0.5 ? a.strokeStyle : b.strokeStyle;
+    stroke.lineWidth = mix(a.strokeStyle.lineWidth, b.strokeStyle.lineWidth, t);
+    return ZoneBackground{.fill = mixed(a.fill, b.fill, t), .stroke = mixed(a.stroke, b.stroke, t), .strokeStyle = stroke};
+}
+
+std::optional<FooterZoneSectionShell::ZoneBackground> FooterZoneSectionShell::drawnBackground() const {
+    return mixedBackground(movingFrom_, zoneBackground(), moveProgress_);
 }
 
 QColor FooterZoneSectionShell::stateColor(Flags flags, double confirmationOpacity, double targetedOpacity,
@@ -99,7 +133,7 @@ void FooterZoneSectionShell::place() {
 void FooterZoneSectionShell::paintEvent(QPaintEvent*) {
     // The card radius is read at each redraw.
     clip_->setRadius(dockCardRadius());
-    const std::optional<ZoneBackground> background = zoneBackground();
+    const std::optional<ZoneBackground> background = drawnBackground();
     if (!background) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

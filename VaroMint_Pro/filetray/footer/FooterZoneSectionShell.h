@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
 #include "VaroMint_Pro/ui/StrokeStyle.h"
 
 #include <QColor>
@@ -16,7 +18,7 @@ class RoundedClipEffect;
 // The card a pinned folder section draws its content in: the content stretched along the dock
 // and clipped to the card shape, over a background that shows a hovering file drag (accent), a
 // finished move into the folder (green) or, with backgrounds on, just the section (faint,
-// dashed). Holds no state; the caller sets the flags and animates their changes. [main]
+// dashed). The caller sets the flags and says whether the card moves to them on a spring. [main]
 class FooterZoneSectionShell : public QWidget {
     Q_OBJECT
 
@@ -38,7 +40,10 @@ public:
                            QWidget* content, QWidget* parent = nullptr);
 
     Flags flags() const { return flags_; }
+    // At once.
     void setFlags(Flags flags);
+    // The card moves from what it draws now to the new flags' card along `spring` (none: at once).
+    void setFlags(Flags flags, std::optional<SpringCurve> spring);
     DockPosition dockPosition() const { return dockPosition_; }
     QWidget* content() const { return content_; }
 
@@ -48,6 +53,12 @@ public:
     // The card behind the content; none when no flag is set.
     static std::optional<ZoneBackground> zoneBackground(Flags flags);
     std::optional<ZoneBackground> zoneBackground() const { return zoneBackground(flags_); }
+    // The card `t` of the way from one card to another: colours and line width mixed, the dash
+    // the nearer card's; a missing card counts as the other one fully transparent.
+    static std::optional<ZoneBackground> mixedBackground(const std::optional<ZoneBackground>& from,
+                                                         const std::optional<ZoneBackground>& to, double t);
+    // The card drawn now, partway while it moves.
+    std::optional<ZoneBackground> drawnBackground() const;
     // Where the content lies in a shell of `size`; `contentHeight` is its own (horizontal docks).
     static QRectF contentRect(DockPosition position, QSizeF size, double contentHeight);
 
@@ -62,6 +73,9 @@ private:
     void place();
 
     Flags flags_;
+    std::optional<ZoneBackground> movingFrom_;  // the card a move started from
+    double moveProgress_ = 1;
+    Animation move_;
     DockPosition dockPosition_;
     QPointer<QWidget> content_;
     QWidget* clipHost_;          // child: holds the content, clipped to the card

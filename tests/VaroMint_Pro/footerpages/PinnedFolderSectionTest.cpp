@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSection.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayTopFileIcon.h"
 #include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneSectionShell.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "Platform/sim/Journal.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -292,6 +293,69 @@ TEST_F(PinnedFolderSectionTest, AClickOnAFolderFileOpensOrRevealsItByTheTapSetti
 TEST(FileTrayTopFileIcon, TheTileIdIsTheStandardizedPath) {
     EXPECT_EQ(varomint::FileTrayTopFileIcon::iconId(QUrl::fromLocalFile("/home/u/Projects/./a/../Report.pdf")),
               "top-file-/home/u/Projects/Report.pdf");
+}
+
+TEST_F(PinnedFolderSectionTest, TheCardMovesToADragAndToTheConfirmationOnTheAnimationSpeed) {
+    using Shell = varomint::FooterZoneSectionShell;
+    struct Case {
+        const char* change;
+        double speed;
+        bool partway;  // 50 ms after the change
+    };
+    const Case cases[] = {{"drag", 1, true}, {"drag", 4, false}, {"confirmation", 1, true}, {"confirmation", 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.change << " at speed " << c.speed);
+        ASSERT_TRUE(varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), c.speed));
+        const QString folder = makeFolder(QStringLiteral("card-%1-%2").arg(c.change).arg(c.speed));
+        FileTrayPinnedFolderContentsSection section(inputs(folder), nullptr, &sim.platform());
+        section.resize(300, 60);
+        auto* shell = section.findChild<Shell*>();
+        ASSERT_NE(shell, nullptr);
+        const std::optional<Shell::ZoneBackground> resting = shell->drawnBackground();
+        ASSERT_TRUE(resting);
+
+        const bool drag = QString::fromLatin1(c.change) == u"drag";
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(makeFolder("elsewhere") + "/a.txt")});
+        if (drag) {
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&section, &enter);
+        } else {
+            section.flashConfirmation();
+        }
+        const std::optional<Shell::ZoneBackground> lit = shell->zoneBackground();
+        ASSERT_TRUE(lit);
+        ASSERT_NE(lit, resting);
+        sim.exec().advance(50ms);
+        const std::optional<Shell::ZoneBackground> drawn = shell->drawnBackground();
+        ASSERT_TRUE(drawn);
+        if (c.partway) {
+            EXPECT_NE(drawn->fill, resting->fill);
+            EXPECT_NE(drawn->fill, lit->fill);
+        } else {
+            EXPECT_EQ(drawn, lit);
+        }
+        sim.exec().advance(500ms);
+        if (drag) {
+            EXPECT_EQ(shell->drawnBackground(), lit);
+        }
+
+        // The way back: the drag leaves, or the confirmation ends 0.9 s after it began.
+        if (drag) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(&section, &leave);
+        } else {
+            sim.exec().advance(350ms);
+        }
+        sim.exec().advance(50ms);
+        if (c.partway) {
+            EXPECT_NE(shell->drawnBackground(), resting);
+        } else {
+            EXPECT_EQ(shell->drawnBackground(), resting);
+        }
+        sim.exec().advance(500ms);
+        EXPECT_EQ(shell->drawnBackground(), resting);
+    }
 }
 
 }  // namespace

@@ -126,5 +126,38 @@ TEST_F(FooterZoneSectionShellTest, TheCardAndItsContentAreClippedToTheCardRadius
     EXPECT_FALSE(varomint::dockCardShape(QRectF(0, 0, 100, 100)).contains(QPointF(0.5, 0.5)));
 }
 
+TEST_F(FooterZoneSectionShellTest, AMovingCardMixesItsTwoEndsAndFadesInAndOutOfNoCard) {
+    const std::optional<Shell::ZoneBackground> plain = Shell::zoneBackground(Flags{.showsBackground = true});
+    const std::optional<Shell::ZoneBackground> dragged = Shell::zoneBackground(Flags{.isTargeted = true});
+    ASSERT_TRUE(plain && dragged);
+    struct Case {
+        const char* name;
+        std::optional<Shell::ZoneBackground> from, to;
+        double t;
+        std::optional<double> fillAlpha;
+        double lineWidth;
+        bool dashed;
+    };
+    const Case cases[] = {
+        {"plain to dragged, halfway", plain, dragged, 0.5, (plain->fill.alphaF() + dragged->fill.alphaF()) / 2, 1.5, false},
+        {"plain to dragged, early", plain, dragged, 0.25, std::nullopt, 1.25, true},
+        {"nothing to dragged", std::nullopt, dragged, 0.5, dragged->fill.alphaF() / 2, 2, false},
+        {"dragged to nothing", dragged, std::nullopt, 0.5, dragged->fill.alphaF() / 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Shell::ZoneBackground> mixed = Shell::mixedBackground(c.from, c.to, c.t);
+        ASSERT_TRUE(mixed);
+        if (c.fillAlpha) {
+            EXPECT_NEAR(mixed->fill.alphaF(), *c.fillAlpha, 0.01);
+        }
+        EXPECT_NEAR(mixed->strokeStyle.lineWidth, c.lineWidth, 1e-9);
+        EXPECT_EQ(!mixed->strokeStyle.dash.isEmpty(), c.dashed);
+    }
+    EXPECT_EQ(Shell::mixedBackground(dragged, std::nullopt, 1), std::nullopt);
+    EXPECT_EQ(Shell::mixedBackground(plain, dragged, 1), dragged);
+    EXPECT_EQ(Shell::mixedBackground(std::nullopt, std::nullopt, 0.5), std::nullopt);
+}
+
 }  // namespace
 }  // namespace footerstrip_test
