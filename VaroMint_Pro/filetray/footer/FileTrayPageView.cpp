@@ -15,6 +15,8 @@
 #include "VaroMint_Pro/filetray/footer/SectionContentCrossExtent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/ui/Animation.h"
+#include "VaroMint_Pro/ui/ColorMixing.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 
 #include <QResizeEvent>
@@ -24,6 +26,9 @@
 namespace varomint {
 
 namespace {
+
+// The sections move to a new slot count of the tray on this spring.
+constexpr SpringCurve kSlotCountSpring(0.2, 1);
 
 // The system blue of the current appearance.
 QColor systemBlue() { return systemColorScheme() == ColorScheme::dark ? QColor(10, 132, 255) : QColor(0, 122, 255); }
@@ -71,6 +76,10 @@ public:
     FileTrayPagePlan plan;
     std::optional<Structure> built;
     platform::TaskHandle<void> settingsTask;
+    // While the sections move to a new tray slot count: where they stood when it began.
+    Animation move;
+    QList<QRectF> movingFrom;
+    double moveProgress = 1;
 };
 
 FileTrayPageView::FileTrayPageView(FileTrayPageInputs inputs, QWidget* parent, platform::Platform* platform)
@@ -219,8 +228,10 @@ void FileTrayPageView::rebuild() {
     const FileTrayPagePlan plan = layout().plan();
     const bool thumbnails = Defaults::standard().get(SettingsKeys::fileTrayShowThumbnails());
     const Structure next = structure(plan);
+    const int slotsBefore = s.plan.traySlots.count;
     s.plan = plan;
     if (s.tray && s.built == next) {
+        if (plan.traySlots.count != slotsBefore) moveSections();
         s.trayView->setFields(trayFields(thumbnails));
         if (s.airDropTarget) s.airDropTarget->zone()->setShowBackground(inputs_.showBackgrounds);
         for (qsizetype i = 0; i < s.folders.size(); ++i)
@@ -229,6 +240,10 @@ void FileTrayPageView::rebuild() {
         updateGeometry();
         return;
     }
+
+    s.move.stop();
+    s.movingFrom.clear();
+    s.moveProgress = 1;
 
     delete s.tray;
     delete s.airDrop;
@@ -285,6 +300,24 @@ void FileTrayPageView::rebuild() {
     updateGeometry();
 }
 
+void FileTrayPageView::moveSections() {
+    Sections& s = *sections_;
+    const std::optional<SpringCurve> spring = scaledSpring(kSlotCountSpring, currentAnimationSpeed());
+    if (!spring) return;
+    // From where each section is drawn now, mid-move included.
+    s.movingFrom.clear();
+    for (const QWidget* section : sections()) s.movingFrom.append(QRectF(section->geometry()));
+    s.moveProgress = 0;
+    s.move.start(*spring, [this](double progress) {
+        sections_->moveProgress = progress;
+        relayout();
+    }, [this] {
+        sections_->movingFrom.clear();
+        sections_->moveProgress = 1;
+        relayout();
+    });
+}
+
 void FileTrayPageView::relayout() {
     const Sections& s = *sections_;
     const bool vertical = isVertical(inputs_.dockPosition);
@@ -299,8 +332,15 @@ void FileTrayPageView::relayout() {
     const double mainLength = vertical ? height() : width();
     // Centred along the dock when there is room; sections that do not fit overflow the end.
     double offset = std::max(0.0, (mainLength - total) / 2);
+    const bool moving = s.moveProgress < 1 && s.movingFrom.size() == all.size();
     for (qsizetype i = 0; i < all.size(); ++i) {
-        const QRectF frame = vertical ? QRectF(0, offset, width(), extents[i]) : QRectF(offset, 0, extents[i], height());
+        QRectF frame = vertical ? QRectF(0, offset, width(), extents[i]) : QRectF(offset, 0, extents[i], height());
+        if (moving) {
+            const QRectF& from = s.movingFrom[i];
+            const double t = s.moveProgress;
+            frame = QRectF(mix(from.x(), frame.x(), t), mix(from.y(), frame.y(), t),
+                           mix(from.width(), frame.width(), t), mix(from.height(), frame.height(), t));
+        }
         all[i]->setGeometry(frame.toAlignedRect());
         offset += extents[i] + inputs_.spacing;
     }

@@ -49,7 +49,8 @@ struct FileTrayPageInputs {
 // The footer zone's file tray page: a row (bottom and top docks) or column (left and right) of
 // the "File Tray" section, the "AirDrop" section while "showAirDropZone" is on and one section
 // per shown pinned folder, sized by FileTrayPageLayout. Follows "fileTrayPinnedFolders",
-// "showAirDropZone" and "fileTrayShowThumbnails" by itself. [main]
+// "showAirDropZone" and "fileTrayShowThumbnails" by itself; a new slot count of the tray moves
+// the sections on a spring. [main]
 class FileTrayPageView : public QWidget {
     Q_OBJECT
 
@@ -99,6 +100,8 @@ private:
     void setAirDropTargeted(bool targeted);
     void externalTargetingChanged(bool before);
     void rebuild();
+    // The sections glide to the layout of a new tray slot count, at the animation speed.
+    void moveSections();
     void relayout();
     void followSettings();
 

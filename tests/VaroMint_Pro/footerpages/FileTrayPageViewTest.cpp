@@ -8,11 +8,13 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneSection.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 
 namespace {
@@ -166,6 +168,48 @@ TEST_F(FileTrayPageViewTest, PagesCompareByTheirSharedObjectsNumbersAndFlags) {
     }
     FileTrayPageInputs notANumber = with([&](auto& i) { i.referenceLength = nan; });
     EXPECT_FALSE(notANumber == notANumber);
+}
+
+TEST_F(FileTrayPageViewTest, ANewTraySlotCountMovesTheSectionsOnTheAnimationSpeed) {
+    using namespace std::chrono_literals;
+    // Bottom dock, icons 48, AirDrop on: at 600 the tray is 486 long with 9 slots.
+    struct Case {
+        const char* name;
+        double speed;
+        double newLength;
+        double trayAfter;  // the tray section's new length
+        bool partway;      // 50 ms after the change
+    };
+    const Case cases[] = {
+        {"more slots", 1, 900, 786, true},
+        {"more slots, no animation", 4, 900, 786, false},
+        {"the same slot count", 1, 605, 491, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(defaults().set(varomint::SettingsKeys::globalAnimationSpeed(), c.speed));
+        FileTrayPageView page(inputs(DockPosition::bottom, 600), nullptr, &sim.platform());
+        page.resize(1000, 90);
+        QWidget* tray = page.sections().first();
+        QWidget* airDrop = page.sections().at(1);
+        ASSERT_EQ(tray->width(), 486);
+        const int airDropBefore = airDrop->x();
+
+        page.setInputs(inputs(DockPosition::bottom, c.newLength));
+        // The tray learns its new slot count at once; only the sections' frames move.
+        EXPECT_EQ(page.fileTrayView()->fields().visibleSlotCount, page.layout().plan().traySlots.count);
+        sim.exec().advance(50ms);
+        if (c.partway) {
+            EXPECT_GT(tray->width(), 486);
+            EXPECT_LT(tray->width(), c.trayAfter - 1);
+            EXPECT_NE(airDrop->x(), airDropBefore);
+        } else {
+            EXPECT_NEAR(tray->width(), c.trayAfter, 1);
+        }
+        sim.exec().advance(1s);
+        EXPECT_NEAR(tray->width(), c.trayAfter, 1);
+        EXPECT_NEAR(airDrop->x(), tray->geometry().right() + 1 + 8, 1);
+    }
 }
 
 }  // namespace
