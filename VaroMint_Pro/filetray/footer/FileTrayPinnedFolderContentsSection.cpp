@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/filetray/footer/FooterZoneCubbySlot.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneFileSlot.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSectionShell.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneSlotEntrance.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/ui/Animation.h"
@@ -36,6 +37,8 @@ namespace {
 
 // The card follows a hovering drag and a finished move on this spring.
 constexpr SpringCurve kCardSpring(0.15, 1);
+// Files and empty slots new to the strip come in on this spring.
+constexpr SpringCurve kFilesSpring(0.2, 1);
 
 const SettingsKeyList& sortKeys() {
     static const SettingsKeyList keys{SettingsKeys::folderSortOrders(), SettingsKeys::folderSortReversed(),
@@ -75,6 +78,8 @@ public:
         bool operator==(const Metrics&) const = default;
     };
     std::optional<Metrics> builtMetrics;
+    Animation enter;
+    QList<QPointer<FooterZoneSlotEntrance>> entering;
     std::optional<platform::WorkItem> confirmationReset;
     platform::TaskHandle<void> settingsTask;
     FooterZoneSectionShell* shell = nullptr;
@@ -180,18 +185,59 @@ void FileTrayPinnedFolderContentsSection::rebuildStrip() {
     const Parts::Metrics metrics{inputs_.visibleSlotCount, inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition,
                                  inputs_.showsThumbnails};
     if (urls == parts_->builtFiles && parts_->builtMetrics == metrics) return;
+    // Only a change of the files animates: a first strip and new metrics stand at once.
+    const bool filesChanged = parts_->builtMetrics && urls != parts_->builtFiles;
+    const QList<QUrl> previousFiles = parts_->builtFiles;
+    const qsizetype previousCubbies =
+        parts_->builtMetrics ? std::max<qsizetype>(0, parts_->builtMetrics->visibleSlotCount - previousFiles.size()) : 0;
     parts_->builtFiles = urls;
     parts_->builtMetrics = metrics;
 
     QList<QWidget*> tiles;
+    QList<QWidget*> enteringFiles, enteringCubbies;
     for (const FileItem& file : files) {
         FooterFileIconCore* icon = FileTrayTopFileIcon::make(file, inputs_, platform_);
-        tiles.append(new FooterZoneFileSlot(inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition, icon));
+        auto* slot = new FooterZoneFileSlot(inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition, icon);
+        if (filesChanged && !previousFiles.contains(file.originalURL())) enteringFiles.append(slot);
+        tiles.append(slot);
     }
-    for (int i = int(files.size()); i < inputs_.visibleSlotCount; ++i)
-        tiles.append(new FooterZoneCubbySlot(inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition));
+    // Empty slots are known by their index among the empty slots.
+    for (qsizetype i = files.size(); i < inputs_.visibleSlotCount; ++i) {
+        auto* cubby = new FooterZoneCubbySlot(inputs_.slotExtent, inputs_.iconSize, inputs_.dockPosition);
+        if (filesChanged && i - files.size() >= previousCubbies) enteringCubbies.append(cubby);
+        tiles.append(cubby);
+    }
     parts_->strip->setTiles(tiles);
+    enterSlots(enteringFiles, enteringCubbies);
     emit filesShown();
+}
+
+void FileTrayPinnedFolderContentsSection::enterSlots(const QList<QWidget*>& files, const QList<QWidget*>& cubbies) {
+    parts_->enter.stop();
+    parts_->entering.clear();
+    const std::optional<SpringCurve> spring = scaledSpring(kFilesSpring, currentAnimationSpeed());
+    if (!spring || (files.isEmpty() && cubbies.isEmpty())) return;
+    // A file grows in as it fades in; an empty slot only fades in.
+    for (QWidget* slot : files) {
+        auto* entrance = new FooterZoneSlotEntrance(true, slot);
+        slot->setGraphicsEffect(entrance);
+        parts_->entering.append(entrance);
+    }
+    for (QWidget* slot : cubbies) {
+        auto* entrance = new FooterZoneSlotEntrance(false, slot);
+        slot->setGraphicsEffect(entrance);
+        parts_->entering.append(entrance);
+    }
+    parts_->enter.start(*spring, [this](double progress) {
+        for (const QPointer<FooterZoneSlotEntrance>& entrance : parts_->entering)
+            if (entrance) entrance->setAppearance(progress);
+    }, [this] {
+        // Standing slots draw without an effect.
+        for (const QPointer<FooterZoneSlotEntrance>& entrance : parts_->entering)
+            if (entrance)
+                if (auto* slot = qobject_cast<QWidget*>(entrance->parent())) slot->setGraphicsEffect(nullptr);
+        parts_->entering.clear();
+    });
 }
 
 bool FileTrayPinnedFolderContentsSection::isTargeted() const { return inputs_.isTargeted.get && inputs_.isTargeted.get(); }

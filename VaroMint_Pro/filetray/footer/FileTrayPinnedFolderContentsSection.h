@@ -83,6 +83,8 @@ private:
     void setTargeted(bool targeted);
     void setShowConfirmation(bool on);
     void rebuildStrip();
+    // Slots new to the strip come in on a spring at the animation speed.
+    void enterSlots(const QList<QWidget*>& files, const QList<QWidget*>& cubbies);
     void updateShell();
     void followSettings();
 

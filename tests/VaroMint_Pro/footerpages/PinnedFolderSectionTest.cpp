@@ -11,7 +11,11 @@
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSection.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayTopFileIcon.h"
 #include "VaroMint_Pro/filetray/footer/FooterFileIconCore.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneClippedScrollableStrip.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneCubbySlot.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneFileSlot.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneSectionShell.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneSlotEntrance.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "Platform/sim/Journal.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -355,6 +359,76 @@ TEST_F(PinnedFolderSectionTest, TheCardMovesToADragAndToTheConfirmationOnTheAnim
         }
         sim.exec().advance(500ms);
         EXPECT_EQ(shell->drawnBackground(), resting);
+    }
+}
+
+TEST_F(PinnedFolderSectionTest, FilesAndEmptySlotsNewToTheStripComeInOnTheAnimationSpeed) {
+    using varomint::FooterZoneSlotEntrance;
+    for (const double speed : {1.0, 4.0}) {
+        SCOPED_TRACE(testing::Message() << "speed " << speed);
+        const bool animates = speed < 3.99;
+        ASSERT_TRUE(varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed));
+        const QString folder = makeFolder(QStringLiteral("entering-%1").arg(speed));
+        write(folder + "/a.txt");
+        write(folder + "/b.txt");
+        FileTrayPinnedFolderContentsSection section(inputs(folder, 3), nullptr, &sim.platform());
+        section.bindScanner();
+        settle();
+        sim.exec().advance(std::chrono::seconds(1));
+        auto* strip = section.findChild<varomint::FooterZoneClippedScrollableStrip*>();
+        ASSERT_NE(strip, nullptr);
+        // Each slot by its file's name, empty slots by their index among them, with its entrance.
+        const auto entrances = [&] {
+            QMap<QString, FooterZoneSlotEntrance*> all;
+            int empty = 0;
+            for (const QPointer<QWidget>& tile : strip->tiles()) {
+                auto* entrance = qobject_cast<FooterZoneSlotEntrance*>(tile->graphicsEffect());
+                if (auto* file = qobject_cast<varomint::FooterZoneFileSlot*>(tile.data()))
+                    all.insert(qobject_cast<varomint::FooterFileIconCore*>(file->content())
+                                   ->fields().file.originalURL().fileName(),
+                               entrance);
+                else
+                    all.insert(QStringLiteral("empty %1").arg(empty++), entrance);
+            }
+            return all;
+        };
+        const auto change = [&](const QStringList& remove, const QStringList& add) {
+            for (const QString& name : remove) QFile::remove(folder + u'/' + name);
+            for (const QString& name : add) write(folder + u'/' + name);
+            section.activeScanner()->scan();
+            settle();
+            sim.exec().advance(std::chrono::milliseconds(50));
+        };
+        const auto expectComing = [&](FooterZoneSlotEntrance* entrance, bool scales) {
+            if (!animates) {
+                EXPECT_EQ(entrance, nullptr);
+                return;
+            }
+            ASSERT_NE(entrance, nullptr);
+            EXPECT_EQ(entrance->scales(), scales);
+            EXPECT_GT(entrance->appearance(), 0);
+            EXPECT_LT(entrance->appearance(), 1);
+        };
+
+        // A new file grows in; the files that stay stand.
+        change({}, {"c.txt"});
+        QMap<QString, FooterZoneSlotEntrance*> now = entrances();
+        ASSERT_EQ(now.keys(), QStringList({"a.txt", "b.txt", "c.txt"}));
+        EXPECT_EQ(now["a.txt"], nullptr);
+        EXPECT_EQ(now["b.txt"], nullptr);
+        expectComing(now["c.txt"], true);
+        sim.exec().advance(std::chrono::seconds(1));
+
+        // Two files go: the two empty slots that take their place fade in.
+        change({"b.txt", "c.txt"}, {});
+        now = entrances();
+        ASSERT_EQ(now.keys(), QStringList({"a.txt", "empty 0", "empty 1"}));
+        EXPECT_EQ(now["a.txt"], nullptr);
+        expectComing(now["empty 0"], false);
+        expectComing(now["empty 1"], false);
+
+        sim.exec().advance(std::chrono::seconds(1));
+        for (FooterZoneSlotEntrance* entrance : entrances()) EXPECT_EQ(entrance, nullptr);
     }
 }
 
