@@ -68,7 +68,8 @@ protected:
                 const double appear = appearance_ ? std::clamp(appearance_(slot), 0.0, 1.0) : 1.0;
                 if (appear <= 0) continue;
                 const QPixmap picture = pictureOf(*slot, slot->rect(), density);
-                // An entering slot grows from 85 % about its centre as it fades in.
+                // An entering slot grows from 85 % about its centre as it fades in; a leaving one
+                // shrinks back to it as it fades out.
                 const double scale = kEnterScale + (1 - kEnterScale) * appear;
                 onto.save();
                 onto.setOpacity(appear);
@@ -172,6 +173,7 @@ FileTrayView::FileTrayView(Fields fields, Services services, QWidget* parent)
     overlay_ = new TrayOverlay(*this, this);
     highlight_ = std::make_unique<Animation>(*services_.platform);
     enter_ = std::make_unique<Animation>(*services_.platform);
+    leave_ = std::make_unique<Animation>(*services_.platform);
     move_ = std::make_unique<Animation>(*services_.platform);
     fade_ = std::make_unique<Animation>(*services_.platform);
 
@@ -252,15 +254,9 @@ void FileTrayView::rebuild() {
         keptTiles << tiles_[at];
         slots_[at] = nullptr;
     }
-    for (FooterZoneFileSlot* slot : slots_) {
-        if (!slot) continue;
-        if (tileDragRunning_) {
-            slot->hide();
-            retired_ << slot;
-        } else {
-            delete slot;
-        }
-    }
+    QList<QWidget*> gone;
+    for (FooterZoneFileSlot* slot : slots_)
+        if (slot) gone << slot;
     slots_.clear();
     tiles_.clear();
     builtIds_.clear();
@@ -291,6 +287,7 @@ void FileTrayView::rebuild() {
         cubbies_ << cubby;
         if (built_) entered << cubby;
     }
+    leaveSlots(gone);
     QHash<const QWidget*, QPointF> before;
     for (QWidget* slot : slots_) before.insert(slot, QPointF(slot->pos()) + slotShift(slot));
     for (QWidget* cubby : cubbies_) before.insert(cubby, QPointF(cubby->pos()) + slotShift(cubby));
@@ -321,7 +318,44 @@ void FileTrayView::enterSlots(const QList<QWidget*>& added) {
     });
 }
 
-double FileTrayView::slotAppearance(const QWidget* slot) const { return entering_.value(slot, 1.0); }
+void FileTrayView::leaveSlots(const QList<QWidget*>& gone) {
+    if (gone.isEmpty()) return;
+    // Each stays where it is drawn now, out of reach of the pointer, and fades from however far
+    // it had come in.
+    for (QWidget* slot : gone) {
+        slot->move((QPointF(slot->pos()) + slotShift(slot)).toPoint());
+        slot->setAttribute(Qt::WA_TransparentForMouseEvents);
+        leaving_.insert(slot, entering_.value(slot, 1.0));
+        entering_.remove(slot);
+        moving_.remove(slot);
+        leavingSlots_ << slot;
+    }
+    const QHash<const QWidget*, double> from = leaving_;
+    leave_->start(kStripSpring, [this, from](double progress) {
+        for (auto it = from.cbegin(); it != from.cend(); ++it)
+            if (leaving_.contains(it.key())) leaving_[it.key()] = it.value() * (1 - progress);
+        strip_->update();
+    }, [this] { finishLeaving(); });
+}
+
+void FileTrayView::finishLeaving() {
+    leaving_.clear();
+    for (QWidget* slot : std::exchange(leavingSlots_, {})) {
+        // A tile whose drag still runs is only put aside.
+        if (tileDragRunning_) {
+            slot->hide();
+            retired_ << slot;
+        } else {
+            delete slot;
+        }
+    }
+    strip_->update();
+}
+
+double FileTrayView::slotAppearance(const QWidget* slot) const {
+    if (const auto it = leaving_.constFind(slot); it != leaving_.cend()) return *it;
+    return entering_.value(slot, 1.0);
+}
 
 QPointF FileTrayView::slotShift(const QWidget* slot) const { return moving_.value(slot) * (1 - moveProgress_); }
 
