@@ -43,10 +43,15 @@ public:
     // slot is drawn on its own, also where an effect further up (the tray's reveal) draws the
     // strip.
     // `appearance` gives how far a slot has come in: 1 when it stands, less while it enters;
-    // `shift` where it is drawn away from its place while it moves there.
+    // `scale` how large about its centre; `shift` where it is drawn away from its place while it
+    // moves there.
     StripFadeEffect(QWidget* strip, std::function<double(const QWidget*)> appearance,
-                    std::function<QPointF(const QWidget*)> shift)
-        : QGraphicsEffect(strip), strip_(strip), appearance_(std::move(appearance)), shift_(std::move(shift)) {}
+                    std::function<double(const QWidget*)> scale, std::function<QPointF(const QWidget*)> shift)
+        : QGraphicsEffect(strip),
+          strip_(strip),
+          appearance_(std::move(appearance)),
+          scale_(std::move(scale)),
+          shift_(std::move(shift)) {}
 
     void setMask(const FeatheredEdgeMask& mask) {
         if (mask == mask_) return;
@@ -68,9 +73,7 @@ protected:
                 const double appear = appearance_ ? std::clamp(appearance_(slot), 0.0, 1.0) : 1.0;
                 if (appear <= 0) continue;
                 const QPixmap picture = pictureOf(*slot, slot->rect(), density);
-                // An entering slot grows from 85 % about its centre as it fades in; a leaving one
-                // shrinks back to it as it fades out.
-                const double scale = kEnterScale + (1 - kEnterScale) * appear;
+                const double scale = scale_ ? scale_(slot) : 1.0;
                 onto.save();
                 onto.setOpacity(appear);
                 onto.translate(at.center());
@@ -87,10 +90,9 @@ protected:
     }
 
 private:
-    static constexpr double kEnterScale = 0.85;
-
     QPointer<QWidget> strip_;
     std::function<double(const QWidget*)> appearance_;
+    std::function<double(const QWidget*)> scale_;
     std::function<QPointF(const QWidget*)> shift_;
     FeatheredEdgeMask mask_;
 };
@@ -169,7 +171,7 @@ FileTrayView::FileTrayView(Fields fields, Services services, QWidget* parent)
     strip_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     strip_->setGraphicsEffect(new StripFadeEffect(
         strip_, [this](const QWidget* slot) { return slotAppearance(slot); },
-        [this](const QWidget* slot) { return slotShift(slot); }));
+        [this](const QWidget* slot) { return slotScale(slot); }, [this](const QWidget* slot) { return slotShift(slot); }));
     overlay_ = new TrayOverlay(*this, this);
     highlight_ = std::make_unique<Animation>(*services_.platform);
     enter_ = std::make_unique<Animation>(*services_.platform);
@@ -279,7 +281,7 @@ void FileTrayView::rebuild() {
         builtIds_ << shown[i].id();
     }
     const qint64 placeholders = l.placeholderCount();
-    while (cubbies_.size() > placeholders) delete cubbies_.takeLast();
+    while (cubbies_.size() > placeholders) gone << cubbies_.takeLast();
     for (FooterZoneCubbySlot* cubby : cubbies_) cubby->setMetrics(fields_.slotExtent, fields_.iconSize, fields_.dockPosition);
     while (cubbies_.size() < placeholders) {
         auto* cubby = new FooterZoneCubbySlot(fields_.slotExtent, fields_.iconSize, fields_.dockPosition, strip_);
@@ -350,6 +352,12 @@ void FileTrayView::finishLeaving() {
         }
     }
     strip_->update();
+}
+
+double FileTrayView::slotScale(const QWidget* slot) const {
+    if (dynamic_cast<const FooterZoneCubbySlot*>(slot)) return 1;
+    const double appear = std::clamp(slotAppearance(slot), 0.0, 1.0);
+    return kItemSlotTransitionScale + (1 - kItemSlotTransitionScale) * appear;
 }
 
 double FileTrayView::slotAppearance(const QWidget* slot) const {

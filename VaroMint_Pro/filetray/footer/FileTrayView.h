@@ -43,7 +43,8 @@ public:
     static constexpr int kMarqueeMinimumDistance = 3;
     static constexpr platform::Duration kHighlightDuration{150'000'000};
     static constexpr SpringCurve kFadeSpring{0.15, 1};
-    // New slots grow and fade in on it, slots that go shrink and fade out.
+    // New slots come in on it and slots that go leave on it.
+    static constexpr double kItemSlotTransitionScale = 0.85;
     static constexpr SpringCurve kStripSpring{0.3, 1};
 
     struct Fields {
@@ -87,10 +88,13 @@ public:
     // How far the slot (of a tile or a placeholder) has come in: 1 once it stands, falling to 0
     // while it leaves.
     double slotAppearance(const QWidget* slot) const;
+    // The scale the slot is drawn at: an item's slot comes in from 0.85 and leaves back to it as
+    // it fades, a placeholder only fades.
+    double slotScale(const QWidget* slot) const;
     // How far from its place the slot is drawn while it glides there after a change.
     QPointF slotShift(const QWidget* slot) const;
     QList<FooterZoneFileSlot*> itemSlots() const { return slots_; }
-    // Slots of items that went, while they fade out; they take no clicks or drops.
+    // Slots of items and placeholders that went, while they fade out; they take no clicks or drops.
     QList<QWidget*> leavingSlots() const { return leavingSlots_; }
     std::optional<QRectF> marqueeRect() const;
     QList<FooterFileIconCore*> tiles() const;

@@ -407,5 +407,40 @@ TEST_F(FileTrayViewTest, ADraggedOutTilesSlotFadesOutAndGoesOnceTheDragIsOver) {
     EXPECT_FALSE(slot);
 }
 
+// Placeholders come and go with a fade alone, item slots also grow and shrink.
+TEST_F(FileTrayViewTest, PlaceholdersOnlyFadeWhileItemSlotsAlsoScale) {
+    const FileItem first = addFile(QStringLiteral("first.txt"));
+    const auto view = makeView(3);
+    ASSERT_EQ(view->placeholderCount(), 2);
+
+    // An item in: its slot grows in and the last placeholder fades out where it stood.
+    addFile(QStringLiteral("second.txt"));
+    ASSERT_EQ(view->placeholderCount(), 1);
+    ASSERT_EQ(view->leavingSlots().size(), 1);
+    QPointer<QWidget> placeholder = view->leavingSlots()[0];
+    QWidget* entering = view->itemSlots()[0];
+    sim.exec().advance(100ms);
+    ASSERT_TRUE(placeholder);
+    EXPECT_LT(view->slotAppearance(placeholder), 0.8);
+    EXPECT_DOUBLE_EQ(view->slotScale(placeholder), 1);
+    EXPECT_GT(view->slotScale(entering), 0.85);
+    EXPECT_LT(view->slotScale(entering), 1);
+    EXPECT_NEAR(view->slotScale(entering), 0.85 + 0.15 * view->slotAppearance(entering), 1e-9);
+    sim.exec().advance(2s);
+    EXPECT_FALSE(placeholder);
+    EXPECT_DOUBLE_EQ(view->slotScale(entering), 1);
+
+    // An item out: its slot shrinks away and a placeholder fades in.
+    state->removeFile(first.id());
+    ASSERT_EQ(view->leavingSlots().size(), 1);
+    QWidget* going = view->leavingSlots()[0];
+    sim.exec().advance(100ms);
+    EXPECT_GT(view->slotScale(going), 0.85);
+    EXPECT_LT(view->slotScale(going), 1);
+    ASSERT_EQ(view->placeholderCount(), 2);
+    sim.exec().advance(2s);
+    EXPECT_TRUE(view->leavingSlots().isEmpty());
+}
+
 }  // namespace
 }  // namespace filetrayview_test
