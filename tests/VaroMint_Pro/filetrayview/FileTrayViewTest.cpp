@@ -378,7 +378,8 @@ TEST_F(FileTrayViewTest, ARemovedItemsSlotShrinksAndFadesOutPastThePointerOnTheF
         ASSERT_TRUE(leaving);
         EXPECT_GT(view->slotAppearance(leaving), 0);
         EXPECT_LT(view->slotAppearance(leaving), 0.8);
-        // A click there lands on the tray, not on the tile that is going.
+        // A click there passes the tile that is going, even were it on top.
+        leaving->raise();
         const QWidget* hit = view->childAt(centre);
         EXPECT_TRUE(!hit || (hit != leaving && !leaving->isAncestorOf(hit)));
         sim.exec().advance(2s);

@@ -319,7 +319,8 @@ TEST_F(FooterZoneRunningAppsViewTest, AReloadsLeavingTilesShrinkAndFadeOutPastIn
             EXPECT_GT(look.opacity, 0);
             EXPECT_LT(look.opacity, 1);
             EXPECT_NEAR(look.scale, 0.92 + 0.08 * look.opacity, 1e-9);
-            // Clicks and drops reach what lies beneath, never the leaving tile.
+            // Clicks and drops reach what lies beneath, never the leaving tile, even were it on top.
+            safari->parentWidget()->raise();
             const QWidget* hit = view->childAt(centre);
             EXPECT_TRUE(!hit || (hit != safari && !safari->isAncestorOf(hit)));
             advance(1s);
@@ -356,7 +357,10 @@ TEST_F(FooterZoneRunningAppsViewTest, ATileLeavingDuringItsEntranceFadesOutFromW
     defaults().set(Keys::hiddenRunningApps(), QSet<QString>{QStringLiteral("com.apple.Safari")});
     view->reloadApps();
     ASSERT_TRUE(safari);
+    EXPECT_EQ(view->leavingTiles(), QList<varomint::AppStateIconView*>{safari.data()});
     EXPECT_DOUBLE_EQ(look().opacity, reached);  // no jump back to full before fading
+    advance(50ms);
+    EXPECT_LT(look().opacity, reached);
     advance(1s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(safari);
