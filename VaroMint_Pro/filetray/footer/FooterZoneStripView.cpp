@@ -178,6 +178,9 @@ void FooterZoneStripView::setTiles(QList<QWidget*> tiles, const QList<QWidget*>&
         else
             old->deleteLater();
     }
+    // A leaving tile is drawn over the one taking its place while it fades.
+    for (QWidget* tile : leaving)
+        if (auto* slot = dynamic_cast<Slot*>(tile->parentWidget()); slot && slot->parentWidget() == row_) slot->raise();
     tiles_ = std::move(next);
     relayout();
 }
