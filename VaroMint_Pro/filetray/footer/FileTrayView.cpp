@@ -171,7 +171,8 @@ FileTrayView::FileTrayView(Fields fields, Services services, QWidget* parent)
     strip_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     strip_->setGraphicsEffect(new StripFadeEffect(
         strip_, [this](const QWidget* slot) { return slotAppearance(slot); },
-        [this](const QWidget* slot) { return slotScale(slot); }, [this](const QWidget* slot) { return slotShift(slot); }));
+        [this](const QWidget* slot) { return slotScale(slot); },
+        [this](const QWidget* slot) { return slotShift(slot); }));
     overlay_ = new TrayOverlay(*this, this);
     highlight_ = std::make_unique<Animation>(*services_.platform);
     enter_ = std::make_unique<Animation>(*services_.platform);
