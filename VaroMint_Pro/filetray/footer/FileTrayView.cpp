@@ -43,10 +43,15 @@ public:
     // slot is drawn on its own, also where an effect further up (the tray's reveal) draws the
     // strip.
     // `appearance` gives how far a slot has come in: 1 when it stands, less while it enters;
-    // `shift` where it is drawn away from its place while it moves there.
+    // `scale` how large about its centre; `shift` where it is drawn away from its place while it
+    // moves there.
     StripFadeEffect(QWidget* strip, std::function<double(const QWidget*)> appearance,
-                    std::function<QPointF(const QWidget*)> shift)
-        : QGraphicsEffect(strip), strip_(strip), appearance_(std::move(appearance)), shift_(std::move(shift)) {}
+                    std::function<double(const QWidget*)> scale, std::function<QPointF(const QWidget*)> shift)
+        : QGraphicsEffect(strip),
+          strip_(strip),
+          appearance_(std::move(appearance)),
+          scale_(std::move(scale)),
+          shift_(std::move(shift)) {}
 
     void setMask(const FeatheredEdgeMask& mask) {
         if (mask == mask_) return;
@@ -68,8 +73,7 @@ protected:
                 const double appear = appearance_ ? std::clamp(appearance_(slot), 0.0, 1.0) : 1.0;
                 if (appear <= 0) continue;
                 const QPixmap picture = pictureOf(*slot, slot->rect(), density);
-                // An entering slot grows from 85 % about its centre as it fades in.
-                const double scale = kEnterScale + (1 - kEnterScale) * appear;
+                const double scale = scale_ ? scale_(slot) : 1.0;
                 onto.save();
                 onto.setOpacity(appear);
                 onto.translate(at.center());
@@ -86,10 +90,9 @@ protected:
     }
 
 private:
-    static constexpr double kEnterScale = 0.85;
-
     QPointer<QWidget> strip_;
     std::function<double(const QWidget*)> appearance_;
+    std::function<double(const QWidget*)> scale_;
     std::function<QPointF(const QWidget*)> shift_;
     FeatheredEdgeMask mask_;
 };
@@ -168,10 +171,12 @@ FileTrayView::FileTrayView(Fields fields, Services services, QWidget* parent)
     strip_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     strip_->setGraphicsEffect(new StripFadeEffect(
         strip_, [this](const QWidget* slot) { return slotAppearance(slot); },
+        [this](const QWidget* slot) { return slotScale(slot); },
         [this](const QWidget* slot) { return slotShift(slot); }));
     overlay_ = new TrayOverlay(*this, this);
     highlight_ = std::make_unique<Animation>(*services_.platform);
     enter_ = std::make_unique<Animation>(*services_.platform);
+    leave_ = std::make_unique<Animation>(*services_.platform);
     move_ = std::make_unique<Animation>(*services_.platform);
     fade_ = std::make_unique<Animation>(*services_.platform);
 
@@ -252,15 +257,9 @@ void FileTrayView::rebuild() {
         keptTiles << tiles_[at];
         slots_[at] = nullptr;
     }
-    for (FooterZoneFileSlot* slot : slots_) {
-        if (!slot) continue;
-        if (tileDragRunning_) {
-            slot->hide();
-            retired_ << slot;
-        } else {
-            delete slot;
-        }
-    }
+    QList<QWidget*> gone;
+    for (FooterZoneFileSlot* slot : slots_)
+        if (slot) gone << slot;
     slots_.clear();
     tiles_.clear();
     builtIds_.clear();
@@ -283,7 +282,7 @@ void FileTrayView::rebuild() {
         builtIds_ << shown[i].id();
     }
     const qint64 placeholders = l.placeholderCount();
-    while (cubbies_.size() > placeholders) delete cubbies_.takeLast();
+    while (cubbies_.size() > placeholders) gone << cubbies_.takeLast();
     for (FooterZoneCubbySlot* cubby : cubbies_) cubby->setMetrics(fields_.slotExtent, fields_.iconSize, fields_.dockPosition);
     while (cubbies_.size() < placeholders) {
         auto* cubby = new FooterZoneCubbySlot(fields_.slotExtent, fields_.iconSize, fields_.dockPosition, strip_);
@@ -291,6 +290,7 @@ void FileTrayView::rebuild() {
         cubbies_ << cubby;
         if (built_) entered << cubby;
     }
+    leaveSlots(gone);
     QHash<const QWidget*, QPointF> before;
     for (QWidget* slot : slots_) before.insert(slot, QPointF(slot->pos()) + slotShift(slot));
     for (QWidget* cubby : cubbies_) before.insert(cubby, QPointF(cubby->pos()) + slotShift(cubby));
@@ -321,7 +321,50 @@ void FileTrayView::enterSlots(const QList<QWidget*>& added) {
     });
 }
 
-double FileTrayView::slotAppearance(const QWidget* slot) const { return entering_.value(slot, 1.0); }
+void FileTrayView::leaveSlots(const QList<QWidget*>& gone) {
+    if (gone.isEmpty()) return;
+    // Each stays where it is drawn now, out of reach of the pointer, and fades from however far
+    // it had come in.
+    for (QWidget* slot : gone) {
+        slot->move((QPointF(slot->pos()) + slotShift(slot)).toPoint());
+        slot->setAttribute(Qt::WA_TransparentForMouseEvents);
+        leaving_.insert(slot, entering_.value(slot, 1.0));
+        entering_.remove(slot);
+        moving_.remove(slot);
+        leavingSlots_ << slot;
+    }
+    const QHash<const QWidget*, double> from = leaving_;
+    leave_->start(kStripSpring, [this, from](double progress) {
+        for (auto it = from.cbegin(); it != from.cend(); ++it)
+            if (leaving_.contains(it.key())) leaving_[it.key()] = it.value() * (1 - progress);
+        strip_->update();
+    }, [this] { finishLeaving(); });
+}
+
+void FileTrayView::finishLeaving() {
+    leaving_.clear();
+    for (QWidget* slot : std::exchange(leavingSlots_, {})) {
+        // A tile whose drag still runs is only put aside.
+        if (tileDragRunning_) {
+            slot->hide();
+            retired_ << slot;
+        } else {
+            delete slot;
+        }
+    }
+    strip_->update();
+}
+
+double FileTrayView::slotScale(const QWidget* slot) const {
+    if (dynamic_cast<const FooterZoneCubbySlot*>(slot)) return 1;
+    const double appear = std::clamp(slotAppearance(slot), 0.0, 1.0);
+    return kItemSlotTransitionScale + (1 - kItemSlotTransitionScale) * appear;
+}
+
+double FileTrayView::slotAppearance(const QWidget* slot) const {
+    if (const auto it = leaving_.constFind(slot); it != leaving_.cend()) return *it;
+    return entering_.value(slot, 1.0);
+}
 
 QPointF FileTrayView::slotShift(const QWidget* slot) const { return moving_.value(slot) * (1 - moveProgress_); }
 

@@ -43,7 +43,8 @@ public:
     static constexpr int kMarqueeMinimumDistance = 3;
     static constexpr platform::Duration kHighlightDuration{150'000'000};
     static constexpr SpringCurve kFadeSpring{0.15, 1};
-    // New slots grow and fade in on it.
+    // New slots come in on it and slots that go leave on it.
+    static constexpr double kItemSlotTransitionScale = 0.85;
     static constexpr SpringCurve kStripSpring{0.3, 1};
 
     struct Fields {
@@ -84,11 +85,17 @@ public:
     double dropHighlightOpacity() const { return highlightOpacity_; }
     // The far end's fade, 0 to 1: it follows whether items overflow on a short spring.
     double trailingFadeOpacity() const { return fadeOpacity_; }
-    // How far the slot (of a tile or a placeholder) has come in: 1 once it stands.
+    // How far the slot (of a tile or a placeholder) has come in: 1 once it stands, falling to 0
+    // while it leaves.
     double slotAppearance(const QWidget* slot) const;
+    // The scale the slot is drawn at: an item's slot comes in from 0.85 and leaves back to it as
+    // it fades, a placeholder only fades.
+    double slotScale(const QWidget* slot) const;
     // How far from its place the slot is drawn while it glides there after a change.
     QPointF slotShift(const QWidget* slot) const;
     QList<FooterZoneFileSlot*> itemSlots() const { return slots_; }
+    // Slots of items and placeholders that went, while they fade out; they take no clicks or drops.
+    QList<QWidget*> leavingSlots() const { return leavingSlots_; }
     std::optional<QRectF> marqueeRect() const;
     QList<FooterFileIconCore*> tiles() const;
     qsizetype placeholderCount() const { return cubbies_.size(); }
@@ -122,6 +129,8 @@ private:
     void relayout();
     void updateFade();
     void enterSlots(const QList<QWidget*>& added);
+    void leaveSlots(const QList<QWidget*>& gone);
+    void finishLeaving();
     void moveSlots(const QHash<const QWidget*, QPointF>& drawnAt);
     void updateSelectionLooks();
     void setFileTrayTargeted(bool targeted);
@@ -149,6 +158,9 @@ private:
     std::unique_ptr<Animation> enter_;
     QHash<const QWidget*, double> entering_;  // slots coming in, by how far they have come
     bool built_ = false;                      // the first strip stands at once
+    std::unique_ptr<Animation> leave_;
+    QList<QWidget*> leavingSlots_;            // children of strip_
+    QHash<const QWidget*, double> leaving_;  // how much of each is still drawn
     std::unique_ptr<Animation> move_;
     QHash<const QWidget*, QPointF> moving_;  // slots gliding to new places, from their old offsets
     double moveProgress_ = 0;

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
 #include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
 #include "VaroMint_Pro/dock/view/observers/DockStateObservers.h"
@@ -175,6 +176,38 @@ void FooterZoneRunningAppsView::enter(AppStateIconView& tile) {
     entering_.insert(tile.fields().state.id, std::move(progress));
 }
 
+QList<AppStateIconView*> FooterZoneRunningAppsView::leavingTiles() const {
+    QList<AppStateIconView*> out;
+    for (const auto& leaving : leaving_)
+        if (leaving->tile) out.append(leaving->tile);
+    return out;
+}
+
+void FooterZoneRunningAppsView::leave(AppStateIconView& tile) {
+    // Shrinks to 0.92 about its centre as it fades out, from wherever its entrance had got to;
+    // meanwhile clicks and drops go past it.
+    tile.setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto leaving = std::make_unique<Leaving>();
+    leaving->tile = &tile;
+    leaving->animation = std::make_unique<Animation>();
+    if (const auto entering = entering_.value(tile.fields().state.id)) leaving->progress = entering->value();
+    entering_.remove(tile.fields().state.id);
+    Leaving* raw = leaving.get();
+    QPointer<DockIcon> icon(&tile.dockIcon());
+    const auto look = [raw, icon] {
+        if (icon)
+            DockTileLookEffect::of(*icon).setLayer(DockTileLookEffect::Layer::rowTransition,
+                                                   {.scale = kEnteringScale + (1 - kEnteringScale) * raw->progress,
+                                                    .opacity = raw->progress});
+    };
+    look();
+    leaving_.push_back(std::move(leaving));
+    springTo(*raw->animation, kReloadSpring, raw->progress, 0, look, [this, raw] {
+        strip_->removeLeavingTile(raw->tile);
+        std::erase_if(leaving_, [raw](const auto& l) { return l.get() == raw; });
+    });
+}
+
 void FooterZoneRunningAppsView::rebuildTiles(bool reloaded) {
     QList<QWidget*> ordered;
     QHash<QString, QPointer<AppStateIconView>> kept;
@@ -201,9 +234,15 @@ void FooterZoneRunningAppsView::rebuildTiles(bool reloaded) {
             ordered.append(view);
         }
     }
+    // Only a reload's changes animate, and only where the speed allows animation.
+    QList<QWidget*> leaving;
+    const bool animates = reloaded && scaledSpring(kReloadSpring, currentAnimationSpeed());
+    for (auto it = tiles_.cbegin(); it != tiles_.cend(); ++it)
+        if (it.value() && kept.value(it.key()) != it.value() && animates) leaving.append(it.value());
     tiles_ = std::move(kept);
+    for (QWidget* tile : leaving) leave(*static_cast<AppStateIconView*>(tile));
     for (auto it = entering_.begin(); it != entering_.end();) it = tiles_.contains(it.key()) ? std::next(it) : entering_.erase(it);
-    strip_->setTiles(ordered);
+    strip_->setTiles(ordered, leaving);
     updateHint();
 }
 

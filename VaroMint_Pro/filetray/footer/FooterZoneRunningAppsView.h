@@ -30,6 +30,7 @@ class Quellarix;
 namespace varomint {
 
 class AnimatedValue;
+class Animation;
 class AppStateIconView;
 class DockFrameRegistry;
 class DockHoverStatusState;
@@ -78,7 +79,8 @@ public:
     };
 
     static inline const QString kIdScope = QStringLiteral("footer-running-");
-    // A reload's tiles enter on this spring, growing from 0.92 as they fade in.
+    // A reload's tiles enter on this spring, growing from 0.92 as they fade in, and leave on it,
+    // shrinking to 0.92 as they fade out.
     static constexpr SpringCurve kReloadSpring{0.3, 1};
     static constexpr double kEnteringScale = 0.92;
 
@@ -102,6 +104,8 @@ public:
     FooterZoneEmptyHint* emptyHint() const { return hint_; }
     // The tile of an application id, while shown.
     AppStateIconView* tile(const QString& appId) const;
+    // Tiles of applications a reload took away, while they fade out; they take no input.
+    QList<AppStateIconView*> leavingTiles() const;
     // How many reloads changed the list (and so animated it).
     int listChangeCount() const { return listChanges_; }
 
@@ -115,6 +119,7 @@ protected:
 private:
     void rebuildTiles(bool reloaded = false);
     void enter(AppStateIconView& tile);
+    void leave(AppStateIconView& tile);
     void updateHint();
 
     Inputs inputs_;
@@ -122,6 +127,12 @@ private:
     QList<FooterRunningApp> apps_;
     QHash<QString, QPointer<AppStateIconView>> tiles_;
     QHash<QString, std::shared_ptr<AnimatedValue>> entering_;  // by app id, while its tile is shown
+    struct Leaving {
+        QPointer<AppStateIconView> tile;
+        std::unique_ptr<Animation> animation;
+        double progress = 1;  // 1 where it stood, 0 gone
+    };
+    std::vector<std::unique_ptr<Leaving>> leaving_;
     FooterZoneScrollableStrip* strip_;          // child
     FooterZoneEmptyHint* hint_ = nullptr;      // child, while shown
     TrackedAppsObserver* observer_ = nullptr;  // child

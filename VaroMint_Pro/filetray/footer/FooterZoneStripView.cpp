@@ -154,7 +154,7 @@ void FooterZoneStripView::setConfiguration(FooterZoneScrollConfiguration configu
     relayout();
 }
 
-void FooterZoneStripView::setTiles(QList<QWidget*> tiles) {
+void FooterZoneStripView::setTiles(QList<QWidget*> tiles, const QList<QWidget*>& leaving) {
     QList<QPointer<QWidget>> next;
     for (QWidget* tile : tiles) {
         if (!tile) continue;
@@ -171,15 +171,27 @@ void FooterZoneStripView::setTiles(QList<QWidget*> tiles) {
         next.append(tile);
     }
     for (const QPointer<QWidget>& old : tiles_) {
-        if (!old || tiles.contains(old.data())) continue;
+        if (!old || tiles.contains(old.data()) || leaving.contains(old.data())) continue;
         auto* slot = dynamic_cast<Slot*>(old->parentWidget());
         if (slot && slot->parentWidget() == row_)
             slot->deleteLater();
         else
             old->deleteLater();
     }
+    // A leaving tile is drawn over the one taking its place while it fades.
+    for (QWidget* tile : leaving)
+        if (auto* slot = dynamic_cast<Slot*>(tile->parentWidget()); slot && slot->parentWidget() == row_) slot->raise();
     tiles_ = std::move(next);
     relayout();
+}
+
+void FooterZoneStripView::removeLeavingTile(QWidget* tile) {
+    if (!tile || tiles_.contains(tile)) return;
+    auto* slot = dynamic_cast<Slot*>(tile->parentWidget());
+    if (slot && slot->parentWidget() == row_)
+        slot->deleteLater();
+    else
+        tile->deleteLater();
 }
 
 bool FooterZoneStripView::canScrollLeading() const {

@@ -30,8 +30,11 @@ public:
     void setConfiguration(FooterZoneScrollConfiguration configuration);
 
     // The tiles in order. The strip makes them children of its row, which lays them out along
-    // the main axis at their size hints, centred across it; tiles left out are deleted.
-    void setTiles(QList<QWidget*> tiles);
+    // the main axis at their size hints, centred across it; tiles left out are deleted, except
+    // those in `leaving`, which stay where they stand, out of the layout and on top, until
+    // removeLeavingTile.
+    void setTiles(QList<QWidget*> tiles, const QList<QWidget*>& leaving = {});
+    void removeLeavingTile(QWidget* tile);
     const QList<QPointer<QWidget>>& tiles() const { return tiles_; }
 
     virtual bool isOverflowing() const = 0;

@@ -356,5 +356,92 @@ TEST_F(FileTrayViewTest, ANewItemsSlotComesInWhileTheOthersStand) {
     Q_UNUSED(a);
 }
 
+// Slots of items that went fade out on the strip's own spring, whatever the animation speed.
+TEST_F(FileTrayViewTest, ARemovedItemsSlotShrinksAndFadesOutPastThePointerOnTheFixedSpring) {
+    for (const double speed : {1.0, 4.0}) {
+        SCOPED_TRACE(speed);
+        ASSERT_TRUE(varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed));
+        storage->clearAll();
+        addFile(QStringLiteral("stays-%1.txt").arg(speed));
+        const FileItem goes = addFile(QStringLiteral("goes-%1.txt").arg(speed));
+        const auto view = makeView();
+        ASSERT_EQ(view->itemSlots().size(), 2);
+        QPointer<QWidget> leaving = view->itemSlots()[0];  // the newest first
+        const QPoint centre = leaving->mapTo(view.get(), leaving->rect().center());
+
+        state->removeFile(goes.id());
+        ASSERT_EQ(view->itemSlots().size(), 1);
+        ASSERT_TRUE(leaving);
+        EXPECT_EQ(view->leavingSlots(), QList<QWidget*>{leaving.data()});
+        EXPECT_DOUBLE_EQ(view->slotAppearance(leaving), 1);
+        sim.exec().advance(100ms);
+        ASSERT_TRUE(leaving);
+        EXPECT_GT(view->slotAppearance(leaving), 0);
+        EXPECT_LT(view->slotAppearance(leaving), 0.8);
+        // A click there passes the tile that is going, even were it on top.
+        leaving->raise();
+        const QWidget* hit = view->childAt(centre);
+        EXPECT_TRUE(!hit || (hit != leaving && !leaving->isAncestorOf(hit)));
+        sim.exec().advance(2s);
+        EXPECT_FALSE(leaving);
+        EXPECT_TRUE(view->leavingSlots().isEmpty());
+    }
+}
+
+// A tile dragged out of the tray fades out too, but outlives its drag.
+TEST_F(FileTrayViewTest, ADraggedOutTilesSlotFadesOutAndGoesOnceTheDragIsOver) {
+    const FileItem item = addFile(QStringLiteral("dragged.txt"));
+    const auto view = makeView();
+    QPointer<QWidget> slot = view->itemSlots().value(0);
+    ASSERT_TRUE(slot);
+    const auto ended = view->tiles().value(0)->fields().onDragEnded;
+    (void)dragOut(*view, item);
+    sim.exec().advance(100ms);
+    ASSERT_FALSE(storage->item(item.id()));
+    EXPECT_EQ(view->leavingSlots(), QList<QWidget*>{slot.data()});
+    EXPECT_TRUE(slot->isVisible());
+    sim.exec().advance(2s);
+    ASSERT_TRUE(slot) << "the drag's source stays while the drag runs";
+    EXPECT_FALSE(slot->isVisible());
+    ended({Qt::CopyAction, false});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(slot);
+}
+
+// Placeholders come and go with a fade alone, item slots also grow and shrink.
+TEST_F(FileTrayViewTest, PlaceholdersOnlyFadeWhileItemSlotsAlsoScale) {
+    const FileItem first = addFile(QStringLiteral("first.txt"));
+    const auto view = makeView(3);
+    ASSERT_EQ(view->placeholderCount(), 2);
+
+    // An item in: its slot grows in and the last placeholder fades out where it stood.
+    addFile(QStringLiteral("second.txt"));
+    ASSERT_EQ(view->placeholderCount(), 1);
+    ASSERT_EQ(view->leavingSlots().size(), 1);
+    QPointer<QWidget> placeholder = view->leavingSlots()[0];
+    QWidget* entering = view->itemSlots()[0];
+    sim.exec().advance(100ms);
+    ASSERT_TRUE(placeholder);
+    EXPECT_LT(view->slotAppearance(placeholder), 0.8);
+    EXPECT_DOUBLE_EQ(view->slotScale(placeholder), 1);
+    EXPECT_GT(view->slotScale(entering), 0.85);
+    EXPECT_LT(view->slotScale(entering), 1);
+    EXPECT_NEAR(view->slotScale(entering), 0.85 + 0.15 * view->slotAppearance(entering), 1e-9);
+    sim.exec().advance(2s);
+    EXPECT_FALSE(placeholder);
+    EXPECT_DOUBLE_EQ(view->slotScale(entering), 1);
+
+    // An item out: its slot shrinks away and a placeholder fades in.
+    state->removeFile(first.id());
+    ASSERT_EQ(view->leavingSlots().size(), 1);
+    QWidget* going = view->leavingSlots()[0];
+    sim.exec().advance(100ms);
+    EXPECT_GT(view->slotScale(going), 0.85);
+    EXPECT_LT(view->slotScale(going), 1);
+    ASSERT_EQ(view->placeholderCount(), 2);
+    sim.exec().advance(2s);
+    EXPECT_TRUE(view->leavingSlots().isEmpty());
+}
+
 }  // namespace
 }  // namespace filetrayview_test

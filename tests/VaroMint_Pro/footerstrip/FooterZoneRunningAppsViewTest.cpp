@@ -286,5 +286,86 @@ TEST_F(FooterZoneRunningAppsViewTest, AReloadsNewTilesGrowAndFadeInUnlessTheAnim
     }
 }
 
+TEST_F(FooterZoneRunningAppsViewTest, AReloadsLeavingTilesShrinkAndFadeOutPastInputUnlessTheAnimationSpeedAllowsNoAnimation) {
+    using varomint::DockTileLookEffect;
+    struct Case {
+        double speed;
+        bool animates;
+    };
+    for (const Case& c : {Case{1, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.speed);
+        defaults().set(Keys::globalAnimationSpeed(), c.speed);
+        auto view = page();
+        view->show();
+        advance(1s);
+        QString safariId;
+        for (const auto& app : view->visibleApps())
+            if (app.state.name == QStringLiteral("Safari")) safariId = app.id();
+        QPointer<varomint::AppStateIconView> safari = view->tile(safariId);
+        ASSERT_TRUE(safari);
+        const QPoint centre = safari->mapTo(view.get(), safari->rect().center());
+
+        defaults().set(Keys::hiddenRunningApps(), QSet<QString>{QStringLiteral("com.apple.Safari")});
+        view->reloadApps();
+        // Off the list and the layout at once, whatever is still drawn.
+        EXPECT_EQ(view->tile(safariId), nullptr);
+        EXPECT_EQ(view->strip().tiles().size(), 2);
+        if (c.animates) {
+            ASSERT_TRUE(safari);
+            EXPECT_EQ(view->leavingTiles(), QList<varomint::AppStateIconView*>{safari.data()});
+            advance(100ms);
+            const varomint::DockTileLook look =
+                DockTileLookEffect::of(safari->dockIcon()).layer(DockTileLookEffect::Layer::rowTransition);
+            EXPECT_GT(look.opacity, 0);
+            EXPECT_LT(look.opacity, 1);
+            EXPECT_NEAR(look.scale, 0.92 + 0.08 * look.opacity, 1e-9);
+            // Clicks and drops reach what lies beneath, never the leaving tile, even were it on top.
+            safari->parentWidget()->raise();
+            const QWidget* hit = view->childAt(centre);
+            EXPECT_TRUE(!hit || (hit != safari && !safari->isAncestorOf(hit)));
+            advance(1s);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(safari);
+        EXPECT_TRUE(view->leavingTiles().isEmpty());
+        defaults().set(Keys::hiddenRunningApps(), QSet<QString>{});
+    }
+}
+
+TEST_F(FooterZoneRunningAppsViewTest, ATileLeavingDuringItsEntranceFadesOutFromWhereItGot) {
+    auto view = page();
+    view->show();
+    advance(1s);
+    defaults().set(Keys::hiddenRunningApps(), QSet<QString>{QStringLiteral("com.apple.Safari")});
+    view->reloadApps();
+    advance(1s);
+    defaults().set(Keys::hiddenRunningApps(), QSet<QString>{});
+    view->reloadApps();
+    QString safariId;
+    for (const auto& app : view->visibleApps())
+        if (app.state.name == QStringLiteral("Safari")) safariId = app.id();
+    QPointer<varomint::AppStateIconView> safari = view->tile(safariId);
+    ASSERT_TRUE(safari);
+    advance(50ms);
+    const auto look = [&] {
+        return varomint::DockTileLookEffect::of(safari->dockIcon())
+            .layer(varomint::DockTileLookEffect::Layer::rowTransition);
+    };
+    const double reached = look().opacity;
+    ASSERT_GT(reached, 0);
+    ASSERT_LT(reached, 1);
+    defaults().set(Keys::hiddenRunningApps(), QSet<QString>{QStringLiteral("com.apple.Safari")});
+    view->reloadApps();
+    ASSERT_TRUE(safari);
+    EXPECT_EQ(view->leavingTiles(), QList<varomint::AppStateIconView*>{safari.data()});
+    EXPECT_DOUBLE_EQ(look().opacity, reached);  // no jump back to full before fading
+    advance(50ms);
+    EXPECT_LT(look().opacity, reached);
+    advance(1s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(safari);
+    defaults().set(Keys::hiddenRunningApps(), QSet<QString>{});
+}
+
 }  // namespace
 }  // namespace footerstrip_test
