@@ -80,6 +80,8 @@ public:
     std::optional<Metrics> builtMetrics;
     Animation enter;
     QList<QPointer<FooterZoneSlotEntrance>> entering;
+    Animation leave;
+    QList<QPointer<QWidget>> leaving;  // slots fading out where they stood
     std::optional<platform::WorkItem> confirmationReset;
     platform::TaskHandle<void> settingsTask;
     FooterZoneSectionShell* shell = nullptr;
@@ -193,6 +195,21 @@ void FileTrayPinnedFolderContentsSection::rebuildStrip() {
     parts_->builtFiles = urls;
     parts_->builtMetrics = metrics;
 
+    // The old strip holds the previous files' slots in order, then its empty slots.
+    QList<QWidget*> leavingFiles, leavingCubbies;
+    if (filesChanged) {
+        const QList<QPointer<QWidget>> old = parts_->strip->tiles();
+        const qsizetype cubbies = std::max<qsizetype>(0, inputs_.visibleSlotCount - urls.size());
+        for (qsizetype i = 0; i < old.size(); ++i) {
+            if (!old[i]) continue;
+            if (i < previousFiles.size()) {
+                if (!urls.contains(previousFiles[i])) leavingFiles.append(old[i]);
+            } else if (i - previousFiles.size() >= cubbies) {
+                leavingCubbies.append(old[i]);
+            }
+        }
+    }
+
     QList<QWidget*> tiles;
     QList<QWidget*> enteringFiles, enteringCubbies;
     for (const FileItem& file : files) {
@@ -207,9 +224,36 @@ void FileTrayPinnedFolderContentsSection::rebuildStrip() {
         if (filesChanged && i - files.size() >= previousCubbies) enteringCubbies.append(cubby);
         tiles.append(cubby);
     }
-    parts_->strip->setTiles(tiles);
+    const bool animates = scaledSpring(kFilesSpring, currentAnimationSpeed()).has_value();
+    finishLeaving();
+    parts_->strip->setTiles(tiles, animates ? leavingFiles + leavingCubbies : QList<QWidget*>{});
+    if (animates) leaveSlots(leavingFiles, leavingCubbies);
     enterSlots(enteringFiles, enteringCubbies);
     emit filesShown();
+}
+
+void FileTrayPinnedFolderContentsSection::finishLeaving() {
+    parts_->leave.stop();
+    for (const QPointer<QWidget>& slot : parts_->leaving) parts_->strip->removeLeavingTile(slot);
+    parts_->leaving.clear();
+}
+
+void FileTrayPinnedFolderContentsSection::leaveSlots(const QList<QWidget*>& files, const QList<QWidget*>& cubbies) {
+    const std::optional<SpringCurve> spring = scaledSpring(kFilesSpring, currentAnimationSpeed());
+    if (!spring || (files.isEmpty() && cubbies.isEmpty())) return;
+    // The way they came in, backwards.
+    QList<QPointer<FooterZoneSlotEntrance>> effects;
+    for (QWidget* slot : files + cubbies) {
+        auto* exit = new FooterZoneSlotEntrance(files.contains(slot), slot);
+        exit->setAppearance(1);
+        slot->setGraphicsEffect(exit);
+        effects.append(exit);
+        parts_->leaving.append(slot);
+    }
+    parts_->leave.start(*spring, [effects](double progress) {
+        for (const QPointer<FooterZoneSlotEntrance>& exit : effects)
+            if (exit) exit->setAppearance(1 - progress);
+    }, [this] { finishLeaving(); });
 }
 
 void FileTrayPinnedFolderContentsSection::enterSlots(const QList<QWidget*>& files, const QList<QWidget*>& cubbies) {

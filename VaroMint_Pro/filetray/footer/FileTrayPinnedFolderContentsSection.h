@@ -85,6 +85,9 @@ private:
     void rebuildStrip();
     // Slots new to the strip come in on a spring at the animation speed.
     void enterSlots(const QList<QWidget*>& files, const QList<QWidget*>& cubbies);
+    // Slots that went fade out (files shrinking to 85 %) where they stood, then go.
+    void leaveSlots(const QList<QWidget*>& files, const QList<QWidget*>& cubbies);
+    void finishLeaving();
     void updateShell();
     void followSettings();
 

@@ -4,8 +4,8 @@
 
 namespace varomint {
 
-// Draws a slot coming into a strip: faded to how far it has come in and, for a file slot,
-// grown from 85 % about its centre. [main]
+// Draws a slot coming into (or leaving) a strip: faded to how far it is in and, for a file
+// slot, scaled from 85 % at none to full size about its centre. [main]
 class FooterZoneSlotEntrance final : public QGraphicsEffect {
     Q_OBJECT
 

@@ -362,7 +362,7 @@ TEST_F(PinnedFolderSectionTest, TheCardMovesToADragAndToTheConfirmationOnTheAnim
     }
 }
 
-TEST_F(PinnedFolderSectionTest, FilesAndEmptySlotsNewToTheStripComeInOnTheAnimationSpeed) {
+TEST_F(PinnedFolderSectionTest, FilesAndEmptySlotsComeAndGoOnTheAnimationSpeed) {
     using varomint::FooterZoneSlotEntrance;
     for (const double speed : {1.0, 4.0}) {
         SCOPED_TRACE(testing::Message() << "speed " << speed);
@@ -419,16 +419,27 @@ TEST_F(PinnedFolderSectionTest, FilesAndEmptySlotsNewToTheStripComeInOnTheAnimat
         expectComing(now["c.txt"], true);
         sim.exec().advance(std::chrono::seconds(1));
 
-        // Two files go: the two empty slots that take their place fade in.
+        // Two files go: they shrink and fade where they stood while the two empty slots that
+        // take their place fade in.
+        const auto fileSlots = [&] {
+            sim.processQtEvents();
+            return strip->findChildren<varomint::FooterZoneFileSlot*>().size();
+        };
         change({"b.txt", "c.txt"}, {});
         now = entrances();
         ASSERT_EQ(now.keys(), QStringList({"a.txt", "empty 0", "empty 1"}));
         EXPECT_EQ(now["a.txt"], nullptr);
         expectComing(now["empty 0"], false);
         expectComing(now["empty 1"], false);
+        EXPECT_EQ(fileSlots(), animates ? 3 : 1);
+        for (varomint::FooterZoneFileSlot* slot : strip->findChildren<varomint::FooterZoneFileSlot*>()) {
+            if (strip->tiles().contains(slot)) continue;
+            expectComing(qobject_cast<FooterZoneSlotEntrance*>(slot->graphicsEffect()), true);
+        }
 
         sim.exec().advance(std::chrono::seconds(1));
         for (FooterZoneSlotEntrance* entrance : entrances()) EXPECT_EQ(entrance, nullptr);
+        EXPECT_EQ(fileSlots(), 1);
     }
 }
 
