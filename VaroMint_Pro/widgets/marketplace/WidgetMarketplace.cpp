@@ -1,0 +1,63 @@
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
+
+#include "Platform/core/Platform.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
+
+#include <cstdint>
+
+namespace varomint {
+
+namespace {
+
+struct SharedMarketplace {
+    std::unique_ptr<WidgetMarketplace> marketplace;
+    std::uint64_t platformId = 0;
+};
+
+}  // namespace
+
+WidgetMarketplace::WidgetMarketplace(Defaults& defaults, QObject* parent) : QObject(parent), defaults_(defaults) {}
+
+WidgetMarketplace::~WidgetMarketplace() = default;
+
+WidgetMarketplace& WidgetMarketplace::shared() {
+    static SharedMarketplace shared;
+    const std::uint64_t current = platform::Platform::current().id();
+    if (!shared.marketplace || shared.platformId != current) {
+        shared.marketplace.reset();
+        shared.platformId = current;
+        shared.marketplace = std::make_unique<WidgetMarketplace>(Defaults::standard());
+    }
+    return *shared.marketplace;
+}
+
+void WidgetMarketplace::registerWidget(const QString& widgetId, std::shared_ptr<WidgetProvider> provider,
+                                       std::shared_ptr<LoadedWidgetBundle> bundle) {
+    loadedProviders_.insert(widgetId, std::move(provider));
+    if (bundle) loadedBundles_.insert(widgetId, std::move(bundle));
+    emit loadedProvidersChanged();
+}
+
+void WidgetMarketplace::unregisterWidget(const QString& widgetId) {
+    const bool had = loadedProviders_.remove(widgetId) > 0;
+    loadedBundles_.remove(widgetId);
+    bundleMaxSlotSpans_.remove(widgetId);
+    if (had) emit loadedProvidersChanged();
+}
+
+void WidgetMarketplace::setBundleMaxSlotSpan(const QString& widgetId, std::optional<qint64> span) {
+    if (span && *span > 0)
+        bundleMaxSlotSpans_.insert(widgetId, *span);
+    else
+        bundleMaxSlotSpans_.remove(widgetId);
+}
+
+const QMap<QString, qint64>& WidgetMarketplace::maxSlotSpanCache() {
+    if (!maxSlotSpanCache_ || maxSlotSpanCache_->isEmpty())
+        maxSlotSpanCache_ = defaults_.get(SettingsKeys::marketplaceWidgetMaxSlotSpans());
+    return *maxSlotSpanCache_;
+}
+
+}  // namespace varomint

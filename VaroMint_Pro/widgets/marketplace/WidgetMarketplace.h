@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+namespace varomint {
+
+class Defaults;
+class LoadedWidgetBundle;
+class WidgetProvider;
+
+// The plug-in widgets of the process: the providers and bundles loaded now, the spans their
+// bundles declare, and the marketplace that fills them. A type id names a plug-in widget exactly
+// while it is a key of loadedProviders(). Main thread.
+class WidgetMarketplace : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WidgetMarketplace(Defaults& defaults, QObject* parent = nullptr);
+    ~WidgetMarketplace() override;
+
+    // One per installed platform: a test that installs a new one gets a fresh, empty registry.
+    static WidgetMarketplace& shared();
+
+    // ---- Registries
+    const QHash<QString, std::shared_ptr<WidgetProvider>>& loadedProviders() const { return loadedProviders_; }
+    std::shared_ptr<WidgetProvider> loadedProvider(const QString& widgetId) const {
+        return loadedProviders_.value(widgetId);
+    }
+    bool isLoaded(const QString& widgetId) const { return loadedProviders_.contains(widgetId); }
+    const QHash<QString, std::shared_ptr<LoadedWidgetBundle>>& loadedBundles() const { return loadedBundles_; }
+    // The positive "maxSlotSpan" each loaded bundle's information list declares.
+    const QHash<QString, qint64>& bundleMaxSlotSpans() const { return bundleMaxSlotSpans_; }
+
+    // Registers a loaded plug-in under its provider's id, replacing any earlier one.
+    void registerWidget(const QString& widgetId, std::shared_ptr<WidgetProvider> provider,
+                        std::shared_ptr<LoadedWidgetBundle> bundle);
+    // Drops the provider, bundle and bundle span of `widgetId`; the bundle itself stays mapped
+    // (see LoadedWidgetBundle) because views it made may still be alive.
+    void unregisterWidget(const QString& widgetId);
+    void setBundleMaxSlotSpan(const QString& widgetId, std::optional<qint64> span);
+
+    // The "marketplaceWidgetMaxSlotSpans" setting, read once between two writes of it.
+    const QMap<QString, qint64>& maxSlotSpanCache();
+    // Every writer of "marketplaceWidgetMaxSlotSpans" calls this afterwards.
+    void clearMaxSlotSpanCache() { maxSlotSpanCache_.reset(); }
+
+    Defaults& defaults() const { return defaults_; }
+
+signals:
+    // The set of loaded plug-ins changed.
+    void loadedProvidersChanged();
+
+private:
+    Defaults& defaults_;
+    QHash<QString, std::shared_ptr<WidgetProvider>> loadedProviders_;
+    QHash<QString, std::shared_ptr<LoadedWidgetBundle>> loadedBundles_;
+    QHash<QString, qint64> bundleMaxSlotSpans_;
+    std::optional<QMap<QString, qint64>> maxSlotSpanCache_;
+};
+
+}  // namespace varomint
