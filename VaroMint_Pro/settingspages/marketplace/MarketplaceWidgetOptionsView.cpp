@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/settingspages/marketplace/TextFieldRow.h"
 #include "VaroMint_Pro/settingspages/marketplace/ToggleRow.h"
 #include "VaroMint_Pro/widgets/marketplace/PluginWidgetOptionStore.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,7 +26,7 @@ MarketplaceWidgetOptionsView::MarketplaceWidgetOptionsView(std::shared_ptr<Widge
     layout->setSpacing(8);
     layout->setAlignment(Qt::AlignLeading | Qt::AlignTop);
 
-    const QList<WidgetSetting> settings = provider_ ? provider_->settings() : QList<WidgetSetting>();
+    const QList<WidgetSetting> settings = provider_->settings();
     if (settings.isEmpty()) {
         empty_ = corvalle::settingsLabel(platform::Platform::current().localizer().localized(QStringLiteral("No additional options")),
                                          corvalle::settingsFont(corvalle::SettingsFont::caption, font()),
@@ -39,6 +40,12 @@ MarketplaceWidgetOptionsView::MarketplaceWidgetOptionsView(std::shared_ptr<Widge
         rows_.append(option);
         layout->addWidget(option);
     }
+}
+
+MarketplaceWidgetOptionsView* MarketplaceWidgetOptionsView::forWidgetType(const QString& typeId, QWidget* parent) {
+    std::shared_ptr<WidgetProvider> provider = WidgetMarketplace::shared().loadedProvider(typeId);
+    if (!provider) return nullptr;
+    return new MarketplaceWidgetOptionsView(std::move(provider), parent);
 }
 
 QWidget* MarketplaceWidgetOptionsView::row(const WidgetSetting& setting) const {

@@ -22,7 +22,12 @@ public:
     static constexpr double kTableColumnWidth = 110;
     static constexpr double kTableDeleteColumnWidth = 24;
 
+    // `provider` is not null.
     explicit MarketplaceWidgetOptionsView(std::shared_ptr<WidgetProvider> provider, QWidget* parent = nullptr);
+
+    // The options of a widget instance of `typeId`: only a type id with a loaded provider has
+    // any, so null for every other (built-in widgets, plug-ins not loaded now).
+    static MarketplaceWidgetOptionsView* forWidgetType(const QString& typeId, QWidget* parent = nullptr);
 
     // The row of one option, unparented: a ToggleRow, PickerRow, SliderRow, TextFieldRow or
     // MarketplaceWidgetTableEditor.

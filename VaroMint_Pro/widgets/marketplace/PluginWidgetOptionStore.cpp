@@ -46,12 +46,14 @@ QString PluginWidgetOptionStore::stringValue(const QString& widgetId, const QStr
 }
 
 std::optional<QString> PluginWidgetOptionStore::tableText(const QString& widgetId, const QString& key) const {
-    return domain_->object(optionKey(widgetId, key)).toString();
+    std::optional<QString> text = domain_->object(optionKey(widgetId, key)).toString();
+    if (!text || !decodeTableRows(*text)) return std::nullopt;
+    return text;
 }
 
 QList<WidgetTableRow> PluginWidgetOptionStore::tableRows(const QString& widgetId, const QString& key,
                                                          const QList<WidgetTableRow>& fallback) const {
-    const std::optional<QString> text = tableText(widgetId, key);
+    const std::optional<QString> text = domain_->object(optionKey(widgetId, key)).toString();
     if (!text) return fallback;
     return decodeTableRows(*text).value_or(fallback);
 }

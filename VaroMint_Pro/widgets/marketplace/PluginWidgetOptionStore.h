@@ -42,7 +42,8 @@ public:
     // entry, or text that does not parse so, reads as `fallback` as a whole.
     QList<WidgetTableRow> tableRows(const QString& widgetId, const QString& key,
                                     const QList<WidgetTableRow>& fallback) const;
-    // The stored table text as written, when the entry is a string.
+    // The stored table text as written, when it reads as a table (what a plug-in asking for
+    // the JSON itself gets).
     std::optional<QString> tableText(const QString& widgetId, const QString& key) const;
 
     // ---- Writes, one per user change. A value the settings file could not hold (text with a

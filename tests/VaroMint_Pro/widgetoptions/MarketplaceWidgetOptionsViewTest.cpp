@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/settingspages/marketplace/SliderRow.h"
 #include "VaroMint_Pro/settingspages/marketplace/TextFieldRow.h"
 #include "VaroMint_Pro/settingspages/marketplace/ToggleRow.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgetoptions/FakeWidgetProvider.h"
 #include "VaroMint_Pro/widgetoptions/OptionsTestSupport.h"
 
@@ -56,6 +57,20 @@ const QList<WidgetSetting> kEveryKind = {
     {WidgetSetting::TextField{"city", "City", "Town name", "Paris"}},
     {WidgetSetting::Table{"people", "People", "Who to show", {{"name", "Name", WidgetTableColumn::Text{"Name"}, true}}, {}}},
 };
+
+TEST_F(MarketplaceWidgetOptionsViewTest, OnlyATypeIdWithALoadedProviderHasPluginOptions) {
+    varomint::WidgetMarketplace& marketplace = varomint::WidgetMarketplace::shared();
+    marketplace.registerWidget("com.example.clock", fakeProvider("com.example.clock", kEveryKind), nullptr);
+    QWidget owner;
+    const std::unique_ptr<MarketplaceWidgetOptionsView> options(
+        MarketplaceWidgetOptionsView::forWidgetType("com.example.clock"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->rows().size(), kEveryKind.size());
+    EXPECT_EQ(MarketplaceWidgetOptionsView::forWidgetType("nowPlaying", &owner), nullptr);
+    EXPECT_EQ(MarketplaceWidgetOptionsView::forWidgetType("com.example.clock.extra", &owner), nullptr);
+    marketplace.unregisterWidget("com.example.clock");
+    EXPECT_EQ(MarketplaceWidgetOptionsView::forWidgetType("com.example.clock", &owner), nullptr);
+}
 
 TEST_F(MarketplaceWidgetOptionsViewTest, AProviderWithoutOptionsSaysSo) {
     MarketplaceWidgetOptionsView view(fakeProvider("com.example.none", {}));

@@ -133,6 +133,8 @@ TEST_F(PluginWidgetOptionStoreTest, ATableReadsOnlyFromAStringOfAnArrayOfObjects
         SCOPED_TRACE(c.name);
         domain().set("widget.w.t", c.stored);
         EXPECT_EQ(store().tableRows("w", "t", fallback), c.rows.value_or(fallback));
+        // The text handed to a plug-in that reads the JSON itself: only a readable table.
+        EXPECT_EQ(store().tableText("w", "t"), c.rows ? c.stored.toString() : std::nullopt);
     }
 }
 
