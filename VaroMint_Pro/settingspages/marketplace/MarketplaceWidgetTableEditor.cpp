@@ -75,11 +75,11 @@ MarketplaceWidgetTableEditor::MarketplaceWidgetTableEditor(const QString& widget
     auto* titles = new corvalle::SettingsTitleBlock(label, corvalle::optionalDescription(description), this);
     layout->addWidget(titles);
 
-    auto* lines = new QWidget(this);
-    linesLayout_ = new QVBoxLayout(lines);
+    linesBox_ = new QWidget(this);
+    linesLayout_ = new QVBoxLayout(linesBox_);
     linesLayout_->setContentsMargins(0, 0, 0, 0);
     linesLayout_->setSpacing(8);
-    layout->addWidget(lines);
+    layout->addWidget(linesBox_);
 
     add_ = new AddRowButton(this);
     connect(add_, &QPushButton::clicked, this, [this] { addRow(); });
@@ -122,15 +122,15 @@ void MarketplaceWidgetTableEditor::save() const {
 }
 
 QWidget* MarketplaceWidgetTableEditor::cellEditor(qsizetype index, qsizetype column) const {
-    if (index < 0 || index >= lines_.size()) return nullptr;
-    const QHBoxLayout* line = static_cast<QHBoxLayout*>(lines_[index]->layout());
+    if (index < 0 || index >= rowLines_.size()) return nullptr;
+    const QHBoxLayout* line = static_cast<QHBoxLayout*>(rowLines_[index]->layout());
     if (column < 0 || column >= columns_.size()) return nullptr;
     return line->itemAt(int(column))->widget();
 }
 
 QWidget* MarketplaceWidgetTableEditor::deleteButton(qsizetype index) const {
-    if (index < 0 || index >= lines_.size()) return nullptr;
-    return lines_[index]->layout()->itemAt(int(columns_.size()))->widget();
+    if (index < 0 || index >= rowLines_.size()) return nullptr;
+    return rowLines_[index]->layout()->itemAt(int(columns_.size()))->widget();
 }
 
 void MarketplaceWidgetTableEditor::rebuildLines() {
@@ -143,14 +143,16 @@ void MarketplaceWidgetTableEditor::rebuildLines() {
     };
     if (header_) retire(header_);
     header_ = nullptr;
-    for (QWidget* line : std::as_const(lines_)) retire(line);
-    lines_.clear();
+    for (QWidget* line : std::as_const(rowLines_)) retire(line);
+    rowLines_.clear();
+    // Hidden, the empty box takes no spacing: the add button stands 8 points under the title.
+    linesBox_->setVisible(!rows_.isEmpty());
     if (rows_.isEmpty()) return;
     header_ = makeHeaderLine();
     linesLayout_->addWidget(header_);
     for (qsizetype index = 0; index < rows_.size(); ++index) {
         QWidget* line = makeRowLine(index);
-        lines_.append(line);
+        rowLines_.append(line);
         linesLayout_->addWidget(line);
     }
 }

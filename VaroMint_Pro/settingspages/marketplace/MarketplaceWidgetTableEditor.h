@@ -47,7 +47,7 @@ public:
     // Null while there are no rows.
     QWidget* headerLine() const { return header_; }
     // One per row, in row order.
-    QList<QWidget*> rowLines() const { return lines_; }
+    QList<QWidget*> rowLines() const { return rowLines_; }
     // The cell editor of a row and column (a line edit or a combo box).
     QWidget* cellEditor(qsizetype index, qsizetype column) const;
     QWidget* deleteButton(qsizetype index) const;
@@ -66,9 +66,10 @@ private:
     double standardColumnWidth_;
     double deleteColumnWidth_;
 
+    QWidget* linesBox_ = nullptr;
     QVBoxLayout* linesLayout_ = nullptr;
     QWidget* header_ = nullptr;
-    QList<QWidget*> lines_;
+    QList<QWidget*> rowLines_;
     corvalle::SettingsPlainButton* add_ = nullptr;
 };
 

@@ -1,5 +1,8 @@
 #include "Platform/test/SimScope.h"
+#include "Corvalle/controls/SettingsPlainButton.h"
+#include "Corvalle/controls/SettingsTitleBlock.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceWidgetOptionsView.h"
+#include "VaroMint_Pro/settingspages/marketplace/MarketplaceWidgetTableEditor.h"
 #include "VaroMint_Pro/widgetoptions/FakeWidgetProvider.h"
 
 #include <QApplication>
@@ -80,6 +83,25 @@ TEST(OptionsRenderTest, RowsStandInDeclaredOrderEightPointsApartAcrossTheWidth) 
     }
     EXPECT_LE(view.rows().last()->geometry().bottom(), view.height());
     render(frame, "widget-options");
+
+    // An empty table: title and "Add Row" only, no header line.
+    QWidget tableFrame;
+    MarketplaceWidgetOptionsView table(
+        fakeProvider("com.example.list", {{WidgetSetting::Table{"items", "Items", "", {{"tag", "Tag", WidgetTableColumn::Picker{}, false}}, {}}}}),
+        &tableFrame);
+    table.move(16, 16);
+    table.resize(480, table.sizeHint().height());
+    tableFrame.resize(512, table.height() + 32);
+    tableFrame.show();
+    QApplication::processEvents();
+    ASSERT_EQ(table.rows().size(), 1);
+    const auto* editor = qobject_cast<varomint::MarketplaceWidgetTableEditor*>(table.rows()[0]);
+    ASSERT_NE(editor, nullptr);
+    const auto* titles = editor->findChild<corvalle::SettingsTitleBlock*>();
+    ASSERT_NE(titles, nullptr);
+    EXPECT_EQ(editor->addButton()->geometry().top(), titles->geometry().bottom() + 1 + 8)
+        << "no room is kept for the absent lines";
+    render(tableFrame, "widget-options-empty-table");
 
     QWidget emptyFrame;
     MarketplaceWidgetOptionsView empty(fakeProvider("com.example.none", {}), &emptyFrame);
