@@ -36,6 +36,7 @@ void render(QWidget& view, const QString& name) {
             palette.setColor(QPalette::ButtonText, Qt::white);
         }
         QApplication::setPalette(palette);
+        QApplication::processEvents();
         QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(palette.color(QPalette::Window));
         QPainter painter(&image);
