@@ -5,6 +5,7 @@
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsListAddLabel.h"
 #include "Corvalle/controls/SettingsPlainButton.h"
+#include "Corvalle/controls/SettingsTintedLabel.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "VaroMint_Pro/widgets/marketplace/PluginWidgetOptionStore.h"
 
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,6 +33,24 @@ QString blankCell(const WidgetTableColumn& column) {
     const QStringList* options = pickerOptions(column);
     return options && !options->isEmpty() ? options->first() : QString();
 }
+
+// A column title on one line: a title wider than its column ends in an ellipsis rather than
+// being cut through a letter.
+class ColumnTitle : public corvalle::SettingsTintedLabel {
+public:
+    ColumnTitle(const QString& text, const QFont& font, QWidget* parent)
+        : corvalle::SettingsTintedLabel(text, font, corvalle::kIconOpacity, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(textColor());
+        painter.setFont(font());
+        const QRect area = contentsRect();
+        painter.drawText(area, int(Qt::AlignLeading | Qt::AlignVCenter) | Qt::TextSingleLine,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
 
 // The add button: the list's dashed add label, clickable as a whole.
 class AddRowButton : public corvalle::SettingsPlainButton {
@@ -189,9 +209,7 @@ QWidget* MarketplaceWidgetTableEditor::makeHeaderLine() {
     QHBoxLayout* layout = lineLayout(*line);
     const QFont caption = corvalle::settingsFont(corvalle::SettingsFont::caption, font());
     for (const WidgetTableColumn& column : columns_) {
-        QLabel* title = corvalle::settingsLabel(column.title, caption, corvalle::kIconOpacity, line);
-        title->setWordWrap(false);
-        title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        auto* title = new ColumnTitle(column.title, caption, line);
         addFramed(*layout, title, column, standardColumnWidth_);
     }
     auto* spacer = new QWidget(line);

@@ -88,7 +88,7 @@ TEST(OptionsRenderTest, RowsStandInDeclaredOrderEightPointsApartAcrossTheWidth) 
     // An empty table: title and "Add Row" only, no header line.
     QWidget tableFrame;
     MarketplaceWidgetOptionsView table(
-        fakeProvider("com.example.list", {{WidgetSetting::Table{"items", "Items", "", {{"tag", "Tag", WidgetTableColumn::Picker{}, false}}, {}}}}),
+        fakeProvider("com.example.list", {{WidgetSetting::Table{"items", "Items", "", {{"tag", "Tag", WidgetTableColumn::Picker{}, false}, {"note", "A column title far too long for its column", WidgetTableColumn::Text{"Note"}, false}}, {}}}}),
         &tableFrame);
     table.move(16, 16);
     table.resize(480, table.sizeHint().height());
@@ -96,13 +96,19 @@ TEST(OptionsRenderTest, RowsStandInDeclaredOrderEightPointsApartAcrossTheWidth) 
     tableFrame.show();
     QApplication::processEvents();
     ASSERT_EQ(table.rows().size(), 1);
-    const auto* editor = qobject_cast<varomint::MarketplaceWidgetTableEditor*>(table.rows()[0]);
+    auto* editor = qobject_cast<varomint::MarketplaceWidgetTableEditor*>(table.rows()[0]);
     ASSERT_NE(editor, nullptr);
     const auto* titles = editor->findChild<corvalle::SettingsTitleBlock*>();
     ASSERT_NE(titles, nullptr);
     EXPECT_EQ(editor->addButton()->geometry().top(), titles->geometry().bottom() + 1 + 8)
         << "no room is kept for the absent lines";
     render(tableFrame, "widget-options-empty-table");
+    editor->addButton()->click();
+    QApplication::processEvents();
+    table.resize(480, table.sizeHint().height());
+    tableFrame.resize(512, table.height() + 32);
+    QApplication::processEvents();
+    render(tableFrame, "widget-options-one-row");
 
     QWidget emptyFrame;
     MarketplaceWidgetOptionsView empty(fakeProvider("com.example.none", {}), &emptyFrame);
