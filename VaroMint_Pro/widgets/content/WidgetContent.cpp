@@ -1,10 +1,10 @@
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
 
-#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
+#include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
@@ -59,7 +59,7 @@ WidgetContent::Kind WidgetContent::kindFor(const QString& typeId, const WidgetCo
         if (!b->hasServices(services)) return Kind::clear;
         return typeId == kFileTrayWidgetTypeId || typeId == kAirDropWidgetTypeId ? Kind::tray : Kind::builtIn;
     }
-    return market.isLoaded(typeId) ? Kind::plugin : Kind::clear;
+    return isPluginWidget(typeId, market) ? Kind::plugin : Kind::clear;
 }
 
 QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetInstance>&, bool isVertical,
@@ -78,13 +78,13 @@ QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetIn
                    .release();
         break;
     case Kind::plugin:
-        if (const std::shared_ptr<WidgetProvider> provider = market.loadedProvider(typeId))
+        if (const std::shared_ptr<WidgetProvider> provider = pluginProvider(typeId, market))
             view = provider->makeContentView(isVertical, size, parent);
         break;
     case Kind::builtIn: {
-        WidgetStackConfig one;
-        one.widgetInstances = {WidgetInstance{.id = {}, .typeId = typeId}};
-        view = new WidgetSymbolContent(typeId, one.iconSymbol(), one.automaticName(), isVertical, parent);
+        const std::optional<WidgetDefinition> definition = builtInWidgetDefinition(typeId);
+        view = new WidgetSymbolContent(typeId, definition ? definition->iconSymbol : QString(),
+                                       definition ? definition->name : typeId, isVertical, parent);
         break;
     }
     case Kind::clear:

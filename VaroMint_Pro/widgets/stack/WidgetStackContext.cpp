@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackContext.h"
 
-#include "VaroMint_Pro/widgets/stack/WidgetStackDisplayable.h"
+#include "VaroMint_Pro/widgets/catalogue/DisplayableWidgets.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace varomint {
 
 WidgetStackContext WidgetStackContext::make(const WidgetStackConfig& stack, bool isVerticalDock,
                                             qint64 requestedIndex) {
-    return of(displayableWidgets(stack, isVerticalDock), requestedIndex);
+    return of(displayableInstances(stack, isVerticalDock), requestedIndex);
 }
 
 WidgetStackContext WidgetStackContext::of(QList<WidgetInstance> instances, qint64 requestedIndex) {

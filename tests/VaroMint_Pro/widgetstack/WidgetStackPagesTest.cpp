@@ -1,3 +1,5 @@
+#include "FakeWidgetProvider.h"
+
 #include "VaroMint_Pro/widgets/stack/WidgetStackPages.h"
 
 #include "Platform/test/SimScope.h"
@@ -96,13 +98,14 @@ TEST_F(WidgetStackPagesTest, TheCountdownIsCancelledWhenTheStackCannotReturn) {
     const Case cases[] = {
         {"no primary page", stackOf({"clock", "battery"}, 1)},
         {"one widget", stackOf({"clock"}, 0, 0)},
-        {"one displayable widget (a plug-in that is not loaded fits no triple stack)",
+        {"one displayable widget (a plug-in of the default span fits no triple stack)",
          [] {
-             WidgetStackConfig s = stackOf({"clock", "com.example.unloaded"}, 1, 0);
+             WidgetStackConfig s = stackOf({"clock", "com.example.loaded"}, 1, 0);
              s.slotSize = varomint::WidgetStackSlotSize::triple;
              return s;
          }()},
     };
+    FakeWidgetProvider::registered(QStringLiteral("com.example.loaded"));
     for (const Case& c : cases) {
         stored = c.stack;
         countdown.clear();
