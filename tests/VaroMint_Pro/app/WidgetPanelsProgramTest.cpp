@@ -22,15 +22,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The program with a profile pinning Mail and three one-widget stacks: the trash, the file
-// tray and a plug-in widget loaded before launch.
+// The program with a profile pinning Mail and four one-widget stacks: the trash, the file
+// tray, show desktop and a plug-in widget loaded before launch.
 class WidgetPanelsProgramTest : public DockProgramTest {
 protected:
     WidgetPanelsProgramTest() {
         varomint::WidgetMarketplace::shared().registerWidget(plugin->widgetId(), plugin, nullptr);
         varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
         QList<varomint::DockItem> pinned{app("com.apple.mail", "Mail")};
-        for (const QString& type : {QStringLiteral("trash"), QStringLiteral("fileTray"), plugin->widgetId()}) {
+        for (const QString& type :
+             {QStringLiteral("trash"), QStringLiteral("fileTray"), QStringLiteral("showDesktop"), plugin->widgetId()}) {
             varomint::WidgetStackConfig stack;
             stack.id = QStringLiteral("panels-") + type;
             stack.widgetInstances.append({.id = type + "-1", .typeId = type});
@@ -118,6 +119,19 @@ TEST_F(WidgetPanelsProgramTest, APlugInStackClicksThroughItsProviderAndShowsItsP
     EXPECT_EQ(shownPanel(), QStringLiteral("widgetStack-panels-com.example.notes"));
     const auto labels = panelWindow().findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text() == "Panel of com.example.notes"; }));
+}
+
+TEST_F(WidgetPanelsProgramTest, AClickOnTheShowDesktopStackAsksTheSystemDockToShowTheDesktop) {
+    launch();
+    varomint::WidgetStackView* showDesktop = tile(QStringLiteral("showDesktop"));
+    ASSERT_TRUE(showDesktop);
+    click(*showDesktop, Qt::RightButton);
+    EXPECT_EQ(shownPanel(), std::nullopt);
+    EXPECT_EQ(sim.journal().count(QStringLiteral("skylight.dockNotification")), 0);
+    click(*showDesktop);
+    const auto notices = sim.journal().entries(QStringLiteral("skylight.dockNotification"));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.front().fields.value(QStringLiteral("name")).toString(), QStringLiteral("com.apple.showdesktop.awake"));
 }
 
 }  // namespace
