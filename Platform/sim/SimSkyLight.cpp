@@ -26,6 +26,7 @@ constexpr QLatin1StringView kSetFrontProcessJournal{"skylight.setFrontProcess"};
 constexpr QLatin1StringView kPostEventRecordJournal{"skylight.postEventRecord"};
 constexpr QLatin1StringView kEventsQueue{"platform.sim.events"};
 constexpr QLatin1StringView kOperationJournal{"skylight.operation"};
+constexpr QLatin1StringView kDockNotificationJournal{"skylight.dockNotification"};
 
 // The focusing event record: its kind byte, and where it carries the window id.
 constexpr int kRecordKindOffset = 0x08;
@@ -165,6 +166,10 @@ void SimSkyLight::SLPSSetFrontProcessWithOptions(const ProcessSerialNumber& psn,
     state_->desktop.journal().record(QString(kSetFrontProcessJournal), {{QStringLiteral("pid"), qint64(psn.lowLongOfPSN)},
                                                                          {QStringLiteral("window"), qint64(window)},
                                                                          {QStringLiteral("mode"), qint64(mode)}});
+}
+
+void SimSkyLight::CoreDockSendNotification(const QString& notification) {
+    state_->desktop.journal().record(QString(kDockNotificationJournal), {{QStringLiteral("name"), notification}});
 }
 
 void SimSkyLight::SLPSPostEventRecordTo(const ProcessSerialNumber& psn, const EventRecord& record) {

@@ -52,6 +52,8 @@ public:
                                           std::uintptr_t context) override;
     std::shared_ptr<BridgedOperation> makeOperation(const QString& className, const QString& initializer,
                                                     const QVariantList& arguments) override;
+    // Journalled as "skylight.dockNotification" with its "name".
+    void CoreDockSendNotification(const QString& notification) override;
 
     // --- Driving ---
     // The level a private space was given; nothing for an unknown or destroyed space.

@@ -48,6 +48,10 @@ public:
     virtual CGError SLSRemoveConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event,
                                                   std::uintptr_t context) = 0;
 
+    // Posts `notification` to the system Dock (CoreDockSendNotification, which needs no
+    // open()): "com.apple.showdesktop.awake" toggles showing the desktop.
+    virtual void CoreDockSendNotification(const QString& notification) = 0;
+
     // A bare instance of the bridged operation class `className` sent the initializer
     // `initializer` with `arguments` (numbers, lists of numbers, maps, as the initializer
     // takes them). Null when the class is missing or does not answer the initializer.

@@ -41,6 +41,9 @@ public:
     CGError SLSRemoveConnectionNotifyProc(qint32 connection, NotifyProc proc, quint32 event, std::uintptr_t context) override;
     std::shared_ptr<BridgedOperation> makeOperation(const QString& className, const QString& initializer,
                                                     const QVariantList& arguments) override;
+    // "com.apple.showdesktop.awake" asks the window manager to toggle _NET_SHOWING_DESKTOP;
+    // other notifications have no Linux meaning.
+    void CoreDockSendNotification(const QString& notification) override;
 
 private:
     struct State;

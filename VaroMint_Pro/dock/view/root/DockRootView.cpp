@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+
 #include "VaroMint_Pro/dock/icons/TooltipAnchorKey.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
 #include "VaroMint_Pro/dock/interaction/DragToAppDropReceiver.h"
@@ -263,6 +265,7 @@ void DockRootView::createRow() {
         .folderWatch = std::move(folderWatch),
         .directoryMonitor = directoryMonitor_.get(),
         .trashMonitor = inputs_.trashMonitor,
+        .fileTrayState = inputs_.fileTrayState,
         // Reported while the row is being built: the row follows once that is done.
         .onSlotSpansChanged = [self = QPointer<DockRootView>(this)] {
             if (!self || self->spansRebuildPending_) return;

@@ -14,6 +14,10 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/dock/view/sections/TileAttentionFeed.h"
+#include "VaroMint_Pro/dock/view/sections/WidgetStackBinding.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/widgets/WidgetPagingStore.h"
+#include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "VaroMint_Pro/dock/view/modifiers/HostedContentGrowIn.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationLayerReflection.h"
 #include "VaroMint_Pro/dock/motion/magnification/DockControlMagnification.h"
@@ -154,7 +158,83 @@ PinnedItemTileContent::Look rowLook(const DockSettings& settings) {
 
 }  // namespace
 
-DockSectionTiles::DockSectionTiles(Services services) : services_(std::move(services)), evaluation_{} {}
+DockSectionTiles::DockSectionTiles(Services services)
+    : services_(std::move(services)), evaluation_{}, paging_(std::make_unique<WidgetPagingStore>()) {}
+
+DockSectionTiles::~DockSectionTiles() = default;
+
+std::optional<WidgetStackTileFields> DockSectionTiles::widgetStackFields(const WidgetStackConfig& stack,
+                                                                         const DockRowSlot& slot,
+                                                                         const DockRowPlan& plan) const {
+    return WidgetStackTileFields::make(stack, slot.region, plan.iconSize, plan.edge, evaluation_.settings,
+                                       slot.magnifies, evaluation_.magnificationCoordinator);
+}
+
+namespace {
+
+// A widget stack magnifies as one slot as long as it is wide, rendering its changing pages
+// sharp while magnified; the dock's reflective shelf mirrors it.
+MagnificationContainer::Config widgetStackMagnification(const WidgetStackTileFields& f, const DockSettings& settings) {
+    return {.id = WidgetStackView::tileID(f.stack.id),
+            .iconSize = f.iconSize,
+            .dockPosition = f.dockPosition,
+            .coordinator = f.magnificationCoordinator,
+            .slotSpan = slotCount(f.stack.slotSize),
+            .region = f.magnificationRegion,
+            .magnifies = f.magnifies,
+            .contentsScaleBoost = f.magnifies && f.settings.enableMagnification ? f.settings.magnificationScale : 1.0,
+            .continuousRenderSync = true,
+            .reflection = dockIconReflection(settings.reflectiveShelf, f.iconSize)};
+}
+
+}  // namespace
+
+QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const DockRowSlot& slot,
+                                           const DockRowPlan& plan, QWidget* parent) {
+    std::optional<WidgetStackTileFields> fields = widgetStackFields(stack, slot, plan);
+    if (!fields || !services_.profiles) return nullptr;
+    // Reads the library's copy at the page this dock remembers; only a page change stays here.
+    auto binding = std::make_shared<WidgetStackBinding>(stack, *services_.profiles, *paging_);
+    const Services::GroupPanels& panels = services_.groupPanels;
+    WidgetStackView::Services services{
+        .binding = {.get = [binding] { return binding->get(); },
+                    .set = [binding](const WidgetStackConfig& changed) { binding->set(changed); }},
+        .scrollRouter = evaluation_.scrollRouter,
+        .content = {.mediaService = evaluation_.mediaService,
+                    .fileTrayState = services_.fileTrayState,
+                    .expansionController = evaluation_.expansionController,
+                    .trashMonitor = services_.trashMonitor,
+                    .magnificationCoordinator = fields->magnificationCoordinator},
+        .dockFrameStore = evaluation_.dockFrameStore,
+        .frameRegistry = services_.frameRegistry,
+        .panels = panels.panels,
+        .panelScreen = panels.screen,
+        .tileScreen = panels.screen,
+        .main = services_.main,
+        .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra};
+    const DockSettings settings = evaluation_.settings;
+    auto* view = new WidgetStackView(*fields, std::move(services), parent);
+    view->setProperty(kBuiltFor, builtFor(plan));
+    decorate(view, slot.id, slot, plan);
+    if (!fields->magnificationCoordinator) return view;
+    return new MagnificationContainer(widgetStackMagnification(*fields, settings), view, parent);
+}
+
+bool DockSectionTiles::updateWidgetStack(WidgetStackView& view, QWidget* shown, const DockRowSlot& slot,
+                                         const DockRowPlan& plan) {
+    const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
+    if (!stack || stack->id != view.fields().stack.id) return false;
+    if (view.property(kBuiltFor).toString() != builtFor(plan)) return false;
+    std::optional<WidgetStackTileFields> fields = widgetStackFields(*stack, slot, plan);
+    if (!fields) return false;
+    // A tile wrapped for magnification stays so; turning it on or off makes a new tile.
+    auto* container = qobject_cast<MagnificationContainer*>(shown);
+    if (bool(container) != bool(fields->magnificationCoordinator)) return false;
+    view.setFields(*fields);
+    decorate(&view, slot.id, slot, plan);
+    if (container) container->setConfig(widgetStackMagnification(*fields, evaluation_.settings));
+    return true;
+}
 
 qsizetype DockSectionTiles::keyboardIndex(const QString& id) const {
     return evaluation_.keyboardIndex ? evaluation_.keyboardIndex(id) : 0;
@@ -476,6 +556,9 @@ QWidget* DockSectionTiles::makeTile(const DockRowSlot& slot, const DockRowPlan& 
             return inlineSlot(*tile, *shown, slot, parent);
         }
     }
+    const auto* stack = slot.model ? std::get_if<WidgetStackConfig>(&slot.model->value()) : nullptr;
+    if (slot.kind == DockRowSlot::Kind::widgetStack && stack)
+        if (QWidget* tile = widgetStackTile(*stack, slot, plan, parent)) return tile;
     QWidget* tile = standIn(slot, plan, parent);
     decorate(tile, slot.id, slot, plan);
     if (DockIcon* icon = dockIconOf(tile)) return magnified(tile, *icon, slot, evaluation_.settings, parent);
@@ -535,6 +618,7 @@ bool DockSectionTiles::updateTile(QWidget* shown, const DockRowSlot& slot, const
     auto* container = qobject_cast<MagnificationContainer*>(shown);
     QWidget* tile = tileContent(shown);
     if (!tile) return false;
+    if (auto* stackView = qobject_cast<WidgetStackView*>(tile)) return updateWidgetStack(*stackView, shown, slot, plan);
     // Whether a folder may show its items inline decides the kind of its slot.
     if (const auto* item = slot.model ? std::get_if<DockIconModel::ItemTile>(&slot.model->value()) : nullptr) {
         auto* host = qobject_cast<PinnedItemTileContent*>(tile);

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/dockmodel/HandoffActivity.h"
 #include "VaroMint_Pro/dock/view/row/DockRowTileFactory.h"
 #include "VaroMint_Pro/dock/view/sections/DockTileFields.h"
+#include "VaroMint_Pro/dock/view/sections/WidgetStackTileFields.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
 #include "VaroMint_Pro/settings/DockSettings.h"
@@ -31,6 +32,7 @@ class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
 class DockProfileManager;
+class FileTrayState;
 class IconGestureActionPerformer;
 class KeyboardNavScrollProxy;
 class PanelCoordinator;
@@ -38,6 +40,8 @@ class PinnedItemTileContent;
 class TrashStatusMonitor;
 class MediaServiceProtocol;
 class VaroMintService;
+class WidgetPagingStore;
+class WidgetStackView;
 
 // The tiles of the dock view's sections by kind: application tiles for pinned and running
 // applications, the profile button, group, Handoff and orphaned-window tiles, the views of
@@ -74,6 +78,8 @@ public:
         DirectoryMonitor* directoryMonitor = nullptr;  // the folder views follow their folder through it
         // What the trash's actions panel says of the trash; none offers emptying always.
         QPointer<TrashStatusMonitor> trashMonitor;
+        // The dock window's file tray, drawn and opened by the tray's widgets.
+        QPointer<FileTrayState> fileTrayState;
         // A folder slot showing its items inline wants another number of icon places.
         std::function<void()> onSlotSpansChanged;
     };
@@ -107,6 +113,7 @@ public:
     };
 
     explicit DockSectionTiles(Services services);
+    ~DockSectionTiles() override;
 
     const DockIconEnvironment& environment() const { return services_.environment; }
     void setEvaluation(Evaluation evaluation) { evaluation_ = std::move(evaluation); }
@@ -128,6 +135,13 @@ private:
     std::optional<AppStateIconFields> appFields(const DockAppState& state, const DockRowSlot& slot,
                                                 const DockRowPlan& plan) const;
     QWidget* standIn(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
+    // A widget stack's tile, in its magnification container while the dock magnifies; null
+    // when the stack is hidden.
+    QWidget* widgetStackTile(const WidgetStackConfig& stack, const DockRowSlot& slot, const DockRowPlan& plan,
+                             QWidget* parent);
+    std::optional<WidgetStackTileFields> widgetStackFields(const WidgetStackConfig& stack, const DockRowSlot& slot,
+                                                           const DockRowPlan& plan) const;
+    bool updateWidgetStack(WidgetStackView& view, QWidget* shown, const DockRowSlot& slot, const DockRowPlan& plan);
     // A group tile's fields, from the one table of tile fields; none for an index out of range.
     std::optional<AppGroupIcon::Fields> groupFields(const DockIconModel::AppGroupTile& group, const DockRowSlot& slot,
                                                     const DockRowPlan& plan) const;
@@ -141,6 +155,8 @@ private:
 
     Services services_;
     Evaluation evaluation_;
+    // The page each widget stack of this dock shows; paging never writes the stack library.
+    std::unique_ptr<WidgetPagingStore> paging_;
     // By slot id: the places and the slot that reported them.
     using Spans = QHash<QString, std::pair<int, const void*>>;
     std::shared_ptr<Spans> spans_ = std::make_shared<Spans>();

@@ -1,0 +1,102 @@
+#include "VaroMint_Pro/widgets/content/WidgetContent.h"
+
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
+#include "VaroMint_Pro/folders/TrashStatusMonitor.h"
+#include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
+#include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
+#include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace varomint {
+
+namespace {
+
+// The built-in ids in the order they are matched, and what each needs to be drawn.
+struct BuiltIn {
+    QLatin1StringView id;
+    bool (*hasServices)(const WidgetContentServices&);
+};
+
+bool always(const WidgetContentServices&) { return true; }
+bool media(const WidgetContentServices& s) { return bool(s.mediaService); }
+bool trash(const WidgetContentServices& s) { return s.fileTrayState && s.expansionController && s.trashMonitor; }
+bool tray(const WidgetContentServices& s) { return s.fileTrayState && s.expansionController; }
+bool audio(const WidgetContentServices& s) { return s.hasAudioService; }
+
+constexpr BuiltIn kBuiltIns[] = {
+    {QLatin1StringView("clock"), always},       {QLatin1StringView("calendar"), always},
+    {QLatin1StringView("dailyAgenda"), always}, {QLatin1StringView("battery"), always},
+    {QLatin1StringView("nowPlaying"), media},   {QLatin1StringView("trash"), trash},
+    {QLatin1StringView("fileTray"), tray},      {QLatin1StringView("airDrop"), always},
+    {QLatin1StringView("showDesktop"), always}, {QLatin1StringView("weather"), always},
+    {QLatin1StringView("audioDevice"), audio},  {QLatin1StringView("controlPanelActions"), tray},
+};
+
+const BuiltIn* builtIn(const QString& typeId) {
+    for (const BuiltIn& b : kBuiltIns)
+        if (b.id == typeId) return &b;
+    return nullptr;
+}
+
+QWidget* clearView(QSizeF size, QWidget* parent) {
+    auto* view = new QWidget(parent);
+    view->setObjectName(QStringLiteral("clearWidgetContent"));
+    view->resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    return view;
+}
+
+}  // namespace
+
+WidgetContent::Kind WidgetContent::kindFor(const QString& typeId, const WidgetContentServices& services,
+                                           const WidgetMarketplace& market) {
+    if (const BuiltIn* b = builtIn(typeId)) {
+        if (!b->hasServices(services)) return Kind::clear;
+        return typeId == kFileTrayWidgetTypeId || typeId == kAirDropWidgetTypeId ? Kind::tray : Kind::builtIn;
+    }
+    return isPluginWidget(typeId, market) ? Kind::plugin : Kind::clear;
+}
+
+QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetInstance>&, bool isVertical,
+                             QSizeF size, const WidgetContentServices& services, QWidget* parent) {
+    WidgetMarketplace& market = WidgetMarketplace::shared();
+    QWidget* view = nullptr;
+    switch (kindFor(typeId, services, market)) {
+    case Kind::tray:
+        view = makeTrayWidgetContent(typeId,
+                                     {.size = size,
+                                      .isVertical = isVertical,
+                                      .fileTrayState = services.fileTrayState,
+                                      .expansionController = services.expansionController,
+                                      .magnificationCoordinator = services.magnificationCoordinator},
+                                     parent)
+                   .release();
+        break;
+    case Kind::plugin:
+        if (const std::shared_ptr<WidgetProvider> provider = pluginProvider(typeId, market))
+            view = provider->makeContentView(isVertical, size, parent);
+        break;
+    case Kind::builtIn: {
+        const std::optional<WidgetDefinition> definition = builtInWidgetDefinition(typeId);
+        view = new WidgetSymbolContent(typeId, definition ? definition->iconSymbol : QString(),
+                                       definition ? definition->name : typeId, isVertical, parent);
+        break;
+    }
+    case Kind::clear:
+        break;
+    }
+    if (!view) return clearView(size, parent);
+    view->resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    return view;
+}
+
+QString WidgetContent::identity(QStringView typeId, qint64 marketplaceGeneration) {
+    return typeId.toString() + u'-' + QString::number(marketplaceGeneration);
+}
+
+}  // namespace varomint

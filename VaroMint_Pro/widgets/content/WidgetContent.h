@@ -1,0 +1,40 @@
+#pragma once
+
+#include "VaroMint_Pro/dockmodel/WidgetInstance.h"
+#include "VaroMint_Pro/widgets/content/WidgetContentServices.h"
+
+#include <QSizeF>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+
+class QWidget;
+
+namespace varomint {
+
+class WidgetMarketplace;
+
+// The content a widget stack tile draws for a widget, chosen by its type id. [main]
+struct WidgetContent {
+    enum class Kind {
+        builtIn,  // a built-in widget's own view
+        tray,     // the file tray or AirDrop widget
+        plugin,   // drawn by a loaded plug-in's provider
+        clear,    // nothing: a missing service, an unknown or empty type id
+    };
+
+    // How `typeId` is drawn with `services`: a built-in id is never looked up among the plug-ins.
+    static Kind kindFor(const QString& typeId, const WidgetContentServices& services, const WidgetMarketplace& market);
+
+    // The view for `typeId` (and its instance, when there is one) laid out at `size`, owned by
+    // `parent`; never null: a clear view of that size stands for what cannot be drawn.
+    static QWidget* make(const QString& typeId, const std::optional<WidgetInstance>& instance, bool isVertical,
+                         QSizeF size, const WidgetContentServices& services, QWidget* parent);
+
+    // The page identity: a change of widget type or of the installed plug-ins rebuilds the page.
+    static QString identity(QStringView typeId, qint64 marketplaceGeneration);
+};
+
+}  // namespace varomint

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackSlotSize.h"
+
+#include <QSizeF>
+
+namespace varomint {
+
+// The sizes of a widget stack tile. Widget content is laid out at a design extent of 48 points
+// per slot and scaled to the dock's icon size; slots stand 4 points apart.
+struct WidgetStackGeometry {
+    static constexpr double kDesignExtent = 48;  // the icon size setting's default
+    static constexpr double kSlotGap = 4;
+    static constexpr double kCardPadding = 3;
+
+    // (s + 1) x extent + 4 s along the dock, one extent across it (s = 0, 1, 2).
+    static QSizeF tileSize(WidgetStackSlotSize slotSize, DockPosition position, double extent);
+    // What every widget content is laid out at: the tile size at max(iconSize, 48).
+    static QSizeF layoutSize(WidgetStackSlotSize slotSize, DockPosition position, double iconSize);
+    // The card's corner radius: 18 % of the layout extent plus the user's extra.
+    static double cardCornerRadius(double iconSize, double cardCornerRadiusExtra);
+};
+
+}  // namespace varomint
