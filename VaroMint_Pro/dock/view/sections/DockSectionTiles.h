@@ -19,6 +19,7 @@
 #include <utility>
 
 namespace platform {
+class Platform;
 class Queue;
 }
 namespace quellarix {
@@ -31,6 +32,7 @@ class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
 class DockProfileManager;
+class FileTrayState;
 class IconGestureActionPerformer;
 class KeyboardNavScrollProxy;
 class PanelCoordinator;
@@ -74,6 +76,9 @@ public:
         DirectoryMonitor* directoryMonitor = nullptr;  // the folder views follow their folder through it
         // What the trash's actions panel says of the trash; none offers emptying always.
         QPointer<TrashStatusMonitor> trashMonitor;
+        // The window's file tray: its items dropped on the trash leave it.
+        QPointer<FileTrayState> fileTrayState;
+        platform::Platform* platform = nullptr;
         // A folder slot showing its items inline wants another number of icon places.
         std::function<void()> onSlotSpansChanged;
     };

@@ -1,0 +1,136 @@
+#include "DockProgramFixture.h"
+
+#include "Platform/files/Locations.h"
+#include "Platform/trash/Trash.h"
+#include "VaroMint_Pro/dock/icons/DockIcon.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/filetray/FileDragOutcome.h"
+#include "VaroMint_Pro/filetray/FileTrayDragOut.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/filetray/TrayStorageFolders.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayView.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QWindow>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The running dock with its footer zone open: tray items and files dragged onto the dock-end
+// trash, dropped there as the window system hands the drop over.
+class TrayTrashProgramTest : public DockProgramTest {
+protected:
+    TrayTrashProgramTest() { varomint::FileTrayStorage::resetSharedForTesting(); }
+    ~TrayTrashProgramTest() override { varomint::FileTrayStorage::resetSharedForTesting(); }
+
+    void start() {
+        launch();
+        sim.exec().advance(1s);
+        settle();
+        container(mainKey())->services().expansionController->expand();
+        sim.exec().advance(1s);
+        settle();
+    }
+    varomint::FileTrayView* tray() { return container(mainKey())->window()->findChild<varomint::FileTrayView*>(); }
+    varomint::DockIcon* trash() {
+        for (auto* icon : container(mainKey())->findChildren<varomint::DockIcon*>())
+            if (icon->inputs().id == QStringLiteral("default-trash")) return icon;
+        return nullptr;
+    }
+    QString userFile(const QString& name) {
+        const QString path = sim.platform().locations().home() + QStringLiteral("/Desktop/") + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a file the user keeps");
+        return path;
+    }
+    // A drag entering the dock window over `widget` and dropped there; whether it was accepted.
+    bool dropOn(QWidget& widget, const QMimeData& mime) {
+        QWindow* window = widget.window()->windowHandle();
+        const QPoint at = widget.mapTo(widget.window(), widget.rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &drop);
+        sim.exec().advance(1s);
+        settle();
+        return drop.isAccepted();
+    }
+    // A tray item dragged out of the tray and dropped on the trash.
+    bool dragToTrash(const varomint::FileItem& item) {
+        const std::unique_ptr<QMimeData> carried = tray()->startDrag(item);
+        const bool accepted = dropOn(*trash(), *carried);
+        tray()->dragOut().dragEnded(item.id(), {Qt::CopyAction, accepted});
+        settle();
+        return accepted;
+    }
+    std::optional<varomint::FileItem> trayItem(const std::function<bool(const varomint::FileItem&)>& matches) {
+        for (const varomint::FileItem& item : varomint::FileTrayStorage::shared().storedFiles())
+            if (matches(item)) return item;
+        return std::nullopt;
+    }
+    qint64 trashed() { return sim.platform().trash().itemCount(sim.platform().trash().homeTrash()); }
+};
+
+TEST_F(TrayTrashProgramTest, TrayItemsDroppedOnTheTrashLeaveTheTrayTheUsersFileGoesToTheTrashACopyIsDeleted) {
+    start();
+    ASSERT_TRUE(tray());
+    ASSERT_TRUE(trash());
+    const QString report = userFile(QStringLiteral("Report.pdf"));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(report)});
+    ASSERT_TRUE(dropOn(*tray(), files));
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QMimeData image;
+    image.setImageData(picture);
+    ASSERT_TRUE(dropOn(*tray(), image));
+    ASSERT_EQ(varomint::FileTrayStorage::shared().storedFiles().size(), 2);
+    const varomint::TrayStorageFolders folders(sim.platform());
+    const std::optional<varomint::FileItem> reportItem =
+        trayItem([&](const varomint::FileItem& i) { return i.originalURL().toLocalFile() == report; });
+    const std::optional<varomint::FileItem> copy =
+        trayItem([&](const varomint::FileItem& i) { return folders.isInsideTrayStorage(i.originalURL()); });
+    ASSERT_TRUE(reportItem);
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(QFileInfo::exists(copy->originalURL().toLocalFile()));
+    const qint64 before = trashed();
+
+    EXPECT_TRUE(dragToTrash(*reportItem));
+    EXPECT_FALSE(varomint::FileTrayStorage::shared().item(reportItem->id())) << "the item left the tray";
+    EXPECT_FALSE(QFileInfo::exists(report)) << "the user's file went to the trash";
+    EXPECT_EQ(trashed(), before + 1);
+
+    EXPECT_TRUE(dragToTrash(*copy));
+    EXPECT_TRUE(varomint::FileTrayStorage::shared().storedFiles().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(copy->originalURL().toLocalFile())) << "the tray's copy is deleted";
+    EXPECT_EQ(trashed(), before + 1) << "a copy the tray made does not go to the trash";
+}
+
+TEST_F(TrayTrashProgramTest, FilesFromElsewhereDroppedOnTheTrashGoThereAndLinksAreRefused) {
+    start();
+    ASSERT_TRUE(trash());
+    const QString notes = userFile(QStringLiteral("Notes.txt"));
+    const qint64 before = trashed();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(notes)});
+    EXPECT_TRUE(dropOn(*trash(), files));
+    EXPECT_FALSE(QFileInfo::exists(notes));
+    EXPECT_EQ(trashed(), before + 1);
+
+    QMimeData link;
+    link.setUrls({QUrl(QStringLiteral("https://example.com/page"))});
+    EXPECT_FALSE(dropOn(*trash(), link));
+    EXPECT_EQ(trashed(), before + 1);
+}
+
+}  // namespace
