@@ -218,6 +218,16 @@ INSTANTIATE_TEST_SUITE_P(Edges, FooterZoneEdgeProgramTest,
                          ::testing::Values(varomint::DockPosition::left, varomint::DockPosition::right,
                                            varomint::DockPosition::bottom, varomint::DockPosition::top));
 
+TEST_F(FooterZoneProgramTest, OnASideDockWheelNotchesOpenTheZoneToo) {
+    set(K::dockPosition(), varomint::DockPosition::left);
+    launch();
+    sim.exec().advance(1s);
+    settle();
+    wheelOpen();
+    EXPECT_EQ(expansion().state(), varomint::DockExpansionState::superExpanded);
+    EXPECT_TRUE(paged());
+}
+
 TEST_F(FooterZoneProgramTest, WithOnePageConfiguredTheZoneShowsItAloneWithoutAnIndicator) {
     set(K::shelfPageConfiguration(), varomint::ShelfPageConfiguration::openAppsOnly);
     launch();
