@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/filetray/DroppedURLs.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
+#include "VaroMint_Pro/filetray/FileTrayItemDrag.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/folders/TrashActions.h"
@@ -30,7 +31,13 @@ DockDropDelegate TrashDropTarget::delegate(std::shared_ptr<bool> isDropTargeted,
                         target.takeTrayItem(*item);
                 },
             .performAction =
-                [target](const QList<DockDropPayload>& payloads) {
+                [target, mime](const QList<DockDropPayload>& payloads) {
+                    // The tray lets go of an item whose drag has left its page before the drag
+                    // reaches the trash; the drag still names it, and a copy it still holds goes.
+                    if (const std::optional<FileItem> item = target.draggedTrayItem(mime)) {
+                        target.takeTrayItem(*item);
+                        return;
+                    }
                     loadDroppedURLs(payloads, false, [target](const QList<QUrl>& urls) { target.takeDroppedURLs(urls); },
                                     *target.platform);
                 },
@@ -41,6 +48,12 @@ DockDropDelegate TrashDropTarget::delegate(std::shared_ptr<bool> isDropTargeted,
                     if (expansion) expansion->collapse();
                 },
             .magnification = magnificationCoordinator};
+}
+
+std::optional<FileItem> TrashDropTarget::draggedTrayItem(const QMimeData* mime) const {
+    const std::optional<QUuid> id = FileTrayItemDrag::itemId(mime);
+    if (!id || !fileTrayState) return std::nullopt;
+    return fileTrayState->storage().item(*id);
 }
 
 void TrashDropTarget::takeTrayItem(const FileItem& item) const {

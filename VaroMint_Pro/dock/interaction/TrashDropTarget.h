@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QMimeData;
 class QWidget;
@@ -40,6 +41,8 @@ struct TrashDropTarget {
 
     // The trash's delegate for one drag; `mime` is what it carries (none before the drop).
     DockDropDelegate delegate(std::shared_ptr<bool> isDropTargeted, const QMimeData* mime) const;
+    // The tray item a drag carries while the tray still holds it.
+    std::optional<FileItem> draggedTrayItem(const QMimeData* mime) const;
     void takeTrayItem(const FileItem& item) const;
     void takeDroppedURLs(const QList<QUrl>& urls) const;
 

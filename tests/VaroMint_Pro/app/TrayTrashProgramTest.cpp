@@ -65,11 +65,18 @@ protected:
         settle();
         return drop.isAccepted();
     }
-    // A tray item dragged out of the tray and dropped on the trash.
-    bool dragToTrash(const varomint::FileItem& item) {
+    // A tray item dragged out of the tray and dropped on the trash, straight away or after a
+    // while on its way, by when the tray has let go of the drag.
+    bool dragToTrash(const varomint::FileItem& item, std::chrono::milliseconds onTheWay) {
         const std::unique_ptr<QMimeData> carried = tray()->startDrag(item);
+        QDragEnterEvent over(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, carried.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(tray(), &over);
+        QDragLeaveEvent away;
+        QCoreApplication::sendEvent(tray(), &away);
+        sim.exec().advance(onTheWay);
+        settle();
         const bool accepted = dropOn(*trash(), *carried);
-        tray()->dragOut().dragEnded(item.id(), {Qt::CopyAction, accepted});
+        tray()->dragOut().dragEnded(item.id(), {accepted ? Qt::CopyAction : Qt::IgnoreAction, false});
         settle();
         return accepted;
     }
@@ -105,12 +112,12 @@ TEST_F(TrayTrashProgramTest, TrayItemsDroppedOnTheTrashLeaveTheTrayTheUsersFileG
     ASSERT_TRUE(QFileInfo::exists(copy->originalURL().toLocalFile()));
     const qint64 before = trashed();
 
-    EXPECT_TRUE(dragToTrash(*reportItem));
+    EXPECT_TRUE(dragToTrash(*reportItem, 0ms));
     EXPECT_FALSE(varomint::FileTrayStorage::shared().item(reportItem->id())) << "the item left the tray";
     EXPECT_FALSE(QFileInfo::exists(report)) << "the user's file went to the trash";
     EXPECT_EQ(trashed(), before + 1);
 
-    EXPECT_TRUE(dragToTrash(*copy));
+    EXPECT_TRUE(dragToTrash(*copy, 400ms));
     EXPECT_TRUE(varomint::FileTrayStorage::shared().storedFiles().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(copy->originalURL().toLocalFile())) << "the tray's copy is deleted";
     EXPECT_EQ(trashed(), before + 1) << "a copy the tray made does not go to the trash";
