@@ -20,7 +20,11 @@ DockDropDelegate TrashDropTarget::delegate(std::shared_ptr<bool> isDropTargeted,
     const TrashDropTarget target = *this;
     return {.fileTrayState = fileTrayState,
             .isDropTargeted = [isDropTargeted] { return *isDropTargeted; },
-            .setDropTargeted = [isDropTargeted](bool on) { *isDropTargeted = on; },
+            .setDropTargeted =
+                [isDropTargeted, dock = setDockDropTargeted](bool on) {
+                    *isDropTargeted = on;
+                    if (dock) dock(on);
+                },
             .acceptedTypes = {DockDropType::fileUrl},
             .operation = Qt::MoveAction,
             .trayHolds = [state = fileTrayState](const QUuid& id) { return state && state->storage().item(id); },

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,8 @@ struct TrashDropTarget {
     QPointer<DockExpansionController> expansionController;
     QPointer<MagnificationCoordinator> magnificationCoordinator;
     QPointer<TrashStatusMonitor> trashMonitor;
+    // The dock's own note of a drag over it, which the trash takes over from the row around it.
+    std::function<void(bool)> setDockDropTargeted;
 
     // The trash's delegate for one drag; `mime` is what it carries (none before the drop).
     DockDropDelegate delegate(std::shared_ptr<bool> isDropTargeted, const QMimeData* mime) const;

@@ -1,9 +1,11 @@
 #include "DockProgramFixture.h"
 
 #include "Platform/files/Locations.h"
+#include "Platform/sim/SimVolumes.h"
 #include "Platform/trash/Trash.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/window/autohide/AutoHideController.h"
 #include "VaroMint_Pro/filetray/FileDragOutcome.h"
 #include "VaroMint_Pro/filetray/FileTrayDragOut.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
@@ -123,7 +125,7 @@ TEST_F(TrayTrashProgramTest, TrayItemsDroppedOnTheTrashLeaveTheTrayTheUsersFileG
     EXPECT_EQ(trashed(), before + 1) << "a copy the tray made does not go to the trash";
 }
 
-TEST_F(TrayTrashProgramTest, FilesFromElsewhereDroppedOnTheTrashGoThereAndLinksAreRefused) {
+TEST_F(TrayTrashProgramTest, FilesFromElsewhereDroppedOnTheTrashGoThereVolumesAreEjectedAndLinksAreRefused) {
     start();
     ASSERT_TRUE(trash());
     const QString notes = userFile(QStringLiteral("Notes.txt"));
@@ -134,10 +136,48 @@ TEST_F(TrayTrashProgramTest, FilesFromElsewhereDroppedOnTheTrashGoThereAndLinksA
     EXPECT_FALSE(QFileInfo::exists(notes));
     EXPECT_EQ(trashed(), before + 1);
 
+    // A volume dropped with a file is ejected; the file goes to the trash, nothing of the volume does.
+    auto& volumes = dynamic_cast<platform::sim::SimVolumes&>(sim.platform().volumes());
+    const platform::Volume usb{.root = sim.platform().locations().home() + QStringLiteral("/media/USB"),
+                               .device = QStringLiteral("/dev/sdb1"),
+                               .name = QStringLiteral("USB")};
+    ASSERT_TRUE(volumes.mount(usb));
+    const QString draft = userFile(QStringLiteral("Draft.txt"));
+    QMimeData volumeAndFile;
+    volumeAndFile.setUrls({QUrl::fromLocalFile(usb.root), QUrl::fromLocalFile(draft)});
+    EXPECT_TRUE(dropOn(*trash(), volumeAndFile));
+    EXPECT_FALSE(volumes.mountedVolumes().contains(usb)) << "the volume is ejected";
+    EXPECT_TRUE(QFileInfo::exists(usb.root));
+    EXPECT_FALSE(QFileInfo::exists(draft));
+    EXPECT_EQ(trashed(), before + 2);
+
     QMimeData link;
     link.setUrls({QUrl(QStringLiteral("https://example.com/page"))});
     EXPECT_FALSE(dropOn(*trash(), link));
-    EXPECT_EQ(trashed(), before + 1);
+    EXPECT_EQ(trashed(), before + 2);
+}
+
+TEST_F(TrayTrashProgramTest, ADragHeldOverTheTrashIsStillADragOverTheDock) {
+    start();
+    ASSERT_TRUE(trash());
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(userFile(QStringLiteral("Notes.txt")))});
+    QWidget& window = *trash()->window();
+    const QPoint onTrash = trash()->mapTo(&window, trash()->rect().center());
+    // Over the row beside the trash first, then onto it, as the pointer moves along the dock.
+    const QPoint beside = onTrash - QPoint(trash()->width(), 0);
+    QDragEnterEvent enter(beside, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.windowHandle(), &enter);
+    QDragMoveEvent move(onTrash, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.windowHandle(), &move);
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_TRUE(container(mainKey())->autoHide().isDockViewDropActive());
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(window.windowHandle(), &leave);
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_FALSE(container(mainKey())->autoHide().isDockViewDropActive());
 }
 
 }  // namespace

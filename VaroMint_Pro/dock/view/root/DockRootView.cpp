@@ -266,6 +266,9 @@ void DockRootView::createRow() {
         .trashMonitor = inputs_.trashMonitor,
         .fileTrayState = inputs_.fileTrayState,
         .platform = &platform_,
+        .setDockDropTargeted = [self = QPointer<DockRootView>(this)](bool targeted) {
+            if (self) self->setDropTargeted(targeted);
+        },
         // Reported while the row is being built: the row follows once that is done.
         .onSlotSpansChanged = [self = QPointer<DockRootView>(this)] {
             if (!self || self->spansRebuildPending_) return;

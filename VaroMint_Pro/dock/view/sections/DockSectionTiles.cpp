@@ -288,7 +288,8 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
                                         .fileTrayState = services_.fileTrayState,
                                         .expansionController = panels.expansionController,
                                         .magnificationCoordinator = evaluation_.magnificationCoordinator,
-                                        .trashMonitor = services_.trashMonitor});
+                                        .trashMonitor = services_.trashMonitor,
+                                        .setDockDropTargeted = services_.setDockDropTargeted});
     return tile;
 }
 

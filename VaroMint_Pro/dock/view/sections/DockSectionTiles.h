@@ -79,6 +79,8 @@ public:
         // The window's file tray: its items dropped on the trash leave it.
         QPointer<FileTrayState> fileTrayState;
         platform::Platform* platform = nullptr;
+        // A drag over a tile that takes drops of its own is still a drag over the dock.
+        std::function<void(bool)> setDockDropTargeted;
         // A folder slot showing its items inline wants another number of icon places.
         std::function<void()> onSlotSpansChanged;
     };
