@@ -261,4 +261,67 @@ TEST_P(X11SideDockFileTray, WheelTurnsOverALeftDockOpenTheFooterZone) {
     x.screenshot(QString::fromStdString(name + "-open"));
 }
 
+// A file dragged from another client onto the dock-end trash goes to the trash of the home it
+// lies in; the source hears of a copy, so it deletes nothing itself.
+TEST(X11DockTrash, AFileDraggedFromAnotherClientOntoTheTrashGoesToTheTrash) {
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    xcb_connection_t* c = xcb_connect(x.display().toLatin1().constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    ASSERT_NE(x.startTestWindow(QStringLiteral("Desktop"), QStringLiteral("#3070a0"), QRect(0, 0, 1600, 1200)), nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        const QImage probe = varomint::test::rootPixels(c, QRect(800, 1190, 1, 1));
+        return !probe.isNull() && (probe.pixel(0, 0) & 0xffffff) == (kGround & 0xffffff);
+    }, 20s)) << "the desktop is shown";
+
+    varomint::test::ProgramHome home;
+    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    const QString dropped = home.filePath(QStringLiteral("Documents/old draft.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dropped).path()));
+    {
+        QFile file(dropped);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("draft\n") == 6);
+    }
+    const QString status = home.filePath(QStringLiteral("drag-status.txt"));
+    const QString trashed = home.filePath(QStringLiteral("data/Trash/files/old draft.txt"));
+    const varomint::DockProfile profile(QStringLiteral("home"), QStringLiteral("Home"), varomint::DockConfiguration{});
+    ASSERT_TRUE(home.writeSettings({{K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
+                                    {K::activeProfileId().name(), profile.id},
+                                    {K::showRunningApps().name(), false},
+                                    {K::showDockEndTrash().name(), true},
+                                    {K::showProfileButton().name(), false},
+                                    {QStringLiteral("hideInFullscreen"), false},
+                                    {QStringLiteral("hideInFullscreenMaximizedWindows"), false}}));
+    ChildProcess* source = x.start(QStringLiteral(VAROMINT_X11_DRAG_SOURCE),
+                                   {dropped, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
+                                    QStringLiteral("160")});
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("600")}));
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
+    ASSERT_NE(program, nullptr);
+    const QRect bottom(0, 1200 - 400, 1600, 400);
+    const QRect row = settledBounds([&] { return drawnBounds(c, bottom); }, 30s);
+    ASSERT_FALSE(row.isEmpty()) << "the program draws its dock";
+
+    const auto move = [&](int px, int py) {
+        return x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(py)});
+    };
+    // The trash is the row's last tile, by its trailing end.
+    const QPoint at(row.right() - row.height() / 2, row.center().y());
+    move(200, 180);
+    x.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 4; ++step) move(200 + 6 * step, 180 + 4 * step);
+    for (int step = 1; step <= 8; ++step) move(206 + (at.x() - 206) * step / 8, 196 + (at.y() - 196) * step / 8);
+    std::this_thread::sleep_for(300ms);
+    x.screenshot(QStringLiteral("trash-drop-over"));
+    x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"done"); }, 10s)) << qPrintable(contents(status));
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(trashed); }, 5s))
+        << "the file is in the home's trash; the source heard:\n" << qPrintable(contents(status));
+    EXPECT_FALSE(QFile::exists(dropped));
+    EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
+}
+
 }  // namespace
