@@ -110,11 +110,17 @@ void ShortcutRecorderField::endRecordingOn(std::uint16_t keyCode) {
     if (tap_ && tapSawKeys_ && !tapSawDown_.contains(keyCode)) {
         lingering_ = std::move(pause_);
         awaited_ = keyCode;
+        const QPointer<ShortcutRecorderField> self(this);
+        lingeringLimit_.cancel();
+        lingeringLimit_ = Platform::current().executor().main().postAfter(kLingeringPauseLimit, [self] {
+            if (self) self->releaseLingeringPause();
+        });
     }
     endRecording();
 }
 
 void ShortcutRecorderField::releaseLingeringPause() {
+    lingeringLimit_.cancel();
     lingering_.reset();
     if (!pause_) tap_.reset();
 }

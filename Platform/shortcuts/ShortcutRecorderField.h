@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/core/Types.h"
+#include "Platform/exec/WorkItem.h"
 #include "Platform/input/EventTap.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 
@@ -7,6 +9,7 @@
 
 #include <QList>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,13 +29,17 @@ class Localizer;
 // records it holds the keyboard, so that a combination another client binds reaches the field
 // to be refused rather than that client. The key that ends a recording reaches the event taps
 // on its own way, maybe after the field saw it: the hot keys stay paused until the taps have
-// had it, so that a combination just recorded does not fire on the press that recorded it.
+// had it (a second at most), so that a combination just recorded does not fire on the press
+// that recorded it.
 // The field stores nothing: its owner decides and sets what it shows. It beeps and speaks
 // through the installed platform. [main]
 class ShortcutRecorderField : public QPushButton {
     Q_OBJECT
 
 public:
+    // A press the taps never get (another client took it) ends the pause after this long.
+    static constexpr Duration kLingeringPauseLimit = std::chrono::seconds(1);
+
     ShortcutRecorderField(ShortcutStore& store, Input& input, QWidget* parent = nullptr);
     ~ShortcutRecorderField() override;
 
@@ -80,6 +87,7 @@ private:
     // The pause kept after recording ended, until the taps have had the press of `awaited_`.
     std::optional<ShortcutStore::PauseToken> lingering_;
     std::uint16_t awaited_ = 0;
+    WorkItem lingeringLimit_;
 };
 
 }  // namespace platform

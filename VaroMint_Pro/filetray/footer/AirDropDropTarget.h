@@ -11,6 +11,7 @@ class Platform;
 namespace varomint {
 
 class AirDropZone;
+struct DockDropDelegate;
 
 // Hosts an AirDropZone as a drop target for the dock's drop types (file URL, URL, image,
 // data): the hover goes into `isTargeted` and the zone, and a drop runs shareDroppedItems as
@@ -24,14 +25,11 @@ public:
     AirDropZone* zone() const { return zone_; }
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setTargeted(bool targeted);
+    DockDropDelegate dropDelegate();
 
     platform::Platform& platform_;
     Binding<bool> isTargeted_;

@@ -4,7 +4,7 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "Platform/exec/TaskHandle.h"
-#include "VaroMint_Pro/dock/interaction/DockDropPayload.h"
+#include "VaroMint_Pro/dock/interaction/DockDropEvents.h"
 #include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
 #include "VaroMint_Pro/filetray/DroppedURLs.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
@@ -97,7 +97,17 @@ FileTrayPinnedFolderContentsSection::FileTrayPinnedFolderContentsSection(FileTra
       platform_(platform ? *platform : platform::Platform::current()),
       inputs_(std::move(inputs)),
       parts_(std::make_unique<Parts>()) {
-    setAcceptDrops(true);
+    DockDropEvents::install(this, {.delegate =
+                                       [this](const QMimeData*) {
+                                           return DockDropDelegate{
+                                               .isDropTargeted = [this] { return isTargeted(); },
+                                               .setDropTargeted = [this](bool on) { setTargeted(on); },
+                                               .acceptedTypes = {DockDropType::fileUrl}};
+                                       },
+                                   .performDrop = [this](const QMimeData* mime) {
+                                       setTargeted(false);
+                                       return handleDrop(mime);
+                                   }});
     parts_->strip = new FooterZoneClippedScrollableStrip(stripConfiguration(inputs_));
     parts_->shell = new FooterZoneSectionShell(isTargeted(), inputs_.dockPosition, false, inputs_.showsBackground,
                                                parts_->strip, this);
@@ -382,28 +392,6 @@ void FileTrayPinnedFolderContentsSection::setShowConfirmation(bool on) {
     showConfirmation_ = on;
     updateShell();
     emit confirmationChanged(on);
-}
-
-void FileTrayPinnedFolderContentsSection::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DockDropPayload::carries(event->mimeData(), {DockDropType::fileUrl})) return event->ignore();
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    setTargeted(true);
-}
-
-void FileTrayPinnedFolderContentsSection::dragMoveEvent(QDragMoveEvent* event) {
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-void FileTrayPinnedFolderContentsSection::dragLeaveEvent(QDragLeaveEvent*) { setTargeted(false); }
-
-void FileTrayPinnedFolderContentsSection::dropEvent(QDropEvent* event) {
-    setTargeted(false);
-    // Offered as a copy: the source is moved here by the section itself, and a drop the source
-    // took for a move would make it delete what it sent.
-    event->setDropAction(Qt::CopyAction);
-    event->setAccepted(handleDrop(event->mimeData()));
 }
 
 void FileTrayPinnedFolderContentsSection::resizeEvent(QResizeEvent*) { parts_->shell->setGeometry(rect()); }

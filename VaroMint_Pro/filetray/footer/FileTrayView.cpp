@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "VaroMint_Pro/dock/interaction/DockDropDelegate.h"
+#include "VaroMint_Pro/dock/interaction/DockDropEvents.h"
 #include "VaroMint_Pro/dock/motion/scroll/FeatheredEdgeMask.h"
 #include "VaroMint_Pro/filetray/FileTrayDragOut.h"
 #include "VaroMint_Pro/filetray/FileTrayItemDrag.h"
@@ -161,7 +162,10 @@ FileTrayView::FileTrayView(Fields fields, Services services, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)), services_(std::move(services)) {
     Q_ASSERT(fields_.fileTrayState && services_.platform);
     setAttribute(Qt::WA_TranslucentBackground);
-    setAcceptDrops(true);
+    DockDropEvents::install(this, {.delegate = [this](const QMimeData* mime) { return dropDelegate(mime); },
+                                   .acceptsTrayItem = true,
+                                   .takes = [](const QMimeData* mime) { return !trayDropProviders(mime).isEmpty(); },
+                                   .performDrop = [this](const QMimeData* mime) { return performDrop(mime); }});
     dragOut_ = std::make_unique<FileTrayDragOut>(*fields_.fileTrayState, services_.platform->executor().main(),
                                                  [this](bool on) {
                                                      if (fields_.setAnyZoneTargeted) fields_.setAnyZoneTargeted(on);
@@ -514,30 +518,6 @@ DockDropDelegate FileTrayView::dropDelegate(const QMimeData* mime) {
                 if (self) self->ingest(mime);
             },
             .magnification = fields_.hoverIntentCoordinator};
-}
-
-void FileTrayView::dragEnterEvent(QDragEnterEvent* event) {
-    const QMimeData* mime = event->mimeData();
-    if (!FileTrayItemDrag::itemId(mime) && trayDropProviders(mime).isEmpty()) return;
-    dropDelegate().dropEntered();
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-void FileTrayView::dragMoveEvent(QDragMoveEvent* event) {
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-void FileTrayView::dragLeaveEvent(QDragLeaveEvent*) { dropDelegate().dropExited(); }
-
-void FileTrayView::dropEvent(QDropEvent* event) {
-    if (performDrop(event->mimeData())) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
 }
 
 bool FileTrayView::performDrop(const QMimeData* mime) {

@@ -224,12 +224,10 @@ void FooterZonePagedContentView::placeChildren() {
             indicator_->setGeometry(widgetRect(QRectF(bounds.left(), top, slot, tileCross)));
             pageRect = QRectF(bounds.left() + after, bounds.top(), std::max(0.0, length - after), cross);
         } else {
-            const QSize hint = indicator_->sizeHint();
-            const double along = hint.height();
-            indicator_->setGeometry(
-                widgetRect(QRectF(bounds.left() + (cross - hint.width()) / 2, bounds.top(), hint.width(), along)));
-            const double start = along + inputs_.spacing;
-            pageRect = QRectF(bounds.left(), bounds.top() + start, cross, std::max(0.0, length - start));
+            // Given only the slot the page's reference length leaves it (its hint adds a hit
+            // margin the page would have to give up), as the row places the control.
+            indicator_->setGeometry(widgetRect(QRectF(bounds.left(), bounds.top(), cross, slot)));
+            pageRect = QRectF(bounds.left(), bounds.top() + after, cross, std::max(0.0, length - after));
         }
     }
     if (!page_) return;

@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/interaction/DockDropDelegate.h"
+#include "VaroMint_Pro/dock/interaction/DockDropEvents.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/footer/ShareDroppedItems.h"
@@ -62,7 +63,7 @@ AirDropWidgetContent::AirDropWidgetContent(QSizeF size, bool isVertical, Magnifi
       highlightAnimation_(std::make_unique<Animation>(platform_)),
       waves_(std::make_unique<Animation>(platform_)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setAcceptDrops(true);
+    DockDropEvents::install(this, {.delegate = [this](const QMimeData* mime) { return dropDelegate(mime); }});
     setFixedSize(size.toSize());
 }
 
@@ -166,29 +167,6 @@ void AirDropWidgetContent::runWaves() {
                   [this] {
                       if (isDropTargeted_) runWaves();
                   });
-}
-
-void AirDropWidgetContent::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DockDropPayload::carries(event->mimeData(), dockAcceptedDropTypes())) return event->ignore();
-    dropDelegate().dropEntered();
-    event->setDropAction(dropDelegate().dropUpdated().value_or(event->proposedAction()));
-    event->accept();
-}
-
-void AirDropWidgetContent::dragMoveEvent(QDragMoveEvent* event) {
-    event->setDropAction(dropDelegate().dropUpdated().value_or(event->proposedAction()));
-    event->accept();
-}
-
-void AirDropWidgetContent::dragLeaveEvent(QDragLeaveEvent*) { dropDelegate().dropExited(); }
-
-void AirDropWidgetContent::dropEvent(QDropEvent* event) {
-    if (dropDelegate(event->mimeData()).performDrop(event->mimeData())) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
 }
 
 }  // namespace varomint

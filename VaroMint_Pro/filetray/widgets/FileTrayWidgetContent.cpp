@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dock/interaction/DockDropDelegate.h"
+#include "VaroMint_Pro/dock/interaction/DockDropEvents.h"
 #include "VaroMint_Pro/dock/interaction/DragPasteboard.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
@@ -53,7 +54,8 @@ FileTrayWidgetContent::FileTrayWidgetContent(QSizeF size, bool isVertical, FileT
       magnificationCoordinator_(magnificationCoordinator),
       highlight_(std::make_unique<Animation>(fileTrayState.platform())) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setAcceptDrops(true);
+    DockDropEvents::install(this, {.delegate = [this](const QMimeData* mime) { return dropDelegate(mime); },
+                                   .acceptsTrayItem = true});
     setFixedSize(size.toSize());
     connect(&fileTrayState.storage(), &FileTrayStorage::storedFilesChanged, this, [this] { refresh(); });
     refresh();
@@ -174,28 +176,5 @@ void FileTrayWidgetContent::setDropTargeted(bool targeted) {
     });
 }
 
-void FileTrayWidgetContent::dragEnterEvent(QDragEnterEvent* event) {
-    const bool trayItem = fileTrayState_ && fileTrayState_->draggingFromTrayId();
-    if (!trayItem && !DockDropPayload::carries(event->mimeData(), dockAcceptedDropTypes())) return event->ignore();
-    dropDelegate().dropEntered();
-    event->setDropAction(dropDelegate().dropUpdated().value_or(event->proposedAction()));
-    event->accept();
-}
-
-void FileTrayWidgetContent::dragMoveEvent(QDragMoveEvent* event) {
-    event->setDropAction(dropDelegate().dropUpdated().value_or(event->proposedAction()));
-    event->accept();
-}
-
-void FileTrayWidgetContent::dragLeaveEvent(QDragLeaveEvent*) { dropDelegate().dropExited(); }
-
-void FileTrayWidgetContent::dropEvent(QDropEvent* event) {
-    if (dropDelegate(event->mimeData()).performDrop(event->mimeData())) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
 
 }  // namespace varomint

@@ -177,6 +177,35 @@ TEST_F(ShortcutRecorderFieldTest, TheHotKeysStayPausedUntilTheTapsHaveHadTheReco
     sim.keyboard().releaseAllModifiers();
 }
 
+// The press that ended a recording may never reach the taps (another client took it): the hot
+// keys come back on their own after a short while, on the program's clock.
+TEST_F(ShortcutRecorderFieldTest, APressTheTapsNeverHaveHoldsTheHotKeysForASecondAtMost) {
+    using namespace std::chrono_literals;
+    constexpr std::uint16_t kLeftOptionKey = 58;
+    startRecording();
+    sim.keyboard().pressModifier(kLeftOptionKey);
+    press({Qt::Key_K, Qt::AltModifier});
+    ASSERT_EQ(recorded.size(), 1u);
+    ASSERT_TRUE(sim.platform().shortcuts().isPaused());
+    sim.exec().advance(999ms);
+    EXPECT_TRUE(sim.platform().shortcuts().isPaused()) << "the press may still be on its way";
+    sim.exec().advance(1ms);
+    EXPECT_FALSE(sim.platform().shortcuts().isPaused());
+
+    // A recording begun while an earlier pause lingers is not ended by that pause's limit.
+    sim.keyboard().releaseAllModifiers();
+    startRecording();
+    sim.keyboard().pressModifier(kLeftOptionKey);
+    press({Qt::Key_J, Qt::AltModifier});
+    ASSERT_TRUE(sim.platform().shortcuts().isPaused());
+    sim.exec().advance(500ms);
+    startRecording();
+    sim.exec().advance(2s);
+    EXPECT_TRUE(field->isRecording());
+    EXPECT_TRUE(sim.platform().shortcuts().isPaused());
+    sim.keyboard().releaseAllModifiers();
+}
+
 // A window activated again hands its focus to its first field: a recorder there waits for the
 // user (a click, Tab) rather than taking the keys typed next, the window's own shortcuts among them.
 TEST(ShortcutRecorderFieldFocus, TheFocusAWindowHandsOutOnActivationStartsNoRecording) {

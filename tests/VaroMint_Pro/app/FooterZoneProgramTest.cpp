@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
+#include "VaroMint_Pro/filetray/footer/AirDropZone.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
 #include "VaroMint_Pro/filetray/footer/FooterZonePagedContentView.h"
@@ -181,6 +182,50 @@ TEST_F(FooterZoneProgramTest, OnALeftDockTheZoneOpensBesideTheRowTowardTheScreen
     ASSERT_TRUE(paged()->indicator());
     EXPECT_LT(paged()->indicator()->geometry().top(), paged()->pageView()->geometry().top());
     dock().window()->grab().toImage().save(QStringLiteral("/tmp/footer-left.png"));
+}
+
+// The file tray page's sections, the AirDrop zone's card included, lie inside the zone on every
+// edge, the indicator's slot before them.
+class FooterZoneEdgeProgramTest : public FooterZoneProgramTest,
+                                  public ::testing::WithParamInterface<varomint::DockPosition> {};
+
+TEST_P(FooterZoneEdgeProgramTest, EveryFileTraySectionFitsInsideTheOpenZone) {
+    set(K::dockPosition(), GetParam());
+    launch();
+    sim.exec().advance(1s);
+    settle();
+    expansion().expand();
+    sim.exec().advance(1s);
+    settle();
+    ASSERT_TRUE(paged());
+    auto* page = qobject_cast<varomint::FileTrayPageView*>(paged()->pageView());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->airDropZone());
+    const QRect zone = paged()->rect();
+    const auto inZone = [this](const QWidget* w) { return QRect(w->mapTo(paged(), QPoint()), w->size()); };
+    ASSERT_TRUE(paged()->indicator());
+    EXPECT_FALSE(inZone(paged()->indicator()).intersects(inZone(page->sections().first())))
+        << "the indicator's slot lies before the first section";
+    for (const QWidget* section : page->sections())
+        EXPECT_TRUE(zone.contains(inZone(section))) << inZone(section).x() << "," << inZone(section).y() << " "
+                                                    << inZone(section).width() << "x" << inZone(section).height();
+    EXPECT_TRUE(zone.contains(inZone(page->airDropZone())));
+    dock().window()->grab().toImage().save(
+        QStringLiteral("/tmp/fix40-footer-%1.png").arg(int(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, FooterZoneEdgeProgramTest,
+                         ::testing::Values(varomint::DockPosition::left, varomint::DockPosition::right,
+                                           varomint::DockPosition::bottom, varomint::DockPosition::top));
+
+TEST_F(FooterZoneProgramTest, OnASideDockWheelNotchesOpenTheZoneToo) {
+    set(K::dockPosition(), varomint::DockPosition::left);
+    launch();
+    sim.exec().advance(1s);
+    settle();
+    wheelOpen();
+    EXPECT_EQ(expansion().state(), varomint::DockExpansionState::superExpanded);
+    EXPECT_TRUE(paged());
 }
 
 TEST_F(FooterZoneProgramTest, WithOnePageConfiguredTheZoneShowsItAloneWithoutAnIndicator) {

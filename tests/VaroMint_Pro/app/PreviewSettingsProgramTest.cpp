@@ -196,7 +196,8 @@ TEST_F(PreviewSettingsProgramTest, AShortcutRecordedOnItsPageWorksAndSurvivesARe
     sim.keyboard().pressModifier(kLeftControl);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier, 0, kTab, 0);
     QApplication::sendEvent(field, &press);
-    settle();
+    // The press reaches the taps moments after the field, well within the pause's time limit.
+    settle(50ms);
     const QString name = QString(varomint::ShortcutNames::altTabWindowSwitcher);
     ASSERT_EQ(sim.platform().shortcuts().shortcut(name), (platform::Shortcut{kTab, platform::kCarbonControlKey}));
     // The press reaches the event taps after the field: it does not open the switcher it bound.

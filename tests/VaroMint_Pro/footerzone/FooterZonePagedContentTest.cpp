@@ -97,8 +97,11 @@ TEST_F(FooterZonePagedContentTest, OnTopDocksTheLabelBandComesFirstAndOnSideDock
     left->resize(56, 400);
     ASSERT_TRUE(left->indicator());
     EXPECT_EQ(left->indicator()->geometry().top(), 0);
-    EXPECT_EQ(left->indicator()->geometry().size(), left->indicator()->sizeHint());
-    EXPECT_EQ(left->pageView()->geometry().top(), left->indicator()->sizeHint().height() + 8);
+    // The indicator keeps to the slot the page's length leaves it: 0.55 × 48, then the gap.
+    EXPECT_EQ(left->indicator()->geometry().height(), 27);
+    EXPECT_EQ(left->pageView()->geometry().top(), 34);
+    EXPECT_EQ(left->pageView()->geometry().bottom(), 399);
+    EXPECT_NEAR(fileTrayLengths.back(), 400 - 34.4, 1e-9);
     EXPECT_EQ(left->pageView()->geometry().width(), 56);
 }
 

@@ -1,13 +1,15 @@
 // The built program's file tray on a private X server, without a compositing manager and with
 // xcompmgr drawing shadows: wheel turns over the dock open its second tier toward the screen
 // edge, and a file dragged there from another client (a real XDND source of ours) lands in the
-// tray's storage, which the kept tray mirrors on disk.
+// tray's storage, which the kept tray mirrors on disk. On a side dock the mouse wheel opens it
+// as well, turned up and down as most wheels turn, or sideways away from the edge.
 
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/Polling.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XReplies.h"
 #include "fixtures/x11/XSession.h"
+#include "VaroMint_Pro/dockmodel/DockPosition.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/StoredForm.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -190,6 +192,135 @@ TEST_P(X11FileTray, AFileDraggedFromAnotherClientOntoTheOpenTrayLandsInItsStorag
                        << "the program logged:\n" << qPrintable(contents(home.debugLog()));
     EXPECT_EQ(shelfLinks(shelf), QStringList{dropped}) << "the file is referenced where it lies";
     EXPECT_TRUE(QFile::exists(dropped)) << "the user's file stays";
+    EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
+}
+
+// A side dock: the second tier opens between the row and the left screen edge, so the dock stays
+// against the edge and its row moves away from it, from the plain wheel (button 4) and from a
+// sideways turn away from the edge (button 7). The file tray page fits in the zone.
+class X11SideDockFileTray : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, X11SideDockFileTray, ::testing::Values(4, 7),
+                         [](const auto& info) { return std::string(info.param == 4 ? "wheel" : "sideways"); });
+
+TEST_P(X11SideDockFileTray, WheelTurnsOverALeftDockOpenTheFooterZone) {
+    const int button = GetParam();
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    xcb_connection_t* c = xcb_connect(x.display().toLatin1().constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    ASSERT_NE(x.startTestWindow(QStringLiteral("Desktop"), QStringLiteral("#3070a0"), QRect(0, 0, 1600, 1200)), nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        const QImage probe = varomint::test::rootPixels(c, QRect(10, 600, 1, 1));
+        return !probe.isNull() && (probe.pixel(0, 0) & 0xffffff) == (kGround & 0xffffff);
+    }, 20s)) << "the desktop is shown";
+
+    varomint::test::ProgramHome home;
+    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    QList<varomint::DockItem> pinned;
+    for (int i = 1; i <= 9; ++i) {
+        const QString note = home.filePath(QStringLiteral("Documents/note %1.txt").arg(i));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(note).path()));
+        QFile file(note);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("note\n") == 5);
+        pinned.append(varomint::DockItem(varomint::DockItem::File{.path = note, .name = QFileInfo(note).fileName()}));
+    }
+    const varomint::DockProfile profile(QStringLiteral("home"), QStringLiteral("Home"), varomint::DockConfiguration{pinned});
+    ASSERT_TRUE(home.writeSettings({{K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
+                                    {K::activeProfileId().name(), profile.id},
+                                    {K::dockPosition().name(), varomint::StoredForm<varomint::DockPosition>::encode(varomint::DockPosition::left)},
+                                    {K::showRunningApps().name(), false},
+                                    {K::showDockEndTrash().name(), false},
+                                    {K::showProfileButton().name(), false},
+                                    {QStringLiteral("hideInFullscreen"), false},
+                                    {QStringLiteral("hideInFullscreenMaximizedWindows"), false}}));
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("600")}));
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
+    ASSERT_NE(program, nullptr);
+
+    const QRect left(0, 0, 400, 1200);
+    const QRect row = settledBounds([&] { return drawnBounds(c, left); }, 30s);
+    ASSERT_FALSE(row.isEmpty()) << "the program draws its dock";
+    const std::string name = std::string("filetray-left-") + (button == 4 ? "wheel" : "sideways");
+
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QString::number(row.center().x()), QString::number(row.center().y())}));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(x.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("6"), QStringLiteral("--delay"),
+                           QStringLiteral("60"), QString::number(button)}));
+    QRect open;
+    const bool opened = waitFor([&] {
+        open = settledBounds([&] { return drawnBounds(c, left); }, 5s);
+        return open.width() > row.width() + 20;
+    }, 20s, 200ms);
+    if (!opened) x.screenshot(QString::fromStdString(name + "-unopened"));
+    ASSERT_TRUE(opened) << "the second tier opens: the dock was " << row.width() << " wide, then " << open.width()
+                        << "; the program logged:\n" << qPrintable(contents(home.debugLog()));
+    EXPECT_NEAR(open.left(), row.left(), 2) << "the dock stays against the screen edge";
+    EXPECT_EQ(open.height(), row.height()) << "the zone runs along the row, no further";
+    x.screenshot(QString::fromStdString(name + "-open"));
+}
+
+// A file dragged from another client onto the dock-end trash goes to the trash of the home it
+// lies in; the source hears of a copy, so it deletes nothing itself.
+TEST(X11DockTrash, AFileDraggedFromAnotherClientOntoTheTrashGoesToTheTrash) {
+    XSession x;
+    ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+    xcb_connection_t* c = xcb_connect(x.display().toLatin1().constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    ASSERT_NE(x.startTestWindow(QStringLiteral("Desktop"), QStringLiteral("#3070a0"), QRect(0, 0, 1600, 1200)), nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        const QImage probe = varomint::test::rootPixels(c, QRect(800, 1190, 1, 1));
+        return !probe.isNull() && (probe.pixel(0, 0) & 0xffffff) == (kGround & 0xffffff);
+    }, 20s)) << "the desktop is shown";
+
+    varomint::test::ProgramHome home;
+    ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+    const QString dropped = home.filePath(QStringLiteral("Documents/old draft.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dropped).path()));
+    {
+        QFile file(dropped);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("draft\n") == 6);
+    }
+    const QString status = home.filePath(QStringLiteral("drag-status.txt"));
+    const QString trashed = home.filePath(QStringLiteral("data/Trash/files/old draft.txt"));
+    const varomint::DockProfile profile(QStringLiteral("home"), QStringLiteral("Home"), varomint::DockConfiguration{});
+    ASSERT_TRUE(home.writeSettings({{K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile})},
+                                    {K::activeProfileId().name(), profile.id},
+                                    {K::showRunningApps().name(), false},
+                                    {K::showDockEndTrash().name(), true},
+                                    {K::showProfileButton().name(), false},
+                                    {QStringLiteral("hideInFullscreen"), false},
+                                    {QStringLiteral("hideInFullscreenMaximizedWindows"), false}}));
+    ChildProcess* source = x.start(QStringLiteral(VAROMINT_X11_DRAG_SOURCE),
+                                   {dropped, status, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("240"),
+                                    QStringLiteral("160")});
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"ready"); }, 20s));
+    ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("600")}));
+    const auto program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
+    ASSERT_NE(program, nullptr);
+    const QRect bottom(0, 1200 - 400, 1600, 400);
+    const QRect row = settledBounds([&] { return drawnBounds(c, bottom); }, 30s);
+    ASSERT_FALSE(row.isEmpty()) << "the program draws its dock";
+
+    const auto move = [&](int px, int py) {
+        return x.xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(py)});
+    };
+    // The trash is the row's last tile, by its trailing end.
+    const QPoint at(row.right() - row.height() / 2, row.center().y());
+    move(200, 180);
+    x.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 4; ++step) move(200 + 6 * step, 180 + 4 * step);
+    for (int step = 1; step <= 8; ++step) move(206 + (at.x() - 206) * step / 8, 196 + (at.y() - 196) * step / 8);
+    std::this_thread::sleep_for(300ms);
+    x.screenshot(QStringLiteral("trash-drop-over"));
+    x.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    ASSERT_TRUE(waitFor([&] { return contents(status).contains(u"done"); }, 10s)) << qPrintable(contents(status));
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(trashed); }, 5s))
+        << "the file is in the home's trash; the source heard:\n" << qPrintable(contents(status));
+    EXPECT_FALSE(QFile::exists(dropped));
     EXPECT_TRUE(contents(status).trimmed().endsWith(u"done copy")) << qPrintable(contents(status));
 }
 

@@ -23,6 +23,7 @@
 #include "VaroMint_Pro/ui/PointerState.h"
 #include "VaroMint_Pro/dock/view/controls/DockAnchoredPanel.h"
 #include "VaroMint_Pro/dock/view/row/DockContentLayout.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FooterZoneScrollController.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
 #include "VaroMint_Pro/filetray/footer/FooterZoneStandardPages.h"
@@ -266,6 +267,10 @@ void DockRootView::createRow() {
         .directoryMonitor = directoryMonitor_.get(),
         .trashMonitor = inputs_.trashMonitor,
         .fileTrayState = inputs_.fileTrayState,
+        .platform = &platform_,
+        .setDockDropTargeted = [self = QPointer<DockRootView>(this)](bool targeted) {
+            if (self) self->setDropTargeted(targeted);
+        },
         // Reported while the row is being built: the row follows once that is done.
         .onSlotSpansChanged = [self = QPointer<DockRootView>(this)] {
             if (!self || self->spansRebuildPending_) return;

@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/icons/KeyboardFocusableIcon.h"
 #include "VaroMint_Pro/dock/icons/UtilityDockIcon.h"
+#include "VaroMint_Pro/dock/interaction/TrashDropTarget.h"
 #include "VaroMint_Pro/dock/interaction/TrashPanelPresentation.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -362,6 +363,13 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
         tile->setInputs(std::move(inputs));
         tile->setFrameRegistry(services_.frameRegistry);
     }
+    if (stack && TrashPanelPresentation::showsTrash(*stack))
+        TrashDropTarget::install(tile, {.platform = services_.platform,
+                                        .fileTrayState = services_.fileTrayState,
+                                        .expansionController = panels.expansionController,
+                                        .magnificationCoordinator = evaluation_.magnificationCoordinator,
+                                        .trashMonitor = services_.trashMonitor,
+                                        .setDockDropTargeted = services_.setDockDropTargeted});
     return tile;
 }
 

@@ -20,6 +20,7 @@
 #include <utility>
 
 namespace platform {
+class Platform;
 class Queue;
 }
 namespace quellarix {
@@ -78,8 +79,11 @@ public:
         DirectoryMonitor* directoryMonitor = nullptr;  // the folder views follow their folder through it
         // What the trash's actions panel says of the trash; none offers emptying always.
         QPointer<TrashStatusMonitor> trashMonitor;
-        // The dock window's file tray, drawn and opened by the tray's widgets.
+        // The window's file tray: its items dropped on the trash leave it.
         QPointer<FileTrayState> fileTrayState;
+        platform::Platform* platform = nullptr;
+        // A drag over a tile that takes drops of its own is still a drag over the dock.
+        std::function<void(bool)> setDockDropTargeted;
         // A folder slot showing its items inline wants another number of icon places.
         std::function<void()> onSlotSpansChanged;
     };
