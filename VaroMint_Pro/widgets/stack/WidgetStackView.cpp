@@ -4,7 +4,9 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/icons/DockHoverTooltipAnchor.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationNearestSignal.h"
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionStore.h"
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionCapture.h"
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
@@ -171,6 +173,7 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
     setMouseTracking(true);
     setObjectName(tileID());
     hoverState_ = new DockIconHoverState(this);
+    nearest_ = new MagnificationNearestSignal(this);
     platform::Queue& main = services_.main ? *services_.main : platform::Platform::current().executor().main();
     timer_ = new WidgetAutoReturnTimer(main, this);
     if (!services_.binding.get) {
@@ -242,7 +245,11 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
             .performClick = [clicks](const QString& typeId, const std::optional<WidgetInstance>& active) {
                 clicks->perform(typeId, active);
             }});
-    connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] { contentChanged(); });
+    connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] {
+        contentChanged();
+        emit tooltipChanged();
+    });
+    connect(nearest_, &MagnificationNearestSignal::valueChanged, this, &WidgetStackView::tooltipChanged);
     // Installing or removing a plug-in changes what the stack can show.
     connect(&WidgetMarketplace::shared(), &WidgetMarketplace::loadedProvidersChanged, this, [this] {
         if (animator_) animator_->reloadPage();
@@ -300,6 +307,20 @@ QString WidgetStackView::tooltipText() const {
         }};
     if (content.fileTrayState) sources.fileTrayStoredFiles = content.fileTrayState->storage().storedFiles().size();
     return WidgetStackTooltip::text(context(), sources);
+}
+
+MagnificationNearestSignal& WidgetStackView::nearestSignal() const { return *nearest_; }
+
+std::optional<TooltipData> WidgetStackView::tooltip() const {
+    const WidgetStackSettings& s = fields_.settings;
+    const DockHoverTooltipAnchor anchor{.name = tooltipText(),
+                                        .iconSize = fields_.iconSize,
+                                        .maxScale = s.enableMagnification ? s.magnificationScale : 1.0,
+                                        .isEnabled = true,
+                                        .anchorId = tileID(),
+                                        .isMagnified = [nearest = nearest_] { return nearest && nearest->value(); }};
+    const QWidget* w = window();
+    return anchor.tooltip(hoverState_->isHovered(), QRectF(QPointF(mapTo(w, QPoint(0, 0))), QSizeF(size())));
 }
 
 bool WidgetStackView::showsUpdateBadge() const {
@@ -466,6 +487,7 @@ void WidgetStackView::tooltipMayHaveChanged() {
     if (text == lastTooltip_) return;
     lastTooltip_ = text;
     if (interaction_) interaction_->tooltipTextChanged(text);
+    emit tooltipChanged();
 }
 
 void WidgetStackView::setPressed(bool pressed) {
@@ -502,7 +524,11 @@ void WidgetStackView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void WidgetStackView::moveEvent(QMoveEvent* event) { QWidget::moveEvent(event); }
+// A hovered tile that moves carries its tooltip's anchor along.
+void WidgetStackView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (hoverState_->isHovered()) emit tooltipChanged();
+}
 
 void WidgetStackView::cancelLongPress() {
     longPress_.cancel();
