@@ -133,6 +133,8 @@ public:
             shown_ = content_;
         }
         shown_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        compact_ = WidgetStackGeometry::usesCompactQuickActions(typeId, s.actionButtonConfig);
+        vertical_ = isVertical(f.dockPosition);
         if (context.activeWidgetId && s.widgetIdsWithUpdates.contains(*context.activeWidgetId)) badge_ = new UpdateBadge(this);
         resize(ceilSize(layout));
     }
@@ -143,7 +145,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         const QRectF r = rect();
         if (background_) background_->setGeometry(rect());
-        if (shown_) shown_->setGeometry(r.adjusted(padding_, padding_, -padding_, -padding_).toAlignedRect());
+        QRectF inner = r.adjusted(padding_, padding_, -padding_, -padding_);
+        if (compact_ && shown_->sizeHint().isValid()) {
+            // Only the extent across the dock is fixed; along it the buttons take what they need.
+            const QSizeF hint = shown_->sizeHint();
+            const QSizeF size = vertical_ ? QSizeF(inner.width(), std::min(hint.height(), inner.height()))
+                                          : QSizeF(std::min(hint.width(), inner.width()), inner.height());
+            QRectF centred(QPointF(), size);
+            centred.moveCenter(inner.center());
+            inner = centred;
+        }
+        if (shown_) shown_->setGeometry(inner.toAlignedRect());
         if (badge_) {
             // At the top-trailing corner, pushed (2, -2) outwards but kept on the page.
             QRectF b(r.right() - kBadgeSize + 2, r.top() - 2, kBadgeSize, kBadgeSize);
@@ -158,6 +170,8 @@ protected:
 private:
     WidgetStackView& tile_;
     bool card_ = false;
+    bool compact_ = false;
+    bool vertical_ = false;
     double padding_ = 0;
     QWidget* background_ = nullptr;
     QWidget* content_ = nullptr;
