@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/icons/DockHoverTooltipAnchor.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationNearestSignal.h"
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionStore.h"
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionCapture.h"
@@ -203,10 +204,9 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
     pages_->setAutoReturnDelay(fields_.settings.autoReturnDelay);
     pages_->setPageChanged([this](qint64, qint64, std::optional<SpringCurve> spring) { pageChanged(spring); });
 
-    host_ = new QWidget;
+    host_ = new QWidget(this);
     host_->setAttribute(Qt::WA_TranslucentBackground);
-    scaler_ = new DockContentScalerView({}, host_, this);
-    scaler_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    host_->setAttribute(Qt::WA_TransparentForMouseEvents);
     buildAnimator();
     layoutChildren();
 
@@ -393,15 +393,31 @@ void WidgetStackView::buildAnimator() {
 
 void WidgetStackView::layoutChildren() {
     const QSizeF layout = layoutSize();
-    host_->resize(ceilSize(layout));
-    if (animator_) animator_->setGeometry(0, 0, host_->width(), host_->height());
     const WidgetStackSlotSize slot = fields_.stack.slotSize;
     const DockPosition edge = fields_.dockPosition;
-    scaler_->setScaler({.designExtent = WidgetStackGeometry::kDesignExtent,
-                        .effectiveExtent = fields_.iconSize * pressScale_,
-                        .frame = [slot, edge](double e) { return WidgetStackGeometry::tileSize(slot, edge, e); }});
-    const QSize shown = scaler_->sizeHint();
-    scaler_->setGeometry((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(), shown.height());
+    const DockContentScaler scaler{
+        .designExtent = WidgetStackGeometry::kDesignExtent,
+        .effectiveExtent = fields_.iconSize,
+        .frame = [slot, edge](double e) { return WidgetStackGeometry::tileSize(slot, edge, e); }};
+    // Below the design size the pages are a scaled picture of their layout; at it or above they
+    // stand in the tile themselves, live and taking drops.
+    if (scaler.geometry().scale < 1) {
+        if (!scaler_) {
+            scaler_ = new DockContentScalerView(scaler, host_, this);
+            scaler_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            scaler_->show();
+        }
+        scaler_->setScaler(scaler);
+    } else if (scaler_) {
+        host_->setParent(this);
+        delete scaler_.data();
+        host_->show();
+    }
+    host_->resize(ceilSize(layout));
+    if (animator_) animator_->setGeometry(0, 0, host_->width(), host_->height());
+    QWidget* shown = scaler_ ? static_cast<QWidget*>(scaler_.data()) : host_.data();
+    const QSize size = scaler_ ? scaler_->sizeHint() : host_->size();
+    shown->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
     updateIndicator();
 }
 
@@ -509,8 +525,7 @@ void WidgetStackView::setPressed(bool pressed) {
     double& value = pressProgress_;
     springTo(press_, kPressSpring, value, target, [this] {
         pressScale_ = 1 - (1 - kPressedScale) * pressProgress_;
-        layoutChildren();
-        contentChanged();
+        DockTileLookEffect::of(*this).setLayer(DockTileLookEffect::Layer::press, {.scale = pressScale_});
     });
 }
 
