@@ -6,6 +6,8 @@
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/icons/DockHoverTooltipAnchor.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
+#include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
+#include "VaroMint_Pro/ui/background/CardGlimmerEnvironment.h"
 #include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationNearestSignal.h"
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionStore.h"
@@ -113,6 +115,20 @@ public:
                 background_ = custom;
             }
             background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            card_glimmer::setEnabled(*this, s.cardGlimmer);
+        } else {
+            // The dot style marks the tile as a running application with one window does.
+            const DockIndicator dot{.style = DockIndicator::Style::windowIndicator,
+                                    .isHovered = tile.hoverState_->isHovered(),
+                                    .state = DockIconState::running,
+                                    .windowCount = 1,
+                                    .iconSize = std::max(f.iconSize, WidgetStackGeometry::kDesignExtent),
+                                    .position = f.dockPosition,
+                                    .focusedAppHandleBar = false};
+            dot_ = new DockIconHoverIndicator(tile.hoverState_, dot, this);
+            dot_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            edge_ = f.dockPosition;
+            dotLength_ = dot.iconSize;
         }
         // Plug-ins and the weather draw to the card's edge; the rest keep off it.
         const bool flush = typeId == u"weather" || isPluginWidget(typeId, WidgetMarketplace::shared());
@@ -157,6 +173,19 @@ protected:
             inner = centred;
         }
         if (shown_) shown_->setGeometry(inner.toAlignedRect());
+        if (dot_) {
+            // The strip lies along the page's side that faces the screen edge.
+            const double t = DockIndicator::kThickness;
+            QRectF strip;
+            switch (edge_) {
+            case DockPosition::bottom: strip = QRectF(r.center().x() - dotLength_ / 2, r.bottom() - t, dotLength_, t); break;
+            case DockPosition::top: strip = QRectF(r.center().x() - dotLength_ / 2, r.top(), dotLength_, t); break;
+            case DockPosition::left: strip = QRectF(r.left(), r.center().y() - dotLength_ / 2, t, dotLength_); break;
+            case DockPosition::right: strip = QRectF(r.right() - t, r.center().y() - dotLength_ / 2, t, dotLength_); break;
+            }
+            dot_->setGeometry(strip.toAlignedRect());
+            dot_->raise();
+        }
         if (badge_) {
             // At the top-trailing corner, pushed (2, -2) outwards but kept on the page.
             QRectF b(r.right() - kBadgeSize + 2, r.top() - 2, kBadgeSize, kBadgeSize);
@@ -178,6 +207,9 @@ private:
     QWidget* content_ = nullptr;
     QWidget* shown_ = nullptr;
     QWidget* badge_ = nullptr;
+    QWidget* dot_ = nullptr;
+    DockPosition edge_ = DockPosition::bottom;
+    double dotLength_ = 0;
     QString contentName_;
 };
 
