@@ -39,6 +39,7 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 #include "VaroMint_Pro/ui/ApplicationAppearance.h"
+#include "VaroMint_Pro/widgets/catalogue/DisplayableWidgets.h"
 
 #include "Quellarix/Quellarix.h"
 
@@ -280,7 +281,10 @@ void AppDelegate::startDock() {
                                             .pinchMonitor = &pinchTap_->monitor(),
                                             .activeWindowHider =
                                                 windowsManager_ ? &windowsManager_->activeWindowHider() : nullptr,
-                                            .openSettingsWindow = [this] { openSettingsWindow(std::nullopt, false); }};
+                                            .openSettingsWindow = [this] { openSettingsWindow(std::nullopt, false); },
+                                            .displayableWidgets = [](const WidgetStackConfig& stack, bool isVerticalDock) {
+                                                return displayableInstances(stack, isVerticalDock);
+                                            }};
                                         return new DockRootView(*facade, platform_, std::move(units), parent);
                                     },
                                     .facade = &facade});

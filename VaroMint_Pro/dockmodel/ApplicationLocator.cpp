@@ -1,10 +1,15 @@
 #include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/workspace/Workspace.h"
+
 namespace varomint {
 
 const ApplicationLocator& systemApplicationLocator() {
-    // The platform offers no workspace lookup of installed applications yet, so none is found.
-    static const ApplicationLocator locator = [](const QString&) { return std::optional<QUrl>(); };
+    // Asks the workspace of the platform installed at the time of each call.
+    static const ApplicationLocator locator = [](const QString& bundleIdentifier) {
+        return platform::Platform::current().workspace().urlForApplication(bundleIdentifier);
+    };
     return locator;
 }
 

@@ -1,9 +1,12 @@
 #include "VaroMint_Pro/dockmodel/MediaSourceApplication.h"
 
+#include "Platform/bundle/Bundles.h"
 #include "Platform/core/Platform.h"
+#include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace varomint {
@@ -33,6 +36,31 @@ QList<MediaSourceApplication> MediaSourceApplication::makeDefaultCandidates(cons
         candidate("com.apple.Safari", "Safari"),
         candidate("com.spotify.client", "Spotify"),
     };
+}
+
+QString MediaSourceApplication::displayName(const ApplicationLocator& locate, const platform::Bundles& bundles) const {
+    const std::optional<QUrl> url = locate(bundleIdentifier);
+    if (!url) return name;
+    const std::optional<platform::Bundle> bundle = bundles.bundleAt(url->toLocalFile());
+    if (!bundle) return name;
+    for (const char* key : {"CFBundleDisplayName", "CFBundleName"})
+        if (const std::optional<QString> text = bundle->objectForInfoDictionaryKey(QString::fromLatin1(key)).toString())
+            return *text;
+    return QFileInfo(url->path()).completeBaseName();
+}
+
+QString MediaSourceApplication::displayName() const {
+    return displayName(systemApplicationLocator(), platform::Platform::current().bundles());
+}
+
+DockItem MediaSourceApplication::resolved(const ApplicationLocator& locate, const platform::Bundles& bundles) const {
+    const std::optional<QUrl> url = locate(bundleIdentifier);
+    return DockItem::App{bundleIdentifier, displayName(locate, bundles), std::nullopt,
+                         url ? std::optional(url->toLocalFile()) : std::nullopt};
+}
+
+DockItem MediaSourceApplication::resolved() const {
+    return resolved(systemApplicationLocator(), platform::Platform::current().bundles());
 }
 
 QList<MediaSourceApplication> MediaSourceApplication::defaultSources(const ApplicationLocator& locate) {

@@ -10,10 +10,13 @@
 #include <optional>
 
 namespace platform {
+class Bundles;
 class Localizer;
 }
 
 namespace varomint {
+
+class DockItem;
 
 // An application the now-playing widget offers as a source of playback while nothing plays.
 // Two entries are the same source when their bundle identifiers are equal; `name` is what is
@@ -29,6 +32,14 @@ struct MediaSourceApplication {
     static QList<MediaSourceApplication> makeDefaultCandidates(const platform::Localizer& localizer);
     // The default candidates that `locate` finds installed, in order; asked anew on every call.
     static QList<MediaSourceApplication> defaultSources(const ApplicationLocator& locate);
+
+    // The installed application's "CFBundleDisplayName", else its "CFBundleName", else its file
+    // name without extension; the stored name when it is not installed or cannot be opened.
+    QString displayName(const ApplicationLocator& locate, const platform::Bundles& bundles) const;
+    QString displayName() const;
+    // An application dock item standing for the source, at the installed application's path.
+    DockItem resolved(const ApplicationLocator& locate, const platform::Bundles& bundles) const;
+    DockItem resolved() const;
 
     // {"bundleIdentifier", "name"}, both required.
     platform::Value toJson() const;

@@ -4,6 +4,7 @@
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/dockmodel/BuiltInWidgetTypes.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 
 #include <algorithm>
 
@@ -79,6 +80,18 @@ QString WidgetStackConfig::automaticName() const {
     if (names.size() <= 3) return names.join(QStringLiteral(" + "));
     return names[0] + QStringLiteral(" + ") + names[1] + QStringLiteral(" + ") + QString::number(names.size() - 2) +
            QStringLiteral(" more");
+}
+
+QString WidgetStackConfig::summary() const {
+    QString size;
+    switch (slotSize) {
+    case SlotSize::single: size = localizedText(QLatin1StringView("Single"), QLatin1StringView("Single widget stack size")); break;
+    case SlotSize::double_: size = localizedText(QLatin1StringView("Double"), QLatin1StringView("Double widget stack size")); break;
+    case SlotSize::triple: size = localizedText(QLatin1StringView("Triple"), QLatin1StringView("Triple widget stack size")); break;
+    }
+    const qint64 count = widgetInstances.size();
+    const QString format = count == 1 ? QStringLiteral("%lld widget") : QStringLiteral("%lld widgets");
+    return size + QStringLiteral(" \u00B7 ") + safeLocalizedFormat(format, {count});
 }
 
 QString WidgetStackConfig::iconSymbol() const {

@@ -44,6 +44,8 @@ struct WidgetStackConfig {
     // A name made of the widgets' names ("Clock + Battery"; from four widgets on, two names and
     // "+ N more"); "Empty Stack" without widgets. Never empty.
     QString automaticName() const;
+    // "Single · 1 widget", "Double · 3 widgets": the localized size and the widget count.
+    QString summary() const;
     // The symbol standing for the stack: "square.dashed" when empty, else the symbol of its first
     // widget's built-in type, "square.grid.2x2" for a type the built-in catalogue lacks.
     QString iconSymbol() const;

@@ -29,6 +29,14 @@ public:
         emit activeIndicesChanged();
     }
 
+    const QHash<QString, qint64>& activeIndices() const { return activeIndices_; }
+    // Observers hear only of a different dictionary.
+    void setActiveIndices(QHash<QString, qint64> indices) {
+        if (indices == activeIndices_) return;
+        activeIndices_ = std::move(indices);
+        emit activeIndicesChanged();
+    }
+
 signals:
     void activeIndicesChanged();
 

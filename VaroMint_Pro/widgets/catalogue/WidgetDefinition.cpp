@@ -3,7 +3,6 @@
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/workspace/SystemDestinations.h"
-#include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/dockmodel/BuiltInWidgetTypes.h"
 
 namespace varomint {
@@ -38,12 +37,6 @@ std::optional<QUrl> actionURLOf(QLatin1StringView typeId, const ApplicationLocat
     return std::nullopt;
 }
 
-ApplicationLocator workspaceLocator() {
-    return [](const QString& bundleIdentifier) {
-        return platform::Platform::current().workspace().urlForApplication(bundleIdentifier);
-    };
-}
-
 }  // namespace
 
 QList<WidgetDefinition> WidgetDefinition::makeBuiltInCatalog(const platform::Localizer& localizer,
@@ -57,7 +50,7 @@ QList<WidgetDefinition> WidgetDefinition::makeBuiltInCatalog(const platform::Loc
 
 const QList<WidgetDefinition>& WidgetDefinition::builtInCatalog() {
     static const QList<WidgetDefinition> catalog =
-        makeBuiltInCatalog(platform::Platform::current().localizer(), workspaceLocator());
+        makeBuiltInCatalog(platform::Platform::current().localizer(), systemApplicationLocator());
     return catalog;
 }
 

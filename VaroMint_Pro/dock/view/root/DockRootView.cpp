@@ -166,6 +166,7 @@ DockViewRules DockRootView::rules() const {
                         .profileId = profileId(),
                         .lists = store_->lists(),
                         .runningAppsVisible = runningAppsVisible_};
+    rules.displayableWidgets = units_.displayableWidgets;
     if (tiles_) rules.slotSpans = tiles_->slotSpans();
     if (inputs_.settings.showDockEndTrash)
         rules.trashStackConfig = profiles.widgetStackConfig(DockViewRules::kTrashStackId)

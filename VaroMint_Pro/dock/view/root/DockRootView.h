@@ -68,6 +68,8 @@ public:
         QPointer<ActiveWindowHider> activeWindowHider;
         // The dock's settings buttons open the settings window through it.
         std::function<void()> openSettingsWindow;
+        // Which widgets of a stack the dock can show.
+        DisplayableWidgetsQuery displayableWidgets;
     };
 
     // Without a shared window cycler the view keeps one of its own.

@@ -31,8 +31,8 @@ bool DockViewRules::runningAppsSwitch() const {
 bool DockViewRules::runningAppsShown() const { return runningAppsVisible.value_or(runningAppsSwitch()); }
 
 bool DockViewRules::showsWidgets(const WidgetStackConfig& stack) const {
-    // Every widget the program knows spans up to three slots, in either orientation.
-    return !stack.widgetInstances.isEmpty();
+    if (!displayableWidgets) return !stack.widgetInstances.isEmpty();
+    return !displayableWidgets(stack, isVertical()).isEmpty();
 }
 
 std::optional<WidgetStackConfig> DockViewRules::dockEndTrashStack() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/services/DisplayableWidgetsQuery.h"
 #include "VaroMint_Pro/dock/view/lists/DockIconLists.h"
 #include "VaroMint_Pro/dock/view/row/DockRowContent.h"
 #include "VaroMint_Pro/dock/view/sections/PinnedZones.h"
@@ -31,6 +32,8 @@ struct DockViewRules {
     // Places a pinned tile takes along the row beyond one (a folder showing its items inline),
     // by slot id.
     QHash<QString, int> slotSpans;
+    // Which widgets of a stack can show; without one (a dock view made alone) every widget can.
+    DisplayableWidgetsQuery displayableWidgets;
 
     static inline const QString kTrashStackId = QStringLiteral("default-trash");
     static constexpr double kDockPadding = 5;
