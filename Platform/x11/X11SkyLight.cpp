@@ -182,7 +182,16 @@ void X11SkyLight::CoreDockSendNotification(const QString& notification) {
     // A toggle, as the system Dock's: a property the manager never set reads as not showing.
     uint32_t showing = 0;
     xcb_ewmh_get_showing_desktop_reply(ewmh, xcb_ewmh_get_showing_desktop(ewmh, screen), &showing, nullptr);
-    xcb_ewmh_request_change_showing_desktop(ewmh, screen, showing ? 0 : 1);
+    // Sent by hand: xcb-ewmh's request names no window, and managers want the root window.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = connection.root();
+    message.type = ewmh->_NET_SHOWING_DESKTOP;
+    message.data.data32[0] = showing ? 0 : 1;
+    xcb_send_event(connection.xcb(), 0, connection.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
     xcb_flush(connection.xcb());
 }
 

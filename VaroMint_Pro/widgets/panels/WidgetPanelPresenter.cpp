@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/widgets/panels/WidgetPanelPresenter.h"
 
+#include "VaroMint_Pro/dockmodel/BuiltInWidgetTypes.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/interaction/TrashPanelPresentation.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
@@ -19,16 +20,6 @@
 #include <QWidget>
 
 namespace varomint {
-
-namespace {
-
-// Until the catalogue names the built-in ids.
-bool isBuiltInTypeIdPending(const QString& typeId) {
-    static const QSet<QString> ids{"clock", "calendar", "dailyAgenda", "battery", "weather", "nowPlaying", "trash", "fileTray", "airDrop", "showDesktop", "controlPanelActions", "audioDevice"};
-    return ids.contains(typeId);
-}
-
-}  // namespace
 
 namespace {
 
@@ -61,7 +52,7 @@ bool WidgetPanelPresenter::hasPanel(const std::optional<QString>& typeId) const 
     if (*typeId == QLatin1StringView("nowPlaying")) return services_.hasMediaService;
     if (alwaysHasPanel(*typeId)) return true;
     // A built-in id never reaches a plug-in registered under it.
-    if (isBuiltInTypeIdPending(*typeId)) return false;
+    if (isBuiltInWidgetId(*typeId)) return false;
     const std::shared_ptr<WidgetProvider> provider = marketplace().loadedProvider(*typeId);
     if (!provider) return false;
     // Asked with a dismiss action that does nothing; the view itself is not kept.
@@ -86,7 +77,7 @@ void WidgetPanelPresenter::openPanel(const std::optional<WidgetInstance>& active
     if (typeId == QLatin1StringView("calendar") || typeId == QLatin1StringView("clock"))
         return openBuiltPanel(b.calendar, *active);
     if (typeId == QLatin1StringView("dailyAgenda")) return openBuiltPanel(b.dailyAgenda, *active);
-    if (!isBuiltInTypeIdPending(typeId)) openPluginPanel(typeId);
+    if (!isBuiltInWidgetId(typeId)) openPluginPanel(typeId);
 }
 
 WidgetPanelContext WidgetPanelPresenter::context(const WidgetInstance& instance) const {

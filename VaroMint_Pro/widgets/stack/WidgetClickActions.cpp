@@ -4,23 +4,25 @@
 #include "Platform/skylight/SkyLight.h"
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dockmodel/BuiltInWidgetTypes.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
+#include "VaroMint_Pro/widgets/catalogue/WidgetDefinition.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace varomint {
 
 namespace {
 
-// Until the catalogue names the built-in ids.
-bool isBuiltInTypeIdPending(const QString& typeId) {
-    static const QSet<QString> ids{"clock", "calendar", "dailyAgenda", "battery", "weather", "nowPlaying", "trash", "fileTray", "airDrop", "showDesktop", "controlPanelActions", "audioDevice"};
-    return ids.contains(typeId);
+std::optional<QUrl> catalogueActionURL(const QString& typeId) {
+    const QList<WidgetDefinition>& catalog = WidgetDefinition::builtInCatalog();
+    const auto it = std::ranges::find(catalog, typeId, &WidgetDefinition::id);
+    return it != catalog.cend() ? it->actionURL : std::nullopt;
 }
 
 }  // namespace
@@ -44,8 +46,8 @@ void WidgetClickActions::perform(const QString& typeId, const std::optional<Widg
         return;
     }
     // A built-in id never reaches a plug-in registered under it.
-    if (isBuiltInTypeIdPending(typeId)) {
-        const std::optional<QUrl> url = services_.actionURL ? services_.actionURL(typeId) : std::nullopt;
+    if (isBuiltInWidgetId(typeId)) {
+        const std::optional<QUrl> url = services_.actionURL ? services_.actionURL(typeId) : catalogueActionURL(typeId);
         if (url) platform().workspace().openURL(*url);
         return;
     }

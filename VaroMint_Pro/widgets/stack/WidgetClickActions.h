@@ -36,7 +36,8 @@ public:
         std::function<void()> openPanel;
         // Opens the preferred calendar application; nothing when unset.
         std::function<void()> openCalendarApp;
-        // The action address of the built-in widget definition `typeId`, if it has one.
+        // The action address of the built-in widget definition `typeId`, if it has one; the
+        // catalogue's when unset.
         std::function<std::optional<QUrl>(const QString& typeId)> actionURL;
     };
 

@@ -4,6 +4,7 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/icons/DockHoverStatusState.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackInteraction.h"
@@ -82,6 +83,8 @@ protected:
             .scrollRouter = &router,
             .hoverState = &hover,
             .hoverStatusState = &status,
+            .hoverIntentCoordinator = intent,
+            .magnificationCoordinator = magnification,
             .volume = volume,
             .hasPanel = [this](const QString& typeId) { return withPanel.contains(typeId); },
             .openPanel =
@@ -128,6 +131,8 @@ protected:
     varomint::DockScrollRouter router;
     varomint::DockIconHoverState hover;
     varomint::DockHoverStatusState status;
+    varomint::MagnificationCoordinator* intent = nullptr;
+    varomint::MagnificationCoordinator* magnification = nullptr;
     std::vector<std::unique_ptr<WidgetStackInteraction>> interactions;
 };
 
@@ -275,6 +280,47 @@ TEST_F(WidgetStackInteractionTest, HoverShowsTheTileInTheStatusRowAndAShortRetur
     EXPECT_TRUE(status.hasPendingClear());
     tile.tooltipTextChanged(QStringLiteral("10:43"));
     EXPECT_TRUE(status.hasPendingClear());
+}
+
+TEST_F(WidgetStackInteractionTest, HoverWaitsForIntentOnlyWithAnIntentCoordinatorOrDuringASweep) {
+    varomint::MagnificationCoordinator coordinator;
+    // With an intent coordinator every entry waits.
+    intent = &coordinator;
+    WidgetStackInteraction& waiting = make({widget("clock"), widget("weather")}, QStringLiteral("intent"));
+    waiting.handleHover(true);
+    EXPECT_EQ(router.overlayOwner, QStringLiteral("widgetStackScroll-intent"));  // routed before the delay
+    sim.exec().advance(159ms);
+    EXPECT_FALSE(waiting.hoverSession().isActive());
+    sim.exec().advance(1ms);
+    EXPECT_TRUE(waiting.hoverSession().isActive());
+    waiting.handleDisappear();
+
+    // Without one, entries wait only once the pointer sweeps across several tiles.
+    intent = nullptr;
+    varomint::MagnificationCoordinator fresh;
+    magnification = &fresh;
+    QList<bool> activeAtOnce;
+    for (const char* id : {"a", "b", "c"}) {
+        WidgetStackInteraction& tile = make({widget("clock")}, QString::fromLatin1(id));
+        tile.handleHover(true);
+        activeAtOnce.append(tile.hoverSession().isActive());
+    }
+    EXPECT_EQ(activeAtOnce, (QList<bool>{true, true, false}));
+    sim.exec().advance(160ms);
+    EXPECT_TRUE(interactions.back()->hoverSession().isActive());
+}
+
+TEST_F(WidgetStackInteractionTest, LeavingDuringTheEntryDelayCancelsTheEntryAndItsScrollClaim) {
+    varomint::MagnificationCoordinator coordinator;
+    intent = &coordinator;
+    WidgetStackInteraction& tile = make({widget("clock"), widget("weather")});
+    tile.handleHover(true);
+    sim.exec().advance(100ms);
+    tile.handleHover(false);
+    EXPECT_EQ(router.overlayOwner, std::nullopt);
+    sim.exec().advance(1s);
+    EXPECT_FALSE(tile.hoverSession().isActive());
+    EXPECT_FALSE(hover.isHovered());
 }
 
 TEST_F(WidgetStackInteractionTest, HoverToOpenFollowsItsSettingsExclusionsAndTheWidgetsPanel) {

@@ -1,0 +1,156 @@
+#include "FakeWidgetProvider.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/screens/Screens.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/filetray/widgets/FileTrayWidgetPanel.h"
+#include "VaroMint_Pro/panels/ChildPanelWindow.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/settings/WidgetStackSettings.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
+#include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace widgetinteraction_test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace varomint;
+
+// A stack tile inside a dock window whose frames a registry keeps, over a shared panel of its
+// own, a tray and an expansion controller; input arrives as mouse events on the tile.
+class WidgetStackViewInputTest : public ::testing::Test {
+protected:
+    WidgetStackViewInputTest() {
+        dockWindow.setGeometry(0, 0, 800, 80);
+        frames.setWindow(&dockWindow, screen());
+        storage = std::make_unique<FileTrayStorage>(sim.platform());
+        tray = std::make_unique<FileTrayState>(*storage, sim.platform());
+    }
+    ~WidgetStackViewInputTest() override {
+        view.reset();
+        panels.hide(false);
+        settle();
+    }
+    platform::Screen screen() { return sim.platform().screens().screens().first(); }
+    void settle() {
+        sim.exec().runUntilIdle();
+        sim.processQtEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    WidgetStackView& make(const QStringList& types) {
+        stack = WidgetStackConfig{.id = QStringLiteral("s1")};
+        for (const QString& type : types) stack.widgetInstances.append({.id = type + "-1", .typeId = type});
+        WidgetStackTileFields f;
+        f.stack = stack;
+        f.settings = WidgetStackSettings::current();
+        f.settings.longPressDelay = 0.3;
+        WidgetStackView::Services s;
+        s.binding = {.get = [this] { return stack; }, .set = [this](const WidgetStackConfig& c) { stack = c; }};
+        s.scrollRouter = &router;
+        s.content.fileTrayState = tray.get();
+        s.content.expansionController = &expansion;
+        s.frameRegistry = &frames;
+        s.panels = &panels;
+        s.panelScreen = screen();
+        s.tileScreen = screen();
+        view = std::make_unique<WidgetStackView>(std::move(f), std::move(s), &dockWindow);
+        view->resize(view->sizeHint());
+        view->move(200, 10);
+        dockWindow.show();
+        view->show();
+        settle();
+        return *view;
+    }
+    void mouse(QEvent::Type type, Qt::MouseButton button) {
+        const QPointF at(view->width() / 2.0, view->height() / 2.0);
+        QMouseEvent event(type, at, view->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &event);
+        settle();
+    }
+    void click(Qt::MouseButton button = Qt::LeftButton) {
+        mouse(QEvent::MouseButtonPress, button);
+        mouse(QEvent::MouseButtonRelease, button);
+    }
+    std::optional<QString> shownPanel() const { return panels.currentlyDisplayedID(); }
+
+    platform::test::SimScope sim;
+    PanelCoordinator panels;
+    DockExpansionController expansion{nullptr, [](HapticIntensity) {}, [] { return true; }};
+    DockScrollRouter router;
+    QWidget dockWindow;
+    DockFrameRegistry frames{&panels};
+    std::unique_ptr<FileTrayStorage> storage;
+    std::unique_ptr<FileTrayState> tray;
+    WidgetStackConfig stack;
+    std::unique_ptr<WidgetStackView> view;
+};
+
+TEST_F(WidgetStackViewInputTest, ARightClickOnTheTrashTogglesItsPanelUnderTheTilesId) {
+    make({"trash"});
+    ASSERT_TRUE(frames.screenFrame(QStringLiteral("widgetStack-s1")));
+    click(Qt::RightButton);
+    EXPECT_EQ(shownPanel(), QStringLiteral("widgetStack-s1"));
+    QStringList titles;
+    for (const DrawerActionRow* row : panels.window().findChildren<DrawerActionRow*>()) titles << row->options().title;
+    EXPECT_EQ(titles, (QStringList{"Open Trash", "Empty Trash"}));
+    click(Qt::RightButton);
+    sim.exec().advance(1s);
+    EXPECT_EQ(shownPanel(), std::nullopt);
+}
+
+TEST_F(WidgetStackViewInputTest, AHeldPressOnTheFileTrayOpensItsPanelAndItsReleaseDoesNotClick) {
+    make({"fileTray"});
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    sim.exec().advance(300ms);
+    settle();
+    EXPECT_EQ(shownPanel(), QStringLiteral("widgetStack-s1"));
+    EXPECT_EQ(panels.window().findChildren<FileTrayWidgetPanel*>().size(), 1);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_EQ(expansion.state(), DockExpansionState::expanded);
+
+    // A short click opens the tray instead.
+    panels.hide(false);
+    settle();
+    click();
+    EXPECT_EQ(expansion.state(), DockExpansionState::superExpanded);
+    EXPECT_EQ(shownPanel(), std::nullopt);
+}
+
+TEST_F(WidgetStackViewInputTest, APlugInsClickAndPanelGoToItsProvider) {
+    auto provider = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.panel"));
+    WidgetMarketplace::shared().registerWidget(provider->widgetId(), provider, nullptr);
+    make({provider->widgetId()});
+    click();
+    EXPECT_EQ(provider->clicks, 1);
+    click(Qt::RightButton);
+    EXPECT_EQ(shownPanel(), QStringLiteral("widgetStack-s1"));
+    WidgetMarketplace::shared().unregisterWidget(provider->widgetId());
+}
+
+TEST_F(WidgetStackViewInputTest, ABatteryHasNoPanelToOpen) {
+    make({"battery"});
+    click(Qt::RightButton);
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    sim.exec().advance(1s);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_EQ(shownPanel(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace widgetinteraction_test
