@@ -38,7 +38,14 @@ void WidgetSymbolContent::paintEvent(QPaintEvent*) {
         DockItemIcon::paintSymbol(p, symbol_, symbolRect, primaryColor(scheme));
         return;
     }
-    QFont font = systemFontOfSize(std::max(8.0, across * 0.22), QFont::DemiBold);
+    // The name shrinks a little to fit before it is cut short.
+    const double room = isVertical_ ? r.width() - 4 : along - side - across * 0.16 - across * 0.3;
+    double points = std::max(8.0, across * 0.22);
+    QFont font = systemFontOfSize(points, QFont::DemiBold);
+    while (points > std::max(7.0, across * 0.15) && QFontMetricsF(font).horizontalAdvance(name_) > room) {
+        points -= 0.5;
+        font = systemFontOfSize(points, QFont::DemiBold);
+    }
     const QFontMetricsF metrics(font);
     if (isVertical_) {
         // Symbol above the name, both centred across the tile.
@@ -53,7 +60,7 @@ void WidgetSymbolContent::paintEvent(QPaintEvent*) {
         return;
     }
     const double gap = across * 0.16;
-    const double textWidth = std::min(metrics.horizontalAdvance(name_), along - side - gap - across * 0.5);
+    const double textWidth = std::min(metrics.horizontalAdvance(name_), room);
     const double total = side + gap + textWidth;
     symbolRect.moveCenter({r.center().x() - total / 2 + side / 2, r.center().y()});
     DockItemIcon::paintSymbol(p, symbol_, symbolRect, primaryColor(scheme));

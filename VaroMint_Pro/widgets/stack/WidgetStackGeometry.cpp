@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackGeometry.h"
 
+#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+
 #include <algorithm>
 
 namespace varomint {
@@ -16,6 +18,10 @@ QSizeF WidgetStackGeometry::layoutSize(WidgetStackSlotSize slotSize, DockPositio
 
 double WidgetStackGeometry::cardCornerRadius(double iconSize, double cardCornerRadiusExtra) {
     return std::max(iconSize, kDesignExtent) * 0.18 + cardCornerRadiusExtra;
+}
+
+bool WidgetStackGeometry::usesCompactQuickActions(const QString& typeId, const ActionButtonConfiguration& config) {
+    return typeId == u"controlPanelActions" && config.slimLayout && config.priorityButtons().size() < 3;
 }
 
 }  // namespace varomint

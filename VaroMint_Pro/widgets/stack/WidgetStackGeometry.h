@@ -4,8 +4,11 @@
 #include "VaroMint_Pro/dockmodel/WidgetStackSlotSize.h"
 
 #include <QSizeF>
+#include <QString>
 
 namespace varomint {
+
+struct ActionButtonConfiguration;
 
 // The sizes of a widget stack tile. Widget content is laid out at a design extent of 48 points
 // per slot and scaled to the dock's icon size; slots stand 4 points apart.
@@ -20,6 +23,9 @@ struct WidgetStackGeometry {
     static QSizeF layoutSize(WidgetStackSlotSize slotSize, DockPosition position, double iconSize);
     // The card's corner radius: 18 % of the layout extent plus the user's extra.
     static double cardCornerRadius(double iconSize, double cardCornerRadiusExtra);
+    // A slim quick-actions widget with fewer than three pinned buttons is no longer than its
+    // buttons along the dock.
+    static bool usesCompactQuickActions(const QString& typeId, const ActionButtonConfiguration& config);
 };
 
 }  // namespace varomint

@@ -4,7 +4,12 @@
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/icons/DockHoverTooltipAnchor.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
+#include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
+#include "VaroMint_Pro/ui/background/CardGlimmerEnvironment.h"
+#include "VaroMint_Pro/dock/icons/DockTileLookEffect.h"
+#include "VaroMint_Pro/dock/motion/magnification/MagnificationNearestSignal.h"
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionStore.h"
 #include "VaroMint_Pro/dock/interaction/DropReceiverExclusionCapture.h"
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
@@ -110,6 +115,20 @@ public:
                 background_ = custom;
             }
             background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            card_glimmer::setEnabled(*this, s.cardGlimmer);
+        } else {
+            // The dot style marks the tile as a running application with one window does.
+            const DockIndicator dot{.style = DockIndicator::Style::windowIndicator,
+                                    .isHovered = tile.hoverState_->isHovered(),
+                                    .state = DockIconState::running,
+                                    .windowCount = 1,
+                                    .iconSize = std::max(f.iconSize, WidgetStackGeometry::kDesignExtent),
+                                    .position = f.dockPosition,
+                                    .focusedAppHandleBar = false};
+            dot_ = new DockIconHoverIndicator(tile.hoverState_, dot, this);
+            dot_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            edge_ = f.dockPosition;
+            dotLength_ = dot.iconSize;
         }
         // Plug-ins and the weather draw to the card's edge; the rest keep off it.
         const bool flush = typeId == u"weather" || isPluginWidget(typeId, WidgetMarketplace::shared());
@@ -131,6 +150,8 @@ public:
             shown_ = content_;
         }
         shown_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        compact_ = WidgetStackGeometry::usesCompactQuickActions(typeId, s.actionButtonConfig);
+        vertical_ = isVertical(f.dockPosition);
         if (context.activeWidgetId && s.widgetIdsWithUpdates.contains(*context.activeWidgetId)) badge_ = new UpdateBadge(this);
         resize(ceilSize(layout));
     }
@@ -141,7 +162,30 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         const QRectF r = rect();
         if (background_) background_->setGeometry(rect());
-        if (shown_) shown_->setGeometry(r.adjusted(padding_, padding_, -padding_, -padding_).toAlignedRect());
+        QRectF inner = r.adjusted(padding_, padding_, -padding_, -padding_);
+        if (compact_ && shown_->sizeHint().isValid()) {
+            // Only the extent across the dock is fixed; along it the buttons take what they need.
+            const QSizeF hint = shown_->sizeHint();
+            const QSizeF size = vertical_ ? QSizeF(inner.width(), std::min(hint.height(), inner.height()))
+                                          : QSizeF(std::min(hint.width(), inner.width()), inner.height());
+            QRectF centred(QPointF(), size);
+            centred.moveCenter(inner.center());
+            inner = centred;
+        }
+        if (shown_) shown_->setGeometry(inner.toAlignedRect());
+        if (dot_) {
+            // The strip lies along the page's side that faces the screen edge.
+            const double t = DockIndicator::kThickness;
+            QRectF strip;
+            switch (edge_) {
+            case DockPosition::bottom: strip = QRectF(r.center().x() - dotLength_ / 2, r.bottom() - t, dotLength_, t); break;
+            case DockPosition::top: strip = QRectF(r.center().x() - dotLength_ / 2, r.top(), dotLength_, t); break;
+            case DockPosition::left: strip = QRectF(r.left(), r.center().y() - dotLength_ / 2, t, dotLength_); break;
+            case DockPosition::right: strip = QRectF(r.right() - t, r.center().y() - dotLength_ / 2, t, dotLength_); break;
+            }
+            dot_->setGeometry(strip.toAlignedRect());
+            dot_->raise();
+        }
         if (badge_) {
             // At the top-trailing corner, pushed (2, -2) outwards but kept on the page.
             QRectF b(r.right() - kBadgeSize + 2, r.top() - 2, kBadgeSize, kBadgeSize);
@@ -156,11 +200,16 @@ protected:
 private:
     WidgetStackView& tile_;
     bool card_ = false;
+    bool compact_ = false;
+    bool vertical_ = false;
     double padding_ = 0;
     QWidget* background_ = nullptr;
     QWidget* content_ = nullptr;
     QWidget* shown_ = nullptr;
     QWidget* badge_ = nullptr;
+    QWidget* dot_ = nullptr;
+    DockPosition edge_ = DockPosition::bottom;
+    double dotLength_ = 0;
     QString contentName_;
 };
 
@@ -171,6 +220,7 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
     setMouseTracking(true);
     setObjectName(tileID());
     hoverState_ = new DockIconHoverState(this);
+    nearest_ = new MagnificationNearestSignal(this);
     platform::Queue& main = services_.main ? *services_.main : platform::Platform::current().executor().main();
     timer_ = new WidgetAutoReturnTimer(main, this);
     if (!services_.binding.get) {
@@ -186,10 +236,9 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
     pages_->setAutoReturnDelay(fields_.settings.autoReturnDelay);
     pages_->setPageChanged([this](qint64, qint64, std::optional<SpringCurve> spring) { pageChanged(spring); });
 
-    host_ = new QWidget;
+    host_ = new QWidget(this);
     host_->setAttribute(Qt::WA_TranslucentBackground);
-    scaler_ = new DockContentScalerView({}, host_, this);
-    scaler_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    host_->setAttribute(Qt::WA_TransparentForMouseEvents);
     buildAnimator();
     layoutChildren();
 
@@ -242,7 +291,11 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
             .performClick = [clicks](const QString& typeId, const std::optional<WidgetInstance>& active) {
                 clicks->perform(typeId, active);
             }});
-    connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] { contentChanged(); });
+    connect(hoverState_, &DockIconHoverState::isHoveredChanged, this, [this] {
+        contentChanged();
+        emit tooltipChanged();
+    });
+    connect(nearest_, &MagnificationNearestSignal::valueChanged, this, &WidgetStackView::tooltipChanged);
     // Installing or removing a plug-in changes what the stack can show.
     connect(&WidgetMarketplace::shared(), &WidgetMarketplace::loadedProvidersChanged, this, [this] {
         if (animator_) animator_->reloadPage();
@@ -302,6 +355,20 @@ QString WidgetStackView::tooltipText() const {
     return WidgetStackTooltip::text(context(), sources);
 }
 
+MagnificationNearestSignal& WidgetStackView::nearestSignal() const { return *nearest_; }
+
+std::optional<TooltipData> WidgetStackView::tooltip() const {
+    const WidgetStackSettings& s = fields_.settings;
+    const DockHoverTooltipAnchor anchor{.name = tooltipText(),
+                                        .iconSize = fields_.iconSize,
+                                        .maxScale = s.enableMagnification ? s.magnificationScale : 1.0,
+                                        .isEnabled = true,
+                                        .anchorId = tileID(),
+                                        .isMagnified = [nearest = nearest_] { return nearest && nearest->value(); }};
+    const QWidget* w = window();
+    return anchor.tooltip(hoverState_->isHovered(), QRectF(QPointF(mapTo(w, QPoint(0, 0))), QSizeF(size())));
+}
+
 bool WidgetStackView::showsUpdateBadge() const {
     const WidgetStackContext c = context();
     return c.activeWidgetId && fields_.settings.widgetIdsWithUpdates.contains(*c.activeWidgetId);
@@ -358,15 +425,31 @@ void WidgetStackView::buildAnimator() {
 
 void WidgetStackView::layoutChildren() {
     const QSizeF layout = layoutSize();
-    host_->resize(ceilSize(layout));
-    if (animator_) animator_->setGeometry(0, 0, host_->width(), host_->height());
     const WidgetStackSlotSize slot = fields_.stack.slotSize;
     const DockPosition edge = fields_.dockPosition;
-    scaler_->setScaler({.designExtent = WidgetStackGeometry::kDesignExtent,
-                        .effectiveExtent = fields_.iconSize * pressScale_,
-                        .frame = [slot, edge](double e) { return WidgetStackGeometry::tileSize(slot, edge, e); }});
-    const QSize shown = scaler_->sizeHint();
-    scaler_->setGeometry((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(), shown.height());
+    const DockContentScaler scaler{
+        .designExtent = WidgetStackGeometry::kDesignExtent,
+        .effectiveExtent = fields_.iconSize,
+        .frame = [slot, edge](double e) { return WidgetStackGeometry::tileSize(slot, edge, e); }};
+    // Below the design size the pages are a scaled picture of their layout; at it or above they
+    // stand in the tile themselves, live and taking drops.
+    if (scaler.geometry().scale < 1) {
+        if (!scaler_) {
+            scaler_ = new DockContentScalerView(scaler, host_, this);
+            scaler_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            scaler_->show();
+        }
+        scaler_->setScaler(scaler);
+    } else if (scaler_) {
+        host_->setParent(this);
+        delete scaler_.data();
+        host_->show();
+    }
+    host_->resize(ceilSize(layout));
+    if (animator_) animator_->setGeometry(0, 0, host_->width(), host_->height());
+    QWidget* shown = scaler_ ? static_cast<QWidget*>(scaler_.data()) : host_.data();
+    const QSize size = scaler_ ? scaler_->sizeHint() : host_->size();
+    shown->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
     updateIndicator();
 }
 
@@ -466,6 +549,7 @@ void WidgetStackView::tooltipMayHaveChanged() {
     if (text == lastTooltip_) return;
     lastTooltip_ = text;
     if (interaction_) interaction_->tooltipTextChanged(text);
+    emit tooltipChanged();
 }
 
 void WidgetStackView::setPressed(bool pressed) {
@@ -473,8 +557,7 @@ void WidgetStackView::setPressed(bool pressed) {
     double& value = pressProgress_;
     springTo(press_, kPressSpring, value, target, [this] {
         pressScale_ = 1 - (1 - kPressedScale) * pressProgress_;
-        layoutChildren();
-        contentChanged();
+        DockTileLookEffect::of(*this).setLayer(DockTileLookEffect::Layer::press, {.scale = pressScale_});
     });
 }
 
@@ -502,7 +585,11 @@ void WidgetStackView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void WidgetStackView::moveEvent(QMoveEvent* event) { QWidget::moveEvent(event); }
+// A hovered tile that moves carries its tooltip's anchor along.
+void WidgetStackView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (hoverState_->isHovered()) emit tooltipChanged();
+}
 
 void WidgetStackView::cancelLongPress() {
     longPress_.cancel();

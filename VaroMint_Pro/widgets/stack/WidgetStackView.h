@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/screens/Screen.h"
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipData.h"
 #include "VaroMint_Pro/dock/view/sections/WidgetStackTileFields.h"
 #include "Platform/exec/WorkItem.h"
 #include "VaroMint_Pro/ui/Animation.h"
@@ -30,6 +31,7 @@ class DockFrameRegistry;
 class DockFrameStore;
 class DockIconHoverState;
 class DockScrollRouter;
+class MagnificationNearestSignal;
 class DropReceiverExclusionCapture;
 class DropReceiverExclusionStore;
 class PanelCoordinator;
@@ -89,6 +91,10 @@ public:
     // The active type id, "-", then the marketplace generation.
     QString contentIdentity() const;
     QString tooltipText() const;
+    // What the tile asks the dock's tooltip to show while hovered; bounds in the tile's window.
+    std::optional<TooltipData> tooltip() const;
+    // Told by the tile's magnification container whether the tile is nearest the pointer.
+    MagnificationNearestSignal& nearestSignal() const;
     bool showsUpdateBadge() const;
     // 0.92 while pressed, else 1.
     double pressScale() const { return pressScale_; }
@@ -108,6 +114,9 @@ public:
     QWidget* pageContentWidget() const;
 
     QSize sizeHint() const override;
+
+signals:
+    void tooltipChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -138,6 +147,7 @@ private:
     Services services_;
     std::unique_ptr<WidgetStackPages> pages_;
     QPointer<DockIconHoverState> hoverState_;
+    QPointer<MagnificationNearestSignal> nearest_;
     QPointer<WidgetAutoReturnTimer> timer_;
     std::unique_ptr<WidgetPanelPresenter> panel_;
     std::unique_ptr<WidgetStackInteraction> interaction_;

@@ -1,5 +1,7 @@
 #include "DockProgramFixture.h"
 
+#include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/folders/tile/PinnedItemIcon.h"
@@ -56,8 +58,16 @@ protected:
             if (icon->fields().item.id() == folder().id()) return qobject_cast<varomint::DockIcon*>(icon->parent());
         return nullptr;
     }
+    // The dock-end trash's widget stack tile.
+    varomint::WidgetStackView* trashTile() {
+        varomint::DockContainerView* c = container(mainKey());
+        if (!c) return nullptr;
+        for (auto* view : c->findChildren<varomint::WidgetStackView*>())
+            if (view->fields().stack.id == u"default-trash") return view;
+        return nullptr;
+    }
     // A right click at the tile's centre, as the window system hands it over.
-    void rightClick(varomint::DockIcon& icon) {
+    void rightClick(QWidget& icon) {
         varomint::DockContainerView* c = container(mainKey());
         const QPointF at = icon.mapTo(icon.window(), icon.rect().center());
         send(*c, QEvent::MouseMove, at);
@@ -150,7 +160,7 @@ TEST_F(ActionsPanelsProgramTest, TheTrashsRightClickOpensItsActionsAndEmptiesIt)
     QFile(old).open(QIODevice::WriteOnly);
     ASSERT_TRUE(trash.moveToTrash(QFile::encodeName(old)).has_value());
     start();
-    varomint::DockIcon* icon = tile(QStringLiteral("default-trash"));
+    varomint::WidgetStackView* icon = trashTile();
     ASSERT_TRUE(icon);
     rightClick(*icon);
     EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("widgetStack-default-trash"));
@@ -163,7 +173,8 @@ TEST_F(ActionsPanelsProgramTest, TheTrashsRightClickOpensItsActionsAndEmptiesIt)
     EXPECT_FALSE(varomint::PanelCoordinator::shared().currentlyDisplayedID().has_value());
 
     // The recount after emptying reached the dock: the panel no longer offers emptying.
-    rightClick(*tile(QStringLiteral("default-trash")));
+    ASSERT_TRUE(trashTile());
+    rightClick(*trashTile());
     EXPECT_EQ(titles(), QStringList{"Open Trash"});
 }
 

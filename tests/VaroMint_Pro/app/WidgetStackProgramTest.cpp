@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include <QWheelEvent>
+#include "VaroMint_Pro/dock/icons/tooltips/TooltipOverlay.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 
 #include "Platform/sim/SimInput.h"
@@ -84,6 +85,11 @@ TEST_F(WidgetStackProgramTest, TheStackPagesOnScrollAndReturnsToItsHomeAfterTheD
     sim.exec().advance(1s);
     settle();
     EXPECT_EQ(shownWidget(), "battery");
+    // Resting on the tile names its widget in the dock's tooltip.
+    const auto& tooltip = container(mainKey())->tooltipOverlay()->inputs().tooltip;
+    ASSERT_TRUE(tooltip.has_value());
+    EXPECT_EQ(tooltip->name, "Battery");
+    EXPECT_EQ(tooltip->anchorId, "widgetStack-stack-home");
     // Paging stays with the dock: the library keeps the stack as it was saved.
     EXPECT_EQ(varomint::DockProfileManager::shared().widgetStackConfig("stack-home")->activeIndex, 0);
 

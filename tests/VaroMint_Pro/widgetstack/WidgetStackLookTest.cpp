@@ -1,5 +1,6 @@
 // The tile's sizes, tooltip text and indicator values, each a rule of its own.
 
+#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackGeometry.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackIndicatorValues.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackTooltip.h"
@@ -40,6 +41,33 @@ TEST(WidgetStackGeometryTest, ContentIsLaidOutAtTheDesignExtentBelowIt) {
     EXPECT_EQ(WidgetStackGeometry::layoutSize(WidgetStackSlotSize::single, DockPosition::bottom, 64), QSizeF(64, 64));
     EXPECT_DOUBLE_EQ(WidgetStackGeometry::cardCornerRadius(40, 2), 48 * 0.18 + 2);
     EXPECT_DOUBLE_EQ(WidgetStackGeometry::cardCornerRadius(64, 0), 64 * 0.18);
+}
+
+TEST(WidgetStackGeometryTest, ASlimQuickActionsWidgetWithFewerThanThreePinnedButtonsIsCompact) {
+    const auto config = [](bool slim, int pinned, int unpinned) {
+        ActionButtonConfiguration c;
+        c.slimLayout = slim;
+        for (int i = 0; i < pinned + unpinned; ++i)
+            c.buttons.append({.id = QString::number(i),
+                              .action = ActionButtonAction{ActionButtonAction::OpenSettings{}},
+                              .isPriority = i < pinned,
+                              .priorityOrder = i});
+        return c;
+    };
+    struct Case {
+        const char* typeId;
+        ActionButtonConfiguration config;
+        bool compact;
+    };
+    const Case cases[] = {
+        {"controlPanelActions", config(true, 2, 3), true},
+        {"controlPanelActions", config(true, 3, 0), false},
+        {"controlPanelActions", config(false, 1, 0), false},
+        {"clock", config(true, 1, 0), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WidgetStackGeometry::usesCompactQuickActions(QString::fromLatin1(c.typeId), c.config), c.compact)
+            << c.typeId << " slim " << c.config.slimLayout << " pinned " << c.config.priorityButtons().size();
 }
 
 TEST(WidgetStackTooltipTest, TheFirstRuleThatAppliesNamesTheTile) {

@@ -123,6 +123,13 @@ TEST_F(WidgetStackPagesTest, ThePrimaryPageIsClampedByTheConfiguredWidgets) {
     pages.setActiveIndex(0, false);
     pages.returnToPrimary();
     EXPECT_EQ(stored.activeIndex, 2);
+
+    // A widget the stack's size hides still counts for the clamp.
+    FakeWidgetProvider::registered(QStringLiteral("com.example.loaded"));
+    stored = stackOf({"clock", "battery", "com.example.loaded"}, 0, 7);
+    stored.slotSize = varomint::WidgetStackSlotSize::triple;
+    EXPECT_EQ(make().context().count(), 2);
+    EXPECT_EQ(make().primaryPage(), 2);
 }
 
 TEST_F(WidgetStackPagesTest, APageChangeAnimatesOnThePageSpringUnlessTheSpeedSkipsIt) {

@@ -1,6 +1,9 @@
 #include "FakeWidgetProvider.h"
 
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
+#include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
+#include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
+#include "VaroMint_Pro/ui/background/WidgetCardCustomBackground.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
 #include "VaroMint_Pro/widgets/stack/MagnificationAwareCountdownIndicator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackDotsPageIndicator.h"
@@ -167,6 +170,29 @@ TEST_F(WidgetStackViewTest, OnlySeveralPagesGetAnIndicatorAndOnlyAnUpdatedPlugIn
     EXPECT_TRUE(view->showsUpdateBadge());
 }
 
+TEST_F(WidgetStackViewTest, ACardPageSitsOnTheCardAndADotPageCarriesTheRunningDot) {
+    struct Case {
+        WidgetStackStyle style;
+        WidgetCardBackgroundFill fill;
+        bool card, custom, dot;
+    } const cases[] = {
+        {WidgetStackStyle::card, WidgetCardBackgroundFill::standard, true, false, false},
+        {WidgetStackStyle::card, WidgetCardBackgroundFill::solidColor, false, true, false},
+        {WidgetStackStyle::dot, WidgetCardBackgroundFill::standard, false, false, true},
+    };
+    for (const Case& c : cases) {
+        WidgetStackTileFields f = fields();
+        f.settings.stackStyle = c.style;
+        f.settings.cardBackgroundFill = c.fill;
+        const auto view = make(f);
+        QWidget* page = view->pageAnimator()->page();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->findChild<DockIconHoverCardBackground*>() != nullptr, c.card) << int(c.style) << int(c.fill);
+        EXPECT_EQ(page->findChild<WidgetCardCustomBackground*>() != nullptr, c.custom) << int(c.style) << int(c.fill);
+        EXPECT_EQ(page->findChild<DockIconHoverIndicator*>() != nullptr, c.dot) << int(c.style) << int(c.fill);
+    }
+}
+
 // Not a check: pictures of the tile on a bottom and a left dock, one to three slots long.
 TEST_F(WidgetStackViewTest, RendersPictures) {
     const QString out = qEnvironmentVariable("WIDGET_STACK_SHOTS");
@@ -182,6 +208,8 @@ TEST_F(WidgetStackViewTest, RendersPictures) {
             stack.slotSize = size;
             WidgetStackTileFields f = fields(64, edge);
             f.settings.pageIndicatorStyle = WidgetStackPageIndicatorStyle::dots;
+            // The triple stack in the dot style.
+            if (size == WidgetStackSlotSize::triple) f.settings.stackStyle = WidgetStackStyle::dot;
             const auto view = make(f);
             view->hoverState().setHovered(true);
             settle();

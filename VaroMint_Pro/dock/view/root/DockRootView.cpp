@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 
 #include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include "VaroMint_Pro/dock/icons/TooltipAnchorKey.h"
 #include "VaroMint_Pro/dock/interaction/AppTileActionsPanel.h"
@@ -687,6 +688,8 @@ void DockRootView::followTooltips() {
         connect(icon, &DockIcon::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
     for (PagedDockControl* control : row_->findChildren<PagedDockControl*>())
         connect(control, &PagedDockControl::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
+    for (WidgetStackView* stack : row_->findChildren<WidgetStackView*>())
+        connect(stack, &WidgetStackView::tooltipChanged, this, &DockRootView::refreshTooltip, Qt::UniqueConnection);
     refreshTooltip();
 }
 
@@ -696,6 +699,7 @@ void DockRootView::refreshTooltip() {
     for (DockIcon* icon : row_->findChildren<DockIcon*>()) TooltipAnchorPref::reduce(shown, icon->tooltip());
     for (PagedDockControl* control : row_->findChildren<PagedDockControl*>())
         TooltipAnchorPref::reduce(shown, control->tooltip());
+    for (WidgetStackView* stack : row_->findChildren<WidgetStackView*>()) TooltipAnchorPref::reduce(shown, stack->tooltip());
     if (shown == tooltip_) return;
     tooltip_ = shown;
     emit tooltipChanged(shown);

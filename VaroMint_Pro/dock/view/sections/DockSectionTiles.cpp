@@ -175,7 +175,8 @@ namespace {
 
 // A widget stack magnifies as one slot as long as it is wide, rendering its changing pages
 // sharp while magnified; the dock's reflective shelf mirrors it.
-MagnificationContainer::Config widgetStackMagnification(const WidgetStackTileFields& f, const DockSettings& settings) {
+MagnificationContainer::Config widgetStackMagnification(const WidgetStackTileFields& f, const DockSettings& settings,
+                                                        WidgetStackView& view) {
     return {.id = WidgetStackView::tileID(f.stack.id),
             .iconSize = f.iconSize,
             .dockPosition = f.dockPosition,
@@ -185,6 +186,7 @@ MagnificationContainer::Config widgetStackMagnification(const WidgetStackTileFie
             .magnifies = f.magnifies,
             .contentsScaleBoost = f.magnifies && f.settings.enableMagnification ? f.settings.magnificationScale : 1.0,
             .continuousRenderSync = true,
+            .nearestSink = &view.nearestSignal(),
             .reflection = dockIconReflection(settings.reflectiveShelf, f.iconSize)};
 }
 
@@ -218,7 +220,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
     view->setProperty(kBuiltFor, builtFor(plan));
     decorate(view, slot.id, slot, plan);
     if (!fields->magnificationCoordinator) return view;
-    return new MagnificationContainer(widgetStackMagnification(*fields, settings), view, parent);
+    return new MagnificationContainer(widgetStackMagnification(*fields, settings, *view), view, parent);
 }
 
 bool DockSectionTiles::updateWidgetStack(WidgetStackView& view, QWidget* shown, const DockRowSlot& slot,
@@ -233,7 +235,7 @@ bool DockSectionTiles::updateWidgetStack(WidgetStackView& view, QWidget* shown, 
     if (bool(container) != bool(fields->magnificationCoordinator)) return false;
     view.setFields(*fields);
     decorate(&view, slot.id, slot, plan);
-    if (container) container->setConfig(widgetStackMagnification(*fields, evaluation_.settings));
+    if (container) container->setConfig(widgetStackMagnification(*fields, evaluation_.settings, view));
     return true;
 }
 
