@@ -219,6 +219,13 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
     auto* view = new WidgetStackView(*fields, std::move(services), parent);
     view->setProperty(kBuiltFor, builtFor(plan));
     decorate(view, slot.id, slot, plan);
+    if (TrashPanelPresentation::showsTrash(stack))
+        TrashDropTarget::install(view, {.platform = services_.platform,
+                                        .fileTrayState = services_.fileTrayState,
+                                        .expansionController = panels.expansionController,
+                                        .magnificationCoordinator = evaluation_.magnificationCoordinator,
+                                        .trashMonitor = services_.trashMonitor,
+                                        .setDockDropTargeted = services_.setDockDropTargeted});
     if (!fields->magnificationCoordinator) return view;
     return new MagnificationContainer(widgetStackMagnification(*fields, settings, *view), view, parent);
 }
