@@ -2,6 +2,7 @@
 
 #include "Platform/app/SingleInstance.h"
 #include "Platform/haptics/Haptics.h"
+#include "Platform/http/HttpClient.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
 #include "Platform/statusbar/StatusBar.h"
@@ -64,6 +65,7 @@ Platform::Platform(Areas areas)
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
+    areas_.httpClient.reset();
     areas_.softwareUpdate.reset();
     areas_.loginItem.reset();
     areas_.sharing.reset();

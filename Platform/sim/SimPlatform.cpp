@@ -24,6 +24,7 @@
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/sim/SimThumbnailer.h"
 #include "Platform/symbols/Symbols.h"
+#include "Platform/sim/SimHttpClient.h"
 #include "Platform/windows/QtOwnWindows.h"
 #include "Platform/sim/SimCompositing.h"
 #include "Platform/exec/Executor.h"
@@ -347,6 +348,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     areas.compositing = std::move(compositing);
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
+    areas.httpClient = std::make_unique<SimHttpClient>(desktop->journal());
     auto thumbnailer = std::make_unique<SimThumbnailer>();
     out.thumbnailer = thumbnailer.get();
     areas.thumbnailer = std::move(thumbnailer);

@@ -4,7 +4,12 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtGlobal>
+
+#include "Platform/core/Error.h"
+#include "Platform/exec/Task.h"
+#include "VaroMint_Pro/widgets/marketplace/MarketplaceManifest.h"
 
 #include <memory>
 #include <optional>
@@ -52,6 +57,35 @@ public:
     void clearMaxSlotSpanCache() { maxSlotSpanCache_.reset(); }
 
     Defaults& defaults() const { return defaults_; }
+
+    // ---- Marketplace client (WidgetMarketplaceClient.cpp)
+    // The marketplace feature level of this client: entries that require more cannot be
+    // installed and never count as updates.
+    static constexpr qint64 clientFeatureLevel = 2;
+    // The marketplace's base address, from "marketplaceBaseURL"; the manifest is
+    // "manifest.json" below it, a bundle "bundles/<bundleFilename>".
+    QUrl baseURL() const;
+    QUrl manifestURL() const;
+    QUrl bundleURL(const MarketplaceWidgetEntry& entry) const;
+    // The manifest's entries in manifest order. A transport or decoding failure is passed on.
+    platform::Task<platform::Result<QList<MarketplaceWidgetEntry>>> fetchManifest();
+    // Replaces "marketplaceWidgetIdsWithUpdates" with the installed widgets the manifest has a
+    // newer build of; on failure the setting keeps its value.
+    platform::Task<platform::Result<void>> checkForUpdates();
+    // Whether `entry` is installed from the marketplace with another build than the manifest's.
+    bool hasUpdate(const MarketplaceWidgetEntry& entry) const;
+
+    // ---- Installation and removal (WidgetMarketplaceInstallation.cpp)
+    // Downloads, verifies, unpacks and loads the entry's bundle, replacing an older copy of the
+    // widget. Fails with a MarketplaceError or a platform error and then leaves the installed
+    // widgets as they were. A bundle that installs but does not load is no failure.
+    platform::Task<platform::Result<void>> install(MarketplaceWidgetEntry entry);
+    // Unloads the widget, forgets it and deletes every bundle folder with its id. Never fails.
+    void remove(const QString& widgetId);
+    // Drops every record of the widget and takes it out of every widget stack.
+    void forgetWidget(const QString& widgetId);
+    // Every bundle folder in the widgets folder whose "CFBundleIdentifier" is `widgetId`.
+    QStringList installedBundleFolders(const QString& widgetId) const;
 
 signals:
     // The set of loaded plug-ins changed.
