@@ -26,6 +26,7 @@
 #include "Platform/trash/FreedesktopTrash.h"
 #include "Platform/trash/MountedVolumes.h"
 #include "Platform/pasteboard/Pasteboard.h"
+#include "Platform/plugins/DynamicPluginLibraries.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
@@ -215,6 +216,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     }
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
+    areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());
     return std::make_unique<Platform>(std::move(areas));
