@@ -14,6 +14,7 @@
 #include "Platform/input/Input.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/thumbnails/Thumbnailer.h"
+#include "Platform/plugins/PluginLibraries.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/watch/FolderWatcher.h"
 #include "Platform/windows/OwnWindows.h"
@@ -66,6 +67,7 @@ Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
     areas_.httpClient.reset();
+    areas_.pluginLibraries.reset();
     areas_.softwareUpdate.reset();
     areas_.loginItem.reset();
     areas_.sharing.reset();

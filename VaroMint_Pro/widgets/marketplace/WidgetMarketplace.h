@@ -11,8 +11,13 @@
 #include "Platform/exec/Task.h"
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceManifest.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+
+namespace platform {
+class Bundle;
+}
 
 namespace varomint {
 
@@ -32,6 +37,34 @@ public:
 
     // One per installed platform: a test that installs a new one gets a fresh, empty registry.
     static WidgetMarketplace& shared();
+
+    // ---- Loading plug-ins (WidgetMarketplaceLoading.cpp)
+    // The provider and bundle of one loaded plug-in.
+    struct LoadedPlugin {
+        std::shared_ptr<WidgetProvider> provider;
+        std::shared_ptr<LoadedWidgetBundle> bundle;
+    };
+    // The folder installed plug-in bundles live in: the program's data folder + "/Widgets".
+    static QString widgetsDirectory();
+    // Creates widgetsDirectory() readable by the user alone when it is missing; false when it
+    // cannot be made.
+    static bool createWidgetsDirectory();
+    // Rescans widgetsDirectory() and rebuilds the registries: loads what is compatible, deletes
+    // and forgets what was built against an older SDK (one alert names them) and keeps the
+    // settings of installed widgets in step.
+    void loadAll();
+    // Loads the bundle folder at `bundlePath` and makes its provider; nothing when any step
+    // fails (logged). Registers nothing.
+    std::optional<LoadedPlugin> loadBundle(const QString& bundlePath);
+    // Stores the bundle's positive "maxSlotSpan" for `widgetId`, else drops its entry.
+    void readMaxSlotSpan(const QString& widgetId, const platform::Bundle& bundle);
+    // Whether the bundle's library implements every provider function this SDK requires,
+    // judged from its file alone; true when that cannot be told.
+    bool checkBundleWitnesses(const QString& bundlePath);
+    // The SDK's provider function count, read once; 0 turns the check off.
+    std::uint32_t expectedWitnessCount();
+    // The byte count of every visible file below `path`; 0 when it cannot be walked.
+    static qint64 bundleSize(const QString& path);
 
     // ---- Registries
     const QHash<QString, std::shared_ptr<WidgetProvider>>& loadedProviders() const { return loadedProviders_; }
@@ -92,6 +125,7 @@ signals:
     void loadedProvidersChanged();
 
 private:
+    std::optional<std::uint32_t> expectedWitnessCount_;
     Defaults& defaults_;
     QHash<QString, std::shared_ptr<WidgetProvider>> loadedProviders_;
     QHash<QString, std::shared_ptr<LoadedWidgetBundle>> loadedBundles_;
