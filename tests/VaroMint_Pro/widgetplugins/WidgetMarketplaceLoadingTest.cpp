@@ -117,6 +117,7 @@ struct Refusal {
     std::function<void(WidgetPluginFixture&, const QString& bundle)> prepare;
     const char* logLine;  // "%1" stands for the bundle's path
 };
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
 class WidgetMarketplaceRefusalTest : public WidgetMarketplaceLoadingTest,
                                      public ::testing::WithParamInterface<Refusal> {};
