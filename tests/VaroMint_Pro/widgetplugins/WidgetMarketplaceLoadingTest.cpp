@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
 namespace varomint::test {
 namespace {
 
@@ -203,6 +205,19 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "[Marketplace] Refusing widget id id=clock bundle=clock path=Candidate.bundle"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetMarketplaceLoadingTest, ABundleOwnedByAnotherUserIsRefused) {
+    const QString bundle = install("SampleWidget");
+    const QByteArray library = QFile::encodeName(bundle + "/Contents/MacOS/SampleWidget");
+    // Handing a file to another user takes privileges this run may not have.
+    if (::lchown(library.constData(), ::geteuid() + 1, gid_t(-1)) != 0) GTEST_SKIP() << "cannot change the owner";
+
+    marketplace().loadAll();
+
+    EXPECT_TRUE(loadedIds().isEmpty());
+    EXPECT_TRUE(logged("[Marketplace] Refusing bundle not owned by the user or writable by others " +
+                       QString::fromUtf8(library)));
+}
 
 TEST_F(WidgetMarketplaceLoadingTest, AnIncompatibleBundleClaimingABuiltInIdIsStillRemovedAndListed) {
     const QString old = install("OldSampleWidget");
