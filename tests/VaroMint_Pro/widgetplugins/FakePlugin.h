@@ -3,6 +3,7 @@
 #include "VaroMintWidgetSDK/VaroMintWidgetSDK.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace varomint::test {
 
@@ -29,6 +30,24 @@ struct FakePlugin {
                                                        content, settings, click, panel};
     static VmpProvider* principal(const VmpHostApi*) {
         static VmpProvider provider{VMP_PROVIDER_REQUIREMENT_COUNT, nullptr, &functions, nullptr, nullptr};
+        return &provider;
+    }
+    // A provider that also takes scrolls, recording what it was sent.
+    static inline double lastDelta = 0;
+    static inline int lastFluid = -1;
+    static inline int scrollEnds = 0;
+    static int handleScroll(void*, int fluid, double delta) {
+        lastFluid = fluid;
+        lastDelta = delta;
+        return delta > 0;
+    }
+    static void endScroll(void*) { ++scrollEnds; }
+    static inline const VmpScrollHandling scrolls{handleScroll, endScroll};
+    static const void* queryInterface(void*, const char* name) {
+        return std::string_view(name) == VMP_SCROLL_HANDLING_INTERFACE ? &scrolls : nullptr;
+    }
+    static VmpProvider* scrollingPrincipal(const VmpHostApi*) {
+        static VmpProvider provider{VMP_PROVIDER_REQUIREMENT_COUNT, nullptr, &functions, queryInterface, nullptr};
         return &provider;
     }
     // A provider of an SDK revision that knew fewer functions.

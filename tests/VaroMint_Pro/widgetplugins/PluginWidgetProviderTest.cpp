@@ -1,3 +1,4 @@
+#include "FakePlugin.h"
 #include "WidgetPluginFixture.h"
 
 #include "VaroMint_Pro/widgets/plugins/LoadedWidgetBundle.h"
@@ -137,6 +138,28 @@ TEST_F(PluginWidgetProviderTest, TheHostReadsOptionsInTheirStoredFormsElseTheDef
     domain.set(QStringLiteral("widget.com.example.samplewidget.cities"), QStringLiteral("not a table"));
     host->get_table_rows_json(host->context, kSampleId, "cities", "[]", json, sizeof json);
     EXPECT_STREQ(json, "[]");
+}
+
+constexpr char kScrollingId[] = "com.example.scrolling";
+
+TEST_F(PluginWidgetProviderTest, ScrollsReachAPluginThatOffersTheScrollInterface) {
+    using Fake = FakePlugin<kScrollingId>;
+    const QString bundle = install("SampleWidget", "Scrolling");
+    writeInfo(bundle, entry("CFBundleIdentifier", kScrollingId) + entry("CFBundleExecutable", "SampleWidget"));
+    sim.pluginLibraries().scriptLibrary(bundle + "/Contents/MacOS/SampleWidget",
+                                        {{VMP_WIDGET_PRINCIPAL_SYMBOL, reinterpret_cast<void*>(&Fake::scrollingPrincipal)}});
+    const std::optional<WidgetMarketplace::LoadedPlugin> scrolling = marketplace().loadBundle(bundle);
+    ASSERT_TRUE(scrolling);
+    WidgetScrollHandling* scrolls = scrolling->provider->scrollHandling();
+    ASSERT_TRUE(scrolls);
+    EXPECT_TRUE(scrolls->handleScroll(true, 3.5));
+    EXPECT_EQ(Fake::lastFluid, 1);
+    EXPECT_EQ(Fake::lastDelta, 3.5);
+    EXPECT_FALSE(scrolls->handleScroll(false, -2));
+    EXPECT_EQ(Fake::lastFluid, 0);
+    const int ends = Fake::scrollEnds;
+    scrolls->endScrollHandling();
+    EXPECT_EQ(Fake::scrollEnds, ends + 1);
 }
 
 }  // namespace
