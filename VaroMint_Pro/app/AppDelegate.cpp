@@ -39,6 +39,7 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 #include "VaroMint_Pro/ui/ApplicationAppearance.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 #include "Quellarix/Quellarix.h"
 
@@ -123,8 +124,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     const TrayStorageFolders trayFolders(platform_);
     trayFolders.removeDropsFolderAtLaunch();
     trayFolders.purgeTrayShelfAtLaunch();
-    // The plug-in widgets and the marketplace manifest join here once the program has those
-    // features.
+    // The plug-in widgets load before any dock window builds its widget stacks; the marketplace
+    // manifest check joins after them.
+    WidgetMarketplace::shared().loadAll();
     // The user keeps the system Dock hidden: hide it again when something brought it back.
     nativeDock_->hideIfDisabled();
     migrateDisplayDictionaries();
