@@ -158,8 +158,9 @@ ExtractionResult extractOverwriting(const QString& archivePath, const QString& d
         if (!parts) return refused(QStringLiteral("unsafe entry path"));  // the archive changed since it was checked
         const QString target = root + u'/' + parts->join(u'/');
         archive_entry_set_pathname_utf8(entry, target.toUtf8().constData());
-        // No set-id bits from a download.
-        archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);
+        // No set-id bits and no write access for others from a download: code another user
+        // could rewrite must not be loaded later.
+        archive_entry_set_perm(entry, archive_entry_perm(entry) & 0755);
         if (archive_write_header(writer.get(), entry) != ARCHIVE_OK)
             return {kUnzipWriteFailed, QString::fromUtf8(archive_error_string(writer.get()))};
         if (archive_entry_filetype(entry) == AE_IFREG) {

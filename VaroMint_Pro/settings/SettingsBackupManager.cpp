@@ -42,6 +42,8 @@ QSet<QString> makeExcludedKeys() {
         QStringLiteral("installedMarketplaceWidgetHashes"),
         QStringLiteral("marketplaceWidgetGeneration"),
         QStringLiteral("marketplaceWidgetIdsWithUpdates"),
+        // Where plug-in code is downloaded from is fixed for the build; a backup must not move it.
+        QStringLiteral("marketplaceBaseURL"),
         QStringLiteral("debugModeEnabled"),
         QStringLiteral("lastAutomaticBackupDate"),
         // Window numbers of this session: restored into another one they would act on

@@ -1,22 +1,302 @@
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
+#include "Platform/archive/ZipArchive.h"
+#include "Platform/bundle/Bundle.h"
+#include "Platform/bundle/Bundles.h"
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Await.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/files/Locations.h"
+#include "Platform/http/HttpClient.h"
+#include "VaroMint_Pro/core/DebugLog.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceError.h"
+#include "VaroMint_Pro/widgets/plugins/LoadedWidgetBundle.h"
+#include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
 
 namespace varomint {
 
-// Stand-ins until bundle loading lands: an install fails without touching anything.
-platform::Task<platform::Result<void>> WidgetMarketplace::install(MarketplaceWidgetEntry entry) {
-    Q_UNUSED(entry);
-    co_return std::unexpected(MarketplaceError::unzipFailed().toError());
+namespace {
+
+constexpr QLatin1StringView kBundleExtension{".bundle"};
+constexpr qint64 kDefaultMaxSlotSpan = 2;
+
+platform::Error installError(qint64 code, const QString& text) {
+    return {QString(kWidgetInstallationErrorDomain), code, text};
 }
 
-void WidgetMarketplace::remove(const QString& widgetId) { Q_UNUSED(widgetId); }
+// The archive's bundle folder: `bundleFilename` without its four-character extension, when that
+// is one plain path component.
+std::optional<QString> sourceFolderName(const QString& bundleFilename) {
+    if (bundleFilename.contains(u'/') || bundleFilename.contains(u'\\') || bundleFilename.contains(QChar(0)))
+        return std::nullopt;
+    const QString name = bundleFilename.chopped(std::min<qsizetype>(4, bundleFilename.size()));
+    if (bundleFilename.size() <= 4 || name.isEmpty() || name == QLatin1StringView(".") ||
+        name == QLatin1StringView(".."))
+        return std::nullopt;
+    return name;
+}
 
-void WidgetMarketplace::forgetWidget(const QString& widgetId) { Q_UNUSED(widgetId); }
+QString destinationFolderName(const QString& sourceName, const QString& hash) {
+    QString base = sourceName;
+    base.replace(kBundleExtension, QStringLiteral("-"));
+    return base + hash.left(8) + kBundleExtension;
+}
 
+// Hashes the downloaded file and unpacks it: the blocking part of an install, run off the
+// main thread. The hash is proved before anything is unpacked.
+struct Unpacked {
+    qint64 bytes = 0;
+    QString hash;
+    bool hashMatches = false;
+    platform::ExtractionResult extraction;
+};
+
+platform::Result<Unpacked> hashAndUnpack(const QString& archivePath, const QString& expectedHash,
+                                         const QString& temporaryFolder) {
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::unexpected(platform::Error{QString(platform::kCocoaErrorDomain), platform::kFileReadNoSuchFile,
+                                               file.errorString()});
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    if (!sha.addData(&file))
+        return std::unexpected(platform::Error{QString(platform::kCocoaErrorDomain), platform::kFileReadUnknown,
+                                               file.errorString()});
+    Unpacked out;
+    out.bytes = file.size();
+    out.hash = QString::fromLatin1(sha.result().toHex());
+    out.hashMatches = out.hash == expectedHash;
+    if (!out.hashMatches) return out;
+    out.extraction = platform::extractOverwriting(archivePath, temporaryFolder);
+    return out;
+}
+
+// A link anywhere in the bundle could point its code or resources elsewhere after the move.
+bool containsLink(const QString& folder) {
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().isSymLink()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every bundle folder in the widgets folder whose "CFBundleIdentifier" is `widgetId`, in
+// listing order; empty when the folder cannot be listed.
 QStringList WidgetMarketplace::installedBundleFolders(const QString& widgetId) const {
-    Q_UNUSED(widgetId);
-    return {};
+    platform::Platform& platform = platform::Platform::current();
+    const QString directory = widgetsDirectory();
+    const auto names = platform.fileSystem().list(directory);
+    if (!names) return {};
+    QStringList folders;
+    for (const QString& name : *names) {
+        if (!name.endsWith(kBundleExtension)) continue;
+        const QString path = directory + u'/' + name;
+        const std::optional<platform::Bundle> bundle = platform.bundles().bundleAt(path);
+        if (bundle && bundle->bundleIdentifier() == widgetId) folders.append(path);
+    }
+    return folders;
+}
+
+platform::Task<platform::Result<void>> WidgetMarketplace::install(MarketplaceWidgetEntry entry) {
+    platform::Platform& platform = platform::Platform::current();
+    platform::FileSystem& files = platform.fileSystem();
+
+    if (entry.requiresFeatureLevel && *entry.requiresFeatureLevel > clientFeatureLevel) {
+        debugLog(u"[Marketplace] Install blocked, client too old",
+                 QStringLiteral("id=%1 requires=%2 client=%3").arg(entry.id).arg(*entry.requiresFeatureLevel).arg(clientFeatureLevel));
+        co_return std::unexpected(MarketplaceError::clientOutdated().toError());
+    }
+    const std::optional<QString> sourceName = sourceFolderName(entry.bundleFilename);
+    if (!sourceName)
+        co_return std::unexpected(installError(
+            kInvalidBundleFilename, QStringLiteral("The widget's bundle file name is not valid: ") + entry.bundleFilename));
+
+    debugLog(u"[Marketplace] Installing", QStringLiteral("id=%1 file=%2").arg(entry.id, entry.bundleFilename));
+    const QString widgets = widgetsDirectory();
+    if (!createWidgetsDirectory())
+        co_return std::unexpected(platform::Error{QString(platform::kCocoaErrorDomain), platform::kFileWriteUnknown,
+                                                  QStringLiteral("The widgets folder could not be created: ") + widgets});
+    const auto temporary = platform.locations().temporary();
+    if (!temporary) co_return std::unexpected(temporary.error());
+
+    const QUrl url = bundleURL(entry);
+    debugLog(u"[Marketplace] Downloading", url.toString(QUrl::FullyEncoded));
+    platform::HttpRequest request;
+    request.url = url;
+    request.maxBytes = platform::ArchiveLimits{}.maxTotalBytes;
+    const auto downloaded = co_await platform.httpClient().download(std::move(request), *temporary);
+    if (!downloaded) co_return std::unexpected(downloaded.error());
+    const QString archivePath = downloaded->filePath;
+    if (downloaded->statusCode) {
+        debugLog(u"[Marketplace] Download response",
+                 QStringLiteral("status=%1 url=%2").arg(*downloaded->statusCode).arg(url.fileName()));
+        if (*downloaded->statusCode != 200) {
+            (void)files.remove(archivePath);
+            co_return std::unexpected(MarketplaceError::downloadFailed(*downloaded->statusCode).toError());
+        }
+    }
+
+    const QString unpackFolder = *temporary + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const auto cleanUp = [&files, archivePath, unpackFolder] {
+        (void)files.remove(unpackFolder);
+        (void)files.remove(archivePath);
+    };
+    if (auto made = files.createDirectory(unpackFolder, 0700); !made) {
+        (void)files.remove(archivePath);
+        co_return std::unexpected(made.error());
+    }
+
+    co_await platform::on(platform.executor().global(platform::QoS::userInitiated));
+    const auto unpacked = hashAndUnpack(archivePath, entry.sha256, unpackFolder);
+    co_await platform::on(platform.executor().main());
+
+    if (!unpacked) {
+        cleanUp();
+        co_return std::unexpected(unpacked.error());
+    }
+    debugLog(u"[Marketplace] Downloaded", QString::number(unpacked->bytes) + QStringLiteral(" bytes"));
+    debugLog(u"[Marketplace] SHA-256", QStringLiteral("expected=%1 got=%2").arg(entry.sha256, unpacked->hash));
+    if (!unpacked->hashMatches) {
+        debugLog(u"[Marketplace] Hash mismatch!");
+        cleanUp();
+        co_return std::unexpected(MarketplaceError::hashMismatch().toError());
+    }
+    debugLog(u"[Marketplace] Unzip exit code", QString::number(unpacked->extraction.status));
+    if (!unpacked->extraction.succeeded()) {
+        debugLog(u"[Marketplace] Unzip refused", unpacked->extraction.reason);
+        cleanUp();
+        co_return std::unexpected(MarketplaceError::unzipFailed().toError());
+    }
+
+    const QString sourceFolder = unpackFolder + u'/' + *sourceName;
+    const QString destinationName = destinationFolderName(*sourceName, unpacked->hash);
+    const QString destination = widgets + u'/' + destinationName;
+
+    // The unpacked bundle must be the entry's widget before it may replace anything.
+    const QFileInfo source(sourceFolder);
+    if (!source.isDir() || source.isSymLink()) {
+        cleanUp();
+        co_return std::unexpected(platform::Error{QString(platform::kCocoaErrorDomain), platform::kFileNoSuchFile,
+                                                  QStringLiteral("The archive holds no folder named ") + *sourceName});
+    }
+    if (containsLink(sourceFolder)) {
+        debugLog(u"[Marketplace] Bundle holds a link", *sourceName);
+        cleanUp();
+        co_return std::unexpected(MarketplaceError::unzipFailed().toError());
+    }
+    const std::optional<platform::Bundle> unpackedBundle = platform.bundles().bundleAt(sourceFolder);
+    if (!unpackedBundle || unpackedBundle->bundleIdentifier() != entry.id) {
+        cleanUp();
+        co_return std::unexpected(installError(
+            kIdentifierMismatch, QStringLiteral("The downloaded widget is not the widget ") + entry.id));
+    }
+
+    // A copy of this very build is set aside, so the new one can take its name and the old
+    // one can come back if the new one does not load.
+    QString setAside;
+    if (files.exists(destination)) {
+        setAside = destination + QStringLiteral(".replaced-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        if (auto moved = files.move(destination, setAside); !moved) {
+            cleanUp();
+            co_return std::unexpected(moved.error());
+        }
+    }
+    debugLog(u"[Marketplace] Moving bundle", *sourceName + QStringLiteral(" \u2192 ") + destinationName);
+    debugLog(u"[Marketplace] Unzip contents", files.list(unpackFolder).value_or(QStringList()).join(QStringLiteral(", ")));
+    if (auto moved = files.move(sourceFolder, destination); !moved) {
+        if (!setAside.isEmpty()) (void)files.move(setAside, destination);
+        cleanUp();
+        co_return std::unexpected(moved.error());
+    }
+
+    debugLog(u"[Marketplace] Loading new bundle", destinationName);
+    std::optional<LoadedPlugin> loaded = loadBundle(destination);
+    if (loaded && loaded->provider->widgetId() != entry.id) {
+        loaded->bundle->unload();
+        loaded.reset();
+    }
+    if (!loaded) {
+        // The installed copy stays as it was: loaded, recorded and on disk.
+        debugLog(u"[Marketplace] FAILED to load newly installed bundle", destination);
+        (void)files.remove(destination);
+        if (!setAside.isEmpty()) (void)files.move(setAside, destination);
+        cleanUp();
+        co_return std::unexpected(installError(
+            kLoadFailed, QStringLiteral("The widget could not be loaded. The installed version was kept.")));
+    }
+
+    // Only now is the old copy retired: unloaded, and every older folder of the widget deleted.
+    if (const auto old = loadedBundles_.value(entry.id)) {
+        debugLog(u"[Marketplace] Unloading old bundle", entry.id);
+        old->unload();
+    }
+    unregisterWidget(entry.id);
+    if (!setAside.isEmpty()) (void)files.remove(setAside);
+    for (const QString& folder : installedBundleFolders(entry.id)) {
+        if (folder == destination) continue;
+        debugLog(u"[Marketplace] Removing old bundle dir", QFileInfo(folder).fileName());
+        (void)files.remove(folder);
+    }
+
+    const QString providerId = loaded->provider->widgetId();
+    registerWidget(providerId, loaded->provider, loaded->bundle);
+    readMaxSlotSpan(providerId, loaded->bundle->bundle());
+
+    auto hashes = defaults_.get(SettingsKeys::installedMarketplaceWidgetHashes());
+    hashes.insert(providerId, entry.currentHash());
+    (void)defaults_.set(SettingsKeys::installedMarketplaceWidgetHashes(), hashes);
+    auto spans = defaults_.get(SettingsKeys::marketplaceWidgetMaxSlotSpans());
+    spans.insert(providerId, entry.maxSlotSpan.value_or(kDefaultMaxSlotSpan));
+    (void)defaults_.set(SettingsKeys::marketplaceWidgetMaxSlotSpans(), spans);
+    clearMaxSlotSpanCache();
+    auto updates = defaults_.get(SettingsKeys::marketplaceWidgetIdsWithUpdates());
+    updates.remove(providerId);
+    (void)defaults_.set(SettingsKeys::marketplaceWidgetIdsWithUpdates(), updates);
+    const qint64 generation = defaults_.get(SettingsKeys::marketplaceWidgetGeneration()) + 1;
+    (void)defaults_.set(SettingsKeys::marketplaceWidgetGeneration(), generation);
+    debugLog(u"[Marketplace] Install complete", QStringLiteral("id=%1 generation=%2").arg(providerId).arg(generation));
+
+    cleanUp();
+    co_return platform::Result<void>();
+}
+
+void WidgetMarketplace::remove(const QString& widgetId) {
+    debugLog(u"[Marketplace] Removing widget", widgetId);
+    if (const auto bundle = loadedBundles_.value(widgetId)) bundle->unload();
+    unregisterWidget(widgetId);
+    forgetWidget(widgetId);
+    // Every copy goes: one left behind would load again at the next start.
+    platform::FileSystem& files = platform::Platform::current().fileSystem();
+    for (const QString& folder : installedBundleFolders(widgetId)) (void)files.remove(folder);
+}
+
+void WidgetMarketplace::forgetWidget(const QString& widgetId) {
+    auto hashes = defaults_.get(SettingsKeys::installedMarketplaceWidgetHashes());
+    hashes.remove(widgetId);
+    (void)defaults_.set(SettingsKeys::installedMarketplaceWidgetHashes(), hashes);
+    auto spans = defaults_.get(SettingsKeys::marketplaceWidgetMaxSlotSpans());
+    spans.remove(widgetId);
+    (void)defaults_.set(SettingsKeys::marketplaceWidgetMaxSlotSpans(), spans);
+    clearMaxSlotSpanCache();
+    auto updates = defaults_.get(SettingsKeys::marketplaceWidgetIdsWithUpdates());
+    updates.remove(widgetId);
+    (void)defaults_.set(SettingsKeys::marketplaceWidgetIdsWithUpdates(), updates);
+    DockProfileManager::shared().removeWidgetsFromStacks(widgetId);
+    (void)defaults_.set(SettingsKeys::marketplaceWidgetGeneration(),
+                        defaults_.get(SettingsKeys::marketplaceWidgetGeneration()) + 1);
 }
 
 }  // namespace varomint

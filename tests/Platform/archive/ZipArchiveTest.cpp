@@ -28,7 +28,7 @@ TEST_F(Unpacking, WritesFilesFoldersAndInnerLinksOverwritingWhatIsThere) {
         .folder("Clock.bundle/")
         .folder("Clock.bundle/Contents/")
         .file("Clock.bundle/Contents/Info.plist", "<plist/>")
-        .file("Clock.bundle/Contents/MacOS/clock.so", "ELF", 0755)
+        .file("Clock.bundle/Contents/MacOS/clock.so", "ELF", 04777)
         .link("Clock.bundle/Contents/Current", "MacOS/clock.so")
         .write(zip());
     QDir(target()).mkpath("Clock.bundle/Contents");
@@ -43,7 +43,9 @@ TEST_F(Unpacking, WritesFilesFoldersAndInnerLinksOverwritingWhatIsThere) {
     QFile plist(target() + "/Clock.bundle/Contents/Info.plist");
     ASSERT_TRUE(plist.open(QIODevice::ReadOnly));
     EXPECT_EQ(plist.readAll(), "<plist/>");
-    EXPECT_TRUE(QFileInfo(target() + "/Clock.bundle/Contents/MacOS/clock.so").isExecutable());
+    const QFileInfo library(target() + "/Clock.bundle/Contents/MacOS/clock.so");
+    EXPECT_TRUE(library.isExecutable());
+    EXPECT_FALSE(library.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
     EXPECT_EQ(QFileInfo(target() + "/Clock.bundle/Contents/Current").symLinkTarget(),
               QFileInfo(target() + "/Clock.bundle/Contents/MacOS/clock.so").absoluteFilePath());
 }

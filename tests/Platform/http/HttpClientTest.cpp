@@ -1,6 +1,7 @@
 #include "Platform/http/HttpClient.h"
 #include "Platform/http/NetworkHttpClient.h"
 #include "Platform/sim/Journal.h"
+#include "Platform/sim/SimHttpClient.h"
 
 #include "http/LoopbackHttpServer.h"
 #include "http/RunTask.h"
@@ -104,6 +105,42 @@ TEST(HttpClient, FetchesOnlyHttpsOrLoopbackAddresses) {
     const auto refused = runTask(sim, real.send(get(QUrl("http://marketplace.example.com/x"))));
     ASSERT_TRUE(refused && !*refused);
     EXPECT_EQ((*refused).error().code, -1002);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimHttpClient, ScriptedAddressesAnswerFromTheirRouteInVirtualTime) {
+    platform::test::SimScope sim;
+    auto& http = static_cast<platform::sim::SimHttpClient&>(sim.platform().httpClient());
+    const QUrl manifest("https://marketplace.example.com/manifest.json");
+    const QUrl bundle("https://marketplace.example.com/bundles/A.bundle.zip");
+    const QUrl broken("https://marketplace.example.com/broken");
+    http.route(manifest, {503, "busy", std::nullopt, std::chrono::seconds(2)});
+    http.route(bundle, {200, "zipped", std::nullopt, {}});
+    http.route(broken, {200, {}, platform::Error{"NSURLErrorDomain", -1001, "timed out"}, {}});
+    QTemporaryDir folder;
+
+    auto answer = platform::spawn(sim.exec().main(), http.send(get(manifest)));
+    sim.exec().runUntilIdle();
+    EXPECT_FALSE(answer.isDone()) << "the answer waits for its delay";
+    sim.exec().advance(std::chrono::seconds(2));
+    ASSERT_TRUE(answer.isDone());
+    ASSERT_TRUE(*answer.value());
+    EXPECT_EQ((*answer.value())->statusCode, 503);
+    EXPECT_EQ((*answer.value())->body, "busy");
+
+    auto file = platform::spawn(sim.exec().main(), http.download(get(bundle), folder.path()));
+    auto failed = platform::spawn(sim.exec().main(), http.send(get(broken)));
+    sim.exec().runUntilIdle();
+    ASSERT_TRUE(file.isDone() && *file.value());
+    QFile downloaded((*file.value())->filePath);
+    ASSERT_TRUE(downloaded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(downloaded.readAll(), "zipped");
+    ASSERT_TRUE(failed.isDone() && !*failed.value());
+    EXPECT_EQ((*failed.value()).error().code, -1001);
+    EXPECT_EQ(sim.journal().count("http.request"), 3);
 }
 
 }  // namespace

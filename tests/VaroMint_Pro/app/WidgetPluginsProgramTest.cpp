@@ -52,7 +52,8 @@ TEST_F(WidgetPluginsProgramTest, AtStartUpCurrentPluginsLoadAndOlderOnesAreRemov
     EXPECT_FALSE(QFileInfo::exists(old));
     EXPECT_EQ(get(varomint::SettingsKeys::installedMarketplaceWidgetHashes()),
               (QMap<QString, QString>{{"com.example.samplewidget", "aa"}}));
-    EXPECT_EQ(get(varomint::SettingsKeys::marketplaceWidgetGeneration()), 1);
+    // Once for forgetting the incompatible widget, once for the changed set of loaded widgets.
+    EXPECT_EQ(get(varomint::SettingsKeys::marketplaceWidgetGeneration()), 2);
 
     const auto shown = sim.journal().entries(QStringLiteral("modal.alert"));
     ASSERT_EQ(shown.size(), 1);

@@ -74,6 +74,7 @@ std::vector<KeyRow> dockContentKeys() {
         {marketplaceWidgetGeneration(), "marketplaceWidgetGeneration", 0},
         {marketplaceWidgetIdsWithUpdates(), "marketplaceWidgetIdsWithUpdates", ValueList{}},
         {marketplaceWidgetMaxSlotSpans(), "marketplaceWidgetMaxSlotSpans", ValueMap{}},
+        {marketplaceBaseURL(), "marketplaceBaseURL", "https://marketplace.varomintpro.app/"},
     };
 }
 
