@@ -26,7 +26,9 @@
 #include "Platform/trash/FreedesktopTrash.h"
 #include "Platform/trash/MountedVolumes.h"
 #include "Platform/pasteboard/Pasteboard.h"
+#include "Platform/plugins/DynamicPluginLibraries.h"
 #include "Platform/symbols/Symbols.h"
+#include "Platform/http/NetworkHttpClient.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
 #include "Platform/windows/QtOwnWindows.h"
@@ -215,6 +217,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     }
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
+    areas.httpClient = std::make_unique<NetworkHttpClient>();
+    areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());
     return std::make_unique<Platform>(std::move(areas));

@@ -2,6 +2,7 @@
 
 #include "Platform/app/SingleInstance.h"
 #include "Platform/haptics/Haptics.h"
+#include "Platform/http/HttpClient.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
 #include "Platform/statusbar/StatusBar.h"
@@ -13,6 +14,7 @@
 #include "Platform/input/Input.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/thumbnails/Thumbnailer.h"
+#include "Platform/plugins/PluginLibraries.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/watch/FolderWatcher.h"
 #include "Platform/windows/OwnWindows.h"
@@ -64,6 +66,8 @@ Platform::Platform(Areas areas)
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
+    areas_.httpClient.reset();
+    areas_.pluginLibraries.reset();
     areas_.softwareUpdate.reset();
     areas_.loginItem.reset();
     areas_.sharing.reset();

@@ -15,6 +15,7 @@ class Executor;
 class FileSystem;
 class FolderWatcher;
 class Haptics;
+class HttpClient;
 class Input;
 class Localizer;
 class LoginItem;
@@ -22,6 +23,7 @@ class Locations;
 class ModalUI;
 class OwnWindows;
 class Pasteboard;
+class PluginLibraries;
 class ProcessInfo;
 class Processes;
 class Screens;
@@ -88,6 +90,8 @@ public:
         std::unique_ptr<Compositing> compositing;
         std::unique_ptr<Pasteboard> pasteboard;
         std::unique_ptr<Symbols> symbols;
+        std::unique_ptr<HttpClient> httpClient;  // the shared URL loader
+        std::unique_ptr<PluginLibraries> pluginLibraries;
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -140,6 +144,8 @@ public:
     Input& input() { return *areas_.input; }
     Pasteboard& pasteboard() { return *areas_.pasteboard; }
     Symbols& symbols() { return *areas_.symbols; }
+    HttpClient& httpClient() { return *areas_.httpClient; }
+    PluginLibraries& pluginLibraries() { return *areas_.pluginLibraries; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

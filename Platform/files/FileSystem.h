@@ -20,6 +20,7 @@ struct FileAttributes {
     bool isRegularFile = false;
     bool isSymbolicLink = false;
     unsigned permissions = 0;  // POSIX mode bits
+    bool isOwnedByCurrentUser = false;  // its owner is the effective user of this process
     // What the file is rather than where: kept across renames and moves within one file system.
     quint64 device = 0;
     quint64 inode = 0;

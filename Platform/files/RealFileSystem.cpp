@@ -499,6 +499,7 @@ Result<FileAttributes> RealFileSystem::attributes(const QString& path) const {
     a.isRegularFile = S_ISREG(stx.stx_mode);
     a.isSymbolicLink = S_ISLNK(stx.stx_mode);
     a.permissions = stx.stx_mode & 07777;
+    a.isOwnedByCurrentUser = stx.stx_uid == ::geteuid();
     a.device = quint64(::makedev(stx.stx_dev_major, stx.stx_dev_minor));
     a.inode = quint64(stx.stx_ino);
     return a;

@@ -23,7 +23,9 @@
 #include "Platform/sim/SimInput.h"
 #include "Platform/pasteboard/Pasteboard.h"
 #include "Platform/sim/SimThumbnailer.h"
+#include "Platform/sim/SimPluginLibraries.h"
 #include "Platform/symbols/Symbols.h"
+#include "Platform/sim/SimHttpClient.h"
 #include "Platform/windows/QtOwnWindows.h"
 #include "Platform/sim/SimCompositing.h"
 #include "Platform/exec/Executor.h"
@@ -347,6 +349,10 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     areas.compositing = std::move(compositing);
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
+    areas.httpClient = std::make_unique<SimHttpClient>(desktop->journal());
+    auto pluginLibraries = std::make_unique<SimPluginLibraries>();
+    out.pluginLibraries = pluginLibraries.get();
+    areas.pluginLibraries = std::move(pluginLibraries);
     auto thumbnailer = std::make_unique<SimThumbnailer>();
     out.thumbnailer = thumbnailer.get();
     areas.thumbnailer = std::move(thumbnailer);

@@ -37,6 +37,7 @@ class SimFolderWatcher;
 class SimScreens;
 class SimShareableContent;
 class SimThumbnailer;
+class SimPluginLibraries;
 class SimSingleInstance;
 class SimSoftwareUpdate;
 class SimStatusBar;
@@ -77,6 +78,7 @@ struct SimPlatform {
     SimSkyLight* skyLight = nullptr;
     SimShareableContent* shareableContent = nullptr;
     SimThumbnailer* thumbnailer = nullptr;
+    SimPluginLibraries* pluginLibraries = nullptr;
     SimDistributedNotifications* distributedNotifications = nullptr;
     SimSingleInstance* singleInstance = nullptr;
     SimStatusBar* statusBar = nullptr;

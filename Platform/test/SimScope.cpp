@@ -105,6 +105,7 @@ sim::SimSkyLight& SimScope::skyLight() { return *parts_->skyLight; }
 
 sim::SimShareableContent& SimScope::shareableContent() { return *parts_->shareableContent; }
 sim::SimThumbnailer& SimScope::thumbnailer() { return *parts_->thumbnailer; }
+sim::SimPluginLibraries& SimScope::pluginLibraries() { return *parts_->pluginLibraries; }
 
 sim::SimDistributedNotifications& SimScope::distributedNotifications() { return *parts_->distributedNotifications; }
 sim::SimSingleInstance& SimScope::singleInstance() { return *parts_->singleInstance; }

@@ -29,6 +29,7 @@ class SimLoginItem;
 class SimScreens;
 class SimShareableContent;
 class SimThumbnailer;
+class SimPluginLibraries;
 class SimSingleInstance;
 class SimSoftwareUpdate;
 class SimStatusBar;
@@ -85,6 +86,7 @@ public:
     sim::SimSkyLight& skyLight();
     sim::SimShareableContent& shareableContent();
     sim::SimThumbnailer& thumbnailer();
+    sim::SimPluginLibraries& pluginLibraries();
     sim::SimDistributedNotifications& distributedNotifications();
     sim::SimSingleInstance& singleInstance();
     sim::SimStatusBar& statusBar();

@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
+#include "VaroMint_Pro/dockmodel/BuiltInWidgetTypes.h"
 #include "VaroMint_Pro/settings/JsonFields.h"
 
 #include <algorithm>
@@ -51,33 +52,6 @@ JsonDecoded<QList<WidgetInstance>> instancesFromTypeIds(const platform::Value& j
     return instances;
 }
 
-// The names and symbols of the built-in widget types, in catalogue order.
-struct BuiltInWidgetType {
-    QLatin1StringView id;
-    QLatin1StringView name;
-    QLatin1StringView symbol;
-};
-constexpr BuiltInWidgetType kBuiltInWidgetTypes[] = {
-    {QLatin1StringView("clock"), QLatin1StringView("Clock"), QLatin1StringView("clock")},
-    {QLatin1StringView("calendar"), QLatin1StringView("Calendar"), QLatin1StringView("calendar")},
-    {QLatin1StringView("dailyAgenda"), QLatin1StringView("Daily Agenda"), QLatin1StringView("list.bullet.rectangle")},
-    {QLatin1StringView("battery"), QLatin1StringView("Battery"), QLatin1StringView("battery.100")},
-    {QLatin1StringView("weather"), QLatin1StringView("Weather"), QLatin1StringView("cloud.sun.fill")},
-    {QLatin1StringView("nowPlaying"), QLatin1StringView("Now Playing"), QLatin1StringView("music.note")},
-    {QLatin1StringView("trash"), QLatin1StringView("Trash"), QLatin1StringView("trash")},
-    {QLatin1StringView("fileTray"), QLatin1StringView("File Tray"), QLatin1StringView("tray.and.arrow.down")},
-    {QLatin1StringView("airDrop"), QLatin1StringView("AirDrop"), QLatin1StringView("antenna.radiowaves.left.and.right")},
-    {QLatin1StringView("showDesktop"), QLatin1StringView("Show Desktop"), QLatin1StringView("window.awning")},
-    {QLatin1StringView("controlPanelActions"), QLatin1StringView("Quick Actions"), QLatin1StringView("square.grid.2x2")},
-    {QLatin1StringView("audioDevice"), QLatin1StringView("Audio Device"), QLatin1StringView("speaker.wave.2.fill")},
-};
-
-const BuiltInWidgetType* builtInWidgetType(const QString& typeId) {
-    for (const BuiltInWidgetType& type : kBuiltInWidgetTypes)
-        if (type.id == typeId) return &type;
-    return nullptr;
-}
-
 QString localizedText(QLatin1StringView english, QLatin1StringView comment) {
     return platform::Platform::current().localizer().localized(english, comment);
 }
@@ -99,7 +73,7 @@ QString WidgetStackConfig::automaticName() const {
     names.reserve(widgetInstances.size());
     for (const WidgetInstance& instance : widgetInstances) {
         const BuiltInWidgetType* type = builtInWidgetType(instance.typeId);
-        names.push_back(type ? localizedText(type->name, QLatin1StringView("Widget name"))
+        names.push_back(type ? localizedText(type->name, kWidgetNameComment)
                              : localizedText(QLatin1StringView("Widget"), QLatin1StringView("Generic widget name fallback")));
     }
     if (names.size() <= 3) return names.join(QStringLiteral(" + "));

@@ -15,6 +15,7 @@ using SlotSpanByWidgetId = QMap<QString, qint64>;
 
 constexpr QLatin1StringView kFileTrayShelfSymbol{"tray.and.arrow.down"};
 constexpr QLatin1StringView kOpenAppsShelfSymbol{"app.dashed"};
+constexpr QLatin1StringView kMarketplaceBaseURL{"https://marketplace.varomintpro.app/"};
 
 }  // namespace
 
@@ -72,6 +73,7 @@ VAROMINT_SETTINGS_KEY(installedMarketplaceWidgetHashes, HashByWidgetId)
 VAROMINT_SETTINGS_KEY(marketplaceWidgetGeneration, qint64, 0)
 VAROMINT_SETTINGS_KEY(marketplaceWidgetIdsWithUpdates, StringSet)
 VAROMINT_SETTINGS_KEY(marketplaceWidgetMaxSlotSpans, SlotSpanByWidgetId)
+VAROMINT_SETTINGS_KEY(marketplaceBaseURL, QString, kMarketplaceBaseURL)
 
 VAROMINT_SETTINGS_KEY_GROUP(DockContent)
 

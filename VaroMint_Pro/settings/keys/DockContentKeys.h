@@ -81,5 +81,7 @@ const SettingsKey<QMap<QString, QString>>& installedMarketplaceWidgetHashes();
 const SettingsKey<qint64>& marketplaceWidgetGeneration();
 const SettingsKey<QSet<QString>>& marketplaceWidgetIdsWithUpdates();
 const SettingsKey<QMap<QString, qint64>>& marketplaceWidgetMaxSlotSpans();
+// The marketplace's base address; not shown to users (tests point it at their own server).
+const SettingsKey<QString>& marketplaceBaseURL();
 
 }  // namespace varomint::SettingsKeys

@@ -4,10 +4,20 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtGlobal>
 
+#include "Platform/core/Error.h"
+#include "Platform/exec/Task.h"
+#include "VaroMint_Pro/widgets/marketplace/MarketplaceManifest.h"
+
+#include <cstdint>
 #include <memory>
 #include <optional>
+
+namespace platform {
+class Bundle;
+}
 
 namespace varomint {
 
@@ -27,6 +37,34 @@ public:
 
     // One per installed platform: a test that installs a new one gets a fresh, empty registry.
     static WidgetMarketplace& shared();
+
+    // ---- Loading plug-ins (WidgetMarketplaceLoading.cpp)
+    // The provider and bundle of one loaded plug-in.
+    struct LoadedPlugin {
+        std::shared_ptr<WidgetProvider> provider;
+        std::shared_ptr<LoadedWidgetBundle> bundle;
+    };
+    // The folder installed plug-in bundles live in: the program's data folder + "/Widgets".
+    static QString widgetsDirectory();
+    // Creates widgetsDirectory() readable by the user alone when it is missing; false when it
+    // cannot be made.
+    static bool createWidgetsDirectory();
+    // Rescans widgetsDirectory() and rebuilds the registries: loads what is compatible, deletes
+    // and forgets what was built against an older SDK (one alert names them) and keeps the
+    // settings of installed widgets in step.
+    void loadAll();
+    // Loads the bundle folder at `bundlePath` and makes its provider; nothing when any step
+    // fails (logged). Registers nothing.
+    std::optional<LoadedPlugin> loadBundle(const QString& bundlePath);
+    // Stores the bundle's positive "maxSlotSpan" for `widgetId`, else drops its entry.
+    void readMaxSlotSpan(const QString& widgetId, const platform::Bundle& bundle);
+    // Whether the bundle's library implements every provider function this SDK requires,
+    // judged from its file alone; true when that cannot be told.
+    bool checkBundleWitnesses(const QString& bundlePath);
+    // The SDK's provider function count, read once; 0 turns the check off.
+    std::uint32_t expectedWitnessCount();
+    // The byte count of every visible file below `path`; 0 when it cannot be walked.
+    static qint64 bundleSize(const QString& path);
 
     // ---- Registries
     const QHash<QString, std::shared_ptr<WidgetProvider>>& loadedProviders() const { return loadedProviders_; }
@@ -53,11 +91,41 @@ public:
 
     Defaults& defaults() const { return defaults_; }
 
+    // ---- Marketplace client (WidgetMarketplaceClient.cpp)
+    // The marketplace feature level of this client: entries that require more cannot be
+    // installed and never count as updates.
+    static constexpr qint64 clientFeatureLevel = 2;
+    // The marketplace's base address, from "marketplaceBaseURL"; the manifest is
+    // "manifest.json" below it, a bundle "bundles/<bundleFilename>".
+    QUrl baseURL() const;
+    QUrl manifestURL() const;
+    QUrl bundleURL(const MarketplaceWidgetEntry& entry) const;
+    // The manifest's entries in manifest order. A transport or decoding failure is passed on.
+    platform::Task<platform::Result<QList<MarketplaceWidgetEntry>>> fetchManifest();
+    // Replaces "marketplaceWidgetIdsWithUpdates" with the installed widgets the manifest has a
+    // newer build of; on failure the setting keeps its value.
+    platform::Task<platform::Result<void>> checkForUpdates();
+    // Whether `entry` is installed from the marketplace with another build than the manifest's.
+    bool hasUpdate(const MarketplaceWidgetEntry& entry) const;
+
+    // ---- Installation and removal (WidgetMarketplaceInstallation.cpp)
+    // Downloads, verifies, unpacks and loads the entry's bundle, replacing an older copy of the
+    // widget. Fails with a MarketplaceError or a platform error and then leaves the installed
+    // widgets as they were. A bundle that installs but does not load is no failure.
+    platform::Task<platform::Result<void>> install(MarketplaceWidgetEntry entry);
+    // Unloads the widget, forgets it and deletes every bundle folder with its id. Never fails.
+    void remove(const QString& widgetId);
+    // Drops every record of the widget and takes it out of every widget stack.
+    void forgetWidget(const QString& widgetId);
+    // Every bundle folder in the widgets folder whose "CFBundleIdentifier" is `widgetId`.
+    QStringList installedBundleFolders(const QString& widgetId) const;
+
 signals:
     // The set of loaded plug-ins changed.
     void loadedProvidersChanged();
 
 private:
+    std::optional<std::uint32_t> expectedWitnessCount_;
     Defaults& defaults_;
     QHash<QString, std::shared_ptr<WidgetProvider>> loadedProviders_;
     QHash<QString, std::shared_ptr<LoadedWidgetBundle>> loadedBundles_;

@@ -1,0 +1,107 @@
+#include "Platform/archive/ZipArchive.h"
+
+#include "http/ZipWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Unpacking : ::testing::Test {
+    QTemporaryDir scratch;
+    QString zip() const { return scratch.filePath(QStringLiteral("in.zip")); }
+    QString target() const { return scratch.filePath(QStringLiteral("out")); }
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(target())); }
+    QStringList unpackedNames() const {
+        return QDir(target()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    }
+};
+
+TEST_F(Unpacking, WritesFilesFoldersAndInnerLinksOverwritingWhatIsThere) {
+    ZipWriter()
+        .folder("Clock.bundle/")
+        .folder("Clock.bundle/Contents/")
+        .file("Clock.bundle/Contents/Info.plist", "<plist/>")
+        .file("Clock.bundle/Contents/MacOS/clock.so", "ELF", 0755)
+        .link("Clock.bundle/Contents/Current", "MacOS/clock.so")
+        .write(zip());
+    QDir(target()).mkpath("Clock.bundle/Contents");
+    QFile stale(target() + "/Clock.bundle/Contents/Info.plist");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("old contents");
+    stale.close();
+
+    const platform::ExtractionResult result = platform::extractOverwriting(zip(), target());
+
+    ASSERT_EQ(result.status, 0) << result.reason.toStdString();
+    QFile plist(target() + "/Clock.bundle/Contents/Info.plist");
+    ASSERT_TRUE(plist.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plist.readAll(), "<plist/>");
+    EXPECT_TRUE(QFileInfo(target() + "/Clock.bundle/Contents/MacOS/clock.so").isExecutable());
+    EXPECT_EQ(QFileInfo(target() + "/Clock.bundle/Contents/Current").symLinkTarget(),
+              QFileInfo(target() + "/Clock.bundle/Contents/MacOS/clock.so").absoluteFilePath());
+}
+
+struct Hostile {
+    const char* name;
+    std::function<void(ZipWriter&)> build;
+    platform::ArchiveLimits limits;
+    friend void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
+};
+
+class HostileArchive : public Unpacking, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileArchive, IsRefusedBeforeAnythingIsWritten) {
+    ZipWriter writer;
+    // A harmless entry first: a refused archive must not leave even that behind.
+    writer.file("Clock.bundle/Contents/Info.plist", "<plist/>");
+    GetParam().build(writer);
+    ASSERT_TRUE(writer.write(zip()));
+
+    const platform::ExtractionResult result = platform::extractOverwriting(zip(), target(), GetParam().limits);
+
+    EXPECT_EQ(result.status, 3) << result.reason.toStdString();
+    EXPECT_FALSE(result.reason.isEmpty());
+    EXPECT_TRUE(unpackedNames().isEmpty()) << unpackedNames().join(", ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(scratch.filePath("escaped")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, HostileArchive,
+    ::testing::Values(
+        Hostile{"DotDotEntry", [](ZipWriter& w) { w.file("../escaped", "x"); }, {}},
+        Hostile{"DotDotInside", [](ZipWriter& w) { w.file("Clock.bundle/../../escaped", "x"); }, {}},
+        Hostile{"AbsoluteEntry", [](ZipWriter& w) { w.file("/tmp/escaped-absolute", "x"); }, {}},
+        Hostile{"LinkLeavingTheFolder", [](ZipWriter& w) { w.link("Clock.bundle/out", "../../escaped"); }, {}},
+        Hostile{"LinkToAbsolutePath", [](ZipWriter& w) { w.link("Clock.bundle/etc", "/etc"); }, {}},
+        Hostile{"FileWrittenThroughALink",
+                [](ZipWriter& w) {
+                    w.link("Clock.bundle/dir", "Contents");
+                    w.file("Clock.bundle/dir/planted", "x");
+                },
+                {}},
+        Hostile{"TooLarge", [](ZipWriter& w) { w.file("Clock.bundle/big", QByteArray(4096, 'a')); }, {1024, 100}},
+        Hostile{"TooManyEntries",
+                [](ZipWriter& w) {
+                    for (int i = 0; i < 5; ++i) w.file(QStringLiteral("Clock.bundle/f%1").arg(i), "x");
+                },
+                {1024, 4}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Unpacking, AnswersLikeUnzipWhenTheArchiveIsMissingOrNotAZip) {
+    EXPECT_EQ(platform::extractOverwriting(zip(), target()).status, 9);
+    QFile junk(zip());
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("this is not a zip file at all");
+    junk.close();
+    EXPECT_EQ(platform::extractOverwriting(zip(), target()).status, 3);
+    EXPECT_TRUE(unpackedNames().isEmpty());
+}
+
+}  // namespace

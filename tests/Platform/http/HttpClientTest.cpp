@@ -1,0 +1,109 @@
+#include "Platform/http/HttpClient.h"
+#include "Platform/http/NetworkHttpClient.h"
+#include "Platform/sim/Journal.h"
+
+#include "http/LoopbackHttpServer.h"
+#include "http/RunTask.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::HttpRequest;
+
+HttpRequest get(const QUrl& url) {
+    HttpRequest request;
+    request.url = url;
+    return request;
+}
+
+TEST(HttpClient, AnswersWithStatusAndBodyWhateverTheStatus) {
+    platform::test::SimScope sim;
+    LoopbackHttpServer server;
+    server.serve("ok.json", "{\"a\":1}");
+    server.serve("missing", "gone", 404);
+    HttpRequest request = get(server.url("ok.json"));
+    request.headers.append(qMakePair(QByteArray("Cache-Control"), QByteArray("no-cache")));
+
+    const auto ok = runTask(sim, sim.platform().httpClient().send(request));
+    const auto missing = runTask(sim, sim.platform().httpClient().send(get(server.url("missing"))));
+
+    ASSERT_TRUE(ok && *ok) << (ok && !*ok ? (*ok).error().text.toStdString() : "");
+    EXPECT_EQ((*ok)->statusCode, 200);
+    EXPECT_EQ((*ok)->body, "{\"a\":1}");
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[0].headers.value("cache-control"), "no-cache");
+    ASSERT_TRUE(missing && *missing);
+    EXPECT_EQ((*missing)->statusCode, 404);
+    EXPECT_EQ((*missing)->body, "gone");
+    EXPECT_EQ(sim.journal().count("http.request"), 2);
+}
+
+TEST(HttpClient, DownloadsIntoAFileOfTheGivenFolder) {
+    platform::test::SimScope sim;
+    QTemporaryDir folder;
+    LoopbackHttpServer server;
+    const QByteArray body(300000, 'z');
+    server.serve("bundles/Clock.bundle.zip", body);
+
+    const auto done = runTask(sim, sim.platform().httpClient().download(get(server.url("bundles/Clock.bundle.zip")), folder.path()));
+
+    ASSERT_TRUE(done && *done);
+    EXPECT_EQ((*done)->statusCode, 200);
+    EXPECT_TRUE((*done)->filePath.startsWith(folder.path() + '/'));
+    QFile file((*done)->filePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), body);
+}
+
+TEST(HttpClient, FailsWithUrlLoadingCodes) {
+    platform::test::SimScope sim;
+    QTemporaryDir folder;
+    LoopbackHttpServer server;
+    server.serve("big", QByteArray(5000, 'b'));
+    server.dropConnection("drop");
+    platform::HttpClient& client = sim.platform().httpClient();
+
+    HttpRequest big = get(server.url("big"));
+    big.maxBytes = 1000;
+    const auto tooBig = runTask(sim, client.send(big));
+    const auto tooBigDownload = runTask(sim, client.download(big, folder.path()));
+    const auto dropped = runTask(sim, client.send(get(server.url("drop"))));
+    const auto offline = runTask(sim, client.send(get(QUrl("https://marketplace.example.com/manifest.json"))));
+
+    ASSERT_TRUE(tooBig && !*tooBig);
+    EXPECT_EQ((*tooBig).error().domain, "NSURLErrorDomain");
+    EXPECT_EQ((*tooBig).error().code, -1103);
+    ASSERT_TRUE(tooBigDownload && !*tooBigDownload);
+    EXPECT_EQ((*tooBigDownload).error().code, -1103);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "a failed download leaves no file";
+    ASSERT_TRUE(dropped && !*dropped);
+    EXPECT_EQ((*dropped).error().domain, "NSURLErrorDomain");
+    ASSERT_TRUE(offline && !*offline);
+    EXPECT_EQ((*offline).error().code, -1009);
+}
+
+TEST(HttpClient, FetchesOnlyHttpsOrLoopbackAddresses) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://marketplace.example.com/manifest.json", true},
+        {"http://127.0.0.1:8080/manifest.json", true},
+        {"http://localhost/manifest.json", true},
+        {"http://[::1]:99/x", true},
+        {"http://marketplace.example.com/manifest.json", false},
+        {"file:///etc/passwd", false},
+        {"ftp://127.0.0.1/x", false},
+        {"https:///nohost", false},
+    };
+    for (const auto& [url, permitted] : cases) EXPECT_EQ(platform::isPermittedHttpUrl(QUrl(url)), permitted) << url;
+
+    platform::test::SimScope sim;
+    platform::NetworkHttpClient real;
+    const auto refused = runTask(sim, real.send(get(QUrl("http://marketplace.example.com/x"))));
+    ASSERT_TRUE(refused && !*refused);
+    EXPECT_EQ((*refused).error().code, -1002);
+}
+
+}  // namespace
