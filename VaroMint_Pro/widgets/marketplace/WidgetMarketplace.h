@@ -9,6 +9,7 @@
 
 #include "Platform/core/Error.h"
 #include "Platform/exec/Task.h"
+#include "VaroMint_Pro/widgets/marketplace/InstalledWidgetInfo.h"
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceManifest.h"
 
 #include <cstdint>
@@ -65,6 +66,9 @@ public:
     std::uint32_t expectedWitnessCount();
     // The byte count of every visible file below `path`; 0 when it cannot be walked.
     static qint64 bundleSize(const QString& path);
+    // Every bundle in widgetsDirectory(), ordered by name as people read it, ignoring case;
+    // empty when the folder cannot be listed.
+    QList<InstalledWidgetInfo> installedWidgets() const;
 
     // ---- Registries
     const QHash<QString, std::shared_ptr<WidgetProvider>>& loadedProviders() const { return loadedProviders_; }
