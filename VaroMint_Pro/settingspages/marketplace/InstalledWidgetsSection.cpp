@@ -12,13 +12,13 @@
 #include "Platform/workspace/Workspace.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settingspages/marketplace/AppearanceTrigger.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceOperations.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
 #include <QHBoxLayout>
 #include <QSet>
-#include <QShowEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -82,15 +82,11 @@ InstalledWidgetsSection::InstalledWidgetsSection(std::shared_ptr<MarketplaceOper
 
     // Installs, updates, removals and start-up pruning all move the generation.
     new SettingBinding<qint64>(this, SettingsKeys::marketplaceWidgetGeneration(), [this](qint64) { refresh(); });
+    new AppearanceTrigger(*this, [this] { refresh(); });
     present({}, false);
 }
 
 InstalledWidgetsSection::~InstalledWidgetsSection() = default;
-
-void InstalledWidgetsSection::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) refresh();
-}
 
 void InstalledWidgetsSection::refresh() {
     operations_->loadAll();

@@ -42,9 +42,6 @@ public:
     // Removed rows still on their way out.
     int leavingRowCount() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     // Shows `widgets`; rows that left are taken out on the removal spring when `animated`.
     void present(QList<InstalledWidgetInfo> widgets, bool animated);

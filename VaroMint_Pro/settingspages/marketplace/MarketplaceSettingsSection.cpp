@@ -10,6 +10,7 @@
 #include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settingspages/marketplace/AppearanceTrigger.h"
 #include "VaroMint_Pro/settingspages/marketplace/FooterSymbolButton.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceSettingsState.h"
 #include "VaroMint_Pro/settingspages/marketplace/ProgressSpinner.h"
@@ -129,16 +130,14 @@ MarketplaceSettingsSection::MarketplaceSettingsSection(std::shared_ptr<Marketpla
     blocks->addStretch(1);
 
     connect(state_, &MarketplaceSettingsState::changed, this, &MarketplaceSettingsSection::rebuildContent);
+    new AppearanceTrigger(*this, [this] {
+        appearanceLoad_.cancel();
+        appearanceLoad_ = state_->startLoading();
+    });
     rebuildContent();
 }
 
 MarketplaceSettingsSection::~MarketplaceSettingsSection() { appearanceLoad_.cancel(); }
-
-void MarketplaceSettingsSection::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    appearanceLoad_.cancel();
-    appearanceLoad_ = state_->startLoading();
-}
 
 void MarketplaceSettingsSection::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);

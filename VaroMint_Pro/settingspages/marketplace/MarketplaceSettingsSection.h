@@ -36,7 +36,6 @@ public:
     FooterSymbolButton* refreshButton() const { return refresh_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
