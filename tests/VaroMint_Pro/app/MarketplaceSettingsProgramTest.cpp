@@ -17,6 +17,9 @@
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
+#include "VaroMint_Pro/widgetplugins/WidgetPluginFixture.h"
+#include "Corvalle/controls/SettingsRow.h"
+#include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
 
 #include <QDir>
 #include <QUrl>
@@ -112,6 +115,36 @@ TEST_F(MarketplaceSettingsProgramTest, TheMarketplaceAndInstalledTabsShowTheirSe
     const auto opened = sim.journal().entries("workspace.openURL");
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(*opened.last().fields.value("url").toString(), QUrl::fromLocalFile(folder).toString());
+}
+
+// A bundle copied into the widgets folder by hand shows on the Installed tab, loaded, once the
+// tab appears again.
+TEST_F(MarketplaceSettingsProgramTest, ABundlePlacedByHandAppearsAsLocalAndLoadedWhenTheTabIsShownAgain) {
+    ASSERT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
+    settle();
+    ASSERT_NE(view(), nullptr);
+    auto* list = showTab(13)->findChild<varomint::InstalledWidgetsSection*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->installedWidgets().isEmpty());
+
+    ASSERT_TRUE(varomint::WidgetMarketplace::createWidgetsDirectory());
+    const QString bundle = varomint::WidgetMarketplace::widgetsDirectory() + QStringLiteral("/SampleWidget.bundle");
+    varomint::test::WidgetPluginFixture::copyTree(varomint::test::builtBundle(QStringLiteral("SampleWidget")), bundle);
+    settle();
+    EXPECT_TRUE(list->installedWidgets().isEmpty()) << "the section does not watch the folder";
+
+    (void)showTab(12);
+    list = showTab(13)->findChild<varomint::InstalledWidgetsSection*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->installedWidgets().size(), 1);
+    const varomint::InstalledWidgetInfo& info = list->installedWidgets().front();
+    EXPECT_EQ(info.id, "com.example.samplewidget");
+    auto* row = qobject_cast<corvalle::SettingsRow*>(list->rowOf(info.id));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->title(), "Sample Widget");
+    EXPECT_EQ(row->description(), QString::fromUtf8("Local \u00b7 Loaded \u00b7 ") +
+                                      varomint::fileSizeText(varomint::WidgetMarketplace::bundleSize(bundle)));
+    save("program-installed-local");
 }
 
 }  // namespace
