@@ -2,13 +2,13 @@
 
 #include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/ValueBinding.h"
-#include <QAbstractButton>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 namespace corvalle {
+
+class SettingsSegmentedControl;
 
 // A title above a segmented control.
 class SettingsSegmentedPicker : public SettingsStyledCard {
@@ -21,15 +21,8 @@ public:
     int selectedSegment() const;
     void chooseSegment(int position);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void show(int position);
-
-    std::shared_ptr<ValueBinding<int>> selection_;
-    QList<QAbstractButton*> segments_;
-    QWidget* track_ = nullptr;
+    SettingsSegmentedControl* control_;
 };
 
 }  // namespace corvalle

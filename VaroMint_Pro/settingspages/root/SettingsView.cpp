@@ -2,10 +2,12 @@
 
 #include "Corvalle/shell/SettingsNewBadgeRegistry.h"
 #include "Corvalle/shell/SettingsNewBadgeSlot.h"
+#include "Corvalle/shell/SettingsScrollablePage.h"
 #include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/exec/TaskHandle.h"
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/NewSettingBadges.h"
@@ -16,6 +18,9 @@
 #include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutsSettingsPage.h"
+#include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetsSection.h"
+#include "VaroMint_Pro/settingspages/marketplace/MarketplaceSettingsSection.h"
+#include "VaroMint_Pro/settingspages/marketplace/SharedMarketplaceOperations.h"
 #include "VaroMint_Pro/settingspages/previews/GlanceSettingsPage.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/root/SettingsNavigationState.h"
@@ -41,6 +46,18 @@ std::shared_ptr<corvalle::SettingsNewBadgeRegistry> registryOf(const QList<corva
 // A result never leads to a page this program does not build yet.
 bool availableNow(const corvalle::SettingsSearchItem& item) {
     return SettingsView::hasPage(item.tab) && SettingsSearchCatalog::isAvailable(item);
+}
+
+// A section that is a tab's whole content, on the page that scrolls it.
+QWidget* wholePage(QWidget* section) {
+    auto* page = new corvalle::SettingsScrollablePage(10, 8);
+    page->addRow(section);
+    return page;
+}
+
+// Its failure is not shown: the dock's update marks simply stay as they were.
+platform::Task<void> checkForUpdates(std::shared_ptr<MarketplaceOperations> marketplace) {
+    (void)co_await marketplace->checkForUpdates();
 }
 
 }  // namespace
@@ -87,7 +104,7 @@ const QList<corvalle::SettingsTab>& SettingsView::tabs() {
 
 bool SettingsView::hasPage(int tab) {
     switch (tab) {
-    case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 15: return true;
+    case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 13: case 15: return true;
     default: return false;
     }
 }
@@ -107,6 +124,8 @@ QWidget* SettingsView::makePage(int tab) const {
     case 8: return new KeyboardShortcutsSettingsPage(platform_);
     case 10: return previewsPage(PreviewsSettingsPage::Pane::windowSwitcher);
     case 11: return previewsPage(PreviewsSettingsPage::Pane::shared);
+    case 12: return wholePage(new MarketplaceSettingsSection(marketplace_));
+    case 13: return wholePage(new InstalledWidgetsSection(marketplace_));
     case 15:
         return fields_.appActions ? new GlanceSettingsPage(fields_.appActions->varoMintService(), fields_.appActions)
                                   : new QWidget;
@@ -124,7 +143,8 @@ int SettingsView::firstPage(const Fields& fields, bool hasCompletedOnboarding) {
 
 SettingsView::SettingsView(Fields fields, corvalle::SettingsNewBadgeSlot& badgeSlot, platform::Platform& platform,
                            QWidget* parent)
-    : QWidget(parent), fields_(fields), badgeSlot_(badgeSlot), platform_(platform) {
+    : QWidget(parent), fields_(fields), badgeSlot_(badgeSlot), platform_(platform),
+      marketplace_(fields.marketplace ? fields.marketplace : std::make_shared<SharedMarketplaceOperations>()) {
     const bool onboarded = Defaults(platform.defaults().standard()).get(SettingsKeys::hasCompletedOnboarding());
     root_ = new corvalle::SimpleSettingsView(tabs(), firstPage(fields_, onboarded),
                                              [this](int tab) { return makePage(tab); }, badgeSlot_, kContentPadding,
@@ -144,6 +164,13 @@ int SettingsView::currentPage() const { return root_->model().currentPage(); }
 void SettingsView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!catalogueRequested_) loadCatalogue();
+    if (!updatesChecked_) checkForWidgetUpdates();
+}
+
+void SettingsView::checkForWidgetUpdates() {
+    updatesChecked_ = true;
+    // The window's own check beside the one at launch, so its dock marks are fresh.
+    (void)platform::spawn(platform_.executor().main(), checkForUpdates(marketplace_));
 }
 
 void SettingsView::loadCatalogue() {

@@ -22,6 +22,7 @@ class Platform;
 namespace varomint {
 
 class AppActions;
+class MarketplaceOperations;
 class SettingsNavigationState;
 
 // The settings window's content: the sixteen tabs in their groups, the page of each tab (built
@@ -36,6 +37,8 @@ public:
         SettingsNavigationState* navigationState = nullptr;
         std::optional<int> initialPage;
         bool presentsSetupIntro = false;
+        // The marketplace the Marketplace and Installed tabs use; the process's own when none.
+        std::shared_ptr<MarketplaceOperations> marketplace;
     };
 
     static constexpr int kSetupPage = 14;
@@ -68,13 +71,16 @@ private:
     void loadCatalogue();
     void takeCatalogue(const QList<corvalle::SettingsSearchItem>& items);
     void followRequestedPage();
+    void checkForWidgetUpdates();
 
     const Fields fields_;
     corvalle::SettingsNewBadgeSlot& badgeSlot_;
     platform::Platform& platform_;
     corvalle::SimpleSettingsView* root_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<MarketplaceOperations> marketplace_;
     bool catalogueRequested_ = false;
+    bool updatesChecked_ = false;
     bool catalogueLoaded_ = false;
 };
 

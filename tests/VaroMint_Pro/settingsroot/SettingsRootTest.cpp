@@ -291,7 +291,7 @@ namespace {
 // mark on the page is a setting the search knows: a result never leads to a page without it.
 TEST_F(SettingsRootTest, TheSearchAndThePagesNameTheSameSettings) {
     defaults().set(K::hasCompletedOnboarding(), true);
-    for (const int tab : {4, 5, 7}) {
+    for (const int tab : {4, 5, 7, 12, 13}) {
         ASSERT_TRUE(SettingsView::hasPage(tab));
         opener.openSettingsWindow(tab, false);
         sim.exec().runUntilIdle();
