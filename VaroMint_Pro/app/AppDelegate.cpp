@@ -48,6 +48,7 @@
 #include "Platform/app/SingleInstance.h"
 #include "Platform/bundle/Bundles.h"
 #include "Platform/exec/Executor.h"
+#include "Platform/exec/Task.h"
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/process/Constants.h"
 #include "Platform/process/ProcessInfo.h"
@@ -72,6 +73,11 @@ const QString kAlphaAppIcon = QStringLiteral("AlphaAppIcon");
 const QString kApplicationIconName = QStringLiteral("NSApplicationIcon");
 const QString kStatusItemSymbol = QStringLiteral("dock.rectangle");
 const QString kStatusItemDescription = QStringLiteral("VaroMintPro");
+
+// Which installed widgets have a newer build; a failure leaves the dock's marks as they were.
+platform::Task<void> checkForWidgetUpdates() {
+    (void)co_await WidgetMarketplace::shared().checkForUpdates();
+}
 
 }  // namespace
 
@@ -125,12 +131,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     const TrayStorageFolders trayFolders(platform_);
     trayFolders.removeDropsFolderAtLaunch();
     trayFolders.purgeTrayShelfAtLaunch();
-    // The plug-in widgets load before any dock window builds its widget stacks; the marketplace
-    // manifest check joins after them.
+    // The plug-in widgets load before any dock window builds its widget stacks.
     WidgetMarketplace::shared().loadAll();
     // The user keeps the system Dock hidden: hide it again when something brought it back.
     nativeDock_->hideIfDisabled();
     migrateDisplayDictionaries();
+    (void)platform::spawn(platform_.executor().main(), checkForWidgetUpdates());
 
     // Without a settings window, or while it has no set-up page to finish, nothing would ever
     // start: the services then start at once, and onboarding stays to be done.
