@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/filetray/TrayStorageFolders.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayView.h"
+#include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -42,9 +43,9 @@ protected:
         settle();
     }
     varomint::FileTrayView* tray() { return container(mainKey())->window()->findChild<varomint::FileTrayView*>(); }
-    varomint::DockIcon* trash() {
-        for (auto* icon : container(mainKey())->findChildren<varomint::DockIcon*>())
-            if (icon->inputs().id == QStringLiteral("default-trash")) return icon;
+    varomint::WidgetStackView* trash() {
+        for (auto* tile : container(mainKey())->findChildren<varomint::WidgetStackView*>())
+            if (tile->fields().stack.id == QStringLiteral("default-trash")) return tile;
         return nullptr;
     }
     QString userFile(const QString& name) {

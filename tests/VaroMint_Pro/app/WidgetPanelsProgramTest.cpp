@@ -23,11 +23,10 @@ using namespace std::chrono_literals;
 namespace {
 
 // The program with a profile pinning Mail and four one-widget stacks: the trash, the file
-// tray, show desktop and a plug-in widget loaded before launch.
+// tray, show desktop and a plug-in widget.
 class WidgetPanelsProgramTest : public DockProgramTest {
 protected:
     WidgetPanelsProgramTest() {
-        varomint::WidgetMarketplace::shared().registerWidget(plugin->widgetId(), plugin, nullptr);
         varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
         QList<varomint::DockItem> pinned{app("com.apple.mail", "Mail")};
         for (const QString& type :
@@ -111,6 +110,11 @@ TEST_F(WidgetPanelsProgramTest, HoldingTheFileTrayStackOpensItsPanelAndItsReleas
 
 TEST_F(WidgetPanelsProgramTest, APlugInStackClicksThroughItsProviderAndShowsItsPanel) {
     launch();
+    // Launch loads what the Widgets folder holds; the plug-in joins afterwards, as an install does.
+    varomint::WidgetMarketplace::shared().registerWidget(plugin->widgetId(), plugin, nullptr);
+    set(varomint::SettingsKeys::marketplaceWidgetGeneration(), qint64(1));
+    sim.exec().advance(1s);
+    settle();
     varomint::WidgetStackView* notes = tile(plugin->widgetId());
     ASSERT_TRUE(notes);
     click(*notes);
