@@ -45,6 +45,10 @@ void WidgetStackPageIndicator::setFields(Fields fields) {
     updateGeometry();
 }
 
+MagnificationAwareCountdownIndicator* WidgetStackPageIndicator::barStrip() const { return bar_; }
+
+WidgetStackDotsPageIndicator* WidgetStackPageIndicator::dots() const { return dots_; }
+
 double WidgetStackPageIndicator::visibleOpacity() const {
     const bool hovered = fields_.hoverState && fields_.hoverState->isHovered();
     return DockHoverVisibility{fields_.isEnabled}.opacity(hovered);

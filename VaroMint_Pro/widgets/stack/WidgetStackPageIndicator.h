@@ -53,8 +53,8 @@ public:
     double visibleOpacity() const;
 
     // The drawing in use; null for the other style and under none.
-    MagnificationAwareCountdownIndicator* barStrip() const { return bar_; }
-    WidgetStackDotsPageIndicator* dots() const { return dots_; }
+    MagnificationAwareCountdownIndicator* barStrip() const;
+    WidgetStackDotsPageIndicator* dots() const;
 
     QSize sizeHint() const override;
 

@@ -1,6 +1,6 @@
 #include "DockProgramFixture.h"
 
-#include "VaroMint_Pro/widgetcatalogue/FakeWidgetProvider.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
@@ -67,7 +67,7 @@ TEST_F(WidgetCatalogueProgramTest, TheDockCountsOnlyStacksWithAWidgetThatCanShow
         set(K::dockPosition(), c.position);
         varomint::WidgetMarketplace& marketplace = varomint::WidgetMarketplace::shared();
         for (const QString& id : marketplace.loadedProviders().keys()) marketplace.unregisterWidget(id);
-        if (c.loaded) widgetcatalogue_test::registerFake(marketplace, c.typeId, c.orientations);
+        if (c.loaded) varomint::test::FakeWidgetProvider::registered(c.typeId, {.orientations = c.orientations}, marketplace);
         pinStack(c.size, c.typeId);
         if (!delegate) launch();
         sim.exec().advance(1s);

@@ -1,6 +1,6 @@
 #include "DockProgramFixture.h"
 
-#include "../widgetinteraction/FakeWidgetProvider.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/DockContainerServices.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -69,8 +69,8 @@ protected:
     std::optional<QString> shownPanel() { return varomint::PanelCoordinator::shared().currentlyDisplayedID(); }
     QWidget& panelWindow() { return varomint::PanelCoordinator::shared().window(); }
 
-    std::shared_ptr<widgetinteraction_test::FakeWidgetProvider> plugin =
-        std::make_shared<widgetinteraction_test::FakeWidgetProvider>(QStringLiteral("com.example.notes"));
+    std::shared_ptr<varomint::test::FakeWidgetProvider> plugin =
+        std::make_shared<varomint::test::FakeWidgetProvider>(QStringLiteral("com.example.notes"));
 };
 
 TEST_F(WidgetPanelsProgramTest, ARightClickOnTheTrashStackOpensItsActionsAndASecondOneClosesThem) {

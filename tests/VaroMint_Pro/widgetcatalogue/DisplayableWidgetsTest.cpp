@@ -1,4 +1,4 @@
-#include "FakeWidgetProvider.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace varomint;
-using namespace widgetcatalogue_test;
+using varomint::test::FakeWidgetProvider;
 
 namespace {
 
@@ -25,9 +25,9 @@ protected:
     DisplayableWidgets() {
         Defaults::standard().set(SettingsKeys::marketplaceWidgetMaxSlotSpans(),
                                  QMap<QString, qint64>{{"p.recorded1", 1}, {"p.zero", 0}, {"p.five", 5}, {"clock", 1}});
-        for (const char* id : {"p.recorded1", "p.bundle3", "p.plain", "p.zero", "p.five"}) registerFake(marketplace, id);
-        registerFake(marketplace, "p.wide", Orientations{kHorizontal});
-        registerFake(marketplace, "clock", Orientations{kHorizontal});
+        for (const char* id : {"p.recorded1", "p.bundle3", "p.plain", "p.zero", "p.five"}) FakeWidgetProvider::registered(id, {}, marketplace);
+        FakeWidgetProvider::registered("p.wide", {.orientations = Orientations{kHorizontal}}, marketplace);
+        FakeWidgetProvider::registered("clock", {.orientations = Orientations{kHorizontal}}, marketplace);
         marketplace.setBundleMaxSlotSpan("p.recorded1", 3);
         marketplace.setBundleMaxSlotSpan("p.bundle3", 3);
     }

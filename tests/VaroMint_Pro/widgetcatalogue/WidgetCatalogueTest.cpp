@@ -1,4 +1,4 @@
-#include "FakeWidgetProvider.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace varomint;
-using namespace widgetcatalogue_test;
+using varomint::test::FakeWidgetProvider;
 
 namespace {
 
@@ -111,10 +111,10 @@ TEST(WidgetCatalogue, ActionUrls) {
 TEST(WidgetCatalogue, PluginsFollowTheBuiltInsAndNeverShadowThem) {
     platform::test::SimScope sim;
     WidgetMarketplace marketplace(Defaults::standard());
-    registerFake(marketplace, "com.example.stocks");
-    registerFake(marketplace, "com.example.aurora");
+    FakeWidgetProvider::registered("com.example.stocks", {}, marketplace);
+    FakeWidgetProvider::registered("com.example.aurora", {}, marketplace);
     // A bundle that calls itself after a built-in widget.
-    registerFake(marketplace, "clock");
+    FakeWidgetProvider::registered("clock", {}, marketplace);
 
     const QList<WidgetDefinition> plugins = pluginWidgetDefinitions(marketplace);
     EXPECT_EQ(ids(plugins), (QStringList{"com.example.aurora", "com.example.stocks"}));
@@ -137,7 +137,7 @@ TEST(WidgetCatalogue, PluginsFollowTheBuiltInsAndNeverShadowThem) {
 TEST(WidgetCatalogue, LookupScopes) {
     platform::test::SimScope sim;
     WidgetMarketplace marketplace(Defaults::standard());
-    registerFake(marketplace, "com.example.stocks");
+    FakeWidgetProvider::registered("com.example.stocks", {}, marketplace);
 
     EXPECT_EQ(builtInWidgetDefinition("battery")->iconSymbol, u"battery.100");
     EXPECT_EQ(builtInWidgetDefinition("com.example.stocks"), std::nullopt);

@@ -1,4 +1,4 @@
-#include "FakeWidgetProvider.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Journal.h"
@@ -12,6 +12,8 @@
 #include <memory>
 
 namespace widgetinteraction_test {
+
+using varomint::test::FakeWidgetProvider;
 namespace {
 
 using varomint::NowPlayingSettings;

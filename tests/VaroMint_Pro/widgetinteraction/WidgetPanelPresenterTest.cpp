@@ -1,4 +1,4 @@
-#include "FakeWidgetProvider.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -28,6 +28,8 @@
 #include <memory>
 
 namespace widgetinteraction_test {
+
+using varomint::test::FakeWidgetProvider;
 namespace {
 
 using varomint::WidgetInstance;
@@ -204,7 +206,7 @@ TEST_F(WidgetPanelPresenterTest, NothingOpensWithoutAPanelScreenAnExpansionContr
 
 TEST_F(WidgetPanelPresenterTest, APlugInsPanelIsItsProvidersViewAndItsDismissHidesThePanel) {
     auto withPanel = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.panel"));
-    auto withoutPanel = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.bare"), false);
+    auto withoutPanel = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.bare"), FakeWidgetProvider::Traits{.hasPanel = false});
     auto& marketplace = varomint::WidgetMarketplace::shared();
     marketplace.registerWidget(withPanel->widgetId(), withPanel, nullptr);
     marketplace.registerWidget(withoutPanel->widgetId(), withoutPanel, nullptr);
@@ -228,7 +230,7 @@ TEST_F(WidgetPanelPresenterTest, APlugInsPanelIsItsProvidersViewAndItsDismissHid
 
 TEST_F(WidgetPanelPresenterTest, WhichWidgetsHaveAPanel) {
     auto withPanel = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.panel"));
-    auto withoutPanel = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.bare"), false);
+    auto withoutPanel = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.bare"), FakeWidgetProvider::Traits{.hasPanel = false});
     auto shadow = std::make_shared<FakeWidgetProvider>(QStringLiteral("battery"));
     auto& marketplace = varomint::WidgetMarketplace::shared();
     for (const auto& p : {withPanel, withoutPanel, shadow}) marketplace.registerWidget(p->widgetId(), p, nullptr);

@@ -1,4 +1,4 @@
-#include "FakeWidgetProvider.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
@@ -17,6 +17,8 @@
 #include <memory>
 
 namespace widgetinteraction_test {
+
+using varomint::test::FakeWidgetProvider;
 namespace {
 
 using namespace std::chrono_literals;
@@ -537,7 +539,7 @@ TEST_F(WidgetStackInteractionTest, ALoneNowPlayingWidgetScrollsTheVolumeAndHides
 }
 
 TEST_F(WidgetStackInteractionTest, ALoneScrollingPlugInTakesTheScrollsAndHearsWhenTheyEnd) {
-    auto provider = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.knob"), true, true);
+    auto provider = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.knob"), FakeWidgetProvider::Traits{.scrolls = true});
     varomint::WidgetMarketplace::shared().registerWidget(provider->widgetId(), provider, nullptr);
     WidgetStackInteraction& tile = make({widget(provider->widgetId())});
     tile.handleHover(true);
@@ -561,7 +563,7 @@ TEST_F(WidgetStackInteractionTest, ALoneScrollingPlugInTakesTheScrollsAndHearsWh
 }
 
 TEST_F(WidgetStackInteractionTest, APlugInWithoutScrollHandlingOrAmongOthersPagesInstead) {
-    auto provider = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.knob"), true, true);
+    auto provider = std::make_shared<FakeWidgetProvider>(QStringLiteral("com.example.knob"), FakeWidgetProvider::Traits{.scrolls = true});
     varomint::WidgetMarketplace::shared().registerWidget(provider->widgetId(), provider, nullptr);
     WidgetStackInteraction& tile = make({widget(provider->widgetId()), widget("clock")});
     tile.handleHover(true);

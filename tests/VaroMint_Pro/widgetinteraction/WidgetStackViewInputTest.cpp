@@ -1,4 +1,4 @@
-#include "FakeWidgetProvider.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -26,6 +26,8 @@
 #include <memory>
 
 namespace widgetinteraction_test {
+
+using varomint::test::FakeWidgetProvider;
 namespace {
 
 using namespace std::chrono_literals;

@@ -6,14 +6,23 @@
 #include <QString>
 
 #include "Platform/core/Value.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 
+#include <memory>
 #include <ostream>
+#include <utility>
 
 namespace platform {
 inline void PrintTo(const Value& value, std::ostream* os) { *os << value.debugText().toStdString(); }
 }  // namespace platform
 
 namespace widgetoptions_test {
+
+// A plug-in that declares `options`.
+inline std::shared_ptr<varomint::WidgetProvider> fakeProvider(QString id, QList<varomint::WidgetSetting> options) {
+    using varomint::test::FakeWidgetProvider;
+    return std::make_shared<FakeWidgetProvider>(std::move(id), FakeWidgetProvider::Traits{.settings = std::move(options)});
+}
 
 // Keys as the user types them, so the field's own edit signals run.
 inline void typeInto(QLineEdit& field, const QString& text) {

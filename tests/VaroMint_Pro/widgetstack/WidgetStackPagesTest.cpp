@@ -1,4 +1,4 @@
-#include "FakeWidgetProvider.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "VaroMint_Pro/widgets/stack/WidgetStackPages.h"
 
@@ -9,6 +9,8 @@
 #include <QStringList>
 
 namespace {
+
+using varomint::test::FakeWidgetProvider;
 
 using varomint::WidgetInstance;
 using varomint::WidgetStackConfig;

@@ -1,4 +1,4 @@
-#include "FakeWidgetProvider.h"
+#include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "VaroMint_Pro/dock/hover/DockIconHoverState.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
@@ -28,6 +28,8 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+using varomint::test::FakeWidgetProvider;
 
 using namespace varomint;
 
