@@ -1,10 +1,15 @@
-#include "AppShellFixture.h"
+#include "DockProgramFixture.h"
 
+#include "VaroMint_Pro/dock/window/DockContainerView.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/widgets/marketplace/MarketplaceManifest.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
+#include "VaroMint_Pro/widgets/plugins/PluginView.h"
 #include "VaroMint_Pro/widgets/sdk/WidgetProvider.h"
+#include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include "Platform/files/Locations.h"
 
@@ -16,8 +21,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <chrono>
+
 namespace {
 
+using namespace std::chrono_literals;
 namespace keys = varomint::SettingsKeys;
 using varomint::WidgetMarketplace;
 
@@ -25,10 +33,9 @@ const QString kSampleId = QStringLiteral("com.example.samplewidget");
 
 // The running program with its marketplace pointed at a loopback server that offers the
 // sample plug-in, once as built and twice spoiled.
-class WidgetMarketplaceProgramTest : public AppShellTest {
+class WidgetMarketplaceProgramTest : public DockProgramTest {
 protected:
     WidgetMarketplaceProgramTest() {
-        set(keys::hasCompletedOnboarding(), true);
         set(keys::marketplaceBaseURL(), server.url().toString());
         ZipWriter good;
         good.tree(QStringLiteral(VAROMINT_WIDGET_BUNDLES_DIR "/SampleWidget.bundle"));
@@ -48,10 +55,6 @@ protected:
         server.serve("bundles/Tampered.bundle.zip", tampered);
         server.serve("bundles/Escaping.bundle.zip", hostile);
     }
-    ~WidgetMarketplaceProgramTest() override {
-        if (delegate) sim.platform().application().terminate();
-    }
-
     static varomint::MarketplaceWidgetEntry entry(const QString& file, const QByteArray& archive) {
         varomint::MarketplaceWidgetEntry e;
         e.id = kSampleId;
@@ -66,6 +69,15 @@ protected:
     WidgetMarketplace& marketplace() { return WidgetMarketplace::shared(); }
     QStringList installedFolders() {
         return QDir(WidgetMarketplace::widgetsDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+    // The running dock's tile of the stack `id`, while it shows.
+    varomint::WidgetStackView* stackTile(const QString& id) {
+        varomint::DockContainerView* c = container(mainKey());
+        if (!c) return nullptr;
+        for (auto* view : c->findChildren<varomint::WidgetStackView*>())
+            if (view->fields().stack.id == id && view->isVisible()) return view;
+        return nullptr;
     }
 
     LoopbackHttpServer server;
@@ -116,3 +128,36 @@ TEST_F(WidgetMarketplaceProgramTest, RefusesATamperedArchiveAndOneThatEscapesIts
 }
 
 }  // namespace
+
+TEST_F(WidgetMarketplaceProgramTest, AnInstalledPlugInDrawsItsDockStackAndItsRemovalTakesTheStackAway) {
+    varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+    varomint::WidgetStackConfig stack;
+    stack.id = QStringLiteral("sample-stack");
+    stack.widgetInstances.append({.id = QStringLiteral("sample-1"), .typeId = kSampleId});
+    profiles.addWidgetStack(stack);
+    profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+    profiles.setActiveProfile(QStringLiteral("home"));
+    launch();
+    settle();
+    ASSERT_TRUE(stackTile(stack.id)) << "a stack of a plug-in not loaded yet keeps its place";
+    EXPECT_FALSE(stackTile(stack.id)->findChild<varomint::PluginView*>());
+
+    const auto listed = runTask(sim, marketplace().fetchManifest());
+    ASSERT_TRUE(listed && *listed);
+    const auto installed = runTask(sim, marketplace().install((*listed)->at(0)));
+    ASSERT_TRUE(installed && *installed);
+    sim.exec().advance(1s);
+    settle();
+
+    varomint::WidgetStackView* tile = stackTile(stack.id);
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->findChild<varomint::PluginView*>()) << "the plug-in draws the tile's content";
+
+    marketplace().remove(kSampleId);
+    sim.exec().advance(1s);
+    settle();
+
+    EXPECT_FALSE(stackTile(stack.id)) << "the stack lost its only widget and left the dock";
+    EXPECT_FALSE(std::ranges::any_of(profiles.widgetStackLibrary(),
+                                     [&](const varomint::WidgetStackConfig& s) { return s.id == stack.id; }));
+}
