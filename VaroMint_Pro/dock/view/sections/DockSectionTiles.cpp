@@ -192,6 +192,15 @@ MagnificationContainer::Config widgetStackMagnification(const WidgetStackTileFie
 
 }  // namespace
 
+TrashDropTarget DockSectionTiles::trashDropTarget() const {
+    return {.platform = services_.platform,
+            .fileTrayState = services_.fileTrayState,
+            .expansionController = services_.groupPanels.expansionController,
+            .magnificationCoordinator = evaluation_.magnificationCoordinator,
+            .trashMonitor = services_.trashMonitor,
+            .setDockDropTargeted = services_.setDockDropTargeted};
+}
+
 QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const DockRowSlot& slot,
                                            const DockRowPlan& plan, QWidget* parent) {
     std::optional<WidgetStackTileFields> fields = widgetStackFields(stack, slot, plan);
@@ -220,12 +229,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
     view->setProperty(kBuiltFor, builtFor(plan));
     decorate(view, slot.id, slot, plan);
     if (TrashPanelPresentation::showsTrash(stack))
-        TrashDropTarget::install(view, {.platform = services_.platform,
-                                        .fileTrayState = services_.fileTrayState,
-                                        .expansionController = panels.expansionController,
-                                        .magnificationCoordinator = evaluation_.magnificationCoordinator,
-                                        .trashMonitor = services_.trashMonitor,
-                                        .setDockDropTargeted = services_.setDockDropTargeted});
+        TrashDropTarget::install(view, trashDropTarget());
     if (!fields->magnificationCoordinator) return view;
     return new MagnificationContainer(widgetStackMagnification(*fields, settings, *view), view, parent);
 }
@@ -373,12 +377,7 @@ QWidget* DockSectionTiles::standIn(const DockRowSlot& slot, const DockRowPlan& p
         tile->setFrameRegistry(services_.frameRegistry);
     }
     if (stack && TrashPanelPresentation::showsTrash(*stack))
-        TrashDropTarget::install(tile, {.platform = services_.platform,
-                                        .fileTrayState = services_.fileTrayState,
-                                        .expansionController = panels.expansionController,
-                                        .magnificationCoordinator = evaluation_.magnificationCoordinator,
-                                        .trashMonitor = services_.trashMonitor,
-                                        .setDockDropTargeted = services_.setDockDropTargeted});
+        TrashDropTarget::install(tile, trashDropTarget());
     return tile;
 }
 

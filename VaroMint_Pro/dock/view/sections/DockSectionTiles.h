@@ -39,6 +39,7 @@ class KeyboardNavScrollProxy;
 class PanelCoordinator;
 class PinnedItemTileContent;
 class TrashStatusMonitor;
+struct TrashDropTarget;
 class MediaServiceProtocol;
 class VaroMintService;
 class WidgetPagingStore;
@@ -139,6 +140,8 @@ private:
     std::optional<AppStateIconFields> appFields(const DockAppState& state, const DockRowSlot& slot,
                                                 const DockRowPlan& plan) const;
     QWidget* standIn(const DockRowSlot& slot, const DockRowPlan& plan, QWidget* parent) const;
+    // The trash's tile takes dropped files and tray items through this.
+    TrashDropTarget trashDropTarget() const;
     // A widget stack's tile, in its magnification container while the dock magnifies; null
     // when the stack is hidden.
     QWidget* widgetStackTile(const WidgetStackConfig& stack, const DockRowSlot& slot, const DockRowPlan& plan,
