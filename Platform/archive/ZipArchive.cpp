@@ -62,6 +62,13 @@ bool linkStaysInside(const QStringList& entry, const QString& target) {
 ExtractionResult refused(QString reason) { return {kUnzipBadArchive, std::move(reason)}; }
 
 // Reads every header without writing anything and refuses the archive on the first bad entry.
+// The entry's path as the archive names it, in UTF-8 when it says so.
+QString entryPath(archive_entry* entry) {
+    const char* rawPath = archive_entry_pathname_utf8(entry);
+    if (!rawPath) rawPath = archive_entry_pathname(entry);
+    return QString::fromUtf8(rawPath ? rawPath : "");
+}
+
 ExtractionResult validate(const QString& archivePath, const ArchiveLimits& limits) {
     Reader reader = openZip(archivePath);
     if (!reader) {
@@ -79,9 +86,7 @@ ExtractionResult validate(const QString& archivePath, const ArchiveLimits& limit
             return refused(QString::fromUtf8(archive_error_string(reader.get())));
         if (++entries > limits.maxEntries) return refused(QStringLiteral("too many entries"));
 
-        const char* rawPath = archive_entry_pathname_utf8(entry);
-        if (!rawPath) rawPath = archive_entry_pathname(entry);
-        const QString path = QString::fromUtf8(rawPath ? rawPath : "");
+        const QString path = entryPath(entry);
         const auto parts = relativeComponents(path);
         if (!parts) return refused(QStringLiteral("unsafe entry path: ") + path);
         // Nothing may be written through a link the archive made itself.
@@ -152,9 +157,7 @@ ExtractionResult extractOverwriting(const QString& archivePath, const QString& d
         if (status == ARCHIVE_EOF) break;
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
             return refused(QString::fromUtf8(archive_error_string(reader.get())));
-        const char* rawPath = archive_entry_pathname_utf8(entry);
-        if (!rawPath) rawPath = archive_entry_pathname(entry);
-        const auto parts = relativeComponents(QString::fromUtf8(rawPath ? rawPath : ""));
+        const auto parts = relativeComponents(entryPath(entry));
         if (!parts) return refused(QStringLiteral("unsafe entry path"));  // the archive changed since it was checked
         const QString target = root + u'/' + parts->join(u'/');
         archive_entry_set_pathname_utf8(entry, target.toUtf8().constData());

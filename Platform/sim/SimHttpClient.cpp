@@ -49,15 +49,23 @@ Error tooLarge() {
 
 }  // namespace
 
+Task<Result<std::optional<SimHttpRoute>>> SimHttpClient::scriptedAnswer(HttpRequest request) const {
+    std::optional<SimHttpRoute> route = routeFor(request.url);
+    if (!route) co_return std::optional<SimHttpRoute>{};
+    if (route->delay > Duration::zero()) {
+        Result<void> slept = co_await sleep(route->delay);
+        if (!slept) co_return std::unexpected(slept.error());
+    }
+    if (route->error) co_return std::unexpected(*route->error);
+    if (request.maxBytes >= 0 && route->body.size() > request.maxBytes) co_return std::unexpected(tooLarge());
+    co_return route;
+}
+
 Task<Result<HttpResponse>> SimHttpClient::send(HttpRequest request) {
     record(request);
-    if (std::optional<SimHttpRoute> route = routeFor(request.url)) {
-        if (route->delay > Duration::zero()) {
-            Result<void> slept = co_await sleep(route->delay);
-            if (!slept) co_return std::unexpected(slept.error());
-        }
-        if (route->error) co_return std::unexpected(*route->error);
-        if (request.maxBytes >= 0 && route->body.size() > request.maxBytes) co_return std::unexpected(tooLarge());
+    Result<std::optional<SimHttpRoute>> answered = co_await scriptedAnswer(request);
+    if (!answered) co_return std::unexpected(answered.error());
+    if (const std::optional<SimHttpRoute>& route = *answered) {
         co_return HttpResponse{route->status, request.url, route->body};
     }
     if (!isLoopbackUrl(request.url)) co_return std::unexpected(offline());
@@ -66,13 +74,9 @@ Task<Result<HttpResponse>> SimHttpClient::send(HttpRequest request) {
 
 Task<Result<HttpDownload>> SimHttpClient::download(HttpRequest request, QString temporaryFolder) {
     record(request);
-    if (std::optional<SimHttpRoute> route = routeFor(request.url)) {
-        if (route->delay > Duration::zero()) {
-            Result<void> slept = co_await sleep(route->delay);
-            if (!slept) co_return std::unexpected(slept.error());
-        }
-        if (route->error) co_return std::unexpected(*route->error);
-        if (request.maxBytes >= 0 && route->body.size() > request.maxBytes) co_return std::unexpected(tooLarge());
+    Result<std::optional<SimHttpRoute>> answered = co_await scriptedAnswer(request);
+    if (!answered) co_return std::unexpected(answered.error());
+    if (const std::optional<SimHttpRoute>& route = *answered) {
         QFile file(temporaryFolder + QStringLiteral("/download-") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
                    QStringLiteral(".tmp"));
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(route->body) != route->body.size()) {

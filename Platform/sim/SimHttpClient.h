@@ -41,6 +41,9 @@ public:
 private:
     void record(const HttpRequest& request) const;
     std::optional<SimHttpRoute> routeFor(const QUrl& url) const;
+    // The route scripted for `request` once its delay has passed: none when no route matches;
+    // its error, or a refusal when its body is over the request's limit.
+    Task<Result<std::optional<SimHttpRoute>>> scriptedAnswer(HttpRequest request) const;
 
     Journal& journal_;
     std::unique_ptr<NetworkHttpClient> loopback_;

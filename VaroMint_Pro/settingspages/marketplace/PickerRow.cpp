@@ -3,7 +3,6 @@
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "VaroMint_Pro/settingspages/marketplace/PluginOptionValue.h"
-#include "VaroMint_Pro/widgets/marketplace/PluginWidgetOptionStore.h"
 
 #include <QVBoxLayout>
 
@@ -19,9 +18,7 @@ PickerRow::PickerRow(const QString& key, const QString& widgetId, const QString&
       widgetId_(widgetId),
       label_(label),
       options_(options),
-      value_(std::make_shared<PluginOptionValue<QString>>(
-          PluginWidgetOptionStore::standard().stringValue(widgetId, key, defaultValue),
-          [widgetId, key](const QString& value) { PluginWidgetOptionStore::standard().setString(widgetId, key, value); })),
+      value_(storedStringOption(widgetId, key, defaultValue)),
       control_(new corvalle::SettingsPicker(label, QString(), std::nullopt, options,
                                             corvalle::choiceBinding(value_, std::vector<QString>(options.cbegin(), options.cend())),
                                             this)) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Corvalle/controls/ValueBinding.h"
+#include "VaroMint_Pro/widgets/marketplace/PluginWidgetOptionStore.h"
+
+#include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace varomint {
@@ -30,5 +34,13 @@ private:
     Writer write_;
     typename corvalle::ValueBinding<T>::Follower follower_;
 };
+
+// A text option's value as the user's settings hold it (pickers and text fields).
+inline std::shared_ptr<PluginOptionValue<QString>> storedStringOption(const QString& widgetId, const QString& key,
+                                                                      const QString& defaultValue) {
+    return std::make_shared<PluginOptionValue<QString>>(
+        PluginWidgetOptionStore::standard().stringValue(widgetId, key, defaultValue),
+        [widgetId, key](const QString& value) { PluginWidgetOptionStore::standard().setString(widgetId, key, value); });
+}
 
 }  // namespace varomint

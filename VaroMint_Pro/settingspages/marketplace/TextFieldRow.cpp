@@ -2,7 +2,6 @@
 
 #include "Corvalle/controls/SettingsTextField.h"
 #include "VaroMint_Pro/settingspages/marketplace/PluginOptionValue.h"
-#include "VaroMint_Pro/widgets/marketplace/PluginWidgetOptionStore.h"
 
 #include <QVBoxLayout>
 
@@ -15,9 +14,7 @@ TextFieldRow::TextFieldRow(const QString& key, const QString& widgetId, const QS
       widgetId_(widgetId),
       label_(label),
       placeholder_(placeholder),
-      value_(std::make_shared<PluginOptionValue<QString>>(
-          PluginWidgetOptionStore::standard().stringValue(widgetId, key, defaultValue),
-          [widgetId, key](const QString& value) { PluginWidgetOptionStore::standard().setString(widgetId, key, value); })),
+      value_(storedStringOption(widgetId, key, defaultValue)),
       control_(new corvalle::SettingsTextField(label, placeholder, value_, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
