@@ -19,6 +19,7 @@ class HttpClient;
 class Input;
 class Localizer;
 class LoginItem;
+class NowPlaying;
 class Locations;
 class ModalUI;
 class OwnWindows;
@@ -92,6 +93,7 @@ public:
         std::unique_ptr<Symbols> symbols;
         std::unique_ptr<HttpClient> httpClient;  // the shared URL loader
         std::unique_ptr<PluginLibraries> pluginLibraries;
+        std::unique_ptr<NowPlaying> nowPlaying;  // none installed: nothing ever plays
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -146,6 +148,7 @@ public:
     Symbols& symbols() { return *areas_.symbols; }
     HttpClient& httpClient() { return *areas_.httpClient; }
     PluginLibraries& pluginLibraries() { return *areas_.pluginLibraries; }
+    NowPlaying& nowPlaying() { return *areas_.nowPlaying; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

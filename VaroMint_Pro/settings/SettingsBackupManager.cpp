@@ -44,6 +44,7 @@ QSet<QString> makeExcludedKeys() {
         QStringLiteral("marketplaceWidgetIdsWithUpdates"),
         // Where plug-in code is downloaded from is fixed for the build; a backup must not move it.
         QStringLiteral("marketplaceBaseURL"),
+        QStringLiteral("syncedLyricsBaseURL"),
         QStringLiteral("debugModeEnabled"),
         QStringLiteral("lastAutomaticBackupDate"),
         // Window numbers of this session: restored into another one they would act on

@@ -19,7 +19,7 @@
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
-#include "VaroMint_Pro/dock/services/MediaServiceProtocol.h"
+#include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/folders/DirectoryMonitor.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"

@@ -16,6 +16,7 @@ using SlotSpanByWidgetId = QMap<QString, qint64>;
 constexpr QLatin1StringView kFileTrayShelfSymbol{"tray.and.arrow.down"};
 constexpr QLatin1StringView kOpenAppsShelfSymbol{"app.dashed"};
 constexpr QLatin1StringView kMarketplaceBaseURL{"https://marketplace.varomintpro.app/"};
+constexpr QLatin1StringView kSyncedLyricsBaseURL{"https://lrclib.net"};
 
 }  // namespace
 
@@ -74,6 +75,7 @@ VAROMINT_SETTINGS_KEY(marketplaceWidgetGeneration, qint64, 0)
 VAROMINT_SETTINGS_KEY(marketplaceWidgetIdsWithUpdates, StringSet)
 VAROMINT_SETTINGS_KEY(marketplaceWidgetMaxSlotSpans, SlotSpanByWidgetId)
 VAROMINT_SETTINGS_KEY(marketplaceBaseURL, QString, kMarketplaceBaseURL)
+VAROMINT_SETTINGS_KEY(syncedLyricsBaseURL, QString, kSyncedLyricsBaseURL)
 
 VAROMINT_SETTINGS_KEY_GROUP(DockContent)
 

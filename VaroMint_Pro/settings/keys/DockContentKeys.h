@@ -83,5 +83,7 @@ const SettingsKey<QSet<QString>>& marketplaceWidgetIdsWithUpdates();
 const SettingsKey<QMap<QString, qint64>>& marketplaceWidgetMaxSlotSpans();
 // The marketplace's base address; not shown to users (tests point it at their own server).
 const SettingsKey<QString>& marketplaceBaseURL();
+// Where the now-playing card looks up synced lyrics (scheme and host).
+const SettingsKey<QString>& syncedLyricsBaseURL();
 
 }  // namespace varomint::SettingsKeys

@@ -125,7 +125,7 @@ TEST_F(SettingsBackupManagerTest, ExcludedKeysAndPrefixesAreTheOnlyKeysNotBacked
         "hasCompletedOnboarding", "settingsWindowVisible", "seenNewSettingIDs", "knownSettingsSearchIDs",
         "menuBarCommandUsage", "nativeDockDisabled", "nativeDockPosition", "restoreNativeDockOnQuit",
         "nativeDockWasAutohidden", "nativeDockRememberedPreferences", "installedMarketplaceWidgetHashes", "marketplaceWidgetGeneration",
-        "marketplaceWidgetIdsWithUpdates", "marketplaceBaseURL", "debugModeEnabled", "lastAutomaticBackupDate", "stashedWindowIDs",
+        "marketplaceWidgetIdsWithUpdates", "marketplaceBaseURL", "syncedLyricsBaseURL", "debugModeEnabled", "lastAutomaticBackupDate", "stashedWindowIDs",
         "SULastCheckTime", "SUSkippedVersion", "SUHasLaunchedBefore", "SUSendProfileInfo",
         "NSWindow Frame SettingsWindow", "NSToolbar Configuration Main", "NSSplitView Subview Frames Sidebar",
         "NSStatusItem Preferred Position Item-0"};

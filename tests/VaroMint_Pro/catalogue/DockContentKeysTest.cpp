@@ -75,6 +75,7 @@ std::vector<KeyRow> dockContentKeys() {
         {marketplaceWidgetIdsWithUpdates(), "marketplaceWidgetIdsWithUpdates", ValueList{}},
         {marketplaceWidgetMaxSlotSpans(), "marketplaceWidgetMaxSlotSpans", ValueMap{}},
         {marketplaceBaseURL(), "marketplaceBaseURL", "https://marketplace.varomintpro.app/"},
+        {syncedLyricsBaseURL(), "syncedLyricsBaseURL", "https://lrclib.net"},
     };
 }
 

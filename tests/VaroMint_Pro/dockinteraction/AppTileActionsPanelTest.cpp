@@ -14,7 +14,8 @@
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
-#include "VaroMint_Pro/dock/services/MediaServiceProtocol.h"
+#include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
+#include "fixtures/nowplaying/FakeMediaService.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 
@@ -156,9 +157,8 @@ TEST_F(AppTileActionsPanelTest, BringAllWindowsHereGathersTheShownWindowsOntoThe
 }
 
 // The now-playing service as far as the panel uses it.
-class RecordingMediaService : public varomint::MediaServiceProtocol {
+class RecordingMediaService : public varomint::test::FakeMediaService {
 public:
-    void activate() override {}
     void focusMediaPlayback(const QString& bundleIdentifier) override { focused << bundleIdentifier; }
     QStringList focused;
 };
