@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/nowplaying/lyrics/LyricLine.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
 
 #include <QList>
 #include <QPointer>
@@ -30,6 +31,8 @@ public:
     ~MediaLyricsView() override;
 
     double maxHeight() const { return maxHeight_; }
+    // The popover's scheme; the system's until set.
+    void setColorScheme(ColorScheme scheme);
     Content content() const;
 
     // The line at the service's index, if that index is in range.
@@ -50,6 +53,7 @@ public:
 private:
     struct Parts;
     void render();
+    void applyColors();
 
     QPointer<MediaServiceProtocol> mediaService_;
     QPointer<LyricsService> lyricsService_;
