@@ -159,6 +159,7 @@ MediaLyricsView::MediaLyricsView(MediaServiceProtocol* mediaService, LyricsServi
     centredStack({parts.symbol, parts.noLyricsText}, kNoLyricsSpacing, parts.noLyrics);
 
     parts.lines = new LyricsLinesView;
+    parts.lines->setObjectName(QStringLiteral("lyricsLines"));
     parts.pages->addWidget(parts.loading);
     parts.pages->addWidget(parts.noLyrics);
     parts.pages->addWidget(parts.lines);
@@ -203,11 +204,15 @@ void MediaLyricsView::applyColors() {
     parts.lines->setPrimaryColor(primary);
 }
 
+MediaLyricsView::Content MediaLyricsView::contentFor(bool isLoading, bool hasLines) {
+    if (isLoading) return Content::loading;
+    return hasLines ? Content::lyrics : Content::noLyrics;
+}
+
 MediaLyricsView::Content MediaLyricsView::content() const {
     if (!lyricsService_) return Content::noLyrics;
-    if (lyricsService_->isLoading()) return Content::loading;
     const auto& lyrics = lyricsService_->currentLyrics();
-    return lyrics && !lyrics->lines.isEmpty() ? Content::lyrics : Content::noLyrics;
+    return contentFor(lyricsService_->isLoading(), lyrics && !lyrics->lines.isEmpty());
 }
 
 std::optional<LyricLine> MediaLyricsView::currentLine(const LyricsService& service) {

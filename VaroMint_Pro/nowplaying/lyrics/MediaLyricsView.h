@@ -34,6 +34,8 @@ public:
     // The popover's scheme; the system's until set.
     void setColorScheme(ColorScheme scheme);
     Content content() const;
+    // The state shown: a lookup wins over lyrics still held; lyrics need at least one line.
+    static Content contentFor(bool isLoading, bool hasLines);
 
     // The line at the service's index, if that index is in range.
     static std::optional<LyricLine> currentLine(const LyricsService& service);
