@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -262,7 +263,9 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
                                        .hoverState = hoverState_,
                                        .fileTrayState = services_.content.fileTrayState,
                                        .trashMonitor = services_.content.trashMonitor,
-                                       .hasMediaService = bool(services_.content.mediaService)});
+                                       .hasMediaService = bool(services_.content.mediaService),
+                                       .hasMedia = [media = services_.content.mediaService] { return media && media->hasMedia(); },
+                                       .builders = services_.builders});
     auto clicks = std::make_shared<WidgetClickActions>(WidgetClickActions::Services{
         .expansionController = services_.content.expansionController,
         .openPanel = [this] { panel_->openPanel(context().activeInstance); },
