@@ -82,7 +82,7 @@ TEST_F(MediaSourceFanOutPicturesTest, TheFanShowsTheSourcesAndAFreePlace) {
     save(picture, "media-source-fan.png");
 
     const QImage symbol = sim.platform().symbols().image("arrow.triangle.2.circlepath", {.pointSize = 64});
-    EXPECT_GT(symbol.pixelColor(32, 4).alpha(), 0) << "the upper arc";
+    EXPECT_GT(symbol.pixelColor(32, 11).alpha(), 0) << "the upper arc";
     EXPECT_EQ(symbol.pixelColor(32, 32).alpha(), 0) << "an open middle";
     save(symbol, "arrow.triangle.2.circlepath.png");
 }
