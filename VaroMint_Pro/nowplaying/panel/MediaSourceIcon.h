@@ -8,6 +8,7 @@
 
 namespace varomint {
 
+class MediaButtonStyle;
 class MediaServiceProtocol;
 
 // The icon of the application that plays the current media, at the leading end of the card's
@@ -39,6 +40,7 @@ private:
 
     QPointer<MediaServiceProtocol> mediaService_;
     std::function<void()> openSource_;
+    MediaButtonStyle* style_ = nullptr;
     QImage icon_;
     bool isHovering_ = false;
     bool isPressed_ = false;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingCardServices.h"
+#include "VaroMint_Pro/nowplaying/panel/NowPlayingPinMenu.h"
 #include "VaroMint_Pro/settings/NowPlayingPanelMode.h"
 #include "VaroMint_Pro/ui/AnimatedValue.h"
+#include "VaroMint_Pro/ui/Animation.h"
 
 #include <QPointer>
 #include <QString>
@@ -24,6 +26,7 @@ class MediaLyricsView;
 class MediaServiceProtocol;
 class MediaSourceIcon;
 class NowPlayingArtworkSlot;
+class NowPlayingPinState;
 class NowPlayingTextColumn;
 class WidgetIconButton;
 
@@ -91,6 +94,11 @@ public:
     QString artistText() const;
     QString albumText() const;
     MediaLyricsView* lyricsView() const { return lyricsView_; }
+    // The scale drawn for a press: 0.9 held down, 1 released.
+    double pressScale() const { return press_; }
+    const NowPlayingArtworkSlot& artworkSlot() const { return *artwork_; }
+    // The pin menu as the shared pin state stands now.
+    QList<NowPlayingPinMenuEntry> pinMenuEntries() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -100,7 +108,8 @@ private:
     void mediaChanged();
     void lyricsChanged();
     void setShowLyrics(bool show);
-    void artworkChanged();
+    void drawArtwork();
+    void updateControls();
     NowPlayingPinState& pinState() const;
 
     QPointer<MediaServiceProtocol> mediaService_;
@@ -112,8 +121,10 @@ private:
     AnimatedValue rotation_;
     double rotationTarget_ = 0;
     AnimatedValue scale_;
+    AnimatedValue lyricsOpacity_;
     double scaleTarget_ = 1;
-    AnimatedValue press_;  // 1 released, 0.9 pressed
+    Animation pressAnimation_;
+    double press_ = 1;
     bool isArtworkPressed_ = false;
     bool previousTrackTrigger_ = false;
     bool nextTrackTrigger_ = false;
@@ -128,6 +139,7 @@ private:
     NowPlayingArtworkSlot* artwork_ = nullptr;
     NowPlayingTextColumn* text_ = nullptr;
     QWidget* progress_ = nullptr;
+    QWidget* controls_ = nullptr;
     AnimatedSkipButton* previousButton_ = nullptr;
     MediaControlButton* backwardButton_ = nullptr;
     MediaControlButton* playPauseButton_ = nullptr;
