@@ -7,10 +7,9 @@
 #include "VaroMint_Pro/panels/RoundedClipEffect.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/RightClickOverlay.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -20,11 +19,6 @@ namespace {
 
 NowPlayingPinState& pinStateOf(const NowPlayingCardServices& services) {
     return services.pinState ? *services.pinState : NowPlayingPinState::shared();
-}
-
-bool isRightPress(const QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
-    return static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton;
 }
 
 }  // namespace
@@ -60,14 +54,18 @@ NowPlayingOverlayContent::NowPlayingOverlayContent(MediaServiceProtocol* mediaSe
     setCornerRadius(defaults.get(SettingsKeys::panelCornerRadius()));
     radiusWatch_ = defaults.observe(SettingsKeys::panelCornerRadius(), {.initial = false},
                                     [this](const auto& change) { setCornerRadius(change.newValue); });
-    // Right presses are claimed before any part of the card sees them, children made later too.
-    qApp->installEventFilter(this);
+    // A right press anywhere unpins instead of opening the card's menu. Unpinning deletes this
+    // card with its window: not while the press is being delivered.
+    new RightClickOverlay(
+        [pinState] {
+            platform::Platform::current().executor().main().post([pinState] {
+                if (pinState) pinState->unpin();
+            });
+        },
+        this);
 }
 
-NowPlayingOverlayContent::~NowPlayingOverlayContent() {
-    qApp->removeEventFilter(this);
-    radiusWatch_.cancel();
-}
+NowPlayingOverlayContent::~NowPlayingOverlayContent() { radiusWatch_.cancel(); }
 
 QSize NowPlayingOverlayContent::sizeHint() const { return popover_->sizeHint(); }
 
@@ -80,21 +78,6 @@ void NowPlayingOverlayContent::setCornerRadius(double radius) {
     cornerRadius_ = radius;
     background_->setCornerRadius(radius);
     clip_->setRadius(radius);
-}
-
-bool NowPlayingOverlayContent::eventFilter(QObject* watched, QEvent* event) {
-    const bool rightPress = isRightPress(event);
-    if (!rightPress && event->type() != QEvent::ContextMenu) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || (widget != this && !isAncestorOf(widget))) return false;
-    if (rightPress) {
-        // Unpinning deletes this card with its window: not while the press is being delivered.
-        QPointer<NowPlayingPinState> pinState(&pinState_);
-        platform::Platform::current().executor().main().post([pinState] {
-            if (pinState) pinState->unpin();
-        });
-    }
-    return true;  // the card's own menu never opens here
 }
 
 }  // namespace varomint
