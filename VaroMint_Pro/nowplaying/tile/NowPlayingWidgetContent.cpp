@@ -6,11 +6,11 @@
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/dockmodel/views/ResolvedDockItemIcon.h"
 #include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
+#include "VaroMint_Pro/nowplaying/MediaSource.h"
 #include "VaroMint_Pro/nowplaying/controls/AnimatedSkipButton.h"
 #include "VaroMint_Pro/nowplaying/tile/AnimatedNowPlayingArtwork.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingIdleSymbol.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingIdleVolumeView.h"
-#include "VaroMint_Pro/nowplaying/tile/NowPlayingTileSource.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/systemwidgets/audio/VolumeController.h"
@@ -340,7 +340,7 @@ HoverActionIconOverlay NowPlayingWidgetContent::overlayFor(double side) const {
 }
 
 QWidget* NowPlayingWidgetContent::buildFallback(QWidget* parent, double a, double side) {
-    if (const std::optional<DockItem> item = nowPlayingSourceDockItem(media()))
+    if (const std::optional<DockItem> item = MediaSource::sourceDockItem(media()))
         return new ResolvedDockItemIcon(*item, a, DockItemIcon::CustomIconRenderMode::dockSlot, parent);
     return new NoteFallback(kNoteFit * side, parent);
 }
