@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/nowplaying/lyrics/LyricLine.h"
+#include "VaroMint_Pro/ui/ColorScheme.h"
 
 #include <QList>
 #include <QPointer>
@@ -30,7 +31,11 @@ public:
     ~MediaLyricsView() override;
 
     double maxHeight() const { return maxHeight_; }
+    // The popover's scheme; the system's until set.
+    void setColorScheme(ColorScheme scheme);
     Content content() const;
+    // The state shown: a lookup wins over lyrics still held; lyrics need at least one line.
+    static Content contentFor(bool isLoading, bool hasLines);
 
     // The line at the service's index, if that index is in range.
     static std::optional<LyricLine> currentLine(const LyricsService& service);
@@ -50,6 +55,7 @@ public:
 private:
     struct Parts;
     void render();
+    void applyColors();
 
     QPointer<MediaServiceProtocol> mediaService_;
     QPointer<LyricsService> lyricsService_;

@@ -68,6 +68,7 @@ private:
     class CoverLayer;
 
     void mediaChanged();
+    void layOutLayers();
     void transition(std::shared_ptr<const QImage> image, bool animated);
     void beginAwaitingArtwork();
     void finishAwaitingArtwork(quint64 waitToken);
@@ -96,8 +97,6 @@ private:
 
     QWidget* fallbackView_ = nullptr;
     CoverLayer* covers_ = nullptr;
-    // Held by the view, so a pending timer dies with it.
-    std::shared_ptr<bool> alive_;
 };
 
 }  // namespace varomint

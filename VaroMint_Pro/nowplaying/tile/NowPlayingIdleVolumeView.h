@@ -5,8 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
-
 namespace varomint {
 
 class InlineSlider;
@@ -29,7 +27,10 @@ public:
     QString percentText() const;
     InlineSlider* slider() const { return slider_; }
     // The speaker icon's box: as wide as the widest speaker symbol, whichever shows.
-    QRectF speakerRect() const;
+    QRectF speakerRect() const { return speaker_; }
+    // Where the percentage is drawn, and its font's size after shrinking to fit.
+    QRectF percentRect() const { return percent_; }
+    double percentFontSize() const { return percentFontSize_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,9 +42,10 @@ private:
     const QSizeF size_;
     const bool isVertical_;
     QPointer<VolumeController> volume_;
-    QLabel* percent_ = nullptr;
     InlineSlider* slider_ = nullptr;
     QRectF speaker_;
+    QRectF percent_;
+    double percentFontSize_ = 0;
 };
 
 }  // namespace varomint

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/icons/HoverActionIconOverlay.h"
 #include "VaroMint_Pro/nowplaying/MediaInfo.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
@@ -77,14 +79,31 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // What decides which parts the tile has; a change rebuilds them.
+    struct Structure {
+        Layout layout = Layout::square;
+        bool idle = true;
+        bool showsVolume = false;
+        bool operator==(const Structure&) const = default;
+    };
+
+    const MediaInfo& media() const;
+    Structure structure() const;
+    void mediaChanged();
     void rebuild();
-    void buildArtworkSquare(double a, double side, bool elongated, bool idle);
-    QWidget* buildFallback(QWidget* parent, double a, double side);
-    void buildTitle(double fontSize, double maxWidth, QRectF frame, bool idle);
-    void buildControls(QRectF frame, double side, bool tall, bool idle);
-    void setHasArtwork(bool hasArtwork);
-    void updateOverlay();
     void clearParts();
+    void refresh();
+    QRectF squareArtworkRect() const;
+    void buildArtworkSquare(QRectF square, double side, bool elongated, bool idle);
+    void placeArtwork();
+    HoverActionIconOverlay overlayFor(double side) const;
+    QWidget* buildFallback(QWidget* parent, double a, double side);
+    void buildTitle(const QFont& font, double maxWidth, QRectF frame);
+    void makeTitle(const QString& text);
+    void buildControls(QRectF box, double side, bool tall, bool idle);
+    void setHasArtwork(bool hasArtwork);
+    void setHovered(bool hovered);
+    void updateOverlay();
 
     const QSizeF size_;
     const bool isVertical_;
@@ -98,12 +117,16 @@ private:
     bool previousTrigger_ = false;
     bool nextTrigger_ = false;
 
+    Structure shownStructure_;
     Layout layout_ = Layout::square;
     QRectF artworkRect_;
     double artworkRadius_ = 0;
     bool tintedSquare_ = false;
-    std::optional<QString> lastFallbackSource_;
-    bool rebuilding_ = false;
+    QString fallbackSource_;
+    bool building_ = false;
+    QFont titleFont_;
+    double titleMaxWidth_ = 0;
+    QRectF titleFrame_;
 
     AnimatedNowPlayingArtwork* artwork_ = nullptr;
     HoverActionIconOverlayView* overlay_ = nullptr;
