@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/systemwidgets/audio/VolumeControllerScroll.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/background/WidgetCardCustomBackground.h"
@@ -150,7 +151,9 @@ public:
             content_->setParent(this);
             shown_ = content_;
         }
-        shown_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Only a live content that asks for the pointer gets it; presses it leaves go on to the tile.
+        shown_->setAttribute(Qt::WA_TransparentForMouseEvents,
+                             shown_ != content_ || !content_->property(kWidgetContentTakesPointerInput).toBool());
         compact_ = WidgetStackGeometry::usesCompactQuickActions(typeId, s.actionButtonConfig);
         vertical_ = isVertical(f.dockPosition);
         if (context.activeWidgetId && s.widgetIdsWithUpdates.contains(*context.activeWidgetId)) badge_ = new UpdateBadge(this);
@@ -239,7 +242,6 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
 
     host_ = new QWidget(this);
     host_->setAttribute(Qt::WA_TranslucentBackground);
-    host_->setAttribute(Qt::WA_TransparentForMouseEvents);
     buildAnimator();
     layoutChildren();
 
@@ -267,6 +269,7 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
                                        .hasMedia = [media = services_.content.mediaService] { return media && media->hasMedia(); },
                                        .builders = services_.builders});
     auto clicks = std::make_shared<WidgetClickActions>(WidgetClickActions::Services{
+        .media = WidgetMediaAccess::of(services_.content.mediaService),
         .expansionController = services_.content.expansionController,
         .openPanel = [this] { panel_->openPanel(context().activeInstance); },
         .actionURL = [](const QString& typeId) -> std::optional<QUrl> {
@@ -286,6 +289,7 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
             .scrollRouter = services_.scrollRouter,
             .hoverState = hoverState_,
             .magnificationCoordinator = fields_.magnificationCoordinator,
+            .volume = std::make_shared<VolumeControllerScroll>(),
             .hasPanel = [this](const QString& typeId) { return panel_->hasPanel(typeId); },
             .openPanel = [this] { panel_->openPanel(context().activeInstance); },
             .isTilePanelShown = [this] { return panel_->isTilePanelShown(); },
@@ -299,6 +303,12 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
         emit tooltipChanged();
     });
     connect(nearest_, &MagnificationNearestSignal::valueChanged, this, &WidgetStackView::tooltipChanged);
+    // A now-playing tile's tooltip shows the current track.
+    if (MediaServiceProtocol* media = services_.content.mediaService.get())
+        connect(media, &MediaServiceProtocol::currentMediaChanged, this, [this] {
+            tooltipMayHaveChanged();
+            if (context().activeTypeId() == u"nowPlaying") emit tooltipChanged();
+        });
     // Installing or removing a plug-in changes what the stack can show.
     connect(&WidgetMarketplace::shared(), &WidgetMarketplace::loadedProvidersChanged, this, [this] {
         if (animator_) animator_->reloadPage();
@@ -348,6 +358,7 @@ QString WidgetStackView::contentIdentity() const {
 QString WidgetStackView::tooltipText() const {
     const WidgetContentServices& content = services_.content;
     WidgetStackTooltip::Sources sources{
+        .mediaHasTrack = content.mediaService && content.mediaService->hasMedia(),
         .controlPanelHoveredButton = controlPanelHoveredButton_,
         .hasAudioService = content.hasAudioService,
         .definitionName = [](const QString& typeId) -> std::optional<QString> {
@@ -362,9 +373,12 @@ MagnificationNearestSignal& WidgetStackView::nearestSignal() const { return *nea
 
 std::optional<TooltipData> WidgetStackView::tooltip() const {
     const WidgetStackSettings& s = fields_.settings;
+    const MediaServiceProtocol* media = services_.content.mediaService.get();
+    const MediaInfo* track = media ? &media->currentMedia() : nullptr;
     const DockHoverTooltipAnchor anchor{.name = tooltipText(),
                                         .iconSize = fields_.iconSize,
                                         .maxScale = s.enableMagnification ? s.magnificationScale : 1.0,
+                                        .mediaInfo = WidgetStackTooltip::mediaInfo(context(), {}, track),
                                         .isEnabled = true,
                                         .anchorId = tileID(),
                                         .isMagnified = [nearest = nearest_] { return nearest && nearest->value(); }};
