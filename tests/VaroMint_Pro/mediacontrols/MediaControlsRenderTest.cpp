@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,33 @@ TEST(MediaControlsRender, TheKitDrawsItsStates) {
     ASSERT_TRUE(picture.scaled(picture.size() * 3).save(folder + "/mediacontrols-kit.png"));
     EXPECT_GT(slides[1]->transitionProgress(), 0);
     release(*dragged, {200, y});
+}
+
+// One forward press of a bare skip button, a frame every 17 ms, side by side.
+TEST(MediaControlsRender, TheSkipArrowsSlideOn) {
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_RENDER_DIR to look at the pictures";
+    platform::test::SimScope sim;
+    AnimatedSkipButton button(SkipDirection::forward, false);
+    QPalette palette;
+    palette.setColor(QPalette::Window, windowBackgroundColor(panelColorScheme()));
+    button.setPalette(palette);
+    button.setAutoFillBackground(true);
+    button.show();
+    constexpr int kFrames = 16;
+    constexpr int kGap = 4;
+    const int pitch = button.width() + kGap;
+    QImage strip(pitch * kFrames, button.height(), QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::white);
+    clickCentre(button);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        QPainter painter(&strip);
+        painter.drawImage(frame * pitch, 0, button.grab().toImage());
+        sim.exec().advance(17ms);
+    }
+    EXPECT_EQ(button.phase(), 1);
+    QDir().mkpath(folder);
+    ASSERT_TRUE(strip.scaled(strip.size() * 3).save(folder + "/mediacontrols-skip-frames.png"));
 }
 
 }  // namespace
