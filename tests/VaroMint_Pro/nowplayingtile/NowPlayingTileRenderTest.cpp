@@ -40,7 +40,8 @@ std::shared_ptr<const QImage> cover() {
 
 constexpr int kPad = 8;
 
-// The tile on a card of the window colour, grabbed as the screen shows it.
+// The tile on a card of the window colour, drawn at twice the size through QWidget::render as
+// the dock's scaled pictures are drawn.
 QImage render(QWidget& tile, QSizeF size) {
     QWidget card;
     card.setAttribute(Qt::WA_StyledBackground);
@@ -49,7 +50,10 @@ QImage render(QWidget& tile, QSizeF size) {
     tile.setParent(&card);
     tile.move(kPad, kPad);
     tile.show();
-    const QImage picture = card.grab().toImage();
+    QImage picture(card.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::transparent);
+    card.render(&picture);
     tile.setParent(nullptr);
     return picture;
 }
@@ -63,7 +67,7 @@ void save(const QImage& picture, const QString& name) {
 
 // Whether the picture shows the cover's warm colour at a point of the tile (in points).
 bool showsCover(const QImage& picture, QPointF at) {
-    const QColor c = picture.pixelColor((at + QPointF(kPad, kPad)).toPoint());
+    const QColor c = picture.pixelColor(((at + QPointF(kPad, kPad)) * 2).toPoint());
     return c.red() > 90 && c.green() < 90 && c.blue() > 30;
 }
 
@@ -114,7 +118,11 @@ TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
         const QRectF art = tile.artworkRect();
         if (c.playing) {
             ASSERT_FALSE(art.isEmpty());
-            EXPECT_TRUE(showsCover(picture, art.center() + QPointF(0, art.height() / 4)));
+            // The cover fills its square, inside every edge, and stays in it.
+            for (const QPointF unit : {QPointF(0.15, 0.5), QPointF(0.85, 0.5), QPointF(0.5, 0.15), QPointF(0.5, 0.85)})
+                EXPECT_TRUE(showsCover(picture, art.topLeft() + QPointF(unit.x() * art.width(), unit.y() * art.height())))
+                    << unit.x() << "," << unit.y();
+            EXPECT_FALSE(showsCover(picture, art.bottomRight() + QPointF(2, 2)));
         } else {
             EXPECT_FALSE(showsCover(picture, QRectF(QPointF(), c.size).center()));
         }
