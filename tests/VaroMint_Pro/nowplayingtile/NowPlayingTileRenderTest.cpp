@@ -85,12 +85,14 @@ TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
         bool playing;
         bool showVolume;
         bool hovered;
+        bool withCover = true;
     } cases[] = {
         {"square-playing", {48, 48}, false, true, false, false},
         {"square-hovered", {48, 48}, false, true, false, true},
         {"square-idle", {48, 48}, false, false, false, false},
         {"square-idle-volume", {48, 48}, false, false, true, false},
         {"wide-playing", {112, 48}, false, true, false, false},
+        {"wide-title-only", {112, 48}, false, true, false, false, false},
         {"wide-idle", {112, 48}, false, false, false, false},
         {"wide-idle-volume", {112, 48}, false, false, true, false},
         {"tall-playing", {48, 112}, true, true, false, false},
@@ -102,7 +104,7 @@ TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
         MediaInfo m;
         if (c.playing) {
             m.title = QStringLiteral("Midnight Avenue (Extended Mix)");
-            m.artwork = cover();
+            if (c.withCover) m.artwork = cover();
             m.playbackRate = 1;
         }
         service.media = m;
@@ -116,7 +118,7 @@ TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
         const QImage picture = render(tile, c.size);
         save(picture, QString::fromLatin1(c.name));
         const QRectF art = tile.artworkRect();
-        if (c.playing) {
+        if (c.playing && c.withCover) {
             ASSERT_FALSE(art.isEmpty());
             // The cover fills its square, inside every edge, and stays in it.
             for (const QPointF unit : {QPointF(0.15, 0.5), QPointF(0.85, 0.5), QPointF(0.5, 0.15), QPointF(0.5, 0.85)})
