@@ -153,7 +153,7 @@ double MediaRemoteService::interpolatedElapsedTime() const {
 }
 
 void MediaRemoteService::focusMediaPlayback(const QString& bundleIdentifier) {
-    MediaSource::focusMediaPlayback(bundleIdentifier);
+    if (bridge_) MediaSource::focusMediaPlayback(bundleIdentifier, *bridge_, mainQueue_);
 }
 
 platform::RunningApplicationRef MediaRemoteService::sourceApplication() const {

@@ -17,14 +17,6 @@ namespace {
 
 using platform::RunningApplicationRef;
 
-// The name the dock gives a running application: its bundle's display name, else its
-// localized name, cleaned of surrounding blanks.
-QString dockName(const RunningApplicationRef& app) {
-    if (const std::optional<QUrl> url = app->bundleURL())
-        if (std::optional<QString> name = AppRuntimeIdentity::bundleDisplayName(*url)) return *name;
-    return AppRuntimeIdentity::sanitizedName(app->localizedName().value_or(QString()));
-}
-
 RunningApplicationRef byBundleIdentifier(const QList<RunningApplicationRef>& apps, const QString& bundleIdentifier) {
     for (const RunningApplicationRef& app : apps)
         if (app && app->bundleIdentifier() == bundleIdentifier) return app;
@@ -33,7 +25,7 @@ RunningApplicationRef byBundleIdentifier(const QList<RunningApplicationRef>& app
 
 RunningApplicationRef byName(const QList<RunningApplicationRef>& apps, const QString& name) {
     for (const RunningApplicationRef& app : apps)
-        if (app && (app->localizedName() == name || dockName(app) == name)) return app;
+        if (app && (app->localizedName() == name || AppRuntimeIdentity::runningAppDisplayName(app) == name)) return app;
     return nullptr;
 }
 
@@ -89,15 +81,20 @@ std::optional<QImage> MediaSource::appIcon(const MediaInfo& media) {
 }
 
 void MediaSource::focusMediaPlayback(const QString& bundleIdentifier) {
-    using namespace std::chrono_literals;
     platform::Platform& platform = platform::Platform::current();
-    if (bundleIdentifier.isEmpty() || !platform.workspace().urlForApplication(bundleIdentifier)) return;
-    platform::NowPlaying& bridge = platform.nowPlaying();
+    // Queued work ends with the platform's executor, before its bridge goes.
+    focusMediaPlayback(bundleIdentifier, platform.nowPlaying(), platform.executor().main());
+}
+
+void MediaSource::focusMediaPlayback(const QString& bundleIdentifier, platform::NowPlaying& bridge,
+                                     platform::Queue& mainQueue) {
+    using namespace std::chrono_literals;
+    if (bundleIdentifier.isEmpty()) return;
+    if (!platform::Platform::current().workspace().urlForApplication(bundleIdentifier)) return;
     if (!bridge.canTogglePlayPause(bundleIdentifier)) return;
     // The first toggle takes the media focus, the second restores the playing state it had.
     bridge.togglePlayPause(bundleIdentifier);
-    // Queued work ends with the platform's executor, before the bridge goes.
-    platform.executor().main().postAfter(100ms, [&bridge, bundleIdentifier] { bridge.togglePlayPause(bundleIdentifier); });
+    mainQueue.postAfter(100ms, [&bridge, bundleIdentifier] { bridge.togglePlayPause(bundleIdentifier); });
 }
 
 }  // namespace varomint

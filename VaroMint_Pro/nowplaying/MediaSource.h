@@ -9,6 +9,11 @@
 
 #include <optional>
 
+namespace platform {
+class NowPlaying;
+class Queue;
+}  // namespace platform
+
 namespace varomint {
 
 // The application a track comes from, resolved from the record alone against the current
@@ -33,6 +38,10 @@ public:
     // twice, 0.1 s apart, on the main queue, so that it ends in the state it had. Does nothing
     // when the application is not installed or takes no media commands. Never blocks.
     static void focusMediaPlayback(const QString& bundleIdentifier);
+    // As above, through `bridge`, with the second toggle on `mainQueue`; both must outlive
+    // the queue's pending work.
+    static void focusMediaPlayback(const QString& bundleIdentifier, platform::NowPlaying& bridge,
+                                   platform::Queue& mainQueue);
 };
 
 }  // namespace varomint
