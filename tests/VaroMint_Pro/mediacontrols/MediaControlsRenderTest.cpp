@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/nowplaying/controls/MediaProgressBar.h"
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/Material.h"
 
 #include <QDir>
@@ -29,7 +30,10 @@ namespace {
 TEST(MediaControlsRender, TheKitDrawsItsStates) {
     const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_RENDER_DIR to look at the pictures";
+    for (const auto& [scheme, name] : {std::pair{PanelColorSchemeOverride::light, "light"},
+                                       {PanelColorSchemeOverride::dark, "dark"}}) {
     platform::test::SimScope sim;
+    Defaults::standard().set(SettingsKeys::panelColorScheme(), scheme);
     test::FakeMediaService service;
     service.elapsed = 30;
     service.setMedia({.title = QStringLiteral("Song"), .duration = 200, .playbackRate = 0});
@@ -106,9 +110,10 @@ TEST(MediaControlsRender, TheKitDrawsItsStates) {
     sim.exec().advance(56ms);
     const QImage picture = card.grab().toImage();
     QDir().mkpath(folder);
-    ASSERT_TRUE(picture.scaled(picture.size() * 3).save(folder + "/mediacontrols-kit.png"));
+    ASSERT_TRUE(picture.scaled(picture.size() * 3).save(folder + "/mediacontrols-kit-" + name + ".png"));
     EXPECT_GT(slides[1]->transitionProgress(), 0);
     release(*dragged, {200, y});
+    }
 }
 
 // One forward press of a bare skip button, a frame every 17 ms, side by side.
