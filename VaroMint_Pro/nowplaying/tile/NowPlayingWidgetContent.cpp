@@ -245,8 +245,10 @@ void NowPlayingWidgetContent::rebuild() {
         const double left = frame.center().x() - side / 2;
         buildArtworkSquare(QRectF(left, top, side, side), side, true, idle);
         buildTitle(font, side, QRectF(left, top + side + spacing, side, titleHeight));
-        const QRectF box(frame.center().x() - kTallControlsWidth * side / 2, top + side + spacing + titleHeight + spacing + spacing,
-                         kTallControlsWidth * side, kTallControlsHeight * side);
+        // Below the title, after the spacing and the box's own padding of the spacing.
+        const double boxTop = top + side + spacing + titleHeight + 2 * spacing;
+        const QRectF box(frame.center().x() - kTallControlsWidth * side / 2, boxTop, kTallControlsWidth * side,
+                         kTallControlsHeight * side);
         buildControls(box, side, true, idle);
         break;
     }
@@ -273,6 +275,9 @@ void NowPlayingWidgetContent::rebuild() {
         buildArtworkSquare({}, side, false, idle);
         break;
     }
+    // Parts made after the tile was shown stay hidden until told.
+    for (QWidget* part : {static_cast<QWidget*>(artwork_), idleView_})
+        if (part) part->show();
     refresh();
     update();
 }
