@@ -98,7 +98,6 @@ NowPlayingPopover::NowPlayingPopover(MediaServiceProtocol* mediaService, std::fu
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(int(kInset), int(kInset), int(kInset), int(kInset));
     layout_->setSpacing(int(kSpacing));
-    layout_->setSizeConstraint(QLayout::SetFixedSize);
     tick_ = new LyricsSyncTick(mediaService_, lyricsService_.get(), false, this);
     if (mediaService_) {
         lastTitle_ = mediaService_->currentMedia().title;
@@ -112,6 +111,11 @@ NowPlayingPopover::~NowPlayingPopover() {
     // The views below hold the lyrics service weakly; they go first.
     delete body_;
     body_ = nullptr;
+}
+
+QSize NowPlayingPopover::sizeHint() const {
+    // The width is the card's own; the height follows the content.
+    return {int(kWidgetWidth), layout_->totalSizeHint().height()};
 }
 
 NowPlayingPinState& NowPlayingPopover::pinState() const {

@@ -100,6 +100,8 @@ public:
     // The pin menu as the shared pin state stands now.
     QList<NowPlayingPinMenuEntry> pinMenuEntries() const;
 
+    QSize sizeHint() const override;
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
+#include "Platform/symbols/Symbols.h"
 #include "Quellarix/overlay/TopmostWindow.h"
 #include "VaroMint_Pro/nowplaying/controls/MediaControlButton.h"
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingOverlayContent.h"

@@ -302,7 +302,7 @@ TEST_F(NowPlayingPopoverTest, TheTrackChangeAnimationFollowsTheAnimationSpeed) {
 TEST_F(NowPlayingPopoverTest, ReleasingAPressOnTheArtworkBringsTheSourceForward) {
     platform::sim::ApplicationState player{.pid = 4321, .bundleIdentifier = QStringLiteral("org.example.player"),
                                            .name = QStringLiteral("Player"), .hidden = true};
-    ASSERT_TRUE(sim.desktop().addApplication(player));
+    ASSERT_TRUE(sim.desktop().launchApplication(player));
     sim.exec().runUntilIdle();
     MediaInfo playing = track(QStringLiteral("A"));
     playing.appBundleIdentifier = player.bundleIdentifier;
