@@ -38,19 +38,18 @@ std::shared_ptr<const QImage> cover() {
     return std::make_shared<const QImage>(std::move(image));
 }
 
-// A dock-coloured card with the tile on it, drawn at twice the size as a screen would.
+constexpr int kPad = 8;
+
+// The tile on a card of the window colour, grabbed as the screen shows it.
 QImage render(QWidget& tile, QSizeF size) {
     QWidget card;
     card.setAttribute(Qt::WA_StyledBackground);
-    card.setStyleSheet(QStringLiteral("background: #2b2b30;"));
-    const int pad = 8;
-    card.resize(int(size.width()) + 2 * pad, int(size.height()) + 2 * pad);
+    card.setStyleSheet(QStringLiteral("background: %1;").arg(card.palette().color(QPalette::Window).darker(108).name()));
+    card.resize(int(size.width()) + 2 * kPad, int(size.height()) + 2 * kPad);
     tile.setParent(&card);
-    tile.move(pad, pad);
-    QImage picture(card.size() * 2, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(2);
-    picture.fill(Qt::transparent);
-    card.render(&picture);
+    tile.move(kPad, kPad);
+    tile.show();
+    const QImage picture = card.grab().toImage();
     tile.setParent(nullptr);
     return picture;
 }
@@ -64,7 +63,7 @@ void save(const QImage& picture, const QString& name) {
 
 // Whether the picture shows the cover's warm colour at a point of the tile (in points).
 bool showsCover(const QImage& picture, QPointF at) {
-    const QColor c = picture.pixelColor(((at + QPointF(8, 8)) * 2).toPoint());
+    const QColor c = picture.pixelColor((at + QPointF(kPad, kPad)).toPoint());
     return c.red() > 90 && c.green() < 90 && c.blue() > 30;
 }
 

@@ -169,7 +169,7 @@ TEST(InlineSliderTest, DraggingFollowsThePointerUntilRelease) {
     slider.resize(120, 20);
     QList<double> changed;
     QObject::connect(&slider, &InlineSlider::valueChanged, [&changed](double v) { changed << v; });
-    press(slider, {10, 5});
+    press(slider, {20, 5});
     press(slider, {35, 5}, QEvent::MouseMove);
     press(slider, {110, 5}, QEvent::MouseButtonRelease);
     EXPECT_FALSE(slider.isDragging());
