@@ -16,7 +16,6 @@
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 
 #include <QContextMenuEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -43,7 +42,6 @@ constexpr SpringCurve kTurnSpring{0.5, 1.0};
 constexpr SpringCurve kPopSpring{0.3, 0.5};
 constexpr SpringCurve kSettleSpring{0.4, 0.6};
 constexpr SpringCurve kPressSpring{0.15, 0.6};
-constexpr SpringCurve kLyricsSpring{0.35, 0.85};
 
 // The row of transport buttons, centred, with the source icon over its leading end and the
 // lyrics toggle over its trailing end.
@@ -86,12 +84,6 @@ NowPlayingPopover::NowPlayingPopover(MediaServiceProtocol* mediaService, std::fu
       readOnly_(readOnly),
       rotation_(0, [this](double) { drawArtwork(); }),
       scale_(1, [this](double) { drawArtwork(); }),
-      lyricsOpacity_(0,
-                     [this](double value) {
-                         if (!lyricsView_) return;
-                         if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(lyricsView_->graphicsEffect()))
-                             effect->setOpacity(value);
-                     }),
       lyricsService_(services_.makeLyricsService ? services_.makeLyricsService() : std::make_unique<LyricsService>()) {
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(int(kWidgetWidth));
@@ -294,15 +286,11 @@ void NowPlayingPopover::setShowLyrics(bool show) {
         const bool full = panelMode_ == NowPlayingPanelMode::full;
         lyricsView_ = new MediaLyricsView(mediaService_, lyricsService_.get(),
                                           full ? kFullLyricsHeight : kCompactLyricsHeight, body_);
-        auto* fade = new QGraphicsOpacityEffect(lyricsView_);
-        fade->setOpacity(0);
-        lyricsView_->setGraphicsEffect(fade);
+        // No fade: the drawer clips itself through an effect, and an effect around it would
+        // leave it undrawn.
         column->addWidget(lyricsView_);
         lyricsView_->show();
-        lyricsOpacity_.set(0);
-        lyricsOpacity_.spring(1, kLyricsSpring);
     } else {
-        lyricsOpacity_.set(0);
         delete lyricsView_;
         lyricsView_ = nullptr;
     }

@@ -123,7 +123,6 @@ private:
     AnimatedValue rotation_;
     double rotationTarget_ = 0;
     AnimatedValue scale_;
-    AnimatedValue lyricsOpacity_;
     double scaleTarget_ = 1;
     Animation pressAnimation_;
     double press_ = 1;
