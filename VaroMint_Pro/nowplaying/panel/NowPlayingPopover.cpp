@@ -86,10 +86,11 @@ NowPlayingPopover::NowPlayingPopover(MediaServiceProtocol* mediaService, std::fu
       scale_(1, [this](double) { drawArtwork(); }),
       lyricsService_(services_.makeLyricsService ? services_.makeLyricsService() : std::make_unique<LyricsService>()) {
     setFocusPolicy(Qt::NoFocus);
-    setFixedWidth(int(kWidgetWidth));
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(int(kInset), int(kInset), int(kInset), int(kInset));
     layout_->setSpacing(int(kSpacing));
+    // 320 wide with the margin inside; the height follows the content, both ways.
+    layout_->setSizeConstraint(QLayout::SetFixedSize);
     tick_ = new LyricsSyncTick(mediaService_, lyricsService_.get(), false, this);
     if (mediaService_) {
         lastTitle_ = mediaService_->currentMedia().title;
@@ -103,11 +104,6 @@ NowPlayingPopover::~NowPlayingPopover() {
     // The views below hold the lyrics service weakly; they go first.
     delete body_;
     body_ = nullptr;
-}
-
-QSize NowPlayingPopover::sizeHint() const {
-    // The width is the card's own; the height follows the content.
-    return {int(kWidgetWidth), layout_->totalSizeHint().height()};
 }
 
 NowPlayingPinState& NowPlayingPopover::pinState() const {
@@ -125,6 +121,7 @@ void NowPlayingPopover::buildLayout() {
     lyricsView_ = nullptr;
     const bool full = panelMode_ == NowPlayingPanelMode::full;
     body_ = new QWidget(this);
+    body_->setFixedWidth(int(kWidgetWidth - 2 * kInset));
     auto* column = new QVBoxLayout(body_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(int(kSpacing));
@@ -202,6 +199,7 @@ void NowPlayingPopover::buildLayout() {
     if (mediaService_) text_->display(mediaService_->currentMedia());
     updateControls();
     drawArtwork();
+    refit();
 }
 
 void NowPlayingPopover::mediaChanged() {
@@ -294,6 +292,14 @@ void NowPlayingPopover::setShowLyrics(bool show) {
         delete lyricsView_;
         lyricsView_ = nullptr;
     }
+    refit();
+}
+
+void NowPlayingPopover::refit() {
+    // Settled now, so that the host asked next finds the new height, smaller ones too.
+    body_->layout()->activate();
+    layout_->activate();
+    updateGeometry();
 }
 
 void NowPlayingPopover::setArtworkPressed(bool pressed) {

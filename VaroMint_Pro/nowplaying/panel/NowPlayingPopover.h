@@ -100,8 +100,6 @@ public:
     // The pin menu as the shared pin state stands now.
     QList<NowPlayingPinMenuEntry> pinMenuEntries() const;
 
-    QSize sizeHint() const override;
-
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -110,6 +108,7 @@ private:
     void mediaChanged();
     void lyricsChanged();
     void setShowLyrics(bool show);
+    void refit();
     void drawArtwork();
     void updateControls();
     NowPlayingPinState& pinState() const;

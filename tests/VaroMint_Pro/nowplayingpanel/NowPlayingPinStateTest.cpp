@@ -160,6 +160,21 @@ TEST_F(NowPlayingPinStateTest, ARightPressUnpinsAndALeftClickStillControls) {
     EXPECT_EQ(media.commands.size(), 1) << "the right press reached no button";
 }
 
+// The overlay window follows the pinned card as its lyrics pane opens and closes.
+TEST_F(NowPlayingPinStateTest, TheOverlayWindowGrowsWithTheLyricsPane) {
+    pins.pin(Mode::screen, &media, NowPlayingPanelMode::compact, services());
+    NowPlayingOverlayContent* card = shownCard();
+    ASSERT_NE(card, nullptr);
+    const int closed = overlays.overlayWindow()->height();
+    card->popover().toggleLyrics();
+    sim.processQtEvents();
+    EXPECT_GE(overlays.overlayWindow()->height(), closed + 130);
+    EXPECT_EQ(overlays.overlayWindow()->size(), card->size());
+    card->popover().toggleLyrics();
+    sim.processQtEvents();
+    EXPECT_EQ(overlays.overlayWindow()->height(), closed);
+}
+
 // The card's own dismissal unpins.
 TEST_F(NowPlayingPinStateTest, ThePinnedCardsDismissalUnpins) {
     pins.pin(Mode::screen, &media, NowPlayingPanelMode::compact, services());
