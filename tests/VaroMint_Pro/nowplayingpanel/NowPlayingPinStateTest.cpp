@@ -13,6 +13,9 @@
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -214,6 +217,39 @@ TEST_F(NowPlayingPinStateTest, TheBackgroundIsCapturedAtPinningAndTheCornersFoll
     pins.pin(Mode::screen, &media, NowPlayingPanelMode::compact, services());
     ASSERT_NE(shownCard(), nullptr);
     EXPECT_EQ(shownCard()->background().configuration().panelBorderOpacity, 0.9);
+}
+
+}  // namespace
+}  // namespace nowplaying_panel_test
+
+namespace nowplaying_panel_test {
+namespace {
+
+// The menu while nothing is pinned and while pinned, with their symbols, to VAROMINT_RENDER_DIR.
+TEST_F(NowPlayingPinStateTest, RendersTheMenuInBothStates) {
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    QWidget host;
+    for (const bool pinned : {false, true}) {
+        if (pinned) pins.pin(Mode::screen, &media, NowPlayingPanelMode::compact, services());
+        QMenu* menu = varomint::makeNowPlayingPinMenu(entries(), &host);
+        EXPECT_EQ(menu->actions().size(), pinned ? 1 : 2);
+        for (const QAction* action : menu->actions()) EXPECT_FALSE(action->icon().isNull());
+        menu->adjustSize();
+        if (!folder.isEmpty()) {
+            const QString name = pinned ? QStringLiteral("nowplaying-menu-pinned.png") : QStringLiteral("nowplaying-menu.png");
+            EXPECT_TRUE(menu->grab().save(QDir(folder).filePath(name)));
+        }
+    }
+    // The symbols large enough to judge.
+    if (folder.isEmpty()) return;
+    QImage sheet(200, 100, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    const platform::Symbols& symbols = platform::Platform::current().symbols();
+    painter.drawImage(0, 0, symbols.image(QStringLiteral("pin.fill"), {.pointSize = 100}));
+    painter.drawImage(100, 0, symbols.image(QStringLiteral("pin.slash.fill"), {.pointSize = 100}));
+    painter.end();
+    EXPECT_TRUE(sheet.save(QDir(folder).filePath(QStringLiteral("nowplaying-pin-symbols.png"))));
 }
 
 }  // namespace
