@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
@@ -219,12 +220,6 @@ TEST_F(NowPlayingPinStateTest, TheBackgroundIsCapturedAtPinningAndTheCornersFoll
     EXPECT_EQ(shownCard()->background().configuration().panelBorderOpacity, 0.9);
 }
 
-}  // namespace
-}  // namespace nowplaying_panel_test
-
-namespace nowplaying_panel_test {
-namespace {
-
 // The menu while nothing is pinned and while pinned, with their symbols, to VAROMINT_RENDER_DIR.
 TEST_F(NowPlayingPinStateTest, RendersTheMenuInBothStates) {
     const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
@@ -250,6 +245,24 @@ TEST_F(NowPlayingPinStateTest, RendersTheMenuInBothStates) {
     painter.drawImage(100, 0, symbols.image(QStringLiteral("pin.slash.fill"), {.pointSize = 100}));
     painter.end();
     EXPECT_TRUE(sheet.save(QDir(folder).filePath(QStringLiteral("nowplaying-pin-symbols.png"))));
+}
+
+// The card's context menu is the pin menu; its entries pin a card like the asking one.
+TEST_F(NowPlayingPinStateTest, TheCardsContextMenuIsThePinMenu) {
+    varomint::NowPlayingPopover card(&media, {}, NowPlayingPanelMode::full, services());
+    card.show();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), card.mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(&card, &event);
+    auto* menu = card.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QStringList titles;
+    for (const QAction* action : menu->actions()) titles << action->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Pin on Screen"), QStringLiteral("Pin to Lock Screen")}));
+    menu->actions()[0]->trigger();
+    menu->close();
+    EXPECT_EQ(pins.activeMode(), Mode::screen);
+    ASSERT_NE(shownCard(), nullptr);
+    EXPECT_EQ(shownCard()->popover().panelMode(), NowPlayingPanelMode::full);
 }
 
 }  // namespace
