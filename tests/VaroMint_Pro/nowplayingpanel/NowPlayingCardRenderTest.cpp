@@ -44,6 +44,7 @@ TEST_F(CardFixture, RendersTheCardsInBothLayouts) {
         NowPlayingPanelMode mode;
         bool playing;
         bool lyrics;
+        bool turning = false;  // taken in the middle of the turn of a track change
     };
     const Case cases[] = {
         {"compact", NowPlayingPanelMode::compact, true, false},
@@ -52,6 +53,7 @@ TEST_F(CardFixture, RendersTheCardsInBothLayouts) {
         {"full", NowPlayingPanelMode::full, true, false},
         {"full-lyrics", NowPlayingPanelMode::full, true, true},
         {"full-idle", NowPlayingPanelMode::full, false, false},
+        {"full-turning", NowPlayingPanelMode::full, true, false, true},
     };
     const QPalette saved = QApplication::palette();
     for (const bool dark : {false, true}) {
@@ -63,12 +65,16 @@ TEST_F(CardFixture, RendersTheCardsInBothLayouts) {
         }
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            media.setMedia(c.playing ? playing : MediaInfo{});
+            media.setMedia(c.playing && !c.turning ? playing : MediaInfo{});
             varomint::NowPlayingOverlayContent card(&media, NowPlayingPinState::Mode::screen, c.mode,
                                                     varomint::DockBackgroundConfiguration::current(), services());
             card.show();
             if (c.lyrics) card.popover().toggleLyrics();
-            sim.exec().advance(1s);
+            if (c.turning) {
+                sim.exec().advance(1s);
+                media.setMedia(playing);
+            }
+            sim.exec().advance(c.turning ? 120ms : 1s);
             sim.processQtEvents();
             EXPECT_EQ(card.width(), 320);
             if (folder.isEmpty()) continue;
