@@ -12,11 +12,11 @@ class Executor;
 class HttpClient;
 
 // The now-playing state of the desktop's media players, which announce themselves on the
-// session bus under "org.mpris.MediaPlayer2.<name>". The reported player is the one that
-// started playing last; a paused one only when none plays; none left reports nothing. Commands
-// go to the reported player. Every bus call is asynchronous; covers are read and decoded off the
-// main thread, and the report is sent again once its cover arrives. Reports are sent on the main
-// thread, in order. [main]
+// session bus under "org.mpris.MediaPlayer2.<name>". The reported player is the one that started
+// playing last; when none plays, the paused one that stopped last; a stopped one never; none left
+// reports nothing. Commands go to the reported player. Every bus call is asynchronous; covers are
+// read and decoded off the main thread, and the report is sent again once its cover arrives.
+// Reports are sent on the main thread, in order. [main]
 class MprisNowPlaying final : public NowPlaying {
 public:
     struct Inputs {
