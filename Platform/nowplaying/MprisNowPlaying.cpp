@@ -9,6 +9,7 @@
 #include "Platform/nowplaying/ElapsedEstimate.h"
 #include "Platform/nowplaying/MprisValues.h"
 
+#include <QCryptographicHash>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -179,8 +180,11 @@ private:
         // started, a paused one by when it stopped.
         quint64 recency = 0;
         bool known = false;        // its player state has been read
-        QString artworkUrl;        // the cover address `artwork` is for, or is being read for
+        // The track and cover address `artwork` is for, or is being read for: players that write
+        // each track's cover to one file keep the address, so a new track reads it again.
+        QString artworkFor;
         std::optional<QImage> artwork;
+        QString artworkDigest;  // of the bytes `artwork` was decoded from
         TaskHandle<void> artworkLoad;
     };
 
@@ -402,8 +406,11 @@ private:
         // Players keep their rate while paused; a paused track does not move.
         report.playbackRate = report.playing ? player.rate.value_or(1.0) : 0.0;
         report.artworkText = player.track.artUrl;
-        if (player.artwork && player.track.artUrl && player.artworkUrl == *player.track.artUrl)
+        if (player.artwork && player.artworkFor == artworkKeyOf(player)) {
             report.artworkImage = player.artwork;
+            // The same address with other bytes is another cover.
+            report.artworkText = *player.track.artUrl + u'#' + player.artworkDigest;
+        }
         if (player.positionMicros) {
             report.elapsedSeconds = *player.positionMicros / 1e6;
             report.reportedAt = player.positionAt;
@@ -437,46 +444,62 @@ private:
         if (handler_) handler_(std::move(report));
     }
 
+    static QString artworkKeyOf(const Player& player) {
+        if (!player.track.artUrl) return {};
+        return *player.track.artUrl + QChar(0x1f) + player.track.title.value_or(QString()) + QChar(0x1f) +
+               player.track.artist.value_or(QString());
+    }
+
     void loadArtworkIfNeeded(Player& player) {
-        if (!player.track.artUrl || player.artworkUrl == *player.track.artUrl) return;
-        player.artworkUrl = *player.track.artUrl;
+        const QString key = artworkKeyOf(player);
+        if (key.isEmpty() || player.artworkFor == key) return;
+        player.artworkFor = key;
         player.artwork.reset();
+        player.artworkDigest.clear();
         // Only the latest cover of a player is wanted: a player changing covers quickly does not
         // pile up reads.
         player.artworkLoad.cancel();
         player.artworkLoad = spawn(executor_.global(QoS::utility),
                                    loadArtwork(weak_from_this(), executor_.main(), http_, places_, player.name,
-                                               player.serial, player.artworkUrl));
+                                               player.serial, key, *player.track.artUrl));
     }
 
     // Reads and decodes the cover off the main thread, then hands it to the player on the main one.
     static Task<void> loadArtwork(std::weak_ptr<Core> weak, Queue& main, HttpClient& http, ArtworkPlaces places,
-                                  QString name, quint64 serial, QString url) {
+                                  QString name, quint64 serial, QString key, QString url) {
         if (co_await isCancelled()) co_return;
         const ArtworkSource source = artworkSourceFor(url, places);
         std::optional<QImage> image;
+        QByteArray digest;
         if (source.kind == ArtworkSourceKind::localFile) {
-            if (const std::optional<QByteArray> bytes = readLocalArtwork(source.localPath, places))
+            if (const std::optional<QByteArray> bytes = readLocalArtwork(source.localPath, places)) {
                 image = decodeArtwork(*bytes);
+                digest = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha1).toHex();
+            }
         } else if (source.kind == ArtworkSourceKind::https) {
             HttpRequest request;
             request.url = source.url;
             request.maxBytes = places.maxBytes;
             Result<HttpResponse> response = co_await http.send(std::move(request));
             if (response && response->statusCode && *response->statusCode >= 200 && *response->statusCode < 300)
+            {
                 image = decodeArtwork(response->body);
+                digest = QCryptographicHash::hash(response->body, QCryptographicHash::Sha1).toHex();
+            }
         }
         if (!image) co_return;
-        main.post([weak = std::move(weak), name = std::move(name), serial, url = std::move(url),
-                   image = std::move(*image)]() mutable {
-            if (const std::shared_ptr<Core> core = weak.lock()) core->artworkArrived(name, serial, url, std::move(image));
+        main.post([weak = std::move(weak), name = std::move(name), serial, key = std::move(key),
+                   digest = QString::fromLatin1(digest), image = std::move(*image)]() mutable {
+            if (const std::shared_ptr<Core> core = weak.lock())
+                core->artworkArrived(name, serial, key, digest, std::move(image));
         });
     }
 
-    void artworkArrived(const QString& name, quint64 serial, const QString& url, QImage image) {
+    void artworkArrived(const QString& name, quint64 serial, const QString& key, const QString& digest, QImage image) {
         Player* player = find(name, serial);
-        if (!player || player->artworkUrl != url) return;
+        if (!player || player->artworkFor != key) return;
         player->artwork = std::move(image);
+        player->artworkDigest = digest;
         publish();
     }
 

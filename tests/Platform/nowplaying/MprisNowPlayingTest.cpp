@@ -277,7 +277,8 @@ TEST_F(MprisNowPlayingTest, CoversAreReadOnlyFromAllowedPlaces) {
         player->track(title, "", "", "100", c.url);
         ASSERT_TRUE(waitForTitle(title)) << c.what;
         settle();
-        EXPECT_EQ(last().artworkText, c.url) << c.what;
+        ASSERT_TRUE(last().artworkText) << c.what;
+        EXPECT_TRUE(last().artworkText->startsWith(c.url)) << c.what;
         ASSERT_EQ(last().artworkImage.has_value(), c.shown.has_value()) << c.what;
         if (c.shown) {
             EXPECT_EQ(last().artworkImage->pixelColor(0, 0), *c.shown) << c.what;
@@ -286,6 +287,32 @@ TEST_F(MprisNowPlayingTest, CoversAreReadOnlyFromAllowedPlaces) {
     EXPECT_EQ(sim.journal().count("http.request"), 2);
     QFile::remove(local);
     QFile::remove(link);
+}
+
+// Players that write every track's cover to one file keep its address: the next track reads
+// it again, and the cover's text tells the two pictures apart.
+TEST_F(MprisNowPlayingTest, ACoverRewrittenUnderTheSameAddressIsReadAgainForTheNextTrack) {
+    const QString path = QDir::homePath() + "/cover-shared.png";
+    const auto write = [&](QColor colour) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(png(colour));
+    };
+    const QString url = QUrl::fromLocalFile(path).toString();
+    auto player = startPlayer("onefile", "One File");
+    player->send("play");
+
+    write(Qt::red);
+    player->track("First", "", "", "100", url);
+    ASSERT_TRUE(waitForReport([](const auto& r) { return r && r->title == "First" && r->artworkImage; }));
+    const QString firstText = *last().artworkText;
+
+    write(Qt::blue);
+    player->track("Second", "", "", "100", url);
+    ASSERT_TRUE(waitForReport([](const auto& r) { return r && r->title == "Second" && r->artworkImage; }));
+    EXPECT_EQ(last().artworkImage->pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_NE(*last().artworkText, firstText);
+    QFile::remove(path);
 }
 
 }  // namespace
