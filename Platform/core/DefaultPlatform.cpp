@@ -29,6 +29,8 @@
 #include "Platform/plugins/DynamicPluginLibraries.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/http/NetworkHttpClient.h"
+#include "Platform/nowplaying/MprisNowPlaying.h"
+#include "Platform/sim/SimNowPlaying.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
 #include "Platform/windows/QtOwnWindows.h"
@@ -218,6 +220,14 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.pasteboard = std::make_unique<Pasteboard>();
     areas.symbols = std::make_unique<Symbols>();
     areas.httpClient = std::make_unique<NetworkHttpClient>();
+    // The desktop's media players when there is a session bus, else the simulated desktop's
+    // player when that is shown; with neither nothing plays.
+    if (const QString bus = MprisNowPlaying::sessionBusConnectionName(); !bus.isEmpty())
+        areas.nowPlaying = std::make_unique<MprisNowPlaying>(
+            MprisNowPlaying::Inputs{bus, *areas.clock, *areas.executor, *areas.httpClient});
+    else if (areas.simulator)
+        areas.nowPlaying = std::make_unique<sim::SimNowPlaying>(areas.simulator->journal(), *areas.executor,
+                                                                sim::SimNowPlaying::reportOf(*scenario));
     areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());

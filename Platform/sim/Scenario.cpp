@@ -567,14 +567,18 @@ CommandTabState readCommandTab(const Node& n) {
     return c;
 }
 
-void checkNowPlaying(const Node& n) {
+NowPlayingState readNowPlaying(const Node& n) {
     const Fields f(n, {Lit("bundleIdentifier"), Lit("title"), Lit("artist"), Lit("duration"), Lit("elapsed"),
                        Lit("rate"), Lit("playing")});
-    for (Lit key : {Lit("bundleIdentifier"), Lit("title"), Lit("artist")})
-        if (auto v = f.get(key)) text(*v);
-    for (Lit key : {Lit("duration"), Lit("elapsed"), Lit("rate")})
-        if (auto v = f.get(key)) number(*v);
-    if (auto v = f.get(Lit("playing"))) flag(*v);
+    NowPlayingState state;
+    if (auto v = f.get(Lit("bundleIdentifier"))) state.bundleIdentifier = text(*v);
+    if (auto v = f.get(Lit("title"))) state.title = text(*v);
+    if (auto v = f.get(Lit("artist"))) state.artist = text(*v);
+    if (auto v = f.get(Lit("duration"))) state.duration = nonNegative(*v);
+    if (auto v = f.get(Lit("elapsed"))) state.elapsed = nonNegative(*v);
+    if (auto v = f.get(Lit("rate"))) state.rate = nonNegative(*v);
+    if (auto v = f.get(Lit("playing"))) state.playing = flag(*v);
+    return state;
 }
 
 void checkAudio(const Node& n) {
@@ -663,7 +667,7 @@ Scenario readScenario(const Node& root) {
     if (auto v = f.get(Lit("windowOrder"))) s.windowOrder = readWindowOrder(*v, s);
     if (auto v = f.get(Lit("dock"))) s.dock = readDock(*v);
     if (auto v = f.get(Lit("commandTab"))) s.commandTab = readCommandTab(*v);
-    if (auto v = f.get(Lit("nowPlaying"))) checkNowPlaying(*v);
+    if (auto v = f.get(Lit("nowPlaying"))) s.nowPlaying = readNowPlaying(*v);
     if (auto v = f.get(Lit("audio"))) checkAudio(*v);
     if (auto v = f.get(Lit("calendar"))) checkCalendar(*v);
     if (auto v = f.get(Lit("location"))) checkLocation(*v);

@@ -5,6 +5,7 @@
 #include "Platform/sim/CommandTabState.h"
 #include "Platform/sim/DockState.h"
 #include "Platform/sim/DisplayState.h"
+#include "Platform/sim/NowPlayingState.h"
 #include "Platform/sim/PermissionState.h"
 #include "Platform/sim/SpaceState.h"
 
@@ -44,6 +45,8 @@ struct Scenario {
     // The system Dock; its pid, when given, is checked against the applications when loaded.
     std::optional<DockState> dock;
     std::optional<CommandTabState> commandTab;
+    // The track playing when the program starts listening.
+    std::optional<NowPlayingState> nowPlaying;
 
     static std::expected<Scenario, QString> parse(const QByteArray& json);
     // A built-in scenario by name: "default", "two-displays", ...

@@ -32,6 +32,8 @@
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/sim/SimLocations.h"
 #include "Platform/sim/SimModalUI.h"
+#include "Platform/sim/SimNowPlaying.h"
+#include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/process/Constants.h"
 #include "Platform/sim/SimProcessInfo.h"
 #include "Platform/sim/SimDockTools.h"
@@ -356,6 +358,16 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     auto thumbnailer = std::make_unique<SimThumbnailer>();
     out.thumbnailer = thumbnailer.get();
     areas.thumbnailer = std::move(thumbnailer);
+
+    if (options.nowPlayingBus.isEmpty()) {
+        auto nowPlaying =
+            std::make_unique<SimNowPlaying>(desktop->journal(), *areas.executor, SimNowPlaying::reportOf(scenario));
+        out.nowPlaying = nowPlaying.get();
+        areas.nowPlaying = std::move(nowPlaying);
+    } else {
+        areas.nowPlaying = std::make_unique<MprisNowPlaying>(MprisNowPlaying::Inputs{
+            options.nowPlayingBus, *areas.clock, *areas.executor, *areas.httpClient, ArtworkPlaces::forCurrentUser()});
+    }
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

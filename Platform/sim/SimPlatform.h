@@ -28,6 +28,7 @@ class SimKeyboard;
 class SimInput;
 class SimLocalizer;
 class SimModalUI;
+class SimNowPlaying;
 class SimProcessInfo;
 class SimProcesses;
 class SimHaptics;
@@ -57,6 +58,9 @@ struct SimPlatform {
         bool virtualTime = true;
         // Where the simulated folders live; empty: a new temporary folder, removed with the platform.
         QString sandboxRoot;
+        // The name of a connected QDBusConnection whose media players stand in for the simulated
+        // one; empty: the simulated player.
+        QString nowPlayingBus;
     };
 
     std::unique_ptr<Platform> platform;
@@ -90,6 +94,7 @@ struct SimPlatform {
     SimInput* input = nullptr;
     SimCompositing* compositing = nullptr;
     SimKeyboard* keyboard = nullptr;  // the input's keyboard half
+    SimNowPlaying* nowPlaying = nullptr;  // null when a bus's players stand in for it
     QString sandbox;
 };
 

@@ -36,6 +36,10 @@ SimScope::SimScope(const QString& scenario) {
     install(buildOrEmpty(sim::makeSimPlatform(options), QStringLiteral("scenario \"%1\"").arg(scenario)));
 }
 
+SimScope::SimScope(const sim::SimPlatform::Options& options) {
+    install(buildOrEmpty(sim::makeSimPlatform(options), QStringLiteral("scenario \"%1\"").arg(options.scenario)));
+}
+
 SimScope::SimScope(const sim::Scenario& scenario) {
     install(buildOrEmpty(sim::makeSimPlatform(scenario), QStringLiteral("scenario \"%1\"").arg(scenario.name)));
 }
@@ -115,6 +119,10 @@ sim::SimSharing& SimScope::sharing() { return *parts_->sharing; }
 sim::SimLoginItem& SimScope::loginItem() { return *parts_->loginItem; }
 sim::SimSoftwareUpdate& SimScope::softwareUpdate() { return *parts_->softwareUpdate; }
 sim::SimKeyboard& SimScope::keyboard() { return *parts_->keyboard; }
+sim::SimNowPlaying& SimScope::nowPlaying() {
+    if (!parts_->nowPlaying) qFatal("SimScope::nowPlaying(): a bus's media players stand in for the simulated one");
+    return *parts_->nowPlaying;
+}
 
 void SimScope::processQtEvents() {
     QCoreApplication::sendPostedEvents();

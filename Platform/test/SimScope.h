@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/sim/SimPlatform.h"
+
 #include <QString>
 
 #include <memory>
@@ -21,6 +23,7 @@ class SimInput;
 class SimCompositing;
 class SimLocalizer;
 class SimModalUI;
+class SimNowPlaying;
 class SimProcessInfo;
 class SimProcesses;
 class SimHaptics;
@@ -38,7 +41,6 @@ class SimSystemLog;
 class SimWindowServer;
 class SimWorkspace;
 struct Scenario;
-struct SimPlatform;
 }  // namespace sim
 }  // namespace platform
 
@@ -59,6 +61,8 @@ public:
     explicit SimScope(const QString& scenario = QStringLiteral("default"));
     explicit SimScope(const char* scenario) : SimScope(QString::fromUtf8(scenario)) {}
     explicit SimScope(const sim::Scenario& scenario);
+    // A built-in scenario with options of the test's own (say, the media players of a private bus).
+    explicit SimScope(const sim::SimPlatform::Options& options);
     ~SimScope();
     SimScope(const SimScope&) = delete;
     SimScope& operator=(const SimScope&) = delete;
@@ -97,6 +101,8 @@ public:
     sim::SimKeyboard& keyboard();
     sim::SimInput& input();
     sim::SimCompositing& compositing();
+    // The simulated player; aborts when a bus's players stand in for it.
+    sim::SimNowPlaying& nowPlaying();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
     void processQtEvents();

@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/keyboard/ShortcutRules.h"
+#include "VaroMint_Pro/nowplaying/MediaRemoteService.h"
 #include "VaroMint_Pro/switcher/SharedPanelSwitcherHost.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherSearchPanel.h"
@@ -56,7 +57,7 @@ std::shared_ptr<UpdaterState> sharedUpdaterState() {
 }  // namespace
 
 AppContainer::AppContainer(platform::Platform& platform)
-    : mediaService(nullptr),  // the now-playing service, when it exists
+    : mediaService(MediaRemoteService::shared()),
       updaterState(sharedUpdaterState()),
       updateService(*updaterState),
       dockUpdateStatus(std::make_unique<UpdaterDockStatus>(updateService)),

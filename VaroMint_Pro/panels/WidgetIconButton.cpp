@@ -4,7 +4,8 @@
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
-#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/ui/MediaButtonStyle.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,30 +16,39 @@ namespace varomint {
 
 WidgetIconButton::WidgetIconButton(QString systemName, Size size, bool isActive, bool isDisabled, QWidget* parent)
     : QAbstractButton(parent), systemName_(std::move(systemName)), size_(size), active_(isActive) {
-    setAttribute(Qt::WA_Hover);
     setEnabled(!isDisabled);
     setFocusPolicy(Qt::NoFocus);
-    const int side = int(std::ceil(diameter(size_)));
-    setFixedSize(side, side);
+    // The button fills its own square, so the style's hover square stays off.
+    style_ = new MediaButtonStyle(*this, {.isHovering = {.get = [this] { return hovered_; },
+                                                         .set = [this](const bool& v) {
+                                                             hovered_ = v;
+                                                             update();
+                                                         }},
+                                          .isPressed = std::nullopt,
+                                          .hoverSize = side(size_),
+                                          .showBackground = false});
+    setFixedSize(sizeHint());
 }
 
-double WidgetIconButton::diameter(Size size) {
+double WidgetIconButton::side(Size size) {
     switch (size) {
-    case Size::small: return 22;
-    case Size::medium: return 28;
-    case Size::large: return 36;
+    case Size::small: return 30;
+    case Size::medium: return 40;
+    case Size::large: return 44;
     }
-    return 28;
+    return 40;
 }
 
-double WidgetIconButton::symbolSize(Size size) {
+SystemTextStyle WidgetIconButton::symbolStyle(Size size) {
     switch (size) {
-    case Size::small: return 11;
-    case Size::medium: return 13;
-    case Size::large: return 16;
+    case Size::small: return SystemTextStyle::subheadline;
+    case Size::medium: return SystemTextStyle::title3;
+    case Size::large: return SystemTextStyle::title2;
     }
-    return 13;
+    return SystemTextStyle::title3;
 }
+
+double WidgetIconButton::symbolSize(Size size) { return systemFontSize(symbolStyle(size)); }
 
 void WidgetIconButton::setActive(bool active) {
     if (active_ == active) return;
@@ -51,21 +61,14 @@ void WidgetIconButton::setSystemName(QString systemName) {
     update();
 }
 
+double WidgetIconButton::backgroundOpacity() const {
+    if (active_) return kActiveOpacity;
+    return kHoverOpacity * style_->hoverProgress();
+}
+
 QSize WidgetIconButton::sizeHint() const {
-    const int side = int(std::ceil(diameter(size_)));
-    return {side, side};
-}
-
-void WidgetIconButton::enterEvent(QEnterEvent* event) {
-    QAbstractButton::enterEvent(event);
-    hovered_ = true;
-    update();
-}
-
-void WidgetIconButton::leaveEvent(QEvent* event) {
-    QAbstractButton::leaveEvent(event);
-    hovered_ = false;
-    update();
+    const int s = int(std::ceil(side(size_)));
+    return {s, s};
 }
 
 void WidgetIconButton::paintEvent(QPaintEvent*) {
@@ -73,25 +76,21 @@ void WidgetIconButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!isEnabled()) p.setOpacity(kDisabledOpacity);
-    const ColorScheme scheme = panelColorScheme();
-    const QColor accent = resolvedAccentColor();
-    const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addEllipse(circle);
-    if (active_) {
-        QColor fill = accent;
-        fill.setAlphaF(isDown() ? 0.32 : hovered_ ? 0.26 : 0.2);
-        p.fillPath(path, fill);
-    } else if (isEnabled() && (hovered_ || isDown())) {
-        QColor fill = primaryColor(scheme);
-        fill.setAlphaF(isDown() ? 0.16 : 0.09);
+    const QColor primary = primaryColor(panelColorScheme());
+    const QRectF square(rect());
+    style_->applyScale(p, square);
+    if (const double opacity = backgroundOpacity(); opacity > 0) {
+        QPainterPath path;
+        path.addRoundedRect(square, kCornerRadius, kCornerRadius);
+        QColor fill = primary;
+        fill.setAlphaF(float(fill.alphaF() * opacity));
         p.fillPath(path, fill);
     }
-    const double side = symbolSize(size_);
-    const QColor color = active_ ? accent : hovered_ ? primaryColor(scheme) : secondaryColor(scheme);
+    const double symbol = symbolSize(size_);
+    const QColor color = MediaButtonStyle::symbolColor(active_, hovered_, primary);
     const QImage image = platform::Platform::current().symbols().image(
-        systemName_, {.pointSize = side, .color = color, .scale = devicePixelRatioF()});
-    p.drawImage(QRectF((width() - side) / 2, (height() - side) / 2, side, side), image);
+        systemName_, {.pointSize = symbol, .color = color, .scale = devicePixelRatioF()});
+    p.drawImage(QRectF((width() - symbol) / 2, (height() - symbol) / 2, symbol, symbol), image);
 }
 
 }  // namespace varomint

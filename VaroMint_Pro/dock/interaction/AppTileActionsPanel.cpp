@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "Platform/nowplaying/NowPlaying.h"
 #include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/folders/PreferredFileManagerRoutes.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
@@ -106,8 +107,10 @@ AppActionsPanelRows::Inputs AppTileActionsPanel::inputsFor(const DockAppState& s
                                                       : platform.workspace().urlForApplication(state.bundleIdentifier);
     in.hasApplicationURL = applicationURL.has_value();
     if (services.mediaService && applicationURL) {
+        // A scripting dictionary with play-pause, or a media player the bridge can address.
         const std::optional<platform::Bundle> bundle = platform.bundles().bundleAt(applicationURL->toLocalFile());
-        in.canFocusMedia = bundle && scriptingDefinitionOffersPlayPause(*bundle, platform.fileSystem());
+        in.canFocusMedia = (bundle && scriptingDefinitionOffersPlayPause(*bundle, platform.fileSystem())) ||
+                           platform.nowPlaying().canTogglePlayPause(state.bundleIdentifier);
     }
     in.revealTitle = revealMenuTitle(platform);
     // The system Dock's item for Exposé is looked up off the main thread once the panel shows.

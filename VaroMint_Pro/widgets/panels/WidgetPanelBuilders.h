@@ -18,14 +18,18 @@ namespace varomint {
 
 class DockExpansionController;
 class FileTrayState;
+class PanelAnchorProjection;
 
 // What a widget panel is built from: the tile's active widget and the tile's objects. Every
 // object may be missing; a builder whose object is missing builds nothing.
 struct WidgetPanelContext {
     WidgetInstance instance;
     DockPosition dockPosition = DockPosition::bottom;
-    // The dock window's screen (the panel itself shows on the panel screen).
+    // The dock window's screen, and the screen the panel shows on.
     std::optional<platform::Screen> tileScreen;
+    std::optional<platform::Screen> panelScreen;
+    // The shared panel's shift along the dock edge, for content that follows it.
+    QPointer<PanelAnchorProjection> anchorProjection;
     double longPressDelay = 0;  // seconds
     QPointer<DockExpansionController> expansionController;
     QPointer<FileTrayState> fileTrayState;

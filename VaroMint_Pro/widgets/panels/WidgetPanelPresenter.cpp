@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelAnchorForDock.h"
+#include "VaroMint_Pro/panels/PanelAnchorProjection.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/panels/WidgetMediaSources.h"
@@ -87,6 +88,8 @@ WidgetPanelContext WidgetPanelPresenter::context(const WidgetInstance& instance)
     return {.instance = instance,
             .dockPosition = tile_.dockPosition,
             .tileScreen = services_.tileScreen,
+            .panelScreen = services_.panelScreen,
+            .anchorProjection = &panels().anchorProjection(),
             .longPressDelay = tile_.longPressDelay,
             .expansionController = services_.expansionController,
             .fileTrayState = services_.fileTrayState,

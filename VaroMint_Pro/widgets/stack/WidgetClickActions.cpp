@@ -3,7 +3,6 @@
 #include "Platform/core/Platform.h"
 #include "Platform/skylight/SkyLight.h"
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dockmodel/BuiltInWidgetTypes.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/window/presence/DockPresenceMonitor.h"
@@ -58,7 +57,6 @@ void WidgetClickActions::perform(const QString& typeId, const std::optional<Widg
 void WidgetClickActions::clickNowPlaying(const std::optional<WidgetInstance>& active) const {
     const std::optional<WidgetMediaAccess>& media = services_.media;
     const auto toggle = [&media] {
-        debugLog(u"[Media] togglePlayPause");
         if (media->togglePlayPause) media->togglePlayPause();
     };
     if (media && media->hasMedia && media->hasMedia()) return toggle();

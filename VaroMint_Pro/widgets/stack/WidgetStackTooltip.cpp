@@ -2,6 +2,8 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
+#include "VaroMint_Pro/nowplaying/MediaInfo.h"
+#include "VaroMint_Pro/nowplaying/MediaTime.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 
 #include <cmath>
@@ -37,6 +39,15 @@ QString WidgetStackTooltip::text(const WidgetStackContext& context, const Source
     if (sources.definitionName)
         if (std::optional<QString> name = sources.definitionName(id)) return *name;
     return id;
+}
+
+std::optional<MediaTooltipInfo> WidgetStackTooltip::mediaInfo(const WidgetStackContext& context, const Sources& sources,
+                                                              const MediaInfo* track) {
+    if (sources.volumeScroll || context.activeTypeId() != u"nowPlaying" || !track || !track->title) return std::nullopt;
+    return MediaTooltipInfo{.title = track->title,
+                            .artist = track->artist,
+                            .duration = track->duration > 0 ? std::optional(formatMediaTime(track->duration)) : std::nullopt,
+                            .appName = track->appName};
 }
 
 }  // namespace varomint

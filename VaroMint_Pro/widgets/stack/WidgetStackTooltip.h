@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/MediaTooltipInfo.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackContext.h"
 
 #include <QString>
@@ -9,6 +10,8 @@
 #include <optional>
 
 namespace varomint {
+
+struct MediaInfo;
 
 // The name a widget stack tile shows in its tooltip and hover status label, for its active
 // widget and what the tile's services say right now.
@@ -30,6 +33,11 @@ struct WidgetStackTooltip {
     };
 
     static QString text(const WidgetStackContext& context, const Sources& sources);
+    // The track lines that replace the name while a now-playing widget is active and `track`
+    // (the media service's current one; null without a service) has a title; none while the
+    // volume is scrolled. A duration that is not positive is left out.
+    static std::optional<MediaTooltipInfo> mediaInfo(const WidgetStackContext& context, const Sources& sources,
+                                                     const MediaInfo* track);
 };
 
 }  // namespace varomint

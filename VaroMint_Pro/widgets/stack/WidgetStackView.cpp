@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/dock/view/DockContentScaler.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -262,8 +263,11 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
                                        .hoverState = hoverState_,
                                        .fileTrayState = services_.content.fileTrayState,
                                        .trashMonitor = services_.content.trashMonitor,
-                                       .hasMediaService = bool(services_.content.mediaService)});
+                                       .hasMediaService = bool(services_.content.mediaService),
+                                       .hasMedia = [media = services_.content.mediaService] { return media && media->hasMedia(); },
+                                       .builders = services_.builders});
     auto clicks = std::make_shared<WidgetClickActions>(WidgetClickActions::Services{
+        .media = WidgetMediaAccess::of(services_.content.mediaService),
         .expansionController = services_.content.expansionController,
         .openPanel = [this] { panel_->openPanel(context().activeInstance); },
         .actionURL = [](const QString& typeId) -> std::optional<QUrl> {
@@ -296,6 +300,12 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
         emit tooltipChanged();
     });
     connect(nearest_, &MagnificationNearestSignal::valueChanged, this, &WidgetStackView::tooltipChanged);
+    // A now-playing tile's tooltip shows the current track.
+    if (MediaServiceProtocol* media = services_.content.mediaService.get())
+        connect(media, &MediaServiceProtocol::currentMediaChanged, this, [this] {
+            tooltipMayHaveChanged();
+            if (context().activeTypeId() == u"nowPlaying") emit tooltipChanged();
+        });
     // Installing or removing a plug-in changes what the stack can show.
     connect(&WidgetMarketplace::shared(), &WidgetMarketplace::loadedProvidersChanged, this, [this] {
         if (animator_) animator_->reloadPage();
@@ -345,6 +355,7 @@ QString WidgetStackView::contentIdentity() const {
 QString WidgetStackView::tooltipText() const {
     const WidgetContentServices& content = services_.content;
     WidgetStackTooltip::Sources sources{
+        .mediaHasTrack = content.mediaService && content.mediaService->hasMedia(),
         .controlPanelHoveredButton = controlPanelHoveredButton_,
         .hasAudioService = content.hasAudioService,
         .definitionName = [](const QString& typeId) -> std::optional<QString> {
@@ -359,9 +370,12 @@ MagnificationNearestSignal& WidgetStackView::nearestSignal() const { return *nea
 
 std::optional<TooltipData> WidgetStackView::tooltip() const {
     const WidgetStackSettings& s = fields_.settings;
+    const MediaServiceProtocol* media = services_.content.mediaService.get();
+    const MediaInfo* track = media ? &media->currentMedia() : nullptr;
     const DockHoverTooltipAnchor anchor{.name = tooltipText(),
                                         .iconSize = fields_.iconSize,
                                         .maxScale = s.enableMagnification ? s.magnificationScale : 1.0,
+                                        .mediaInfo = WidgetStackTooltip::mediaInfo(context(), {}, track),
                                         .isEnabled = true,
                                         .anchorId = tileID(),
                                         .isMagnified = [nearest = nearest_] { return nearest && nearest->value(); }};

@@ -6,6 +6,7 @@
 #include "Platform/exec/WorkItem.h"
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/widgets/content/WidgetContentServices.h"
+#include "VaroMint_Pro/widgets/panels/WidgetPanelBuilders.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackContext.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackPages.h"
 
@@ -61,6 +62,8 @@ public:
         std::optional<platform::Screen> tileScreen;
         platform::Queue* main = nullptr;  // the auto-return countdown's; the platform's main queue when none
         double cardCornerRadiusExtra = 0;
+        // The panels of the widgets whose views live with their own services.
+        WidgetPanelBuilders builders;
         // The tile is being dragged to another place.
         std::function<bool()> isBeingDragged;
     };

@@ -1,3 +1,4 @@
+#include "fixtures/nowplaying/FakeMediaService.h"
 #include "fixtures/widgets/FakeWidgetProvider.h"
 
 #include "Platform/sim/Desktop.h"
@@ -99,6 +100,20 @@ TEST_F(WidgetClickActionsTest, ANowPlayingClickTogglesPlaybackOrOpensThePanel) {
         EXPECT_EQ(toggles, c.toggles) << c.name;
         EXPECT_EQ(panelOpens, c.panelOpens) << c.name;
     }
+}
+
+// A tile reaches the media service itself: its track decides, and the service toggles.
+TEST_F(WidgetClickActionsTest, ANowPlayingClickReachesTheMediaService) {
+    EXPECT_FALSE(varomint::WidgetMediaAccess::of(nullptr));
+    const auto service = std::make_shared<varomint::test::FakeMediaService>();
+    const auto click = [&] { actions(varomint::WidgetMediaAccess::of(service)).perform(QStringLiteral("nowPlaying"), nowPlaying(false)); };
+    click();
+    EXPECT_TRUE(service->commands.isEmpty()) << "no track: the panel opens";
+    EXPECT_EQ(panelOpens, 1);
+    service->setMedia({.title = QStringLiteral("Song")});
+    click();
+    EXPECT_EQ(service->commands, QStringList{QStringLiteral("togglePlayPause")});
+    EXPECT_EQ(panelOpens, 1);
 }
 
 TEST_F(WidgetClickActionsTest, BuiltInWidgetsRunTheirOwnClick) {

@@ -1,6 +1,7 @@
 // The tile's sizes, tooltip text and indicator values, each a rule of its own.
 
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/nowplaying/MediaInfo.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackGeometry.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackIndicatorValues.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackTooltip.h"
@@ -104,6 +105,38 @@ TEST(WidgetStackTooltipTest, TheFirstRuleThatAppliesNamesTheTile) {
          "com.example.gone"},
     };
     for (const Case& c : cases) EXPECT_EQ(WidgetStackTooltip::text(c.context, c.sources), c.expected) << c.why;
+}
+
+TEST(WidgetStackTooltipTest, ANowPlayingTileShowsItsTrackWhileOneIsKnown) {
+    using Sources = WidgetStackTooltip::Sources;
+    const MediaInfo song{.title = QStringLiteral("Song"), .artist = QStringLiteral("Artist"),
+                         .appName = QStringLiteral("Player"), .duration = 4503.7};
+    MediaInfo stream = song;
+    stream.duration = 0;
+    MediaInfo untitled = song;
+    untitled.title.reset();
+    const Sources scrolling{.volumeScroll = WidgetStackTooltip::VolumeScroll{"speaker.wave.2.fill", 0.5}};
+    struct Case {
+        const char* why;
+        WidgetStackContext context;
+        Sources sources;
+        const MediaInfo* track;
+        std::optional<MediaTooltipInfo> expected;
+    };
+    const Case cases[] = {
+        {"a track", contextOf({"nowPlaying"}, 0), {}, &song,
+         MediaTooltipInfo{.title = QStringLiteral("Song"), .artist = QStringLiteral("Artist"),
+                          .duration = QStringLiteral("1:15:03"), .appName = QStringLiteral("Player")}},
+        {"no duration is left out", contextOf({"nowPlaying"}, 0), {}, &stream,
+         MediaTooltipInfo{.title = QStringLiteral("Song"), .artist = QStringLiteral("Artist"),
+                          .appName = QStringLiteral("Player")}},
+        {"no title", contextOf({"nowPlaying"}, 0), {}, &untitled, std::nullopt},
+        {"no media service", contextOf({"nowPlaying"}, 0), {}, nullptr, std::nullopt},
+        {"another widget", contextOf({"clock"}, 0), {}, &song, std::nullopt},
+        {"the volume being scrolled", contextOf({"nowPlaying"}, 0), scrolling, &song, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WidgetStackTooltip::mediaInfo(c.context, c.sources, c.track), c.expected) << c.why;
 }
 
 TEST(WidgetStackIndicatorValuesTest, TheIndicatorIsPlacedAndEnabledOnlyForSeveralPagesInADrawingStyle) {

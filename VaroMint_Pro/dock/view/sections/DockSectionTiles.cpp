@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/dock/view/sections/TileAttentionFeed.h"
 #include "VaroMint_Pro/dock/view/sections/WidgetStackBinding.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/nowplaying/NowPlayingPanelBuilder.h"
 #include "VaroMint_Pro/widgets/WidgetPagingStore.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "VaroMint_Pro/dock/view/modifiers/HostedContentGrowIn.h"
@@ -223,7 +224,8 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .panelScreen = panels.screen,
         .tileScreen = panels.screen,
         .main = services_.main,
-        .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra};
+        .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
+        .builders = {.nowPlaying = NowPlayingPanelBuilder{evaluation_.mediaService}}};
     const DockSettings settings = evaluation_.settings;
     auto* view = new WidgetStackView(*fields, std::move(services), parent);
     view->setProperty(kBuiltFor, builtFor(plan));

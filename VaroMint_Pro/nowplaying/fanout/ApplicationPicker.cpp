@@ -1,0 +1,50 @@
+#include "VaroMint_Pro/nowplaying/fanout/ApplicationPicker.h"
+
+#include "Platform/app/Application.h"
+#include "Platform/core/Platform.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/files/Locations.h"
+#include "Platform/ui/Constants.h"
+#include "Platform/ui/ModalUI.h"
+#include "Platform/ui/OpenPanelOptions.h"
+#include "VaroMint_Pro/dock/interaction/DraggedDockItems.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
+
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <ranges>
+
+namespace varomint {
+
+void presentApplicationPicker(const std::optional<QString>& startDirectory,
+                              std::function<void(std::optional<DockItem>)> completion) {
+    platform::Platform& platform = platform::Platform::current();
+    platform::OpenPanelOptions options;
+    options.allowedContentTypes = {QStringLiteral("com.apple.application-bundle")};
+    options.allowsMultipleSelection = false;
+    options.canChooseFiles = true;
+    options.canChooseDirectories = false;
+    options.message = localizedText(u"Select an application", u"Open panel message");
+    options.prompt = localizedText(u"Add App", u"Open panel button");
+    if (startDirectory) options.directory = *startDirectory;
+    platform.application().activate(true);
+    platform.modalUI().beginOpenPanel(
+        options, [completion = std::move(completion)](const platform::OpenPanelResult& result) {
+            if (result.response != platform::kModalResponseOK || result.paths.isEmpty()) return completion(std::nullopt);
+            completion(DraggedDockItems::fromFileUrl(QUrl::fromLocalFile(result.paths.first())));
+        });
+}
+
+std::optional<QString> applicationsStartDirectory(platform::Platform& platform) {
+    const auto exists = [&](const QString& path) { return platform.fileSystem().isDirectory(path).value_or(false); };
+    // The user's folder comes first in both lists; the computer's holds what is installed.
+    for (const QString& folder : platform.locations().applicationDirectories() | std::views::reverse)
+        if (exists(folder)) return folder;
+    const QStringList desktop = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    for (const QString& folder : desktop | std::views::reverse)
+        if (exists(folder)) return folder;
+    return std::nullopt;
+}
+
+}  // namespace varomint

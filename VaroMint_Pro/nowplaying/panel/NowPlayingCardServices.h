@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+namespace varomint {
+
+class LyricsService;
+class NowPlayingPinState;
+class VaroMintService;
+
+// What a now-playing card reaches beyond its media service. A card pinned from another card
+// gets the same services.
+struct NowPlayingCardServices {
+    // Makes the card's own lyrics service, one per card; empty: one on the configured server.
+    std::function<std::unique_ptr<LyricsService>()> makeLyricsService;
+    // Focuses the source application's first window; without it the application is only
+    // unhidden and activated.
+    QPointer<VaroMintService> varoMintService;
+    // Whose pin menu the card offers; null: NowPlayingPinState::shared().
+    NowPlayingPinState* pinState = nullptr;
+};
+
+}  // namespace varomint

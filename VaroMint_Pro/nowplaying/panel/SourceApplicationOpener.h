@@ -1,0 +1,16 @@
+#pragma once
+
+#include "VaroMint_Pro/nowplaying/MediaInfo.h"
+
+#include <QPointer>
+
+namespace varomint {
+
+class VaroMintService;
+
+// Brings the application that plays `media` forward: its first tracked window through the
+// preview service when it has windows and the service is given, else the application itself,
+// unhidden first when hidden. Does nothing when the source is not running. [main]
+void openMediaSourceApplication(const MediaInfo& media, const QPointer<VaroMintService>& varoMintService);
+
+}  // namespace varomint

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace varomint {
+
+class VolumeController;
+
+// The symbol an idle now-playing tile shows: the widget's idle symbol, or the output volume's
+// live speaker symbol. [main]
+class NowPlayingIdleSymbol : public QWidget {
+    Q_OBJECT
+
+public:
+    // Compact: drawn for a square of side `compactSide`; extended: at the body font size.
+    struct Layout {
+        std::optional<double> compactSide;
+        static Layout compact(double side) { return {side}; }
+        static Layout extended() { return {}; }
+        bool isCompact() const { return compactSide.has_value(); }
+    };
+
+    static constexpr double kCompactFitFraction = 0.55;
+
+    // `volume` is the shared controller when none is given.
+    NowPlayingIdleSymbol(QString fallbackSymbol, bool showsLiveVolume, Layout layout, QWidget* parent = nullptr,
+                         VolumeController* volume = nullptr);
+
+    // What it draws now.
+    QString symbolName() const;
+    // The symbol's side in points.
+    double symbolSize() const;
+    // The symbol's colour with its opacity.
+    QColor symbolColor() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    const QString fallbackSymbol_;
+    const bool showsLiveVolume_;
+    const Layout layout_;
+    QPointer<VolumeController> volume_;
+};
+
+}  // namespace varomint

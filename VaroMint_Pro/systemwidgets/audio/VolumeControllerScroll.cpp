@@ -1,0 +1,14 @@
+#include "VaroMint_Pro/systemwidgets/audio/VolumeControllerScroll.h"
+
+#include "VaroMint_Pro/systemwidgets/audio/VolumeController.h"
+
+namespace varomint {
+
+VolumeControllerScroll::VolumeControllerScroll(VolumeController* controller)
+    : controller_(controller ? *controller : VolumeController::shared()) {}
+
+bool VolumeControllerScroll::handleScroll(bool fluidGesture, double delta) {
+    return controller_.handleScroll(delta, fluidGesture);
+}
+
+}  // namespace varomint

@@ -1,0 +1,77 @@
+#include "NowPlayingPanelTestSupport.h"
+
+#include "Platform/exec/VirtualExecutor.h"
+#include "VaroMint_Pro/nowplaying/panel/NowPlayingOverlayContent.h"
+#include "VaroMint_Pro/nowplaying/panel/NowPlayingPopover.h"
+#include "VaroMint_Pro/ui/DockBackgroundConfiguration.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLinearGradient>
+#include <QPainter>
+
+using namespace std::chrono_literals;
+using varomint::NowPlayingPanelMode;
+using varomint::NowPlayingPinState;
+
+namespace nowplaying_panel_test {
+namespace {
+
+std::shared_ptr<const QImage> cover() {
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 400, 400);
+    gradient.setColorAt(0, QColor(236, 92, 64));
+    gradient.setColorAt(1, QColor(64, 48, 160));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(QPen(QColor(255, 255, 255, 140), 18));
+    painter.drawEllipse(QPointF(200, 200), 120, 120);
+    return std::make_shared<const QImage>(image);
+}
+
+// Draws the compact and full cards, playing with and without lyrics and idle, as pinned cards
+// on their background, to VAROMINT_RENDER_DIR. Without the variable only the layout is checked.
+TEST_F(CardFixture, RendersTheCardsInBothLayouts) {
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    MediaInfo playing = track(QStringLiteral("Northern Lights Over a Very Long Road Home"), QStringLiteral("The Aurora"),
+                              QStringLiteral("Winter Songs"));
+    playing.artwork = cover();
+    media.elapsed = 12;
+    serveLyrics(*playing.artist, *playing.title, playing.album);
+    struct Case {
+        const char* name;
+        NowPlayingPanelMode mode;
+        bool playing;
+        bool lyrics;
+    };
+    const Case cases[] = {
+        {"compact", NowPlayingPanelMode::compact, true, false},
+        {"compact-lyrics", NowPlayingPanelMode::compact, true, true},
+        {"compact-idle", NowPlayingPanelMode::compact, false, false},
+        {"full", NowPlayingPanelMode::full, true, false},
+        {"full-lyrics", NowPlayingPanelMode::full, true, true},
+        {"full-idle", NowPlayingPanelMode::full, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        media.setMedia(c.playing ? playing : MediaInfo{});
+        varomint::NowPlayingOverlayContent card(&media, NowPlayingPinState::Mode::screen, c.mode,
+                                                varomint::DockBackgroundConfiguration::current(), services());
+        card.resize(card.sizeHint());
+        card.show();
+        if (c.lyrics) card.popover().toggleLyrics();
+        sim.exec().advance(1s);
+        sim.processQtEvents();
+        card.resize(card.sizeHint());
+        EXPECT_EQ(card.width(), 320);
+        if (folder.isEmpty()) continue;
+        const QImage picture = card.grab().toImage();
+        QImage framed(picture.size() + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+        framed.fill(QColor(70, 90, 120));
+        QPainter(&framed).drawImage(20, 20, picture);
+        EXPECT_TRUE(framed.save(QDir(folder).filePath(QStringLiteral("nowplaying-card-%1.png").arg(QLatin1StringView(c.name)))));
+    }
+}
+
+}  // namespace
+}  // namespace nowplaying_panel_test
