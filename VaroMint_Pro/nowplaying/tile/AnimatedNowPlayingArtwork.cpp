@@ -62,7 +62,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF frame = rect();
-        p.setClipPath(continuousRoundedRect(frame, owner_->cornerRadius()));
+        p.setClipPath(geometry::continuousRoundedRect(frame, owner_->cornerRadius()));
         if (previous && !previous->isNull()) p.drawImage(coverRect(previous->size(), frame), *previous);
         if (displayed && !displayed->isNull()) {
             p.setOpacity(std::clamp(owner_->incomingOpacity(), 0.0, 1.0));

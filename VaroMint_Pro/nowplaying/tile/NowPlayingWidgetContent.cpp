@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/widgets/content/WidgetContent.h"
 
 #include <QGraphicsEffect>
 #include <QPainter>
@@ -131,7 +132,7 @@ NowPlayingWidgetContent::NowPlayingWidgetContent(QSizeF size, bool isVertical, M
       volume_(volume ? volume : &VolumeController::shared()) {
     setObjectName(QStringLiteral("nowPlayingWidgetContent"));
     setAttribute(Qt::WA_TranslucentBackground);
-    setProperty("takesPointerInput", true);
+    setProperty(kWidgetContentTakesPointerInput, true);
     resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
     if (service_) {
         connect(service_, &MediaServiceProtocol::currentMediaChanged, this, &NowPlayingWidgetContent::mediaChanged);
@@ -452,7 +453,7 @@ void NowPlayingWidgetContent::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     QColor tint = primaryColor(systemColorScheme());
     tint.setAlphaF(tint.alphaF() * kIdleTint);
-    p.fillPath(continuousRoundedRect(artworkRect_, artworkRadius_), tint);
+    p.fillPath(geometry::continuousRoundedRect(artworkRect_, artworkRadius_), tint);
 }
 
 void NowPlayingWidgetContent::enterEvent(QEnterEvent* event) {

@@ -30,21 +30,24 @@ VolumeController::~VolumeController() {
 }
 
 void VolumeController::setDevice(std::shared_ptr<OutputVolumeDevice> device) {
+    const bool wasAvailable = isAvailable();
     if (device_) device_->setChangeHandler({});
     device_ = std::move(device);
     if (device_) device_->setChangeHandler([self = QPointer(this)] {
         if (self) self->readDevice();
     });
-    readDevice();
+    // Views that show the volume only while it can be read are told of a device coming or going.
+    if (!readDevice() && wasAvailable != isAvailable()) emit changed();
 }
 
-void VolumeController::readDevice() {
+bool VolumeController::readDevice() {
     const float volume = device_ ? clampedVolume(device_->volume()) : 0.0f;
     const bool muted = device_ && device_->isMuted();
-    if (volume == volume_ && muted == muted_) return;
+    if (volume == volume_ && muted == muted_) return false;
     volume_ = volume;
     muted_ = muted;
     emit changed();
+    return true;
 }
 
 QString VolumeController::symbolName(float volume, bool muted) {

@@ -44,7 +44,8 @@ signals:
     void changed();
 
 private:
-    void readDevice();
+    // True when it published a change.
+    bool readDevice();
 
     std::shared_ptr<OutputVolumeDevice> device_;
     float volume_ = 0;

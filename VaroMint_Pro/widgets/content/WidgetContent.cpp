@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
+#include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
@@ -44,6 +45,17 @@ const BuiltIn* builtIn(const QString& typeId) {
     return nullptr;
 }
 
+// The now-playing tile with the widget's own idle settings, the defaults when it has none.
+QWidget* nowPlayingContent(const std::optional<WidgetInstance>& instance, bool isVertical, QSizeF size,
+                           const WidgetContentServices& services, QWidget* parent) {
+    const NowPlayingSettings* own = instance && instance->builtInSettings
+                                        ? instance->builtInSettings->as<NowPlayingSettings>()
+                                        : nullptr;
+    const NowPlayingSettings settings = own ? *own : NowPlayingSettings{};
+    return new NowPlayingWidgetContent(size, isVertical, services.mediaService.get(), settings.idleSymbol,
+                                       settings.showVolumeWhenIdle, parent);
+}
+
 QWidget* clearView(QSizeF size, QWidget* parent) {
     auto* view = new QWidget(parent);
     view->setObjectName(QStringLiteral("clearWidgetContent"));
@@ -62,7 +74,7 @@ WidgetContent::Kind WidgetContent::kindFor(const QString& typeId, const WidgetCo
     return isPluginWidget(typeId, market) ? Kind::plugin : Kind::clear;
 }
 
-QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetInstance>&, bool isVertical,
+QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetInstance>& instance, bool isVertical,
                              QSizeF size, const WidgetContentServices& services, QWidget* parent) {
     WidgetMarketplace& market = WidgetMarketplace::shared();
     QWidget* view = nullptr;
@@ -82,6 +94,10 @@ QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetIn
             view = provider->makeContentView(isVertical, size, parent);
         break;
     case Kind::builtIn: {
+        if (typeId == u"nowPlaying") {
+            view = nowPlayingContent(instance, isVertical, size, services, parent);
+            break;
+        }
         const std::optional<WidgetDefinition> definition = builtInWidgetDefinition(typeId);
         view = new WidgetSymbolContent(typeId, definition ? definition->iconSymbol : QString(),
                                        definition ? definition->name : typeId, isVertical, parent);

@@ -16,6 +16,10 @@ namespace varomint {
 
 class WidgetMarketplace;
 
+// A content view that sets this property to true takes pointer input itself (buttons, hovering);
+// what it leaves unhandled goes on to the stack. Any other content lets the pointer through.
+inline constexpr char kWidgetContentTakesPointerInput[] = "takesPointerInput";
+
 // The content a widget stack tile draws for a widget, chosen by its type id. [main]
 struct WidgetContent {
     enum class Kind {

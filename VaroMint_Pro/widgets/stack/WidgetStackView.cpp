@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/systemwidgets/audio/VolumeControllerScroll.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/background/WidgetCardCustomBackground.h"
@@ -150,7 +151,9 @@ public:
             content_->setParent(this);
             shown_ = content_;
         }
-        shown_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Only a live content that asks for the pointer gets it; presses it leaves go on to the tile.
+        shown_->setAttribute(Qt::WA_TransparentForMouseEvents,
+                             shown_ != content_ || !content_->property(kWidgetContentTakesPointerInput).toBool());
         compact_ = WidgetStackGeometry::usesCompactQuickActions(typeId, s.actionButtonConfig);
         vertical_ = isVertical(f.dockPosition);
         if (context.activeWidgetId && s.widgetIdsWithUpdates.contains(*context.activeWidgetId)) badge_ = new UpdateBadge(this);
@@ -239,7 +242,6 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
 
     host_ = new QWidget(this);
     host_->setAttribute(Qt::WA_TranslucentBackground);
-    host_->setAttribute(Qt::WA_TransparentForMouseEvents);
     buildAnimator();
     layoutChildren();
 
@@ -287,6 +289,7 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
             .scrollRouter = services_.scrollRouter,
             .hoverState = hoverState_,
             .magnificationCoordinator = fields_.magnificationCoordinator,
+            .volume = std::make_shared<VolumeControllerScroll>(),
             .hasPanel = [this](const QString& typeId) { return panel_->hasPanel(typeId); },
             .openPanel = [this] { panel_->openPanel(context().activeInstance); },
             .isTilePanelShown = [this] { return panel_->isTilePanelShown(); },

@@ -1,0 +1,125 @@
+#include "FakeOutputVolumeDevice.h"
+#include "fixtures/nowplaying/FakeMediaService.h"
+
+#include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/audio/VolumeController.h"
+
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using namespace varomint;
+using varomint::test::FakeMediaService;
+using varomint::test::FakeOutputVolumeDevice;
+
+std::shared_ptr<const QImage> cover() {
+    QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 120, 120);
+    g.setColorAt(0, QColor(230, 80, 40));
+    g.setColorAt(1, QColor(120, 30, 160));
+    p.fillRect(image.rect(), g);
+    p.end();
+    return std::make_shared<const QImage>(std::move(image));
+}
+
+// A dock-coloured card with the tile on it, drawn at twice the size as a screen would.
+QImage render(QWidget& tile, QSizeF size) {
+    QWidget card;
+    card.setAttribute(Qt::WA_StyledBackground);
+    card.setStyleSheet(QStringLiteral("background: #2b2b30;"));
+    const int pad = 8;
+    card.resize(int(size.width()) + 2 * pad, int(size.height()) + 2 * pad);
+    tile.setParent(&card);
+    tile.move(pad, pad);
+    QImage picture(card.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::transparent);
+    card.render(&picture);
+    tile.setParent(nullptr);
+    return picture;
+}
+
+void save(const QImage& picture, const QString& name) {
+    const QString dir = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    picture.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// Whether the picture shows the cover's warm colour at a point of the tile (in points).
+bool showsCover(const QImage& picture, QPointF at) {
+    const QColor c = picture.pixelColor(((at + QPointF(8, 8)) * 2).toPoint());
+    return c.red() > 90 && c.green() < 90 && c.blue() > 30;
+}
+
+TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
+    platform::test::SimScope sim;
+    FakeMediaService service;
+    const auto device = std::make_shared<FakeOutputVolumeDevice>();
+    device->level = 0.42f;
+    VolumeController volume;
+    volume.setDevice(device);
+    const struct {
+        const char* name;
+        QSizeF size;
+        bool vertical;
+        bool playing;
+        bool showVolume;
+        bool hovered;
+    } cases[] = {
+        {"square-playing", {48, 48}, false, true, false, false},
+        {"square-hovered", {48, 48}, false, true, false, true},
+        {"square-idle", {48, 48}, false, false, false, false},
+        {"square-idle-volume", {48, 48}, false, false, true, false},
+        {"wide-playing", {112, 48}, false, true, false, false},
+        {"wide-idle", {112, 48}, false, false, false, false},
+        {"wide-idle-volume", {112, 48}, false, false, true, false},
+        {"tall-playing", {48, 112}, true, true, false, false},
+        {"tall-idle", {48, 112}, true, false, false, false},
+        {"tall-idle-volume", {48, 112}, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MediaInfo m;
+        if (c.playing) {
+            m.title = QStringLiteral("Midnight Avenue (Extended Mix)");
+            m.artwork = cover();
+            m.playbackRate = 1;
+        }
+        service.media = m;
+        NowPlayingWidgetContent tile(c.size, c.vertical, &service, QStringLiteral("music.quarternote.3"), c.showVolume,
+                                     nullptr, &volume);
+        if (c.hovered) {
+            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+            QApplication::sendEvent(&tile, &enter);
+        }
+        sim.exec().advance(1000ms);  // hover springs and fades settle
+        const QImage picture = render(tile, c.size);
+        save(picture, QString::fromLatin1(c.name));
+        const QRectF art = tile.artworkRect();
+        if (c.playing) {
+            ASSERT_FALSE(art.isEmpty());
+            EXPECT_TRUE(showsCover(picture, art.center() + QPointF(0, art.height() / 4)));
+        } else {
+            EXPECT_FALSE(showsCover(picture, QRectF(QPointF(), c.size).center()));
+        }
+    }
+}
+
+}  // namespace
