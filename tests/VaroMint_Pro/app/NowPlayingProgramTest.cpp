@@ -131,12 +131,17 @@ protected:
     void click(QWidget& widget, Qt::MouseButton button = Qt::LeftButton) {
         clickAt(widget, QRectF(widget.rect()).center(), button);
     }
+    // Sent to `widget`'s window at that point, as the window system hands it to Qt, so that it
+    // reaches whatever child lies there.
     void clickAt(QWidget& widget, QPointF local, Qt::MouseButton button = Qt::LeftButton) {
-        varomint::DockContainerView* c = container(mainKey());
-        ASSERT_TRUE(c);
+        QWindow* window = widget.window()->windowHandle();
+        ASSERT_TRUE(window) << "the widget's window is shown";
         const QPointF at = widget.mapTo(widget.window(), local);
-        send(*c, QEvent::MouseButtonPress, at, button, button);
-        send(*c, QEvent::MouseButtonRelease, at, button);
+        const QPointF global = widget.mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, global, button, button, {});
+        QCoreApplication::sendEvent(window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, button, {}, {});
+        QCoreApplication::sendEvent(window, &release);
         settle();
     }
     // A click on the tile's artwork square, which the tile leaves to its stack.
