@@ -29,6 +29,13 @@ bool isInside(const QString& path, const QString& folder) {
     return path.startsWith(folder) && path.size() > folder.size() && path.at(folder.size()) == u'/';
 }
 
+bool isInAnyFolder(const QString& path, const ArtworkPlaces& places) {
+    if (path.isEmpty()) return false;
+    for (const QString& folder : places.folders)
+        if (isInside(path, folder)) return true;
+    return false;
+}
+
 }  // namespace
 
 ArtworkPlaces ArtworkPlaces::forCurrentUser() {
@@ -54,9 +61,8 @@ ArtworkSource artworkSourceFor(const QString& url, const ArtworkPlaces& places) 
     if (!parsed.host().isEmpty() && parsed.host() != u"localhost") return {};
     const QString canonical = QFileInfo(parsed.toLocalFile()).canonicalFilePath();
     if (canonical.isEmpty()) return {};
-    for (const QString& folder : places.folders)
-        if (isInside(canonical, folder)) return {ArtworkSourceKind::localFile, canonical, {}};
-    return {};
+    if (!isInAnyFolder(canonical, places)) return {};
+    return {ArtworkSourceKind::localFile, canonical, {}};
 }
 
 std::optional<QByteArray> readLocalArtwork(const QString& canonicalPath, const ArtworkPlaces& places) {
@@ -71,6 +77,10 @@ std::optional<QByteArray> readLocalArtwork(const QString& canonicalPath, const A
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != places.owner || st.st_size > places.maxBytes)
         return std::nullopt;
+    // A folder on the way may have been swapped for a link since the check: the file that was
+    // opened must still lie in an allowed folder.
+    const QString opened = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+    if (!isInAnyFolder(opened, places)) return std::nullopt;
     QByteArray bytes;
     bytes.resize(qsizetype(st.st_size) + 1);
     qsizetype filled = 0;

@@ -37,8 +37,8 @@ struct ArtworkSource {
 ArtworkSource artworkSourceFor(const QString& url, const ArtworkPlaces& places);
 
 // The bytes of the local cover at `canonicalPath`, checked again on the opened file (a regular
-// file of the owner, at most maxBytes); nothing when refused or unreadable. Blocks: off the main
-// thread.
+// file of the owner, in one of the folders, at most maxBytes); nothing when refused or
+// unreadable. Blocks: off the main thread.
 std::optional<QByteArray> readLocalArtwork(const QString& canonicalPath, const ArtworkPlaces& places);
 
 // The image `bytes` hold, within a bounded decoding budget; nothing when they hold none.

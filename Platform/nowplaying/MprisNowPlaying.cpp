@@ -3,6 +3,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
+#include "Platform/exec/Await.h"
 #include "Platform/exec/TaskHandle.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/nowplaying/ElapsedEstimate.h"
@@ -20,7 +21,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <vector>
 
 namespace platform {
 
@@ -136,9 +136,8 @@ public:
         bus_.disconnect(QString(), QString(kObjectPath), QString(kPlayerInterface), QStringLiteral("Seeked"),
                         &listener_, SLOT(onSeeked(qlonglong, QDBusMessage)));
         // Answers still on their way find no player and are dropped.
+        for (const auto& [name, player] : players_) player.artworkLoad.cancel();
         players_.clear();
-        for (const TaskHandle<void>& load : loads_) load.cancel();
-        loads_.clear();
         reported_.reset();
     }
 
@@ -182,6 +181,7 @@ private:
         bool known = false;        // its player state has been read
         QString artworkUrl;        // the cover address `artwork` is for, or is being read for
         std::optional<QImage> artwork;
+        TaskHandle<void> artworkLoad;
     };
 
     // The last report, to send a report only when it changed.
@@ -254,7 +254,11 @@ private:
     }
 
     void removePlayer(const QString& name) {
-        if (players_.erase(name) > 0) publish();
+        const auto it = players_.find(name);
+        if (it == players_.end()) return;
+        it->second.artworkLoad.cancel();
+        players_.erase(it);
+        publish();
     }
 
     void readAll(const QString& name, quint64 serial, const QString& interface) {
@@ -437,15 +441,18 @@ private:
         if (!player.track.artUrl || player.artworkUrl == *player.track.artUrl) return;
         player.artworkUrl = *player.track.artUrl;
         player.artwork.reset();
-        std::erase_if(loads_, [](const TaskHandle<void>& load) { return load.isDone(); });
-        loads_.push_back(spawn(executor_.global(QoS::utility),
-                               loadArtwork(weak_from_this(), executor_.main(), http_, places_, player.name,
-                                           player.serial, player.artworkUrl)));
+        // Only the latest cover of a player is wanted: a player changing covers quickly does not
+        // pile up reads.
+        player.artworkLoad.cancel();
+        player.artworkLoad = spawn(executor_.global(QoS::utility),
+                                   loadArtwork(weak_from_this(), executor_.main(), http_, places_, player.name,
+                                               player.serial, player.artworkUrl));
     }
 
     // Reads and decodes the cover off the main thread, then hands it to the player on the main one.
     static Task<void> loadArtwork(std::weak_ptr<Core> weak, Queue& main, HttpClient& http, ArtworkPlaces places,
                                   QString name, quint64 serial, QString url) {
+        if (co_await isCancelled()) co_return;
         const ArtworkSource source = artworkSourceFor(url, places);
         std::optional<QImage> image;
         if (source.kind == ArtworkSourceKind::localFile) {
@@ -485,7 +492,6 @@ private:
     quint64 serials_ = 0;
     quint64 order_ = 0;
     std::optional<Reported> reported_;
-    std::vector<TaskHandle<void>> loads_;
 };
 
 MprisNowPlaying::MprisNowPlaying(Inputs inputs) : clock_(inputs.clock), core_(std::make_shared<Core>(inputs)) {}

@@ -48,9 +48,9 @@ public:
     bool canTogglePlayPause(const QString& bundleIdentifier) const override;
     void togglePlayPause(const QString& bundleIdentifier) override;
 
+private:
     class Core;
 
-private:
     const Clock& clock_;
     std::shared_ptr<Core> core_;
 };

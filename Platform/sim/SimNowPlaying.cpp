@@ -73,7 +73,8 @@ void SimNowPlaying::startListening() {
         if (current_) current_->reportedAt = executor_.clock().continuous();
         first = current_;
     }
-    deliver(std::move(first));
+    // Nothing playing from the start is not news.
+    if (first) deliver(std::move(first));
 }
 
 void SimNowPlaying::stopListening() {

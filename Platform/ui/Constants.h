@@ -17,6 +17,7 @@ inline constexpr int kModalPanelWindowLevel = 8;
 // Content type identifiers.
 inline constexpr QLatin1StringView kUTTypePlainText{"public.plain-text"};
 inline constexpr QLatin1StringView kUTTypeImage{"public.image"};
+inline constexpr QLatin1StringView kUTTypeApplicationBundle{"com.apple.application-bundle"};
 inline constexpr QLatin1StringView kUTTypeICNS{"com.apple.icns"};
 inline constexpr QLatin1StringView kUTTypePNG{"public.png"};
 inline constexpr QLatin1StringView kUTTypeJPEG{"public.jpeg"};

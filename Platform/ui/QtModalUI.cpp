@@ -76,6 +76,8 @@ QStringList QtModalUI::nameFilters(const QStringList& contentTypes) {
     for (const QString& type : contentTypes) {
         if (type == kUTTypePlainText) filters.append(QStringLiteral("Plain text (*.txt *.text *.log)"));
         else if (type == kUTTypeImage) filters.append(QStringLiteral("Images (*.png *.jpg *.jpeg *.tif *.tiff *.icns *.gif *.bmp *.webp *.svg)"));
+        // An application on a Linux desktop is its desktop entry file.
+        else if (type == kUTTypeApplicationBundle) filters.append(QStringLiteral("Applications (*.desktop)"));
     }
     return filters;
 }

@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dockmodel/NowPlayingSettings.h"
 #include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/nowplaying/fanout/NowPlayingMediaSourceFanOutView.h"
+#include "VaroMint_Pro/nowplaying/panel/NowPlayingPanelContent.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 
@@ -25,8 +26,11 @@ std::optional<WidgetPanelContent> NowPlayingPanelBuilder::operator()(const Widge
                                                                    bool hasMedia) const {
     if (!mediaService) return std::nullopt;
     if (hasMedia) {
-        (void)panelModeOf(context.instance);
-        return std::nullopt;
+        auto card = std::make_unique<NowPlayingPanelContent>(mediaService.get(), context.hidePanel,
+                                                             panelModeOf(context.instance), this->card);
+        // The card holds the service by address.
+        QObject::connect(card.get(), &QObject::destroyed, [keep = mediaService] {});
+        return WidgetPanelContent{.view = std::move(card)};
     }
     FanOutArcStack::Environment environment{.panelScreen = context.panelScreen,
                                             .anchorProjection = context.anchorProjection};

@@ -35,8 +35,10 @@ void AnimatedValue::animate(double target, platform::Duration base, TimingCurve 
     moveTo(target, [&](Animation::Step step) { animation_.start(*duration, curve, std::move(step)); });
 }
 
-void AnimatedValue::spring(double target, SpringCurve spring) {
-    const std::optional<SpringCurve> scaled = scaledSpring(spring, currentAnimationSpeed());
+void AnimatedValue::spring(double target, SpringCurve spring) { this->spring(target, spring, currentAnimationSpeed()); }
+
+void AnimatedValue::spring(double target, SpringCurve spring, double speed) {
+    const std::optional<SpringCurve> scaled = scaledSpring(spring, speed);
     if (!scaled) return set(target);
     moveTo(target, [&](Animation::Step step) { animation_.start(*scaled, std::move(step)); });
 }

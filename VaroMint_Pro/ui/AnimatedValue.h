@@ -29,6 +29,8 @@ public:
     void set(double target);
     void animate(double target, platform::Duration base, TimingCurve curve);
     void spring(double target, SpringCurve spring);
+    // The same at a given animation speed instead of the global one (1 runs it as built).
+    void spring(double target, SpringCurve spring, double speed);
 
 private:
     void moveTo(double target, const std::function<void(Animation::Step)>& start);

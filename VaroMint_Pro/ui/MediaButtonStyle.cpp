@@ -15,7 +15,8 @@ MediaButtonStyle::MediaButtonStyle(QAbstractButton& button, Fields fields)
                                                    .isPressed = fields_.isPressed,
                                                    .pressScale = kPressScale,
                                                    .pressAnimation = {0.15, 0.6},
-                                                   .hoverAnimation = {0.2, 0.7}});
+                                                   .hoverAnimation = {0.2, 0.7},
+                                                   .followsAnimationSpeed = false});
 }
 
 bool MediaButtonStyle::isHovered() const { return pressable_->isHovered(); }

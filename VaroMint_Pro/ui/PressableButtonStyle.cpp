@@ -36,7 +36,7 @@ bool PressableButtonStyle::eventFilter(QObject* watched, QEvent* event) {
 void PressableButtonStyle::setHovered(bool hovered) {
     if (hovered_ == hovered) return;
     hovered_ = hovered;
-    hover_.spring(hovered ? 1 : 0, fields_.hoverAnimation);
+    springTo(hover_, hovered ? 1 : 0, fields_.hoverAnimation);
     if (fields_.isHovered.set) fields_.isHovered.set(hovered);
 }
 
@@ -44,8 +44,13 @@ void PressableButtonStyle::followPress() {
     const bool pressed = button_.isDown();
     if (pressed_ == pressed) return;
     pressed_ = pressed;
-    scale_.spring(pressed ? fields_.pressScale : 1, fields_.pressAnimation);
+    springTo(scale_, pressed ? fields_.pressScale : 1, fields_.pressAnimation);
     if (fields_.isPressed && fields_.isPressed->set) fields_.isPressed->set(pressed);
+}
+
+void PressableButtonStyle::springTo(AnimatedValue& value, double target, SpringCurve spring) {
+    if (fields_.followsAnimationSpeed) value.spring(target, spring);
+    else value.spring(target, spring, 1);
 }
 
 }  // namespace varomint

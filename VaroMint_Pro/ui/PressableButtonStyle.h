@@ -27,6 +27,8 @@ public:
         double pressScale = 1;
         SpringCurve pressAnimation{0.15, 0.6};
         SpringCurve hoverAnimation{0.2, 0.7};
+        // Off, both springs run as built whatever the global animation speed.
+        bool followsAnimationSpeed = true;
     };
 
     // Styles `button`, which owns the style.
@@ -46,6 +48,7 @@ protected:
 private:
     void setHovered(bool hovered);
     void followPress();
+    void springTo(AnimatedValue& value, double target, SpringCurve spring);
 
     QAbstractButton& button_;
     Fields fields_;

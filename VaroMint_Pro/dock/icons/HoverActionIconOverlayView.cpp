@@ -18,11 +18,11 @@ HoverActionIconOverlayView::HoverActionIconOverlayView(QWidget* content, HoverAc
       content_(content),
       overlay_(std::move(overlay)),
       blurEffect_(new QGraphicsBlurEffect(content)),
-      blur_(overlay_.look().contentBlurRadius, [this](double radius) { blurEffect_->setBlurRadius(radius); }),
+      blur_(overlay_.look().contentBlurRadius, [this](double radius) { applyBlur(radius); }),
       glyph_(overlay_.isVisible ? 1 : 0, [this](double) { update(); }) {
-    blurEffect_->setBlurRadius(blur_.value());
     blurEffect_->setBlurHints(QGraphicsBlurEffect::QualityHint);
     content->setGraphicsEffect(blurEffect_);
+    applyBlur(blur_.value());
     setGeometry(content->geometry());
     content->installEventFilter(this);
     setVisible(content->isVisibleTo(parentWidget()));
@@ -39,6 +39,13 @@ void HoverActionIconOverlayView::setOverlay(HoverActionIconOverlay overlay) {
     }
     follow();
     update();
+}
+
+// Off while nothing is blurred: an idle effect still redirects the content's drawing, which
+// QWidget::render (the dock's scaled pictures) then places off by the content's offset.
+void HoverActionIconOverlayView::applyBlur(double radius) {
+    blurEffect_->setBlurRadius(radius);
+    blurEffect_->setEnabled(radius > 0.01);
 }
 
 void HoverActionIconOverlayView::follow() {

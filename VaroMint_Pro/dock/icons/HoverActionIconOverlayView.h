@@ -33,6 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyBlur(double radius);
     void follow();
 
     QPointer<QWidget> content_;

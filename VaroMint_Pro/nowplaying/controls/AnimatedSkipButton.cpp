@@ -103,8 +103,9 @@ void AnimatedSkipButton::paintArrows(QPainter& painter, const QRectF& label) {
     const QPointF centre = label.center();
     const double firstX = centre.x() - pitch / 2 - side / 2;
     const double top = centre.y() - side / 2;
-    // Moves in from and out to the edges travel one arrow's width.
-    const double travel = side;
+    // Half an arrow's width keeps the moving arrows mostly within the frame, which a widget
+    // cannot paint beyond.
+    const double travel = side / 2;
     const auto draw = [&](int index, double opacity, double offset, double scale, bool anchorTrailing) {
         if (opacity <= 0 || scale <= 0) return;
         QRectF box(firstX + index * pitch + offset, top, side, side);

@@ -107,11 +107,10 @@ double MediaProgressBar::positionAt(double x) const {
     return duration() * std::clamp(x / barWidth(), 0.0, 1.0);
 }
 
-bool MediaProgressBar::overBar(const QPointF& position) const {
+QRectF MediaProgressBar::barContainerRect() const {
     const double line = QFontMetricsF(labelFont()).height();
     const double top = (height() - (kBarContainerHeight + kSpacing + line)) / 2;
-    return position.x() >= 0 && position.x() < width() && position.y() >= top &&
-           position.y() < top + kBarContainerHeight;
+    return {0, top, double(width()), kBarContainerHeight};
 }
 
 void MediaProgressBar::refresh() {
@@ -175,7 +174,7 @@ void MediaProgressBar::mouseReleaseEvent(QMouseEvent* event) {
     if (barWidth() > 0 && service_) service_->seek(positionAt(event->position().x()));
     if (dragging_) {
         dragging_ = false;
-        hovering_ = overBar(event->position()) && rect().contains(event->position().toPoint());
+        hovering_ = overBar(event->position());
         expansion_.spring(hovering_ ? 1 : 0, kReleaseSpring);
     }
     refresh();
@@ -204,7 +203,7 @@ void MediaProgressBar::paintEvent(QPaintEvent*) {
     const ColorScheme scheme = panelColorScheme();
     const QFont font = labelFont();
     const QFontMetricsF metrics(font);
-    const double top = (height() - (kBarContainerHeight + kSpacing + metrics.height())) / 2;
+    const double top = barContainerRect().top();
 
     const double h = barHeight();
     const QRectF track(0, top + (kBarContainerHeight - h) / 2, width(), h);

@@ -43,6 +43,8 @@ public:
     // The bar's height now, between 6 and 10, and the labels' opacity.
     double barHeight() const;
     double labelOpacity() const;
+    // The row the bar lies in, over the full width.
+    QRectF barContainerRect() const;
     // Whether the four-a-second redraw runs.
     bool isTicking() const { return tick_.isValid(); }
 
@@ -66,7 +68,7 @@ private:
     double duration() const;
     double positionAt(double x) const;
     double barWidth() const { return width(); }
-    bool overBar(const QPointF& position) const;
+    bool overBar(const QPointF& position) const { return barContainerRect().contains(position); }
 
     QPointer<MediaServiceProtocol> service_;
     bool showRemainingTime_;

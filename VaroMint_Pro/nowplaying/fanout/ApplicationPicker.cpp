@@ -21,7 +21,7 @@ void presentApplicationPicker(const std::optional<QString>& startDirectory,
                               std::function<void(std::optional<DockItem>)> completion) {
     platform::Platform& platform = platform::Platform::current();
     platform::OpenPanelOptions options;
-    options.allowedContentTypes = {QStringLiteral("com.apple.application-bundle")};
+    options.allowedContentTypes = {QString(platform::kUTTypeApplicationBundle)};
     options.allowsMultipleSelection = false;
     options.canChooseFiles = true;
     options.canChooseDirectories = false;

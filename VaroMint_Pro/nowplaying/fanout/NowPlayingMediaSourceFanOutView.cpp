@@ -114,7 +114,7 @@ void NowPlayingMediaSourceFanOutView::changeSource(const MediaSourceApplication&
 
 void NowPlayingMediaSourceFanOutView::removeSource(const MediaSourceApplication& old) const {
     const QList<MediaSourceApplication> edited = mediasources::removing(installedSources(), old);
-    // Writing may rebuild what holds this view; closing uses a copy.
+    // Writing may rebuild what holds this view; the closing is taken first.
     const std::function<void()> close = fields_.onDismiss;
     if (fields_.applications.set) fields_.applications.set(edited);
     if (close) close();
@@ -164,7 +164,9 @@ std::unique_ptr<QWidget> NowPlayingMediaSourceFanOutView::slotContent(const Medi
 }
 
 void NowPlayingMediaSourceFanOutView::dismiss() const {
-    if (fields_.onDismiss) fields_.onDismiss();
+    // Closing may delete this view, and the closure with it.
+    const std::function<void()> close = fields_.onDismiss;
+    if (close) close();
 }
 
 }  // namespace varomint

@@ -130,6 +130,7 @@ LyricsLinesView::Layout LyricsLinesView::layoutFor(int current) const {
         box.shownLines = wrapped(lines_[current].text, boxFont_, textWidth, 0);
         const double textHeight = box.shownLines.size() * QFontMetricsF(boxFont_).lineSpacing();
         box.rect = QRectF(kBoxMargin, kBoxMargin, width - 2 * kBoxMargin, textHeight + 2 * kBoxPaddingY);
+        box.textSize = QSizeF(textWidth, textHeight);
         listTop = box.rect.bottom();
         layout.items.append(box);
     }
@@ -144,6 +145,7 @@ LyricsLinesView::Layout LyricsLinesView::layoutFor(int current) const {
         row.key = int(i);
         row.shownLines = wrapped(lines_[i].text, rowFont_, rowWidth, kRowLineLimit);
         row.rect = QRectF(kListPaddingX, y - scroll_, rowWidth, row.shownLines.size() * lineHeight);
+        row.textSize = row.rect.size();
         row.opacity = upcomingOpacity(i - first);
         layout.items.append(row);
         y += row.rect.height() + kRowSpacing;
@@ -153,6 +155,7 @@ LyricsLinesView::Layout LyricsLinesView::layoutFor(int current) const {
         end.role = Role::end;
         end.shownLines = {localizedText(u"(End)", u"Shown in the lyrics view after the last line of a song")};
         end.rect = QRectF(kListPaddingX, y - scroll_, rowWidth, lineHeight);
+        end.textSize = end.rect.size();
         end.opacity = kEndOpacity;
         layout.items.append(end);
         y += lineHeight + kRowSpacing;
@@ -222,13 +225,6 @@ void LyricsLinesView::wheelEvent(QWheelEvent* event) {
     update();
 }
 
-QRectF LyricsLinesView::textRect(const Placed& item) const {
-    // Anchored at the centre: the text keeps its own size while its frame moves.
-    const QSizeF size(item.role == Role::box ? item.rect.width() - 2 * kBoxPaddingX : item.rect.width(),
-                      item.shownLines.size() * QFontMetricsF(fontOf(item.role)).lineSpacing());
-    return QRectF(item.rect.center() - QPointF(size.width() / 2, size.height() / 2), size);
-}
-
 void LyricsLinesView::paintItem(QPainter& painter, const Placed& item, double alpha) const {
     if (alpha <= 0) return;
     if (item.role == Role::box) {
@@ -242,7 +238,8 @@ void LyricsLinesView::paintItem(QPainter& painter, const Placed& item, double al
     const QFont& font = fontOf(item.role);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
-    const QRectF text = textRect(item);
+    const QRectF text(item.rect.center() - QPointF(item.textSize.width() / 2, item.textSize.height() / 2),
+                      item.textSize);
     double baseline = text.top() + metrics.ascent();
     for (const QString& line : item.shownLines) {
         painter.drawText(QPointF(text.left(), baseline), line);

@@ -47,6 +47,7 @@ private:
         Role role = Role::row;
         QStringList shownLines;  // as wrapped (and cut) for `rect`
         QRectF rect;             // the box, or the row's text frame
+        QSizeF textSize;         // kept while the frame moves: the text is anchored at its centre
         double opacity = 1;
     };
     // A whole layout: the placed lines and where the list begins.
@@ -61,7 +62,6 @@ private:
     void relayout();
     double mostScroll() const;
     void paintItem(QPainter& painter, const Placed& item, double alpha) const;
-    QRectF textRect(const Placed& item) const;
     const QFont& fontOf(Role role) const;
 
     QList<LyricLine> lines_;

@@ -215,23 +215,6 @@ MediaLyricsView::Content MediaLyricsView::content() const {
     return contentFor(lyricsService_->isLoading(), lyrics && !lyrics->lines.isEmpty());
 }
 
-std::optional<LyricLine> MediaLyricsView::currentLine(const LyricsService& service) {
-    const auto& lyrics = service.currentLyrics();
-    const int index = service.currentLineIndex();
-    if (!lyrics || index < 0 || index >= lyrics->lines.size()) return std::nullopt;
-    return lyrics->lines[index];
-}
-
-QList<LyricLine> MediaLyricsView::upcomingLines(const LyricsService& service) {
-    const auto& lyrics = service.currentLyrics();
-    if (!lyrics) return {};
-    const qsizetype from = qsizetype(service.currentLineIndex()) + 1;
-    if (from < 1 || from >= lyrics->lines.size()) return {};
-    return lyrics->lines.mid(from);
-}
-
-double MediaLyricsView::upcomingOpacity(qsizetype position) { return LyricsLinesView::upcomingOpacity(position); }
-
 QString MediaLyricsView::shownCurrentLine() const { return content() == Content::lyrics ? parts_->lines->boxText() : QString(); }
 
 QStringList MediaLyricsView::shownRows() const {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "VaroMint_Pro/nowplaying/lyrics/LyricLine.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 namespace varomint {
 
@@ -36,13 +35,6 @@ public:
     Content content() const;
     // The state shown: a lookup wins over lyrics still held; lyrics need at least one line.
     static Content contentFor(bool isLoading, bool hasLines);
-
-    // The line at the service's index, if that index is in range.
-    static std::optional<LyricLine> currentLine(const LyricsService& service);
-    // The lines after the current one; empty without lyrics or at the last line.
-    static QList<LyricLine> upcomingLines(const LyricsService& service);
-    // A coming row's opacity by its place in the list (0 right after the current line).
-    static double upcomingOpacity(qsizetype position);
 
     // What the lyrics layout shows now: the box's text and the rows' texts and opacities
     // ("(End)" as the one row at the end).

@@ -17,7 +17,10 @@ namespace varomint {
 
 namespace {
 
-// The fallback: a white "music.note" at half opacity, in the body font's size.
+constexpr double kCornerRadius = NowPlayingArtworkSlot::kCornerRadius;
+
+// The fallback: a white "music.note" at half opacity, in the body font's size, on a faint
+// rounded ground so that an empty slot still reads as the place of the cover.
 class MusicNoteFallback : public QWidget {
 public:
     explicit MusicNoteFallback(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -25,6 +28,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor ground = palette().color(QPalette::WindowText);
+        ground.setAlphaF(0.12f);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ground);
+        painter.drawRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
         const double side = systemFontSize(SystemTextStyle::body);
         QColor white(Qt::white);
         white.setAlphaF(0.5f);

@@ -72,6 +72,10 @@ QSize NowPlayingOverlayContent::sizeHint() const { return popover_->sizeHint(); 
 void NowPlayingOverlayContent::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     background_->setGeometry(rect());
+    // The overlay window was sized to the card when it showed; opening the lyrics grows the
+    // card, and the window it alone fills grows with it.
+    QWidget* host = parentWidget();
+    if (host && host->isWindow() && host->size() != size()) host->resize(size());
 }
 
 void NowPlayingOverlayContent::setCornerRadius(double radius) {

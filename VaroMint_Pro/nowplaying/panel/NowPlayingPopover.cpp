@@ -16,7 +16,6 @@
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 
 #include <QContextMenuEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -43,7 +42,6 @@ constexpr SpringCurve kTurnSpring{0.5, 1.0};
 constexpr SpringCurve kPopSpring{0.3, 0.5};
 constexpr SpringCurve kSettleSpring{0.4, 0.6};
 constexpr SpringCurve kPressSpring{0.15, 0.6};
-constexpr SpringCurve kLyricsSpring{0.35, 0.85};
 
 // The row of transport buttons, centred, with the source icon over its leading end and the
 // lyrics toggle over its trailing end.
@@ -86,18 +84,12 @@ NowPlayingPopover::NowPlayingPopover(MediaServiceProtocol* mediaService, std::fu
       readOnly_(readOnly),
       rotation_(0, [this](double) { drawArtwork(); }),
       scale_(1, [this](double) { drawArtwork(); }),
-      lyricsOpacity_(0,
-                     [this](double value) {
-                         if (!lyricsView_) return;
-                         if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(lyricsView_->graphicsEffect()))
-                             effect->setOpacity(value);
-                     }),
       lyricsService_(services_.makeLyricsService ? services_.makeLyricsService() : std::make_unique<LyricsService>()) {
     setFocusPolicy(Qt::NoFocus);
-    setFixedWidth(int(kWidgetWidth));
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(int(kInset), int(kInset), int(kInset), int(kInset));
     layout_->setSpacing(int(kSpacing));
+    // 320 wide with the margin inside; the height follows the content, both ways.
     layout_->setSizeConstraint(QLayout::SetFixedSize);
     tick_ = new LyricsSyncTick(mediaService_, lyricsService_.get(), false, this);
     if (mediaService_) {
@@ -129,6 +121,7 @@ void NowPlayingPopover::buildLayout() {
     lyricsView_ = nullptr;
     const bool full = panelMode_ == NowPlayingPanelMode::full;
     body_ = new QWidget(this);
+    body_->setFixedWidth(int(kWidgetWidth - 2 * kInset));
     auto* column = new QVBoxLayout(body_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(int(kSpacing));
@@ -206,6 +199,7 @@ void NowPlayingPopover::buildLayout() {
     if (mediaService_) text_->display(mediaService_->currentMedia());
     updateControls();
     drawArtwork();
+    refit();
 }
 
 void NowPlayingPopover::mediaChanged() {
@@ -290,18 +284,22 @@ void NowPlayingPopover::setShowLyrics(bool show) {
         const bool full = panelMode_ == NowPlayingPanelMode::full;
         lyricsView_ = new MediaLyricsView(mediaService_, lyricsService_.get(),
                                           full ? kFullLyricsHeight : kCompactLyricsHeight, body_);
-        auto* fade = new QGraphicsOpacityEffect(lyricsView_);
-        fade->setOpacity(0);
-        lyricsView_->setGraphicsEffect(fade);
+        // No fade: the drawer clips itself through an effect, and an effect around it would
+        // leave it undrawn.
         column->addWidget(lyricsView_);
         lyricsView_->show();
-        lyricsOpacity_.set(0);
-        lyricsOpacity_.spring(1, kLyricsSpring);
     } else {
-        lyricsOpacity_.set(0);
         delete lyricsView_;
         lyricsView_ = nullptr;
     }
+    refit();
+}
+
+void NowPlayingPopover::refit() {
+    // Settled now, so that the host asked next finds the new height, smaller ones too.
+    body_->layout()->activate();
+    layout_->activate();
+    updateGeometry();
 }
 
 void NowPlayingPopover::setArtworkPressed(bool pressed) {

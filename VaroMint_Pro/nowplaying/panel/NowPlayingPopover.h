@@ -108,6 +108,7 @@ private:
     void mediaChanged();
     void lyricsChanged();
     void setShowLyrics(bool show);
+    void refit();
     void drawArtwork();
     void updateControls();
     NowPlayingPinState& pinState() const;
@@ -121,7 +122,6 @@ private:
     AnimatedValue rotation_;
     double rotationTarget_ = 0;
     AnimatedValue scale_;
-    AnimatedValue lyricsOpacity_;
     double scaleTarget_ = 1;
     Animation pressAnimation_;
     double press_ = 1;

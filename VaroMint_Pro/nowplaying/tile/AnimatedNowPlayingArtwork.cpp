@@ -60,18 +60,41 @@ protected:
         if (!previous && !displayed) return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF frame = rect();
         p.setClipPath(geometry::continuousRoundedRect(frame, owner_->cornerRadius()));
-        if (previous && !previous->isNull()) p.drawImage(coverRect(previous->size(), frame), *previous);
+        const double dpr = devicePixelRatioF();
+        if (previous && !previous->isNull()) p.drawImage(frame, scaled(previousCache_, previous, dpr));
         if (displayed && !displayed->isNull()) {
             p.setOpacity(std::clamp(owner_->incomingOpacity(), 0.0, 1.0));
-            p.drawImage(coverRect(displayed->size(), frame), *displayed);
+            p.drawImage(frame, scaled(displayedCache_, displayed, dpr));
         }
     }
 
 private:
+    // A cover scaled once to the layer's pixels: a fade repaints it every frame.
+    struct Scaled {
+        std::weak_ptr<const QImage> source;
+        QSize pixels;
+        QImage image;
+    };
+
+    const QImage& scaled(Scaled& cache, const std::shared_ptr<const QImage>& source, double dpr) const {
+        const QSize pixels = (QSizeF(size()) * dpr).toSize();
+        if (pixels.isEmpty() || (cache.source.lock() == source && cache.pixels == pixels)) return cache.image;
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(coverRect(source->size(), QRectF(QPointF(), QSizeF(pixels))), *source);
+        p.end();
+        image.setDevicePixelRatio(dpr);
+        cache = {source, pixels, std::move(image)};
+        return cache.image;
+    }
+
     AnimatedNowPlayingArtwork* owner_;
+    mutable Scaled previousCache_;
+    mutable Scaled displayedCache_;
 };
 
 AnimatedNowPlayingArtwork::AnimatedNowPlayingArtwork(MediaServiceProtocol* mediaService, std::optional<double> size,

@@ -60,11 +60,15 @@ NowPlayingIdleVolumeView::NowPlayingIdleVolumeView(QSizeF size, bool isVertical,
     : QWidget(parent),
       size_(size),
       isVertical_(isVertical),
-      volume_(volume ? volume : &VolumeController::shared()) {
+      volume_(volume ? volume : &VolumeController::shared()),
+      thumb_(volume_->volume(), [this](double value) {
+          if (slider_) slider_->setValue(value);
+      }) {
     setAttribute(Qt::WA_TranslucentBackground);
     const double side = std::min(size.width(), size.height());
     slider_ = new InlineSlider(isVertical ? Qt::Vertical : Qt::Horizontal, kTrackThickness * side, kThumbSize * side,
                                this);
+    slider_->setValue(thumb_.value());
     connect(slider_, &InlineSlider::valueChanged, this, [this](double value) {
         if (volume_) volume_->setVolume(float(value));
     });
@@ -86,7 +90,11 @@ QString NowPlayingIdleVolumeView::symbolName() const {
 QString NowPlayingIdleVolumeView::percentText() const { return volumePercentText(volume_ ? volume_->volume() : 0); }
 
 void NowPlayingIdleVolumeView::refresh() {
-    if (volume_) slider_->setValue(volume_->volume());
+    if (volume_) {
+        const std::optional<SpringCurve>& spring = volume_->changeAnimation();
+        if (spring && !slider_->isDragging()) thumb_.spring(volume_->volume(), *spring);
+        else thumb_.set(volume_->volume());
+    }
     layOut();
     update();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/AnimatedValue.h"
+
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
@@ -43,6 +45,8 @@ private:
     const bool isVertical_;
     QPointer<VolumeController> volume_;
     InlineSlider* slider_ = nullptr;
+    // Where the slider's thumb shows the volume: it springs to a volume set by scrolling.
+    AnimatedValue thumb_;
     QRectF speaker_;
     QRectF percent_;
     double percentFontSize_ = 0;

@@ -273,6 +273,9 @@ void NowPlayingWidgetContent::rebuild() {
         buildArtworkSquare({}, side, false, idle);
         break;
     }
+    // Parts made after the tile was shown stay hidden until told.
+    for (QWidget* part : {static_cast<QWidget*>(artwork_), idleView_})
+        if (part) part->show();
     refresh();
     update();
 }

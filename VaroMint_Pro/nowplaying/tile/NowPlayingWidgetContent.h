@@ -51,6 +51,8 @@ public:
     static QString hoverSymbol(const MediaInfo& media);
 
     // ---- State
+    const QString& idleSymbol() const { return idleSymbol_; }
+    bool showVolumeWhenIdle() const { return showVolumeWhenIdle_; }
     Layout layout() const { return layout_; }
     bool isIdle() const;
     bool isHovered() const { return isHovered_; }

@@ -78,7 +78,9 @@ bool VolumeController::handleScroll(double delta, bool precise) {
             emit changed();
         }
     }
+    changeAnimation_ = kScrollSpring;
     setVolume(float(volume_ + *step));
+    changeAnimation_.reset();
     return true;
 }
 

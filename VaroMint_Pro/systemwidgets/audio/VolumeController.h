@@ -1,11 +1,13 @@
 #pragma once
 
 #include "VaroMint_Pro/systemwidgets/audio/OutputVolumeDevice.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace varomint {
 
@@ -17,6 +19,8 @@ class VolumeController : public QObject {
 public:
     static constexpr float kOneWaveBelow = 0.33f;
     static constexpr float kTwoWavesBelow = 0.66f;
+    // How views move to a volume set by scrolling.
+    static constexpr SpringCurve kScrollSpring{0.15, 1};
 
     // The process's controller, created on first use.
     static VolumeController& shared();
@@ -38,6 +42,9 @@ public:
     // One scroll event: a precise (trackpad) delta scales the step, a wheel tick steps by a fixed
     // amount, both by "volumeScrollSensitivity"; a rising step unmutes. True when it applied.
     bool handleScroll(double delta, bool precise);
+    // While `changed` is announced: the spring views animate the change with, none when they
+    // show it at once.
+    const std::optional<SpringCurve>& changeAnimation() const { return changeAnimation_; }
 
 signals:
     // The volume or the mute state changed.
@@ -50,6 +57,7 @@ private:
     std::shared_ptr<OutputVolumeDevice> device_;
     float volume_ = 0;
     bool muted_ = false;
+    std::optional<SpringCurve> changeAnimation_;
 };
 
 }  // namespace varomint

@@ -102,6 +102,26 @@ TEST(QtModalUI, ASavePanelProposesTheNameAndReturnsTheChosenPath) {
     EXPECT_TRUE(filters[0].contains(QStringLiteral("*.txt")) && filters[0].contains(QStringLiteral("*.log")));
 }
 
+TEST(QtModalUI, ContentTypesBecomeFileNameFilters) {
+    struct Case {
+        QStringList types;
+        QStringList patterns;  // one per filter
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"public.plain-text"}, {"*.txt"}},
+        {{"com.apple.application-bundle"}, {"*.desktop"}},
+        {{"public.image", "com.apple.application-bundle"}, {"*.png", "*.desktop"}},
+        {{"org.example.unknown"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.types.join(u',').toStdString());
+        const QStringList filters = QtModalUI::nameFilters(c.types);
+        ASSERT_EQ(filters.size(), c.patterns.size());
+        for (qsizetype i = 0; i < filters.size(); ++i) EXPECT_TRUE(filters[i].contains(c.patterns[i])) << filters[i].toStdString();
+    }
+}
+
 TEST(QtModalUI, ACancelledSavePanelHasNoPath) {
     WhenModalShown responder([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     const auto result = QtModalUI().runSavePanel(SavePanelOptions{QStringLiteral("a.plist"), {}});

@@ -92,6 +92,8 @@ TEST_F(ArtworkPlacesTest, AnOpenedCoverIsCheckedAgain) {
     const QString pipe = home.filePath("pipe.png");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(cover, home.filePath("link.png")));
+    const QString foreign = QDir(outside.path()).canonicalPath() + "/cover.png";
+    ASSERT_TRUE(write(foreign, png()));
     places.maxBytes = 1024;
 
     const std::optional<QByteArray> read = platform::readLocalArtwork(cover, places);
@@ -100,6 +102,7 @@ TEST_F(ArtworkPlacesTest, AnOpenedCoverIsCheckedAgain) {
     EXPECT_EQ(platform::readLocalArtwork(large, places), std::nullopt) << "over the size limit";
     EXPECT_EQ(platform::readLocalArtwork(pipe, places), std::nullopt) << "a pipe would block the reader";
     EXPECT_EQ(platform::readLocalArtwork(home.filePath("link.png"), places), std::nullopt) << "a link swapped in";
+    EXPECT_EQ(platform::readLocalArtwork(foreign, places), std::nullopt) << "a folder on the way swapped";
     places.owner = ::getuid() + 1;
     EXPECT_EQ(platform::readLocalArtwork(cover, places), std::nullopt) << "another user's file";
 }

@@ -255,7 +255,8 @@ TEST_F(MprisNowPlayingTest, CoversAreReadOnlyFromAllowedPlaces) {
     ASSERT_TRUE(QFile::link(foreign, link));
     auto& http = dynamic_cast<platform::sim::SimHttpClient&>(sim.platform().httpClient());
     http.route(QUrl("https://covers.example/a.png"), {200, png(Qt::blue)});
-    http.route(QUrl("https://covers.example/huge.png"), {200, QByteArray(9 * 1024 * 1024, 'x')});
+    // An image all the same, with trailing bytes past the limit.
+    http.route(QUrl("https://covers.example/huge.png"), {200, png(Qt::green) + QByteArray(9 * 1024 * 1024, '\0')});
 
     auto player = startPlayer("covers", "Covers");
     player->send("play");

@@ -7,7 +7,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +22,20 @@ using varomint::LyricsService;
 using varomint::SyncedLyrics;
 using varomint::SyncedLyricsProvider;
 
+// How often a signal was sent.
+class Count {
+public:
+    template <typename Signal>
+    Count(LyricsService& service, Signal signal) {
+        QObject::connect(&service, signal, &service, [this] { ++count_; });
+    }
+    int count() const { return count_; }
+    void clear() { count_ = 0; }
+
+private:
+    int count_ = 0;
+};
+
 const QString kService = u"https://lyrics.test"_s;
 const QString kThreeLines = u"[ti:Song]\n[00:05.00]five\n[00:10.00]ten\n[00:20.00]twenty"_s;
 
@@ -36,9 +49,9 @@ class LyricsServiceTest : public ::testing::Test {
 public:
     LyricsServiceTest()
         : http(sim.journal()), service(std::make_unique<SyncedLyricsProvider>(http, kService)),
-          lyricsChanged(&service, &LyricsService::currentLyricsChanged),
-          indexChanged(&service, &LyricsService::currentLineIndexChanged),
-          loadingChanged(&service, &LyricsService::isLoadingChanged) {}
+          lyricsChanged(service, &LyricsService::currentLyricsChanged),
+          indexChanged(service, &LyricsService::currentLineIndexChanged),
+          loadingChanged(service, &LyricsService::isLoadingChanged) {}
 
     void answer(const QString& artist, const QString& title, QByteArray body, platform::Duration delay = 100ms,
                 int status = 200, const std::optional<QString>& album = std::nullopt) {
@@ -46,7 +59,7 @@ public:
         http.route(*provider.lookupURL(artist, title, album),
                    platform::sim::SimHttpRoute{status, std::move(body), std::nullopt, delay});
     }
-    qsizetype requests() const { return sim.journal().count(u"http.request"_s); }
+    qsizetype requests() { return sim.journal().count(u"http.request"_s); }
     QString shownTrack() const { return service.currentLyrics() ? service.currentLyrics()->trackId : QString(); }
     void clearSpies() {
         lyricsChanged.clear();
@@ -57,13 +70,13 @@ public:
     platform::test::SimScope sim;
     platform::sim::SimHttpClient http;
     LyricsService service;
-    QSignalSpy lyricsChanged;
-    QSignalSpy indexChanged;
-    QSignalSpy loadingChanged;
+    Count lyricsChanged;
+    Count indexChanged;
+    Count loadingChanged;
 };
 
 TEST_F(LyricsServiceTest, ALookupShowsTheParsedLinesAndCachesThem) {
-    answer(u"Artist"_s, u"Song"_s, recordWith(kThreeLines));
+    answer(u"Artist"_s, u"Song"_s, recordWith(kThreeLines), 100ms, 200, u"Album"_s);
     service.loadLyrics(u"Artist"_s, u"Song"_s, u"Album"_s);
     EXPECT_TRUE(service.isLoading());
     sim.exec().advance(1s);

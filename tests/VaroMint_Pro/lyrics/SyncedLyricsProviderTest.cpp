@@ -87,8 +87,9 @@ TEST_F(SyncedLyricsProviderTest, SendsTheTrackAsPercentEncodedQueryItemsInOrder)
         for (const auto& [name, value] : items) {
             names.append(name);
             // A raw blank, "&", "=", "+" or "?" would change what the service reads.
-            for (char c : QByteArrayLiteral(" &=+?#"))
-                if (c) EXPECT_FALSE(value.contains(c)) << name.toStdString() << ": " << value.toStdString();
+            for (char c : QByteArrayLiteral(" &=+?#")) {
+                EXPECT_FALSE(value.contains(c)) << name.toStdString() << ": " << value.toStdString();
+            }
         }
         EXPECT_EQ(names, c.names);
         QStringList sent;
@@ -123,9 +124,10 @@ TEST_F(SyncedLyricsProviderTest, AnswersMapToRecordsOrErrors) {
         if (c.error) {
             ASSERT_FALSE(result.has_value());
             EXPECT_EQ(result.error().kind(), *c.error);
-            if (*c.error == Kind::decodingError)
+            if (*c.error == Kind::decodingError) {
                 EXPECT_TRUE(result.error().errorDescription().startsWith(u"Decoding error: "_s))
                     << result.error().errorDescription().toStdString();
+            }
         } else {
             ASSERT_TRUE(result.has_value()) << result.error().errorDescription().toStdString();
             EXPECT_EQ(result->syncedLyrics, c.syncedLyrics);

@@ -7,7 +7,9 @@
 #include "VaroMint_Pro/nowplaying/fanout/AvailableMediaSourcePlaceholder.h"
 #include "VaroMint_Pro/nowplaying/fanout/NowPlayingMediaSourceFanOutView.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QImage>
 #include <QPainter>
 
@@ -45,22 +47,41 @@ protected:
     platform::test::SimScope sim{platform::sim::Scenario{}};
 };
 
-// The plus stands in the middle, the dashed edge inside the faint square, and the corners
-// outside the rounded square stay clear.
+// The plus stands in the middle in the scheme's label colour, the dashed edge inside the faint
+// square, and the corners outside the rounded square stay clear.
 TEST_F(MediaSourceFanOutPicturesTest, ThePlaceholderIsARoundedSquareWithADashedEdgeAndAPlus) {
-    AvailableMediaSourcePlaceholder placeholder(40);
-    EXPECT_EQ(placeholder.size(), QSize(40, 40));
-    EXPECT_NEAR(placeholder.cornerRadius(), 8.948, 0.001);
-    const QImage drawn = placeholder.grab().toImage();
-    EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0) << "the corner is clipped";
-    EXPECT_GT(drawn.pixelColor(20, 20).alpha(), drawn.pixelColor(20, 8).alpha()) << "the plus is drawn over the fill";
-    // Along the top edge, 4.7 points in, the dashes come and go.
-    int dashes = 0;
-    for (int x = 12; x < 28; ++x)
-        if (drawn.pixelColor(x, 4).alpha() > drawn.pixelColor(x, 7).alpha() + 10) ++dashes;
-    EXPECT_GT(dashes, 2);
-    EXPECT_LT(dashes, 16);
-    save(onGround(placeholder, 4), "media-source-placeholder.png");
+    struct Case {
+        const char* file;
+        QColor window;
+        bool lightPlus;
+    };
+    const Case cases[] = {
+        {"media-source-placeholder.png", QColor(236, 236, 236), false},
+        {"media-source-placeholder-dark.png", QColor(40, 40, 40), true},
+    };
+    const QPalette original = QApplication::palette();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QPalette palette = original;
+        palette.setColor(QPalette::Window, c.window);
+        QApplication::setPalette(palette);
+        AvailableMediaSourcePlaceholder placeholder(40);
+        EXPECT_EQ(placeholder.size(), QSize(40, 40));
+        EXPECT_NEAR(placeholder.cornerRadius(), 8.948, 0.001);
+        const QImage drawn = placeholder.grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0) << "the corner is clipped";
+        const QColor plus = drawn.pixelColor(20, 20);
+        EXPECT_GT(plus.alpha(), drawn.pixelColor(20, 8).alpha()) << "the plus is drawn over the fill";
+        EXPECT_EQ(plus.lightnessF() > 0.5, c.lightPlus);
+        // Along the top edge, 4.7 points in, the dashes come and go.
+        int dashes = 0;
+        for (int x = 12; x < 28; ++x)
+            if (drawn.pixelColor(x, 4).alpha() > drawn.pixelColor(x, 7).alpha() + 10) ++dashes;
+        EXPECT_GT(dashes, 2);
+        EXPECT_LT(dashes, 16);
+        save(onGround(placeholder, 4), c.file);
+    }
+    QApplication::setPalette(original);
 }
 
 TEST_F(MediaSourceFanOutPicturesTest, TheFanShowsTheSourcesAndAFreePlace) {
@@ -82,7 +103,7 @@ TEST_F(MediaSourceFanOutPicturesTest, TheFanShowsTheSourcesAndAFreePlace) {
     save(picture, "media-source-fan.png");
 
     const QImage symbol = sim.platform().symbols().image("arrow.triangle.2.circlepath", {.pointSize = 64});
-    EXPECT_GT(symbol.pixelColor(32, 4).alpha(), 0) << "the upper arc";
+    EXPECT_GT(symbol.pixelColor(32, 11).alpha(), 0) << "the upper arc";
     EXPECT_EQ(symbol.pixelColor(32, 32).alpha(), 0) << "an open middle";
     save(symbol, "arrow.triangle.2.circlepath.png");
 }

@@ -2,7 +2,10 @@
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/nowplaying/NowPlayingPanelBuilder.h"
+#include "VaroMint_Pro/dockmodel/NowPlayingSettings.h"
 #include "VaroMint_Pro/nowplaying/fanout/NowPlayingMediaSourceFanOutView.h"
+#include "VaroMint_Pro/nowplaying/panel/NowPlayingPanelContent.h"
+#include "VaroMint_Pro/nowplaying/panel/NowPlayingPopover.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "fixtures/nowplaying/FakeMediaService.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -75,6 +79,46 @@ TEST_F(NowPlayingPanelBuilderTest, NothingPlayingOpensTheSourceFan) {
     fan->removeSource({"org.example.A", "A"});
     EXPECT_TRUE(stored.isEmpty());
     EXPECT_EQ(hidden, 1);
+}
+
+// While a track plays: the card, in the instance's panel mode (compact without settings),
+// with the panel's background; the card keeps the service alive.
+TEST_F(NowPlayingPanelBuilderTest, APlayingTrackOpensTheCardInTheWidgetsMode) {
+    using Mode = varomint::NowPlayingPanelMode;
+    const auto withMode = [](Mode mode) {
+        varomint::NowPlayingSettings settings;
+        settings.panelMode = mode;
+        return std::optional<varomint::BuiltInWidgetSettings>(settings);
+    };
+    struct Case {
+        const char* name;
+        std::optional<varomint::BuiltInWidgetSettings> settings;
+        Mode mode;
+    };
+    const Case cases[] = {
+        {"full", withMode(Mode::full), Mode::full},
+        {"compact", withMode(Mode::compact), Mode::compact},
+        {"no settings", std::nullopt, Mode::compact},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WidgetPanelContext playing = context(DockPosition::bottom);
+        playing.instance.builtInSettings = c.settings;
+        std::optional<varomint::WidgetPanelContent> content = NowPlayingPanelBuilder{service}(playing, true);
+        ASSERT_TRUE(content.has_value());
+        auto* card = dynamic_cast<varomint::NowPlayingPanelContent*>(content->view.get());
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->popover().panelMode(), c.mode);
+        EXPECT_TRUE(content->usesBackground);
+        EXPECT_TRUE(content->allowsScrolling);
+        EXPECT_EQ(content->crossAxisClampInset, 0);
+    }
+    const std::weak_ptr<varomint::test::FakeMediaService> watched = service;
+    std::optional<varomint::WidgetPanelContent> content =
+        NowPlayingPanelBuilder{std::exchange(service, nullptr)}(context(DockPosition::bottom), true);
+    EXPECT_FALSE(watched.expired()) << "the shown card still reaches its service";
+    content.reset();
+    EXPECT_TRUE(watched.expired());
 }
 
 }  // namespace

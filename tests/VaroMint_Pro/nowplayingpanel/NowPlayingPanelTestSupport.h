@@ -3,6 +3,7 @@
 #include "fixtures/nowplaying/FakeMediaService.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/sim/Journal.h"
 #include "Platform/sim/SimHttpClient.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/overlay/OverlayManager.h"

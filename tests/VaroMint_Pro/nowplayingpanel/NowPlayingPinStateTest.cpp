@@ -2,6 +2,7 @@
 
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
+#include "Platform/symbols/Symbols.h"
 #include "Quellarix/overlay/TopmostWindow.h"
 #include "VaroMint_Pro/nowplaying/controls/MediaControlButton.h"
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingOverlayContent.h"
@@ -157,6 +158,21 @@ TEST_F(NowPlayingPinStateTest, ARightPressUnpinsAndALeftClickStillControls) {
     EXPECT_EQ(pins.activeMode(), std::nullopt);
     EXPECT_FALSE(overlays.isEnabled());
     EXPECT_EQ(media.commands.size(), 1) << "the right press reached no button";
+}
+
+// The overlay window follows the pinned card as its lyrics pane opens and closes.
+TEST_F(NowPlayingPinStateTest, TheOverlayWindowGrowsWithTheLyricsPane) {
+    pins.pin(Mode::screen, &media, NowPlayingPanelMode::compact, services());
+    NowPlayingOverlayContent* card = shownCard();
+    ASSERT_NE(card, nullptr);
+    const int closed = overlays.overlayWindow()->height();
+    card->popover().toggleLyrics();
+    sim.processQtEvents();
+    EXPECT_GE(overlays.overlayWindow()->height(), closed + 130);
+    EXPECT_EQ(overlays.overlayWindow()->size(), card->size());
+    card->popover().toggleLyrics();
+    sim.processQtEvents();
+    EXPECT_EQ(overlays.overlayWindow()->height(), closed);
 }
 
 // The card's own dismissal unpins.

@@ -302,7 +302,7 @@ TEST_F(NowPlayingPopoverTest, TheTrackChangeAnimationFollowsTheAnimationSpeed) {
 TEST_F(NowPlayingPopoverTest, ReleasingAPressOnTheArtworkBringsTheSourceForward) {
     platform::sim::ApplicationState player{.pid = 4321, .bundleIdentifier = QStringLiteral("org.example.player"),
                                            .name = QStringLiteral("Player"), .hidden = true};
-    ASSERT_TRUE(sim.desktop().addApplication(player));
+    ASSERT_TRUE(sim.desktop().launchApplication(player));
     sim.exec().runUntilIdle();
     MediaInfo playing = track(QStringLiteral("A"));
     playing.appBundleIdentifier = player.bundleIdentifier;
@@ -360,10 +360,20 @@ TEST_F(NowPlayingPopoverTest, AReadOnlyCardShowsTheTrackButControlsNothing) {
     EXPECT_TRUE(popover->showLyrics()) << "the lyrics still open";
 }
 
-// The panel's content is one card that never takes the focus.
-TEST_F(NowPlayingPopoverTest, ThePanelContentHoldsOneUnfocusableCard) {
+// The panel's content is one card that never takes the focus, and grows with its lyrics pane.
+TEST_F(NowPlayingPopoverTest, ThePanelContentHoldsOneUnfocusableCardThatGrowsWithItsLyrics) {
     bool dismissed = false;
     varomint::NowPlayingPanelContent content(&media, [&] { dismissed = true; }, NowPlayingPanelMode::full, services());
+    content.show();
+    sim.processQtEvents();
+    const int closed = content.height();
+    content.popover().toggleLyrics();
+    sim.processQtEvents();
+    EXPECT_GE(content.height(), closed + 160);
+    EXPECT_EQ(content.width(), 320);
+    content.popover().toggleLyrics();
+    sim.processQtEvents();
+    EXPECT_EQ(content.height(), closed);
     EXPECT_EQ(content.popover().panelMode(), NowPlayingPanelMode::full);
     EXPECT_EQ(content.popover().focusPolicy(), Qt::NoFocus);
     EXPECT_FALSE(content.popover().showLyrics());

@@ -62,7 +62,6 @@ TEST_F(ServiceTest, ReportsApplyOnTheMainQueueWhileTheServiceLives) {
     bridge.handler(track(QStringLiteral("Late")));
     service.reset();
     sim.exec().runUntilIdle();  // dropped, not applied to a destroyed service
-    SUCCEED();
 }
 
 TEST_F(ServiceTest, AReportBecomesTheCurrentRecord) {
@@ -385,11 +384,27 @@ TEST(MediaTime, FormatsMinutesBelowAnHourAndHoursFromOne) {
     };
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {0, "0:00"},          {59.9, "0:59"},   {75, "1:15"},   {3599.99, "59:59"}, {3600, "1:00:00"},
-        {4503, "1:15:03"},    {360000, "100:00:00"},            {std::nan(""), "0:00"}, {inf, "0:00"},
-        {-inf, "0:00"},       {1e300, "0:00"},
+        {0, "0:00"},        {59.9, "0:59"},         {75, "1:15"},          {3599.99, "59:59"},
+        {3600, "1:00:00"},  {4503, "1:15:03"},      {360000, "100:00:00"}, {std::nan(""), "0:00"},
+        {inf, "0:00"},      {-inf, "0:00"},         {1e300, "0:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(varomint::formatMediaTime(c.seconds), QLatin1StringView(c.text)) << c.seconds;
+}
+
+}  // namespace nowplayingservice_test
+
+namespace nowplayingservice_test {
+
+// One service per platform: a newly installed platform gets its own.
+TEST(SharedMediaRemoteService, IsOnePerPlatform) {
+    platform::test::SimScope outer(platform::sim::Scenario{});
+    const std::shared_ptr<MediaRemoteService> first = MediaRemoteService::shared();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(MediaRemoteService::shared(), first);
+    {
+        platform::test::SimScope inner(platform::sim::Scenario{});
+        EXPECT_NE(MediaRemoteService::shared(), first);
+    }
 }
 
 }  // namespace nowplayingservice_test

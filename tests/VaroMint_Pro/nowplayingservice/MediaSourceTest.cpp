@@ -28,11 +28,12 @@ public:
     MediaSourceTest() {
         tunesPath = bundle(QStringLiteral("Tunes.app"), QStringLiteral("Music Box"));
         castPath = bundle(QStringLiteral("Caster.app"), QStringLiteral("Cast Pro"));
-        sim.desktop().addApplication({.pid = 100, .bundleIdentifier = QStringLiteral("com.example.tunes"),
+        sim.desktop().launchApplication({.pid = 100, .bundleIdentifier = QStringLiteral("com.example.tunes"),
                                       .name = QStringLiteral("Tunes"), .path = tunesPath});
-        sim.desktop().addApplication(
+        sim.desktop().launchApplication(
             {.pid = 200, .bundleIdentifier = QStringLiteral("com.example.radio"), .name = QStringLiteral("Radio")});
         sim.workspace().setInstalledApplication(QStringLiteral("com.example.cast"), castPath);
+        sim.exec().runUntilIdle();
     }
 
     QString bundle(const QString& folder, const QString& displayName) {

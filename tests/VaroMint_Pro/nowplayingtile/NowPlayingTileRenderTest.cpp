@@ -38,15 +38,18 @@ std::shared_ptr<const QImage> cover() {
     return std::make_shared<const QImage>(std::move(image));
 }
 
-// A dock-coloured card with the tile on it, drawn at twice the size as a screen would.
+constexpr int kPad = 8;
+
+// The tile on a card of the window colour, drawn at twice the size through QWidget::render as
+// the dock's scaled pictures are drawn.
 QImage render(QWidget& tile, QSizeF size) {
     QWidget card;
     card.setAttribute(Qt::WA_StyledBackground);
-    card.setStyleSheet(QStringLiteral("background: #2b2b30;"));
-    const int pad = 8;
-    card.resize(int(size.width()) + 2 * pad, int(size.height()) + 2 * pad);
+    card.setStyleSheet(QStringLiteral("background: %1;").arg(card.palette().color(QPalette::Window).darker(108).name()));
+    card.resize(int(size.width()) + 2 * kPad, int(size.height()) + 2 * kPad);
     tile.setParent(&card);
-    tile.move(pad, pad);
+    tile.move(kPad, kPad);
+    tile.show();
     QImage picture(card.size() * 2, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(2);
     picture.fill(Qt::transparent);
@@ -64,7 +67,7 @@ void save(const QImage& picture, const QString& name) {
 
 // Whether the picture shows the cover's warm colour at a point of the tile (in points).
 bool showsCover(const QImage& picture, QPointF at) {
-    const QColor c = picture.pixelColor(((at + QPointF(8, 8)) * 2).toPoint());
+    const QColor c = picture.pixelColor(((at + QPointF(kPad, kPad)) * 2).toPoint());
     return c.red() > 90 && c.green() < 90 && c.blue() > 30;
 }
 
@@ -82,12 +85,14 @@ TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
         bool playing;
         bool showVolume;
         bool hovered;
+        bool withCover = true;
     } cases[] = {
         {"square-playing", {48, 48}, false, true, false, false},
         {"square-hovered", {48, 48}, false, true, false, true},
         {"square-idle", {48, 48}, false, false, false, false},
         {"square-idle-volume", {48, 48}, false, false, true, false},
         {"wide-playing", {112, 48}, false, true, false, false},
+        {"wide-title-only", {112, 48}, false, true, false, false, false},
         {"wide-idle", {112, 48}, false, false, false, false},
         {"wide-idle-volume", {112, 48}, false, false, true, false},
         {"tall-playing", {48, 112}, true, true, false, false},
@@ -99,7 +104,7 @@ TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
         MediaInfo m;
         if (c.playing) {
             m.title = QStringLiteral("Midnight Avenue (Extended Mix)");
-            m.artwork = cover();
+            if (c.withCover) m.artwork = cover();
             m.playbackRate = 1;
         }
         service.media = m;
@@ -113,9 +118,13 @@ TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
         const QImage picture = render(tile, c.size);
         save(picture, QString::fromLatin1(c.name));
         const QRectF art = tile.artworkRect();
-        if (c.playing) {
+        if (c.playing && c.withCover) {
             ASSERT_FALSE(art.isEmpty());
-            EXPECT_TRUE(showsCover(picture, art.center() + QPointF(0, art.height() / 4)));
+            // The cover fills its square, inside every edge, and stays in it.
+            for (const QPointF unit : {QPointF(0.15, 0.5), QPointF(0.85, 0.5), QPointF(0.5, 0.15), QPointF(0.5, 0.85)})
+                EXPECT_TRUE(showsCover(picture, art.topLeft() + QPointF(unit.x() * art.width(), unit.y() * art.height())))
+                    << unit.x() << "," << unit.y();
+            EXPECT_FALSE(showsCover(picture, art.bottomRight() + QPointF(2, 2)));
         } else {
             EXPECT_FALSE(showsCover(picture, QRectF(QPointF(), c.size).center()));
         }

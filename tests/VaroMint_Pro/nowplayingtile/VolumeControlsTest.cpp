@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/systemwidgets/audio/VolumeControllerScroll.h"
 #include "VaroMint_Pro/systemwidgets/controls/InlineSlider.h"
 
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,12 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -169,7 +173,7 @@ TEST(InlineSliderTest, DraggingFollowsThePointerUntilRelease) {
     slider.resize(120, 20);
     QList<double> changed;
     QObject::connect(&slider, &InlineSlider::valueChanged, [&changed](double v) { changed << v; });
-    press(slider, {10, 5});
+    press(slider, {20, 5});
     press(slider, {35, 5}, QEvent::MouseMove);
     press(slider, {110, 5}, QEvent::MouseButtonRelease);
     EXPECT_FALSE(slider.isDragging());
@@ -194,12 +198,14 @@ TEST_F(VolumeControlsTest, TheIdleVolumeViewFollowsTheControllerAndItsSliderWrit
         EXPECT_EQ(view.percentText(), QStringLiteral("42 %"));
         EXPECT_NEAR(view.slider()->value(), 0.42, 1e-6);
 
-        // A scroll elsewhere moves the slider, the percentage and the symbol.
+        // A scroll elsewhere moves the percentage and the symbol at once, the slider on a spring.
         device->external(0.5f, false);
         ASSERT_TRUE(controller.handleScroll(40, true));
         EXPECT_EQ(view.percentText(), QStringLiteral("70 %"));
-        EXPECT_NEAR(view.slider()->value(), 0.7, 1e-6);
         EXPECT_EQ(view.symbolName(), QStringLiteral("speaker.wave.3.fill"));
+        EXPECT_LT(view.slider()->value(), 0.7);
+        sim.exec().advance(1000ms);
+        EXPECT_NEAR(view.slider()->value(), 0.7, 1e-6);
 
         // The slider writes at once, on every move.
         InlineSlider& slider = *view.slider();

@@ -106,7 +106,9 @@ TEST_F(WidgetClickActionsTest, ANowPlayingClickTogglesPlaybackOrOpensThePanel) {
 TEST_F(WidgetClickActionsTest, ANowPlayingClickReachesTheMediaService) {
     EXPECT_FALSE(varomint::WidgetMediaAccess::of(nullptr));
     const auto service = std::make_shared<varomint::test::FakeMediaService>();
-    const auto click = [&] { actions(varomint::WidgetMediaAccess::of(service)).perform(QStringLiteral("nowPlaying"), nowPlaying(false)); };
+    const auto click = [&] {
+        actions(varomint::WidgetMediaAccess::of(service)).perform(QStringLiteral("nowPlaying"), nowPlaying(false));
+    };
     click();
     EXPECT_TRUE(service->commands.isEmpty()) << "no track: the panel opens";
     EXPECT_EQ(panelOpens, 1);

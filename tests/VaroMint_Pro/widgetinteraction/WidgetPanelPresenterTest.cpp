@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/filetray/widgets/FileTrayWidgetPanel.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelAnchorProjection.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
@@ -140,6 +141,9 @@ TEST_F(WidgetPanelPresenterTest, EachWidgetTypeOpensItsOwnPanelUnderTheTilesId) 
     ASSERT_FALSE(contexts.isEmpty());
     EXPECT_EQ(contexts.front().longPressDelay, 0.3);
     EXPECT_EQ(contexts.front().fileTrayState, tray.get());
+    // Content that follows the shared panel along the dock edge reaches it and its screen.
+    EXPECT_EQ(contexts.front().panelScreen, screen());
+    EXPECT_EQ(contexts.front().anchorProjection.data(), &panels.anchorProjection());
 }
 
 TEST_F(WidgetPanelPresenterTest, BatteryAirDropShowDesktopAndNoWidgetOpenNothing) {

@@ -225,7 +225,8 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .tileScreen = panels.screen,
         .main = services_.main,
         .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
-        .builders = {.nowPlaying = NowPlayingPanelBuilder{evaluation_.mediaService}}};
+        .builders = {.nowPlaying = NowPlayingPanelBuilder{.mediaService = evaluation_.mediaService,
+                                                          .card = {.varoMintService = evaluation_.varoMintService}}}};
     const DockSettings settings = evaluation_.settings;
     auto* view = new WidgetStackView(*fields, std::move(services), parent);
     view->setProperty(kBuiltFor, builtFor(plan));
