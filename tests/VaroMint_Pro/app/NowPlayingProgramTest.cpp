@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingPopover.h"
 #include "VaroMint_Pro/nowplaying/tile/AnimatedNowPlayingArtwork.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
@@ -64,6 +65,12 @@ protected:
             profiles.setActiveProfile(QStringLiteral("home"));
         }
         set(K::syncedLyricsBaseURL(), lyrics.url().toString());
+    }
+
+    // The program launched and its dock in place.
+    void start() {
+        launch();
+        advance(2s);
     }
 
     static platform::sim::SimPlatform::Options busOptions(const QString& connectionName) {
@@ -121,6 +128,13 @@ protected:
         if (!c || !c->artwork() || !c->artwork()->displayedArtwork()) return std::nullopt;
         return c->artwork()->displayedArtwork()->pixelColor(c->artwork()->displayedArtwork()->rect().center());
     }
+    // The colour the tile draws in the middle of its artwork square.
+    QColor drawnCoverColor() {
+        varomint::NowPlayingWidgetContent* c = content();
+        if (!c) return {};
+        const QImage drawn = c->grab().toImage();
+        return drawn.pixelColor((c->artworkRect().center() * drawn.devicePixelRatio()).toPoint());
+    }
     std::optional<QString> shownTitle() {
         varomint::NowPlayingWidgetContent* c = content();
         return c ? std::optional(c->titleText()) : std::nullopt;
@@ -137,6 +151,8 @@ protected:
         QWindow* window = widget.window()->windowHandle();
         ASSERT_TRUE(window) << "the widget's window is shown";
         const QPointF at = widget.mapTo(widget.window(), local);
+        for (QWidget* w = widget.window()->childAt(at.toPoint()); w; w = w->parentWidget())
+            qWarning() << "DEBUG chain" << w->metaObject()->className() << w->objectName() << w->testAttribute(Qt::WA_TransparentForMouseEvents) << w->isEnabled();
         const QPointF global = widget.mapToGlobal(local);
         QMouseEvent press(QEvent::MouseButtonPress, at, at, global, button, button, {});
         QCoreApplication::sendEvent(window, &press);
@@ -160,17 +176,25 @@ protected:
     varomint::PanelCoordinator& panels() { return varomint::PanelCoordinator::shared(); }
     template <typename View>
     View* inPanel() {
-        return panels().currentlyDisplayedID() ? panels().window().findChild<View*>() : nullptr;
+        return panels().currentlyDisplayedID() ? panels().window().template findChild<View*>() : nullptr;
     }
 
-    // The tile and, when a panel shows, the panel's window, when VAROMINT_TEST_PICTURES names a folder.
+    // The dock's window, the tile and, when a panel shows, the panel's window, when
+    // VAROMINT_TEST_PICTURES names a folder.
     void save(const QString& name) {
         const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
         if (folder.isEmpty()) return;
         QDir().mkpath(folder);
-        if (varomint::WidgetStackView* view = tile()) view->grab().save(QDir(folder).filePath(name + "-tile.png"));
-        if (panels().currentlyDisplayedID())
-            panels().window().grab().save(QDir(folder).filePath(name + "-panel.png"));
+        const auto write = [&](QWidget& widget, const QString& part) {
+            QImage picture(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(2);
+            picture.fill(Qt::darkGray);
+            widget.render(&picture, {}, {}, QWidget::DrawChildren);
+            picture.save(QDir(folder).filePath(name + part + QStringLiteral(".png")));
+        };
+        if (varomint::DockContainerView* c = container(mainKey())) write(*c->window(), QStringLiteral("-dock"));
+        if (varomint::NowPlayingWidgetContent* c = content()) write(*c, QStringLiteral("-tile"));
+        if (panels().currentlyDisplayedID()) write(panels().window(), QStringLiteral("-panel"));
     }
 
     LoopbackHttpServer lyrics;
@@ -181,10 +205,18 @@ TEST_F(NowPlayingProgramTest, APlayerOnTheBusShowsInTheTileAndTakesItsClicks) {
     player->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
                   QStringLiteral("200"), cover(QStringLiteral("northern"), Qt::red));
     player->send("play");
-    launch();
+    start();
 
     ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights" && shownCover() == QColor(Qt::red); }))
         << "title " << qPrintable(shownTitle().value_or(QStringLiteral("(no tile)")));
+    advance(1s);
+    {
+        auto* a = content()->artwork();
+        qWarning() << "DEBUG art" << a->geometry() << a->isVisible() << a->incomingOpacity() << a->displayedArtwork().get() << content()->artworkRect() << a->isAwaitingArtwork();
+        for (QWidget* w : a->findChildren<QWidget*>()) qWarning() << "DEBUG artchild" << w->metaObject()->className() << w->geometry() << w->isVisible() << w->graphicsEffect();
+        qWarning() << "DEBUG parent" << a->parentWidget()->metaObject()->className() << a->parentWidget()->geometry() << content()->geometry();
+    }
+    EXPECT_EQ(drawnCoverColor(), QColor(Qt::red)) << "the cover has faded in";
     varomint::NowPlayingWidgetContent* tileContent = content();
     EXPECT_EQ(tileContent->layout(), varomint::NowPlayingWidgetContent::Layout::wide);
     const varomint::MediaInfo& media = delegate->container().mediaService->currentMedia();
@@ -211,11 +243,15 @@ TEST_F(NowPlayingProgramTest, TheCardsProgressFollowsThePlayersSeeksAndItsLyrics
     player->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
                   QStringLiteral("200"), cover(QStringLiteral("northern"), Qt::red));
     player->send("play");
-    launch();
+    start();
     ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights"; }));
 
     // While a track plays, a right click on the tile opens the card.
     clickCover(Qt::RightButton);
+    qWarning() << "DEBUG shown" << panels().currentlyDisplayedID().value_or("none");
+    advance(300ms);
+    qWarning() << "DEBUG shown" << panels().currentlyDisplayedID().value_or("none") << panels().window().findChildren<QWidget*>().size();
+    for (QWidget* w : panels().window().findChildren<QWidget*>()) qWarning() << "DEBUG panel child" << w->metaObject()->className();
     varomint::NowPlayingPopover* card = inPanel<varomint::NowPlayingPopover>();
     ASSERT_TRUE(card) << "the card opens in the shared panel";
     auto* bar = card->findChild<varomint::MediaProgressBar*>();
@@ -276,7 +312,7 @@ TEST_F(NowPlayingProgramTest, ASecondPlayerTakesOverAndWhenBothQuitTheTileGoesId
     first->track(QStringLiteral("Northern Lights"), QStringLiteral("Aurora Band"), QStringLiteral("Polar"),
                  QStringLiteral("200"), cover(QStringLiteral("northern"), Qt::red));
     first->send("play");
-    launch();
+    start();
     ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights" && shownCover() == QColor(Qt::red); }));
 
     const auto second = startPlayer(QStringLiteral("tide"), QStringLiteral("Tide Player"));
@@ -285,6 +321,8 @@ TEST_F(NowPlayingProgramTest, ASecondPlayerTakesOverAndWhenBothQuitTheTileGoesId
     second->send("play");
     ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Low Tide" && shownCover() == QColor(Qt::blue); }))
         << qPrintable(shownTitle().value_or(QString()));
+    advance(1s);
+    EXPECT_EQ(drawnCoverColor(), QColor(Qt::blue));
     EXPECT_EQ(delegate->container().mediaService->currentMedia().appName, u"Tide Player");
     // Commands go to the player shown.
     clickNext();
