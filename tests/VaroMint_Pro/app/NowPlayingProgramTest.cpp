@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingPopover.h"
 #include "VaroMint_Pro/nowplaying/tile/AnimatedNowPlayingArtwork.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
@@ -25,7 +26,10 @@
 #include "fixtures/mpris/TestPlayerProcess.h"
 #include "http/LoopbackHttpServer.h"
 
+#include "Platform/sim/SimInput.h"
+
 #include <QDir>
+#include <QEnterEvent>
 #include <QImage>
 #include <QUrl>
 
@@ -151,8 +155,6 @@ protected:
         QWindow* window = widget.window()->windowHandle();
         ASSERT_TRUE(window) << "the widget's window is shown";
         const QPointF at = widget.mapTo(widget.window(), local);
-        for (QWidget* w = widget.window()->childAt(at.toPoint()); w; w = w->parentWidget())
-            qWarning() << "DEBUG chain" << w->metaObject()->className() << w->objectName() << w->testAttribute(Qt::WA_TransparentForMouseEvents) << w->isEnabled();
         const QPointF global = widget.mapToGlobal(local);
         QMouseEvent press(QEvent::MouseButtonPress, at, at, global, button, button, {});
         QCoreApplication::sendEvent(window, &press);
@@ -160,8 +162,22 @@ protected:
         QCoreApplication::sendEvent(window, &release);
         settle();
     }
-    // A click on the tile's artwork square, which the tile leaves to its stack.
+    // The pointer comes to rest on the tile, where the dock's frame registry has it.
+    void hoverTile() {
+        varomint::WidgetStackView* view = tile();
+        ASSERT_TRUE(view);
+        const std::optional<QRectF> frame = container(mainKey())->frameRegistry().screenFrame(view->tileID());
+        ASSERT_TRUE(frame);
+        sim.input().moveTo(frame->center());
+        const QPointF at = QRectF(view->rect()).center();
+        QEnterEvent enter(at, view->mapTo(view->window(), at), view->mapToGlobal(at));
+        QCoreApplication::sendEvent(view, &enter);
+        advance(100ms);
+    }
+    // A click on the tile's artwork square, which the tile leaves to its stack, the pointer
+    // resting there.
     void clickCover(Qt::MouseButton button = Qt::LeftButton) {
+        hoverTile();
         varomint::NowPlayingWidgetContent* c = content();
         ASSERT_TRUE(c);
         clickAt(*c, c->artworkRect().center(), button);
@@ -210,12 +226,6 @@ TEST_F(NowPlayingProgramTest, APlayerOnTheBusShowsInTheTileAndTakesItsClicks) {
     ASSERT_TRUE(pumpUntil([&] { return shownTitle() == u"Northern Lights" && shownCover() == QColor(Qt::red); }))
         << "title " << qPrintable(shownTitle().value_or(QStringLiteral("(no tile)")));
     advance(1s);
-    {
-        auto* a = content()->artwork();
-        qWarning() << "DEBUG art" << a->geometry() << a->isVisible() << a->incomingOpacity() << a->displayedArtwork().get() << content()->artworkRect() << a->isAwaitingArtwork();
-        for (QWidget* w : a->findChildren<QWidget*>()) qWarning() << "DEBUG artchild" << w->metaObject()->className() << w->geometry() << w->isVisible() << w->graphicsEffect();
-        qWarning() << "DEBUG parent" << a->parentWidget()->metaObject()->className() << a->parentWidget()->geometry() << content()->geometry();
-    }
     EXPECT_EQ(drawnCoverColor(), QColor(Qt::red)) << "the cover has faded in";
     varomint::NowPlayingWidgetContent* tileContent = content();
     EXPECT_EQ(tileContent->layout(), varomint::NowPlayingWidgetContent::Layout::wide);
@@ -248,10 +258,6 @@ TEST_F(NowPlayingProgramTest, TheCardsProgressFollowsThePlayersSeeksAndItsLyrics
 
     // While a track plays, a right click on the tile opens the card.
     clickCover(Qt::RightButton);
-    qWarning() << "DEBUG shown" << panels().currentlyDisplayedID().value_or("none");
-    advance(300ms);
-    qWarning() << "DEBUG shown" << panels().currentlyDisplayedID().value_or("none") << panels().window().findChildren<QWidget*>().size();
-    for (QWidget* w : panels().window().findChildren<QWidget*>()) qWarning() << "DEBUG panel child" << w->metaObject()->className();
     varomint::NowPlayingPopover* card = inPanel<varomint::NowPlayingPopover>();
     ASSERT_TRUE(card) << "the card opens in the shared panel";
     auto* bar = card->findChild<varomint::MediaProgressBar*>();
@@ -353,7 +359,13 @@ TEST_F(NowPlayingProgramTest, ASecondPlayerTakesOverAndWhenBothQuitTheTileGoesId
     EXPECT_EQ(panels().currentlyDisplayedID(), QStringLiteral("widgetStack-default-now-playing"));
     auto* fan = inPanel<varomint::NowPlayingMediaSourceFanOutView>();
     ASSERT_TRUE(fan) << "the source fan-out opens";
+    advance(1s);
+    ASSERT_EQ(inPanel<varomint::NowPlayingMediaSourceFanOutView>(), fan) << "the fan stays while the pointer rests on the tile";
     EXPECT_EQ(fan->sourceSlots().size(), 3u);
+    for (const varomint::MediaSourceSlot& slot : fan->sourceSlots()) {
+        QWidget* shown = fan->slotWidget(slot.id());
+        EXPECT_TRUE(shown && shown->isVisible()) << qPrintable(slot.id());
+    }
     EXPECT_FALSE(inPanel<varomint::NowPlayingPopover>());
     save(QStringLiteral("now-playing-program-sources"));
 }
