@@ -95,11 +95,13 @@ private:
     xcb_connection_t* c_ = nullptr;
 };
 
-// A player that plays when the program starts shows its cover in the dock's now-playing tile; a
+// A player that starts once the dock is up shows its cover in the dock's now-playing tile; a
 // click there reaches the player as play-pause, and once it quits the cover leaves the dock.
 TEST(X11NowPlaying, APlayersCoverShowsInTheDockAndTheTileTellsItToPause) {
     MediaProgram run;
     ASSERT_NO_FATAL_FAILURE(run.start());
+    ASSERT_TRUE(varomint::test::settled([&] { return run.outline(); }, 30s)) << "the program maps its dock";
+    EXPECT_TRUE(run.coverInDock().isEmpty());
     TestPlayerProcess player({.busAddress = run.bus.address(),
                               .name = QStringLiteral("x11test"),
                               .identity = QStringLiteral("X11 Test Player"),
@@ -109,7 +111,6 @@ TEST(X11NowPlaying, APlayersCoverShowsInTheDockAndTheTileTellsItToPause) {
                  QStringLiteral("200"), run.cover());
     player.send("play");
 
-    ASSERT_TRUE(varomint::test::settled([&] { return run.outline(); }, 30s)) << "the program maps its dock";
     QRect cover;
     ASSERT_TRUE(MediaProgram::waitFor([&] { return (cover = run.coverInDock()).width() >= 20; }, 30s))
         << "the dock shows the player's cover";
