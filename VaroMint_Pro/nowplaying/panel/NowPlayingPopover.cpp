@@ -86,9 +86,10 @@ NowPlayingPopover::NowPlayingPopover(MediaServiceProtocol* mediaService, std::fu
       scale_(1, [this](double) { drawArtwork(); }),
       lyricsService_(services_.makeLyricsService ? services_.makeLyricsService() : std::make_unique<LyricsService>()) {
     setFocusPolicy(Qt::NoFocus);
+    // The body fills the card and keeps the margin inside itself: the artwork's pop reaches into
+    // the margin, and a child is drawn only within its parent.
     layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(int(kInset), int(kInset), int(kInset), int(kInset));
-    layout_->setSpacing(int(kSpacing));
+    layout_->setContentsMargins(0, 0, 0, 0);
     // 320 wide with the margin inside; the height follows the content, both ways.
     layout_->setSizeConstraint(QLayout::SetFixedSize);
     tick_ = new LyricsSyncTick(mediaService_, lyricsService_.get(), false, this);
@@ -121,9 +122,9 @@ void NowPlayingPopover::buildLayout() {
     lyricsView_ = nullptr;
     const bool full = panelMode_ == NowPlayingPanelMode::full;
     body_ = new QWidget(this);
-    body_->setFixedWidth(int(kWidgetWidth - 2 * kInset));
+    body_->setFixedWidth(int(kWidgetWidth));
     auto* column = new QVBoxLayout(body_);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(int(kInset), int(kInset), int(kInset), int(kInset));
     column->setSpacing(int(kSpacing));
     const double innerWidth = kWidgetWidth - 2 * kInset;
 

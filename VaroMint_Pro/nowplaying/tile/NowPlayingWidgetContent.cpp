@@ -245,8 +245,10 @@ void NowPlayingWidgetContent::rebuild() {
         const double left = frame.center().x() - side / 2;
         buildArtworkSquare(QRectF(left, top, side, side), side, true, idle);
         buildTitle(font, side, QRectF(left, top + side + spacing, side, titleHeight));
-        const QRectF box(frame.center().x() - kTallControlsWidth * side / 2, top + side + spacing + titleHeight + spacing + spacing,
-                         kTallControlsWidth * side, kTallControlsHeight * side);
+        // Below the title, after the spacing and the box's own padding of the spacing.
+        const double boxTop = top + side + spacing + titleHeight + 2 * spacing;
+        const QRectF box(frame.center().x() - kTallControlsWidth * side / 2, boxTop, kTallControlsWidth * side,
+                         kTallControlsHeight * side);
         buildControls(box, side, true, idle);
         break;
     }

@@ -23,7 +23,8 @@ class VolumeController;
 // The now-playing widget's tile in a widget stack: the current track's cover, its title and
 // skip buttons, in a square, wide or tall layout; an idle symbol, or the output volume, when
 // nothing plays. It takes only hovering and its buttons' clicks: every other press goes on to
-// the stack beneath it. Rebuilt whenever the track changes. [main]
+// the stack beneath it. Its parts are made anew when the layout or the idle state changes; the
+// artwork view lives on from track to track, so that it cross-fades between covers. [main]
 class NowPlayingWidgetContent : public QWidget {
     Q_OBJECT
 

@@ -30,7 +30,8 @@ std::shared_ptr<const QImage> cover() {
 }
 
 // Draws the compact and full cards, playing with and without lyrics and idle, as pinned cards
-// on their background, to VAROMINT_RENDER_DIR. Without the variable only the layout is checked.
+// on their background, light and dark, to VAROMINT_RENDER_DIR. Without the variable only the
+// width is checked.
 TEST_F(CardFixture, RendersTheCardsInBothLayouts) {
     const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
     MediaInfo playing = track(QStringLiteral("Northern Lights Over a Very Long Road Home"), QStringLiteral("The Aurora"),
@@ -43,6 +44,7 @@ TEST_F(CardFixture, RendersTheCardsInBothLayouts) {
         NowPlayingPanelMode mode;
         bool playing;
         bool lyrics;
+        bool turning = false;  // taken in the middle of the turn of a track change
     };
     const Case cases[] = {
         {"compact", NowPlayingPanelMode::compact, true, false},
@@ -51,26 +53,41 @@ TEST_F(CardFixture, RendersTheCardsInBothLayouts) {
         {"full", NowPlayingPanelMode::full, true, false},
         {"full-lyrics", NowPlayingPanelMode::full, true, true},
         {"full-idle", NowPlayingPanelMode::full, false, false},
+        {"full-turning", NowPlayingPanelMode::full, true, false, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        media.setMedia(c.playing ? playing : MediaInfo{});
-        varomint::NowPlayingOverlayContent card(&media, NowPlayingPinState::Mode::screen, c.mode,
-                                                varomint::DockBackgroundConfiguration::current(), services());
-        card.resize(card.sizeHint());
-        card.show();
-        if (c.lyrics) card.popover().toggleLyrics();
-        sim.exec().advance(1s);
-        sim.processQtEvents();
-        card.resize(card.sizeHint());
-        EXPECT_EQ(card.width(), 320);
-        if (folder.isEmpty()) continue;
-        const QImage picture = card.grab().toImage();
-        QImage framed(picture.size() + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
-        framed.fill(QColor(70, 90, 120));
-        QPainter(&framed).drawImage(20, 20, picture);
-        EXPECT_TRUE(framed.save(QDir(folder).filePath(QStringLiteral("nowplaying-card-%1.png").arg(QLatin1StringView(c.name)))));
+    const QPalette saved = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(30, 30, 32));
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(palette);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            media.setMedia(c.playing && !c.turning ? playing : MediaInfo{});
+            varomint::NowPlayingOverlayContent card(&media, NowPlayingPinState::Mode::screen, c.mode,
+                                                    varomint::DockBackgroundConfiguration::current(), services());
+            card.show();
+            if (c.lyrics) card.popover().toggleLyrics();
+            if (c.turning) {
+                sim.exec().advance(1s);
+                media.setMedia(playing);
+            }
+            sim.exec().advance(c.turning ? 120ms : 1s);
+            sim.processQtEvents();
+            EXPECT_EQ(card.width(), 320);
+            if (folder.isEmpty()) continue;
+            const QImage picture = card.grab().toImage();
+            QImage framed(picture.size() + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+            framed.fill(dark ? QColor(20, 24, 34) : QColor(70, 90, 120));
+            QPainter(&framed).drawImage(20, 20, picture);
+            const QString name = QStringLiteral("nowplaying-card-%1%2.png")
+                                     .arg(QLatin1StringView(c.name), dark ? QStringLiteral("-dark") : QString());
+            EXPECT_TRUE(framed.save(QDir(folder).filePath(name)));
+        }
     }
+    QApplication::setPalette(saved);
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/ui/background/DockBackgroundView.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -214,6 +218,51 @@ TEST_F(NowPlayingPinStateTest, TheBackgroundIsCapturedAtPinningAndTheCornersFoll
     pins.pin(Mode::screen, &media, NowPlayingPanelMode::compact, services());
     ASSERT_NE(shownCard(), nullptr);
     EXPECT_EQ(shownCard()->background().configuration().panelBorderOpacity, 0.9);
+}
+
+// The menu while nothing is pinned and while pinned, with their symbols, to VAROMINT_RENDER_DIR.
+TEST_F(NowPlayingPinStateTest, RendersTheMenuInBothStates) {
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    QWidget host;
+    for (const bool pinned : {false, true}) {
+        if (pinned) pins.pin(Mode::screen, &media, NowPlayingPanelMode::compact, services());
+        QMenu* menu = varomint::makeNowPlayingPinMenu(entries(), &host);
+        EXPECT_EQ(menu->actions().size(), pinned ? 1 : 2);
+        for (const QAction* action : menu->actions()) EXPECT_FALSE(action->icon().isNull());
+        menu->adjustSize();
+        if (!folder.isEmpty()) {
+            const QString name = pinned ? QStringLiteral("nowplaying-menu-pinned.png") : QStringLiteral("nowplaying-menu.png");
+            EXPECT_TRUE(menu->grab().save(QDir(folder).filePath(name)));
+        }
+    }
+    // The symbols large enough to judge.
+    if (folder.isEmpty()) return;
+    QImage sheet(200, 100, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    const platform::Symbols& symbols = platform::Platform::current().symbols();
+    painter.drawImage(0, 0, symbols.image(QStringLiteral("pin.fill"), {.pointSize = 100}));
+    painter.drawImage(100, 0, symbols.image(QStringLiteral("pin.slash.fill"), {.pointSize = 100}));
+    painter.end();
+    EXPECT_TRUE(sheet.save(QDir(folder).filePath(QStringLiteral("nowplaying-pin-symbols.png"))));
+}
+
+// The card's context menu is the pin menu; its entries pin a card like the asking one.
+TEST_F(NowPlayingPinStateTest, TheCardsContextMenuIsThePinMenu) {
+    varomint::NowPlayingPopover card(&media, {}, NowPlayingPanelMode::full, services());
+    card.show();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), card.mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(&card, &event);
+    auto* menu = card.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QStringList titles;
+    for (const QAction* action : menu->actions()) titles << action->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Pin on Screen"), QStringLiteral("Pin to Lock Screen")}));
+    menu->actions()[0]->trigger();
+    menu->close();
+    EXPECT_EQ(pins.activeMode(), Mode::screen);
+    ASSERT_NE(shownCard(), nullptr);
+    EXPECT_EQ(shownCard()->popover().panelMode(), NowPlayingPanelMode::full);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ protected:
     void make(MediaInfo initial) {
         service.media = std::move(initial);
         view = std::make_unique<AnimatedNowPlayingArtwork>(
-            &service, 64, 12, false, [this](Image image) { told << image; }, [](QWidget* parent) { return new QWidget(parent); },
-            0.3);
+            &service, 64, 12, false, [this](Image image) { told << image; },
+            [](QWidget* parent) { return new QWidget(parent); }, 0.3);
     }
     void publish(MediaInfo next) { service.setMedia(std::move(next)); }
     void advance(std::chrono::milliseconds by) { sim.exec().advance(by); }

@@ -32,7 +32,8 @@ TEST(NowPlayingTileInStack, TheStackMakesTheTileWithTheWidgetsIdleSettings) {
     } cases[] = {
         {"no instance", std::nullopt, true, "music.quarternote.3", false},
         {"no settings", WidgetInstance{.id = "n", .typeId = "nowPlaying"}, true, "music.quarternote.3", false},
-        {"own settings", WidgetInstance{.id = "n", .typeId = "nowPlaying", .builtInSettings = own}, true, "headphones", true},
+        {"own settings", WidgetInstance{.id = "n", .typeId = "nowPlaying", .builtInSettings = own}, true, "headphones",
+         true},
         {"no media service", WidgetInstance{.id = "n", .typeId = "nowPlaying"}, false, "", false},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,13 @@
 #include "FakeOutputVolumeDevice.h"
 #include "fixtures/nowplaying/FakeMediaService.h"
 
+#include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/audio/VolumeController.h"
 
+#include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
+#include "Platform/symbols/Symbols.h"
 #include "Platform/test/SimScope.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +132,24 @@ TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
             EXPECT_FALSE(showsCover(picture, QRectF(QPointF(), c.size).center()));
         }
     }
+}
+
+TEST(NowPlayingTileRender, EverySymbolTheTileNamesIsBundled) {
+    platform::test::SimScope sim;
+    const char* names[] = {"speaker.slash.fill", "speaker.wave.1.fill", "speaker.wave.2.fill", "speaker.wave.3.fill",
+                           "music.quarternote.3", "music.note", "play.fill", "pause.fill"};
+    QImage strip(QSize(std::size(names) * 72, 72) * 2, QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(2);
+    strip.fill(Qt::white);
+    QPainter p(&strip);
+    int x = 0;
+    for (const char* name : names) {
+        EXPECT_TRUE(platform::Platform::current().symbols().exists(QString::fromLatin1(name))) << name;
+        DockItemIcon::paintSymbol(p, QString::fromLatin1(name), QRectF(x + 8, 8, 56, 56), Qt::black);
+        x += 72;
+    }
+    p.end();
+    save(strip, QStringLiteral("symbols"));
 }
 
 }  // namespace

@@ -209,7 +209,8 @@ TEST_F(VolumeControlsTest, TheIdleVolumeViewFollowsTheControllerAndItsSliderWrit
 
         // The slider writes at once, on every move.
         InlineSlider& slider = *view.slider();
-        const QPointF start = vertical ? QPointF(slider.width() / 2.0, slider.height() - 1.0) : QPointF(1, slider.height() / 2.0);
+        const QPointF start =
+            vertical ? QPointF(slider.width() / 2.0, slider.height() - 1.0) : QPointF(1, slider.height() / 2.0);
         const int before = device->writes;
         press(slider, start);
         EXPECT_EQ(device->level, 0.0f);
