@@ -7,16 +7,15 @@
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
-#include "VaroMint_Pro/nowplaying/MediaRemoteService.h"
+#include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/nowplaying/controls/MediaProgressBar.h"
 #include "VaroMint_Pro/nowplaying/fanout/NowPlayingMediaSourceFanOutView.h"
-#include "VaroMint_Pro/nowplaying/lyrics/LyricsService.h"
 #include "VaroMint_Pro/nowplaying/lyrics/MediaLyricsView.h"
 #include "VaroMint_Pro/nowplaying/panel/NowPlayingPopover.h"
 #include "VaroMint_Pro/nowplaying/tile/AnimatedNowPlayingArtwork.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
-#include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
@@ -26,6 +25,7 @@
 #include "fixtures/mpris/TestPlayerProcess.h"
 #include "http/LoopbackHttpServer.h"
 
+#include "Platform/nowplaying/NowPlaying.h"
 #include "Platform/sim/SimInput.h"
 
 #include <QDir>
@@ -126,7 +126,7 @@ protected:
         varomint::WidgetStackView* view = tile();
         return view ? view->findChild<varomint::NowPlayingWidgetContent*>() : nullptr;
     }
-    // The colour the tile shows in the middle of its cover, or nothing without a cover.
+    // The middle colour of the cover the tile's artwork holds, or nothing without one.
     std::optional<QColor> shownCover() {
         varomint::NowPlayingWidgetContent* c = content();
         if (!c || !c->artwork() || !c->artwork()->displayedArtwork()) return std::nullopt;
@@ -144,8 +144,7 @@ protected:
         return c ? std::optional(c->titleText()) : std::nullopt;
     }
 
-    // A press and release of the left (or right) button on `widget`'s centre, sent to the
-    // dock's window there, as the window system hands it to Qt.
+    // A press and release of the left (or right) button on `widget`'s centre.
     void click(QWidget& widget, Qt::MouseButton button = Qt::LeftButton) {
         clickAt(widget, QRectF(widget.rect()).center(), button);
     }
