@@ -4,6 +4,7 @@
 #include "DockProgramFixture.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
+#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
@@ -18,17 +19,21 @@
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/panels/WidgetIconButton.h"
+#include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/mpris/TestPlayerProcess.h"
 #include "http/LoopbackHttpServer.h"
 
+#include "Platform/files/Locations.h"
 #include "Platform/nowplaying/NowPlaying.h"
 #include "Platform/sim/SimInput.h"
 
 #include <QDir>
+#include <QFile>
 #include <QEnterEvent>
 #include <QImage>
 #include <QUrl>
@@ -69,6 +74,20 @@ protected:
             profiles.setActiveProfile(QStringLiteral("home"));
         }
         set(K::syncedLyricsBaseURL(), lyrics.url().toString());
+        set(K::debugModeEnabled(), true);
+        log.install();
+        varomint::startDebugModeObservation(log);
+        log.beginSession();
+    }
+
+    // The debug log's "[Media]" lines so far, without their times.
+    QStringList mediaLogLines() {
+        QFile file(sim.platform().locations().temporary().value_or(QString()) + QStringLiteral("/VaroMintPro-Debug.log"));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        lines.removeIf([](const QString& line) { return !line.contains(u"] [Media] "); });
+        for (QString& line : lines) line = line.section(QStringLiteral("] "), 1);
+        return lines;
     }
 
     // The program launched and its dock in place.
@@ -213,6 +232,7 @@ protected:
     }
 
     LoopbackHttpServer lyrics;
+    varomint::DebugLog log{sim.platform()};
 };
 
 TEST_F(NowPlayingProgramTest, APlayerOnTheBusShowsInTheTileAndTakesItsClicks) {
@@ -241,6 +261,13 @@ TEST_F(NowPlayingProgramTest, APlayerOnTheBusShowsInTheTileAndTakesItsClicks) {
     clickNext();
     EXPECT_TRUE(pumpUntil([&] { return player->calls().contains(u"Next"); })) << qPrintable(player->calls().join(", "));
     EXPECT_EQ(player->calls().count(u"PlayPause"), 1) << "the skip button takes its own click";
+    // Each command is logged once, by the service.
+    advance(100ms);
+    EXPECT_EQ(mediaLogLines(),
+              QStringList({"[Media] activate",
+                           "[Media] trackChanged - title=Northern Lights artist=Aurora Band app=Aurora Player",
+                           "[Media] playbackStateChanged - playing=true", "[Media] togglePlayPause",
+                           "[Media] nextTrack"}));
 }
 
 TEST_F(NowPlayingProgramTest, TheCardsProgressFollowsThePlayersSeeksAndItsLyricsFollowThePosition) {
@@ -351,6 +378,8 @@ TEST_F(NowPlayingProgramTest, ASecondPlayerTakesOverAndWhenBothQuitTheTileGoesId
     EXPECT_TRUE(content()->isIdle());
     EXPECT_EQ(content()->titleText(), "Not Playing");
     EXPECT_FALSE(delegate->container().mediaService->hasMedia());
+    advance(100ms);
+    EXPECT_EQ(mediaLogLines().count("[Media] trackCleared"), 1);
     save(QStringLiteral("now-playing-program-idle"));
 
     // With nothing playing a click offers the media sources to start one.
