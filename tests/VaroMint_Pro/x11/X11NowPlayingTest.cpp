@@ -122,6 +122,7 @@ TEST(X11NowPlaying, APlayersCoverShowsInTheDockAndTheTileTellsItToPause) {
     run.x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(MediaProgram::waitFor([&] { return player.calls().contains(u"PlayPause"); }, 20s))
         << "calls: " << qPrintable(player.calls().join(u", "));
+    run.x.screenshot(QStringLiteral("now-playing-x11-hovered"));
     // Away from the tile, so that its hover symbol does not cover the cover.
     run.x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
 
