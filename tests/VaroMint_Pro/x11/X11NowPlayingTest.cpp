@@ -18,6 +18,8 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -123,7 +125,7 @@ TEST(X11NowPlaying, APlayersCoverShowsInTheDockAndTheTileTellsItToPause) {
     EXPECT_TRUE(MediaProgram::waitFor([&] { return player.calls().contains(u"PlayPause"); }, 20s))
         << "calls: " << qPrintable(player.calls().join(u", "));
     run.x.screenshot(QStringLiteral("now-playing-x11-hovered"));
-    // Away from the tile, so that its hover symbol does not cover the cover.
+    // The pointer leaves, so that the tile's hover symbol goes too.
     run.x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
 
     ASSERT_TRUE(player.quit());
