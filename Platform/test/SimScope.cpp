@@ -44,6 +44,10 @@ SimScope::SimScope(const sim::Scenario& scenario) {
     install(buildOrEmpty(sim::makeSimPlatform(scenario), QStringLiteral("scenario \"%1\"").arg(scenario.name)));
 }
 
+SimScope::SimScope(const sim::Scenario& scenario, const sim::SimPlatform::Options& options) {
+    install(buildOrEmpty(sim::makeSimPlatform(scenario, options), QStringLiteral("scenario \"%1\"").arg(scenario.name)));
+}
+
 void SimScope::install(sim::SimPlatform built) {
     parts_ = std::make_unique<sim::SimPlatform>(std::move(built));
     parts_->desktop->faults().setMisuseHandler(

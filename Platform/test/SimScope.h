@@ -63,6 +63,8 @@ public:
     explicit SimScope(const sim::Scenario& scenario);
     // A built-in scenario with options of the test's own (say, the media players of a private bus).
     explicit SimScope(const sim::SimPlatform::Options& options);
+    // A scenario of the test's own with such options.
+    SimScope(const sim::Scenario& scenario, const sim::SimPlatform::Options& options);
     ~SimScope();
     SimScope(const SimScope&) = delete;
     SimScope& operator=(const SimScope&) = delete;

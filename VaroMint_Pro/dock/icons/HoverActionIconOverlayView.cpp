@@ -44,8 +44,14 @@ void HoverActionIconOverlayView::setOverlay(HoverActionIconOverlay overlay) {
 // Off while nothing is blurred: an idle effect still redirects the content's drawing, which
 // QWidget::render (the dock's scaled pictures) then places off by the content's offset.
 void HoverActionIconOverlayView::applyBlur(double radius) {
+    const bool wasEnabled = blurEffect_->isEnabled();
     blurEffect_->setBlurRadius(radius);
     blurEffect_->setEnabled(radius > 0.01);
+    // The blurred drawing may reach past what the effect reports; once it ends, the whole
+    // neighbourhood is drawn again so that nothing of it stays behind.
+    if (wasEnabled && !blurEffect_->isEnabled() && content_)
+        if (QWidget* window = content_->window())
+            window->update(QRect(content_->mapTo(window, QPoint()), content_->size()).adjusted(-16, -16, 16, 16));
 }
 
 void HoverActionIconOverlayView::follow() {

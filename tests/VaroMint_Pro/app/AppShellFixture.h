@@ -25,6 +25,8 @@
 class AppShellTest : public ::testing::Test {
 protected:
     explicit AppShellTest(const platform::sim::Scenario& scenario = {}) : sim(scenario) {}
+    AppShellTest(const platform::sim::Scenario& scenario, const platform::sim::SimPlatform::Options& options)
+        : sim(scenario, options) {}
     ~AppShellTest() override {
         delegate.reset();
         varomint::PanelCoordinator::resetSharedForTesting();

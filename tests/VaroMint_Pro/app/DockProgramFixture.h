@@ -18,7 +18,9 @@
 // Terminal running), onboarded, with the dock's containers found as the program made them.
 class DockProgramTest : public AppShellTest {
 protected:
-    DockProgramTest() : AppShellTest(deskScenario()) {
+    DockProgramTest() : AppShellTest(deskScenario()) { set(varomint::SettingsKeys::hasCompletedOnboarding(), true); }
+    // The desk with options of the test's own (say, the media players of a private bus).
+    explicit DockProgramTest(const platform::sim::SimPlatform::Options& options) : AppShellTest(deskScenario(), options) {
         set(varomint::SettingsKeys::hasCompletedOnboarding(), true);
     }
     ~DockProgramTest() override {
