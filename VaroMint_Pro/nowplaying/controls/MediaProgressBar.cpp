@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/nowplaying/controls/ProgressTimeText.h"
 #include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/MonospacedDigits.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
@@ -30,34 +31,6 @@ constexpr SpringCurve kReleaseSpring{0.15, 1};
 constexpr double kTrackOpacity = 0.45;
 
 QFont labelFont() { return systemFont(SystemTextStyle::caption2); }
-
-// Digits drawn in cells of the widest digit, so a running time does not jitter.
-double digitCell(const QFontMetricsF& metrics) {
-    double widest = 0;
-    for (char digit = '0'; digit <= '9'; ++digit) widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
-    return widest;
-}
-
-double monospacedWidth(const QString& text, const QFontMetricsF& metrics) {
-    const double cell = digitCell(metrics);
-    double width = 0;
-    for (const QChar c : text) width += c.isDigit() ? cell : metrics.horizontalAdvance(c);
-    return width;
-}
-
-void drawMonospaced(QPainter& painter, QPointF baseline, const QString& text, const QFontMetricsF& metrics) {
-    const double cell = digitCell(metrics);
-    for (const QChar c : text) {
-        const double advance = metrics.horizontalAdvance(c);
-        if (c.isDigit()) {
-            painter.drawText(QPointF(baseline.x() + (cell - advance) / 2, baseline.y()), QString(c));
-            baseline.rx() += cell;
-        } else {
-            painter.drawText(baseline, QString(c));
-            baseline.rx() += advance;
-        }
-    }
-}
 
 double finiteOrZero(double value) { return std::isfinite(value) ? value : 0; }
 
@@ -222,8 +195,8 @@ void MediaProgressBar::paintEvent(QPaintEvent*) {
     p.setOpacity(labelOpacity());
     p.setPen(secondaryColor(scheme));
     const double baseline = top + kBarContainerHeight + kSpacing + metrics.ascent();
-    drawMonospaced(p, QPointF(0, baseline), elapsedText_, metrics);
-    drawMonospaced(p, QPointF(width() - monospacedWidth(rightText_, metrics), baseline), rightText_, metrics);
+    drawMonospacedDigits(p, QPointF(0, baseline), elapsedText_, metrics);
+    drawMonospacedDigits(p, QPointF(width() - monospacedDigitsWidth(rightText_, metrics), baseline), rightText_, metrics);
 }
 
 }  // namespace varomint

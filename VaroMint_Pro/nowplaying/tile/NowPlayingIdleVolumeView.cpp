@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/systemwidgets/controls/InlineSlider.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/MonospacedDigits.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
@@ -28,29 +29,9 @@ constexpr double kSmallestTextScale = 0.5;
 
 QFont percentFont(double size) { return systemFontOfSize(size, QFont::DemiBold); }
 
-// Every digit gets the widest digit's cell, so the text keeps its width as the number changes.
-double digitCell(const QFontMetricsF& metrics) {
-    double widest = 0;
-    for (char d = '0'; d <= '9'; ++d) widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
-    return widest;
-}
-
-double monospacedWidth(const QString& text, const QFontMetricsF& metrics) {
-    const double cell = digitCell(metrics);
-    double width = 0;
-    for (const QChar c : text) width += c.isDigit() ? cell : metrics.horizontalAdvance(c);
-    return width;
-}
-
 void drawMonospaced(QPainter& p, const QString& text, const QRectF& frame, const QFontMetricsF& metrics) {
-    const double cell = digitCell(metrics);
-    double x = frame.right() - monospacedWidth(text, metrics);
     const double baseline = frame.center().y() + (metrics.ascent() - metrics.descent()) / 2;
-    for (const QChar c : text) {
-        const double advance = c.isDigit() ? cell : metrics.horizontalAdvance(c);
-        p.drawText(QPointF(x + (advance - metrics.horizontalAdvance(c)) / 2, baseline), QString(c));
-        x += advance;
-    }
+    drawMonospacedDigits(p, QPointF(frame.right() - monospacedDigitsWidth(text, metrics), baseline), text, metrics);
 }
 
 }  // namespace
@@ -112,11 +93,11 @@ void NowPlayingIdleVolumeView::layOut() {
     // The percentage shrinks, to half its size at most, when its room is short.
     const double fullSize = systemFontSize(SystemTextStyle::body);
     const double room = isVertical_ ? inner.width() : inner.width() - icon - kRowSpacing * side;
-    const double natural = monospacedWidth(text, QFontMetricsF(percentFont(fullSize)));
+    const double natural = monospacedDigitsWidth(text, QFontMetricsF(percentFont(fullSize)));
     percentFontSize_ = natural > room && natural > 0 ? fullSize * std::max(kSmallestTextScale, room / natural) : fullSize;
     const QFontMetricsF metrics(percentFont(percentFontSize_));
     const double textHeight = metrics.height();
-    const double textWidth = std::min(room, monospacedWidth(text, metrics));
+    const double textWidth = std::min(room, monospacedDigitsWidth(text, metrics));
 
     if (isVertical_) {
         const double spacing = kVerticalSpacing * side;

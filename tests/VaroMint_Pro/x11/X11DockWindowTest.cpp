@@ -283,7 +283,9 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
     // On the left monitor's dock: a point of its hit region, and one above it, still in the window.
     const auto left = std::ranges::find_if(windows, [&](const Server::Window& w) { return w.frame == expected[0]; });
     const QRect hit = left->input.boundingRect();
-    const QPoint inside = left->frame.topLeft() + hit.center();
+    // The dock's own margin at its leading end: a tile there would act on the click (the idle
+    // now-playing widget opens a panel above the dock, over the point beside it).
+    const QPoint inside = left->frame.topLeft() + QPoint(hit.left() + 3, hit.center().y());
     std::optional<QPoint> beside;
     for (int y = 0; y < left->frame.height() && !beside; ++y)
         if (!left->input.contains(QPoint(hit.center().x(), y))) beside = left->frame.topLeft() + QPoint(hit.center().x(), y);
