@@ -45,6 +45,8 @@ QSet<QString> makeExcludedKeys() {
         // Where plug-in code is downloaded from is fixed for the build; a backup must not move it.
         QStringLiteral("marketplaceBaseURL"),
         QStringLiteral("syncedLyricsBaseURL"),
+        // A restored backup must not send the user's position to another host.
+        QStringLiteral("weatherServiceBaseURL"),
         QStringLiteral("debugModeEnabled"),
         QStringLiteral("lastAutomaticBackupDate"),
         // Window numbers of this session: restored into another one they would act on

@@ -17,6 +17,7 @@ constexpr QLatin1StringView kFileTrayShelfSymbol{"tray.and.arrow.down"};
 constexpr QLatin1StringView kOpenAppsShelfSymbol{"app.dashed"};
 constexpr QLatin1StringView kMarketplaceBaseURL{"https://marketplace.varomintpro.app/"};
 constexpr QLatin1StringView kSyncedLyricsBaseURL{"https://lrclib.net"};
+constexpr QLatin1StringView kWeatherServiceBaseURL{"https://weather.varomintpro.app"};
 
 }  // namespace
 
@@ -76,6 +77,7 @@ VAROMINT_SETTINGS_KEY(marketplaceWidgetIdsWithUpdates, StringSet)
 VAROMINT_SETTINGS_KEY(marketplaceWidgetMaxSlotSpans, SlotSpanByWidgetId)
 VAROMINT_SETTINGS_KEY(marketplaceBaseURL, QString, kMarketplaceBaseURL)
 VAROMINT_SETTINGS_KEY(syncedLyricsBaseURL, QString, kSyncedLyricsBaseURL)
+VAROMINT_SETTINGS_KEY(weatherServiceBaseURL, QString, kWeatherServiceBaseURL)
 
 VAROMINT_SETTINGS_KEY_GROUP(DockContent)
 

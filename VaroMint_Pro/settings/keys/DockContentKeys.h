@@ -85,5 +85,7 @@ const SettingsKey<QMap<QString, qint64>>& marketplaceWidgetMaxSlotSpans();
 const SettingsKey<QString>& marketplaceBaseURL();
 // Where the now-playing card looks up synced lyrics (scheme and host).
 const SettingsKey<QString>& syncedLyricsBaseURL();
+// Where the weather widgets ask for forecasts (scheme and host); tests point it at their own server.
+const SettingsKey<QString>& weatherServiceBaseURL();
 
 }  // namespace varomint::SettingsKeys

@@ -76,6 +76,7 @@ std::vector<KeyRow> dockContentKeys() {
         {marketplaceWidgetMaxSlotSpans(), "marketplaceWidgetMaxSlotSpans", ValueMap{}},
         {marketplaceBaseURL(), "marketplaceBaseURL", "https://marketplace.varomintpro.app/"},
         {syncedLyricsBaseURL(), "syncedLyricsBaseURL", "https://lrclib.net"},
+        {weatherServiceBaseURL(), "weatherServiceBaseURL", "https://weather.varomintpro.app"},
     };
 }
 

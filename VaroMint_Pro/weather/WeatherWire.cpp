@@ -1,0 +1,157 @@
+#include "VaroMint_Pro/weather/WeatherWire.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+#include <cmath>
+
+namespace varomint {
+
+namespace {
+
+const QString kFormatText = QStringLiteral("The data couldn't be read because it isn't in the correct format.");
+
+// Reads required fields of one JSON object; the first problem met is kept with its path.
+class FieldReader {
+public:
+    FieldReader(const QJsonObject& object, QString path, std::optional<QString>& failure)
+        : object_(object), path_(std::move(path)), failure_(failure) {}
+
+    double number(const char* key) {
+        const QJsonValue value = field(key);
+        if (failure_) return 0;
+        if (!value.isDouble()) return fail(key, "is not a number"), 0;
+        const double number = value.toDouble();
+        if (!std::isfinite(number) || std::abs(number) > WeatherForecastResponse::kMaxMagnitude)
+            return fail(key, "is out of range"), 0;
+        return number;
+    }
+    QString text(const char* key) {
+        const QJsonValue value = field(key);
+        if (failure_) return {};
+        if (!value.isString()) return fail(key, "is not a string"), QString();
+        return value.toString();
+    }
+    bool boolean(const char* key) {
+        const QJsonValue value = field(key);
+        if (failure_) return false;
+        if (!value.isBool()) return fail(key, "is not a boolean"), false;
+        return value.toBool();
+    }
+    QJsonObject object(const char* key) {
+        const QJsonValue value = field(key);
+        if (failure_) return {};
+        if (!value.isObject()) return fail(key, "is not an object"), QJsonObject();
+        return value.toObject();
+    }
+    QJsonArray array(const char* key) {
+        const QJsonValue value = field(key);
+        if (failure_) return {};
+        if (!value.isArray()) return fail(key, "is not an array"), QJsonArray();
+        return value.toArray();
+    }
+
+private:
+    QJsonValue field(const char* key) {
+        if (failure_) return {};
+        const QJsonValue value = object_.value(QLatin1StringView(key));
+        if (value.isUndefined()) fail(key, "is missing");
+        return value;
+    }
+    void fail(const char* key, const char* what) {
+        if (!failure_)
+            failure_ = kFormatText + QStringLiteral(" The value for \"%1%2\" %3.")
+                                         .arg(path_, QLatin1StringView(key), QLatin1StringView(what));
+    }
+
+    const QJsonObject& object_;
+    QString path_;
+    std::optional<QString>& failure_;
+};
+
+QString elementPath(const char* list, qsizetype index) {
+    return QStringLiteral("%1[%2].").arg(QLatin1StringView(list)).arg(index);
+}
+
+}  // namespace
+
+QByteArray WeatherForecastRequest::encoded() const {
+    const QJsonObject body{{QStringLiteral("latitude"), latitude},
+                           {QStringLiteral("longitude"), longitude},
+                           {QStringLiteral("timezone"), timezone}};
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+std::expected<WeatherForecastResponse, WeatherDecodingError> WeatherForecastResponse::decode(const QByteArray& body) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return std::unexpected(WeatherDecodingError{kFormatText + u' ' + parseError.errorString()});
+    if (!document.isObject()) return std::unexpected(WeatherDecodingError{kFormatText + QStringLiteral(" Expected an object.")});
+
+    std::optional<QString> failure;
+    const QJsonObject root = document.object();
+    FieldReader top(root, {}, failure);
+    const QJsonObject currentObject = top.object("current");
+    const QJsonArray dailyArray = top.array("daily");
+    const QJsonArray hourlyArray = top.array("hourly");
+
+    WeatherForecastResponse response;
+    FieldReader current(currentObject, QStringLiteral("current."), failure);
+    response.current.temperature = current.number("temperature");
+    response.current.feelsLike = current.number("feelsLike");
+    response.current.conditionCode = current.text("conditionCode");
+    response.current.humidity = current.number("humidity");
+    response.current.windSpeed = current.number("windSpeed");
+    response.current.uvIndex = current.number("uvIndex");
+    response.current.isDay = current.boolean("isDay");
+    response.current.high = current.number("high");
+    response.current.low = current.number("low");
+
+    for (qsizetype i = 0; i < dailyArray.size() && !failure; ++i) {
+        const QJsonValue element = dailyArray.at(i);
+        if (!element.isObject()) {
+            failure = kFormatText + QStringLiteral(" The value for \"daily[%1]\" is not an object.").arg(i);
+            break;
+        }
+        const QJsonObject object = element.toObject();
+        FieldReader day(object, elementPath("daily", i), failure);
+        WeatherWireDay wire;
+        wire.date = day.text("date");
+        wire.conditionCode = day.text("conditionCode");
+        wire.high = day.number("high");
+        wire.low = day.number("low");
+        response.daily.append(std::move(wire));
+    }
+    for (qsizetype i = 0; i < hourlyArray.size() && !failure; ++i) {
+        const QJsonValue element = hourlyArray.at(i);
+        if (!element.isObject()) {
+            failure = kFormatText + QStringLiteral(" The value for \"hourly[%1]\" is not an object.").arg(i);
+            break;
+        }
+        const QJsonObject object = element.toObject();
+        FieldReader hour(object, elementPath("hourly", i), failure);
+        WeatherWireHour wire;
+        wire.date = hour.text("date");
+        wire.temperature = hour.number("temperature");
+        wire.conditionCode = hour.text("conditionCode");
+        wire.isDay = hour.boolean("isDay");
+        response.hourly.append(std::move(wire));
+    }
+    if (failure) return std::unexpected(WeatherDecodingError{*failure});
+    return response;
+}
+
+std::optional<QString> decodeWeatherWireError(const QByteArray& body) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+    const QJsonValue error = document.object().value(QStringLiteral("error"));
+    if (!error.isString()) return std::nullopt;
+    return error.toString();
+}
+
+}  // namespace varomint
