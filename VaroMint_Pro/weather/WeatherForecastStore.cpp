@@ -12,7 +12,8 @@ namespace varomint {
 namespace {
 
 double toHundredth(double value) {
-    return std::round(value * 100) / 100;
+    // Adding zero turns a negative zero positive: the cell around zero is one cell, one key.
+    return std::round(value * 100) / 100 + 0.0;
 }
 
 }  // namespace

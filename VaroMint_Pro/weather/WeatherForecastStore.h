@@ -36,7 +36,8 @@ public:
     // `exchange` asks the service; it runs on a global queue, one at a time per cell.
     explicit WeatherForecastStore(Exchange exchange);
 
-    // "lat,lon", each set to its hundredth (halves away from zero) and printed shortest.
+    // "lat,lon", each set to its hundredth (halves away from zero) and printed shortest; the
+    // cell around zero is "0.0" from either side.
     static QString cacheKey(double latitude, double longitude);
 
     // The service's forecast, sharing an exchange already running for the same cell. Never

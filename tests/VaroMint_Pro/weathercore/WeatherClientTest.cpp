@@ -52,11 +52,14 @@ public:
     }
 
     // Starts every fetch before any of them is answered, then waits for all.
-    std::vector<ForecastResult> fetchTogether(WeatherForecastStore& store, const QList<std::pair<double, double>>& places) {
+    // A caller with `cancelFirst` is cancelled once all have started.
+    std::vector<ForecastResult> fetchTogether(WeatherForecastStore& store, const QList<std::pair<double, double>>& places,
+                                              bool cancelFirst = false) {
         std::vector<platform::TaskHandle<ForecastResult>> handles;
         for (const auto& [latitude, longitude] : places)
             handles.push_back(platform::spawn(sim.platform().executor().main(), store.fetch(latitude, longitude)));
         sim.exec().runUntilIdle();
+        if (cancelFirst) handles.front().cancel();
         QDeadlineTimer guard(20000);
         const auto allDone = [&] { return std::ranges::all_of(handles, [](const auto& h) { return h.isDone(); }); };
         while (!allDone() && !guard.hasExpired()) {
@@ -230,6 +233,14 @@ TEST_F(WeatherClientTest, ConcurrentFetchesForOneCellShareOneExchange) {
     // Once it has ended, the next fetch asks again.
     fetchTogether(store, {{48.857, 2.352}});
     EXPECT_EQ(server.count(kPath), 3);
+}
+
+TEST_F(WeatherClientTest, CancellingTheCreatorLeavesTheSharedExchangeRunning) {
+    server.serve(kPath, answerJson(), 200, "application/json");
+    WeatherForecastStore store(&WeatherClient::performForecastRequest);
+    const std::vector<ForecastResult> results = fetchTogether(store, {{1.001, 2.001}, {1.002, 2.002}}, true);
+    EXPECT_EQ(server.count(kPath), 1);
+    for (const auto& result : results) EXPECT_TRUE(result.has_value());
 }
 
 TEST_F(WeatherClientTest, SharedFailureReachesEveryCallerAndIsNotKept) {

@@ -92,6 +92,7 @@ TEST_F(WeatherConversionTest, UnknownConditionCodesShowClearAndAreLogged) {
 }
 
 TEST_F(WeatherConversionTest, FiveParseableDaysAreKeptInTheServicesOrder) {
+    weathertest::LogCapture log(sim);
     const struct {
         const char* name;
         int unparseable;  // index of the day with a bare date, or -1
@@ -111,6 +112,7 @@ TEST_F(WeatherConversionTest, FiveParseableDaysAreKeptInTheServicesOrder) {
         for (const auto& day : convert(response).daily) kept.append(int(day.highTemperature));
         EXPECT_EQ(kept, c.kept);
     }
+    EXPECT_EQ(log.lines(), QStringList{u"[Weather] Unreadable date dropped - daily: \"2025-03-02\""_s});
 }
 
 TEST_F(WeatherConversionTest, HoursFromNowOnInTheirOwnOrderAtMostADay) {

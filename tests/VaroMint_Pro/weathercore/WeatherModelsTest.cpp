@@ -85,6 +85,28 @@ TEST(WeatherSymbolTest, DayAndNightColumns) {
     EXPECT_EQ(ownNight, 8);
 }
 
+TEST(WeatherErrorTest, DescriptionsAreLocalizedExceptTheServersOwnText) {
+    platform::sim::SimLocalizer localizer;
+    localizer.setTranslation(u"City not found"_s, u"Stadt nicht gefunden"_s, u"Weather geocoding error"_s);
+    localizer.setTranslation(u"Location unavailable"_s, u"Standort nicht verfügbar"_s, u"Weather location error"_s);
+    localizer.setTranslation(u"Invalid server response"_s, u"Ungültige Antwort"_s, u"Weather service error"_s);
+    localizer.setTranslation(u"Try later"_s, u"Später"_s);
+    const struct {
+        varomint::WeatherError error;
+        QString description;
+    } cases[] = {
+        {varomint::WeatherError::serverError(u"Try later"_s), u"Try later"_s},
+        {varomint::WeatherError::cityNotFound(), u"Stadt nicht gefunden"_s},
+        {varomint::WeatherError::locationDenied(), u"Location access denied"_s},
+        {varomint::WeatherError::locationUnavailable(), u"Standort nicht verfügbar"_s},
+        {varomint::WeatherError::invalidResponse(), u"Ungültige Antwort"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.error.errorDescription(localizer), c.description);
+        EXPECT_EQ(varomint::weatherFailureDescription(c.error, localizer), c.description);
+    }
+}
+
 TEST(GeocodingResultTest, DisplayNameKeepsEmptyPartsAndLeavesOutMissingOnes) {
     const struct {
         std::optional<QString> admin1, country;
@@ -132,7 +154,8 @@ TEST(ForecastCacheKeyTest, HundredthsRoundedHalfAwayAndPrintedShortest) {
         {48.857, 2.352, "48.86,2.35"},
         {52, 13, "52.0,13.0"},
         {0.004, 0.005, "0.0,0.01"},
-        {-0.004, -0.005, "-0.0,-0.01"},
+        {-0.004, -0.005, "0.0,-0.01"},
+        {-0.0, 0.0049, "0.0,0.0"},
         {-33.8675, 151.2070, "-33.87,151.21"},
         {52.520008, 13.404954, "52.52,13.4"},
     };
