@@ -12,9 +12,9 @@ constexpr int kMaxOffsetHours = 23;
 
 }  // namespace
 
-IsoDateParser::IsoDateParser(Seconds seconds) {
+IsoDateParser::IsoDateParser(Seconds seconds) : fractional_(seconds == Seconds::fractional) {
     // [0-9], not \d: other scripts' digits are no part of the form.
-    const QString fraction = seconds == Seconds::fractional ? QStringLiteral("\\.([0-9]{1,9})") : QString();
+    const QString fraction = fractional_ ? QStringLiteral("\\.([0-9]{1,9})") : QString();
     pattern_ = QRegularExpression(
         QStringLiteral("\\A([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})%1"
                        "(?:(Z)|([+-])([0-9]{2}):([0-9]{2}))\\z")
@@ -26,17 +26,16 @@ std::optional<QDateTime> IsoDateParser::parse(QStringView text) const {
     if (text.size() > kMaxDateLength) return std::nullopt;
     const QRegularExpressionMatch match = pattern_.match(text.toString());
     if (!match.hasMatch()) return std::nullopt;
-    const bool fractional = pattern_.captureCount() == 11;
     const auto number = [&](int group) { return match.capturedView(group).toInt(); };
     const QDate date(number(1), number(2), number(3));
     int milliseconds = 0;
-    if (fractional) {
+    if (fractional_) {
         const QString digits = (match.captured(7) + QStringLiteral("00")).left(3);
         milliseconds = digits.toInt();
     }
     const QTime time(number(4), number(5), number(6), milliseconds);
     if (!date.isValid() || !time.isValid()) return std::nullopt;
-    const int zoneGroup = fractional ? 8 : 7;
+    const int zoneGroup = fractional_ ? 8 : 7;
     int offsetSeconds = 0;
     if (match.capturedView(zoneGroup).isEmpty()) {
         const int hours = number(zoneGroup + 2);

@@ -24,6 +24,7 @@ public:
     static const IsoDateParser& fractionalSeconds();
 
 private:
+    bool fractional_;
     QRegularExpression pattern_;
 };
 
