@@ -112,19 +112,62 @@ constexpr std::array<Blob, 6> kBlobs{{{-0.35, -0.02, 0.4, 0.08},
                                       {-0.22, 0.03, 0.35, 0.07},
                                       {0.08, -0.02, 0.42, 0.08}}};
 
+// One blob's glow at full strength, drawn once: the gradient inside its ellipse, white fading
+// from the centre to its horizontal radius. A frame scales it and sets its strength as opacity,
+// which gives the same picture as the gradient (its stops scale with the strength) at a small
+// part of the cost of drawing an antialiased gradient-filled ellipse for every blob.
+struct BlobSprite {
+    QImage image;
+    QRectF unit;  // where the image lies, in units of the layer size, around the blob's centre
+};
+
+BlobSprite makeBlobSprite(const Blob& blob) {
+    constexpr int kWidth = 96;
+    const double aspect = blob.ry / blob.rx;
+    const int height = std::max(2, int(std::ceil(kWidth * aspect)) + 2);
+    QImage image(kWidth + 2, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double rx = kWidth / 2.0, ry = rx * aspect;
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+    fillEllipse(p, centre, rx, ry, glow(centre, rx, {{0, white(1)}, {0.5, white(0.3)}, {1, white(0)}}));
+    p.end();
+    // The image's pixels in units of the horizontal radius, then of the layer size.
+    const double unitsPerPixel = blob.rx / rx;
+    return {image, QRectF(-centre.x() * unitsPerPixel, -centre.y() * unitsPerPixel, image.width() * unitsPerPixel,
+                          image.height() * unitsPerPixel)};
+}
+
+const std::array<BlobSprite, kBlobs.size()>& blobSprites() {
+    static const std::array<BlobSprite, kBlobs.size()> sprites = [] {
+        std::array<BlobSprite, kBlobs.size()> made;
+        for (std::size_t i = 0; i < kBlobs.size(); ++i) made[i] = makeBlobSprite(kBlobs[i]);
+        return made;
+    }();
+    return sprites;
+}
+
 void drawMist(QPainter& p, const WeatherParticles& particles, double w, double h, double t) {
+    const auto& sprites = blobSprites();
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const auto& layer : particles.fogLayers) {
         const double u = layer.speed * t;
         const QPointF centre(layer.x * w + 0.12 * w * std::sin(5 * layer.phase + u), layer.y * h);
         const double size = layer.scale * w;
         const double alpha = 0.05 + 0.025 * std::sin(3 * layer.phase + 0.5 * u);
-        for (const Blob& blob : kBlobs) {
-            const QPointF at = centre + QPointF(blob.dx * size, blob.dy * size);
-            const double rx = blob.rx * size;
-            fillEllipse(p, at, rx, blob.ry * size,
-                        glow(at, rx, {{0, white(alpha)}, {0.5, white(0.3 * alpha)}, {1, white(0)}}));
+        if (!(size > 0) || !std::isfinite(size) || !(alpha > 0)) continue;
+        p.setOpacity(std::min(alpha, 1.0));
+        for (std::size_t i = 0; i < kBlobs.size(); ++i) {
+            const QPointF at = centre + QPointF(kBlobs[i].dx * size, kBlobs[i].dy * size);
+            const QRectF& unit = sprites[i].unit;
+            p.drawImage(QRectF(at.x() + unit.x() * size, at.y() + unit.y() * size, unit.width() * size,
+                               unit.height() * size),
+                        sprites[i].image);
         }
     }
+    p.restore();
 }
 
 void drawStreaks(QPainter& p, const WeatherParticles& particles, std::size_t count, double fall, double size,
