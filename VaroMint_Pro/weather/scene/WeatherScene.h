@@ -16,6 +16,8 @@ namespace varomint {
 // particles are drawn when it is first shown and kept for its life, so a new condition or day
 // flag takes a new scene. [main]
 class WeatherScene : public LoopedSceneView {
+    Q_OBJECT
+
 public:
     using ParticleSource = std::function<WeatherParticles()>;
 
