@@ -1,6 +1,8 @@
 #include "VaroMint_Pro/calendar/CalendarEventStore.h"
 
 #include "Platform/exec/Clock.h"
+#include "Platform/core/Platform.h"
+#include "Platform/sim/Journal.h"
 #include "Platform/test/SimScope.h"
 
 #include "fixtures/http/RunTask.h"
@@ -229,6 +231,14 @@ TEST_F(CalendarEventStoreTest, OnlyAChangedListIsAnnouncedAndStoresAreIndependen
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(store.todayEvents().empty());
     EXPECT_EQ(titles(other.todayEvents()), QStringList{"Lunch"});
+}
+
+TEST_F(CalendarEventStoreTest, ThePrivacySettingsOpenOnTheCalendarsPane) {
+    openCalendarPrivacySettings(sim.platform().workspace());
+    const auto entries = sim.journal().entries(QStringLiteral("workspace.openURL"));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].fields.value(QStringLiteral("url")).toString(),
+              QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Calendars"));
 }
 
 }  // namespace
