@@ -4,6 +4,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -101,8 +102,8 @@ std::optional<QString> brokenPart(icalcomponent* event) {
 class EventExpander {
 public:
     EventExpander(icalcomponent* event, const QString& calendar, const QDateTime& start, const QDateTime& end,
-                  ICalendarReader::Reading& out)
-        : event_(event), calendar_(calendar), start_(start), end_(end), out_(out) {}
+                  const std::set<QDateTime>& replaced, ICalendarReader::Reading& out)
+        : event_(event), calendar_(calendar), start_(start), end_(end), out_(out), excluded_(replaced) {}
 
     void run() {
         if (auto broken = brokenPart(event_)) return skip(*broken);
@@ -220,12 +221,27 @@ private:
     const QDateTime& start_;
     const QDateTime& end_;
     ICalendarReader::Reading& out_;
+    // EXDATEs, and instances that a component of their own (RECURRENCE-ID) replaces.
+    std::set<QDateTime> excluded_;
     icaltimetype dtstart_ = icaltime_null_time();
     qint64 length_ = 0;
     QString uid_;
     std::optional<QString> title_;
-    std::set<QDateTime> excluded_;
 };
+
+// The instances, per UID, that components with a RECURRENCE-ID replace.
+std::map<QString, std::set<QDateTime>> replacedInstances(icalcomponent* calendar) {
+    std::map<QString, std::set<QDateTime>> replaced;
+    for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        const char* uid = icalcomponent_get_uid(e);
+        icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
+        if (!uid || !id) continue;
+        if (auto when = toQt(inItsZone(e, id, icalproperty_get_recurrenceid(id))))
+            replaced[QString::fromUtf8(uid)].insert(*when);
+    }
+    return replaced;
+}
 
 }  // namespace
 
@@ -239,12 +255,18 @@ ICalendarReader::Reading ICalendarReader::read(const QByteArray& text, const QSt
         return reading;
     }
     const auto expandAll = [&](icalcomponent* calendarComponent) {
+        const auto replaced = replacedInstances(calendarComponent);
         for (icalcomponent* e = icalcomponent_get_first_component(calendarComponent, ICAL_VEVENT_COMPONENT); e;
-             e = icalcomponent_get_next_component(calendarComponent, ICAL_VEVENT_COMPONENT))
-            EventExpander(e, calendar, start, end, reading).run();
+             e = icalcomponent_get_next_component(calendarComponent, ICAL_VEVENT_COMPONENT)) {
+            std::set<QDateTime> none;
+            const char* uid = icalcomponent_get_uid(e);
+            const bool isMaster = !icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
+            const auto it = uid && isMaster ? replaced.find(QString::fromUtf8(uid)) : replaced.end();
+            EventExpander(e, calendar, start, end, it == replaced.end() ? none : it->second, reading).run();
+        }
     };
     if (icalcomponent_isa(root.get()) == ICAL_VEVENT_COMPONENT) {
-        EventExpander(root.get(), calendar, start, end, reading).run();
+        EventExpander(root.get(), calendar, start, end, {}, reading).run();
     } else if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
         expandAll(root.get());
     } else {

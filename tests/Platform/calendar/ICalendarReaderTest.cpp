@@ -42,18 +42,18 @@ TEST(ICalendarReader, ExpandsEventsOverTheWindowOnly) {
         QDateTime start, end;
         std::vector<Occurrence> expected;
     } cases[] = {
-        {"weekly in Berlin time across the change to summer time, one date excluded, one added",
+        {"weekly in Berlin time across the change to summer time, one date excluded, one added, one moved",
          "recurring.ics",
          utc("2026-03-01T00:00:00Z"),
          utc("2026-04-01T00:00:00Z"),
          {{"Stand-up", utc("2026-03-02T08:00:00Z"), utc("2026-03-02T08:15:00Z")},
           {"Stand-up", utc("2026-03-09T08:00:00Z"), utc("2026-03-09T08:15:00Z")},
           {"Stand-up", utc("2026-03-18T08:00:00Z"), utc("2026-03-18T08:15:00Z")},
-          {"Stand-up", utc("2026-03-23T08:00:00Z"), utc("2026-03-23T08:15:00Z")},
           {"Stand-up", utc("2026-03-30T07:00:00Z"), utc("2026-03-30T07:15:00Z")},
           {"Three days", utc("2026-03-10T12:00:00Z"), utc("2026-03-10T12:30:00Z")},
           {"Three days", utc("2026-03-11T12:00:00Z"), utc("2026-03-11T12:30:00Z")},
-          {"Three days", utc("2026-03-12T12:00:00Z"), utc("2026-03-12T12:30:00Z")}}},
+          {"Three days", utc("2026-03-12T12:00:00Z"), utc("2026-03-12T12:30:00Z")},
+          {"Stand-up (moved)", utc("2026-03-23T09:00:00Z"), utc("2026-03-23T09:15:00Z")}}},
         {"an instance that started before the window and is still running",
          "recurring.ics",
          utc("2026-03-09T08:10:00Z"),
