@@ -113,6 +113,19 @@ TEST(ICalendarReader, ARuleRepeatingEverySecondIsCappedOverADay) {
     EXPECT_EQ(reading.problems.filter(QLatin1String("\"counted-tick\"")).size(), 1);
 }
 
+TEST(ICalendarReader, RulesThatNeverFireInTheWindowEndQuietly) {
+    for (const char* rule : {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30", "FREQ=MONTHLY;BYMONTHDAY=31;BYMONTH=4",
+                             "FREQ=SECONDLY;BYSECOND=61", "FREQ=DAILY;UNTIL=19990101T000000Z"}) {
+        SCOPED_TRACE(rule);
+        const QByteArray text = QByteArray("BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:never\nDTSTART:20000101T000000Z\n"
+                                           "DTEND:20000101T010000Z\nRRULE:") +
+                                rule + "\nEND:VEVENT\nEND:VCALENDAR\n";
+        const auto reading = ICalendarReader::read(text, QStringLiteral("Home"), utc("2026-01-01T00:00:00Z"),
+                                                   utc("2026-02-01T00:00:00Z"));
+        EXPECT_TRUE(reading.events.empty());
+    }
+}
+
 TEST(ICalendarReader, TextThatIsNoCalendarGivesNothing) {
     for (const char* text : {"", "hello", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:2026", "BEGIN:VTODO\nEND:VTODO\n"}) {
         SCOPED_TRACE(text);
