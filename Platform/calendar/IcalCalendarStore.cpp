@@ -43,6 +43,7 @@ public:
           log_(log) {}
 
     std::vector<CalendarEvent> events(const QDateTime& start, const QDateTime& end) override {
+        if (watching_ && !watchingEvolutionTree_) watchEvolution();
         std::vector<CalendarEvent> all;
         for (const auto& file : currentFiles()) {
             QFile f(file.path);
@@ -70,7 +71,7 @@ public:
     }
 
     Subscription onChanged(Cb<> onChange) override {
-        if (watches_.empty()) startWatching();
+        if (!watching_) startWatching();
         return changed_.add(std::move(onChange));
     }
 
@@ -79,12 +80,36 @@ private:
     std::vector<IcalCalendarStore::CalendarFile> currentFiles() const { return files_(); }
 
     void startWatching() {
-        auto notify = [this] { changed_.notify(); };
-        if (!evolutionFolder_.isEmpty())
-            if (auto s = watcher_.watchTree(evolutionFolder_, kTreeLatency, notify)) watches_.push_back(std::move(*s));
+        watching_ = true;
         for (const QString& folder : watched_)
-            if (auto s = watcher_.watchNode(folder, notify)) watches_.push_back(std::move(*s));
-        if (watches_.empty()) debug(log_, QStringLiteral("No calendar folder could be watched"));
+            if (auto s = watcher_.watchNode(folder, [this] { changed_.notify(); })) watches_.push_back(std::move(*s));
+        watchEvolution();
+    }
+
+    // Evolution's folder may only appear once the user makes a first calendar: until then the
+    // nearest folder above it is watched, and the tree from the first query after it appeared
+    // (a receiver queries after each report).
+    void watchEvolution() {
+        if (evolutionFolder_.isEmpty()) return;
+        auto onEvent = [this] { changed_.notify(); };
+        if (auto s = watcher_.watchTree(evolutionFolder_, kTreeLatency, onEvent)) {
+            replaceEvolutionWatch(std::move(*s), evolutionFolder_);
+            watchingEvolutionTree_ = true;
+            return;
+        }
+        QString above = QFileInfo(evolutionFolder_).absolutePath();
+        while (!QFileInfo(above).isDir() && above != QFileInfo(above).absolutePath()) above = QFileInfo(above).absolutePath();
+        if (above == evolutionWatchPath_ && evolutionWatch_) return;
+        if (auto s = watcher_.watchNode(above, std::move(onEvent))) replaceEvolutionWatch(std::move(*s), above);
+    }
+
+    // The query may run inside the old watch's own callback, so the old watch is cancelled but
+    // kept (a few at most, one per folder level) rather than destroyed while it runs.
+    void replaceEvolutionWatch(Subscription watch, const QString& path) {
+        evolutionWatch_.cancel();
+        retiredWatches_.push_back(std::move(evolutionWatch_));
+        evolutionWatch_ = std::move(watch);
+        evolutionWatchPath_ = path;
     }
 
     Files files_;
@@ -94,7 +119,12 @@ private:
     FolderWatcher& watcher_;
     SystemLog& log_;
     Subscribers<> changed_;
+    bool watching_ = false;
     std::vector<Subscription> watches_;
+    Subscription evolutionWatch_;
+    QString evolutionWatchPath_;
+    std::vector<Subscription> retiredWatches_;
+    bool watchingEvolutionTree_ = false;
 };
 
 }  // namespace

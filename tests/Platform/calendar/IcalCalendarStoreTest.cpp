@@ -106,6 +106,29 @@ TEST_F(IcalCalendarStoreTest, ABrokenEventIsLoggedAndTheOthersStay) {
     EXPECT_FALSE(log.lines().isEmpty());
 }
 
+TEST_F(IcalCalendarStoreTest, EvolutionsFirstCalendarIsReportedAndThenWatched) {
+    ASSERT_TRUE(QDir().mkpath(path("share")));
+    IcalCalendarStore s({path("share/evolution/calendar"), {}, 1024 * 1024}, watcher, log);
+    const auto db = s.newDatabase();
+    int changes = 0;
+    // A receiver that queries at once, inside the report.
+    auto subscription = db->onChanged([&] {
+        ++changes;
+        titlesAndCalendars(*db);
+    });
+    // One folder level at a time, each reported and watched in turn.
+    for (const char* folder : {"share/evolution", "share/evolution/calendar", "share/evolution/calendar/system"}) {
+        SCOPED_TRACE(folder);
+        const int before = changes;
+        ASSERT_TRUE(QDir().mkdir(path(folder)));
+        ASSERT_TRUE(harness.driveUntil([&] { return changes > before; }, 2s));
+    }
+    const int before = changes;
+    ASSERT_TRUE(write("share/evolution/calendar/system/calendar.ics", event("second", "20260110T090000Z")));
+    EXPECT_TRUE(harness.driveUntil([&] { return changes > before; }, 2s));
+    EXPECT_EQ(titlesAndCalendars(*db), (std::vector<std::pair<QString, QString>>{{"second", "system"}}));
+}
+
 TEST_F(IcalCalendarStoreTest, AChangeOnDiskIsReported) {
     ASSERT_TRUE(write("evolution/system/calendar.ics", event("a", "20260110T090000Z")));
     ASSERT_TRUE(write("named/work.ics", event("b", "20260110T090000Z")));
