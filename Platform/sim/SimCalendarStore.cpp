@@ -5,24 +5,27 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Journal.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace platform::sim {
 
 struct SimCalendarStore::Shared {
-    Shared(CalendarState s, QDateTime o) : state(std::move(s)), origin(std::move(o)) {}
+    Shared(CalendarState s, QDateTime o, QTimeZone z) : state(std::move(s)), origin(std::move(o)), zone(std::move(z)) {}
     CalendarState state;
     QDateTime origin;
+    QTimeZone zone;  // of the desktop's clock, for wall-clock times
     Subscribers<> changed;
 };
 
 namespace {
 
-std::optional<QDateTime> resolve(const std::optional<CalendarTime>& t, const QDateTime& origin) {
+std::optional<QDateTime> resolve(const std::optional<CalendarTime>& t, const SimCalendarStore::Shared& s) {
     if (!t) return std::nullopt;
     if (t->at) return *t->at;
-    if (t->in) return origin.addMSecs(qint64(*t->in * 1000));
-    return QDateTime(origin.toLocalTime().date().addDays(t->day), t->time);
+    if (t->in) return s.origin.addMSecs(qint64(*t->in * 1000));
+    return QDateTime(s.origin.toTimeZone(s.zone).date().addDays(t->day), t->time, s.zone);
 }
 
 class SimCalendarDatabase final : public CalendarDatabase {
@@ -33,7 +36,7 @@ public:
         std::vector<CalendarEvent> out;
         for (const CalendarEventState& e : shared_->state.events) {
             CalendarEvent event{e.id.value_or(QString()), e.calendar.value_or(QString()), e.title,
-                                resolve(e.start, shared_->origin), resolve(e.end, shared_->origin), e.allDay};
+                                resolve(e.start, *shared_), resolve(e.end, *shared_), e.allDay};
             // Incomplete events match every window, so that callers meet them.
             const bool overlaps = !event.start || !event.end ||
                                   (*event.start < end && (*event.end > start || *event.start >= start));
@@ -54,7 +57,7 @@ private:
 }  // namespace
 
 SimCalendarStore::SimCalendarStore(CalendarState state, Clock& clock, Desktop& desktop)
-    : shared_(std::make_shared<Shared>(std::move(state), clock.now())), desktop_(desktop) {}
+    : shared_(std::make_shared<Shared>(std::move(state), clock.now(), clock.timeZone())), desktop_(desktop) {}
 
 SimCalendarStore::~SimCalendarStore() = default;
 

@@ -7,6 +7,8 @@
 
 #include "fixtures/http/RunTask.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 namespace platform::sim {
@@ -16,7 +18,7 @@ QDateTime utc(const char* iso) { return QDateTime::fromString(QLatin1String(iso)
 
 std::expected<Scenario, QString> scenario(const char* calendar, const char* permissions = "{}") {
     return Scenario::parse(QByteArray(R"({"format": "varomint-sim-scenario/1", "name": "calendar",
-        "clock": {"wallTime": "2026-03-14T09:30:00Z"}, "permissions": )") +
+        "clock": {"wallTime": "2026-03-14T09:30:00Z", "timeZone": "Asia/Tokyo"}, "permissions": )") +
                            permissions + R"(, "calendar": )" + calendar + "}");
 }
 
@@ -31,12 +33,14 @@ TEST(SimCalendarStore, ScenarioEventsWithTheirThreeKindsOfTime) {
     test::SimScope sim(*s);
     SimCalendarStore store(*s->calendar, sim.clock(), sim.desktop());
     const auto events = store.newDatabase()->events(utc("2026-03-14T00:00:00Z"), utc("2026-03-16T00:00:00Z"));
-    const QDate tomorrow = utc("2026-03-14T09:30:00Z").toLocalTime().date().addDays(1);
+    // Wall-clock times are the desktop clock's: Tokyo, where it is 18:30 on the 14th.
+    const QTimeZone tokyo("Asia/Tokyo");
     const std::vector<CalendarEvent> expected = {
         {"d", "", QStringLiteral("No start"), std::nullopt, std::nullopt, false},
         {"c", "", QStringLiteral("No calendar"), utc("2026-03-14T09:29:00Z"), utc("2026-03-14T09:31:00Z"), true},
         {"a", "Home", QStringLiteral("Absolute"), utc("2026-03-14T11:00:00Z"), utc("2026-03-14T11:30:00Z"), false},
-        {"b", "Home", QStringLiteral("Tomorrow"), QDateTime(tomorrow, QTime(10, 0)), QDateTime(tomorrow, QTime(11, 0)),
+        {"b", "Home", QStringLiteral("Tomorrow"), QDateTime(QDate(2026, 3, 15), QTime(10, 0), tokyo),
+         QDateTime(QDate(2026, 3, 15), QTime(11, 0), tokyo),
          false},
     };
     ASSERT_EQ(events.size(), expected.size());
