@@ -185,23 +185,25 @@ QDateTime isoDate(const Node& n) {
 }
 
 // A calendar time: an ISO 8601 date, {"in": seconds from now} or {"day": n, "time": "HH:MM"}.
-void relativeTime(const Node& n) {
+CalendarTime relativeTime(const Node& n) {
+    CalendarTime t;
     if (n.value.isString()) {
-        isoDate(n);
-        return;
+        t.at = isoDate(n);
+        return t;
     }
     if (!n.value.isObject()) expected(n, QStringLiteral("a date, {\"in\": s} or {\"day\": n, \"time\": \"HH:MM\"}"));
     const QJsonObject o = n.value.toObject();
     if (o.contains(Lit("in"))) {
         const Fields f(n, {Lit("in")});
-        number(f.require(Lit("in")));
-        return;
+        t.in = number(f.require(Lit("in")));
+        return t;
     }
     const Fields f(n, {Lit("day"), Lit("time")});
-    integer(f.require(Lit("day")));
+    t.day = int(integer(f.require(Lit("day")), -36500, 36500));
     const Node time = f.require(Lit("time"));
-    if (!QTime::fromString(text(time), QStringLiteral("HH:mm")).isValid())
-        fault(time, QStringLiteral("expected a time \"HH:MM\", found %1").arg(describe(time.value)));
+    t.time = QTime::fromString(text(time), QStringLiteral("HH:mm"));
+    if (!t.time.isValid()) fault(time, QStringLiteral("expected a time \"HH:MM\", found %1").arg(describe(time.value)));
+    return t;
 }
 
 Value toValue(const QJsonValue& v) {
@@ -598,19 +600,25 @@ void checkAudio(const Node& n) {
     if (auto v = f.get(Lit("defaultOutput"))) integer(*v, 0, kMaxId32);
 }
 
-void checkCalendar(const Node& n) {
+CalendarState readCalendar(const Node& n) {
+    CalendarState state;
     const Fields f(n, {Lit("calendars"), Lit("events")});
-    if (auto v = f.get(Lit("calendars"))) items(*v);
+    if (auto v = f.get(Lit("calendars")))
+        for (const Node& c : items(*v)) state.calendars.append(text(c));
     if (auto v = f.get(Lit("events"))) {
         for (const Node& e : items(*v)) {
             const Fields g(e, {Lit("id"), Lit("calendar"), Lit("title"), Lit("start"), Lit("end"), Lit("allDay")});
-            for (Lit key : {Lit("id"), Lit("calendar"), Lit("title")})
-                if (auto t = g.get(key)) text(*t);
-            for (Lit key : {Lit("start"), Lit("end")})
-                if (auto t = g.get(key)) relativeTime(*t);
-            if (auto b = g.get(Lit("allDay"))) flag(*b);
+            CalendarEventState event;
+            if (auto t = g.get(Lit("id"))) event.id = text(*t);
+            if (auto t = g.get(Lit("calendar"))) event.calendar = text(*t);
+            if (auto t = g.get(Lit("title"))) event.title = text(*t);
+            if (auto t = g.get(Lit("start"))) event.start = relativeTime(*t);
+            if (auto t = g.get(Lit("end"))) event.end = relativeTime(*t);
+            if (auto b = g.get(Lit("allDay"))) event.allDay = flag(*b);
+            state.events.append(std::move(event));
         }
     }
+    return state;
 }
 
 void checkLocation(const Node& n) {
@@ -669,7 +677,7 @@ Scenario readScenario(const Node& root) {
     if (auto v = f.get(Lit("commandTab"))) s.commandTab = readCommandTab(*v);
     if (auto v = f.get(Lit("nowPlaying"))) s.nowPlaying = readNowPlaying(*v);
     if (auto v = f.get(Lit("audio"))) checkAudio(*v);
-    if (auto v = f.get(Lit("calendar"))) checkCalendar(*v);
+    if (auto v = f.get(Lit("calendar"))) s.calendar = readCalendar(*v);
     if (auto v = f.get(Lit("location"))) checkLocation(*v);
     if (auto v = f.get(Lit("battery"))) checkBattery(*v);
     if (auto v = f.get(Lit("installedApplications"))) checkInstalledApplications(*v);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/sim/ApplicationState.h"
+#include "Platform/sim/CalendarState.h"
 #include "Platform/sim/ClockSettings.h"
 #include "Platform/sim/CommandTabState.h"
 #include "Platform/sim/DockState.h"
@@ -47,6 +48,7 @@ struct Scenario {
     std::optional<CommandTabState> commandTab;
     // The track playing when the program starts listening.
     std::optional<NowPlayingState> nowPlaying;
+    std::optional<CalendarState> calendar;
 
     static std::expected<Scenario, QString> parse(const QByteArray& json);
     // A built-in scenario by name: "default", "two-displays", ...

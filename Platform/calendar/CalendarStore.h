@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Platform/core/Error.h"
+#include "Platform/core/Subscription.h"
+#include "Platform/core/Types.h"
+#include "Platform/exec/Task.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// The system's numbering of calendar authorization states.
+enum class CalendarAuthorization : std::uint8_t {
+    notDetermined = 0,
+    restricted = 1,
+    denied = 2,
+    fullAccess = 3,
+    writeOnly = 4,
+};
+
+// One occurrence of an event; a recurring event gives one per instance.
+struct CalendarEvent {
+    QString id;
+    QString calendar;
+    std::optional<QString> title;
+    std::optional<QDateTime> start;
+    std::optional<QDateTime> end;  // exclusive; for all-day events the midnight after the last day
+    bool allDay = false;
+
+    bool operator==(const CalendarEvent&) const = default;
+};
+
+// A view of every calendar of the user. Main thread only.
+class CalendarDatabase {
+public:
+    virtual ~CalendarDatabase() = default;
+    // The occurrences overlapping [start, end) in all calendars, by start.
+    virtual std::vector<CalendarEvent> events(const QDateTime& start, const QDateTime& end) = 0;
+    // Called on the main queue when any calendar changed; the receiver queries again.
+    virtual Subscription onChanged(Cb<> onChange) = 0;
+};
+
+class CalendarStore {
+public:
+    virtual ~CalendarStore() = default;
+    virtual CalendarAuthorization authorizationStatus() const = 0;
+    // Whether full access is granted after asking.
+    virtual Task<Result<bool>> requestFullAccess() = 0;
+    virtual std::unique_ptr<CalendarDatabase> newDatabase() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,190 @@
+#include "Platform/calendar/IcalCalendarStore.h"
+
+#include "Platform/calendar/ICalendarReader.h"
+#include "Platform/core/Subscribers.h"
+#include "Platform/log/SystemLog.h"
+#include "Platform/watch/FolderWatcher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Saves come as bursts of writes and renames; one notification per burst is enough.
+constexpr Duration kTreeLatency = 250ms;
+
+void debug(SystemLog& log, const QString& text) {
+    log.log(QString(kCalendarLogSubsystem), QString(kCalendarLogCategory), SystemLog::Type::debug, text);
+}
+
+bool before(const CalendarEvent& a, const CalendarEvent& b) {
+    const QDateTime distantPast = QDateTime::fromSecsSinceEpoch(0).addYears(-10000);
+    return a.start.value_or(distantPast) < b.start.value_or(distantPast);
+}
+
+class IcalCalendarDatabase final : public CalendarDatabase {
+public:
+    using Files = std::move_only_function<std::vector<IcalCalendarStore::CalendarFile>() const>;
+
+    IcalCalendarDatabase(Files files, QStringList watched,
+                         QString evolutionFolder, qint64 maxFileBytes, FolderWatcher& watcher, SystemLog& log)
+        : files_(std::move(files)),
+          watched_(std::move(watched)),
+          evolutionFolder_(std::move(evolutionFolder)),
+          maxFileBytes_(maxFileBytes),
+          watcher_(watcher),
+          log_(log) {}
+
+    std::vector<CalendarEvent> events(const QDateTime& start, const QDateTime& end) override {
+        if (watching_ && !watchingEvolutionTree_) watchEvolution();
+        std::vector<CalendarEvent> all;
+        for (const auto& file : currentFiles()) {
+            QFile f(file.path);
+            if (!f.open(QIODevice::ReadOnly)) {
+                debug(log_, QStringLiteral("Calendar %1 skipped: %2").arg(file.path, f.errorString()));
+                continue;
+            }
+            if (f.size() > maxFileBytes_) {
+                debug(log_, QStringLiteral("Calendar %1 skipped: larger than %2 bytes").arg(file.path).arg(maxFileBytes_));
+                continue;
+            }
+            // Read one byte past the bound, so that a file grown since size() is still refused.
+            const QByteArray text = f.read(maxFileBytes_ + 1);
+            if (text.size() > maxFileBytes_) {
+                debug(log_, QStringLiteral("Calendar %1 skipped: larger than %2 bytes").arg(file.path).arg(maxFileBytes_));
+                continue;
+            }
+            auto reading = ICalendarReader::read(text, file.calendar, start, end);
+            for (const QString& problem : reading.problems)
+                debug(log_, QStringLiteral("Calendar %1: %2").arg(file.path, problem));
+            std::ranges::move(reading.events, std::back_inserter(all));
+        }
+        std::ranges::stable_sort(all, before);
+        return all;
+    }
+
+    Subscription onChanged(Cb<> onChange) override {
+        if (!watching_) startWatching();
+        return changed_.add(std::move(onChange));
+    }
+
+private:
+    // Evolution calendars made since the database was created count too.
+    std::vector<IcalCalendarStore::CalendarFile> currentFiles() const { return files_(); }
+
+    void startWatching() {
+        watching_ = true;
+        for (const QString& folder : watched_)
+            if (auto s = watcher_.watchNode(folder, [this] { changed_.notify(); })) watches_.push_back(std::move(*s));
+        watchEvolution();
+    }
+
+    // Evolution's folder may only appear once the user makes a first calendar: until then the
+    // nearest folder above it is watched, and the tree from the first query after it appeared
+    // (a receiver queries after each report).
+    void watchEvolution() {
+        if (evolutionFolder_.isEmpty()) return;
+        auto onEvent = [this] { changed_.notify(); };
+        if (auto s = watcher_.watchTree(evolutionFolder_, kTreeLatency, onEvent)) {
+            replaceEvolutionWatch(std::move(*s), evolutionFolder_);
+            watchingEvolutionTree_ = true;
+            return;
+        }
+        QString above = QFileInfo(evolutionFolder_).absolutePath();
+        while (!QFileInfo(above).isDir() && above != QFileInfo(above).absolutePath()) above = QFileInfo(above).absolutePath();
+        if (above == evolutionWatchPath_ && evolutionWatch_) return;
+        if (auto s = watcher_.watchNode(above, std::move(onEvent))) replaceEvolutionWatch(std::move(*s), above);
+    }
+
+    // The query may run inside the old watch's own callback, so the old watch is cancelled but
+    // kept (a few at most, one per folder level) rather than destroyed while it runs.
+    void replaceEvolutionWatch(Subscription watch, const QString& path) {
+        evolutionWatch_.cancel();
+        retiredWatches_.push_back(std::move(evolutionWatch_));
+        evolutionWatch_ = std::move(watch);
+        evolutionWatchPath_ = path;
+    }
+
+    Files files_;
+    QStringList watched_;
+    QString evolutionFolder_;
+    qint64 maxFileBytes_;
+    FolderWatcher& watcher_;
+    SystemLog& log_;
+    Subscribers<> changed_;
+    bool watching_ = false;
+    std::vector<Subscription> watches_;
+    Subscription evolutionWatch_;
+    QString evolutionWatchPath_;
+    std::vector<Subscription> retiredWatches_;
+    bool watchingEvolutionTree_ = false;
+};
+
+}  // namespace
+
+IcalCalendarStore::IcalCalendarStore(Options options, FolderWatcher& watcher, SystemLog& log)
+    : options_(std::move(options)), watcher_(watcher), log_(log) {}
+
+QString IcalCalendarStore::defaultEvolutionFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/evolution/calendar");
+}
+
+std::vector<IcalCalendarStore::CalendarFile> IcalCalendarStore::calendarFiles() const { return calendarFiles(options_); }
+
+std::vector<IcalCalendarStore::CalendarFile> IcalCalendarStore::calendarFiles(const Options& options) {
+    std::vector<CalendarFile> files;
+    if (!options.evolutionFolder.isEmpty()) {
+        const QDir root(options.evolutionFolder);
+        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QString path = root.filePath(name + QStringLiteral("/calendar.ics"));
+            if (QFileInfo(path).isFile()) files.push_back({path, name});
+        }
+    }
+    for (const QString& source : options.sources) {
+        const QFileInfo info(source);
+        if (info.isDir()) {
+            const QDir folder(source);
+            for (const QString& name : folder.entryList({QStringLiteral("*.ics")}, QDir::Files, QDir::Name))
+                files.push_back({folder.filePath(name), info.fileName()});
+        } else if (info.isFile()) {
+            files.push_back({source, info.completeBaseName()});
+        }
+    }
+    return files;
+}
+
+CalendarAuthorization IcalCalendarStore::authorizationStatus() const {
+    const auto files = calendarFiles();
+    if (files.empty()) return CalendarAuthorization::notDetermined;
+    const bool anyReadable = std::ranges::any_of(files, [](const CalendarFile& f) {
+        QFile file(f.path);
+        return file.open(QIODevice::ReadOnly);
+    });
+    return anyReadable ? CalendarAuthorization::fullAccess : CalendarAuthorization::denied;
+}
+
+Task<Result<bool>> IcalCalendarStore::requestFullAccess() {
+    // Nothing to prompt for: the answer is whether the files can be read.
+    co_return authorizationStatus() == CalendarAuthorization::fullAccess;
+}
+
+std::unique_ptr<CalendarDatabase> IcalCalendarStore::newDatabase() {
+    // A named file is watched through its folder: editors save by replacing the file.
+    QStringList watched;
+    for (const QString& source : options_.sources) {
+        const QFileInfo info(source);
+        const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+        if (!watched.contains(folder)) watched.append(folder);
+    }
+    return std::make_unique<IcalCalendarDatabase>(
+        [options = options_] { return calendarFiles(options); }, watched, options_.evolutionFolder, options_.maxFileBytes, watcher_, log_);
+}
+
+}  // namespace platform
