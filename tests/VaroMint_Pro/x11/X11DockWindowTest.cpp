@@ -280,12 +280,30 @@ TEST_P(X11DockWindow, TheProgramsDockMapsOnEachMonitorAndClicksBesideItReachTheW
     }
     x.screenshot(composited ? QStringLiteral("dock-composited") : QStringLiteral("dock-plain"));
 
+    // The dock settles (its tiles arrive and it grows) before the test picks its points.
+    const auto leftInput = [&](const QList<Server::Window>& ws) {
+        const auto w = std::ranges::find_if(ws, [&](const Server::Window& x) { return x.frame == expected[0]; });
+        return w == ws.end() ? QRegion() : w->input;
+    };
+    for (int steady = 0; steady < 3 && Clock::now() < deadline;) {
+        std::this_thread::sleep_for(200ms);
+        const QList<Server::Window> again = server.dockWindows(program->processId());
+        steady = placed(again) && leftInput(again) == leftInput(windows) ? steady + 1 : 0;
+        if (placed(again)) windows = again;
+    }
+
     // On the left monitor's dock: a point of its hit region, and one above it, still in the window.
     const auto left = std::ranges::find_if(windows, [&](const Server::Window& w) { return w.frame == expected[0]; });
     const QRect hit = left->input.boundingRect();
     // The dock's own margin at its leading end: a tile there would act on the click (the idle
     // now-playing widget opens a panel above the dock, over the point beside it).
-    const QPoint inside = left->frame.topLeft() + QPoint(hit.left() + 3, hit.center().y());
+    const auto takesClicks = [&](int x) {
+        const QPoint p(x, hit.center().y());
+        return left->input.contains(p) && (composited || left->bounding.contains(p));
+    };
+    int margin = hit.left();
+    while (margin < hit.center().x() && !(takesClicks(margin) && takesClicks(margin + 4))) ++margin;
+    const QPoint inside = left->frame.topLeft() + QPoint(margin + 4, hit.center().y());
     std::optional<QPoint> beside;
     for (int y = 0; y < left->frame.height() && !beside; ++y)
         if (!left->input.contains(QPoint(hit.center().x(), y))) beside = left->frame.topLeft() + QPoint(hit.center().x(), y);
