@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,9 @@ public:
     // Whether full access is granted after asking.
     virtual Task<Result<bool>> requestFullAccess() = 0;
     virtual std::unique_ptr<CalendarDatabase> newDatabase() = 0;
+    // The calendar files and folders the user named besides the system's own calendars. Where
+    // the system keeps every calendar itself there is nothing to name, and this is ignored.
+    virtual void setNamedSources(const QStringList& sources) { (void)sources; }
 };
 
 }  // namespace platform

@@ -29,6 +29,7 @@
 #include "Platform/plugins/DynamicPluginLibraries.h"
 #include "Platform/symbols/Symbols.h"
 #include "Platform/http/NetworkHttpClient.h"
+#include "Platform/calendar/IcalCalendarStore.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
@@ -228,6 +229,10 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     else if (areas.simulator)
         areas.nowPlaying = std::make_unique<sim::SimNowPlaying>(areas.simulator->journal(), *areas.executor,
                                                                 sim::SimNowPlaying::reportOf(*scenario));
+    // The user's calendars are files whichever desktop shows the program.
+    areas.calendarStore = std::make_unique<IcalCalendarStore>(
+        IcalCalendarStore::Options{.evolutionFolder = IcalCalendarStore::defaultEvolutionFolder(), .sources = {}},
+        *areas.folderWatcher, *areas.systemLog);
     areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());

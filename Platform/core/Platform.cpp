@@ -3,6 +3,7 @@
 #include "Platform/app/SingleInstance.h"
 #include "Platform/haptics/Haptics.h"
 #include "Platform/http/HttpClient.h"
+#include "Platform/calendar/NoCalendarStore.h"
 #include "Platform/nowplaying/SilentNowPlaying.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
@@ -63,11 +64,13 @@ Platform::Platform(Areas areas)
     : areas_(std::move(areas)), id_(g_nextId.fetch_add(1, std::memory_order_relaxed)) {
     Q_ASSERT(areas_.clock && areas_.executor);
     if (!areas_.nowPlaying) areas_.nowPlaying = std::make_unique<SilentNowPlaying>();
+    if (!areas_.calendarStore) areas_.calendarStore = std::make_unique<NoCalendarStore>();
 }
 
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
+    areas_.calendarStore.reset();
     areas_.nowPlaying.reset();
     areas_.httpClient.reset();
     areas_.pluginLibraries.reset();

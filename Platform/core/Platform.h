@@ -8,6 +8,7 @@ namespace platform {
 class AX;
 class Application;
 class Bundles;
+class CalendarStore;
 class Clock;
 class Compositing;
 class DistributedNotifications;
@@ -94,6 +95,7 @@ public:
         std::unique_ptr<HttpClient> httpClient;  // the shared URL loader
         std::unique_ptr<PluginLibraries> pluginLibraries;
         std::unique_ptr<NowPlaying> nowPlaying;  // none installed: nothing ever plays
+        std::unique_ptr<CalendarStore> calendarStore;  // none installed: no calendars
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -149,6 +151,7 @@ public:
     HttpClient& httpClient() { return *areas_.httpClient; }
     PluginLibraries& pluginLibraries() { return *areas_.pluginLibraries; }
     NowPlaying& nowPlaying() { return *areas_.nowPlaying; }
+    CalendarStore& calendarStore() { return *areas_.calendarStore; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

@@ -33,6 +33,8 @@
 #include "Platform/sim/SimLocations.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimNowPlaying.h"
+#include "Platform/sim/SimCalendarStore.h"
+#include "Platform/calendar/IcalCalendarStore.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/process/Constants.h"
 #include "Platform/sim/SimProcessInfo.h"
@@ -367,6 +369,17 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     } else {
         areas.nowPlaying = std::make_unique<MprisNowPlaying>(MprisNowPlaying::Inputs{
             options.nowPlayingBus, *areas.clock, *areas.executor, *areas.httpClient, ArtworkPlaces::forCurrentUser()});
+    }
+
+    if (options.calendarSources.isEmpty()) {
+        auto calendars = std::make_unique<SimCalendarStore>(scenario.calendar.value_or(CalendarState{}), *areas.clock,
+                                                            *desktop);
+        out.calendarStore = calendars.get();
+        areas.calendarStore = std::move(calendars);
+    } else {
+        areas.calendarStore = std::make_unique<IcalCalendarStore>(
+            IcalCalendarStore::Options{.evolutionFolder = {}, .sources = options.calendarSources}, *areas.folderWatcher,
+            *areas.systemLog);
     }
 
     out.platform = std::make_unique<Platform>(std::move(areas));

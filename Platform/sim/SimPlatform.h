@@ -5,6 +5,7 @@
 #include "Platform/core/Types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <expected>
 #include <memory>
@@ -29,6 +30,7 @@ class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
+class SimCalendarStore;
 class SimProcessInfo;
 class SimProcesses;
 class SimHaptics;
@@ -61,6 +63,9 @@ struct SimPlatform {
         // The name of a connected QDBusConnection whose media players stand in for the simulated
         // one; empty: the simulated player.
         QString nowPlayingBus;
+        // Calendar files and folders of them read as the user's calendars, watched through the
+        // simulated folder watcher; none: the scenario's calendar.
+        QStringList calendarSources;
     };
 
     std::unique_ptr<Platform> platform;
@@ -95,6 +100,7 @@ struct SimPlatform {
     SimCompositing* compositing = nullptr;
     SimKeyboard* keyboard = nullptr;  // the input's keyboard half
     SimNowPlaying* nowPlaying = nullptr;  // null when a bus's players stand in for it
+    SimCalendarStore* calendarStore = nullptr;  // null when calendar files stand in for it
     QString sandbox;
 };
 

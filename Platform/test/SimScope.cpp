@@ -128,6 +128,11 @@ sim::SimNowPlaying& SimScope::nowPlaying() {
     return *parts_->nowPlaying;
 }
 
+sim::SimCalendarStore& SimScope::calendarStore() {
+    if (!parts_->calendarStore) qFatal("SimScope::calendarStore(): calendar files stand in for the scenario's calendar");
+    return *parts_->calendarStore;
+}
+
 void SimScope::processQtEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -24,6 +24,7 @@ class SimCompositing;
 class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
+class SimCalendarStore;
 class SimProcessInfo;
 class SimProcesses;
 class SimHaptics;
@@ -105,6 +106,8 @@ public:
     sim::SimCompositing& compositing();
     // The simulated player; aborts when a bus's players stand in for it.
     sim::SimNowPlaying& nowPlaying();
+    // The scenario's calendar; aborts when calendar files stand in for it.
+    sim::SimCalendarStore& calendarStore();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
     void processQtEvents();

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/weather/WeatherModels.h"
 #include "VaroMint_Pro/weather/WeatherWire.h"
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -60,6 +61,25 @@ public:
         const QString& key, const std::optional<QString>& fallbackName);
     static void storeForecast(WeatherForecastData forecast, std::optional<QString> locationName, double latitude,
                               double longitude);
+
+    // A widget's place: its location settings turned into one coordinate and, where one is
+    // known, a name to show. Remembered for ten minutes per location cache key.
+    struct ResolvedLocation {
+        double latitude = 0;
+        double longitude = 0;
+        std::optional<QString> name;
+        bool operator==(const ResolvedLocation&) const = default;
+    };
+    static platform::Task<WeatherResult<ResolvedLocation>> resolveLocation(bool useCurrentLocation, double latitude,
+                                                                            double longitude, QString locationName);
+    // "current", "coords:<lat>,<lon>" or "timezone:<city>".
+    static QString locationCacheKey(bool useCurrentLocation, double latitude, double longitude);
+    // The fresh remembered resolution under `key`; never resolves.
+    static std::optional<ResolvedLocation> cachedResolvedLocation(const QString& key);
+    // The places a typed city name may mean, in the search's order, each coordinate once.
+    static platform::Task<WeatherResult<QList<GeocodingResult>>> searchLocations(QString query);
+    // The last part of the system time zone's identifier, "_" read as a blank; "New York" when none.
+    static QString timeZoneCityName();
 
 private:
     static WeatherForecastStore& forecasts();
