@@ -18,6 +18,8 @@ constexpr QLatin1StringView kOpenAppsShelfSymbol{"app.dashed"};
 constexpr QLatin1StringView kMarketplaceBaseURL{"https://marketplace.varomintpro.app/"};
 constexpr QLatin1StringView kSyncedLyricsBaseURL{"https://lrclib.net"};
 constexpr QLatin1StringView kWeatherServiceBaseURL{"https://weather.varomintpro.app"};
+// A geocoder that speaks the Nominatim search and reverse interface.
+constexpr QLatin1StringView kWeatherGeocodingBaseURL{"https://nominatim.openstreetmap.org"};
 
 }  // namespace
 
@@ -78,6 +80,8 @@ VAROMINT_SETTINGS_KEY(marketplaceWidgetMaxSlotSpans, SlotSpanByWidgetId)
 VAROMINT_SETTINGS_KEY(marketplaceBaseURL, QString, kMarketplaceBaseURL)
 VAROMINT_SETTINGS_KEY(syncedLyricsBaseURL, QString, kSyncedLyricsBaseURL)
 VAROMINT_SETTINGS_KEY(weatherServiceBaseURL, QString, kWeatherServiceBaseURL)
+VAROMINT_SETTINGS_KEY(weatherGeocodingBaseURL, QString, kWeatherGeocodingBaseURL)
+VAROMINT_SETTINGS_KEY(calendarSources, QList<QString>)
 
 VAROMINT_SETTINGS_KEY_GROUP(DockContent)
 

@@ -87,5 +87,9 @@ const SettingsKey<QString>& marketplaceBaseURL();
 const SettingsKey<QString>& syncedLyricsBaseURL();
 // Where the weather widgets ask for forecasts (scheme and host); tests point it at their own server.
 const SettingsKey<QString>& weatherServiceBaseURL();
+// Where typed city names and coordinates are looked up (search and reverse geocoding).
+const SettingsKey<QString>& weatherGeocodingBaseURL();
+// Calendar files (.ics) and folders of them read besides the desktop's own calendars.
+const SettingsKey<QList<QString>>& calendarSources();
 
 }  // namespace varomint::SettingsKeys

@@ -130,7 +130,7 @@ TEST_F(SettingsBackupManagerTest, ExcludedKeysAndPrefixesAreTheOnlyKeysNotBacked
         "NSWindow Frame SettingsWindow", "NSToolbar Configuration Main", "NSSplitView Subview Frames Sidebar",
         "NSStatusItem Preferred Position Item-0"};
     for (const char* key : excluded) EXPECT_FALSE(SettingsBackupManager::isBackedUpKey(key)) << key;
-    EXPECT_EQ(SettingsBackupManager::excludedKeys().size(), 23);
+    EXPECT_EQ(SettingsBackupManager::excludedKeys().size(), 24);
 
     const char* kept[] = {"dockIconSize", "NSWindowFrame", "NSToolbarConfiguration", "NSSplitViewFrames",
                           "NSStatusItemVisible", "automaticBackupsEnabled", "dockProfiles", "activeProfileId"};
