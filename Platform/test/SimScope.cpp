@@ -3,6 +3,8 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Desktop.h"
+#include "Platform/sim/SimFolderWatcher.h"
+#include "Platform/sim/SimCalendarStore.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimKeyboard.h"
@@ -127,6 +129,8 @@ sim::SimNowPlaying& SimScope::nowPlaying() {
     if (!parts_->nowPlaying) qFatal("SimScope::nowPlaying(): a bus's media players stand in for the simulated one");
     return *parts_->nowPlaying;
 }
+
+sim::SimFolderWatcher& SimScope::folderWatcher() { return *parts_->folderWatcher; }
 
 sim::SimCalendarStore& SimScope::calendarStore() {
     if (!parts_->calendarStore) qFatal("SimScope::calendarStore(): calendar files stand in for the scenario's calendar");

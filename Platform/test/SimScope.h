@@ -25,6 +25,7 @@ class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
 class SimCalendarStore;
+class SimFolderWatcher;
 class SimProcessInfo;
 class SimProcesses;
 class SimHaptics;
@@ -108,6 +109,8 @@ public:
     sim::SimNowPlaying& nowPlaying();
     // The scenario's calendar; aborts when calendar files stand in for it.
     sim::SimCalendarStore& calendarStore();
+    // touch() stands for a change on disk of a watched file or folder.
+    sim::SimFolderWatcher& folderWatcher();
 
     // Delivers pending Qt events (widgets, deferred deletes); virtual time does not move.
     void processQtEvents();
