@@ -77,7 +77,7 @@ std::optional<QDateTime> timestampOf(const QVariantMap& properties) {
 
 }  // namespace
 
-class GeoClueLocationManager::Core : public std::enable_shared_from_this<Core> {
+class GeoClueLocationManager::Core {
 public:
     explicit Core(Inputs inputs)
         : bus_(QDBusConnection(inputs.busConnectionName)),

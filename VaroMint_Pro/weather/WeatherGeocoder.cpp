@@ -9,7 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrlQuery>
+#include <QStringList>
 
 #include <cmath>
 #include <limits>
@@ -18,7 +18,17 @@ namespace varomint {
 
 namespace {
 
-std::optional<QUrl> serviceURL(const QString& baseURL, const QString& path, const QUrlQuery& query) {
+// Each value fully percent-encoded: a "+" in a city's name ("GMT+5") must not reach the service
+// as a blank, nor "&" as the start of another parameter.
+QString encodedQuery(const QList<std::pair<QString, QString>>& items) {
+    QStringList parts;
+    for (const auto& [key, value] : items)
+        parts << key + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
+    return parts.join(u'&');
+}
+
+std::optional<QUrl> serviceURL(const QString& baseURL, const QString& path,
+                               const QList<std::pair<QString, QString>>& query) {
     QString base = baseURL.trimmed();
     while (base.endsWith(u'/')) base.chop(1);
     const QUrl service(base, QUrl::StrictMode);
@@ -28,7 +38,7 @@ std::optional<QUrl> serviceURL(const QString& baseURL, const QString& path, cons
         return std::nullopt;
     QUrl url = service;
     url.setPath(path);
-    url.setQuery(query);
+    url.setQuery(encodedQuery(query), QUrl::StrictMode);
     if (!platform::isPermittedHttpUrl(url)) return std::nullopt;
     return url;
 }
@@ -80,23 +90,21 @@ WeatherPlacemark placemark(const QJsonObject& place) {
 }  // namespace
 
 std::optional<QUrl> WeatherGeocoder::searchURL(const QString& baseURL, const QString& query) {
-    QUrlQuery parameters;
-    parameters.addQueryItem(QStringLiteral("q"), query);
-    parameters.addQueryItem(QStringLiteral("format"), QStringLiteral("jsonv2"));
-    parameters.addQueryItem(QStringLiteral("addressdetails"), QStringLiteral("1"));
     // Addresses only: no shops, sights or other points of interest.
-    parameters.addQueryItem(QStringLiteral("layer"), QStringLiteral("address"));
-    return serviceURL(baseURL, QStringLiteral("/search"), parameters);
+    return serviceURL(baseURL, QStringLiteral("/search"),
+                      {{QStringLiteral("q"), query},
+                       {QStringLiteral("format"), QStringLiteral("jsonv2")},
+                       {QStringLiteral("addressdetails"), QStringLiteral("1")},
+                       {QStringLiteral("layer"), QStringLiteral("address")}});
 }
 
 std::optional<QUrl> WeatherGeocoder::reverseURL(const QString& baseURL, double latitude, double longitude) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude)) return std::nullopt;
-    QUrlQuery parameters;
-    parameters.addQueryItem(QStringLiteral("lat"), shortestNumberText(latitude));
-    parameters.addQueryItem(QStringLiteral("lon"), shortestNumberText(longitude));
-    parameters.addQueryItem(QStringLiteral("format"), QStringLiteral("jsonv2"));
-    parameters.addQueryItem(QStringLiteral("addressdetails"), QStringLiteral("1"));
-    return serviceURL(baseURL, QStringLiteral("/reverse"), parameters);
+    return serviceURL(baseURL, QStringLiteral("/reverse"),
+                      {{QStringLiteral("lat"), shortestNumberText(latitude)},
+                       {QStringLiteral("lon"), shortestNumberText(longitude)},
+                       {QStringLiteral("format"), QStringLiteral("jsonv2")},
+                       {QStringLiteral("addressdetails"), QStringLiteral("1")}});
 }
 
 platform::Task<platform::Result<QList<WeatherPlacemark>>> WeatherGeocoder::search(QString query) {

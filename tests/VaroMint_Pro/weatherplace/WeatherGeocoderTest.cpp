@@ -178,4 +178,12 @@ TEST_F(WeatherGeocoderServiceTest, TheTimeZoneCityIsSearchedThroughTheWeatherCli
     EXPECT_TRUE(server.requests().first().target.contains("q=Berlin&"));
 }
 
+TEST_F(WeatherGeocoderServiceTest, APlusOrAmpersandInTheQueryReachesTheServiceAsWritten) {
+    server.serve(u"search"_s, json(QJsonArray{}), 200, "application/json");
+    ASSERT_TRUE(runTask(sim, WeatherGeocoder::search(u"GMT+5 & Co"_s)));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(server.requests().first().target.contains("q=GMT%2B5%20%26%20Co&"))
+        << server.requests().first().target.constData();
+}
+
 }  // namespace
