@@ -22,11 +22,6 @@ public:
     QLabel* titleLabel() const { return title_; }
     QLabel* detailLabel() const { return detail_; }
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

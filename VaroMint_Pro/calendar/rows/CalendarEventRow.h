@@ -57,8 +57,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void elideTitle();
+
     const platform::CalendarEvent event_;
     const bool showsRelativeState_;
     platform::Clock& clock_;
