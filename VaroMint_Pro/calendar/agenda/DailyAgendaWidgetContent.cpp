@@ -45,14 +45,22 @@ QString localized(const char* english, const char* comment) {
 
 QString todayHeader() { return localized("Today", "Daily agenda widget header").toUpper(); }
 
-// The font shrunk (down to 70 %) until `text` fits `width`.
-QFont fitted(QFont font, const QString& text, double width) {
-    const double natural = QFontMetricsF(font).horizontalAdvance(text);
-    if (natural > width && natural > 0) {
-        const double scale = std::max(kMinimumScale, width / natural);
+// The size of a font, whether it was given in points or in pixels.
+double sizeOf(const QFont& font) { return font.pixelSize() > 0 ? double(font.pixelSize()) : font.pointSizeF(); }
+
+QFont scaled(QFont font, double scale) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    else
         font.setPointSizeF(font.pointSizeF() * scale);
-    }
     return font;
+}
+
+// The font shrunk (down to 70 %) until `text` fits `width`.
+QFont fitted(const QFont& font, const QString& text, double width) {
+    const double natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural <= width || natural <= 0) return font;
+    return scaled(font, std::max(kMinimumScale, width / natural));
 }
 
 // One line of plain text, elided at the tail when it still does not fit.
@@ -208,7 +216,7 @@ void DailyAgendaWidgetContent::paintCompact(QPainter& p, const QRectF& area) con
     const QFont countFont = fitted(systemFont(SystemTextStyle::title2, QFont::Bold), count, area.width());
     const QFontMetricsF headerMetrics(headerFont);
     const QFontMetricsF countMetrics(countFont);
-    const double symbolSide = systemFont(SystemTextStyle::title3).pointSizeF();
+    const double symbolSide = sizeOf(systemFont(SystemTextStyle::title3));
     // The two lines overlap by a point.
     const double second = count.isEmpty() ? symbolSide + 2 : countMetrics.height();
     const double total = headerMetrics.height() - 1 + second;
@@ -232,12 +240,12 @@ void DailyAgendaWidgetContent::paintEmptyState(QPainter& p, const QRectF& area) 
     const QString symbol = eventStore().accessDenied() ? QStringLiteral("exclamationmark.triangle")
                                                        : QStringLiteral("checkmark.circle");
     const QString text = emptyStateText();
-    const double side = font.pointSizeF();
+    const double side = sizeOf(font);
     const double room = std::max(0.0, area.width() - side - 4);
     // At most two lines, shrunk to fit first.
     QFont shown = font;
     const double natural = metrics.horizontalAdvance(text);
-    if (natural > 2 * room && natural > 0) shown.setPointSizeF(font.pointSizeF() * std::max(kMinimumScale, 2 * room / natural));
+    if (natural > 2 * room && natural > 0) shown = scaled(font, std::max(kMinimumScale, 2 * room / natural));
     const QFontMetricsF shownMetrics(shown);
     const QRectF wrapped = shownMetrics.boundingRect(QRectF(0, 0, room, 2 * shownMetrics.lineSpacing()),
                                                      int(Qt::TextWordWrap), text);

@@ -45,11 +45,16 @@ void TodayEventsFeed::listen() {
 platform::Task<void> TodayEventsFeed::load(QPointer<TodayEventsFeed> feed, bool periodic) {
     if (!feed) co_return;
     co_await feed->store_->requestAccess();
-    while (feed) {
-        feed->store_->fetchTodayEvents();
-        if (!periodic || co_await platform::isCancelled()) co_return;
+    if (!feed) co_return;
+    feed->store_->fetchTodayEvents();
+    if (!periodic) co_return;
+    for (;;) {
+        const bool cancelled = co_await platform::isCancelled();
+        if (cancelled) co_return;
         // A cancelled sleep is not an error here: the loop fetches once more, then stops.
         (void)co_await platform::sleep(std::chrono::seconds(kRefreshSeconds));
+        if (!feed) co_return;
+        feed->store_->fetchTodayEvents();
     }
 }
 
