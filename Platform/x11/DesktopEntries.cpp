@@ -146,7 +146,9 @@ std::optional<Bundle> DesktopEntries::bundleAt(const QString& path) {
     const QString clean = QDir::cleanPath(path);
     const std::optional<Entry> entry = read(QFileInfo(clean).completeBaseName(), clean);
     if (!entry) return std::nullopt;
-    return Bundle(clean, ValueMap{{QString(kCFBundleNameKey), entry->localizedName(messagesLocale())}});
+    // The entry's id is what the workspace finds the application by.
+    return Bundle(clean, ValueMap{{QString(kCFBundleNameKey), entry->localizedName(messagesLocale())},
+                                  {QString(kCFBundleIdentifierKey), entry->id}});
 }
 
 DesktopEntries::DesktopEntries(QStringList folders) : folders_(std::move(folders)) {}

@@ -72,7 +72,8 @@ public:
 
     // The user's message locale: LC_ALL, else LC_MESSAGES, else LANG.
     static QString messagesLocale();
-    // An application entry file as a bundle: its name in the user's locale as "CFBundleName";
+    // An application entry file as a bundle: its name in the user's locale as "CFBundleName"
+    // and its id as "CFBundleIdentifier";
     // nothing when it is no readable application entry.
     static std::optional<Bundle> bundleAt(const QString& path);
 

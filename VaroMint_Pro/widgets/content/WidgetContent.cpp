@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
 
+#include "Platform/core/Platform.h"
+#include "VaroMint_Pro/calendar/agenda/DailyAgendaWidgetContent.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
@@ -96,6 +98,10 @@ QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetIn
     case Kind::builtIn: {
         if (typeId == u"nowPlaying") {
             view = nowPlayingContent(instance, isVertical, size, services, parent);
+            break;
+        }
+        if (typeId == u"dailyAgenda") {
+            view = new DailyAgendaWidgetContent(size, isVertical, platform::Platform::current(), parent);
             break;
         }
         const std::optional<WidgetDefinition> definition = builtInWidgetDefinition(typeId);

@@ -308,6 +308,7 @@ TEST(DesktopEntriesName, AnEntryFileIsABundleNamedByTheEntry) {
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->objectForInfoDictionaryKey(QString(platform::kCFBundleNameKey)).toString(),
               QStringLiteral("Terminal (Schweiz)"));
+    EXPECT_EQ(bundle->bundleIdentifier(), QStringLiteral("debian-xterm"));
     qputenv("LC_ALL", "C");
     EXPECT_EQ(platform::RealBundles().bundleAt(kXTermEntry)->objectForInfoDictionaryKey(QString(platform::kCFBundleNameKey)).toString(),
               QStringLiteral("XTerm"));

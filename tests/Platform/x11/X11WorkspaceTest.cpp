@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QScopeGuard>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace varomint::test {
@@ -117,6 +117,31 @@ TEST_F(X11WorkspaceTest, OpeningADesktopEntryStartsItsProgramWithoutAShell) {
     EXPECT_TRUE(workspace().openURL(QUrl::fromLocalFile(entry.fileName())));
     EXPECT_TRUE(pumpUntil([&] { return QFile::exists(marker + ";rm -rf x"); }));
     EXPECT_FALSE(workspace().openURL(QUrl::fromLocalFile(data_.path() + "/missing.desktop")));
+}
+
+TEST_F(X11WorkspaceTest, ApplicationsForAContentTypeOrAnAddressComeFromTheMimeLists) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool configWasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        if (configWasSet) qputenv("XDG_CONFIG_HOME", savedConfig);
+        else qunsetenv("XDG_CONFIG_HOME");
+    });
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QFile list(config.filePath("mimeapps.list"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[Default Applications]\ntext/calendar=com.example.Painted.desktop\n"
+               "x-scheme-handler/x-example=com.example.Painted.desktop\n");
+    list.close();
+    const QUrl painted = QUrl::fromLocalFile(data_.path() + "/applications/com.example.Painted.desktop");
+    EXPECT_EQ(workspace().urlForApplicationToOpenContentType("text/calendar"), painted);
+    const QList<QUrl> all = workspace().urlsForApplicationsToOpenContentType("text/calendar");
+    ASSERT_FALSE(all.isEmpty());
+    EXPECT_EQ(all.first(), painted);
+    EXPECT_EQ(all.count(painted), 1);
+    EXPECT_EQ(workspace().urlForApplicationToOpenURL(QUrl("X-Example://show/calendar/2026-12-15")), painted);
+    EXPECT_EQ(workspace().urlForApplicationToOpenURL(QUrl("x-nothing-claims-this://")), std::nullopt);
 }
 
 TEST_F(X11WorkspaceTest, ANewWindowComesFromTheEntrysNewWindowActionOnly) {
