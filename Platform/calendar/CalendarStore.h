@@ -5,6 +5,7 @@
 #include "Platform/core/Types.h"
 #include "Platform/exec/Task.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ struct CalendarEvent {
     std::optional<QDateTime> start;
     std::optional<QDateTime> end;  // exclusive; for all-day events the midnight after the last day
     bool allDay = false;
+    // The colour its calendar is drawn in; none when the calendar names none.
+    std::optional<QColor> calendarColor;
 
     bool operator==(const CalendarEvent&) const = default;
 };

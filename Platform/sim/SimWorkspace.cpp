@@ -37,6 +37,8 @@ struct SimWorkspace::Shared {
     Subscribers<> listObservers;
     std::map<QString, std::unique_ptr<Subscribers<WorkspaceNotification>>> notificationObservers;
     QHash<QString, QString> installed;  // bundle identifier -> path
+    QHash<QString, QStringList> contentTypeHandlers;  // content type -> bundle identifiers
+    QHash<QString, QString> schemeHandlers;           // lower-case scheme -> bundle identifier
     QHash<QString, QImage> icons;       // by path or content type, so an icon keeps its identity
     std::optional<QString> fileManager = QString(kFinderBundleIdentifier);
 
@@ -126,6 +128,35 @@ std::optional<QUrl> SimWorkspace::urlForApplication(const QString& bundleIdentif
     return std::nullopt;
 }
 
+std::optional<QUrl> SimWorkspace::urlForApplicationToOpenContentType(const QString& contentType) {
+    const QList<QUrl> all = urlsForApplicationsToOpenContentType(contentType);
+    if (all.isEmpty()) return std::nullopt;
+    return all.first();
+}
+
+QList<QUrl> SimWorkspace::urlsForApplicationsToOpenContentType(const QString& contentType) {
+    QStringList ids;
+    {
+        std::lock_guard lock(shared_->mutex);
+        ids = shared_->contentTypeHandlers.value(contentType);
+    }
+    QList<QUrl> urls;
+    for (const QString& id : ids)
+        if (const auto url = urlForApplication(id)) urls.append(*url);
+    return urls;
+}
+
+std::optional<QUrl> SimWorkspace::urlForApplicationToOpenURL(const QUrl& url) {
+    if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
+    QString id;
+    {
+        std::lock_guard lock(shared_->mutex);
+        id = shared_->schemeHandlers.value(url.scheme().toLower());
+    }
+    if (id.isEmpty()) return std::nullopt;
+    return urlForApplication(id);
+}
+
 void SimWorkspace::openApplication(const QUrl& url) {
     shared_->desktop->journal().record(QStringLiteral("workspace.openApplication"), {{QString(kUrlField), url.toString()}});
 }
@@ -189,6 +220,22 @@ std::optional<QString> SimWorkspace::fileManagerBundleIdentifier() {
 void SimWorkspace::setFileManager(const std::optional<QString>& bundleIdentifier) {
     std::lock_guard lock(shared_->mutex);
     shared_->fileManager = bundleIdentifier;
+}
+
+void SimWorkspace::setContentTypeHandlers(const QString& contentType, const QStringList& bundleIdentifiers) {
+    std::lock_guard lock(shared_->mutex);
+    if (bundleIdentifiers.isEmpty())
+        shared_->contentTypeHandlers.remove(contentType);
+    else
+        shared_->contentTypeHandlers.insert(contentType, bundleIdentifiers);
+}
+
+void SimWorkspace::setURLSchemeHandler(const QString& scheme, const std::optional<QString>& bundleIdentifier) {
+    std::lock_guard lock(shared_->mutex);
+    if (bundleIdentifier)
+        shared_->schemeHandlers.insert(scheme.toLower(), *bundleIdentifier);
+    else
+        shared_->schemeHandlers.remove(scheme.toLower());
 }
 
 void SimWorkspace::setInstalledApplication(const QString& bundleIdentifier, const QString& path) {

@@ -35,6 +35,11 @@ public:
     bool openURL(const QUrl& url) override;
     // Installed applications first, then the running ones with a bundle path.
     std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;
+    // From the handlers a test names, each resolved like urlForApplication; an identifier that
+    // resolves to nothing is left out.
+    std::optional<QUrl> urlForApplicationToOpenContentType(const QString& contentType) override;
+    QList<QUrl> urlsForApplicationsToOpenContentType(const QString& contentType) override;
+    std::optional<QUrl> urlForApplicationToOpenURL(const QUrl& url) override;
     // Journalled "workspace.openApplication" {url}.
     void openApplication(const QUrl& url) override;
     bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;
@@ -49,6 +54,10 @@ public:
     // The Finder unless a test gives another file manager, or none.
     std::optional<QString> fileManagerBundleIdentifier() override;
     void setFileManager(const std::optional<QString>& bundleIdentifier);
+    // The applications that open a content type, the system's choice first; none clears them.
+    void setContentTypeHandlers(const QString& contentType, const QStringList& bundleIdentifiers);
+    // The application that opens addresses of a scheme ("x-fantastical3"); none removes it.
+    void setURLSchemeHandler(const QString& scheme, const std::optional<QString>& bundleIdentifier);
     // The system's choice for a bundle identifier; an empty path removes it.
     void setInstalledApplication(const QString& bundleIdentifier, const QString& path);
 

@@ -38,6 +38,21 @@ public:
 
     // Where the system's preferred copy of the application with that identifier lies.
     virtual std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) = 0;
+    // The application that opens files of `contentType` ("text/calendar"); none when none does.
+    virtual std::optional<QUrl> urlForApplicationToOpenContentType(const QString& contentType) {
+        (void)contentType;
+        return std::nullopt;
+    }
+    // Every application that opens files of `contentType`, the system's choice first.
+    virtual QList<QUrl> urlsForApplicationsToOpenContentType(const QString& contentType) {
+        (void)contentType;
+        return {};
+    }
+    // The application that opens `url`, chosen by its scheme; none when none does.
+    virtual std::optional<QUrl> urlForApplicationToOpenURL(const QUrl& url) {
+        (void)url;
+        return std::nullopt;
+    }
     // Launches the application at `url`, or brings it to the front; failures are not reported.
     virtual void openApplication(const QUrl& url) = 0;
     // Opens the files with the application at `application` (launched when it does not run);

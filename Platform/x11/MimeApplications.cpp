@@ -96,4 +96,27 @@ std::optional<QString> MimeApplications::defaultApplication(const QString& mimeT
     return std::nullopt;
 }
 
+QStringList MimeApplications::applications(const QString& mimeType, const Installed& installed) const {
+    QStringList out;
+    const auto add = [&](const QString& id) {
+        if (!out.contains(id) && installed(id)) out.append(id);
+    };
+    if (const auto chosen = defaultApplication(mimeType, installed)) add(*chosen);
+    const QStringList files = listFiles();
+    QSet<QString> removed;
+    QStringList listed;
+    for (const QString& file : files) {
+        for (const QString& id : idsIn(file, kDefaultGroup, mimeType))
+            if (!removed.contains(id)) listed.append(id);
+        for (const QString& id : idsIn(file, kAddedGroup, mimeType))
+            if (!removed.contains(id)) listed.append(id);
+        for (const QString& id : idsIn(file, kRemovedGroup, mimeType)) removed.insert(id);
+    }
+    for (const QString& id : std::as_const(listed)) add(id);
+    for (const QString& data : folders_.data)
+        for (const QString& id : idsIn(data + QStringLiteral("/applications/mimeinfo.cache"), kCacheGroup, mimeType))
+            if (!removed.contains(id)) add(id);
+    return out;
+}
+
 }  // namespace platform::x11

@@ -32,6 +32,10 @@ public:
     // application does.
     std::optional<QString> defaultApplication(const QString& mimeType, const Installed& installed) const;
 
+    // Every installed application that opens `mimeType`, each once: the default one first, then
+    // the added associations and the ones the desktop entries declare, in the same order.
+    QStringList applications(const QString& mimeType, const Installed& installed) const;
+
 private:
     // The mimeapps.list files, most important first.
     QStringList listFiles() const;

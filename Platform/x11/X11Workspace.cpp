@@ -265,6 +265,28 @@ std::optional<QUrl> X11Workspace::urlForApplication(const QString& bundleIdentif
     return QUrl::fromLocalFile(entry->path);
 }
 
+std::optional<QUrl> X11Workspace::urlForApplicationToOpenContentType(const QString& contentType) {
+    DesktopEntries& entries = shared_->session->entries();
+    const auto id = MimeApplications(MimeApplications::standardFolders())
+                        .defaultApplication(contentType, [&entries](const QString& id) { return entries.entry(id).has_value(); });
+    if (!id) return std::nullopt;
+    return urlForApplication(*id);
+}
+
+QList<QUrl> X11Workspace::urlsForApplicationsToOpenContentType(const QString& contentType) {
+    DesktopEntries& entries = shared_->session->entries();
+    QList<QUrl> urls;
+    for (const QString& id : MimeApplications(MimeApplications::standardFolders())
+                                 .applications(contentType, [&entries](const QString& id) { return entries.entry(id).has_value(); }))
+        if (const auto url = urlForApplication(id)) urls.append(*url);
+    return urls;
+}
+
+std::optional<QUrl> X11Workspace::urlForApplicationToOpenURL(const QUrl& url) {
+    if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
+    return urlForApplicationToOpenContentType(QStringLiteral("x-scheme-handler/") + url.scheme().toLower());
+}
+
 void X11Workspace::openApplication(const QUrl& url) {
     for (const RunningApplicationRef& app : runningApplications())
         if (app->bundleURL() == url && !app->isTerminated()) {

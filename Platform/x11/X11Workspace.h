@@ -34,6 +34,10 @@ public:
     // The desktop entry of that id.
     std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;
     // A running application started from that entry comes to the front; else the entry starts.
+    std::optional<QUrl> urlForApplicationToOpenContentType(const QString& contentType) override;
+    QList<QUrl> urlsForApplicationsToOpenContentType(const QString& contentType) override;
+    // By the handler of "x-scheme-handler/<scheme>".
+    std::optional<QUrl> urlForApplicationToOpenURL(const QUrl& url) override;
     void openApplication(const QUrl& url) override;
     bool openURLs(const QList<QUrl>& urls, const QUrl& application) override;
     // Asks the file manager over the session bus (org.freedesktop.FileManager1 ShowItems); when
