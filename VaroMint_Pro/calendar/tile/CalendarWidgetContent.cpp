@@ -134,7 +134,8 @@ platform::Task<void> CalendarWidgetContent::refreshLoop(QPointer<CalendarWidgetC
         tile->eventStore_->fetchUpcomingEvents();
         if (co_await platform::isCancelled()) co_return;
         // A cancelled sleep fetches once more and then ends at the check above.
-        (void)co_await platform::sleep(kRefreshInterval);
+        const platform::Result<void> slept = co_await platform::sleep(kRefreshInterval);
+        (void)slept;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
 
+#include "VaroMint_Pro/calendar/tile/CalendarWidgetContent.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
@@ -96,6 +97,10 @@ QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetIn
     case Kind::builtIn: {
         if (typeId == u"nowPlaying") {
             view = nowPlayingContent(instance, isVertical, size, services, parent);
+            break;
+        }
+        if (typeId == u"calendar") {
+            view = new CalendarWidgetContent(size, isVertical, parent);
             break;
         }
         const std::optional<WidgetDefinition> definition = builtInWidgetDefinition(typeId);
