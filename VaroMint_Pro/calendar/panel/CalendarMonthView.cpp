@@ -170,6 +170,7 @@ void CalendarMonthView::rebuildGrid() {
         palette.setColor(QPalette::WindowText, symbolColor);
         symbol->setPalette(palette);
         weekdays_->addWidget(symbol, 0, c);
+        if (isVisible()) symbol->show();
     }
 
     days_ = CalendarMonthGrid::monthDays(shownMonth_, shownFirstWeekday_);
@@ -183,6 +184,8 @@ void CalendarMonthView::rebuildGrid() {
             w->setAttribute(Qt::WA_TranslucentBackground);
         }
         grid_->addWidget(w, int(i) / CalendarMonthGrid::kColumns, int(i) % CalendarMonthGrid::kColumns);
+        // Shown with the grid at once, not on the layout's next turn.
+        if (isVisible()) w->show();
         cells_.push_back(w);
     }
     const QDate selected = localDay(selectedDate_.get());
