@@ -132,6 +132,8 @@ platform::Task<void> CalendarWidgetContent::refreshLoop(QPointer<CalendarWidgetC
     for (;;) {
         if (!tile) co_return;
         tile->eventStore_->fetchUpcomingEvents();
+        // An unchanged list redraws nothing, but a new day needs its date.
+        if (tile->shownDay_ != now().toLocalTime().date()) tile->rebuild();
         if (co_await platform::isCancelled()) co_return;
         // A cancelled sleep fetches once more and then ends at the check above.
         const platform::Result<void> slept = co_await platform::sleep(kRefreshInterval);
@@ -152,6 +154,7 @@ bool CalendarWidgetContent::showsEventDot() const {
 }
 
 void CalendarWidgetContent::rebuild() {
+    shownDay_ = now().toLocalTime().date();
     delete body_;
     dot_ = nullptr;
     switch (layout()) {
@@ -164,7 +167,7 @@ void CalendarWidgetContent::rebuild() {
 }
 
 QWidget* CalendarWidgetContent::dateHeader(QWidget* parent, bool keepsIdealSize) const {
-    const QDate today = now().toLocalTime().date();
+    const QDate today = shownDay_;
     const QLocale locale = currentLocale();
     auto* header = new QWidget(parent);
     auto* column = new QVBoxLayout(header);

@@ -4,6 +4,7 @@
 #include "Platform/exec/Task.h"
 #include "Platform/exec/TaskHandle.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QSizeF>
 #include <QWidget>
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<platform::CalendarDatabase> changes_;
     platform::Subscription changed_;
     platform::TaskHandle<void> refresh_;
+    QDate shownDay_;  // the date the header shows
     QWidget* body_ = nullptr;
     QWidget* dot_ = nullptr;
 };

@@ -136,3 +136,17 @@ TEST_F(CalendarWidgetContentTest, AHiddenTileStopsItsRefreshAndStartsOverWhenSho
 
 }  // namespace
 }  // namespace varomint
+
+namespace varomint {
+namespace {
+
+TEST_F(CalendarWidgetContentTest, PastMidnightTheNextRefreshShowsTheNewDay) {
+    setEvents({timed("Dentist", at(1, 9), at(1, 10))});
+    auto tile = show(kLong);
+    EXPECT_EQ(tile->texts(), QStringList({"SAT", "14", "Dentist", "Tomorrow · 9:00 AM"}));
+    sim.exec().advance(std::chrono::hours(12) + 5min);
+    EXPECT_EQ(tile->texts(), QStringList({"SUN", "15", "Dentist", "Today · 9:00 AM"}));
+}
+
+}  // namespace
+}  // namespace varomint
