@@ -3,6 +3,8 @@
 
 #include <libical/ical.h>
 
+#include <QColor>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -243,6 +245,31 @@ std::map<QString, std::set<QDateTime>> replacedInstances(icalcomponent* calendar
     return replaced;
 }
 
+// The colour a calendar names for itself: RFC 7986's COLOR (a CSS colour name), else Apple's
+// X-APPLE-CALENDAR-COLOR ("#RRGGBB" or "#RRGGBBAA"; the bar is drawn opaque, so alpha is dropped).
+std::optional<QColor> calendarColor(icalcomponent* calendar) {
+    constexpr qsizetype kMaxColorText = 64;
+    const auto parse = [](const char* raw) -> std::optional<QColor> {
+        if (!raw) return std::nullopt;
+        QString text = QString::fromUtf8(raw).trimmed();
+        if (text.isEmpty() || text.size() > kMaxColorText) return std::nullopt;
+        if (text.startsWith(u'#') && text.size() == 9) text.truncate(7);
+        if (!QColor::isValidColorName(text)) return std::nullopt;
+        QColor color = QColor::fromString(text);
+        color.setAlpha(255);
+        return color;
+    };
+    if (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_COLOR_PROPERTY))
+        if (auto color = parse(icalproperty_get_color(p))) return color;
+    for (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(calendar, ICAL_X_PROPERTY)) {
+        const char* name = icalproperty_get_x_name(p);
+        if (name && qstricmp(name, "X-APPLE-CALENDAR-COLOR") == 0)
+            if (auto color = parse(icalproperty_get_x(p))) return color;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ICalendarReader::Reading ICalendarReader::read(const QByteArray& text, const QString& calendar,
@@ -256,6 +283,7 @@ ICalendarReader::Reading ICalendarReader::read(const QByteArray& text, const QSt
     }
     const auto expandAll = [&](icalcomponent* calendarComponent) {
         const auto replaced = replacedInstances(calendarComponent);
+        const std::size_t first = reading.events.size();
         for (icalcomponent* e = icalcomponent_get_first_component(calendarComponent, ICAL_VEVENT_COMPONENT); e;
              e = icalcomponent_get_next_component(calendarComponent, ICAL_VEVENT_COMPONENT)) {
             std::set<QDateTime> none;
@@ -264,6 +292,8 @@ ICalendarReader::Reading ICalendarReader::read(const QByteArray& text, const QSt
             const auto it = uid && isMaster ? replaced.find(QString::fromUtf8(uid)) : replaced.end();
             EventExpander(e, calendar, start, end, it == replaced.end() ? none : it->second, reading).run();
         }
+        if (const auto color = calendarColor(calendarComponent))
+            for (std::size_t i = first; i < reading.events.size(); ++i) reading.events[i].calendarColor = color;
     };
     if (icalcomponent_isa(root.get()) == ICAL_VEVENT_COMPONENT) {
         EventExpander(root.get(), calendar, start, end, {}, reading).run();

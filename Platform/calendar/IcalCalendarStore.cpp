@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -29,18 +30,60 @@ bool before(const CalendarEvent& a, const CalendarEvent& b) {
     return a.start.value_or(distantPast) < b.start.value_or(distantPast);
 }
 
+// A named file is watched through its folder: editors save by replacing the file.
+QStringList watchedFolders(const QStringList& sources) {
+    QStringList watched;
+    for (const QString& source : sources) {
+        const QFileInfo info(source);
+        const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+        if (!watched.contains(folder)) watched.append(folder);
+    }
+    return watched;
+}
+
+}  // namespace
+
+// The files and folders the user named, shared by the store and its live databases.
+struct IcalCalendarStore::NamedSources {
+    explicit NamedSources(QStringList initial) : sources(std::move(initial)) {}
+
+    QStringList current() const {
+        std::lock_guard lock(mutex);
+        return sources;
+    }
+
+    mutable std::mutex mutex;
+    QStringList sources;
+    Subscribers<> changed;
+};
+
+namespace {
+
 class IcalCalendarDatabase final : public CalendarDatabase {
 public:
-    using Files = std::move_only_function<std::vector<IcalCalendarStore::CalendarFile>() const>;
-
-    IcalCalendarDatabase(Files files, QStringList watched,
-                         QString evolutionFolder, qint64 maxFileBytes, FolderWatcher& watcher, SystemLog& log)
-        : files_(std::move(files)),
-          watched_(std::move(watched)),
-          evolutionFolder_(std::move(evolutionFolder)),
-          maxFileBytes_(maxFileBytes),
+    IcalCalendarDatabase(IcalCalendarStore::Options options, std::shared_ptr<IcalCalendarStore::NamedSources> named,
+                         FolderWatcher& watcher, SystemLog& log)
+        : options_(std::move(options)),
+          named_(std::move(named)),
+          evolutionFolder_(options_.evolutionFolder),
+          maxFileBytes_(options_.maxFileBytes),
           watcher_(watcher),
-          log_(log) {}
+          log_(log) {
+        options_.sources = named_->current();
+        watched_ = watchedFolders(options_.sources);
+        // A new list of named files is read from the next query on, and watched in place of the old.
+        sourcesChanged_ = named_->changed.add([this] {
+            options_.sources = named_->current();
+            watched_ = watchedFolders(options_.sources);
+            if (watching_) {
+                for (Subscription& s : watches_) s.cancel();
+                std::ranges::move(watches_, std::back_inserter(retiredWatches_));
+                watches_.clear();
+                watchNamed();
+            }
+            changed_.notify();
+        });
+    }
 
     std::vector<CalendarEvent> events(const QDateTime& start, const QDateTime& end) override {
         if (watching_ && !watchingEvolutionTree_) watchEvolution();
@@ -77,13 +120,17 @@ public:
 
 private:
     // Evolution calendars made since the database was created count too.
-    std::vector<IcalCalendarStore::CalendarFile> currentFiles() const { return files_(); }
+    std::vector<IcalCalendarStore::CalendarFile> currentFiles() const { return IcalCalendarStore::calendarFiles(options_); }
 
     void startWatching() {
         watching_ = true;
+        watchNamed();
+        watchEvolution();
+    }
+
+    void watchNamed() {
         for (const QString& folder : watched_)
             if (auto s = watcher_.watchNode(folder, [this] { changed_.notify(); })) watches_.push_back(std::move(*s));
-        watchEvolution();
     }
 
     // Evolution's folder may only appear once the user makes a first calendar: until then the
@@ -112,7 +159,8 @@ private:
         evolutionWatchPath_ = path;
     }
 
-    Files files_;
+    IcalCalendarStore::Options options_;
+    const std::shared_ptr<IcalCalendarStore::NamedSources> named_;
     QStringList watched_;
     QString evolutionFolder_;
     qint64 maxFileBytes_;
@@ -125,18 +173,36 @@ private:
     QString evolutionWatchPath_;
     std::vector<Subscription> retiredWatches_;
     bool watchingEvolutionTree_ = false;
+    // Last, so that it goes first: no change of sources reaches a half-destroyed database.
+    Subscription sourcesChanged_;
 };
 
 }  // namespace
 
 IcalCalendarStore::IcalCalendarStore(Options options, FolderWatcher& watcher, SystemLog& log)
-    : options_(std::move(options)), watcher_(watcher), log_(log) {}
+    : options_(std::move(options)),
+      named_(std::make_shared<NamedSources>(options_.sources)),
+      watcher_(watcher),
+      log_(log) {}
+
+void IcalCalendarStore::setNamedSources(const QStringList& sources) {
+    {
+        std::lock_guard lock(named_->mutex);
+        if (named_->sources == sources) return;
+        named_->sources = sources;
+    }
+    named_->changed.notify();
+}
 
 QString IcalCalendarStore::defaultEvolutionFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/evolution/calendar");
 }
 
-std::vector<IcalCalendarStore::CalendarFile> IcalCalendarStore::calendarFiles() const { return calendarFiles(options_); }
+std::vector<IcalCalendarStore::CalendarFile> IcalCalendarStore::calendarFiles() const {
+    Options current = options_;
+    current.sources = named_->current();
+    return calendarFiles(current);
+}
 
 std::vector<IcalCalendarStore::CalendarFile> IcalCalendarStore::calendarFiles(const Options& options) {
     std::vector<CalendarFile> files;
@@ -176,15 +242,7 @@ Task<Result<bool>> IcalCalendarStore::requestFullAccess() {
 }
 
 std::unique_ptr<CalendarDatabase> IcalCalendarStore::newDatabase() {
-    // A named file is watched through its folder: editors save by replacing the file.
-    QStringList watched;
-    for (const QString& source : options_.sources) {
-        const QFileInfo info(source);
-        const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
-        if (!watched.contains(folder)) watched.append(folder);
-    }
-    return std::make_unique<IcalCalendarDatabase>(
-        [options = options_] { return calendarFiles(options); }, watched, options_.evolutionFolder, options_.maxFileBytes, watcher_, log_);
+    return std::make_unique<IcalCalendarDatabase>(options_, named_, watcher_, log_);
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace platform {
 
 class FolderWatcher;
@@ -30,6 +32,9 @@ public:
     CalendarAuthorization authorizationStatus() const override;
     Task<Result<bool>> requestFullAccess() override;
     std::unique_ptr<CalendarDatabase> newDatabase() override;
+    // Replaces the named files and folders; live databases read and watch the new ones and
+    // tell their receivers.
+    void setNamedSources(const QStringList& sources) override;
 
     struct CalendarFile {
         QString path;
@@ -40,8 +45,13 @@ public:
     std::vector<CalendarFile> calendarFiles() const;
     static std::vector<CalendarFile> calendarFiles(const Options& options);
 
+    // The named files and folders, shared with the live databases.
+    struct NamedSources;
+
 private:
+
     Options options_;
+    std::shared_ptr<NamedSources> named_;
     FolderWatcher& watcher_;
     SystemLog& log_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ struct CalendarEventState {
 
 struct CalendarState {
     QStringList calendars;
+    // Calendar name -> colour text ("#1badf8", "tomato"); a calendar without one has no colour.
+    QHash<QString, QString> calendarColors;
     QList<CalendarEventState> events;
 
     bool operator==(const CalendarState&) const = default;

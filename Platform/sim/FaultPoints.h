@@ -98,6 +98,8 @@ inline constexpr QLatin1StringView kInputHoldKeyboard{"input.holdKeyboard"};
 
 // Workspace. fail(): the application cannot be started with the files.
 inline constexpr QLatin1StringView kWorkspaceOpenURLs{"workspace.openURLs"};
+// fail(): no application takes the address.
+inline constexpr QLatin1StringView kWorkspaceOpenURL{"workspace.openURL"};
 
 namespace detail {
 inline constexpr QLatin1StringView kCocoaCode{"a Cocoa file error code"};
@@ -163,6 +165,7 @@ inline constexpr std::array kFaultPoints{
     detail::argumentFreePoint(kInputCreateTap),
     detail::argumentFreePoint(kInputHoldKeyboard),
     detail::argumentFreePoint(kWorkspaceOpenURLs),
+    detail::argumentFreePoint(kWorkspaceOpenURL),
 };
 
 // The point of that name, or null.

@@ -602,9 +602,10 @@ void checkAudio(const Node& n) {
 
 CalendarState readCalendar(const Node& n) {
     CalendarState state;
-    const Fields f(n, {Lit("calendars"), Lit("events")});
+    const Fields f(n, {Lit("calendars"), Lit("calendarColors"), Lit("events")});
     if (auto v = f.get(Lit("calendars")))
         for (const Node& c : items(*v)) state.calendars.append(text(c));
+    if (auto v = f.get(Lit("calendarColors"))) state.calendarColors = textMap(*v);
     if (auto v = f.get(Lit("events"))) {
         for (const Node& e : items(*v)) {
             const Fields g(e, {Lit("id"), Lit("calendar"), Lit("title"), Lit("start"), Lit("end"), Lit("allDay")});

@@ -5,6 +5,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Journal.h"
 
+#include <QColor>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -37,6 +38,9 @@ public:
         for (const CalendarEventState& e : shared_->state.events) {
             CalendarEvent event{e.id.value_or(QString()), e.calendar.value_or(QString()), e.title,
                                 resolve(e.start, *shared_), resolve(e.end, *shared_), e.allDay};
+            if (e.calendar)
+                if (const QColor color = QColor::fromString(shared_->state.calendarColors.value(*e.calendar)); color.isValid())
+                    event.calendarColor = color;
             // Incomplete events match every window, so that callers meet them.
             const bool overlaps = !event.start || !event.end ||
                                   (*event.start < end && (*event.end > start || *event.start >= start));

@@ -113,6 +113,9 @@ Subscription SimWorkspace::observe(const QString& notification, Queue& queue, Cb
 }
 
 bool SimWorkspace::openURL(const QUrl& url) {
+    if (const auto action = shared_->desktop->faults().check(QString(kWorkspaceOpenURL), {});
+        action && action->kind == FaultAction::Kind::fail)
+        return false;
     shared_->desktop->journal().record(QString(kOpenURLEntry), {{QString(kUrlField), url.toString()}});
     return true;
 }

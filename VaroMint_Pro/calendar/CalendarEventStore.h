@@ -30,6 +30,8 @@ public:
     ~CalendarEventStore() override;
 
     const platform::CalendarDatabase& store() const { return *store_; }
+    // For listening to changes; replaced (storeChanged) when access appears.
+    platform::CalendarDatabase& store() { return *store_; }
     const std::vector<platform::CalendarEvent>& monthEvents() const { return monthEvents_; }
     const std::vector<platform::CalendarEvent>& upcomingEvents() const { return upcomingEvents_; }
     const std::vector<platform::CalendarEvent>& todayEvents() const { return todayEvents_; }

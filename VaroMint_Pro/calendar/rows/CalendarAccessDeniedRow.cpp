@@ -39,7 +39,7 @@ QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, Q
 
 QLabel* symbolLabel(const QString& name, const QFont& font, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(parent);
-    const double side = font.pointSizeF() > 0 ? font.pointSizeF() : 11;
+    const double side = font.pixelSize() > 0 ? double(font.pixelSize()) : font.pointSizeF();
     const double scale = parent->devicePixelRatioF();
     QImage image = platform::Platform::current().symbols().image(name, {.pointSize = side, .color = color, .scale = scale});
     image.setDevicePixelRatio(scale);

@@ -55,8 +55,10 @@ CalendarEventRow::CalendarEventRow(platform::CalendarEvent event, bool showsRela
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kHorizontalPadding, kVerticalPadding, kHorizontalPadding, kVerticalPadding);
     row->setSpacing(kSpacing);
-    // The bar is painted into this room.
-    row->addSpacerItem(new QSpacerItem(kBarWidth, kBarHeight, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    // The bar is painted into this room; a widget, so that the row's spacing follows it.
+    auto* barRoom = new QWidget(this);
+    barRoom->setFixedSize(kBarWidth, kBarHeight);
+    row->addWidget(barRoom);
 
     auto* lines = new QVBoxLayout;
     lines->setSpacing(kLineSpacing);

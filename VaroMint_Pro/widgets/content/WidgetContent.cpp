@@ -1,5 +1,7 @@
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
 
+#include "Platform/core/Platform.h"
+#include "VaroMint_Pro/calendar/agenda/DailyAgendaWidgetContent.h"
 #include "VaroMint_Pro/calendar/tile/CalendarWidgetContent.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
@@ -101,6 +103,10 @@ QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetIn
         }
         if (typeId == u"calendar") {
             view = new CalendarWidgetContent(size, isVertical, parent);
+            break;
+        }
+        if (typeId == u"dailyAgenda") {
+            view = new DailyAgendaWidgetContent(size, isVertical, platform::Platform::current(), parent);
             break;
         }
         const std::optional<WidgetDefinition> definition = builtInWidgetDefinition(typeId);

@@ -272,6 +272,7 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
         .media = WidgetMediaAccess::of(services_.content.mediaService),
         .expansionController = services_.content.expansionController,
         .openPanel = [this] { panel_->openPanel(context().activeInstance); },
+        .openCalendarApp = services_.openCalendarApp,
         .actionURL = [](const QString& typeId) -> std::optional<QUrl> {
             const std::optional<WidgetDefinition> definition = builtInWidgetDefinition(typeId);
             return definition ? definition->actionURL : std::nullopt;

@@ -64,6 +64,8 @@ public:
         double cardCornerRadiusExtra = 0;
         // The panels of the widgets whose views live with their own services.
         WidgetPanelBuilders builders;
+        // Opens the preferred calendar application (a click on a calendar widget); unset: nothing.
+        std::function<void()> openCalendarApp;
         // The tile is being dragged to another place.
         std::function<bool()> isBeingDragged;
     };

@@ -1,5 +1,6 @@
 #include "Platform/calendar/ICalendarReader.h"
 
+#include <QColor>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,33 @@ TEST(ICalendarReader, TextThatIsNoCalendarGivesNothing) {
         const auto reading = ICalendarReader::read(QByteArray(text), QStringLiteral("Home"),
                                                    utc("2026-01-01T00:00:00Z"), utc("2027-01-01T00:00:00Z"));
         EXPECT_TRUE(reading.events.empty());
+    }
+}
+
+TEST(ICalendarReader, EventsTakeTheColourTheirCalendarNames) {
+    const auto colourOf = [](const char* calendarLines) -> std::optional<QColor> {
+        const QByteArray text = QByteArray("BEGIN:VCALENDAR\nVERSION:2.0\n") + calendarLines +
+                                "BEGIN:VEVENT\nUID:a\nSUMMARY:a\nDTSTART:20260110T090000Z\nDURATION:PT1H\nEND:VEVENT\n"
+                                "END:VCALENDAR\n";
+        const auto reading = ICalendarReader::read(text, QStringLiteral("Home"), utc("2026-01-01T00:00:00Z"),
+                                                   utc("2026-02-01T00:00:00Z"));
+        EXPECT_EQ(reading.events.size(), 1u);
+        return reading.events.empty() ? std::nullopt : reading.events.front().calendarColor;
+    };
+    const struct {
+        const char* lines;
+        std::optional<QColor> expected;
+    } cases[] = {
+        {"COLOR:turquoise\n", QColor(64, 224, 208)},
+        {"X-APPLE-CALENDAR-COLOR:#1BADF8FF\n", QColor(0x1b, 0xad, 0xf8)},  // alpha dropped
+        {"X-APPLE-CALENDAR-COLOR:#1badf8\nCOLOR:red\n", QColor(255, 0, 0)},  // the standard one first
+        {"COLOR:not-a-colour\nX-APPLE-CALENDAR-COLOR:#00ff00\n", QColor(0, 255, 0)},
+        {"COLOR:<script>\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        EXPECT_EQ(colourOf(c.lines), c.expected);
     }
 }
 

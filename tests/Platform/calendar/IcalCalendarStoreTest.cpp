@@ -153,5 +153,29 @@ TEST_F(IcalCalendarStoreTest, AChangeOnDiskIsReported) {
     }
 }
 
+TEST_F(IcalCalendarStoreTest, NewNamedSourcesAreReadWatchedAndReported) {
+    ASSERT_TRUE(write("old/work.ics", event("old", "20260110T090000Z")));
+    ASSERT_TRUE(write("new/home.ics", event("new", "20260111T090000Z")));
+    auto s = store({path("old/work.ics")});
+    const auto db = s.newDatabase();
+    int reports = 0;
+    auto subscription = db->onChanged([&] { ++reports; });
+
+    s.setNamedSources({path("new")});
+    EXPECT_EQ(reports, 1);
+    const std::vector<std::pair<QString, QString>> expected = {{"new", "new"}};
+    EXPECT_EQ(titlesAndCalendars(*db), expected);
+    s.setNamedSources({path("new")});
+    EXPECT_EQ(reports, 1) << "the same list changes nothing";
+
+    // The new folder is watched, the old one no longer.
+    ASSERT_TRUE(write("new/.home.tmp", event("newer", "20260112T090000Z")));
+    ASSERT_EQ(::rename(qPrintable(path("new/.home.tmp")), qPrintable(path("new/home.ics"))), 0);
+    EXPECT_TRUE(harness.driveUntil([&] { return reports >= 2; }, 2s));
+    s.setNamedSources({});
+    EXPECT_EQ(s.authorizationStatus(), CalendarAuthorization::notDetermined);
+    EXPECT_TRUE(titlesAndCalendars(*db).empty());
+}
+
 }  // namespace
 }  // namespace platform::testing

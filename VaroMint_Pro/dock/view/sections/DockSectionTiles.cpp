@@ -18,6 +18,8 @@
 #include "VaroMint_Pro/dock/view/sections/WidgetStackBinding.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/nowplaying/NowPlayingPanelBuilder.h"
+#include "VaroMint_Pro/calendar/agenda/DailyAgendaPanelBuilder.h"
+#include "VaroMint_Pro/calendar/app/PreferredCalendarApp.h"
 #include "VaroMint_Pro/calendar/panel/CalendarPanelBuilder.h"
 #include "VaroMint_Pro/widgets/WidgetPagingStore.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
@@ -228,7 +230,9 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
         .builders = {.nowPlaying = NowPlayingPanelBuilder{.mediaService = evaluation_.mediaService,
                                                           .card = {.varoMintService = evaluation_.varoMintService}},
-                     .calendar = CalendarPanelBuilder{}}};
+                     .calendar = CalendarPanelBuilder{},
+                     .dailyAgenda = DailyAgendaPanelBuilder{}},
+        .openCalendarApp = [] { openPreferredCalendarApp(); }};
     const DockSettings settings = evaluation_.settings;
     auto* view = new WidgetStackView(*fields, std::move(services), parent);
     view->setProperty(kBuiltFor, builtFor(plan));
