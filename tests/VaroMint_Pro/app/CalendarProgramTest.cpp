@@ -13,8 +13,15 @@
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
+#include "VaroMint_Pro/calendar/app/PreferredCalendarApp.h"
+#include "VaroMint_Pro/core/ScriptRunner.h"
+
+#include "Platform/bundle/Bundle.h"
 #include "Platform/exec/VirtualClock.h"
+#include "Platform/sim/Journal.h"
+#include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimFolderWatcher.h"
+#include "Platform/sim/SimWorkspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +70,27 @@ protected:
         profiles.addWidgetStack(stack);
         profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
         profiles.setActiveProfile(QStringLiteral("home"));
+        // Apple's Calendar opens calendar files.
+        const QString calendarApp = QStringLiteral("/Applications/Calendar.app");
+        sim.workspace().setInstalledApplication(QString(varomint::kAppleCalendarBundleId), calendarApp);
+        sim.bundles().addBundle(platform::Bundle(calendarApp, {{QStringLiteral("CFBundleIdentifier"),
+                                                                QString(varomint::kAppleCalendarBundleId)}}));
+        if (const std::optional<QString> type = varomint::calendarFileContentType())
+            sim.workspace().setContentTypeHandlers(*type, {QString(varomint::kAppleCalendarBundleId)});
+    }
+
+    // The lines of each script run, joined.
+    QStringList scripts() {
+        QStringList out;
+        for (const auto& e : sim.journal().entries(QStringLiteral("processes.launch")))
+            if (e.fields.value(QStringLiteral("path")).toString().value_or(QString()) ==
+                QLatin1StringView(varomint::kScriptToolPath)) {
+                QStringList argv;
+                for (const auto& a : e.fields.value(QStringLiteral("arguments")).list())
+                    if (const QString arg = a.toString().value_or(QString()); arg != u"-e") argv << arg;
+                out << argv.join(u'|');
+            }
+        return out;
     }
 
     ~CalendarProgramTest() override { QLocale::setDefault(previousLocale); }
@@ -191,6 +219,29 @@ TEST_F(CalendarProgramTest, TheTileAndTheMonthShowTheCalendarFilesAndFollowTheir
     open->monthView()->changeMonth(-1);
     EXPECT_EQ(listed(*open), QStringList({"Dinner"}));
     save(QStringLiteral("calendar-program-changed"));
+}
+
+TEST_F(CalendarProgramTest, ASecondTapOnTheSelectedDayClosesThePanelAndShowsThatDayInTheCalendarApp) {
+    launch();
+    advance(2s);
+    holdOnTile();
+    varomint::CalendarPanel* open = panel();
+    ASSERT_TRUE(open);
+    open->monthView()->tapDay(QDate(2026, 3, 23));
+    EXPECT_TRUE(scripts().isEmpty());
+    varomint::CalendarDayCell* day = open->monthView()->cell(QDate(2026, 3, 23));
+    ASSERT_TRUE(day);
+    // A real click on the cell, through the panel's window.
+    const QPointF at = QRectF(day->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, day->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(day, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, day->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(day, &release);
+    advance(1s);
+    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), std::nullopt);
+    ASSERT_EQ(scripts().size(), 1);
+    EXPECT_TRUE(scripts()[0].contains(u"set month of targetDate to 3|set day of targetDate to 23|view calendar at targetDate"))
+        << scripts()[0].toStdString();
 }
 
 }  // namespace
