@@ -10,13 +10,22 @@
 namespace varomint {
 
 namespace {
+
 constexpr double kScaleStep = 0.05;
+
+QString shown(QString text) {
+    if (text.size() > ShrinkingLabel::kMaxCharacters) text.truncate(ShrinkingLabel::kMaxCharacters);
+    for (QChar& c : text)
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u' ';
+    return text;
 }
+
+}  // namespace
 
 ShrinkingLabel::ShrinkingLabel(QString text, QFont font, int maxLines, double minimumScale, Qt::Alignment alignment,
                                QWidget* parent)
     : QWidget(parent),
-      text_(std::move(text)),
+      text_(shown(std::move(text))),
       font_(std::move(font)),
       maxLines_(std::max(1, maxLines)),
       minimumScale_(std::clamp(minimumScale, 0.1, 1.0)),

@@ -13,9 +13,14 @@ class ShrinkingLabel : public QWidget {
     Q_OBJECT
 
 public:
+    // More than a few lines ever show; a longer text (a calendar file's title, say) is cut
+    // before it is laid out.
+    static constexpr qsizetype kMaxCharacters = 1024;
+
     ShrinkingLabel(QString text, QFont font, int maxLines, double minimumScale, Qt::Alignment alignment,
                    QWidget* parent = nullptr);
 
+    // As shown: cut to kMaxCharacters, line breaks as blanks.
     const QString& text() const { return text_; }
     void setColor(const QColor& color);
     // The font scale the text is drawn at for the current width.

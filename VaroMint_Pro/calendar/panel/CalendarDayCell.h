@@ -42,6 +42,8 @@ public:
     QColor numberColor() const;
     bool numberIsBold() const { return marks_.isToday; }
     bool showsEventMark() const { return marks_.hasEvents && !marks_.isSelected; }
+    // How far the circle has grown in (1) or shrunk away (0).
+    double circleProgress() const { return circleProgress_; }
 
     QSize sizeHint() const override;
 

@@ -141,3 +141,31 @@ TEST_F(CalendarPanelTest, RefusedAccessShowsTheWayToThePrivacySettingsUntilItIsG
 
 }  // namespace
 }  // namespace varomint
+
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+
+#include <chrono>
+
+namespace varomint {
+namespace {
+
+TEST_F(CalendarPanelTest, TheSelectionCircleGrowsInOnASpringUnlessAnimationsAreOff) {
+    auto panel = open();
+    panel->monthView()->tapDay(at(3, 0).date());
+    const CalendarDayCell& animated = cell(*panel, at(3, 0));
+    EXPECT_LT(animated.circleProgress(), 1.0);
+    sim.exec().advance(std::chrono::seconds(1));
+    EXPECT_DOUBLE_EQ(animated.circleProgress(), 1.0);
+    // Today, no longer selected, keeps its pale circle.
+    EXPECT_DOUBLE_EQ(cell(*panel, at(0, 0)).circleProgress(), 1.0);
+
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    panel->monthView()->tapDay(at(4, 0).date());
+    EXPECT_DOUBLE_EQ(cell(*panel, at(4, 0)).circleProgress(), 1.0);
+    EXPECT_DOUBLE_EQ(cell(*panel, at(3, 0)).circleProgress(), 0.0);
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 1.0);
+}
+
+}  // namespace
+}  // namespace varomint

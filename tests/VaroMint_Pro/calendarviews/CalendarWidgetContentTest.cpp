@@ -150,3 +150,46 @@ TEST_F(CalendarWidgetContentTest, PastMidnightTheNextRefreshShowsTheNewDay) {
 
 }  // namespace
 }  // namespace varomint
+
+#include "VaroMint_Pro/ui/ShrinkingLabel.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
+
+namespace varomint {
+namespace {
+
+TEST_F(CalendarWidgetContentTest, AnEndlessTitleFromACalendarFileIsCutAndShownOnItsLines) {
+    QString title = QStringLiteral("Line one\nline two ");
+    title += QString(200000, u'x');
+    const QByteArray utf8 = title.toUtf8();
+    setEvents({timed(utf8.constData(), at(0, 13), at(0, 14))});
+    auto tile = show(kLong);
+    const QString shown = tile->texts().value(2);
+    EXPECT_EQ(shown.size(), ShrinkingLabel::kMaxCharacters);
+    EXPECT_TRUE(shown.startsWith(u"Line one line two ")) << shown.left(40).toStdString();
+    tile->grab();  // drawn without hanging
+}
+
+TEST(ShrinkingLabelTest, ATextShrinksBeforeItWrapsAndEndsWithAnEllipsisWhenEvenThatFails) {
+    const QFont font = systemFontOfSize(20);
+    const QString text = QStringLiteral("Quarterly planning review");
+    ShrinkingLabel fits(text, font, 1, 0.5, Qt::AlignLeft);
+    const int natural = fits.sizeHint().width();
+    fits.resize(natural, 30);
+    EXPECT_DOUBLE_EQ(fits.appliedScale(), 1.0);
+    fits.resize(natural * 3 / 4, 30);
+    EXPECT_LT(fits.appliedScale(), 1.0);
+    EXPECT_GE(fits.appliedScale(), 0.5);
+    EXPECT_EQ(fits.lines(), QStringList{text});
+    fits.resize(natural / 4, 30);
+    EXPECT_DOUBLE_EQ(fits.appliedScale(), 0.5);
+    ASSERT_EQ(fits.lines().size(), 1);
+    EXPECT_TRUE(fits.lines()[0].endsWith(QChar(0x2026))) << fits.lines()[0].toStdString();
+    // Two lines wrap at full size before anything shrinks.
+    ShrinkingLabel wraps(text, font, 2, 0.5, Qt::AlignLeft);
+    wraps.resize(natural * 3 / 4, 60);
+    EXPECT_DOUBLE_EQ(wraps.appliedScale(), 1.0);
+    EXPECT_EQ(wraps.lines().size(), 2);
+}
+
+}  // namespace
+}  // namespace varomint
