@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,6 +26,7 @@ constexpr int kRowSpacing = 2;
 constexpr int kPartSpacing = 8;
 constexpr double kChevronSide = 12;
 constexpr double kWeekdayOpacity = 0.6;
+constexpr double kMonthChangeDuration = 0.2;
 
 QDate today() { return platform::Platform::current().clock().now().toLocalTime().date(); }
 QDate localDay(const QDateTime& date) { return date.toLocalTime().date(); }
@@ -91,10 +93,13 @@ CalendarMonthView::CalendarMonthView(Binding<QDateTime> selectedDate, Binding<QD
     weekdays_->setHorizontalSpacing(0);
     weekdays_->setVerticalSpacing(0);
     column->addLayout(weekdays_);
-    grid_ = new QGridLayout;
+    gridBox_ = new QWidget(this);
+    gridBox_->setAttribute(Qt::WA_TranslucentBackground);
+    grid_ = new QGridLayout(gridBox_);
+    grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setHorizontalSpacing(0);
     grid_->setVerticalSpacing(kRowSpacing);
-    column->addLayout(grid_);
+    column->addWidget(gridBox_);
     for (int c = 0; c < CalendarMonthGrid::kColumns; ++c) {
         weekdays_->setColumnStretch(c, 1);
         grid_->setColumnStretch(c, 1);
@@ -131,7 +136,25 @@ void CalendarMonthView::changeMonth(int months) {
     const QDateTime moved(shown.date().addMonths(months), shown.time());
     if (!moved.isValid()) return;
     displayedMonth_.set(moved);
+    const QDate before = shownMonth_;
     refresh();
+    if (shownMonth_ != before) fadeInGrid();
+}
+
+void CalendarMonthView::fadeInGrid() {
+    auto* effect = new QGraphicsOpacityEffect(gridBox_);
+    effect->setOpacity(0);
+    gridBox_->setGraphicsEffect(effect);
+    gridOpacity_ = 0;
+    const QPointer<QGraphicsOpacityEffect> shown(effect);
+    curveTo(
+        monthAnimation_, seconds(kMonthChangeDuration), TimingCurve::easeInOut(), gridOpacity_, 1,
+        [this, shown] {
+            if (shown) shown->setOpacity(gridOpacity_);
+        },
+        [this, shown] {
+            if (shown && gridBox_->graphicsEffect() == shown) gridBox_->setGraphicsEffect(nullptr);
+        });
 }
 
 void CalendarMonthView::refresh() {
@@ -177,9 +200,9 @@ void CalendarMonthView::rebuildGrid() {
     for (std::size_t i = 0; i < days_.size(); ++i) {
         QWidget* w = nullptr;
         if (days_[i]) {
-            w = new CalendarDayCell(*days_[i], [this](const QDate& day) { tapDay(day); }, this);
+            w = new CalendarDayCell(*days_[i], [this](const QDate& day) { tapDay(day); }, gridBox_);
         } else {
-            w = new QWidget(this);
+            w = new QWidget(gridBox_);
             w->setFixedHeight(kBlankCellHeight);
             w->setAttribute(Qt::WA_TranslucentBackground);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
 #include <QDate>
@@ -47,10 +48,13 @@ public:
     CalendarDayCell* cell(const QDate& day) const;
     QWidget* previousButton() const { return previous_; }
     QWidget* nextButton() const { return next_; }
+    // The day grid's opacity while a new month fades in.
+    double gridOpacity() const { return gridOpacity_; }
 
 private:
     void rebuildGrid();
     void updateCells();
+    void fadeInGrid();
 
     Binding<QDateTime> selectedDate_;
     Binding<QDateTime> displayedMonth_;
@@ -61,7 +65,11 @@ private:
     QWidget* next_ = nullptr;
     QLabel* title_ = nullptr;
     QGridLayout* weekdays_ = nullptr;
+    QWidget* gridBox_ = nullptr;
     QGridLayout* grid_ = nullptr;
+    // The new month's days fade in.
+    Animation monthAnimation_;
+    double gridOpacity_ = 1;
     std::vector<std::optional<QDate>> days_;
     std::vector<QWidget*> cells_;
     Qt::DayOfWeek shownFirstWeekday_ = Qt::Sunday;

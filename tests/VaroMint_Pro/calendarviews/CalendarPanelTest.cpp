@@ -150,8 +150,15 @@ TEST_F(CalendarPanelTest, RefusedAccessShowsTheWayToThePrivacySettingsUntilItIsG
 namespace varomint {
 namespace {
 
-TEST_F(CalendarPanelTest, TheSelectionCircleGrowsInOnASpringUnlessAnimationsAreOff) {
+TEST_F(CalendarPanelTest, TheSelectionCircleAndANewMonthAnimateUnlessAnimationsAreOff) {
     auto panel = open();
+    panel->monthView()->changeMonth(1);
+    EXPECT_LT(panel->monthView()->gridOpacity(), 1.0);
+    sim.exec().advance(std::chrono::seconds(1));
+    EXPECT_DOUBLE_EQ(panel->monthView()->gridOpacity(), 1.0);
+    panel->monthView()->changeMonth(-1);
+    sim.exec().advance(std::chrono::seconds(1));
+
     panel->monthView()->tapDay(at(3, 0).date());
     const CalendarDayCell& animated = cell(*panel, at(3, 0));
     EXPECT_LT(animated.circleProgress(), 1.0);
@@ -161,6 +168,9 @@ TEST_F(CalendarPanelTest, TheSelectionCircleGrowsInOnASpringUnlessAnimationsAreO
     EXPECT_DOUBLE_EQ(cell(*panel, at(0, 0)).circleProgress(), 1.0);
 
     Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    panel->monthView()->changeMonth(1);
+    EXPECT_DOUBLE_EQ(panel->monthView()->gridOpacity(), 1.0);
+    panel->monthView()->changeMonth(-1);
     panel->monthView()->tapDay(at(4, 0).date());
     EXPECT_DOUBLE_EQ(cell(*panel, at(4, 0)).circleProgress(), 1.0);
     EXPECT_DOUBLE_EQ(cell(*panel, at(3, 0)).circleProgress(), 0.0);
