@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+#include "VaroMint_Pro/calendar/CalendarSources.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseController.h"
 #include "VaroMint_Pro/dock/icons/AppSenseModifier.h"
@@ -226,6 +227,7 @@ void AppDelegate::initializeApp() {
     quellarix::Quellarix::setLoggingEnabled(defaults.get(SettingsKeys::debugModeEnabled()));
 
     // The preview service starts the library's tracking; the switcher and glance follow it.
+    calendarSources_ = followCalendarSources(platform_);
     container_->varoMintService->startTracking();
     container_->windowSwitcherController->start();
     container_->glanceController->start();

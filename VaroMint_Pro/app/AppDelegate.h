@@ -132,6 +132,7 @@ private:
     std::shared_ptr<IconAppearanceMonitor> iconAppearanceMonitor_;  // shown while the dock runs
     std::unique_ptr<NativeDockTasks> nativeDock_;
     std::unique_ptr<AutomaticBackupScheduler> backupScheduler_;
+    platform::Subscription calendarSources_;  // the named calendar files applied while the app runs
     bool didInitializeApp_ = false;
     bool handedOver_ = false;
     bool terminated_ = false;

@@ -150,6 +150,40 @@ TEST(MimeApplications, TheDefaultIsTheFirstInstalledByTheFilesPrecedence) {
     }
 }
 
+// Every application that opens a type, each once: the default first, then the lists and the cache.
+TEST(MimeApplications, AllApplicationsOfATypeStartWithTheDefault) {
+    DesktopEntries entries({kApplications});
+    const auto installed = [&entries](const QString& id) { return entries.entry(id).has_value(); };
+    struct Case {
+        const char* what;
+        QString type;
+        QString userList;
+        QStringList expected;
+    };
+    const QList<Case> cases{
+        {"the cache's order", "inode/directory", {}, {"org.example.Folders", "org.example.Files"}},
+        {"the user's default first", "inode/directory",
+         "[Default Applications]\ninode/directory=org.example.Files.desktop;\n", {"org.example.Files", "org.example.Folders"}},
+        {"a removed association is left out", "inode/directory",
+         "[Removed Associations]\ninode/directory=org.example.Folders.desktop;\n", {"org.example.Files"}},
+        {"an added association before the cache", "text/plain",
+         "[Added Associations]\ntext/plain=org.example.Files.desktop;\n", {"org.example.Files", "editor"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QString config = home.filePath("config");
+        ASSERT_TRUE(QDir().mkpath(config));
+        if (!c.userList.isEmpty()) {
+            QFile file(config + "/mimeapps.list");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.userList.toUtf8()) > 0);
+        }
+        const MimeApplications mime({{config}, {kFixture + "/data"}, {}});
+        EXPECT_EQ(mime.applications(c.type, installed), c.expected);
+    }
+}
+
 // The folders come from the XDG variables, the desktop's names lowercased.
 TEST(MimeApplications, TheFoldersAreTheEnvironmentsXdgFolders) {
     const QStringList variables{"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP"};

@@ -4,6 +4,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/VirtualClock.h"
+#include "Platform/symbols/Symbols.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/CodableColor.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -202,6 +203,13 @@ TEST(DailyAgendaPanelTest, SummaryCountsWhatIsLeft) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DailyAgendaPanel::summaryText(c.today, c.denied, at(12)), c.summary);
     }
+}
+
+TEST(DailyAgendaTileTest, EverySymbolTheAgendaDrawsIsInThePlatformSet) {
+    platform::test::SimScope sim;
+    const QStringList catalogue = sim.platform().symbols().catalogue();
+    for (const char* name : {"checkmark", "checkmark.circle", "exclamationmark.triangle", "chevron.right"})
+        EXPECT_TRUE(catalogue.contains(QLatin1String(name))) << name;
 }
 
 }  // namespace
