@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include "VaroMint_Pro/calendar/app/PreferredCalendarApp.h"
@@ -61,6 +62,8 @@ class CalendarProgramTest : protected CalendarFiles, public DockProgramTest {
 protected:
     CalendarProgramTest() : DockProgramTest(options(paths)) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The program hands the named files to the calendars from its setting.
+        set(varomint::SettingsKeys::calendarSources(), QList<QString>(paths));
         sim.clock().setWallTime(QDateTime(QDate(2026, 3, 14), QTime(12, 0)));
         varomint::WidgetStackConfig stack;
         stack.id = QStringLiteral("calendar-stack");
