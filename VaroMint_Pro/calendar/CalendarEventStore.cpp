@@ -26,10 +26,24 @@ bool byStart(const CalendarEvent& a, const CalendarEvent& b) { return startOf(a)
 // Local midnight of `day`; invalid where the zone skips that midnight.
 QDateTime startOfDay(const QDate& day) { return day.startOfDay(); }
 
-bool covers(const CalendarEvent& e, const QDateTime& date) {
-    const QDate day = date.toLocalTime().date();
-    if (e.allDay) return startOf(e).toLocalTime().date() == day;
-    return startOf(e).toLocalTime().date() <= day && day <= endOf(e).toLocalTime().date();
+// The local day of a moment, as instants: [start, next start). The coverage test compares
+// instants, which costs no time-zone conversion per event.
+struct LocalDay {
+    QDateTime start;
+    QDateTime next;
+    explicit LocalDay(const QDateTime& date) {
+        const QDate day = date.toLocalTime().date();
+        start = day.startOfDay().toUTC();
+        next = day.addDays(1).startOfDay().toUTC();
+    }
+};
+
+// An all-day event covers the day it starts on; a timed one every day from the day of its
+// start to the day of its end, both included (an end at midnight includes that new day).
+bool covers(const CalendarEvent& e, const LocalDay& day) {
+    const QDateTime start = startOf(e);
+    if (e.allDay) return day.start <= start && start < day.next;
+    return start < day.next && endOf(e) >= day.start;
 }
 
 }  // namespace
@@ -99,12 +113,14 @@ void CalendarEventStore::fetchMonthEvents(const QDateTime& date) {
 }
 
 bool CalendarEventStore::hasEvents(const QDateTime& date) const {
-    return std::ranges::any_of(monthEvents_, [&](const CalendarEvent& e) { return covers(e, date); });
+    const LocalDay day(date);
+    return std::ranges::any_of(monthEvents_, [&](const CalendarEvent& e) { return covers(e, day); });
 }
 
 std::vector<CalendarEvent> CalendarEventStore::eventsOn(const QDateTime& date) const {
     std::vector<CalendarEvent> out;
-    std::ranges::copy_if(monthEvents_, std::back_inserter(out), [&](const CalendarEvent& e) { return covers(e, date); });
+    const LocalDay day(date);
+    std::ranges::copy_if(monthEvents_, std::back_inserter(out), [&](const CalendarEvent& e) { return covers(e, day); });
     return out;
 }
 

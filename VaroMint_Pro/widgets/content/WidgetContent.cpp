@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "VaroMint_Pro/calendar/agenda/DailyAgendaWidgetContent.h"
+#include "VaroMint_Pro/calendar/tile/CalendarWidgetContent.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
@@ -98,6 +99,10 @@ QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetIn
     case Kind::builtIn: {
         if (typeId == u"nowPlaying") {
             view = nowPlayingContent(instance, isVertical, size, services, parent);
+            break;
+        }
+        if (typeId == u"calendar") {
+            view = new CalendarWidgetContent(size, isVertical, parent);
             break;
         }
         if (typeId == u"dailyAgenda") {

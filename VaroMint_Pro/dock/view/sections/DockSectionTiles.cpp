@@ -20,6 +20,7 @@
 #include "VaroMint_Pro/nowplaying/NowPlayingPanelBuilder.h"
 #include "VaroMint_Pro/calendar/agenda/DailyAgendaPanelBuilder.h"
 #include "VaroMint_Pro/calendar/app/PreferredCalendarApp.h"
+#include "VaroMint_Pro/calendar/panel/CalendarPanelBuilder.h"
 #include "VaroMint_Pro/widgets/WidgetPagingStore.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "VaroMint_Pro/dock/view/modifiers/HostedContentGrowIn.h"
@@ -229,6 +230,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
         .builders = {.nowPlaying = NowPlayingPanelBuilder{.mediaService = evaluation_.mediaService,
                                                           .card = {.varoMintService = evaluation_.varoMintService}},
+                     .calendar = CalendarPanelBuilder{},
                      .dailyAgenda = DailyAgendaPanelBuilder{}},
         .openCalendarApp = [] { openPreferredCalendarApp(); }};
     const DockSettings settings = evaluation_.settings;
