@@ -324,14 +324,14 @@ bool X11Workspace::activateFileViewerSelecting(const QList<QUrl>& urls) {
 bool X11Workspace::openNewWindow(const QUrl& application) {
     const QString path = application.toLocalFile();
     if (!path.endsWith(QLatin1StringView(".desktop"))) return false;
-    const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path);
+    const auto entry = DesktopEntries::read(QFileInfo(path).completeBaseName(), path);
     if (!entry) return false;
     const auto exec = entry->actionExecs.constFind(QString(DesktopEntries::kNewWindowAction));
     return exec != entry->actionExecs.constEnd() && startCommand(path, *exec, {});
 }
 
 bool X11Workspace::startEntry(const QString& path, const QList<QUrl>& files) {
-    const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path);
+    const auto entry = DesktopEntries::read(QFileInfo(path).completeBaseName(), path);
     return entry && startCommand(path, entry->exec, files);
 }
 
@@ -356,7 +356,7 @@ QImage X11Workspace::iconForFile(const QString& path) {
     return onGuiThread([path] {
         if (path.endsWith(QLatin1StringView(".desktop"))) {
             // An application is always drawn, as its running tile would be.
-            if (const auto entry = DesktopEntries::read(QFileInfo(path).baseName(), path))
+            if (const auto entry = DesktopEntries::read(QFileInfo(path).completeBaseName(), path))
                 return ApplicationIcon::resolve(entry->icon, {});
         }
         const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
