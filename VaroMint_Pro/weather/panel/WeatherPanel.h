@@ -94,7 +94,7 @@ public:
     QList<HourCell> hourCells() const;
     // Empty in the all-hours mode.
     QList<DayRow> dayRows() const;
-    WeatherScene* scene() const { return scene_; }
+    WeatherScene* scene() const;
 
     QSize sizeHint() const override;
 

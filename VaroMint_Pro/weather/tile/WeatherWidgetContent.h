@@ -57,7 +57,7 @@ public:
     QString temperatureText() const;
     QString highText() const;
     QString lowText() const;
-    WeatherScene* scene() const { return scene_; }
+    WeatherScene* scene() const;
     bool isRefreshing() const;
 
     // One refresh attempt; true when the tile now shows current data.
@@ -76,7 +76,7 @@ private:
 
     void startRefreshing();
     void stopRefreshing();
-    void show(const WeatherSnapshot& snapshot, bool animated);
+    void showSnapshot(const WeatherSnapshot& snapshot, bool animated);
     void updateScene();
     void layoutParts();
 

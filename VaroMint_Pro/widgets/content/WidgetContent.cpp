@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
@@ -56,6 +57,13 @@ QWidget* nowPlayingContent(const std::optional<WidgetInstance>& instance, bool i
                                        settings.showVolumeWhenIdle, parent);
 }
 
+// The weather tile with the widget's own place and unit, the defaults when it has none.
+QWidget* weatherContent(const std::optional<WidgetInstance>& instance, bool isVertical, QSizeF size, QWidget* parent) {
+    const WeatherSettings* own =
+        instance && instance->builtInSettings ? instance->builtInSettings->as<WeatherSettings>() : nullptr;
+    return new WeatherWidgetContent(size, isVertical, own ? *own : WeatherSettings{}, parent);
+}
+
 QWidget* clearView(QSizeF size, QWidget* parent) {
     auto* view = new QWidget(parent);
     view->setObjectName(QStringLiteral("clearWidgetContent"));
@@ -96,6 +104,10 @@ QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetIn
     case Kind::builtIn: {
         if (typeId == u"nowPlaying") {
             view = nowPlayingContent(instance, isVertical, size, services, parent);
+            break;
+        }
+        if (typeId == u"weather") {
+            view = weatherContent(instance, isVertical, size, parent);
             break;
         }
         const std::optional<WidgetDefinition> definition = builtInWidgetDefinition(typeId);

@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/dock/view/sections/WidgetStackBinding.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/nowplaying/NowPlayingPanelBuilder.h"
+#include "VaroMint_Pro/weather/panel/WeatherPanelBuilder.h"
 #include "VaroMint_Pro/widgets/WidgetPagingStore.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "VaroMint_Pro/dock/view/modifiers/HostedContentGrowIn.h"
@@ -226,7 +227,8 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .main = services_.main,
         .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
         .builders = {.nowPlaying = NowPlayingPanelBuilder{.mediaService = evaluation_.mediaService,
-                                                          .card = {.varoMintService = evaluation_.varoMintService}}}};
+                                                          .card = {.varoMintService = evaluation_.varoMintService}},
+                     .weather = WeatherPanelBuilder{}}};
     const DockSettings settings = evaluation_.settings;
     auto* view = new WidgetStackView(*fields, std::move(services), parent);
     view->setProperty(kBuiltFor, builtFor(plan));
