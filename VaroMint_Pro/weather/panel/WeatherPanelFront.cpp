@@ -9,6 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,6 +19,11 @@
 namespace varomint {
 
 namespace {
+
+// Device pixels per point where `p` draws, so that symbols stay sharp in any picture.
+double drawingScale(const QPainter& p) {
+    return std::max(1.0, QLineF(p.deviceTransform().map(QPointF(0, 0)), p.deviceTransform().map(QPointF(1, 0))).length());
+}
 
 QFont styleFont(SystemTextStyle style, QFont::Weight weight) { return systemFont(style, weight); }
 
@@ -54,7 +60,7 @@ void shadowedText(QPainter& p, const QRectF& frame, int flags, const QString& te
 void symbol(QPainter& p, const QString& name, const QRectF& frame, const QColor& colour = Qt::white) {
     const double s = std::min(frame.width(), frame.height());
     const QImage image = platform::Platform::current().symbols().image(
-        name, {.pointSize = s, .color = colour, .scale = p.device()->devicePixelRatioF()});
+        name, {.pointSize = s, .color = colour, .scale = drawingScale(p)});
     if (image.isNull()) return;
     p.drawImage(QRectF(frame.center().x() - s / 2, frame.center().y() - s / 2, s, s), image);
 }

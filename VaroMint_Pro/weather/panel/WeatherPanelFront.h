@@ -10,6 +10,8 @@ class WeatherPanel;
 // and condition, the hourly grid and, in the default mode, the daily list. Drawn from the
 // panel's state as plain text; the pointer goes through to the panel. [main]
 class WeatherPanelFront : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr double kHeaderPadding = 12;
     static constexpr double kAreaPadding = 8;

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsDropShadowEffect>
+#include <QLineF>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,15 +17,18 @@ namespace varomint {
 
 namespace {
 
+// Device pixels per point where `p` draws, so that symbols stay sharp in any picture.
+double drawingScale(const QPainter& p) {
+    return std::max(1.0, QLineF(p.deviceTransform().map(QPointF(0, 0)), p.deviceTransform().map(QPointF(1, 0))).length());
+}
+
 constexpr double kMinimumScale = 0.5;
 constexpr double kTallInset = 2;
 constexpr double kTallSpacing = 0.08;
 constexpr double kLabelIconGap = 2;
 
 QFont styled(SystemTextStyle style, QFont::Weight weight, double scale) {
-    QFont font = systemFont(style, weight);
-    font.setPointSizeF(font.pointSizeF() * scale);
-    return font;
+    return systemFontOfSize(systemFontSize(style) * scale, weight);
 }
 
 // One piece of text, or an arrow label (symbol and text), measured at one scale.
@@ -60,7 +64,7 @@ struct Piece {
         }
         const double side = symbolSide();
         const QImage icon = platform::Platform::current().symbols().image(
-            symbol, {.pointSize = side, .color = Qt::white, .scale = p.device()->devicePixelRatioF()});
+            symbol, {.pointSize = side, .color = Qt::white, .scale = drawingScale(p)});
         const double textWidth = std::max(0.0, frame.width() - side - kLabelIconGap);
         p.drawImage(QRectF(frame.left(), frame.center().y() - side / 2, side, side), icon);
         const QRectF textFrame(frame.left() + side + kLabelIconGap, frame.top(), textWidth, frame.height());
@@ -190,7 +194,12 @@ void WeatherTileText::paintEvent(QPaintEvent*) {
     if (natural.width() > area.width() || natural.height() > area.height())
         scale = std::max(kMinimumScale, std::min(area.width() / std::max(natural.width(), 1.0),
                                                  area.height() / std::max(natural.height(), 1.0)));
-    const Box box = layoutBox(layout_, texts_, size(), scale);
+    Box box = layoutBox(layout_, texts_, size(), scale);
+    // Fonts come in whole pixels: shrink on until the texts fit.
+    while (scale > kMinimumScale && (box.size().width() > area.width() || box.size().height() > area.height())) {
+        scale = std::max(kMinimumScale, scale - 0.05);
+        box = layoutBox(layout_, texts_, size(), scale);
+    }
     const QSizeF s = box.size().boundedTo(area.size());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

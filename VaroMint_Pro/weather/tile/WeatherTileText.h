@@ -10,6 +10,8 @@ namespace varomint {
 // The texts of the weather tile in white over its sky, in the tile's layout: the temperature,
 // and the condition with the day's high and low where there is room. Drawn as plain text. [main]
 class WeatherTileText : public QWidget {
+    Q_OBJECT
+
 public:
     struct Texts {
         QString temperature;

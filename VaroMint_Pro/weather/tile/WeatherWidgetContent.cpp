@@ -3,13 +3,20 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/weather/WeatherClient.h"
 #include "VaroMint_Pro/weather/scene/WeatherScene.h"
 #include "VaroMint_Pro/weather/tile/WeatherRefreshSchedule.h"
 #include "VaroMint_Pro/weather/tile/WeatherTemperatureText.h"
 #include "VaroMint_Pro/weather/tile/WeatherTileText.h"
+#include "VaroMint_Pro/widgets/stack/WidgetStackGeometry.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QPainterPath>
+#include <QRegion>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -172,7 +179,15 @@ void WeatherWidgetContent::updateScene() {
 
 void WeatherWidgetContent::layoutParts() {
     const QRect all = rect();
-    if (scene_) scene_->setGeometry(all);
+    if (scene_) {
+        scene_->setGeometry(all);
+        // The sky reaches the card's edge, so it takes the card's rounded corners.
+        const double radius = WidgetStackGeometry::cardCornerRadius(
+            std::min(all.width(), all.height()), Defaults::standard().get(SettingsKeys::cardCornerRadiusExtra()));
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(all), radius, radius);
+        scene_->setMask(QRegion(outline.toFillPolygon().toPolygon()));
+    }
     text_->setGeometry(all);
     text_->raise();
     text_->setContent(layout(), snapshot_ ? WeatherTileText::Texts{temperatureText(),
