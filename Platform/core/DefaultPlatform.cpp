@@ -30,6 +30,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "Platform/http/NetworkHttpClient.h"
 #include "Platform/calendar/IcalCalendarStore.h"
+#include "Platform/location/GeoClueLocationManager.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
@@ -233,6 +234,12 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.calendarStore = std::make_unique<IcalCalendarStore>(
         IcalCalendarStore::Options{.evolutionFolder = IcalCalendarStore::defaultEvolutionFolder(), .sources = {}},
         *areas.folderWatcher, *areas.systemLog);
+    // GeoClue when the system bus offers it; without it location services are off.
+    if (const QString bus = GeoClueLocationManager::systemBusConnectionName(); !bus.isEmpty())
+        areas.locationManager = std::make_unique<GeoClueLocationManager>(GeoClueLocationManager::Inputs{
+            .busConnectionName = bus,
+            .clock = *areas.clock,
+            .desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts)});
     areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());

@@ -4,6 +4,7 @@
 #include "Platform/haptics/Haptics.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/calendar/NoCalendarStore.h"
+#include "Platform/location/NoLocationManager.h"
 #include "Platform/nowplaying/SilentNowPlaying.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
@@ -65,11 +66,13 @@ Platform::Platform(Areas areas)
     Q_ASSERT(areas_.clock && areas_.executor);
     if (!areas_.nowPlaying) areas_.nowPlaying = std::make_unique<SilentNowPlaying>();
     if (!areas_.calendarStore) areas_.calendarStore = std::make_unique<NoCalendarStore>();
+    if (!areas_.locationManager) areas_.locationManager = std::make_unique<NoLocationManager>();
 }
 
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
+    areas_.locationManager.reset();
     areas_.calendarStore.reset();
     areas_.nowPlaying.reset();
     areas_.httpClient.reset();

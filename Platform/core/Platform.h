@@ -19,6 +19,7 @@ class Haptics;
 class HttpClient;
 class Input;
 class Localizer;
+class LocationManager;
 class LoginItem;
 class NowPlaying;
 class Locations;
@@ -96,6 +97,7 @@ public:
         std::unique_ptr<PluginLibraries> pluginLibraries;
         std::unique_ptr<NowPlaying> nowPlaying;  // none installed: nothing ever plays
         std::unique_ptr<CalendarStore> calendarStore;  // none installed: no calendars
+        std::unique_ptr<LocationManager> locationManager;  // none installed: services off
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -152,6 +154,7 @@ public:
     PluginLibraries& pluginLibraries() { return *areas_.pluginLibraries; }
     NowPlaying& nowPlaying() { return *areas_.nowPlaying; }
     CalendarStore& calendarStore() { return *areas_.calendarStore; }
+    LocationManager& locationManager() { return *areas_.locationManager; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

@@ -621,15 +621,16 @@ CalendarState readCalendar(const Node& n) {
     return state;
 }
 
-void checkLocation(const Node& n) {
+LocationState readLocation(const Node& n) {
     const Fields f(n, {Lit("servicesEnabled"), Lit("fix"), Lit("placemarks"), Lit("searches")});
-    if (auto v = f.get(Lit("servicesEnabled"))) flag(*v);
+    LocationState state;
+    if (auto v = f.get(Lit("servicesEnabled"))) state.servicesEnabled = flag(*v);
     if (auto v = f.get(Lit("fix"))) {
         const Fields g(*v, {Lit("lat"), Lit("lon")});
-        number(g.require(Lit("lat")));
-        number(g.require(Lit("lon")));
+        state.fix = LocationState::Fix{number(g.require(Lit("lat"))), number(g.require(Lit("lon")))};
     }
     if (auto v = f.get(Lit("placemarks"))) items(*v);
+    return state;
 }
 
 void checkBattery(const Node& n) {
@@ -678,7 +679,7 @@ Scenario readScenario(const Node& root) {
     if (auto v = f.get(Lit("nowPlaying"))) s.nowPlaying = readNowPlaying(*v);
     if (auto v = f.get(Lit("audio"))) checkAudio(*v);
     if (auto v = f.get(Lit("calendar"))) s.calendar = readCalendar(*v);
-    if (auto v = f.get(Lit("location"))) checkLocation(*v);
+    if (auto v = f.get(Lit("location"))) s.location = readLocation(*v);
     if (auto v = f.get(Lit("battery"))) checkBattery(*v);
     if (auto v = f.get(Lit("installedApplications"))) checkInstalledApplications(*v);
     // files, shortcuts, http, skylight and timeline get their shape with their areas.

@@ -6,6 +6,7 @@
 #include "Platform/sim/CommandTabState.h"
 #include "Platform/sim/DockState.h"
 #include "Platform/sim/DisplayState.h"
+#include "Platform/sim/LocationState.h"
 #include "Platform/sim/NowPlayingState.h"
 #include "Platform/sim/PermissionState.h"
 #include "Platform/sim/SpaceState.h"
@@ -49,6 +50,7 @@ struct Scenario {
     // The track playing when the program starts listening.
     std::optional<NowPlayingState> nowPlaying;
     std::optional<CalendarState> calendar;
+    std::optional<LocationState> location;
 
     static std::expected<Scenario, QString> parse(const QByteArray& json);
     // A built-in scenario by name: "default", "two-displays", ...

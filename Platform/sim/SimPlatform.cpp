@@ -33,8 +33,10 @@
 #include "Platform/sim/SimLocations.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimNowPlaying.h"
+#include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/SimCalendarStore.h"
 #include "Platform/calendar/IcalCalendarStore.h"
+#include "Platform/location/GeoClueLocationManager.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/process/Constants.h"
 #include "Platform/sim/SimProcessInfo.h"
@@ -380,6 +382,17 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
         areas.calendarStore = std::make_unique<IcalCalendarStore>(
             IcalCalendarStore::Options{.evolutionFolder = {}, .sources = options.calendarSources}, *areas.folderWatcher,
             *areas.systemLog);
+    }
+
+    if (options.locationBus.isEmpty()) {
+        auto location = std::make_unique<SimLocationManager>(desktop->journal(), *areas.clock,
+                                                             scenario.location.value_or(LocationState{}),
+                                                             scenario.permissions.location);
+        out.locationManager = location.get();
+        areas.locationManager = std::move(location);
+    } else {
+        areas.locationManager = std::make_unique<GeoClueLocationManager>(
+            GeoClueLocationManager::Inputs{.busConnectionName = options.locationBus, .clock = *areas.clock});
     }
 
     out.platform = std::make_unique<Platform>(std::move(areas));

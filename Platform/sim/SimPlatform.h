@@ -30,6 +30,7 @@ class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
+class SimLocationManager;
 class SimCalendarStore;
 class SimProcessInfo;
 class SimProcesses;
@@ -66,6 +67,9 @@ struct SimPlatform {
         // Calendar files and folders of them read as the user's calendars, watched through the
         // simulated folder watcher; none: the scenario's calendar.
         QStringList calendarSources;
+        // The name of a connected QDBusConnection whose GeoClue stands in for the simulated
+        // location service; empty: the simulated one.
+        QString locationBus;
     };
 
     std::unique_ptr<Platform> platform;
@@ -101,6 +105,7 @@ struct SimPlatform {
     SimKeyboard* keyboard = nullptr;  // the input's keyboard half
     SimNowPlaying* nowPlaying = nullptr;  // null when a bus's players stand in for it
     SimCalendarStore* calendarStore = nullptr;  // null when calendar files stand in for it
+    SimLocationManager* locationManager = nullptr;  // null when a bus's GeoClue stands in for it
     QString sandbox;
 };
 

@@ -5,6 +5,7 @@
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimFolderWatcher.h"
 #include "Platform/sim/SimCalendarStore.h"
+#include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimKeyboard.h"
@@ -135,6 +136,11 @@ sim::SimFolderWatcher& SimScope::folderWatcher() { return *parts_->folderWatcher
 sim::SimCalendarStore& SimScope::calendarStore() {
     if (!parts_->calendarStore) qFatal("SimScope::calendarStore(): calendar files stand in for the scenario's calendar");
     return *parts_->calendarStore;
+}
+
+sim::SimLocationManager& SimScope::locationManager() {
+    if (!parts_->locationManager) qFatal("SimScope::locationManager(): a bus's GeoClue stands in for the simulated one");
+    return *parts_->locationManager;
 }
 
 void SimScope::processQtEvents() {

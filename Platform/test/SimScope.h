@@ -24,6 +24,7 @@ class SimCompositing;
 class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
+class SimLocationManager;
 class SimCalendarStore;
 class SimFolderWatcher;
 class SimProcessInfo;
@@ -109,6 +110,8 @@ public:
     sim::SimNowPlaying& nowPlaying();
     // The scenario's calendar; aborts when calendar files stand in for it.
     sim::SimCalendarStore& calendarStore();
+    // The simulated location service; aborts when a bus's GeoClue stands in for it.
+    sim::SimLocationManager& locationManager();
     // touch() stands for a change on disk of a watched file or folder.
     sim::SimFolderWatcher& folderWatcher();
 

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/weather/WeatherError.h"
 #include "VaroMint_Pro/weather/WeatherForecastStore.h"
 #include "VaroMint_Pro/weather/WeatherModels.h"
+#include "VaroMint_Pro/weather/WeatherPlaceResolver.h"
 #include "VaroMint_Pro/weather/WeatherWire.h"
 
 #include <QList>
@@ -13,6 +14,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -64,12 +66,7 @@ public:
 
     // A widget's place: its location settings turned into one coordinate and, where one is
     // known, a name to show. Remembered for ten minutes per location cache key.
-    struct ResolvedLocation {
-        double latitude = 0;
-        double longitude = 0;
-        std::optional<QString> name;
-        bool operator==(const ResolvedLocation&) const = default;
-    };
+    using ResolvedLocation = WeatherPlaceResolver::ResolvedLocation;
     static platform::Task<WeatherResult<ResolvedLocation>> resolveLocation(bool useCurrentLocation, double latitude,
                                                                             double longitude, QString locationName);
     // "current", "coords:<lat>,<lon>" or "timezone:<city>".
@@ -83,6 +80,7 @@ public:
 
 private:
     static WeatherForecastStore& forecasts();
+    static std::shared_ptr<WeatherPlaceResolver> places();
 };
 
 }  // namespace varomint
