@@ -18,6 +18,7 @@
 
 #include "Platform/exec/VirtualClock.h"
 #include "Platform/sim/SimInput.h"
+#include "Platform/sim/SimLocationManager.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -225,6 +226,49 @@ TEST_F(WeatherProgramTest, AServiceErrorIsRetriedByTheTileOnItsBackOffAndByThePa
     advance(20s);
     ASSERT_TRUE(pumpUntil([&] { return shows("weather-a", "12°") && shows("weather-b", "12°"); }));
     EXPECT_EQ(server.count(kPath), 5);
+}
+
+// One weather stack as a new widget starts: following the current location, which the
+// simulated location service reports and the loopback server names.
+class WeatherHereProgramTest : public WeatherProgramTest {
+protected:
+    WeatherHereProgramTest() {
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        varomint::WidgetStackConfig stack;
+        stack.id = QStringLiteral("weather-here");
+        stack.widgetInstances.append(
+            {.id = QStringLiteral("weather-here-1"), .typeId = QStringLiteral("weather"), .builtInSettings = varomint::WeatherSettings{}});
+        profiles.addWidgetStack(stack);
+        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+        set(varomint::SettingsKeys::weatherGeocodingBaseURL(), server.url().toString());
+        sim.locationManager().setAuthorizationStatus(platform::LocationAuthorization::authorizedWhenInUse);
+        sim.locationManager().setNextFix(platform::sim::LocationState::Fix{48.137, 11.575});
+        server.serve(QStringLiteral("reverse"),
+                     QJsonDocument(QJsonObject{{"lat", "48.137"},
+                                               {"lon", "11.575"},
+                                               {"name", "Marienplatz"},
+                                               {"address", QJsonObject{{"city", "München"}}}})
+                         .toJson(),
+                     200, "application/json");
+    }
+};
+
+TEST_F(WeatherHereProgramTest, TheTileAndThePanelShowTheWeatherWhereTheMacIs) {
+    server.serve(kPath, answer(9, QStringLiteral("cloudy")), 200, "application/json");
+    launch();
+    // A new widget reads in the locale's unit: Fahrenheit in the United States.
+    ASSERT_TRUE(pumpUntil([&] { return shows("weather-here", "48°"); })) << "the tile shows the forecast of here";
+    EXPECT_EQ(server.count(kPath), 1);
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_TRUE(server.requests().front().target.contains("lat=48.137&lon=11.575")) << "here was named";
+    EXPECT_TRUE(server.requests().back().target.endsWith("/v3/weather"));
+    varomint::WeatherPanel* panel = openPanel("weather-here");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->headerTitle(), QStringLiteral("München")) << "the place is named at once, from what the tile found";
+    EXPECT_EQ(panel->temperatureText(), QStringLiteral("48°"));
+    advance(1s);
+    EXPECT_EQ(server.count(kPath), 1);
 }
 
 }  // namespace
