@@ -4,6 +4,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/MonospacedDigits.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 #include "VaroMint_Pro/weather/panel/WeatherPanel.h"
 
@@ -55,6 +56,24 @@ void shadowedText(QPainter& p, const QRectF& frame, int flags, const QString& te
     if (shadowRadius > 2) p.drawText(frame.translated(0, 1.5), flags, shown);
     p.setPen(colour);
     p.drawText(frame, flags, shown);
+}
+
+// A number whose digits keep one width, placed in `frame` as `flags` say, with its shadow.
+void shadowedDigits(QPainter& p, const QRectF& frame, int flags, const QString& text, const QColor& colour,
+                    double shadowAlpha) {
+    // A placeholder is no number: it keeps its own letter widths.
+    if (!std::ranges::any_of(text, [](QChar c) { return c.isDigit(); }))
+        return shadowedText(p, frame, flags, text, colour, shadowAlpha, 2);
+    const QFontMetricsF m(p.font());
+    const double width = monospacedDigitsWidth(text, m);
+    const double x = (flags & Qt::AlignRight)     ? frame.right() - width
+                     : (flags & Qt::AlignHCenter) ? frame.center().x() - width / 2
+                                                  : frame.left();
+    const QPointF baseline(x, frame.top() + (frame.height() - m.height()) / 2 + m.ascent());
+    p.setPen(QColor::fromRgbF(0, 0, 0, float(shadowAlpha * 0.6)));
+    drawMonospacedDigits(p, baseline + QPointF(0, 1), text, m);
+    p.setPen(colour);
+    drawMonospacedDigits(p, baseline, text, m);
 }
 
 void symbol(QPainter& p, const QString& name, const QRectF& frame, const QColor& colour = Qt::white) {
@@ -119,8 +138,8 @@ void WeatherPanelFront::paintEvent(QPaintEvent*) {
                  panel_.headerTitle(), white(0.7), 0.5, 2);
     y += lineHeight(p.font()) + 2;
     p.setFont(temperatureFont());
-    shadowedText(p, QRectF(left.left(), y, left.width(), lineHeight(p.font())), Qt::AlignLeft | Qt::AlignVCenter,
-                 panel_.temperatureText(), Qt::white, 0.5, 4);
+    shadowedDigits(p, QRectF(left.left(), y, left.width(), lineHeight(p.font())), Qt::AlignLeft | Qt::AlignVCenter,
+                   panel_.temperatureText(), Qt::white, 0.5);
     y += lineHeight(p.font()) + 2;
     if (const std::optional<QString> feels = panel_.feelsLikeText()) {
         p.setFont(styleFont(SystemTextStyle::caption1, QFont::Medium));
@@ -179,8 +198,8 @@ void WeatherPanelFront::paintEvent(QPaintEvent*) {
         symbol(p, cells[i].symbol, QRectF(cx + column / 2 - side / 2, cy + (lineHeight(symbolFont) - side) / 2, side, side));
         cy += lineHeight(symbolFont) + kCellSpacing;
         p.setFont(valueFont);
-        shadowedText(p, QRectF(cx, cy, column, lineHeight(valueFont)), Qt::AlignCenter, cells[i].temperature, Qt::white,
-                     0.4, 2);
+        shadowedDigits(p, QRectF(cx, cy, column, lineHeight(valueFont)), Qt::AlignCenter, cells[i].temperature, Qt::white,
+                       0.4);
     }
     const int rows = std::max(1, hourRows(cells.size()));
     top += rows * cellHeight() + (rows - 1) * kRowSpacing;
@@ -201,7 +220,12 @@ void WeatherPanelFront::paintEvent(QPaintEvent*) {
         const double rowTop = top + kDayRowVerticalPadding;
         const double lh = lineHeight(dayFont);
         double rx = kAreaPadding + kDayRowHorizontalPadding;
-        p.setFont(dayFont);
+        // A long weekday name in a wide font gets a little smaller before it is cut.
+        QFont labelFit = dayFont;
+        while (labelFit.pixelSize() > dayFont.pixelSize() * 0.8 &&
+               QFontMetricsF(labelFit).horizontalAdvance(days[i].label) > kDayLabelWidth)
+            labelFit.setPixelSize(labelFit.pixelSize() - 1);
+        p.setFont(labelFit);
         shadowedText(p, QRectF(rx, rowTop, kDayLabelWidth, lh), Qt::AlignLeft | Qt::AlignVCenter, days[i].label,
                      Qt::white, 0.4, 2);
         rx += kDayLabelWidth;
@@ -210,12 +234,12 @@ void WeatherPanelFront::paintEvent(QPaintEvent*) {
         p.setFont(bodyFont);
         const QFontMetricsF m(bodyFont);
         const double rowRight = w - kAreaPadding - kDayRowHorizontalPadding;
-        const double highWidth = m.horizontalAdvance(days[i].high) + 1;
-        const double lowWidth = m.horizontalAdvance(days[i].low) + 1;
-        shadowedText(p, QRectF(rowRight - highWidth, rowTop, highWidth, lh), Qt::AlignRight | Qt::AlignVCenter,
-                     days[i].high, Qt::white, 0.4, 2);
-        shadowedText(p, QRectF(rowRight - highWidth - 8 - lowWidth, rowTop, lowWidth, lh),
-                     Qt::AlignRight | Qt::AlignVCenter, days[i].low, white(0.6), 0.4, 2);
+        const double highWidth = monospacedDigitsWidth(days[i].high, m) + 1;
+        const double lowWidth = monospacedDigitsWidth(days[i].low, m) + 1;
+        shadowedDigits(p, QRectF(rowRight - highWidth, rowTop, highWidth, lh), Qt::AlignRight | Qt::AlignVCenter,
+                       days[i].high, Qt::white, 0.4);
+        shadowedDigits(p, QRectF(rowRight - highWidth - 8 - lowWidth, rowTop, lowWidth, lh),
+                       Qt::AlignRight | Qt::AlignVCenter, days[i].low, white(0.6), 0.4);
         top += dayRowHeight();
     }
 }

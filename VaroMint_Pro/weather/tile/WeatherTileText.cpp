@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/ui/MonospacedDigits.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QFontMetricsF>
@@ -38,10 +39,15 @@ struct Piece {
     QString symbol;  // empty: plain text
     int lines = 1;
     double maxWidth = 0;
+    bool digits = false;  // a number: its digits keep one width
 
     double symbolSide() const { return QFontMetricsF(font).ascent(); }
+    double textWidth() const {
+        const QFontMetricsF m(font);
+        return digits ? monospacedDigitsWidth(text, m) : m.horizontalAdvance(text);
+    }
     double naturalWidth() const {
-        const double text = QFontMetricsF(font).horizontalAdvance(this->text);
+        const double text = textWidth();
         return symbol.isEmpty() ? text : symbolSide() + kLabelIconGap + text;
     }
     QSizeF size() const {
@@ -56,6 +62,12 @@ struct Piece {
     }
     void paint(QPainter& p, QRectF frame) const {
         p.setFont(font);
+        const QFontMetricsF m(font);
+        const double baseline = frame.top() + (frame.height() - m.height()) / 2 + m.ascent();
+        if (symbol.isEmpty() && digits) {
+            drawMonospacedDigits(p, QPointF(frame.center().x() - textWidth() / 2, baseline), text, m);
+            return;
+        }
         if (symbol.isEmpty()) {
             const int flags = Qt::AlignCenter | (lines > 1 ? Qt::TextWordWrap : 0);
             const QString shown = lines > 1 ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, frame.width());
@@ -65,11 +77,10 @@ struct Piece {
         const double side = symbolSide();
         const QImage icon = platform::Platform::current().symbols().image(
             symbol, {.pointSize = side, .color = Qt::white, .scale = drawingScale(p)});
-        const double textWidth = std::max(0.0, frame.width() - side - kLabelIconGap);
         p.drawImage(QRectF(frame.left(), frame.center().y() - side / 2, side, side), icon);
-        const QRectF textFrame(frame.left() + side + kLabelIconGap, frame.top(), textWidth, frame.height());
-        p.drawText(textFrame, Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(font).elidedText(text, Qt::ElideRight, textWidth));
+        const QPointF at(frame.left() + side + kLabelIconGap, baseline);
+        if (digits) drawMonospacedDigits(p, at, text, m);
+        else p.drawText(at, text);
     }
 };
 
@@ -123,12 +134,19 @@ struct Box {
     }
 };
 
+// "--°" stands for a temperature that cannot be shown: it keeps its own letter widths.
+bool isNumber(const QString& text) {
+    return std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+}
+
 Piece arrowLabel(const QString& symbol, const QString& text, double scale) {
-    return {text, styled(SystemTextStyle::caption2, QFont::DemiBold, scale), symbol};
+    return {.text = text, .font = styled(SystemTextStyle::caption2, QFont::DemiBold, scale), .symbol = symbol,
+            .digits = isNumber(text)};
 }
 
 Box layoutBox(WeatherTileLayout layout, const WeatherTileText::Texts& t, QSizeF tile, double scale) {
-    const Piece temperature{t.temperature, styled(SystemTextStyle::title2, QFont::Bold, scale)};
+    const Piece temperature{.text = t.temperature, .font = styled(SystemTextStyle::title2, QFont::Bold, scale),
+                            .digits = isNumber(t.temperature)};
     const Piece high = arrowLabel(QStringLiteral("arrow.up"), t.high, scale);
     const Piece low = arrowLabel(QStringLiteral("arrow.down"), t.low, scale);
     switch (layout.kind) {
