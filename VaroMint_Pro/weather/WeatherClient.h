@@ -67,6 +67,8 @@ public:
     // A widget's place: its location settings turned into one coordinate and, where one is
     // known, a name to show. Remembered for ten minutes per location cache key.
     using ResolvedLocation = WeatherPlaceResolver::ResolvedLocation;
+    using ResolvedLocationCacheEntry = WeatherPlaceResolver::ResolvedLocationCacheEntry;
+    using ReverseGeocodeCacheEntry = WeatherPlaceResolver::ReverseGeocodeCacheEntry;
     static platform::Task<WeatherResult<ResolvedLocation>> resolveLocation(bool useCurrentLocation, double latitude,
                                                                             double longitude, QString locationName);
     // "current", "coords:<lat>,<lon>" or "timezone:<city>".

@@ -172,6 +172,18 @@ TEST_F(WeatherPlaceResolverTest, CurrentLocationIsNamedByReverseGeocodingAndReme
     EXPECT_EQ(world->locationCalls, 2);
 }
 
+TEST_F(WeatherPlaceResolverTest, AFailedOrEmptyReverseGeocodingLeavesTheCurrentLocationUnnamed) {
+    world->reverseAnswer = std::unexpected(platform::Error{u"kCLErrorDomain"_s, 2, u"network"_s});
+    EXPECT_EQ(resolve(true), (Resolved{48.137, 11.575, std::nullopt}));
+    EXPECT_EQ(resolver.cachedResolvedLocation(u"current"_s), (Resolved{48.137, 11.575, std::nullopt}));
+
+    sim.exec().advance(10min);
+    world->location = LocationFix{40.0, -3.7, sim.clock().now()};
+    world->reverseAnswer = QList<WeatherPlacemark>{};
+    EXPECT_EQ(resolve(true), (Resolved{40.0, -3.7, std::nullopt}));
+    EXPECT_EQ(world->reverseCalls, 2);
+}
+
 TEST_F(WeatherPlaceResolverTest, LocationErrorsPassUnchangedAndStoreNothing) {
     world->location = std::unexpected(WeatherError::locationDenied());
     const auto denied = resolve(true);
