@@ -212,8 +212,9 @@ void WeatherPanel::showEvent(QShowEvent* event) {
 }
 
 void WeatherPanel::hideEvent(QHideEvent* event) {
-    // The card is made anew at each opening; a hidden one loads no more.
+    // Each appearance has its own load; a hidden card loads no more.
     if (loadTask_) loadTask_->cancel();
+    loadTask_.reset();
     QWidget::hideEvent(event);
 }
 

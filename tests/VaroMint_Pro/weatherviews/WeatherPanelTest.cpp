@@ -200,7 +200,7 @@ TEST_F(WeatherPanelTest, AStaleCachedForecastShowsFirstAndStaysWhenTheRequestFai
     EXPECT_EQ(panel->loadErrorMessage(), QStringLiteral("down"));
 }
 
-TEST_F(WeatherPanelTest, ClosingTheCardDuringTheWaitEndsItsTask) {
+TEST_F(WeatherPanelTest, ClosingTheCardDuringTheWaitEndsItsTaskAndEachAppearanceLoadsAnew) {
     failWith(QStringLiteral("down"));
     const auto panel = shown(berlin());
     EXPECT_EQ(requests(), 1);
@@ -208,6 +208,10 @@ TEST_F(WeatherPanelTest, ClosingTheCardDuringTheWaitEndsItsTask) {
     sim.exec().advance(1min);
     EXPECT_EQ(requests(), 1);
     EXPECT_FALSE(panel->isLoading());
+    // Shown again, it loads again.
+    panel->show();
+    settle();
+    EXPECT_EQ(requests(), 2);
 }
 
 TEST_F(WeatherPanelTest, AForecastArrivingAfterTheCardClosedIsNeitherStoredNorShown) {
