@@ -40,12 +40,13 @@ WeatherWidgetContent::WeatherWidgetContent(QSizeF size, bool isVertical, Weather
       size_(size),
       isVertical_(isVertical),
       settings_(std::move(settings)),
-      fade_(platform_) {
+      fade_(platform_),
+      sceneFade_(platform_) {
     setObjectName(QStringLiteral("weatherWidgetContent"));
     setAttribute(Qt::WA_TranslucentBackground);
     resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
     text_ = new WeatherTileText(this);
-    updateScene();
+    updateScene(false);
     layoutParts();
 }
 
@@ -151,7 +152,7 @@ void WeatherWidgetContent::stopRefreshing() {
 void WeatherWidgetContent::showSnapshot(const WeatherSnapshot& snapshot, bool animated) {
     const bool first = !snapshot_;
     snapshot_ = snapshot;
-    updateScene();
+    updateScene(animated);
     layoutParts();
     if (!animated || !first) return;
     // The texts fade in with the new sky.
@@ -161,32 +162,51 @@ void WeatherWidgetContent::showSnapshot(const WeatherSnapshot& snapshot, bool an
             [this] { text_->setOpacity(textOpacity_); });
 }
 
-void WeatherWidgetContent::updateScene() {
+void WeatherWidgetContent::updateScene(bool animated) {
     const QString identity = sceneIdentity(snapshot_);
-    const double opacity = snapshot_ ? 1.0 : kDimmedSceneOpacity;
+    const double target = snapshot_ ? 1.0 : kDimmedSceneOpacity;
+    const auto opacityOf = [](WeatherScene* scene) { return static_cast<QGraphicsOpacityEffect*>(scene->graphicsEffect()); };
     if (identity != sceneIdentity_ || !scene_) {
         sceneIdentity_ = identity;
-        delete scene_;
+        delete outgoingScene_;
+        outgoingScene_ = scene_;
         scene_ = new WeatherScene(snapshot_ ? snapshot_->condition : WeatherCondition::clear,
                                   snapshot_ ? snapshot_->isDay : true, this, &platform_);
         scene_->setAttribute(Qt::WA_TransparentForMouseEvents);
         scene_->setGraphicsEffect(new QGraphicsOpacityEffect(scene_));
-        scene_->lower();
+        opacityOf(scene_)->setOpacity(animated && outgoingScene_ ? 0.0 : target);
+        scene_->stackUnder(text_);
+        if (outgoingScene_) outgoingScene_->stackUnder(scene_);
         if (isVisible()) scene_->show();
+        if (!animated) delete outgoingScene_;
     }
-    static_cast<QGraphicsOpacityEffect*>(scene_->graphicsEffect())->setOpacity(opacity);
+    sceneOpacity_ = opacityOf(scene_)->opacity();
+    if (!animated) {
+        sceneFade_.stop();
+        opacityOf(scene_)->setOpacity(target);
+        return;
+    }
+    // The new sky fades in over the old one, which goes when it is covered.
+    curveTo(
+        sceneFade_, kSnapshotAnimation, TimingCurve::easeInOut(), sceneOpacity_, target,
+        [this, opacityOf] {
+            if (scene_) opacityOf(scene_)->setOpacity(sceneOpacity_);
+        },
+        [this] { delete outgoingScene_; });
 }
 
 void WeatherWidgetContent::layoutParts() {
     const QRect all = rect();
-    if (scene_) {
-        scene_->setGeometry(all);
-        // The sky reaches the card's edge, so it takes the card's rounded corners.
-        const double radius = WidgetStackGeometry::cardCornerRadius(
-            std::min(all.width(), all.height()), Defaults::standard().get(SettingsKeys::cardCornerRadiusExtra()));
-        QPainterPath outline;
-        outline.addRoundedRect(QRectF(all), radius, radius);
-        scene_->setMask(QRegion(outline.toFillPolygon().toPolygon()));
+    // The sky reaches the card's edge, so it takes the card's rounded corners.
+    const double radius = WidgetStackGeometry::cardCornerRadius(
+        std::min(all.width(), all.height()), Defaults::standard().get(SettingsKeys::cardCornerRadiusExtra()));
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(all), radius, radius);
+    const QRegion mask(outline.toFillPolygon().toPolygon());
+    for (WeatherScene* scene : {scene_.data(), outgoingScene_.data()}) {
+        if (!scene) continue;
+        scene->setGeometry(all);
+        scene->setMask(mask);
     }
     text_->setGeometry(all);
     text_->raise();

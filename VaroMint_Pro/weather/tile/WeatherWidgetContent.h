@@ -77,7 +77,7 @@ private:
     void startRefreshing();
     void stopRefreshing();
     void showSnapshot(const WeatherSnapshot& snapshot, bool animated);
-    void updateScene();
+    void updateScene(bool animated);
     void layoutParts();
 
     platform::Platform& platform_;
@@ -88,9 +88,13 @@ private:
     std::optional<platform::TaskHandle<void>> refreshTask_;
     QString sceneIdentity_;
     QPointer<WeatherScene> scene_;
+    // The sky being replaced, until the new one has faded in over it.
+    QPointer<WeatherScene> outgoingScene_;
     WeatherTileText* text_ = nullptr;
     Animation fade_;
+    Animation sceneFade_;
     double textOpacity_ = 1;
+    double sceneOpacity_ = 1;
 };
 
 }  // namespace varomint

@@ -124,6 +124,7 @@ TEST_F(WeatherTile, FillsItselfFromTheServiceAndShowsTheTextsOfItsLayout) {
     EXPECT_EQ(tile->highText(), QStringLiteral("24°"));
     EXPECT_EQ(tile->lowText(), QStringLiteral("12°"));
     EXPECT_EQ(tile->scene()->category(), varomint::WeatherCategory::rain);
+    sim.exec().advance(1s);  // the sky has faded in
     EXPECT_EQ(sceneOpacity(*tile), 1.0);
     const auto* text = tile->findChild<varomint::WeatherTileText*>();
     ASSERT_TRUE(text);
@@ -165,6 +166,16 @@ TEST_F(WeatherTile, AfterASuccessItRefreshesEveryQuarterHourAndChangesOnlyWhenTh
     EXPECT_EQ(requests(), 2);
     EXPECT_EQ(tile->temperatureText(), QStringLiteral("-3°"));
     EXPECT_EQ(tile->scene()->category(), varomint::WeatherCategory::snow);
+    // The snowy sky fades in over the rainy one, which then goes.
+    EXPECT_EQ(tile->findChildren<varomint::WeatherScene*>().size(), 2);
+    sim.exec().advance(300ms);
+    const double halfway = static_cast<QGraphicsOpacityEffect*>(tile->scene()->graphicsEffect())->opacity();
+    EXPECT_GT(halfway, 0.05);
+    EXPECT_LT(halfway, 0.95);
+    sim.exec().advance(400ms);
+    settle();
+    EXPECT_EQ(tile->findChildren<varomint::WeatherScene*>().size(), 1);
+    EXPECT_EQ(sceneOpacity(*tile), 1.0);
 }
 
 TEST_F(WeatherTile, AFreshCachedForecastFillsANewTileWithoutARequest) {
