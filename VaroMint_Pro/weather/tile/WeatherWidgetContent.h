@@ -49,7 +49,7 @@ public:
     // name alone does neither until the next refresh.
     void setSettings(WeatherSettings settings);
     const WeatherSettings& settings() const { return settings_; }
-    QSizeF size() const { return size_; }
+    QSizeF tileSize() const { return size_; }
     bool isVertical() const { return isVertical_; }
     WeatherTileLayout layout() const { return WeatherTileLayout::forSize(size_, isVertical_); }
     const std::optional<WeatherSnapshot>& snapshot() const { return snapshot_; }
