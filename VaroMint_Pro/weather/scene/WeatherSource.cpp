@@ -32,6 +32,21 @@ QColor white(double alpha) { return rgba(1, 1, 1, alpha); }
 
 double fraction(double v) { return v - std::floor(v); }
 
+// Seconds of one loop: precipitation loops are shorter.
+double loopSeconds(WeatherCategory category) { return isPrecipitation(category) ? 5.0 : 6.0; }
+
+// How often a motion of `period` seconds runs in one loop of `loop` seconds: a whole number, at
+// least one, so that the loop's last frame runs on into its first without a jump.
+double passesPerLoop(double period, double loop) {
+    if (!(period > 0) || !std::isfinite(period)) return 1;
+    return std::clamp(std::round(loop / period), 1.0, 1e6);
+}
+
+// The same for a sinusoid of `radiansPerSecond`.
+double cyclesPerLoop(double radiansPerSecond, double loop) {
+    return passesPerLoop(kTwoPi / std::abs(radiansPerSecond), loop);
+}
+
 // The first `count` seeds, or all when there are fewer.
 template <typename Seed>
 std::span<const Seed> first(const std::vector<Seed>& seeds, std::size_t count) {
@@ -151,15 +166,18 @@ const std::array<BlobSprite, kBlobs.size()>& blobSprites() {
     return sprites;
 }
 
-void drawMist(QPainter& p, const WeatherParticles& particles, double w, double h, double t) {
+// Mist, rain and snow move on the loop's own time (`a` is its angle), each in whole cycles, so
+// that they wrap seamlessly; their speeds pick how many cycles.
+void drawMist(QPainter& p, const WeatherParticles& particles, double w, double h, double a, double loop) {
     const auto& sprites = blobSprites();
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const auto& layer : particles.fogLayers) {
-        const double u = layer.speed * t;
-        const QPointF centre(layer.x * w + 0.12 * w * std::sin(5 * layer.phase + u), layer.y * h);
+        const double drift = cyclesPerLoop(layer.speed, loop) * a;
+        const double breath = cyclesPerLoop(0.5 * layer.speed, loop) * a;
+        const QPointF centre(layer.x * w + 0.12 * w * std::sin(5 * layer.phase + drift), layer.y * h);
         const double size = layer.scale * w;
-        const double alpha = 0.05 + 0.025 * std::sin(3 * layer.phase + 0.5 * u);
+        const double alpha = 0.05 + 0.025 * std::sin(3 * layer.phase + breath);
         if (!(size > 0) || !std::isfinite(size) || !(alpha > 0)) continue;
         p.setOpacity(std::min(alpha, 1.0));
         for (std::size_t i = 0; i < kBlobs.size(); ++i) {
@@ -174,14 +192,16 @@ void drawMist(QPainter& p, const WeatherParticles& particles, double w, double h
 }
 
 void drawStreaks(QPainter& p, const WeatherParticles& particles, std::size_t count, double fall, double size,
-                 double w, double h, double t) {
+                 double w, double h, double a, double loop) {
+    const double progress = a / kTwoPi;
+    const double swayCycles = cyclesPerLoop(1.5, loop);
     QPen pen;
     pen.setCapStyle(Qt::FlatCap);
     for (const auto& drop : first(particles.rain, count)) {
         const double period = 0.7 / ((0.85 + 0.15 * drop.speed) * fall);
-        const double q = fraction(drop.phase + t / period);
+        const double q = fraction(drop.phase + passesPerLoop(period, loop) * progress);
         const double y0 = q * (h + 8) - 4;  // enters above the top and leaves below the bottom
-        const double sway = 0.008 * w * drop.speed * std::sin(12 * drop.phase + 1.5 * t);
+        const double sway = 0.008 * w * drop.speed * std::sin(12 * drop.phase + swayCycles * a);
         const double x0 = drop.x * w + sway;
         const double length = (2 + 6 * drop.speed + 3 * drop.phase) * size;
         pen.setWidthF(std::max((0.4 + 0.5 * drop.speed) * size, 0.0));
@@ -191,13 +211,15 @@ void drawStreaks(QPainter& p, const WeatherParticles& particles, std::size_t cou
     }
 }
 
-void drawFlakes(QPainter& p, const WeatherParticles& particles, double w, double h, double t) {
+void drawFlakes(QPainter& p, const WeatherParticles& particles, double w, double h, double a, double loop) {
+    const double progress = a / kTwoPi;
+    const double driftCycles = cyclesPerLoop(0.6, loop);
     p.setPen(Qt::NoPen);
     for (const auto& flake : particles.snow) {
         if (!(flake.speed > 0)) continue;  // a flake that never falls has no period
         const double period = 3 / flake.speed;
-        const double q = fraction(flake.phase + t / period);
-        const double x = flake.x * w + 0.1 * flake.drift * w * std::sin(8 * flake.phase + 0.6 * t);
+        const double q = fraction(flake.phase + passesPerLoop(period, loop) * progress);
+        const double x = flake.x * w + 0.1 * flake.drift * w * std::sin(8 * flake.phase + driftCycles * a);
         const double y = q * (h + 4) - 2;
         const double r = 0.6 + 1.8 * flake.scale;
         p.setBrush(white(0.35 + 0.45 * flake.scale));
@@ -237,6 +259,7 @@ void drawWeatherFrame(QPainter& painter, WeatherCategory category, const Weather
     if (!std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0 || !std::isfinite(t) || !std::isfinite(progress))
         return;
     const double a = kTwoPi * progress;
+    const double loop = loopSeconds(category);
     const SkyPalette palette = weatherPalette(category);
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, palette.top);
@@ -263,27 +286,27 @@ void drawWeatherFrame(QPainter& painter, WeatherCategory category, const Weather
         drawClouds(painter, particles, 6, 0.3, w, h, a);
         break;
     case WeatherCategory::foggy:
-        drawMist(painter, particles, w, h, t);
+        drawMist(painter, particles, w, h, a, loop);
         break;
     case WeatherCategory::drizzle:
-        drawMist(painter, particles, w, h, t);
-        drawStreaks(painter, particles, 12, 0.5, 0.5, w, h, t);
+        drawMist(painter, particles, w, h, a, loop);
+        drawStreaks(painter, particles, 12, 0.5, 0.5, w, h, a, loop);
         break;
     case WeatherCategory::rain:
-        drawMist(painter, particles, w, h, t);
-        drawStreaks(painter, particles, 25, 0.9, 0.8, w, h, t);
+        drawMist(painter, particles, w, h, a, loop);
+        drawStreaks(painter, particles, 25, 0.9, 0.8, w, h, a, loop);
         break;
     case WeatherCategory::heavyRain:
-        drawMist(painter, particles, w, h, t);
-        drawStreaks(painter, particles, 40, 1.3, 1, w, h, t);
+        drawMist(painter, particles, w, h, a, loop);
+        drawStreaks(painter, particles, 40, 1.3, 1, w, h, a, loop);
         break;
     case WeatherCategory::snow:
-        drawFlakes(painter, particles, w, h, t);
+        drawFlakes(painter, particles, w, h, a, loop);
         break;
     case WeatherCategory::storm:
-        drawMist(painter, particles, w, h, t);
+        drawMist(painter, particles, w, h, a, loop);
         drawLightning(painter, w, h, t);
-        drawStreaks(painter, particles, 35, 1.2, 1, w, h, t);
+        drawStreaks(painter, particles, 35, 1.2, 1, w, h, a, loop);
         break;
     }
     painter.restore();
@@ -294,7 +317,7 @@ WeatherSource::WeatherSource(WeatherCategory category, WeatherParticles particle
 
 int WeatherSource::fps() const { return isPrecipitation(category_) ? 20 : 8; }
 
-double WeatherSource::loopDuration() const { return isPrecipitation(category_) ? 5.0 : 6.0; }
+double WeatherSource::loopDuration() const { return loopSeconds(category_); }
 
 void WeatherSource::drawFrame(QPainter& painter, double width, double height, double time, double progress) const {
     drawWeatherFrame(painter, category_, particles_, width, height, time, progress);

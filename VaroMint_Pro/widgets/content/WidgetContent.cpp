@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
@@ -21,10 +22,45 @@ namespace varomint {
 
 namespace {
 
-// The built-in ids in the order they are matched, and what each needs to be drawn.
+// What a built-in widget's own view is made from.
+struct OwnViewRequest {
+    const std::optional<WidgetInstance>& instance;
+    bool isVertical;
+    QSizeF size;
+    const WidgetContentServices& services;
+    QWidget* parent;
+};
+
+template <typename Settings>
+Settings settingsOf(const std::optional<WidgetInstance>& instance) {
+    const Settings* own = instance && instance->builtInSettings ? instance->builtInSettings->as<Settings>() : nullptr;
+    return own ? *own : Settings{};
+}
+
+// The now-playing tile with the widget's own idle settings, the defaults when it has none.
+QWidget* nowPlayingContent(const OwnViewRequest& r) {
+    const NowPlayingSettings settings = settingsOf<NowPlayingSettings>(r.instance);
+    return new NowPlayingWidgetContent(r.size, r.isVertical, r.services.mediaService.get(), settings.idleSymbol,
+                                       settings.showVolumeWhenIdle, r.parent);
+}
+
+// The weather tile with the widget's own place and unit, the defaults when it has none.
+QWidget* weatherContent(const OwnViewRequest& r) {
+    return new WeatherWidgetContent(r.size, r.isVertical, settingsOf<WeatherSettings>(r.instance), r.parent);
+}
+
+QWidget* calendarContent(const OwnViewRequest& r) { return new CalendarWidgetContent(r.size, r.isVertical, r.parent); }
+
+QWidget* dailyAgendaContent(const OwnViewRequest& r) {
+    return new DailyAgendaWidgetContent(r.size, r.isVertical, platform::Platform::current(), r.parent);
+}
+
+// The built-in ids in the order they are matched, what each needs to be drawn, and the view
+// of those that have their own (the others show their catalogue symbol).
 struct BuiltIn {
     QLatin1StringView id;
     bool (*hasServices)(const WidgetContentServices&);
+    QWidget* (*ownView)(const OwnViewRequest&) = nullptr;
 };
 
 bool always(const WidgetContentServices&) { return true; }
@@ -34,29 +70,24 @@ bool tray(const WidgetContentServices& s) { return s.fileTrayState && s.expansio
 bool audio(const WidgetContentServices& s) { return s.hasAudioService; }
 
 constexpr BuiltIn kBuiltIns[] = {
-    {QLatin1StringView("clock"), always},       {QLatin1StringView("calendar"), always},
-    {QLatin1StringView("dailyAgenda"), always}, {QLatin1StringView("battery"), always},
-    {QLatin1StringView("nowPlaying"), media},   {QLatin1StringView("trash"), trash},
-    {QLatin1StringView("fileTray"), tray},      {QLatin1StringView("airDrop"), always},
-    {QLatin1StringView("showDesktop"), always}, {QLatin1StringView("weather"), always},
-    {QLatin1StringView("audioDevice"), audio},  {QLatin1StringView("controlPanelActions"), tray},
+    {QLatin1StringView("clock"), always},
+    {QLatin1StringView("calendar"), always, calendarContent},
+    {QLatin1StringView("dailyAgenda"), always, dailyAgendaContent},
+    {QLatin1StringView("battery"), always},
+    {QLatin1StringView("nowPlaying"), media, nowPlayingContent},
+    {QLatin1StringView("trash"), trash},
+    {QLatin1StringView("fileTray"), tray},
+    {QLatin1StringView("airDrop"), always},
+    {QLatin1StringView("showDesktop"), always},
+    {QLatin1StringView("weather"), always, weatherContent},
+    {QLatin1StringView("audioDevice"), audio},
+    {QLatin1StringView("controlPanelActions"), tray},
 };
 
 const BuiltIn* builtIn(const QString& typeId) {
     for (const BuiltIn& b : kBuiltIns)
         if (b.id == typeId) return &b;
     return nullptr;
-}
-
-// The now-playing tile with the widget's own idle settings, the defaults when it has none.
-QWidget* nowPlayingContent(const std::optional<WidgetInstance>& instance, bool isVertical, QSizeF size,
-                           const WidgetContentServices& services, QWidget* parent) {
-    const NowPlayingSettings* own = instance && instance->builtInSettings
-                                        ? instance->builtInSettings->as<NowPlayingSettings>()
-                                        : nullptr;
-    const NowPlayingSettings settings = own ? *own : NowPlayingSettings{};
-    return new NowPlayingWidgetContent(size, isVertical, services.mediaService.get(), settings.idleSymbol,
-                                       settings.showVolumeWhenIdle, parent);
 }
 
 QWidget* clearView(QSizeF size, QWidget* parent) {
@@ -97,16 +128,8 @@ QWidget* WidgetContent::make(const QString& typeId, const std::optional<WidgetIn
             view = provider->makeContentView(isVertical, size, parent);
         break;
     case Kind::builtIn: {
-        if (typeId == u"nowPlaying") {
-            view = nowPlayingContent(instance, isVertical, size, services, parent);
-            break;
-        }
-        if (typeId == u"calendar") {
-            view = new CalendarWidgetContent(size, isVertical, parent);
-            break;
-        }
-        if (typeId == u"dailyAgenda") {
-            view = new DailyAgendaWidgetContent(size, isVertical, platform::Platform::current(), parent);
+        if (const BuiltIn* b = builtIn(typeId); b->ownView) {
+            view = b->ownView({instance, isVertical, size, services, parent});
             break;
         }
         const std::optional<WidgetDefinition> definition = builtInWidgetDefinition(typeId);

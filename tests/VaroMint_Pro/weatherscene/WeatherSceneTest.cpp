@@ -290,6 +290,39 @@ TEST(WeatherFrame, SkiesWithoutFallingThingsMeetThemselvesAtTheLoopsEnd) {
     }
 }
 
+namespace {
+
+// The mean difference per colour channel of two frames of one size, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+}  // namespace
+
+// Played in a loop, the last frame is followed by the first: that step must look like any other
+// step, and the frame after the last (one loop on) must be the first again.
+TEST(WeatherFrame, RainSnowAndMistRunOnFromTheLastFrameIntoTheFirst) {
+    const WeatherParticles particles = seeded(11);
+    for (const C category : {C::foggy, C::drizzle, C::rain, C::heavyRain, C::snow}) {
+        SCOPED_TRACE(weatherCategoryName(category));
+        const WeatherSource source(category, particles);
+        const QList<QImage> frames = renderLoopedFrames(source, 80, 60, 2);
+        ASSERT_EQ(frames.size(), loopedSceneFrameCount(source));
+        double largestStep = 0;
+        for (qsizetype i = 0; i + 1 < frames.size(); ++i)
+            largestStep = std::max(largestStep, meanDifference(frames[i], frames[i + 1]));
+        EXPECT_LE(meanDifference(frames.back(), frames.front()), largestStep * 1.25);
+        const double loop = source.loopDuration();
+        EXPECT_LT(meanDifference(frame(category, particles, 100, 0), frame(category, particles, 100 + loop, 1.0)), 0.05);
+    }
+}
+
 TEST(WeatherFrame, SeedsFromOutsideTheirRangesNeverBreakAFrame) {
     WeatherParticles odd = seeded(2);
     const double nan = std::nan("");

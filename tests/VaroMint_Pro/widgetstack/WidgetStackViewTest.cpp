@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/icons/DockIconHoverCardBackground.h"
 #include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
 #include "VaroMint_Pro/ui/background/WidgetCardCustomBackground.h"
+#include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
 #include "VaroMint_Pro/widgets/stack/MagnificationAwareCountdownIndicator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackDotsPageIndicator.h"
@@ -69,6 +70,7 @@ protected:
         QWidget* content = view.pageContentWidget();
         if (!content) return QStringLiteral("none");
         if (auto* symbol = qobject_cast<WidgetSymbolContent*>(content)) return symbol->typeId();
+        if (qobject_cast<WeatherWidgetContent*>(content)) return QStringLiteral("weather");
         if (auto* label = qobject_cast<QLabel*>(content)) return "plugin " + label->text();
         return content->objectName() == u"clearWidgetContent" ? QStringLiteral("clear") : content->objectName();
     }

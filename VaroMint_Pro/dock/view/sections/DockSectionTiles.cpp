@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/calendar/agenda/DailyAgendaPanelBuilder.h"
 #include "VaroMint_Pro/calendar/app/PreferredCalendarApp.h"
 #include "VaroMint_Pro/calendar/panel/CalendarPanelBuilder.h"
+#include "VaroMint_Pro/weather/panel/WeatherPanelBuilder.h"
 #include "VaroMint_Pro/widgets/WidgetPagingStore.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 #include "VaroMint_Pro/dock/view/modifiers/HostedContentGrowIn.h"
@@ -230,6 +231,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
         .builders = {.nowPlaying = NowPlayingPanelBuilder{.mediaService = evaluation_.mediaService,
                                                           .card = {.varoMintService = evaluation_.varoMintService}},
+                     .weather = WeatherPanelBuilder{},
                      .calendar = CalendarPanelBuilder{},
                      .dailyAgenda = DailyAgendaPanelBuilder{}},
         .openCalendarApp = [] { openPreferredCalendarApp(); }};

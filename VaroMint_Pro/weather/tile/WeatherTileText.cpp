@@ -1,0 +1,230 @@
+#include "VaroMint_Pro/weather/tile/WeatherTileText.h"
+
+#include "Platform/core/Platform.h"
+#include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/ui/MonospacedDigits.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsDropShadowEffect>
+#include <QLineF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace varomint {
+
+namespace {
+
+// Device pixels per point where `p` draws, so that symbols stay sharp in any picture.
+double drawingScale(const QPainter& p) {
+    return std::max(1.0, QLineF(p.deviceTransform().map(QPointF(0, 0)), p.deviceTransform().map(QPointF(1, 0))).length());
+}
+
+constexpr double kMinimumScale = 0.5;
+constexpr double kTallInset = 2;
+constexpr double kTallSpacing = 0.08;
+constexpr double kLabelIconGap = 2;
+
+QFont styled(SystemTextStyle style, QFont::Weight weight, double scale) {
+    return systemFontOfSize(systemFontSize(style) * scale, weight);
+}
+
+// One piece of text, or an arrow label (symbol and text), measured at one scale.
+struct Piece {
+    QString text;
+    QFont font;
+    QString symbol;  // empty: plain text
+    int lines = 1;
+    double maxWidth = 0;
+    bool digits = false;  // a number: its digits keep one width
+
+    double symbolSide() const { return QFontMetricsF(font).ascent(); }
+    double textWidth() const {
+        const QFontMetricsF m(font);
+        return digits ? monospacedDigitsWidth(text, m) : m.horizontalAdvance(text);
+    }
+    double naturalWidth() const {
+        const double text = textWidth();
+        return symbol.isEmpty() ? text : symbolSide() + kLabelIconGap + text;
+    }
+    QSizeF size() const {
+        const QFontMetricsF m(font);
+        double w = naturalWidth();
+        int shownLines = 1;
+        if (maxWidth > 0 && w > maxWidth) {
+            shownLines = std::min(lines, int(std::ceil(w / maxWidth)));
+            w = maxWidth;
+        }
+        return {w, m.height() * shownLines};
+    }
+    void paint(QPainter& p, QRectF frame) const {
+        p.setFont(font);
+        const QFontMetricsF m(font);
+        const double baseline = frame.top() + (frame.height() - m.height()) / 2 + m.ascent();
+        if (symbol.isEmpty() && digits) {
+            drawMonospacedDigits(p, QPointF(frame.center().x() - textWidth() / 2, baseline), text, m);
+            return;
+        }
+        if (symbol.isEmpty()) {
+            const int flags = Qt::AlignCenter | (lines > 1 ? Qt::TextWordWrap : 0);
+            const QString shown = lines > 1 ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, frame.width());
+            p.drawText(frame, flags, shown);
+            return;
+        }
+        const double side = symbolSide();
+        const QImage icon = platform::Platform::current().symbols().image(
+            symbol, {.pointSize = side, .color = Qt::white, .scale = drawingScale(p)});
+        p.drawImage(QRectF(frame.left(), frame.center().y() - side / 2, side, side), icon);
+        const QPointF at(frame.left() + side + kLabelIconGap, baseline);
+        if (digits) drawMonospacedDigits(p, at, text, m);
+        else p.drawText(at, text);
+    }
+};
+
+// A box of pieces or boxes placed along one axis, centred or leading across it.
+struct Box {
+    bool horizontal = false;
+    bool leading = false;
+    double spacing = 0;
+    std::vector<Piece> pieces;
+    std::vector<Box> boxes;  // drawn after the pieces, in the same stack
+    bool boxesFirst = false;
+
+    struct Item {
+        const Piece* piece;
+        const Box* box;
+    };
+    std::vector<Item> items() const {
+        std::vector<Item> out;
+        if (boxesFirst)
+            for (const Box& b : boxes) out.push_back({nullptr, &b});
+        for (const Piece& piece : pieces) out.push_back({&piece, nullptr});
+        if (!boxesFirst)
+            for (const Box& b : boxes) out.push_back({nullptr, &b});
+        return out;
+    }
+    static QSizeF sizeOf(const Item& i) { return i.piece ? i.piece->size() : i.box->size(); }
+    QSizeF size() const {
+        double along = 0, across = 0;
+        const auto all = items();
+        for (const Item& i : all) {
+            const QSizeF s = sizeOf(i);
+            along += horizontal ? s.width() : s.height();
+            across = std::max(across, horizontal ? s.height() : s.width());
+        }
+        along += spacing * double(std::max<std::size_t>(all.size(), 1) - 1);
+        return horizontal ? QSizeF(along, across) : QSizeF(across, along);
+    }
+    void paint(QPainter& p, QRectF frame) const {
+        double at = horizontal ? frame.left() : frame.top();
+        for (const Item& i : items()) {
+            const QSizeF s = sizeOf(i);
+            QRectF r;
+            if (horizontal)
+                r = QRectF(at, frame.center().y() - s.height() / 2, s.width(), s.height());
+            else
+                r = QRectF(leading ? frame.left() : frame.center().x() - s.width() / 2, at, s.width(), s.height());
+            if (i.piece) i.piece->paint(p, r);
+            else i.box->paint(p, r);
+            at += (horizontal ? s.width() : s.height()) + spacing;
+        }
+    }
+};
+
+// "--°" stands for a temperature that cannot be shown: it keeps its own letter widths.
+bool isNumber(const QString& text) {
+    return std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+}
+
+Piece arrowLabel(const QString& symbol, const QString& text, double scale) {
+    return {.text = text, .font = styled(SystemTextStyle::caption2, QFont::DemiBold, scale), .symbol = symbol,
+            .digits = isNumber(text)};
+}
+
+Box layoutBox(WeatherTileLayout layout, const WeatherTileText::Texts& t, QSizeF tile, double scale) {
+    const Piece temperature{.text = t.temperature, .font = styled(SystemTextStyle::title2, QFont::Bold, scale),
+                            .digits = isNumber(t.temperature)};
+    const Piece high = arrowLabel(QStringLiteral("arrow.up"), t.high, scale);
+    const Piece low = arrowLabel(QStringLiteral("arrow.down"), t.low, scale);
+    switch (layout.kind) {
+    case WeatherTileLayout::Kind::compact:
+        return Box{.pieces = {temperature}};
+    case WeatherTileLayout::Kind::wide: {
+        Box column{.leading = true, .spacing = layout.isLong ? 1.0 : 0.0};
+        if (layout.isLong) {
+            column.pieces = {Piece{t.condition, styled(SystemTextStyle::caption1, QFont::DemiBold, scale)}};
+            column.boxes = {Box{.horizontal = true, .spacing = 6, .pieces = {high, low}}};
+        } else {
+            column.pieces = {high, low};
+        }
+        return Box{.horizontal = true, .spacing = layout.isLong ? 8.0 : 4.0, .pieces = {temperature},
+                   .boxes = {column}};
+    }
+    case WeatherTileLayout::Kind::tall: {
+        Box box{.spacing = kTallSpacing * std::min(tile.width(), tile.height()), .pieces = {temperature}};
+        if (layout.isLong) {
+            Piece condition{t.condition, styled(SystemTextStyle::caption2, QFont::DemiBold, scale)};
+            condition.lines = 2;
+            condition.maxWidth = std::max(0.0, tile.width() - 2 * kTallInset);
+            box.pieces.push_back(condition);
+        }
+        box.boxes = {Box{.pieces = {high, low}}};
+        return box;
+    }
+    }
+    return {};
+}
+
+}  // namespace
+
+WeatherTileText::WeatherTileText(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(0, 0, 0, 153));
+    shadow->setBlurRadius(6);
+    shadow->setOffset(0, 1);
+    setGraphicsEffect(shadow);
+}
+
+void WeatherTileText::setContent(WeatherTileLayout layout, Texts texts) {
+    if (layout == layout_ && texts == texts_) return;
+    layout_ = layout;
+    texts_ = std::move(texts);
+    update();
+}
+
+void WeatherTileText::setOpacity(double opacity) {
+    opacity_ = opacity;
+    update();
+}
+
+void WeatherTileText::paintEvent(QPaintEvent*) {
+    if (texts_.temperature.isEmpty()) return;
+    const bool tall = layout_.kind == WeatherTileLayout::Kind::tall;
+    const QRectF area = QRectF(rect()).adjusted(tall ? kTallInset : 0, 0, tall ? -kTallInset : 0, 0);
+    // Every text may shrink to half its size to fit the tile.
+    const QSizeF natural = layoutBox(layout_, texts_, size(), 1).size();
+    double scale = 1;
+    if (natural.width() > area.width() || natural.height() > area.height())
+        scale = std::max(kMinimumScale, std::min(area.width() / std::max(natural.width(), 1.0),
+                                                 area.height() / std::max(natural.height(), 1.0)));
+    Box box = layoutBox(layout_, texts_, size(), scale);
+    // Fonts come in whole pixels: shrink on until the texts fit.
+    while (scale > kMinimumScale && (box.size().width() > area.width() || box.size().height() > area.height())) {
+        scale = std::max(kMinimumScale, scale - 0.05);
+        box = layoutBox(layout_, texts_, size(), scale);
+    }
+    const QSizeF s = box.size().boundedTo(area.size());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setOpacity(opacity_);
+    p.setPen(Qt::white);
+    box.paint(p, QRectF(area.center().x() - s.width() / 2, area.center().y() - s.height() / 2, s.width(), s.height()));
+}
+
+}  // namespace varomint

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "VaroMint_Pro/weather/tile/WeatherTileLayout.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace varomint {
+
+// The texts of the weather tile in white over its sky, in the tile's layout: the temperature,
+// and the condition with the day's high and low where there is room. Drawn as plain text. [main]
+class WeatherTileText : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Texts {
+        QString temperature;
+        QString condition;
+        QString high;
+        QString low;
+        bool operator==(const Texts&) const = default;
+    };
+
+    explicit WeatherTileText(QWidget* parent);
+
+    void setContent(WeatherTileLayout layout, Texts texts);
+    void setOpacity(double opacity);
+    const Texts& texts() const { return texts_; }
+    // What the layout shows: the condition only on long tiles.
+    bool showsCondition() const { return layout_.kind != WeatherTileLayout::Kind::compact && layout_.isLong; }
+    bool showsHighAndLow() const { return layout_.kind != WeatherTileLayout::Kind::compact; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WeatherTileLayout layout_;
+    Texts texts_;
+    double opacity_ = 1;
+};
+
+}  // namespace varomint

@@ -1,0 +1,274 @@
+// The dock's weather widgets in the running program, asking a loopback weather service.
+
+#include "DockProgramFixture.h"
+
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/WeatherSettings.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/panels/ChildPanelWindow.h"
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/weather/panel/WeatherPanel.h"
+#include "VaroMint_Pro/weather/scene/WeatherScene.h"
+#include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
+#include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+
+#include "http/LoopbackHttpServer.h"
+
+#include "Platform/exec/VirtualClock.h"
+#include "Platform/sim/SimInput.h"
+#include "Platform/sim/SimLocationManager.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kPath = QStringLiteral("v3/weather");
+
+// The forecast client's memory lasts for the process: each test asks for a place of its own.
+double nextLatitude() {
+    static int tests = 0;
+    return 52.52 + 0.1 * ++tests;
+}
+
+// Two weather stacks beside Mail, both for one place near Berlin as configured by hand, and the
+// weather service on a loopback server.
+class WeatherProgramTest : public DockProgramTest {
+protected:
+    WeatherProgramTest() {
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        QList<varomint::DockItem> pinned{app("com.apple.mail", "Mail")};
+        for (const QString& id : {QStringLiteral("weather-a"), QStringLiteral("weather-b")}) {
+            varomint::WidgetStackConfig stack;
+            stack.id = id;
+            stack.widgetInstances.append({.id = id + "-1",
+                                          .typeId = QStringLiteral("weather"),
+                                          .builtInSettings = varomint::WeatherSettings{
+                                              .temperatureUnit = varomint::WeatherTemperatureUnit::celsius,
+                                              .useCurrentLocation = false,
+                                              .locationLat = latitude,
+                                              .locationLon = 13.405,
+                                              .locationName = QStringLiteral("Berlin")}});
+            profiles.addWidgetStack(stack);
+            pinned.append(varomint::DockItem::WidgetStackReference{stack.id});
+        }
+        profiles.setProfiles({profile("home", pinned)});
+        profiles.setActiveProfile(QStringLiteral("home"));
+        set(varomint::SettingsKeys::weatherServiceBaseURL(), server.url().toString());
+    }
+
+    QByteArray answer(double temperature, const QString& code) {
+        const QDateTime now = sim.clock().now();
+        QJsonArray daily, hourly;
+        for (int d = 0; d < 5; ++d)
+            daily.append(QJsonObject{{"date", QDateTime(now.date().addDays(d), QTime(0, 0), Qt::UTC).toString(Qt::ISODate)},
+                                     {"conditionCode", "rain"},
+                                     {"high", 10.0 + d},
+                                     {"low", 2.0 + d}});
+        const QDateTime hour = QDateTime(now.date(), QTime(now.time().hour(), 0), Qt::UTC).addSecs(3600);
+        for (int h = 0; h < 12; ++h)
+            hourly.append(QJsonObject{{"date", hour.addSecs(3600 * h).toString(Qt::ISODate)},
+                                      {"temperature", temperature - h},
+                                      {"conditionCode", code},
+                                      {"isDay", true}});
+        const QJsonObject current{{"temperature", temperature}, {"feelsLike", temperature - 2}, {"conditionCode", code},
+                                  {"humidity", 60},             {"windSpeed", 4.0},          {"uvIndex", 1.0},
+                                  {"isDay", true},              {"high", temperature + 3},   {"low", temperature - 6}};
+        return QJsonDocument(QJsonObject{{"current", current}, {"daily", daily}, {"hourly", hourly}}).toJson();
+    }
+
+    // Drives the loopback server and the simulated desktop until `done` holds; virtual time does
+    // not move. The deadline only guards against a hang.
+    bool pumpUntil(const std::function<bool()>& done) {
+        QDeadlineTimer guard(20000);
+        while (!done() && !guard.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            sim.exec().runUntilIdle();
+            sim.processQtEvents();
+        }
+        return done();
+    }
+    // Moves virtual time and lets the answers it asks for arrive.
+    void advance(platform::Duration d) {
+        sim.exec().advance(d);
+        pumpUntil([] { return false; }, 50);
+    }
+    bool pumpUntil(const std::function<bool()>& done, int milliseconds) {
+        QDeadlineTimer guard(milliseconds);
+        while (!done() && !guard.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            sim.exec().runUntilIdle();
+        }
+        return done();
+    }
+
+    varomint::WidgetStackView* tile(const QString& id) {
+        varomint::DockContainerView* c = container(mainKey());
+        if (!c) return nullptr;
+        for (auto* view : c->findChildren<varomint::WidgetStackView*>())
+            if (view->fields().stack.id == id && view->isVisible()) return view;
+        return nullptr;
+    }
+    varomint::WeatherWidgetContent* content(const QString& id) {
+        varomint::WidgetStackView* view = tile(id);
+        return view ? view->findChild<varomint::WeatherWidgetContent*>() : nullptr;
+    }
+    bool shows(const QString& id, const QString& temperature) {
+        varomint::WeatherWidgetContent* c = content(id);
+        return c && c->temperatureText() == temperature;
+    }
+    // With the pointer resting on the tile, a right click opens its panel; the card in it, if
+    // one shows.
+    varomint::WeatherPanel* openPanel(const QString& id) {
+        varomint::WidgetStackView* view = tile(id);
+        if (!view) return nullptr;
+        const std::optional<QRectF> frame = container(mainKey())->frameRegistry().screenFrame(view->tileID());
+        if (!frame) return nullptr;
+        sim.input().moveTo(frame->center());
+        const QPointF at(view->width() / 2.0, view->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::RightButton, Qt::RightButton, {});
+        QCoreApplication::sendEvent(view, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::RightButton, {}, {});
+        QCoreApplication::sendEvent(view, &release);
+        settle();
+        varomint::PanelCoordinator& panels = varomint::PanelCoordinator::shared();
+        return panels.currentlyDisplayedID() ? panels.window().findChild<varomint::WeatherPanel*>() : nullptr;
+    }
+    void closePanel() {
+        varomint::PanelCoordinator::shared().hide(false);
+        settle();
+    }
+
+    void save(QWidget& widget, const QString& name) {
+        const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        QImage picture(widget.size() * 3, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(3);
+        picture.fill(Qt::darkGray);
+        widget.render(&picture, {}, {}, QWidget::DrawChildren);
+        picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
+    const double latitude = nextLatitude();
+    LoopbackHttpServer server;
+};
+
+TEST_F(WeatherProgramTest, TwoTilesOfOnePlaceShareOneRequestAndTheirPanelReusesIt) {
+    server.serve(kPath, answer(21.5, QStringLiteral("rain")), 200, "application/json");
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return shows("weather-a", "22°") && shows("weather-b", "22°"); }))
+        << "the tiles show the service's answer";
+    EXPECT_EQ(server.count(kPath), 1) << "both tiles asking at once share one request";
+    EXPECT_EQ(content("weather-a")->scene()->category(), varomint::WeatherCategory::rain);
+    EXPECT_EQ(server.requests().front().method, QByteArrayLiteral("POST"));
+
+    // Within ten minutes the panel shows the cached forecast at once and asks nothing.
+    advance(5min);
+    varomint::WeatherPanel* panel = openPanel("weather-a");
+    ASSERT_TRUE(panel) << "the weather card opens in the shared panel";
+    EXPECT_EQ(panel->headerTitle(), QStringLiteral("Berlin"));
+    EXPECT_EQ(panel->temperatureText(), QStringLiteral("22°"));
+    EXPECT_EQ(panel->feelsLikeText(), QStringLiteral("Feels like 20°"));
+    EXPECT_EQ(panel->hourCells().size(), 5);
+    EXPECT_EQ(panel->dayRows().size(), 5);
+    advance(1s);
+    EXPECT_EQ(server.count(kPath), 1);
+    save(*content("weather-a"), QStringLiteral("weather-program-tile"));
+    save(*panel, QStringLiteral("weather-program-panel"));
+    if (varomint::DockContainerView* c = container(mainKey())) save(*c->window(), QStringLiteral("weather-program-dock"));
+
+    // A quarter of an hour on, each tile refreshes; still one request for both.
+    closePanel();
+    server.serve(kPath, answer(-3, QStringLiteral("snow")), 200, "application/json");
+    advance(10min);
+    ASSERT_TRUE(pumpUntil([&] { return shows("weather-a", "-3°") && shows("weather-b", "-3°"); }));
+    EXPECT_EQ(server.count(kPath), 2);
+    EXPECT_EQ(content("weather-b")->scene()->category(), varomint::WeatherCategory::snow);
+}
+
+TEST_F(WeatherProgramTest, AServiceErrorIsRetriedByTheTileOnItsBackOffAndByThePanelThreeTimes) {
+    server.serve(kPath, QByteArrayLiteral(R"({"error": "Quota <i>exceeded</i>"})"), 503, "application/json");
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return server.count(kPath) == 1; }));
+    advance(1s);
+    EXPECT_EQ(server.count(kPath), 1) << "the two tiles shared the failed request";
+    ASSERT_TRUE(content("weather-a"));
+    EXPECT_FALSE(content("weather-a")->snapshot());
+
+    varomint::WeatherPanel* panel = openPanel("weather-a");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(pumpUntil([&] { return server.count(kPath) == 2 && panel->loadErrorMessage(); }));
+    EXPECT_EQ(panel->headerTitle(), QStringLiteral("Berlin")) << "the place is known; the error stays out of the title";
+    EXPECT_EQ(panel->loadErrorMessage(), QStringLiteral("Quota <i>exceeded</i>"));
+    advance(2s);
+    ASSERT_TRUE(pumpUntil([&] { return server.count(kPath) == 3; }));
+    advance(2s);
+    ASSERT_TRUE(pumpUntil([&] { return server.count(kPath) == 4; }));
+    advance(10s);
+    EXPECT_EQ(server.count(kPath), 4) << "three attempts, then the card waits";
+    EXPECT_TRUE(panel->isVisible());
+    closePanel();
+
+    // The tiles try again 30 seconds after their first failure, and the service is back.
+    server.serve(kPath, answer(12, QStringLiteral("cloudy")), 200, "application/json");
+    advance(20s);
+    ASSERT_TRUE(pumpUntil([&] { return shows("weather-a", "12°") && shows("weather-b", "12°"); }));
+    EXPECT_EQ(server.count(kPath), 5);
+}
+
+// One weather stack as a new widget starts: following the current location, which the
+// simulated location service reports and the loopback server names.
+class WeatherHereProgramTest : public WeatherProgramTest {
+protected:
+    WeatherHereProgramTest() {
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        varomint::WidgetStackConfig stack;
+        stack.id = QStringLiteral("weather-here");
+        stack.widgetInstances.append(
+            {.id = QStringLiteral("weather-here-1"), .typeId = QStringLiteral("weather"), .builtInSettings = varomint::WeatherSettings{}});
+        profiles.addWidgetStack(stack);
+        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+        set(varomint::SettingsKeys::weatherGeocodingBaseURL(), server.url().toString());
+        sim.locationManager().setAuthorizationStatus(platform::LocationAuthorization::authorizedWhenInUse);
+        sim.locationManager().setNextFix(platform::sim::LocationState::Fix{48.137, 11.575});
+        server.serve(QStringLiteral("reverse"),
+                     QJsonDocument(QJsonObject{{"lat", "48.137"},
+                                               {"lon", "11.575"},
+                                               {"name", "Marienplatz"},
+                                               {"address", QJsonObject{{"city", "München"}}}})
+                         .toJson(),
+                     200, "application/json");
+    }
+};
+
+TEST_F(WeatherHereProgramTest, TheTileAndThePanelShowTheWeatherWhereTheMacIs) {
+    server.serve(kPath, answer(9, QStringLiteral("cloudy")), 200, "application/json");
+    launch();
+    // A new widget reads in the locale's unit: Fahrenheit in the United States.
+    ASSERT_TRUE(pumpUntil([&] { return shows("weather-here", "48°"); })) << "the tile shows the forecast of here";
+    EXPECT_EQ(server.count(kPath), 1);
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_TRUE(server.requests().front().target.contains("lat=48.137&lon=11.575")) << "here was named";
+    EXPECT_TRUE(server.requests().back().target.endsWith("/v3/weather"));
+    varomint::WeatherPanel* panel = openPanel("weather-here");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->headerTitle(), QStringLiteral("München")) << "the place is named at once, from what the tile found";
+    EXPECT_EQ(panel->temperatureText(), QStringLiteral("48°"));
+    advance(1s);
+    EXPECT_EQ(server.count(kPath), 1);
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+#include "VaroMint_Pro/weather/tile/WeatherRefreshSchedule.h"
+#include "VaroMint_Pro/weather/tile/WeatherTemperatureText.h"
+#include "VaroMint_Pro/weather/tile/WeatherTileLayout.h"
+#include "VaroMint_Pro/weather/tile/WeatherTileText.h"
+#include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
+#include "VaroMint_Pro/weather/scene/WeatherScene.h"
+
+#include "Platform/sim/SimLocalizer.h"
+
+#include "WeatherViewsFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPixmap>
+
+#include "Platform/symbols/Symbols.h"
+#include <QGraphicsOpacityEffect>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace weatherviewstest;
+using varomint::WeatherSettings;
+using varomint::WeatherTemperatureUnit;
+using varomint::WeatherTileLayout;
+using varomint::WeatherWidgetContent;
+using Kind = WeatherTileLayout::Kind;
+
+TEST(WeatherTileLayout, PicksItsLayoutFromTheSizeAndTheDocksOrientation) {
+    const struct {
+        QSizeF size;
+        bool vertical;
+        WeatherTileLayout layout;
+    } cases[] = {
+        {{30, 30}, false, {Kind::compact, false}}, {{30, 30}, true, {Kind::compact, false}},
+        {{60, 30}, false, {Kind::wide, false}},    {{100, 30}, false, {Kind::wide, true}},
+        {{75, 30}, false, {Kind::wide, false}},  // exactly 2.5 is not long
+        {{42, 30}, false, {Kind::compact, false}},  // exactly 1.4 is not wide
+        {{30, 80}, true, {Kind::tall, true}},      {{30, 60}, true, {Kind::tall, false}},
+        {{30, 60}, false, {Kind::compact, false}}, {{60, 30}, true, {Kind::compact, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(c.size.width()).arg(c.size.height()).arg(c.vertical).toStdString());
+        EXPECT_EQ(WeatherTileLayout::forSize(c.size, c.vertical), c.layout);
+    }
+}
+
+TEST(WeatherTemperatureText, RoundsHalvesAwayFromZeroInTheChosenUnit) {
+    const struct {
+        double celsius;
+        bool fahrenheit;
+        const char* text;
+    } cases[] = {
+        {21.5, false, "22°"}, {-0.5, false, "-1°"}, {0.4, false, "0°"},   {-0.4, false, "0°"},
+        {20, true, "68°"},    {21.5, true, "71°"},  {-40, true, "-40°"},  {std::nan(""), false, "--°"},
+        {std::numeric_limits<double>::infinity(), true, "--°"},           {1e300, false, "--°"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.celsius);
+        EXPECT_EQ(varomint::weatherTemperatureText(c.celsius, c.fahrenheit), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(WeatherTemperatureText, TheSystemUnitFollowsTheLocalesMeasurementSystem) {
+    platform::test::SimScope sim;
+    const struct {
+        const char* language;
+        WeatherTemperatureUnit unit;
+        const char* text;
+    } cases[] = {
+        {"en-US", WeatherTemperatureUnit::system, "68°"},   {"en-GB", WeatherTemperatureUnit::system, "20°"},
+        {"de-DE", WeatherTemperatureUnit::system, "20°"},   {"en-US", WeatherTemperatureUnit::celsius, "20°"},
+        {"de-DE", WeatherTemperatureUnit::fahrenheit, "68°"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        sim.localizer().setPreferredLanguages({QString::fromUtf8(c.language)});
+        EXPECT_EQ(WeatherWidgetContent::formatTemperature(20, c.unit), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(WeatherRefreshSchedule, BacksOffFromHalfAMinuteToAQuarterHourAndStartsOverAfterASuccess) {
+    varomint::WeatherRefreshSchedule schedule;
+    std::vector<long> waits;
+    for (const bool ok : {false, false, false, false, false, false, false, true, false, false})
+        waits.push_back(long(std::chrono::duration_cast<std::chrono::seconds>(schedule.next(ok)).count()));
+    EXPECT_EQ(waits, (std::vector<long>{30, 60, 120, 240, 480, 900, 900, 900, 30, 60}));
+}
+
+TEST(WeatherWidgetContent, TheRefreshIdentityNamesThePlaceInItsShortestNumbers) {
+    EXPECT_EQ(WeatherWidgetContent::refreshIdentity({.useCurrentLocation = false, .locationLat = 52.52, .locationLon = 13.405}),
+              QStringLiteral("false-52.52,13.405"));
+    EXPECT_EQ(WeatherWidgetContent::refreshIdentity(WeatherSettings{}), QStringLiteral("true-0.0,0.0"));
+}
+
+class WeatherTile : public WeatherViewsTest {
+protected:
+    WeatherSettings berlin() const {
+        return {.temperatureUnit = WeatherTemperatureUnit::celsius,
+                .useCurrentLocation = false,
+                .locationLat = latitude,
+                .locationLon = kLongitude,
+                .locationName = QStringLiteral("Berlin")};
+    }
+    std::unique_ptr<WeatherWidgetContent> shownTile(QSizeF size = {100, 30}, bool vertical = false) {
+        auto tile = std::make_unique<WeatherWidgetContent>(size, vertical, berlin());
+        tile->show();
+        settle();
+        return tile;
+    }
+    static double sceneOpacity(const WeatherWidgetContent& tile) {
+        return static_cast<QGraphicsOpacityEffect*>(tile.scene()->graphicsEffect())->opacity();
+    }
+};
+
+TEST_F(WeatherTile, FillsItselfFromTheServiceAndShowsTheTextsOfItsLayout) {
+    serveForecast(current(21.5, QStringLiteral("rain"), false));
+    const auto tile = shownTile({100, 30});
+    ASSERT_TRUE(tile->snapshot());
+    EXPECT_EQ(requests(), 1);
+    EXPECT_EQ(tile->temperatureText(), QStringLiteral("22°"));
+    EXPECT_EQ(tile->highText(), QStringLiteral("24°"));
+    EXPECT_EQ(tile->lowText(), QStringLiteral("12°"));
+    EXPECT_EQ(tile->scene()->category(), varomint::WeatherCategory::rain);
+    sim.exec().advance(1s);  // the sky has faded in
+    EXPECT_EQ(sceneOpacity(*tile), 1.0);
+    const auto* text = tile->findChild<varomint::WeatherTileText*>();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->showsCondition());
+    EXPECT_EQ(text->texts().condition, tile->snapshot()->conditionDescription);
+    // The forecast is in the cache for the next view of the place.
+    EXPECT_TRUE(varomint::WeatherClient::hasFreshForecast(latitude, kLongitude));
+    EXPECT_EQ(varomint::WeatherClient::cachedLocationName(latitude, kLongitude), QStringLiteral("Berlin"));
+}
+
+TEST_F(WeatherTile, WithTheServiceDownItStaysDimmedAndRetriesOnItsBackOff) {
+    failWith(QStringLiteral("down"));
+    const auto tile = shownTile();
+    EXPECT_FALSE(tile->snapshot());
+    EXPECT_DOUBLE_EQ(sceneOpacity(*tile), WeatherWidgetContent::kDimmedSceneOpacity);
+    EXPECT_EQ(tile->scene()->category(), varomint::WeatherCategory::clearDay);
+    EXPECT_EQ(requests(), 1);
+    qsizetype expected = 1;
+    for (const int wait : {30, 60, 120, 240, 480, 900, 900}) {
+        SCOPED_TRACE(wait);
+        sim.exec().advance(std::chrono::seconds(wait) - 1s);
+        EXPECT_EQ(requests(), expected) << "not before the delay";
+        sim.exec().advance(1s);
+        EXPECT_EQ(requests(), ++expected);
+    }
+    EXPECT_FALSE(tile->snapshot());
+}
+
+TEST_F(WeatherTile, AfterASuccessItRefreshesEveryQuarterHourAndChangesOnlyWhenTheAnswerDoes) {
+    serveForecast();
+    const auto tile = shownTile();
+    ASSERT_EQ(requests(), 1);
+    serveForecast(current(-3, QStringLiteral("snow")));
+    sim.exec().advance(899s);
+    EXPECT_EQ(requests(), 1);
+    EXPECT_EQ(tile->temperatureText(), QStringLiteral("22°"));
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_EQ(requests(), 2);
+    EXPECT_EQ(tile->temperatureText(), QStringLiteral("-3°"));
+    EXPECT_EQ(tile->scene()->category(), varomint::WeatherCategory::snow);
+    // The snowy sky fades in over the rainy one, which then goes.
+    EXPECT_EQ(tile->findChildren<varomint::WeatherScene*>().size(), 2);
+    sim.exec().advance(300ms);
+    const double halfway = static_cast<QGraphicsOpacityEffect*>(tile->scene()->graphicsEffect())->opacity();
+    EXPECT_GT(halfway, 0.05);
+    EXPECT_LT(halfway, 0.95);
+    sim.exec().advance(400ms);
+    settle();
+    EXPECT_EQ(tile->findChildren<varomint::WeatherScene*>().size(), 1);
+    EXPECT_EQ(sceneOpacity(*tile), 1.0);
+}
+
+TEST_F(WeatherTile, AFreshCachedForecastFillsANewTileWithoutARequest) {
+    cache(5min, current(8, QStringLiteral("cloudy")));
+    serveForecast();
+    const auto tile = shownTile();
+    EXPECT_EQ(requests(), 0);
+    ASSERT_TRUE(tile->snapshot());
+    EXPECT_EQ(tile->temperatureText(), QStringLiteral("8°"));
+}
+
+TEST_F(WeatherTile, AFailedFetchShowsAStaleForecastOnlyWhileTheTileIsEmpty) {
+    cache(2h, current(8, QStringLiteral("cloudy")));
+    failWith(QStringLiteral("down"));
+    const auto empty = shownTile();
+    EXPECT_EQ(requests(), 1);
+    ASSERT_TRUE(empty->snapshot());
+    EXPECT_EQ(empty->temperatureText(), QStringLiteral("8°"));
+    empty->hide();
+
+    // A tile that shows its own data keeps it.
+    serveForecast(current(30));
+    const auto filled = std::make_unique<WeatherWidgetContent>(QSizeF(30, 30), false,
+        WeatherSettings{.temperatureUnit = WeatherTemperatureUnit::celsius, .useCurrentLocation = false,
+                        .locationLat = latitude + 0.05, .locationLon = kLongitude});
+    filled->show();
+    settle();
+    ASSERT_EQ(filled->temperatureText(), QStringLiteral("30°"));
+    // An older forecast for its place, and the service down at the next refresh.
+    cache(2h, current(8), {}, latitude + 0.05);
+    failWith(QStringLiteral("down"));
+    sim.exec().advance(900s);
+    settle();
+    EXPECT_EQ(requests(), 3);
+    EXPECT_EQ(filled->temperatureText(), QStringLiteral("30°"));
+}
+
+TEST_F(WeatherTile, AUnitChangeRedrawsAndAPlaceChangeRefreshesAtOnce) {
+    serveForecast();
+    const auto tile = shownTile();
+    ASSERT_EQ(requests(), 1);
+    WeatherSettings settings = tile->settings();
+    settings.temperatureUnit = WeatherTemperatureUnit::fahrenheit;
+    settings.locationName = QStringLiteral("Somewhere");
+    tile->setSettings(settings);
+    settle();
+    EXPECT_EQ(requests(), 1);
+    EXPECT_EQ(tile->temperatureText(), QStringLiteral("71°"));
+
+    settings.locationLat = latitude + 0.05;
+    tile->setSettings(settings);
+    settle();
+    EXPECT_EQ(requests(), 2);
+}
+
+TEST_F(WeatherTile, ATileHiddenWhileFetchingStoresTheForecastButLeavesItselfUntouched) {
+    serve(answer(sim.clock().now()), 200, 5s);
+    const auto tile = shownTile();
+    EXPECT_EQ(requests(), 1);
+    tile->hide();
+    sim.exec().advance(10s);
+    settle();
+    EXPECT_FALSE(tile->snapshot());
+    EXPECT_TRUE(varomint::WeatherClient::hasFreshForecast(latitude, kLongitude));
+    // Hidden, it asks no more.
+    sim.exec().advance(1h);
+    EXPECT_EQ(requests(), 1);
+}
+
+TEST_F(WeatherTile, PicturesOfTheTileInEachLayout) {
+    const QString dir = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "no VAROMINT_RENDER_DIR";
+    serveForecast(current(21.5, QStringLiteral("partlyCloudy")));
+    const struct {
+        QSizeF size;
+        bool vertical;
+        const char* name;
+    } cases[] = {{{40, 40}, false, "compact"}, {{70, 40}, false, "wide"}, {{110, 40}, false, "wide-long"},
+                 {{40, 70}, true, "tall"},     {{40, 110}, true, "tall-long"}};
+    QDir().mkpath(dir);
+    for (const auto& c : cases) {
+        auto tile = std::make_unique<WeatherWidgetContent>(c.size, c.vertical, berlin());
+        tile->show();
+        settle();
+        sim.exec().advance(2s);
+        settle();
+        savePicture(*tile, QDir(dir).filePath(QStringLiteral("weather-tile-%1.png").arg(QString::fromUtf8(c.name))));
+    }
+    // Every condition by day and by night: its sky, and its symbol beside it.
+    QWidget sheet;
+    sheet.resize(8 * 110, int(platform::kWeatherConditionCount / 4 + 1) * 56);
+    sheet.setStyleSheet(QStringLiteral("background: #333"));
+    int i = 0;
+    for (const platform::WeatherCondition condition : platform::allWeatherConditions()) {
+        for (const bool isDay : {true, false}) {
+            auto* scene = new varomint::WeatherScene(condition, isDay, &sheet);
+            scene->setGeometry((i % 8) * 110, (i / 8) * 56, 48, 48);
+            auto* symbol = new QLabel(&sheet);
+            symbol->setPixmap(QPixmap::fromImage(sim.platform().symbols().image(
+                varomint::weatherConditionSymbolName(condition, isDay), {.pointSize = 40, .color = Qt::white, .scale = 3})));
+            symbol->setScaledContents(true);
+            symbol->setGeometry((i % 8) * 110 + 54, (i / 8) * 56 + 4, 40, 40);
+            ++i;
+        }
+    }
+    sheet.show();
+    settle();
+    sim.exec().advance(2s);
+    settle();
+    savePicture(sheet, QDir(dir).filePath(QStringLiteral("weather-tile-every-condition.png")));
+}
+
+}  // namespace
