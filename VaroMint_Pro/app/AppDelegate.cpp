@@ -226,8 +226,8 @@ void AppDelegate::initializeApp() {
     installLibraryLogForwarding();
     quellarix::Quellarix::setLoggingEnabled(defaults.get(SettingsKeys::debugModeEnabled()));
 
-    // The preview service starts the library's tracking; the switcher and glance follow it.
     calendarSources_ = followCalendarSources(platform_);
+    // The preview service starts the library's tracking; the switcher and glance follow it.
     container_->varoMintService->startTracking();
     container_->windowSwitcherController->start();
     container_->glanceController->start();
