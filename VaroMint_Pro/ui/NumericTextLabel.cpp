@@ -106,9 +106,17 @@ std::vector<NumericTextLabel::Piece> NumericTextLabel::pieces() const {
     const QPointF middle = start + QPointF(metrics.horizontalAdvance(text_.left(prefix_)), 0);
     std::vector<Piece> drawn;
     if (prefix_ > 0) drawn.push_back({text_.left(prefix_), start, 1});
-    if (!outgoing_.isEmpty()) drawn.push_back({outgoing_, middle - QPointF(0, distance * progress_), 1 - progress_});
-    if (incoming > 0)
-        drawn.push_back({text_.mid(prefix_, incoming), middle + QPointF(0, distance * (1 - progress_)), progress_});
+    const QString incomingText = text_.mid(prefix_, incoming);
+    if (!outgoing_.isEmpty()) {
+        // A longer outgoing run shrinks into the new run's room rather than overlap the unchanged
+        // end or run past the edge.
+        const double room =
+            suffix_ > 0 ? metrics.horizontalAdvance(incomingText) : std::max(0.0, width() - middle.x());
+        const double outgoingWidth = metrics.horizontalAdvance(outgoing_);
+        const double scale = outgoingWidth > room && outgoingWidth > 0 ? room / outgoingWidth : 1.0;
+        drawn.push_back({outgoing_, middle - QPointF(0, distance * progress_), 1 - progress_, scale});
+    }
+    if (incoming > 0) drawn.push_back({incomingText, middle + QPointF(0, distance * (1 - progress_)), progress_});
     if (suffix_ > 0)
         drawn.push_back({text_.right(suffix_),
                          start + QPointF(metrics.horizontalAdvance(text_.left(text_.size() - suffix_)), 0), 1});
@@ -128,7 +136,11 @@ void NumericTextLabel::paintEvent(QPaintEvent*) {
     for (const Piece& piece : pieces()) {
         if (piece.opacity <= 0) continue;
         p.setOpacity(piece.opacity);
-        p.drawText(piece.origin, piece.text);
+        p.save();
+        p.translate(piece.origin);
+        p.scale(piece.scale, piece.scale);
+        p.drawText(QPointF(0, 0), piece.text);
+        p.restore();
     }
 }
 

@@ -23,11 +23,13 @@ public:
     // A title, never a document; a longer text is cut before it is laid out.
     static constexpr qsizetype kMaxCharacters = 256;
 
-    // A run of characters as drawn: its baseline origin and opacity.
+    // A run of characters as drawn: its baseline origin, opacity and the scale it is drawn at
+    // about that origin.
     struct Piece {
         QString text;
         QPointF origin;
         double opacity = 1;
+        double scale = 1;
     };
 
     explicit NumericTextLabel(QFont font, QWidget* parent = nullptr);

@@ -4,10 +4,13 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/ui/NumericTextLabel.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace varomint;
 using namespace std::chrono_literals;
@@ -94,6 +97,11 @@ TEST_F(NumericTextLabelTest, HalfwayTheOldTextHasRisenAndTheNewOneComesFromBelow
     EXPECT_DOUBLE_EQ(incoming.opacity, p);
     EXPECT_DOUBLE_EQ(incoming.origin.x(), rest.origin.x());
     EXPECT_EQ(outgoing.origin.x(), incoming.origin.x());
+    // The wider "March" shrinks into the room of "April" instead of running over the year.
+    const QFontMetricsF metrics(label.font());
+    EXPECT_LT(outgoing.scale, 1);
+    EXPECT_NEAR(metrics.horizontalAdvance("March") * outgoing.scale, metrics.horizontalAdvance("April"), 1e-6);
+    EXPECT_EQ(incoming.scale, 1);
     // The unchanged year stands where it stands at rest.
     EXPECT_EQ(suffix.origin.y(), rest.origin.y());
     EXPECT_EQ(suffix.opacity, 1);
@@ -122,8 +130,20 @@ TEST_F(NumericTextLabelTest, DrawsTheUnchangedTextStillAndOnlyTheNewTextAfterwar
     ASSERT_GT(split, 0);
     EXPECT_EQ(columns(halfway, 0, split), columns(after, 0, split));
     EXPECT_NE(columns(halfway, split + 1, after.width()), columns(after, split + 1, after.width()));
-    halfway.save("/tmp/numtitle-halfway.png");
-    after.save("/tmp/numtitle-after.png");
+}
+
+TEST_F(NumericTextLabelTest, ALongerOutgoingRunDrawsNothingOverTheUnchangedEnd) {
+    rollHalfway("March 2026", "April 2026");
+    const QImage halfway = frame();
+    const int year = int(std::ceil(QFontMetricsF(label.font()).horizontalAdvance("April"))) + 1;
+    sim.exec().advance(200ms);
+    const QImage after = frame();
+    EXPECT_EQ(columns(halfway, year, after.width()), columns(after, year, after.width()));
+    EXPECT_NE(columns(halfway, 0, year), columns(after, 0, year));
+
+    // A shorter one has room and is drawn at its size.
+    rollHalfway("April 2026", "March 2026");
+    EXPECT_EQ(label.pieces()[0].scale, 1);
 }
 
 TEST_F(NumericTextLabelTest, ChangesAtOnceWhenAnimationsAreOffOrItIsHidden) {
