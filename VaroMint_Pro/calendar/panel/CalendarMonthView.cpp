@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/NumericTextLabel.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QBoxLayout>
@@ -79,9 +80,7 @@ CalendarMonthView::CalendarMonthView(Binding<QDateTime> selectedDate, Binding<QD
     auto* header = new QHBoxLayout;
     previous_ = new MonthButton(QStringLiteral("chevron.left"), [this] { changeMonth(-1); }, this);
     next_ = new MonthButton(QStringLiteral("chevron.right"), [this] { changeMonth(1); }, this);
-    title_ = new QLabel(this);
-    title_->setTextFormat(Qt::PlainText);
-    title_->setFont(systemFont(SystemTextStyle::subheadline, QFont::DemiBold));
+    title_ = new NumericTextLabel(systemFont(SystemTextStyle::subheadline, QFont::DemiBold), this);
     header->addWidget(previous_);
     header->addStretch(1);
     header->addWidget(title_);
@@ -160,7 +159,9 @@ void CalendarMonthView::fadeInGrid() {
 void CalendarMonthView::refresh() {
     const QLocale locale;
     const QDate month = localDay(displayedMonth_.get());
-    title_->setText(CalendarDateText::monthAndYear(month, locale));
+    // Rolls up with the month change whichever way the month moved.
+    title_->rollTo(CalendarDateText::monthAndYear(month, locale), seconds(kMonthChangeDuration),
+                   TimingCurve::easeInOut());
     const Qt::DayOfWeek firstWeekday = locale.firstDayOfWeek();
     const QDate first(month.year(), month.month(), 1);
     if (first != shownMonth_ || firstWeekday != shownFirstWeekday_ || cells_.empty()) {

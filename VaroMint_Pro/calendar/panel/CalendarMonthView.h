@@ -13,12 +13,11 @@
 #include <vector>
 
 class QGridLayout;
-class QLabel;
-
 namespace varomint {
 
 class CalendarDayCell;
 class CalendarEventStore;
+class NumericTextLabel;
 
 // The month calendar of the calendar panel: the month's name between buttons to the previous
 // and next month, the weekday initials and the grid of days, where today, the selected day and
@@ -48,6 +47,7 @@ public:
     CalendarDayCell* cell(const QDate& day) const;
     QWidget* previousButton() const { return previous_; }
     QWidget* nextButton() const { return next_; }
+    const NumericTextLabel* titleLabel() const { return title_; }
     // The day grid's opacity while a new month fades in.
     double gridOpacity() const { return gridOpacity_; }
 
@@ -63,7 +63,7 @@ private:
 
     QWidget* previous_ = nullptr;
     QWidget* next_ = nullptr;
-    QLabel* title_ = nullptr;
+    NumericTextLabel* title_ = nullptr;
     QGridLayout* weekdays_ = nullptr;
     QWidget* gridBox_ = nullptr;
     QGridLayout* grid_ = nullptr;

@@ -179,3 +179,39 @@ TEST_F(CalendarPanelTest, TheSelectionCircleAndANewMonthAnimateUnlessAnimationsA
 
 }  // namespace
 }  // namespace varomint
+
+#include "VaroMint_Pro/ui/NumericTextLabel.h"
+
+namespace varomint {
+namespace {
+
+TEST_F(CalendarPanelTest, TheMonthTitleRollsUpWhicheverWayTheMonthMoves) {
+    auto panel = open();
+    const NumericTextLabel& title = *panel->monthView()->titleLabel();
+    EXPECT_FALSE(title.isRolling()) << "the first month shows still";
+    for (const int months : {1, -1}) {
+        SCOPED_TRACE(months);
+        const QString before = panel->monthView()->title();
+        panel->monthView()->changeMonth(months);
+        ASSERT_TRUE(title.isRolling());
+        sim.exec().advance(std::chrono::milliseconds(100));
+        const auto pieces = title.pieces();
+        ASSERT_EQ(pieces.size(), 3u);
+        EXPECT_EQ(pieces[0].text + pieces[2].text, before);
+        EXPECT_EQ(pieces[1].text + pieces[2].text, panel->monthView()->title());
+        // Back to March counts up just as on to April does; the year stays put.
+        EXPECT_LT(pieces[0].origin.y(), pieces[2].origin.y());
+        EXPECT_GT(pieces[1].origin.y(), pieces[2].origin.y());
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_FALSE(title.isRolling());
+    }
+
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 4.0);
+    panel->monthView()->changeMonth(1);
+    EXPECT_FALSE(title.isRolling());
+    EXPECT_EQ(panel->monthView()->title(), "April 2026");
+    Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), 1.0);
+}
+
+}  // namespace
+}  // namespace varomint
