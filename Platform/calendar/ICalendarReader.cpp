@@ -1,5 +1,6 @@
 #include "Platform/calendar/ICalendarReader.h"
 
+#include "Platform/calendar/FarEventFilter.h"
 
 #include <libical/ical.h>
 
@@ -346,7 +347,8 @@ ICalendarReader::Reading ICalendarReader::read(const QByteArray& text, const QSt
     Reading reading;
     if (!start.isValid() || !end.isValid() || end <= start) return reading;
     const Window window{start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch()};
-    ComponentPtr root(icalparser_parse_string(text.constData()));
+    const QByteArray near = FarEventFilter::withoutFarEvents(text, window.startMs, window.endMs);
+    ComponentPtr root(icalparser_parse_string(near.constData()));
     if (!root) {
         reading.problems.append(QStringLiteral("not an iCalendar text"));
         return reading;
