@@ -32,8 +32,7 @@ bool plausible(const icaltimetype& t) {
 }
 
 constexpr qint64 kMsPerDay = 86'400'000;
-// More than any zone's offset from UTC, daylight saving included, on either side of an instant.
-constexpr qint64 kWallClockSlackMs = 3 * kMsPerDay;
+constexpr qint64 kWallClockSlackMs = FarEventFilter::kWallClockSlackMs;
 
 bool isWallClock(const icaltimetype& t) { return t.is_date || !t.zone; }
 
@@ -46,8 +45,8 @@ std::optional<qint64> fieldsAsUtcMs(const icaltimetype& t) {
     return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * kMsPerDay + time.msecsSinceStartOfDay();
 }
 
-// The instant `t` names for a zoned time. Wall-clock times (dates, floating times) are read as if
-// they were UTC: cheap, and off from their instant by less than kWallClockSlackMs.
+// The instant a zoned `t` names. Wall-clock times (dates, floating times) are read as if they were
+// UTC: cheap, and off from their instant by less than kWallClockSlackMs.
 std::optional<qint64> roughMs(const icaltimetype& t) {
     if (!plausible(t)) return std::nullopt;
     if (isWallClock(t)) return fieldsAsUtcMs(t);
