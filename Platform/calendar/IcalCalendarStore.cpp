@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 namespace {
