@@ -1,5 +1,6 @@
 #include "Platform/calendar/ICalendarReader.h"
 
+#include "Platform/calendar/FarEventFilter.h"
 
 #include <libical/ical.h>
 
@@ -30,16 +31,46 @@ bool plausible(const icaltimetype& t) {
            QDate(t.year, t.month, t.day).isValid();
 }
 
-// Dates and floating times are the user's local wall-clock; zoned times are converted exactly.
-std::optional<QDateTime> toQt(const icaltimetype& t) {
+constexpr qint64 kMsPerDay = 86'400'000;
+constexpr qint64 kWallClockSlackMs = FarEventFilter::kWallClockSlackMs;
+
+bool isWallClock(const icaltimetype& t) { return t.is_date || !t.zone; }
+
+// The fields of `t` read as a UTC time, in milliseconds since the epoch.
+std::optional<qint64> fieldsAsUtcMs(const icaltimetype& t) {
+    const QDate date(t.year, t.month, t.day);
+    if (t.is_date) return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * kMsPerDay;
+    const QTime time(t.hour, t.minute, t.second);
+    if (!time.isValid()) return std::nullopt;
+    return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * kMsPerDay + time.msecsSinceStartOfDay();
+}
+
+// The instant a zoned `t` names. Wall-clock times (dates, floating times) are read as if they were
+// UTC: cheap, and off from their instant by less than kWallClockSlackMs.
+std::optional<qint64> roughMs(const icaltimetype& t) {
     if (!plausible(t)) return std::nullopt;
-    if (t.is_date) return QDateTime(QDate(t.year, t.month, t.day), QTime(0, 0));
-    if (!t.zone) return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+    if (isWallClock(t)) return fieldsAsUtcMs(t);
     const icaltimetype u = icaltime_convert_to_zone(t, const_cast<icaltimezone*>(utc()));
     if (!plausible(u)) return std::nullopt;
-    QDateTime result(QDate(u.year, u.month, u.day), QTime(u.hour, u.minute, u.second), Qt::UTC);
-    if (!result.isValid()) return std::nullopt;
-    return result;
+    return fieldsAsUtcMs(u);
+}
+
+// Dates and floating times are the user's local wall-clock; zoned times are converted exactly.
+std::optional<QDateTime> toQt(const icaltimetype& t) {
+    const auto rough = roughMs(t);
+    if (!rough) return std::nullopt;
+    if (t.is_date) return QDateTime(QDate(t.year, t.month, t.day), QTime(0, 0));
+    if (!t.zone) return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+    return QDateTime::fromMSecsSinceEpoch(*rough, Qt::UTC);
+}
+
+// The instant `t` names. Local conversions are the dear part of reading, so a wall-clock time
+// takes one only here.
+std::optional<qint64> exactMs(const icaltimetype& t) {
+    if (!isWallClock(t)) return roughMs(t);
+    const auto q = toQt(t);
+    if (!q) return std::nullopt;
+    return q->toMSecsSinceEpoch();
 }
 
 // `when` in the same kind of time as `like` (date, floating or zoned), for the rule iterator.
@@ -101,42 +132,59 @@ std::optional<QString> brokenPart(icalcomponent* event) {
     return std::nullopt;
 }
 
+// The window asked for, as instants.
+struct Window {
+    qint64 startMs;
+    qint64 endMs;
+};
+
 class EventExpander {
 public:
-    EventExpander(icalcomponent* event, const QString& calendar, const QDateTime& start, const QDateTime& end,
-                  const std::set<QDateTime>& replaced, ICalendarReader::Reading& out)
-        : event_(event), calendar_(calendar), start_(start), end_(end), out_(out), excluded_(replaced) {}
+    EventExpander(icalcomponent* event, const QString& calendar, Window window, const std::set<qint64>& replaced,
+                  ICalendarReader::Reading& out)
+        : event_(event), calendar_(calendar), window_(window), out_(out), excluded_(replaced) {}
 
     void run() {
         if (auto broken = brokenPart(event_)) return skip(*broken);
         dtstart_ = icalcomponent_get_dtstart(event_);
-        const auto first = toQt(dtstart_);
-        if (!first) return skip(QStringLiteral("no readable start"));
+        const auto roughFirst = roughMs(dtstart_);
+        if (!roughFirst) return skip(QStringLiteral("no readable start"));
         const icaltimetype dtend = icalcomponent_get_dtend(event_);
-        if (icaltime_is_null_time(dtend)) {
+        const bool hasEnd = !icaltime_is_null_time(dtend);
+        const auto roughLast = hasEnd ? roughMs(dtend) : *roughFirst + (dtstart_.is_date ? kMsPerDay : 0);
+        if (!roughLast) return skip(QStringLiteral("no readable end"));
+        icalproperty* rule = icalcomponent_get_first_property(event_, ICAL_RRULE_PROPERTY);
+        const bool recurs = rule || icalcomponent_get_first_property(event_, ICAL_RDATE_PROPERTY);
+        // Most events of a long calendar lie far from the window: leave them before any local
+        // conversion.
+        if (!recurs && !mayTouchWindow(*roughFirst, std::max<qint64>(0, *roughLast - *roughFirst))) return;
+
+        const auto first = exactMs(dtstart_);
+        if (!first) return skip(QStringLiteral("no readable start"));
+        if (!hasEnd) {
             length_ = dtstart_.is_date ? 86400 : 0;
         } else {
-            const auto last = toQt(dtend);
+            const auto last = exactMs(dtend);
             if (!last) return skip(QStringLiteral("no readable end"));
-            length_ = std::max<qint64>(0, first->secsTo(*last));
+            length_ = std::max<qint64>(0, (*last - *first) / 1000);
         }
         if (const char* summary = icalcomponent_get_summary(event_)) title_ = QString::fromUtf8(summary);
         if (const char* uid = icalcomponent_get_uid(event_)) uid_ = QString::fromUtf8(uid);
 
         collectExceptions();
-        std::vector<QDateTime> starts;
-        icalproperty* rule = icalcomponent_get_first_property(event_, ICAL_RRULE_PROPERTY);
+        std::vector<Instance> starts;
         if (rule) {
-            if (!expandRule(icalproperty_get_rrule(rule), starts)) return;
+            if (!expandRule(icalproperty_get_rrule(rule), *first, starts)) return;
         } else {
-            starts.push_back(*first);
+            starts.push_back({*first, dtstart_});
         }
         addRecurrenceDates(starts);
-        std::sort(starts.begin(), starts.end());
-        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        std::ranges::stable_sort(starts, {}, &Instance::ms);
+        const auto [dupFirst, dupLast] = std::ranges::unique(starts, {}, &Instance::ms);
+        starts.erase(dupFirst, dupLast);
         int added = 0;
-        for (const QDateTime& s : starts) {
-            if (excluded_.contains(s) || !overlaps(s)) continue;
+        for (const Instance& s : starts) {
+            if (excluded_.contains(s.ms) || !overlaps(s.ms)) continue;
             if (++added > ICalendarReader::kMaxInstancesPerEvent) {
                 out_.problems.append(QStringLiteral("%1 has more than %2 instances in the window; the rest are left out")
                                          .arg(describe(event_))
@@ -148,20 +196,33 @@ public:
     }
 
 private:
+    // One start: its instant, and the time as written, for the kind of time shown.
+    struct Instance {
+        qint64 ms;
+        icaltimetype time;
+    };
+
     void skip(const QString& why) { out_.problems.append(QStringLiteral("%1 skipped: %2").arg(describe(event_), why)); }
 
-    bool overlaps(const QDateTime& s) const {
-        const QDateTime e = s.addSecs(length_);
-        return length_ == 0 ? (s >= start_ && s < end_) : (s < end_ && e > start_);
+    bool overlaps(qint64 s) const {
+        return length_ == 0 ? (s >= window_.startMs && s < window_.endMs)
+                            : (s < window_.endMs && s + length_ * 1000 > window_.startMs);
     }
 
-    void add(const QDateTime& s) {
+    // Whether a span given by rough instants could overlap the window once converted exactly.
+    bool mayTouchWindow(qint64 roughStart, qint64 roughLength) const {
+        return roughStart - kWallClockSlackMs < window_.endMs && roughStart + roughLength + kWallClockSlackMs > window_.startMs;
+    }
+
+    void add(const Instance& s) {
+        const auto start = toQt(s.time);
+        if (!start) return;
         CalendarEvent e;
-        e.id = uid_ + u'@' + s.toUTC().toString(Qt::ISODate);
+        e.id = uid_ + u'@' + QDateTime::fromMSecsSinceEpoch(s.ms, Qt::UTC).toString(Qt::ISODate);
         e.calendar = calendar_;
         e.title = title_;
-        e.start = s;
-        e.end = s.addSecs(length_);
+        e.start = *start;
+        e.end = start->addSecs(length_);
         e.allDay = dtstart_.is_date != 0;
         out_.events.push_back(std::move(e));
     }
@@ -169,21 +230,21 @@ private:
     void collectExceptions() {
         for (icalproperty* p = icalcomponent_get_first_property(event_, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(event_, ICAL_EXDATE_PROPERTY)) {
-            if (auto q = toQt(inItsZone(event_, p, icalproperty_get_exdate(p)))) excluded_.insert(*q);
+            if (auto ms = exactMs(inItsZone(event_, p, icalproperty_get_exdate(p)))) excluded_.insert(*ms);
         }
     }
 
-    void addRecurrenceDates(std::vector<QDateTime>& starts) const {
+    void addRecurrenceDates(std::vector<Instance>& starts) const {
         for (icalproperty* p = icalcomponent_get_first_property(event_, ICAL_RDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(event_, ICAL_RDATE_PROPERTY)) {
             const icaldatetimeperiodtype r = icalproperty_get_rdate(p);
-            const icaltimetype t = icaltime_is_null_time(r.time) ? r.period.start : r.time;
-            if (auto q = toQt(inItsZone(event_, p, t))) starts.push_back(*q);
+            const icaltimetype t = inItsZone(event_, p, icaltime_is_null_time(r.time) ? r.period.start : r.time);
+            if (auto ms = exactMs(t)) starts.push_back({*ms, t});
         }
     }
 
     // Instances of the rule whose span can touch the window; false when the rule is unusable.
-    bool expandRule(const icalrecurrencetype& recurrence, std::vector<QDateTime>& starts) {
+    bool expandRule(const icalrecurrencetype& recurrence, qint64 firstMs, std::vector<Instance>& starts) {
         if (recurrence.freq == ICAL_NO_RECURRENCE) {
             skip(QStringLiteral("unreadable recurrence rule"));
             return false;
@@ -195,8 +256,10 @@ private:
         }
         // Jump close to the window instead of walking from the first instance (a rule started
         // decades ago would otherwise take all the steps); a COUNT needs the walk from the start.
-        const QDateTime from = start_.addSecs(-length_ - 1);
-        if (recurrence.count == 0 && toQt(dtstart_) < from) icalrecur_iterator_set_start(it.get(), toIcal(from, dtstart_));
+        const qint64 from = window_.startMs - length_ * 1000 - 1000;
+        if (recurrence.count == 0 && firstMs < from)
+            icalrecur_iterator_set_start(it.get(), toIcal(QDateTime::fromMSecsSinceEpoch(from, Qt::UTC), dtstart_));
+        const bool wallClock = isWallClock(dtstart_);
         int steps = 0;
         int inWindow = 0;
         for (icaltimetype t = icalrecur_iterator_next(it.get()); !icaltime_is_null_time(t);
@@ -208,10 +271,17 @@ private:
                 break;
             }
             t.zone = dtstart_.zone;
-            const auto s = toQt(t);
-            if (!s || *s >= end_) break;
+            auto s = roughMs(t);
+            if (!s) break;
+            if (wallClock) {
+                if (*s - kWallClockSlackMs >= window_.endMs) break;
+                if (!mayTouchWindow(*s, length_ * 1000)) continue;
+                s = exactMs(t);
+                if (!s) break;
+            }
+            if (*s >= window_.endMs) break;
             if (!overlaps(*s)) continue;
-            starts.push_back(*s);
+            starts.push_back({*s, t});
             // One spare instance, so that the cap is noticed and reported.
             if (++inWindow > ICalendarReader::kMaxInstancesPerEvent + static_cast<int>(excluded_.size())) break;
         }
@@ -220,26 +290,25 @@ private:
 
     icalcomponent* event_;
     const QString& calendar_;
-    const QDateTime& start_;
-    const QDateTime& end_;
+    const Window window_;
     ICalendarReader::Reading& out_;
-    // EXDATEs, and instances that a component of their own (RECURRENCE-ID) replaces.
-    std::set<QDateTime> excluded_;
+    // EXDATEs, and instances that a component of their own (RECURRENCE-ID) replaces, as instants.
+    std::set<qint64> excluded_;
     icaltimetype dtstart_ = icaltime_null_time();
     qint64 length_ = 0;
     QString uid_;
     std::optional<QString> title_;
 };
 
-// The instances, per UID, that components with a RECURRENCE-ID replace.
-std::map<QString, std::set<QDateTime>> replacedInstances(icalcomponent* calendar) {
-    std::map<QString, std::set<QDateTime>> replaced;
+// The instants, per UID, that components with a RECURRENCE-ID replace.
+std::map<QString, std::set<qint64>> replacedInstances(icalcomponent* calendar) {
+    std::map<QString, std::set<qint64>> replaced;
     for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
          e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
         const char* uid = icalcomponent_get_uid(e);
         icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
         if (!uid || !id) continue;
-        if (auto when = toQt(inItsZone(e, id, icalproperty_get_recurrenceid(id))))
+        if (auto when = exactMs(inItsZone(e, id, icalproperty_get_recurrenceid(id))))
             replaced[QString::fromUtf8(uid)].insert(*when);
     }
     return replaced;
@@ -276,7 +345,9 @@ ICalendarReader::Reading ICalendarReader::read(const QByteArray& text, const QSt
                                                const QDateTime& start, const QDateTime& end) {
     Reading reading;
     if (!start.isValid() || !end.isValid() || end <= start) return reading;
-    ComponentPtr root(icalparser_parse_string(text.constData()));
+    const Window window{start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch()};
+    const QByteArray near = FarEventFilter::withoutFarEvents(text, window.startMs, window.endMs);
+    ComponentPtr root(icalparser_parse_string(near.constData()));
     if (!root) {
         reading.problems.append(QStringLiteral("not an iCalendar text"));
         return reading;
@@ -286,17 +357,17 @@ ICalendarReader::Reading ICalendarReader::read(const QByteArray& text, const QSt
         const std::size_t first = reading.events.size();
         for (icalcomponent* e = icalcomponent_get_first_component(calendarComponent, ICAL_VEVENT_COMPONENT); e;
              e = icalcomponent_get_next_component(calendarComponent, ICAL_VEVENT_COMPONENT)) {
-            std::set<QDateTime> none;
+            const std::set<qint64> none;
             const char* uid = icalcomponent_get_uid(e);
             const bool isMaster = !icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
             const auto it = uid && isMaster ? replaced.find(QString::fromUtf8(uid)) : replaced.end();
-            EventExpander(e, calendar, start, end, it == replaced.end() ? none : it->second, reading).run();
+            EventExpander(e, calendar, window, it == replaced.end() ? none : it->second, reading).run();
         }
         if (const auto color = calendarColor(calendarComponent))
             for (std::size_t i = first; i < reading.events.size(); ++i) reading.events[i].calendarColor = color;
     };
     if (icalcomponent_isa(root.get()) == ICAL_VEVENT_COMPONENT) {
-        EventExpander(root.get(), calendar, start, end, {}, reading).run();
+        EventExpander(root.get(), calendar, window, {}, reading).run();
     } else if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
         expandAll(root.get());
     } else {

@@ -11,7 +11,9 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -25,9 +27,18 @@ void debug(SystemLog& log, const QString& text) {
     log.log(QString(kCalendarLogSubsystem), QString(kCalendarLogCategory), SystemLog::Type::debug, text);
 }
 
-bool before(const CalendarEvent& a, const CalendarEvent& b) {
-    const QDateTime distantPast = QDateTime::fromSecsSinceEpoch(0).addYears(-10000);
-    return a.start.value_or(distantPast) < b.start.value_or(distantPast);
+// `events` by start, those without one first, in their order otherwise. Each start is turned
+// into an instant once: comparing local times converts them on every comparison.
+std::vector<CalendarEvent> sortedByStart(std::vector<CalendarEvent> events) {
+    std::vector<std::pair<qint64, std::size_t>> keys;
+    keys.reserve(events.size());
+    for (std::size_t i = 0; i < events.size(); ++i)
+        keys.emplace_back(events[i].start ? events[i].start->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), i);
+    std::ranges::stable_sort(keys, {}, &std::pair<qint64, std::size_t>::first);
+    std::vector<CalendarEvent> sorted;
+    sorted.reserve(events.size());
+    for (const auto& key : keys) sorted.push_back(std::move(events[key.second]));
+    return sorted;
 }
 
 // A named file is watched through its folder: editors save by replacing the file.
@@ -109,8 +120,7 @@ public:
                 debug(log_, QStringLiteral("Calendar %1: %2").arg(file.path, problem));
             std::ranges::move(reading.events, std::back_inserter(all));
         }
-        std::ranges::stable_sort(all, before);
-        return all;
+        return sortedByStart(std::move(all));
     }
 
     Subscription onChanged(Cb<> onChange) override {

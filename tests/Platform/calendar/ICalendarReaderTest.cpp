@@ -127,6 +127,42 @@ TEST(ICalendarReader, RulesThatNeverFireInTheWindowEndQuietly) {
     }
 }
 
+// Far events are left out before parsing; what remains must read exactly as the whole text.
+TEST(ICalendarReader, AWindowReadsAsTheWholeYearCutToIt) {
+    QByteArray text = "BEGIN:VCALENDAR\nVERSION:2.0\n";
+    const char* forms[] = {
+        "DTSTART:%1T093000Z\nDTEND:%1T103000Z\n",
+        "DTSTART:%1T220000\nDURATION:PT3H\n",
+        "DTSTART;VALUE=DATE:%1\n",
+        "DTSTART;VALUE=DATE:%1\nDTEND;VALUE=DATE:%2\n",
+        "DTSTART:%1T120000Z\nDURATION:P2DT1H\n",
+        "DTSTART;TZID=Europe/Berlin:%1T080000\nDTEND;TZID=Europe/Berlin:%1T090000\n",
+        "DTSTART:%1T070000Z\nRRULE:FREQ=WEEKLY;COUNT=6\n",
+    };
+    const QDate first(2026, 1, 1);
+    for (int i = 0; i < 140; ++i) {
+        const QDate day = first.addDays(i * 47 % 365);
+        text += "BEGIN:VEVENT\nUID:e" + QByteArray::number(i) + "\nSUMMARY:Event " + QByteArray::number(i) + "\n" +
+                QByteArray(forms[i % std::size(forms)])
+                    .replace("%1", day.toString(u"yyyyMMdd").toLatin1())
+                    .replace("%2", day.addDays(3).toString(u"yyyyMMdd").toLatin1()) +
+                "END:VEVENT\n";
+    }
+    text += "END:VCALENDAR\n";
+    const auto year = ICalendarReader::read(text, QStringLiteral("Home"), local(2025, 6, 1), local(2027, 6, 1));
+    ASSERT_TRUE(year.problems.isEmpty()) << year.problems.join(u'\n').toStdString();
+    for (const auto& [from, to] : {std::pair{local(2026, 3, 1), local(2026, 4, 1)}, {local(2026, 7, 9), local(2026, 7, 10)},
+                                   {local(2026, 1, 1, 10), local(2026, 1, 1, 11)}, {local(2026, 12, 31), local(2027, 1, 1)}}) {
+        SCOPED_TRACE(from.toString(Qt::ISODate).toStdString());
+        std::vector<CalendarEvent> expected;
+        for (const CalendarEvent& e : year.events)
+            if (*e.start < to && (*e.end > from || (*e.end == *e.start && *e.start >= from))) expected.push_back(e);
+        const auto window = ICalendarReader::read(text, QStringLiteral("Home"), from, to);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(window.events, expected);
+    }
+}
+
 TEST(ICalendarReader, TextThatIsNoCalendarGivesNothing) {
     for (const char* text : {"", "hello", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:2026", "BEGIN:VTODO\nEND:VTODO\n"}) {
         SCOPED_TRACE(text);
