@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/weather/WeatherForecastConversion.h"
+#include "VaroMint_Pro/weather/WeatherServiceURL.h"
 
 #include <QTimeZone>
 
@@ -22,17 +23,7 @@ std::optional<QUrl> WeatherClient::weatherForecastURL() {
 }
 
 std::optional<QUrl> WeatherClient::weatherForecastURL(const QString& baseURL) {
-    QString base = baseURL.trimmed();
-    while (base.endsWith(u'/')) base.chop(1);
-    const QUrl service(base, QUrl::StrictMode);
-    // Scheme and host (and a port) only: the coordinate must not go to a path or user someone slipped in.
-    if (!service.isValid() || service.host().isEmpty() || !service.path().isEmpty() || service.hasQuery() ||
-        service.hasFragment() || !service.userInfo().isEmpty())
-        return std::nullopt;
-    QUrl url = service;
-    url.setPath(kForecastPath);
-    if (!platform::isPermittedHttpUrl(url)) return std::nullopt;
-    return url;
+    return weatherServiceURL(baseURL, kForecastPath);
 }
 
 platform::Task<WeatherClient::ForecastResult> WeatherClient::performForecastRequest(double latitude,

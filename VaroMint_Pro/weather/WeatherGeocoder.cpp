@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/weather/WeatherModels.h"
+#include "VaroMint_Pro/weather/WeatherServiceURL.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,17 +30,8 @@ QString encodedQuery(const QList<std::pair<QString, QString>>& items) {
 
 std::optional<QUrl> serviceURL(const QString& baseURL, const QString& path,
                                const QList<std::pair<QString, QString>>& query) {
-    QString base = baseURL.trimmed();
-    while (base.endsWith(u'/')) base.chop(1);
-    const QUrl service(base, QUrl::StrictMode);
-    // Scheme and host (and a port) only: the coordinate must not go to a path or user someone slipped in.
-    if (!service.isValid() || service.host().isEmpty() || !service.path().isEmpty() || service.hasQuery() ||
-        service.hasFragment() || !service.userInfo().isEmpty())
-        return std::nullopt;
-    QUrl url = service;
-    url.setPath(path);
-    url.setQuery(encodedQuery(query), QUrl::StrictMode);
-    if (!platform::isPermittedHttpUrl(url)) return std::nullopt;
+    std::optional<QUrl> url = weatherServiceURL(baseURL, path);
+    if (url) url->setQuery(encodedQuery(query), QUrl::StrictMode);
     return url;
 }
 

@@ -149,14 +149,7 @@ protected:
         const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
         if (folder.isEmpty()) return;
         advance(1s);
-        QDir().mkpath(folder);
-        const auto write = [&](QWidget& widget, const QString& part) {
-            QImage picture(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
-            picture.setDevicePixelRatio(2);
-            picture.fill(Qt::darkGray);
-            widget.render(&picture, {}, {}, QWidget::DrawChildren);
-            picture.save(QDir(folder).filePath(name + part + QStringLiteral(".png")));
-        };
+        const auto write = [&](QWidget& widget, const QString& part) { savePicture(widget, folder, name + part); };
         if (varomint::DockContainerView* c = container(mainKey())) write(*c->window(), QStringLiteral("-dock"));
         if (tile()) write(*tile(), QStringLiteral("-tile"));
         if (varomint::PanelCoordinator::shared().currentlyDisplayedID())

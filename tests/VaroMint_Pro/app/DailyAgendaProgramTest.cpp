@@ -99,12 +99,7 @@ protected:
     void hoverTile() {
         varomint::WidgetStackView* view = stackTile();
         ASSERT_TRUE(view);
-        const std::optional<QRectF> frame = container(mainKey())->frameRegistry().screenFrame(view->tileID());
-        ASSERT_TRUE(frame);
-        sim.input().moveTo(frame->center());
-        const QPointF at = QRectF(view->rect()).center();
-        QEnterEvent enter(at, view->mapTo(view->window(), at), view->mapToGlobal(at));
-        QCoreApplication::sendEvent(view, &enter);
+        restPointerOn(*view);
         sim.exec().advance(1s);
         settle();
     }

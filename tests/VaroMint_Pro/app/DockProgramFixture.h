@@ -9,7 +9,14 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 
+#include "VaroMint_Pro/panels/DockFrameRegistry.h"
+#include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+#include "Platform/sim/SimInput.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QImage>
 #include <QFile>
 #include <QMouseEvent>
 #include <QWindow>
@@ -34,6 +41,28 @@ protected:
     }
 
     void settle() { sim.exec().runUntilIdle(); }
+
+    // The pointer comes to rest on a widget stack's tile, where the dock's frame registry has it.
+    void restPointerOn(varomint::WidgetStackView& view) {
+        varomint::DockContainerView* c = container(mainKey());
+        ASSERT_TRUE(c);
+        const std::optional<QRectF> frame = c->frameRegistry().screenFrame(view.tileID());
+        ASSERT_TRUE(frame);
+        sim.input().moveTo(frame->center());
+        const QPointF at = QRectF(view.rect()).center();
+        QEnterEvent enter(at, view.mapTo(view.window(), at), view.mapToGlobal(at));
+        QCoreApplication::sendEvent(&view, &enter);
+    }
+
+    // `widget` at twice its size over dark grey, as <folder>/<file>.png.
+    static void savePicture(QWidget& widget, const QString& folder, const QString& file) {
+        QDir().mkpath(folder);
+        QImage picture(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(2);
+        picture.fill(Qt::darkGray);
+        widget.render(&picture, {}, {}, QWidget::DrawChildren);
+        picture.save(QDir(folder).filePath(file + QStringLiteral(".png")));
+    }
 
     QString mainKey() {
         varomint::ScreenFunctions functions(sim.platform().screens());

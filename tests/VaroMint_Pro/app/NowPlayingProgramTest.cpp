@@ -184,12 +184,7 @@ protected:
     void hoverTile() {
         varomint::WidgetStackView* view = tile();
         ASSERT_TRUE(view);
-        const std::optional<QRectF> frame = container(mainKey())->frameRegistry().screenFrame(view->tileID());
-        ASSERT_TRUE(frame);
-        sim.input().moveTo(frame->center());
-        const QPointF at = QRectF(view->rect()).center();
-        QEnterEvent enter(at, view->mapTo(view->window(), at), view->mapToGlobal(at));
-        QCoreApplication::sendEvent(view, &enter);
+        restPointerOn(*view);
         advance(100ms);
     }
     // A click on the tile's artwork square, which the tile leaves to its stack, the pointer
@@ -218,14 +213,7 @@ protected:
     void save(const QString& name) {
         const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
         if (folder.isEmpty()) return;
-        QDir().mkpath(folder);
-        const auto write = [&](QWidget& widget, const QString& part) {
-            QImage picture(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
-            picture.setDevicePixelRatio(2);
-            picture.fill(Qt::darkGray);
-            widget.render(&picture, {}, {}, QWidget::DrawChildren);
-            picture.save(QDir(folder).filePath(name + part + QStringLiteral(".png")));
-        };
+        const auto write = [&](QWidget& widget, const QString& part) { savePicture(widget, folder, name + part); };
         if (varomint::DockContainerView* c = container(mainKey())) write(*c->window(), QStringLiteral("-dock"));
         if (varomint::NowPlayingWidgetContent* c = content()) write(*c, QStringLiteral("-tile"));
         if (panels().currentlyDisplayedID()) write(panels().window(), QStringLiteral("-panel"));
