@@ -1,0 +1,237 @@
+// The built program's calendar and weather tiles on a private X server, with the program's own
+// Linux services: calendar files in its data folder watched for changes, and the forecast asked
+// of a loopback weather service over HTTP.
+
+#include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/DockOutline.h"
+#include "fixtures/x11/MainLoop.h"
+#include "fixtures/x11/Polling.h"
+#include "fixtures/x11/ProgramHome.h"
+#include "fixtures/x11/XReplies.h"
+#include "fixtures/x11/XSession.h"
+#include "http/LoopbackHttpServer.h"
+#include "VaroMint_Pro/dockmodel/DockProfile.h"
+#include "VaroMint_Pro/dockmodel/WeatherSettings.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/settings/CodableColor.h"
+#include "VaroMint_Pro/settings/StoredForm.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace std::chrono_literals;
+using varomint::test::ChildProcess;
+using varomint::test::XSession;
+namespace K = varomint::SettingsKeys;
+
+// An accent colour nothing else in the dock is drawn in.
+const QColor kAccent(255, 0, 255);
+
+bool isAccent(QRgb p) {
+    return std::abs(qRed(p) - kAccent.red()) + std::abs(qGreen(p) - kAccent.green()) +
+               std::abs(qBlue(p) - kAccent.blue()) < 60;
+}
+
+// The clear day's sky at full strength (its gradient runs from about (38, 107, 217) to
+// (89, 158, 230)); the dimmed sky a tile shows before its first forecast is far greyer.
+bool isClearSky(QRgb p) {
+    return qBlue(p) > 195 && qRed(p) < 110 && qGreen(p) > 85 && qGreen(p) < 180 && qBlue(p) - qRed(p) > 110;
+}
+
+// The pixels of `image` that `match`, as a bounding box and a count.
+struct Found {
+    QRect box;
+    int count = 0;
+};
+Found find(const QImage& image, bool (*match)(QRgb)) {
+    Found found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (match(image.pixel(x, y))) {
+                found.box |= QRect(x, y, 1, 1);
+                ++found.count;
+            }
+    return found;
+}
+
+// The built program on a private X server, its dock holding one widget stack with one widget.
+class WidgetProgram {
+public:
+    WidgetProgram() {
+        c_ = xcb_connect(qPrintable(x.display()), nullptr);
+    }
+    ~WidgetProgram() {
+        if (c_) xcb_disconnect(c_);
+    }
+
+    void start(const varomint::WidgetInstance& widget, platform::ValueMap settings) {
+        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
+        ASSERT_FALSE(xcb_connection_has_error(c_));
+        ASSERT_TRUE(home.error().isEmpty()) << qPrintable(home.error());
+        varomint::WidgetStackConfig stack;
+        stack.id = QStringLiteral("test-stack");
+        stack.widgetInstances.append(widget);
+        const varomint::DockProfile profile(
+            QStringLiteral("home"), QStringLiteral("Home"),
+            varomint::DockConfiguration{{varomint::DockItem(varomint::DockItem::WidgetStackReference{stack.id})}});
+        settings.insert(K::dockProfiles().name(), varomint::StoredForm<QList<varomint::DockProfile>>::encode({profile}));
+        settings.insert(K::activeProfileId().name(), profile.id);
+        settings.insert(K::widgetStackLibrary().name(), varomint::StoredForm<QList<varomint::WidgetStackConfig>>::encode({stack}));
+        settings.insert(K::showRunningApps().name(), false);
+        settings.insert(K::showDockEndTrash().name(), false);
+        settings.insert(K::showProfileButton().name(), false);
+        ASSERT_TRUE(home.writeSettings(settings));
+        // The pointer stays away from the dock, so that no tile is magnified or hovered.
+        ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}));
+        program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, home.environment(x.display()));
+        ASSERT_NE(program, nullptr);
+        outline_ = varomint::test::settledDockOutline(c_, program->processId(), 30s);
+        ASSERT_TRUE(outline_) << "the program maps its dock";
+    }
+
+    QImage dock() { return varomint::test::rootPixels(c_, *outline_); }
+
+    // Saves what the dock shows now, for a look at it.
+    void save(const QString& name) {
+        const QString path = QDir::temp().filePath(name + QStringLiteral(".png"));
+        EXPECT_TRUE(dock().save(path)) << qPrintable(path);
+    }
+
+    XSession x;
+    varomint::test::ProgramHome home;
+    std::unique_ptr<ChildProcess> program;
+
+private:
+    xcb_connection_t* c_ = nullptr;
+    std::optional<QRect> outline_;
+};
+
+// A calendar file of the program's own evolution calendar "personal", written whole at once.
+bool writeCalendar(const varomint::test::ProgramHome& home, const QByteArray& events) {
+    const QString folder = home.filePath(QStringLiteral("data/evolution/calendar/personal"));
+    if (!QDir().mkpath(folder)) return false;
+    QSaveFile file(folder + QStringLiteral("/calendar.ics"));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//VaroMint Tests//EN\r\n" + events + "END:VCALENDAR\r\n");
+    return file.commit();
+}
+
+QByteArray eventTomorrow() {
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    const QByteArray day = tomorrow.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    return "BEGIN:VEVENT\r\nUID:standup-1@varomint.test\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:" + day +
+           "T100000\r\nDTEND:" + day + "T110000\r\nSUMMARY:Standup\r\nEND:VEVENT\r\n";
+}
+
+// The compact calendar tile marks a coming event with a dot in the accent colour below the date,
+// whose weekday is drawn in that colour too: the accent reaches below the date only with an
+// event. An event in the calendar file shows the dot; the file rewritten without it takes it
+// away again.
+TEST(X11CalendarWeather, AnEventInTheCalendarFileMarksTheTileAndGoesWhenTheFileLosesIt) {
+    WidgetProgram run;
+    varomint::test::ProgramHome& home = run.home;
+    ASSERT_TRUE(writeCalendar(home, eventTomorrow()));
+    ASSERT_NO_FATAL_FAILURE(run.start(
+        {.id = QStringLiteral("calendar-1"), .typeId = QStringLiteral("calendar")},
+        {{K::customAccentColor().name(),
+          varomint::StoredForm<std::optional<varomint::CodableColor>>::encode(varomint::CodableColor{1, 0, 1})}}));
+
+    // The weekday's letters are a caption's height; the date below them and the dot under it
+    // take the accent's reach to well over twice that.
+    Found accent;
+    const auto marked = [&] {
+        accent = find(run.dock(), isAccent);
+        return accent.count > 0 && accent.box.height() >= 24;
+    };
+    const auto unmarked = [&] {
+        accent = find(run.dock(), isAccent);
+        return accent.count > 0 && accent.box.height() <= 14;
+    };
+    EXPECT_TRUE(varomint::test::waitFor(marked, 30s))
+        << "the event's dot shows; accent " << accent.count << " pixels, " << accent.box.height() << " high";
+    run.save(QStringLiteral("x11-calendar-event"));
+
+    ASSERT_TRUE(writeCalendar(home, {}));
+    EXPECT_TRUE(varomint::test::waitFor(unmarked, 30s))
+        << "the dot goes with the event; accent " << accent.count << " pixels, " << accent.box.height() << " high";
+    run.save(QStringLiteral("x11-calendar-empty"));
+    EXPECT_TRUE(run.program->isRunning());
+}
+
+// A clear day's forecast, as the weather service answers it, for the hours from now on.
+QByteArray clearDay() {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QJsonArray daily, hourly;
+    for (int d = 0; d < 5; ++d)
+        daily.append(QJsonObject{{"date", QDateTime(now.date().addDays(d), QTime(0, 0), Qt::UTC).toString(Qt::ISODate)},
+                                 {"conditionCode", "clear"},
+                                 {"high", 24.0 + d},
+                                 {"low", 12.0 + d}});
+    const QDateTime hour = QDateTime(now.date(), QTime(now.time().hour(), 0), Qt::UTC).addSecs(3600);
+    for (int h = 0; h < 12; ++h)
+        hourly.append(QJsonObject{{"date", hour.addSecs(3600 * h).toString(Qt::ISODate)},
+                                  {"temperature", 21.0 - h},
+                                  {"conditionCode", "clear"},
+                                  {"isDay", true}});
+    const QJsonObject current{{"temperature", 21.0}, {"feelsLike", 20.0}, {"conditionCode", "clear"},
+                              {"humidity", 40},      {"windSpeed", 3.0},  {"uvIndex", 5.0},
+                              {"isDay", true},       {"high", 24.0},      {"low", 12.0}};
+    return QJsonDocument(QJsonObject{{"current", current}, {"daily", daily}, {"hourly", hourly}}).toJson();
+}
+
+// A weather tile for a configured place asks the configured service once and shows the clear
+// sky it answers at full strength.
+TEST(X11CalendarWeather, AWeatherTileShowsTheClearSkyTheServiceAnswersAfterOneRequest) {
+    LoopbackHttpServer server;
+    server.serve(QStringLiteral("v3/weather"), clearDay(), 200, QByteArrayLiteral("application/json"));
+    WidgetProgram run;
+    ASSERT_NO_FATAL_FAILURE(run.start({.id = QStringLiteral("weather-1"),
+                                       .typeId = QStringLiteral("weather"),
+                                       .builtInSettings = varomint::WeatherSettings{
+                                           .temperatureUnit = varomint::WeatherTemperatureUnit::celsius,
+                                           .useCurrentLocation = false,
+                                           .locationLat = 48.137,
+                                           .locationLon = 11.575,
+                                           .locationName = QStringLiteral("Munich")}},
+                                      {{K::weatherServiceBaseURL().name(), server.url().toString()}}));
+
+    // The server answers on this thread's event loop, so the wait runs it.
+    Found sky;
+    const auto clear = [&] {
+        sky = find(run.dock(), isClearSky);
+        return sky.count >= 300;
+    };
+    EXPECT_TRUE(varomint::test::pumpMainLoopUntil(clear, 30s))
+        << "the tile shows the clear sky; " << sky.count << " pixels of it, requests "
+        << server.requests().size();
+    run.save(QStringLiteral("x11-weather-clear"));
+    EXPECT_GE(sky.box.width(), 30);
+    EXPECT_GE(sky.box.height(), 30);
+
+    ASSERT_EQ(server.count(QStringLiteral("v3/weather")), 1);
+    EXPECT_EQ(server.requests().constFirst().method, QByteArrayLiteral("POST"));
+    EXPECT_TRUE(run.program->isRunning());
+}
+
+}  // namespace
