@@ -12,7 +12,7 @@ SettingsRow::SettingsRow(const QString& title, std::optional<QString> descriptio
       control_(control) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(titles_, 1);
+    layout->addWidget(titles_, 1, Qt::AlignVCenter);
     if (control_) {
         control_->setParent(this);
         layout->addWidget(control_, 0, Qt::AlignRight | Qt::AlignVCenter);

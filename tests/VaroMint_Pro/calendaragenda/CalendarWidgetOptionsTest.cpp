@@ -13,10 +13,13 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace varomint {
 
@@ -107,6 +110,20 @@ TEST_F(CalendarWidgetOptionsTest, CalendarFilesAreAddedThroughTheOpenPanelOnceAn
     EXPECT_EQ(Defaults::standard().get(SettingsKeys::calendarSources()),
               (QList<QString>{"/home/u/work.ics", "/home/u/calendars"}));
     EXPECT_EQ(row.list()->count(), 2);
+}
+
+// The options as the widget editor shows them, when VAROMINT_RENDER_DIR names a folder.
+TEST_F(CalendarWidgetOptionsTest, PicturesOfTheOptions) {
+    const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "set VAROMINT_RENDER_DIR to look at the options";
+    Defaults::standard().set(SettingsKeys::calendarSources(),
+                             QList<QString>{"/home/user/Calendars/work.ics", "/home/user/Calendars/shared"});
+    const std::unique_ptr<QWidget> view(CalendarWidgetOptionsView::forWidgetType(QStringLiteral("calendar")));
+    ASSERT_TRUE(view);
+    view->resize(560, view->sizeHint().height());
+    view->show();
+    QDir().mkpath(folder);
+    EXPECT_TRUE(view->grab().save(QDir(folder).filePath(QStringLiteral("calendar-options.png"))));
 }
 
 }  // namespace
