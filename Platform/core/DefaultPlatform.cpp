@@ -32,6 +32,7 @@
 #include "Platform/calendar/IcalCalendarStore.h"
 #include "Platform/location/GeoClueLocationManager.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
+#include "Platform/power/UPowerPowerSources.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
@@ -240,6 +241,9 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
             .busConnectionName = bus,
             .clock = *areas.clock,
             .desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts)});
+    // UPower's battery when the system bus offers it; without it there are no power sources.
+    if (const QString bus = UPowerPowerSources::systemBusConnectionName(); !bus.isEmpty())
+        areas.powerSources = std::make_unique<UPowerPowerSources>(UPowerPowerSources::Inputs{bus, *areas.executor});
     areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());

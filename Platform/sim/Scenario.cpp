@@ -634,10 +634,12 @@ LocationState readLocation(const Node& n) {
     return state;
 }
 
-void checkBattery(const Node& n) {
+BatteryState readBattery(const Node& n) {
     const Fields f(n, {Lit("sources")});
+    BatteryState state;
     if (auto v = f.get(Lit("sources")))
-        for (const Node& e : items(*v)) objectValue(e);
+        for (const Node& e : items(*v)) state.sources << objectValue(e);
+    return state;
 }
 
 void checkInstalledApplications(const Node& n) {
@@ -681,7 +683,7 @@ Scenario readScenario(const Node& root) {
     if (auto v = f.get(Lit("audio"))) checkAudio(*v);
     if (auto v = f.get(Lit("calendar"))) s.calendar = readCalendar(*v);
     if (auto v = f.get(Lit("location"))) s.location = readLocation(*v);
-    if (auto v = f.get(Lit("battery"))) checkBattery(*v);
+    if (auto v = f.get(Lit("battery"))) s.battery = readBattery(*v);
     if (auto v = f.get(Lit("installedApplications"))) checkInstalledApplications(*v);
     // files, shortcuts, http, skylight and timeline get their shape with their areas.
     return s;

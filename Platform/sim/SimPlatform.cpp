@@ -33,11 +33,13 @@
 #include "Platform/sim/SimLocations.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimNowPlaying.h"
+#include "Platform/sim/SimPowerSources.h"
 #include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/SimCalendarStore.h"
 #include "Platform/calendar/IcalCalendarStore.h"
 #include "Platform/location/GeoClueLocationManager.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
+#include "Platform/power/UPowerPowerSources.h"
 #include "Platform/process/Constants.h"
 #include "Platform/sim/SimProcessInfo.h"
 #include "Platform/sim/SimDockTools.h"
@@ -371,6 +373,16 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     } else {
         areas.nowPlaying = std::make_unique<MprisNowPlaying>(MprisNowPlaying::Inputs{
             options.nowPlayingBus, *areas.clock, *areas.executor, *areas.httpClient, ArtworkPlaces::forCurrentUser()});
+    }
+
+    if (options.powerBus.isEmpty()) {
+        auto power = std::make_unique<SimPowerSources>(desktop->journal(), *areas.executor,
+                                                       SimPowerSources::sourcesOf(scenario));
+        out.powerSources = power.get();
+        areas.powerSources = std::move(power);
+    } else {
+        areas.powerSources =
+            std::make_unique<UPowerPowerSources>(UPowerPowerSources::Inputs{options.powerBus, *areas.executor});
     }
 
     if (options.calendarSources.isEmpty()) {

@@ -30,6 +30,7 @@ class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
+class SimPowerSources;
 class SimLocationManager;
 class SimCalendarStore;
 class SimProcessInfo;
@@ -70,6 +71,9 @@ struct SimPlatform {
         // The name of a connected QDBusConnection whose GeoClue stands in for the simulated
         // location service; empty: the simulated one.
         QString locationBus;
+        // The name of a connected QDBusConnection whose UPower stands in for the simulated power
+        // sources; empty: the simulated ones.
+        QString powerBus;
     };
 
     std::unique_ptr<Platform> platform;
@@ -106,6 +110,7 @@ struct SimPlatform {
     SimNowPlaying* nowPlaying = nullptr;  // null when a bus's players stand in for it
     SimCalendarStore* calendarStore = nullptr;  // null when calendar files stand in for it
     SimLocationManager* locationManager = nullptr;  // null when a bus's GeoClue stands in for it
+    SimPowerSources* powerSources = nullptr;  // null when a bus's UPower stands in for it
     QString sandbox;
 };
 

@@ -6,6 +6,7 @@
 #include "Platform/sim/SimFolderWatcher.h"
 #include "Platform/sim/SimCalendarStore.h"
 #include "Platform/sim/SimLocationManager.h"
+#include "Platform/sim/SimPowerSources.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimKeyboard.h"
@@ -129,6 +130,11 @@ sim::SimKeyboard& SimScope::keyboard() { return *parts_->keyboard; }
 sim::SimNowPlaying& SimScope::nowPlaying() {
     if (!parts_->nowPlaying) qFatal("SimScope::nowPlaying(): a bus's media players stand in for the simulated one");
     return *parts_->nowPlaying;
+}
+
+sim::SimPowerSources& SimScope::powerSources() {
+    if (!parts_->powerSources) qFatal("SimScope::powerSources(): a bus's UPower stands in for the simulated one");
+    return *parts_->powerSources;
 }
 
 sim::SimFolderWatcher& SimScope::folderWatcher() { return *parts_->folderWatcher; }

@@ -24,6 +24,7 @@ class SimCompositing;
 class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
+class SimPowerSources;
 class SimLocationManager;
 class SimCalendarStore;
 class SimFolderWatcher;
@@ -112,6 +113,8 @@ public:
     sim::SimCalendarStore& calendarStore();
     // The simulated location service; aborts when a bus's GeoClue stands in for it.
     sim::SimLocationManager& locationManager();
+    // The simulated power sources; aborts when a bus's UPower stands in for them.
+    sim::SimPowerSources& powerSources();
     // touch() stands for a change on disk of a watched file or folder.
     sim::SimFolderWatcher& folderWatcher();
 

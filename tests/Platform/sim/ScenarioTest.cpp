@@ -150,6 +150,9 @@ TEST(Scenario, EveryKeyOfTheFormatIsKnown) {
     EXPECT_EQ(mail.windows[0].minSize, QSizeF(200, 100));
     EXPECT_EQ(mail.windows[0].content["color"], platform::Value("#336699"));
     EXPECT_FALSE(s.selfApplication);
+    ASSERT_TRUE(s.battery);
+    const platform::ValueMap firstSource{{"Current Capacity", 76}, {"Is Charging", false}};
+    EXPECT_EQ(s.battery->sources, platform::ValueList{platform::Value(firstSource)});
 }
 
 TEST(Scenario, DefaultsWhenLeftOut) {
