@@ -6,6 +6,7 @@
 #include "Platform/calendar/NoCalendarStore.h"
 #include "Platform/location/NoLocationManager.h"
 #include "Platform/nowplaying/SilentNowPlaying.h"
+#include "Platform/audio/NoAudioSystem.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
 #include "Platform/statusbar/StatusBar.h"
@@ -67,11 +68,13 @@ Platform::Platform(Areas areas)
     if (!areas_.nowPlaying) areas_.nowPlaying = std::make_unique<SilentNowPlaying>();
     if (!areas_.calendarStore) areas_.calendarStore = std::make_unique<NoCalendarStore>();
     if (!areas_.locationManager) areas_.locationManager = std::make_unique<NoLocationManager>();
+    if (!areas_.audioSystem) areas_.audioSystem = std::make_unique<NoAudioSystem>();
 }
 
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
+    areas_.audioSystem.reset();
     areas_.locationManager.reset();
     areas_.calendarStore.reset();
     areas_.nowPlaying.reset();

@@ -12,6 +12,7 @@ class CalendarStore;
 class Clock;
 class Compositing;
 class DistributedNotifications;
+class AudioSystem;
 class Executor;
 class FileSystem;
 class FolderWatcher;
@@ -98,6 +99,7 @@ public:
         std::unique_ptr<NowPlaying> nowPlaying;  // none installed: nothing ever plays
         std::unique_ptr<CalendarStore> calendarStore;  // none installed: no calendars
         std::unique_ptr<LocationManager> locationManager;  // none installed: services off
+        std::unique_ptr<AudioSystem> audioSystem;  // none installed: no audio devices
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -155,6 +157,7 @@ public:
     NowPlaying& nowPlaying() { return *areas_.nowPlaying; }
     CalendarStore& calendarStore() { return *areas_.calendarStore; }
     LocationManager& locationManager() { return *areas_.locationManager; }
+    AudioSystem& audioSystem() { return *areas_.audioSystem; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.
