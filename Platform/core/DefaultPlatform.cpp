@@ -31,6 +31,7 @@
 #include "Platform/http/NetworkHttpClient.h"
 #include "Platform/calendar/IcalCalendarStore.h"
 #include "Platform/location/GeoClueLocationManager.h"
+#include "Platform/audio/PulseAudioSystem.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
@@ -240,6 +241,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
             .busConnectionName = bus,
             .clock = *areas.clock,
             .desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts)});
+    // The pulse server's devices when one answers; without it there are none.
+    areas.audioSystem = PulseAudioSystem::connect(QCoreApplication::applicationName());
     areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/sim/ApplicationState.h"
+#include "Platform/sim/AudioState.h"
 #include "Platform/sim/CalendarState.h"
 #include "Platform/sim/ClockSettings.h"
 #include "Platform/sim/CommandTabState.h"
@@ -51,6 +52,7 @@ struct Scenario {
     std::optional<NowPlayingState> nowPlaying;
     std::optional<CalendarState> calendar;
     std::optional<LocationState> location;
+    std::optional<AudioState> audio;
 
     static std::expected<Scenario, QString> parse(const QByteArray& json);
     // A built-in scenario by name: "default", "two-displays", ...

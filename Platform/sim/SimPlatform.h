@@ -30,6 +30,7 @@ class SimInput;
 class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
+class SimAudioSystem;
 class SimLocationManager;
 class SimCalendarStore;
 class SimProcessInfo;
@@ -106,6 +107,7 @@ struct SimPlatform {
     SimNowPlaying* nowPlaying = nullptr;  // null when a bus's players stand in for it
     SimCalendarStore* calendarStore = nullptr;  // null when calendar files stand in for it
     SimLocationManager* locationManager = nullptr;  // null when a bus's GeoClue stands in for it
+    SimAudioSystem* audioSystem = nullptr;
     QString sandbox;
 };
 

@@ -25,6 +25,7 @@ class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
 class SimLocationManager;
+class SimAudioSystem;
 class SimCalendarStore;
 class SimFolderWatcher;
 class SimProcessInfo;
@@ -112,6 +113,7 @@ public:
     sim::SimCalendarStore& calendarStore();
     // The simulated location service; aborts when a bus's GeoClue stands in for it.
     sim::SimLocationManager& locationManager();
+    sim::SimAudioSystem& audioSystem();
     // touch() stands for a change on disk of a watched file or folder.
     sim::SimFolderWatcher& folderWatcher();
 
