@@ -9,7 +9,8 @@ namespace platform {
 // The audio devices of a pulse server (PulseAudio, or PipeWire's pulse server). Sinks are output
 // devices and sources input devices; monitors of sinks are not listed. Ids stay stable while the
 // server runs: a sink is 2 + 2 * its index, a source 3 + 2 * its index, so no device is 0 or 1.
-// Names are the descriptions; volume is the average of a sink's channels, set keeping its balance.
+// Names are the descriptions; volume is the average of a sink's channels (above 100% reads as 1),
+// set keeping their balance.
 // Changes are followed on the pulse thread and delivered to each listener's queue.
 class PulseAudioSystem final : public AudioSystem {
 public:

@@ -64,12 +64,15 @@ PrivatePulseServer::PrivatePulseServer(const QList<Sink>& sinks, const QStringLi
     if (!answers) error_ = QStringLiteral("pulseaudio does not answer: ") + log();
 }
 
+void PrivatePulseServer::stop() {
+    if (daemon_.state() == QProcess::NotRunning) return;
+    daemon_.terminate();
+    if (!daemon_.waitForFinished()) daemon_.kill();
+    daemon_.waitForFinished();
+}
+
 PrivatePulseServer::~PrivatePulseServer() {
-    if (daemon_.state() != QProcess::NotRunning) {
-        daemon_.terminate();
-        if (!daemon_.waitForFinished()) daemon_.kill();
-        daemon_.waitForFinished();
-    }
+    stop();
     const auto restore = [](const char* name, const QByteArray& value) {
         if (value.isNull()) qunsetenv(name);
         else qputenv(name, value);

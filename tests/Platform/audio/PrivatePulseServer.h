@@ -28,6 +28,9 @@ public:
     QString error() const { return error_; }
     QString log() const;
 
+    // Ends the daemon, as when the sound server goes away under its clients.
+    void stop();
+
     // Runs pactl against the server; its standard output, or nothing when it failed.
     std::optional<QString> pactl(const QStringList& arguments) const;
 

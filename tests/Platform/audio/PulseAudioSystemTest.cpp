@@ -221,6 +221,19 @@ TEST_F(PulseAudioSystemTest, ASinkLoadedLaterIsListedAndFollowed) {
     EXPECT_NEAR(audio->volume(gamma).value_or(-1), 0.1, 0.001);
 }
 
+TEST_F(PulseAudioSystemTest, AServerThatGoesAwayLeavesNoDevicesAndRefusesWrites) {
+    const AudioDeviceId alpha = require(QStringLiteral("Alpha"));
+    server.stop();
+    // The connection notices on its own thread; until then a read may still be answered.
+    EXPECT_TRUE(waitFor([&] { return audio->deviceIds().isEmpty(); }));
+    EXPECT_FALSE(audio->name(alpha));
+    EXPECT_FALSE(audio->defaultDevice(AudioScope::output));
+    EXPECT_FALSE(audio->volume(alpha));
+    EXPECT_NE(audio->setVolume(alpha, 0.5f), platform::kAudioNoError);
+    EXPECT_NE(audio->setMute(alpha, true), platform::kAudioNoError);
+    EXPECT_NE(audio->setDefaultDevice(AudioScope::output, alpha), platform::kAudioNoError);
+}
+
 TEST(PulseAudioSystemConnectTest, WithoutAServerThereIsNoSystem) {
     QTemporaryDir dir;
     const QByteArray saved = qgetenv("PULSE_SERVER");
