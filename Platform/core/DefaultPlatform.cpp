@@ -31,6 +31,7 @@
 #include "Platform/http/NetworkHttpClient.h"
 #include "Platform/calendar/IcalCalendarStore.h"
 #include "Platform/location/GeoClueLocationManager.h"
+#include "Platform/audio/PulseAudioSystem.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/power/UPowerPowerSources.h"
 #include "Platform/sim/SimNowPlaying.h"
@@ -244,6 +245,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     // UPower's battery when the system bus offers it; without it there are no power sources.
     if (const QString bus = UPowerPowerSources::systemBusConnectionName(); !bus.isEmpty())
         areas.powerSources = std::make_unique<UPowerPowerSources>(UPowerPowerSources::Inputs{bus, *areas.executor});
+    // The pulse server's devices when one answers; without it there are none.
+    areas.audioSystem = PulseAudioSystem::connect(QCoreApplication::applicationName());
     areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());

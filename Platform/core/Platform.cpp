@@ -7,6 +7,7 @@
 #include "Platform/location/NoLocationManager.h"
 #include "Platform/nowplaying/SilentNowPlaying.h"
 #include "Platform/power/NoPowerSources.h"
+#include "Platform/audio/NoAudioSystem.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
 #include "Platform/statusbar/StatusBar.h"
@@ -69,12 +70,14 @@ Platform::Platform(Areas areas)
     if (!areas_.calendarStore) areas_.calendarStore = std::make_unique<NoCalendarStore>();
     if (!areas_.locationManager) areas_.locationManager = std::make_unique<NoLocationManager>();
     if (!areas_.powerSources) areas_.powerSources = std::make_unique<NoPowerSources>();
+    if (!areas_.audioSystem) areas_.audioSystem = std::make_unique<NoAudioSystem>();
 }
 
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
     areas_.powerSources.reset();
+    areas_.audioSystem.reset();
     areas_.locationManager.reset();
     areas_.calendarStore.reset();
     areas_.nowPlaying.reset();

@@ -12,6 +12,7 @@ class CalendarStore;
 class Clock;
 class Compositing;
 class DistributedNotifications;
+class AudioSystem;
 class Executor;
 class FileSystem;
 class FolderWatcher;
@@ -100,6 +101,7 @@ public:
         std::unique_ptr<CalendarStore> calendarStore;  // none installed: no calendars
         std::unique_ptr<LocationManager> locationManager;  // none installed: services off
         std::unique_ptr<PowerSources> powerSources;  // none installed: no power sources
+        std::unique_ptr<AudioSystem> audioSystem;  // none installed: no audio devices
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -158,6 +160,7 @@ public:
     CalendarStore& calendarStore() { return *areas_.calendarStore; }
     LocationManager& locationManager() { return *areas_.locationManager; }
     PowerSources& powerSources() { return *areas_.powerSources; }
+    AudioSystem& audioSystem() { return *areas_.audioSystem; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

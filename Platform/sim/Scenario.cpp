@@ -583,21 +583,37 @@ NowPlayingState readNowPlaying(const Node& n) {
     return state;
 }
 
-void checkAudio(const Node& n) {
+AudioState readAudio(const Node& n) {
     const Fields f(n, {Lit("devices"), Lit("defaultOutput")});
+    AudioState state;
     if (auto v = f.get(Lit("devices"))) {
         for (const Node& d : items(*v)) {
             const Fields g(d, {Lit("id"), Lit("name"), Lit("transport"), Lit("output"), Lit("input"), Lit("volume"),
                                Lit("mute")});
-            integer(g.require(Lit("id")), 0, kMaxId32);
-            for (Lit key : {Lit("name"), Lit("transport")})
-                if (auto t = g.get(key)) text(*t);
-            for (Lit key : {Lit("output"), Lit("input"), Lit("mute")})
-                if (auto b = g.get(key)) flag(*b);
-            if (auto vol = g.get(Lit("volume"))) number(*vol);
+            AudioDeviceState device;
+            device.id = quint32(integer(g.require(Lit("id")), 0, kMaxId32));
+            if (auto t = g.get(Lit("name"))) device.name = text(*t);
+            if (auto t = g.get(Lit("transport"))) {
+                device.transport = text(*t);
+                const bool printable = std::ranges::all_of(
+                    device.transport, [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+                if (device.transport.size() > 4 || !printable)
+                    fault(*t, QStringLiteral("expected up to four ASCII characters"));
+            }
+            if (auto b = g.get(Lit("output"))) device.output = flag(*b);
+            if (auto b = g.get(Lit("input"))) device.input = flag(*b);
+            if (auto b = g.get(Lit("mute"))) device.mute = flag(*b);
+            if (auto vol = g.get(Lit("volume"))) {
+                device.volume = number(*vol);
+                if (!(device.volume >= 0 && device.volume <= 1)) fault(*vol, QStringLiteral("expected 0...1"));
+            }
+            for (const AudioDeviceState& other : state.devices)
+                if (other.id == device.id) fault(d, QStringLiteral("a second device with id %1").arg(device.id));
+            state.devices.append(std::move(device));
         }
     }
-    if (auto v = f.get(Lit("defaultOutput"))) integer(*v, 0, kMaxId32);
+    if (auto v = f.get(Lit("defaultOutput"))) state.defaultOutput = quint32(integer(*v, 0, kMaxId32));
+    return state;
 }
 
 CalendarState readCalendar(const Node& n) {
@@ -680,7 +696,7 @@ Scenario readScenario(const Node& root) {
     if (auto v = f.get(Lit("dock"))) s.dock = readDock(*v);
     if (auto v = f.get(Lit("commandTab"))) s.commandTab = readCommandTab(*v);
     if (auto v = f.get(Lit("nowPlaying"))) s.nowPlaying = readNowPlaying(*v);
-    if (auto v = f.get(Lit("audio"))) checkAudio(*v);
+    if (auto v = f.get(Lit("audio"))) s.audio = readAudio(*v);
     if (auto v = f.get(Lit("calendar"))) s.calendar = readCalendar(*v);
     if (auto v = f.get(Lit("location"))) s.location = readLocation(*v);
     if (auto v = f.get(Lit("battery"))) s.battery = readBattery(*v);

@@ -2,6 +2,7 @@
 
 #include "Platform/sim/ApplicationState.h"
 #include "Platform/sim/BatteryState.h"
+#include "Platform/sim/AudioState.h"
 #include "Platform/sim/CalendarState.h"
 #include "Platform/sim/ClockSettings.h"
 #include "Platform/sim/CommandTabState.h"
@@ -53,6 +54,7 @@ struct Scenario {
     std::optional<CalendarState> calendar;
     std::optional<LocationState> location;
     std::optional<BatteryState> battery;
+    std::optional<AudioState> audio;
 
     static std::expected<Scenario, QString> parse(const QByteArray& json);
     // A built-in scenario by name: "default", "two-displays", ...

@@ -34,6 +34,7 @@
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/sim/SimPowerSources.h"
+#include "Platform/sim/SimAudioSystem.h"
 #include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/SimCalendarStore.h"
 #include "Platform/calendar/IcalCalendarStore.h"
@@ -406,6 +407,10 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
         areas.locationManager = std::make_unique<GeoClueLocationManager>(
             GeoClueLocationManager::Inputs{.busConnectionName = options.locationBus, .clock = *areas.clock});
     }
+
+    auto audio = std::make_unique<SimAudioSystem>(desktop->journal(), scenario.audio.value_or(AudioState{}));
+    out.audioSystem = audio.get();
+    areas.audioSystem = std::move(audio);
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

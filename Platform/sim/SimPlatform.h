@@ -31,6 +31,7 @@ class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
 class SimPowerSources;
+class SimAudioSystem;
 class SimLocationManager;
 class SimCalendarStore;
 class SimProcessInfo;
@@ -111,6 +112,7 @@ struct SimPlatform {
     SimCalendarStore* calendarStore = nullptr;  // null when calendar files stand in for it
     SimLocationManager* locationManager = nullptr;  // null when a bus's GeoClue stands in for it
     SimPowerSources* powerSources = nullptr;  // null when a bus's UPower stands in for it
+    SimAudioSystem* audioSystem = nullptr;
     QString sandbox;
 };
 

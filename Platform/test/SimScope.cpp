@@ -7,6 +7,7 @@
 #include "Platform/sim/SimCalendarStore.h"
 #include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/SimPowerSources.h"
+#include "Platform/sim/SimAudioSystem.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimKeyboard.h"
@@ -148,6 +149,8 @@ sim::SimLocationManager& SimScope::locationManager() {
     if (!parts_->locationManager) qFatal("SimScope::locationManager(): a bus's GeoClue stands in for the simulated one");
     return *parts_->locationManager;
 }
+
+sim::SimAudioSystem& SimScope::audioSystem() { return *parts_->audioSystem; }
 
 void SimScope::processQtEvents() {
     QCoreApplication::sendPostedEvents();

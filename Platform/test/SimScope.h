@@ -26,6 +26,7 @@ class SimModalUI;
 class SimNowPlaying;
 class SimPowerSources;
 class SimLocationManager;
+class SimAudioSystem;
 class SimCalendarStore;
 class SimFolderWatcher;
 class SimProcessInfo;
@@ -115,6 +116,7 @@ public:
     sim::SimLocationManager& locationManager();
     // The simulated power sources; aborts when a bus's UPower stands in for them.
     sim::SimPowerSources& powerSources();
+    sim::SimAudioSystem& audioSystem();
     // touch() stands for a change on disk of a watched file or folder.
     sim::SimFolderWatcher& folderWatcher();
 

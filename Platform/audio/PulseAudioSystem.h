@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/audio/AudioSystem.h"
+
+#include <memory>
+
+namespace platform {
+
+// The audio devices of a pulse server (PulseAudio, or PipeWire's pulse server). Sinks are output
+// devices and sources input devices; monitors of sinks are not listed. Ids stay stable while the
+// server runs: a sink is 2 + 2 * its index, a source 3 + 2 * its index, so no device is 0 or 1.
+// Names are the descriptions; volume is the average of a sink's channels (above 100% reads as 1),
+// set keeping their balance.
+// Changes are followed on the pulse thread and delivered to each listener's queue.
+class PulseAudioSystem final : public AudioSystem {
+public:
+    // The server the environment names (PULSE_SERVER, PULSE_RUNTIME_PATH, the user's runtime
+    // folder), never one spawned for us; null when none answers.
+    static std::unique_ptr<PulseAudioSystem> connect(const QString& clientName);
+    ~PulseAudioSystem() override;
+
+    QList<AudioDeviceId> deviceIds() const override;
+    bool hasStreams(AudioDeviceId id, AudioScope scope) const override;
+    std::optional<QString> name(AudioDeviceId id) const override;
+    std::optional<quint32> transportType(AudioDeviceId id) const override;
+    std::optional<AudioDeviceId> defaultDevice(AudioScope scope) const override;
+    AudioStatus setDefaultDevice(AudioScope scope, AudioDeviceId id) override;
+    std::optional<float> volume(AudioDeviceId id) const override;
+    AudioStatus setVolume(AudioDeviceId id, float volume) override;
+    std::optional<bool> mute(AudioDeviceId id) const override;
+    AudioStatus setMute(AudioDeviceId id, bool mute) override;
+    Subscription addListener(AudioListenTarget target, Queue& queue, Listener listener) override;
+
+    struct Connection;
+
+private:
+    explicit PulseAudioSystem(std::unique_ptr<Connection> connection);
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+
+namespace varomint::test {
+
+// A PulseAudio daemon of the test's own: no system configuration, no autospawn, its socket in a
+// private runtime folder, with a null sink per name given. While it lives, PULSE_SERVER and
+// PULSE_RUNTIME_PATH of this process point at it, so clients and pactl find it.
+class PrivatePulseServer {
+public:
+    struct Sink {
+        QString name;
+        QString description;
+    };
+    explicit PrivatePulseServer(const QList<Sink>& sinks, const QStringList& nullSources = {});
+    ~PrivatePulseServer();
+    PrivatePulseServer(const PrivatePulseServer&) = delete;
+    PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;
+
+    // Empty when the daemon answers; else why not.
+    QString error() const { return error_; }
+    QString log() const;
+
+    // Ends the daemon, as when the sound server goes away under its clients.
+    void stop();
+
+    // Runs pactl against the server; its standard output, or nothing when it failed.
+    std::optional<QString> pactl(const QStringList& arguments) const;
+
+private:
+    QTemporaryDir dir_;
+    QProcess daemon_;
+    QString error_;
+    QByteArray savedServer_;
+    QByteArray savedRuntime_;
+};
+
+// Runs `drive` and checks `done` until it holds; false when it still does not after a while.
+bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& drive = {});
+
+}  // namespace varomint::test
