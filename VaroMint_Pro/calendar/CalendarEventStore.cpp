@@ -2,6 +2,7 @@
 
 #include "Platform/exec/Clock.h"
 #include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/calendar/CalendarEventTimes.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -12,14 +13,6 @@ namespace varomint {
 namespace {
 
 using platform::CalendarEvent;
-
-const QDateTime& distantPast() {
-    static const QDateTime past(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
-    return past;
-}
-
-QDateTime startOf(const CalendarEvent& e) { return e.start.value_or(distantPast()); }
-QDateTime endOf(const CalendarEvent& e) { return e.end.value_or(distantPast()); }
 
 bool byStart(const CalendarEvent& a, const CalendarEvent& b) { return startOf(a) < startOf(b); }
 

@@ -4,6 +4,7 @@
 #include "Platform/exec/Clock.h"
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/calendar/CalendarEventStore.h"
+#include "VaroMint_Pro/calendar/CalendarEventTimes.h"
 #include "VaroMint_Pro/calendar/agenda/TodayEventsFeed.h"
 #include "VaroMint_Pro/calendar/rows/CalendarAccessDeniedRow.h"
 #include "VaroMint_Pro/calendar/rows/CalendarEventRow.h"
@@ -25,11 +26,6 @@ namespace varomint {
 namespace {
 
 using platform::CalendarEvent;
-
-const QDateTime& distantPast() {
-    static const QDateTime past(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
-    return past;
-}
 
 QString localized(const char* english, const char* comment) {
     return platform::Platform::current().localizer().localized(QString::fromUtf8(english), QString::fromUtf8(comment));
@@ -99,7 +95,7 @@ DailyAgendaPanel::~DailyAgendaPanel() = default;
 
 qsizetype DailyAgendaPanel::remainingCount(const std::vector<CalendarEvent>& today, const QDateTime& now) {
     return std::count_if(today.begin(), today.end(),
-                         [&now](const CalendarEvent& e) { return e.allDay || e.end.value_or(distantPast()) > now; });
+                         [&now](const CalendarEvent& e) { return e.allDay || endOf(e) > now; });
 }
 
 QString DailyAgendaPanel::summaryText(const std::vector<CalendarEvent>& today, bool accessDenied, const QDateTime& now) {

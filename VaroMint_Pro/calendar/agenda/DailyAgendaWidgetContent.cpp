@@ -5,6 +5,7 @@
 #include "Platform/locale/Localizer.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/calendar/CalendarEventStore.h"
+#include "VaroMint_Pro/calendar/CalendarEventTimes.h"
 #include "VaroMint_Pro/calendar/agenda/TodayEventsFeed.h"
 #include "VaroMint_Pro/calendar/rows/CalendarEventRow.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
@@ -31,13 +32,6 @@ constexpr double kWideSpacing = 10;
 constexpr double kTallPadding = 6;
 constexpr double kRowSpacing = 3;
 
-const QDateTime& distantPast() {
-    static const QDateTime past(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
-    return past;
-}
-
-QDateTime startOf(const CalendarEvent& e) { return e.start.value_or(distantPast()); }
-QDateTime endOf(const CalendarEvent& e) { return e.end.value_or(distantPast()); }
 
 QString localized(const char* english, const char* comment) {
     return platform::Platform::current().localizer().localized(QString::fromUtf8(english), QString::fromUtf8(comment));

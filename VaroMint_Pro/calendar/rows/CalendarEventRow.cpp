@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
 #include "Platform/locale/Localizer.h"
+#include "VaroMint_Pro/calendar/CalendarEventTimes.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
@@ -28,13 +29,6 @@ constexpr int kHorizontalPadding = 8;
 constexpr int kLineSpacing = 1;
 constexpr double kBarCornerRadius = 2;
 
-const QDateTime& distantPast() {
-    static const QDateTime past(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
-    return past;
-}
-
-QDateTime startOf(const platform::CalendarEvent& e) { return e.start.value_or(distantPast()); }
-QDateTime endOf(const platform::CalendarEvent& e) { return e.end.value_or(distantPast()); }
 
 QString shortTime(const QDateTime& moment) {
     return QLocale().toString(moment.toLocalTime().time(), QLocale::ShortFormat);

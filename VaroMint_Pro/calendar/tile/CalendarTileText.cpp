@@ -3,6 +3,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
 #include "VaroMint_Pro/calendar/CalendarDateText.h"
+#include "VaroMint_Pro/calendar/CalendarEventTimes.h"
 
 namespace varomint {
 
@@ -12,16 +13,11 @@ QString localized(const char* english, const char* comment) {
     return platform::Platform::current().localizer().localized(QString::fromUtf8(english), QString::fromUtf8(comment));
 }
 
-const QDateTime& distantPast() {
-    static const QDateTime past(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
-    return past;
-}
-
 }  // namespace
 
 QString CalendarTileText::eventTimeLabel(const platform::CalendarEvent& event, const QLocale& locale) {
     if (event.allDay) return localized("All day", "Calendar widget all-day label");
-    return CalendarDateText::shortTime(event.start.value_or(distantPast()), locale);
+    return CalendarDateText::shortTime(startOf(event), locale);
 }
 
 QString CalendarTileText::relativeDayLabel(const QDateTime& date, const QDateTime& now, const QLocale& locale) {
@@ -34,7 +30,7 @@ QString CalendarTileText::relativeDayLabel(const QDateTime& date, const QDateTim
 
 QString CalendarTileText::eventDetailLabel(const platform::CalendarEvent& event, const QDateTime& now,
                                            const QLocale& locale) {
-    return relativeDayLabel(event.start.value_or(distantPast()), now, locale) + QStringLiteral(" \u00B7 ") +
+    return relativeDayLabel(startOf(event), now, locale) + QStringLiteral(" \u00B7 ") +
            eventTimeLabel(event, locale);
 }
 
