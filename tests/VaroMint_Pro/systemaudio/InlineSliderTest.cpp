@@ -129,6 +129,14 @@ TEST(InlineSliderTest, TheFillIsBrightUpToTheThumbAndTheTrackFaintBeyond) {
     EXPECT_GT(brightness(across, {100, 7}), 245);       // the thumb
     EXPECT_EQ(brightness(across, {170, 1}), background);  // nothing beside the track
 
+    // While dragged the thumb grows, smoothly.
+    send(horizontal, {100, 7});
+    sim.exec().advance(std::chrono::milliseconds(300));
+    const QImage dragged = render(horizontal, "inline-slider-dragged");
+    EXPECT_GT(brightness(dragged, {100 + 7.6, 7}), 200);
+    EXPECT_LT(brightness(across, {100 + 7.6, 7}), 200);
+    send(horizontal, {100, 7}, QEvent::MouseButtonRelease);
+
     InlineSlider vertical(Qt::Vertical, 4, 14);
     vertical.resize(14, 200);
     vertical.setValue(0.25);
