@@ -15,7 +15,6 @@
 #include "Platform/test/PrivatePulseServer.h"
 
 #include <QRegularExpression>
-#include <QWheelEvent>
 
 #include <chrono>
 
@@ -64,25 +63,11 @@ protected:
             percent.match(server.pactl({QStringLiteral("get-sink-volume"), sink}).value_or(QString()));
         return match.hasMatch() ? std::optional(match.captured(1).toInt()) : std::nullopt;
     }
-    varomint::WidgetStackView* tile() {
-        varomint::DockContainerView* c = container(mainKey());
-        if (!c) return nullptr;
-        for (auto* view : c->findChildren<varomint::WidgetStackView*>())
-            if (view->fields().stack.id == varomint::kDefaultNowPlayingStackId && view->isVisible()) return view;
-        return nullptr;
-    }
-    // One notch of a plain wheel over the tile, the pointer resting there.
+    varomint::WidgetStackView* tile() { return stackTile(QString(varomint::kDefaultNowPlayingStackId)); }
     void turnWheelOverTile(int angle) {
         varomint::WidgetStackView* view = tile();
         ASSERT_TRUE(view);
-        restPointerOn(*view);
-        settle();
-        const QPointF at = view->mapTo(view->window(), QRectF(view->rect()).center());
-        QWidget* window = view->window();
-        QWheelEvent notch(at, window->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window->windowHandle(), &notch);
-        settle();
+        turnWheelOver(*view, angle);
     }
     std::optional<QString> tooltipName() {
         const auto& tooltip = container(mainKey())->tooltipOverlay()->inputs().tooltip;
