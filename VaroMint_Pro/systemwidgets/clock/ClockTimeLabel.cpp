@@ -10,6 +10,10 @@
 
 namespace varomint {
 
+namespace {
+constexpr double kScaleStep = 0.05;
+}
+
 ClockTimeLabel::ClockTimeLabel(QString text, QFont font, QColor color, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), font_(std::move(font)), color_(std::move(color)) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -19,14 +23,16 @@ ClockTimeLabel::ClockTimeLabel(QString text, QFont font, QColor color, QWidget* 
 
 QFont ClockTimeLabel::scaled(double scale) const {
     QFont font = font_;
-    font.setPointSizeF(font_.pointSizeF() * scale);
+    if (font_.pointSizeF() > 0) font.setPointSizeF(font_.pointSizeF() * scale);
+    else font.setPixelSize(std::max(1, int(std::lround(font_.pixelSize() * scale))));
     return font;
 }
 
 double ClockTimeLabel::appliedScale() const {
-    const double full = monospacedDigitsWidth(text_, QFontMetricsF(font_));
-    if (!(full > width())) return 1;
-    return std::max(kMinimumScale, width() / full);
+    // Stepped and measured: font sizes are whole pixels, so the width does not scale evenly.
+    for (double scale = 1; scale > kMinimumScale; scale -= kScaleStep)
+        if (monospacedDigitsWidth(text_, QFontMetricsF(scaled(scale))) <= width()) return scale;
+    return kMinimumScale;
 }
 
 QSize ClockTimeLabel::sizeHint() const {

@@ -21,8 +21,11 @@ namespace varomint {
 namespace {
 
 constexpr double kHintMinimumScale = 0.7;
-constexpr int kTitleLines = 3;
 constexpr int kHintLines = 2;
+// Across a narrow column the title gives a little of its size before a word of it breaks.
+constexpr int kColumnTitleLines = 2;
+constexpr double kColumnTitleMinimumScale = 0.8;
+constexpr int kRowTitleLines = 2;
 
 QString localized(const char* english, const char* comment) {
     return platform::Platform::current().localizer().localized(QString::fromUtf8(english), QString::fromUtf8(comment));
@@ -116,7 +119,7 @@ void ShowDesktopWidgetContent::build() {
         column->setSpacing(spacing);
         column->addStretch(1);
         column->addWidget(symbolView_, 0, Qt::AlignHCenter);
-        column->addWidget(text(title(), SystemTextStyle::caption2, QFont::Medium, kTitleLines, 1, Qt::AlignHCenter,
+        column->addWidget(text(title(), SystemTextStyle::caption2, QFont::Medium, kColumnTitleLines, kColumnTitleMinimumScale, Qt::AlignHCenter,
                                secondaryColor(scheme), this));
         if (shape == Layout::columnWithHint)
             column->addWidget(text(hint(), SystemTextStyle::caption2, std::nullopt, kHintLines, kHintMinimumScale,
@@ -140,7 +143,7 @@ void ShowDesktopWidgetContent::build() {
                               secondaryColor(scheme), block));
         row->addWidget(block, 0, Qt::AlignVCenter);
     } else {
-        row->addWidget(text(title(), SystemTextStyle::caption1, QFont::Medium, kTitleLines, 1, Qt::AlignLeft,
+        row->addWidget(text(title(), SystemTextStyle::caption1, QFont::Medium, kRowTitleLines, 1, Qt::AlignLeft,
                             secondaryColor(scheme), this),
                        0, Qt::AlignVCenter);
     }
