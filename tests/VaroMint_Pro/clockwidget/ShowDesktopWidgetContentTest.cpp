@@ -8,7 +8,16 @@ using namespace clockwidgettest;
 using varomint::ShowDesktopWidgetContent;
 using L = ShowDesktopWidgetContent::Layout;
 
-class ShowDesktopWidgetContentTest : public ClockWidgetTest {};
+class ShowDesktopWidgetContentTest : public ClockWidgetTest {
+protected:
+    // Where the tile's texts are drawn, in its points.
+    static QList<QRect> textFrames(const ShowDesktopWidgetContent& tile) {
+        QList<QRect> out;
+        for (const QWidget* text : tile.findChildren<QWidget*>())
+            if (text->inherits("varomint::ShrinkingLabel")) out.append(QRect(text->mapTo(&tile, QPoint()), text->size()));
+        return out;
+    }
+};
 
 // Wide beyond 1.5 times the short side along the dock, very wide beyond 2.5 times; both strict.
 TEST_F(ShowDesktopWidgetContentTest, TheLayoutAndItsTextsFollowTheTilesProportionsAlongTheDock) {
@@ -73,9 +82,8 @@ TEST_F(ShowDesktopWidgetContentTest, TextsKeepToTheTileBesideOrBelowTheSymbol) {
     settle();
     const QRectF symbol = row.symbolFrame();
     EXPECT_NEAR(symbol.center().y(), 24, 1);
-    for (const QWidget* text : row.findChildren<QWidget*>()) {
-        if (!text->inherits("varomint::ShrinkingLabel")) continue;
-        const QRect r(text->mapTo(&row, QPoint()), text->size());
+    ASSERT_EQ(textFrames(row).size(), 2);
+    for (const QRect& r : textFrames(row)) {
         EXPECT_GE(r.left(), symbol.right());
         EXPECT_LE(r.right(), 150);
     }
@@ -84,9 +92,8 @@ TEST_F(ShowDesktopWidgetContentTest, TextsKeepToTheTileBesideOrBelowTheSymbol) {
     settle();
     const QRectF top = column.symbolFrame();
     EXPECT_NEAR(top.center().x(), 24, 1);
-    for (const QWidget* text : column.findChildren<QWidget*>()) {
-        if (!text->inherits("varomint::ShrinkingLabel")) continue;
-        const QRect r(text->mapTo(&column, QPoint()), text->size());
+    ASSERT_EQ(textFrames(column).size(), 2);
+    for (const QRect& r : textFrames(column)) {
         EXPECT_GE(r.top(), top.bottom());
         EXPECT_GE(r.left(), 4);
         EXPECT_LE(r.right(), 44);
