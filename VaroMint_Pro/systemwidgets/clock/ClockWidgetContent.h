@@ -14,7 +14,6 @@
 
 #include <optional>
 
-class QBoxLayout;
 
 namespace platform {
 class Platform;
