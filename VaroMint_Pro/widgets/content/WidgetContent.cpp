@@ -8,6 +8,8 @@
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/clock/ClockWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/showdesktop/ShowDesktopWidgetContent.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
@@ -49,6 +51,16 @@ QWidget* weatherContent(const OwnViewRequest& r) {
     return new WeatherWidgetContent(r.size, r.isVertical, settingsOf<WeatherSettings>(r.instance), r.parent);
 }
 
+// The clock with the widget's own settings, the clock's defaults when it has none.
+QWidget* clockContent(const OwnViewRequest& r) {
+    return new ClockWidgetContent(r.size, r.isVertical, settingsOf<ClockSettings>(r.instance), r.parent);
+}
+
+// The show-desktop tile with the widget's own symbol, the default one when it has none.
+QWidget* showDesktopContent(const OwnViewRequest& r) {
+    return new ShowDesktopWidgetContent(r.size, r.isVertical, settingsOf<ShowDesktopSettings>(r.instance).symbol, r.parent);
+}
+
 QWidget* calendarContent(const OwnViewRequest& r) { return new CalendarWidgetContent(r.size, r.isVertical, r.parent); }
 
 QWidget* dailyAgendaContent(const OwnViewRequest& r) {
@@ -70,7 +82,7 @@ bool tray(const WidgetContentServices& s) { return s.fileTrayState && s.expansio
 bool audio(const WidgetContentServices& s) { return s.hasAudioService; }
 
 constexpr BuiltIn kBuiltIns[] = {
-    {QLatin1StringView("clock"), always},
+    {QLatin1StringView("clock"), always, clockContent},
     {QLatin1StringView("calendar"), always, calendarContent},
     {QLatin1StringView("dailyAgenda"), always, dailyAgendaContent},
     {QLatin1StringView("battery"), always},
@@ -78,7 +90,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("trash"), trash},
     {QLatin1StringView("fileTray"), tray},
     {QLatin1StringView("airDrop"), always},
-    {QLatin1StringView("showDesktop"), always},
+    {QLatin1StringView("showDesktop"), always, showDesktopContent},
     {QLatin1StringView("weather"), always, weatherContent},
     {QLatin1StringView("audioDevice"), audio},
     {QLatin1StringView("controlPanelActions"), tray},

@@ -5,6 +5,8 @@
 #include "VaroMint_Pro/dock/icons/DockIconHoverIndicator.h"
 #include "VaroMint_Pro/ui/background/WidgetCardCustomBackground.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/clock/ClockWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/showdesktop/ShowDesktopWidgetContent.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
 #include "VaroMint_Pro/widgets/stack/MagnificationAwareCountdownIndicator.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackDotsPageIndicator.h"
@@ -71,6 +73,8 @@ protected:
         if (!content) return QStringLiteral("none");
         if (auto* symbol = qobject_cast<WidgetSymbolContent*>(content)) return symbol->typeId();
         if (qobject_cast<WeatherWidgetContent*>(content)) return QStringLiteral("weather");
+        if (qobject_cast<ClockWidgetContent*>(content)) return QStringLiteral("clock");
+        if (qobject_cast<ShowDesktopWidgetContent*>(content)) return QStringLiteral("showDesktop");
         if (auto* label = qobject_cast<QLabel*>(content)) return "plugin " + label->text();
         return content->objectName() == u"clearWidgetContent" ? QStringLiteral("clear") : content->objectName();
     }
