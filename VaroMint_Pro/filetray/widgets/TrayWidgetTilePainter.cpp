@@ -39,6 +39,11 @@ void drawText(QPainter& painter, const TrayWidgetText& text, const QRectF& rect,
     QFont font = text.font();
     painter.setPen(toneColor(text.tone, scheme));
     if (text.maxLines <= 1) {
+        const double base = font.pointSizeF();
+        for (double scale = 1; scale > text.minimumScale + 1e-9; scale -= kShrinkStep) {
+            if (QFontMetricsF(font).horizontalAdvance(text.text) <= rect.width() + 0.5) break;
+            font.setPointSizeF(base * (scale - kShrinkStep));
+        }
         painter.setFont(font);
         painter.drawText(rect, alignment | Qt::AlignVCenter,
                          QFontMetricsF(font).elidedText(text.text, Qt::ElideRight, rect.width()));

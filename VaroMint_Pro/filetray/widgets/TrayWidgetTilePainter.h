@@ -15,8 +15,7 @@ namespace trayWidgetPaint {
 QColor toneColor(TrayWidgetTone tone, ColorScheme scheme);
 // `color` with `amount` (0...1) added to each of its red, green and blue parts.
 QColor brightened(const QColor& color, double amount);
-// One line cut at the tail, or wrapped lines that shrink down to the text's minimum scale
-// before they are cut.
+// One line, or wrapped lines, shrinking down to the text's minimum scale before they are cut.
 void drawText(QPainter& painter, const TrayWidgetText& text, const QRectF& rect, Qt::Alignment alignment,
               ColorScheme scheme);
 
