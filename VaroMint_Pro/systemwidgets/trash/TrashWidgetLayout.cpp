@@ -66,10 +66,8 @@ QSizeF TrashWidgetLayout::buttonSpace() const {
         return {std::max(0.0, w - 2 * horizontalPadding), std::max(0.0, h - used)};
     }
     case Kind::row: return {std::max(0.0, w - i - spacing), std::max(0.0, h - titleH - kTextSpacing)};
-    case Kind::wideRow: {
-        const double text = std::max(naturalWidth(title), naturalWidth(status));
-        return {std::max(0.0, w - 2 * horizontalPadding - i - text - 3 * spacing - kMinimumSpacer), h};
-    }
+    // The texts give way to the button: they are cut before it changes.
+    case Kind::wideRow: return {std::max(0.0, w - 2 * horizontalPadding - i - 3 * spacing - kMinimumSpacer), h};
     }
     return {};
 }
