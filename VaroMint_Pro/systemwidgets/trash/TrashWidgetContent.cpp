@@ -40,6 +40,39 @@ void brighten(QImage& image, double amount) {
     }
 }
 
+constexpr double kShadowRadius = 2;
+constexpr double kShadowOpacity = 0.6;
+
+// The glyph's black shadow, `margin` pixels wider on each side and blurred by `radius` pixels.
+QImage blurredShadow(const QImage& glyph, double margin, double radius) {
+    const int pad = int(std::ceil(margin));
+    QImage out(glyph.width() + 2 * pad, glyph.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    {
+        QPainter p(&out);
+        p.drawImage(QPoint(pad, pad), glyph);
+    }
+    const int r = std::max(1, int(std::lround(radius)));
+    // Two box passes along each axis come close to a Gaussian.
+    for (int pass = 0; pass < 4; ++pass) {
+        const bool horizontal = pass % 2 == 0;
+        const QImage in = out;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) {
+                int sum = 0, count = 0;
+                for (int d = -r; d <= r; ++d) {
+                    const int sx = horizontal ? x + d : x, sy = horizontal ? y : y + d;
+                    if (sx < 0 || sy < 0 || sx >= in.width() || sy >= in.height()) continue;
+                    sum += qAlpha(in.pixel(sx, sy));
+                    ++count;
+                }
+                const double alpha = double(sum) / count * (pass == 3 ? kShadowOpacity : 1.0);
+                out.setPixel(x, y, qRgba(0, 0, 0, std::clamp(int(std::lround(alpha)), 0, 255)));
+            }
+    }
+    return out;
+}
+
 QIcon symbolIcon(platform::Platform& platform, const QString& name, double side, double scale) {
     return QIcon(QPixmap::fromImage(platform.symbols().image(name, {.pointSize = side, .color = Qt::white, .scale = scale})));
 }
@@ -74,10 +107,6 @@ DangerCapsuleButton* TrashWidgetContent::emptyButton() const { return emptyButto
 
 TrashWidgetLayout::Placement TrashWidgetContent::placement() const {
     return layout_.place(emptyButton_ ? QSizeF(emptyButton_->sizeHint()) : QSizeF());
-}
-
-TrashWidgetIcon TrashWidgetContent::icon() const {
-    return TrashWidgetIcon::make(hasItems(), fields_.iconPaths, DockItemIconMetrics::current(), platform_->workspace());
 }
 
 DockDropDelegate TrashWidgetContent::dropDelegate(const QMimeData* mime) {
@@ -165,6 +194,7 @@ void TrashWidgetContent::setWiggle(bool wiggle) {
 
 void TrashWidgetContent::relayout() {
     layout_ = TrashWidgetLayout::make(fields_.size, fields_.isVertical, hasItems());
+    icon_ = TrashWidgetIcon::make(hasItems(), fields_.iconPaths, DockItemIconMetrics::current(), platform_->workspace());
     if (!layout_.showsButton) {
         delete emptyButton_;
         update();
@@ -225,8 +255,7 @@ void TrashWidgetContent::paintIcon(QPainter& painter, const QRectF& frame) const
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(scale, scale);
-        const TrashWidgetIcon shown = icon();
-        DockItemIcon::paint(p, shown.presentation, frame.width(), shown.mode, secondaryColor(systemColorScheme()));
+        DockItemIcon::paint(p, icon_.presentation, frame.width(), icon_.mode, secondaryColor(systemColorScheme()));
     }
     if (brightness_ > 0) brighten(image, brightness_);
     painter.drawImage(frame, image);
@@ -246,17 +275,8 @@ void TrashWidgetContent::paintBadge(QPainter& painter, const QRectF& iconFrame) 
     painter.scale(std::max(1e-5, badge_), std::max(1e-5, badge_));
     painter.translate(-frame.center());
     painter.setOpacity(badge_ * pulse_);
-    // A soft black shadow of radius 2 around the symbol, without offset.
-    constexpr double kShadowRadius = 2;
-    constexpr double kShadowOpacity = 0.6;
-    painter.save();
-    painter.setOpacity(painter.opacity() * kShadowOpacity / 4);
-    for (const QPointF offset : {QPointF(-kShadowRadius / 2, 0), QPointF(kShadowRadius / 2, 0), QPointF(0, -kShadowRadius / 2),
-                                 QPointF(0, kShadowRadius / 2)})
-        painter.drawImage(frame.translated(offset).adjusted(-kShadowRadius / 2, -kShadowRadius / 2, kShadowRadius / 2,
-                                                            kShadowRadius / 2),
-                          shadow);
-    painter.restore();
+    const double margin = kShadowRadius * 2;
+    painter.drawImage(frame.adjusted(-margin, -margin, margin, margin), blurredShadow(shadow, margin * scale, kShadowRadius * scale));
     painter.drawImage(frame, glyph);
     painter.restore();
 }

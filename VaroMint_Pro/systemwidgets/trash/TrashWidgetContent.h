@@ -73,7 +73,7 @@ public:
     bool hasItems() const;
     const TrashWidgetLayout& layout() const { return layout_; }
     TrashWidgetLayout::Placement placement() const;
-    TrashWidgetIcon icon() const;
+    const TrashWidgetIcon& icon() const { return icon_; }
     // The empty button while shown: labelled when "Empty" fits, else the "xmark" symbol.
     DangerCapsuleButton* emptyButton() const;
 
@@ -102,6 +102,7 @@ private:
     Fields fields_;
     platform::Platform* platform_ = nullptr;
     TrashWidgetLayout layout_;
+    TrashWidgetIcon icon_;
     QPointer<DangerCapsuleButton> emptyButton_;
     bool buttonShowsLabel_ = false;
     std::shared_ptr<bool> dropTargeted_ = std::make_shared<bool>(false);

@@ -66,8 +66,9 @@ QSizeF TrashWidgetLayout::buttonSpace() const {
         return {std::max(0.0, w - 2 * horizontalPadding), std::max(0.0, h - used)};
     }
     case Kind::row: return {std::max(0.0, w - i - spacing), std::max(0.0, h - titleH - kTextSpacing)};
-    // The texts give way to the button: they are cut before it changes.
-    case Kind::wideRow: return {std::max(0.0, w - 2 * horizontalPadding - i - 3 * spacing - kMinimumSpacer), h};
+    // The title keeps its width; the status line is cut before the button changes.
+    case Kind::wideRow:
+        return {std::max(0.0, w - 2 * horizontalPadding - i - naturalWidth(title) - 3 * spacing - kMinimumSpacer), h};
     }
     return {};
 }

@@ -239,7 +239,7 @@ TEST_F(TrashWidgetContentTest, AChangeOfTheTrashWigglesTheIconForHalfASecondAndA
 }
 
 TEST_F(TrashWidgetContentTest, TheEmptyButtonShowsWhileTheTrashHoldsItemsAndEmptiesIt) {
-    const auto widget = tile({160, 50});
+    const auto widget = tile({220, 50});
     EXPECT_FALSE(widget->emptyButton());
     trashFromOutside(QStringLiteral("a.txt"));
     ASSERT_TRUE(widget->emptyButton());
@@ -272,7 +272,7 @@ TEST_F(TrashWidgetContentTest, TheEmptyButtonShowsWhileTheTrashHoldsItemsAndEmpt
 
 TEST_F(TrashWidgetContentTest, WhereTheLabelDoesNotFitTheButtonShowsTheXmarkSymbol) {
     trashFromOutside(QStringLiteral("a.txt"));
-    const auto wide = tile({160, 50});
+    const auto wide = tile({220, 50});
     const auto narrow = tile({26, 90}, true);
     ASSERT_TRUE(wide->emptyButton());
     ASSERT_TRUE(narrow->emptyButton());
