@@ -194,7 +194,7 @@ void TrashWidgetContent::setWiggle(bool wiggle) {
 
 void TrashWidgetContent::relayout() {
     layout_ = TrashWidgetLayout::make(fields_.size, fields_.isVertical, hasItems());
-    icon_ = TrashWidgetIcon::make(hasItems(), fields_.iconPaths, DockItemIconMetrics::current(), platform_->workspace());
+    icon_ = TrashWidgetIcon::make(hasItems(), {fields_.emptyIconPath, fields_.fullIconPath}, DockItemIconMetrics::current(), platform_->workspace());
     if (!layout_.showsButton) {
         delete emptyButton_;
         update();

@@ -46,7 +46,8 @@ public:
         QPointer<TrashStatusMonitor> trashMonitor;
         QPointer<DockExpansionController> expansionController;
         QPointer<MagnificationCoordinator> magnificationCoordinator;
-        TrashSettings iconPaths;
+        std::optional<QString> emptyIconPath;
+        std::optional<QString> fullIconPath;
         // The dock's own note of a drag over it, which the tile takes over from the row around it.
         std::function<void(bool)> setDockDropTargeted;
     };

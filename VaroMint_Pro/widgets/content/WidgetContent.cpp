@@ -66,13 +66,15 @@ QWidget* trashContent(const OwnViewRequest& r) {
             source = instance;
             break;
         }
+    const TrashSettings paths = settingsOf<TrashSettings>(source);
     return new TrashWidgetContent({.size = r.size,
                                    .isVertical = r.isVertical,
                                    .fileTrayState = r.services.fileTrayState,
                                    .trashMonitor = r.services.trashMonitor,
                                    .expansionController = r.services.expansionController,
                                    .magnificationCoordinator = r.services.magnificationCoordinator,
-                                   .iconPaths = settingsOf<TrashSettings>(source),
+                                   .emptyIconPath = paths.emptyIconPath,
+                                   .fullIconPath = paths.fullIconPath,
                                    .setDockDropTargeted = r.services.setDockDropTargeted},
                                   r.parent);
 }

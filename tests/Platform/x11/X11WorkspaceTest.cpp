@@ -286,6 +286,43 @@ TEST_F(X11WorkspaceTest, ContentTypeIconsAreTheThemesIconsOfTheirKinds) {
     }
 }
 
+// The trash's named images are the theme's "user-trash-full" and "user-trash"; a theme without
+// them gives none, and other names are not drawn.
+TEST_F(X11WorkspaceTest, TheTrashsNamedImagesComeFromTheIconTheme) {
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    for (const char* name : {"varomint-bare", "varomint-trash"}) {
+        const QString theme = themes.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(theme + "/48x48/places"));
+        QFile index(theme + "/index.theme");
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=VaroMint\nDirectories=48x48/places\n\n[48x48/places]\nSize=48\nType=Fixed\n");
+    }
+    for (const auto& [name, color] : {std::pair{"user-trash", qRgb(0, 0, 200)}, std::pair{"user-trash-full", qRgb(200, 0, 0)}}) {
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(color);
+        ASSERT_TRUE(image.save(themes.filePath("varomint-trash") + "/48x48/places/" + name + ".png"));
+    }
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+    });
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("varomint-bare");
+    EXPECT_TRUE(workspace().namedImage(QString(platform::NSImageNameTrashFull)).isNull()) << "a theme without them";
+
+    QIcon::setThemeName("varomint-trash");
+    const QImage full = workspace().namedImage(QString(platform::NSImageNameTrashFull));
+    const QImage empty = workspace().namedImage(QString(platform::NSImageNameTrashEmpty));
+    ASSERT_FALSE(full.isNull());
+    ASSERT_FALSE(empty.isNull());
+    EXPECT_EQ(full.pixel(full.width() / 2, full.height() / 2), qRgb(200, 0, 0));
+    EXPECT_EQ(empty.pixel(empty.width() / 2, empty.height() / 2), qRgb(0, 0, 200));
+    EXPECT_TRUE(workspace().namedImage(QStringLiteral("NSComputer")).isNull());
+}
+
 }  // namespace
 }  // namespace varomint::test
 

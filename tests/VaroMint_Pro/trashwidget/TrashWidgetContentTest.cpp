@@ -47,7 +47,8 @@ protected:
                                                                                .trashMonitor = &monitor,
                                                                                .expansionController = expansion.get(),
                                                                                .magnificationCoordinator = &magnification,
-                                                                               .iconPaths = std::move(paths)});
+                                                                               .emptyIconPath = paths.emptyIconPath,
+                                                                               .fullIconPath = paths.fullIconPath});
     }
     // A file trashed by another program: the monitor hears of it through its watch.
     void trashFromOutside(const QString& name) {
