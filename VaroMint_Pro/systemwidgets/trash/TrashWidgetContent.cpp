@@ -194,31 +194,31 @@ void TrashWidgetContent::setWiggle(bool wiggle) {
 
 void TrashWidgetContent::relayout() {
     layout_ = TrashWidgetLayout::make(fields_.size, fields_.isVertical, hasItems());
-    icon_ = TrashWidgetIcon::make(hasItems(), {fields_.emptyIconPath, fields_.fullIconPath}, DockItemIconMetrics::current(), platform_->workspace());
+    icon_ = TrashWidgetIcon::make(hasItems(), {fields_.emptyIconPath, fields_.fullIconPath}, DockItemIconMetrics::current(),
+                                  platform_->workspace());
     if (!layout_.showsButton) {
         delete emptyButton_;
         update();
         return;
     }
-    const auto make = [this](bool labelled) {
-        delete emptyButton_;
-        const double side = QFontMetricsF(font()).height();
-        emptyButton_ = labelled ? new DangerCapsuleButton(TrashWidgetLayout::buttonLabel(), std::nullopt, this)
-                                : new DangerCapsuleButton(std::nullopt, symbolIcon(*platform_, QStringLiteral("xmark"), side,
-                                                                                    devicePixelRatioF()),
-                                                          this);
-        buttonShowsLabel_ = labelled;
-        connect(emptyButton_, &QAbstractButton::clicked, this,
-                [platform = platform_, monitor = fields_.trashMonitor] {
-                    confirmAndEmptyTrash(*platform);
-                    if (monitor) monitor->scheduleRefresh(kRefreshAfterEmptying);
-                });
-        emptyButton_->show();
-    };
-    if (!emptyButton_ || !buttonShowsLabel_) make(true);
+    // The labelled button where it fits at its ideal size, else the symbol.
     const QSizeF space = layout_.buttonSpace();
-    const QSize ideal = emptyButton_->sizeHint();
-    if (ideal.width() > space.width() + 0.5 || ideal.height() > space.height() + 0.5) make(false);
+    const QSize labelled = DangerCapsuleButton(TrashWidgetLayout::buttonLabel(), std::nullopt, this).sizeHint();
+    const bool showsLabel = labelled.width() <= space.width() + 0.5 && labelled.height() <= space.height() + 0.5;
+    if (!emptyButton_ || emptyButton_->showsLabel() != showsLabel) {
+        delete emptyButton_;
+        emptyButton_ = showsLabel
+                           ? new DangerCapsuleButton(TrashWidgetLayout::buttonLabel(), std::nullopt, this)
+                           : new DangerCapsuleButton(std::nullopt,
+                                                     symbolIcon(*platform_, QStringLiteral("xmark"),
+                                                                QFontMetricsF(font()).height(), devicePixelRatioF()),
+                                                     this);
+        connect(emptyButton_, &QAbstractButton::clicked, this, [platform = platform_, monitor = fields_.trashMonitor] {
+            confirmAndEmptyTrash(*platform);
+            if (monitor) monitor->scheduleRefresh(kRefreshAfterEmptying);
+        });
+        emptyButton_->show();
+    }
     emptyButton_->setGeometry(placement().button.toAlignedRect());
     update();
 }

@@ -105,7 +105,6 @@ private:
     TrashWidgetLayout layout_;
     TrashWidgetIcon icon_;
     QPointer<DangerCapsuleButton> emptyButton_;
-    bool buttonShowsLabel_ = false;
     std::shared_ptr<bool> dropTargeted_ = std::make_shared<bool>(false);
     bool isDropTargeted_ = false;
     bool isDraggingVolume_ = false;
