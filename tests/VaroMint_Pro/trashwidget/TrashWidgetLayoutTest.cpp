@@ -1,6 +1,9 @@
 // The trash tile's arrangement by its proportions along the dock and the trash's state.
 
+#include "VaroMint_Pro/filetray/widgets/TrayWidgetTilePainter.h"
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetLayout.h"
+
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,24 @@ TEST(TrashWidgetLayoutTest, TheButtonIsOfferedTheSpaceLeftInItsPlace) {
     // A narrow column offers little more than its width less its padding.
     const TrashWidgetLayout column = TrashWidgetLayout::make({30, 90}, true, true);
     EXPECT_DOUBLE_EQ(column.buttonSpace().width(), 30 - 8);
+}
+
+// The size a font is drawn at, whether given in pixels or in points.
+double textSize(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(); }
+
+TEST(TrashWidgetLayoutTest, TheColumnsStatusShrinksToSevenTenthsBeforeItIsCutTheTitleDoesNot) {
+    using varomint::trayWidgetPaint::lineFont;
+    const TrashWidgetLayout column = TrashWidgetLayout::make({50, 140}, true, true);
+    const QFont own = column.status->font();
+    const double base = textSize(own);
+    const double natural = QFontMetricsF(own).horizontalAdvance(column.status->text);
+    EXPECT_DOUBLE_EQ(textSize(lineFont(*column.status, natural + 1)), base) << "room enough";
+    const QFont shrunk = lineFont(*column.status, natural * 0.85);
+    EXPECT_LT(textSize(shrunk), base);
+    EXPECT_LE(QFontMetricsF(shrunk).horizontalAdvance(column.status->text), natural * 0.85 + 0.5);
+    // No smaller than seven tenths (to the pixel), then cut.
+    EXPECT_NEAR(textSize(lineFont(*column.status, 1)), 0.7 * base, 0.5);
+    EXPECT_DOUBLE_EQ(textSize(lineFont(*column.title, 1)), textSize(column.title->font()));
 }
 
 }  // namespace
