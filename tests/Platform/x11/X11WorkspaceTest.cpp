@@ -243,6 +243,25 @@ TEST_F(X11WorkspaceTest, AnEntryWhoseCommandLineIsInvalidIsNotStartedAndTheLogSa
 }
 
 
+// The icon themes under `root`, with `name` in use, until it goes.
+class ThemeInUse {
+public:
+    ThemeInUse(const QString& root, const char* name) : searchPaths_(QIcon::themeSearchPaths()), name_(QIcon::themeName()) {
+        QIcon::setThemeSearchPaths({root});
+        QIcon::setThemeName(QString::fromLatin1(name));
+    }
+    ~ThemeInUse() {
+        QIcon::setThemeSearchPaths(searchPaths_);
+        QIcon::setThemeName(name_);
+    }
+    ThemeInUse(const ThemeInUse&) = delete;
+    ThemeInUse& operator=(const ThemeInUse&) = delete;
+
+private:
+    QStringList searchPaths_;
+    QString name_;
+};
+
 // The generic icons of content types come from the icon theme under their freedesktop names.
 TEST_F(X11WorkspaceTest, ContentTypeIconsAreTheThemesIconsOfTheirKinds) {
     QTemporaryDir themes;
@@ -263,14 +282,7 @@ TEST_F(X11WorkspaceTest, ContentTypeIconsAreTheThemesIconsOfTheirKinds) {
         image.fill(icon.color);
         ASSERT_TRUE(image.save(theme + "/48x48/apps/" + icon.iconName + ".png"));
     }
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    const auto restore = qScopeGuard([&] {
-        QIcon::setThemeSearchPaths(searchPaths);
-        QIcon::setThemeName(themeName);
-    });
-    QIcon::setThemeSearchPaths({themes.path()});
-    QIcon::setThemeName("varomint-types");
+    const ThemeInUse inUse(themes.path(), "varomint-types");
 
     const struct {
         const char* type;
@@ -303,14 +315,7 @@ TEST_F(X11WorkspaceTest, TheTrashsNamedImagesComeFromTheIconTheme) {
         image.fill(color);
         ASSERT_TRUE(image.save(themes.filePath("varomint-trash") + "/48x48/places/" + name + ".png"));
     }
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    const auto restore = qScopeGuard([&] {
-        QIcon::setThemeSearchPaths(searchPaths);
-        QIcon::setThemeName(themeName);
-    });
-    QIcon::setThemeSearchPaths({themes.path()});
-    QIcon::setThemeName("varomint-bare");
+    const ThemeInUse inUse(themes.path(), "varomint-bare");
     EXPECT_TRUE(workspace().namedImage(QString(platform::NSImageNameTrashFull)).isNull()) << "a theme without them";
 
     QIcon::setThemeName("varomint-trash");
