@@ -10,6 +10,9 @@
 #include "Platform/workspace/Constants.h"
 
 #include <QHash>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <QImage>
 #include <QStringList>
 
@@ -199,7 +202,49 @@ QImage tile(const QString& name, QRgb color) {
     return image;
 }
 
+// The simulated desktop's trash can, with paper heaped in it when it holds items.
+QImage trashCan(bool full) {
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    if (full) {
+        p.setBrush(QColor(0xf2, 0xf2, 0xee));
+        p.drawEllipse(QRectF(34, 14, 34, 30));
+        p.setBrush(QColor(0xd9, 0xe4, 0xf2));
+        p.drawEllipse(QRectF(58, 10, 36, 32));
+    }
+    QLinearGradient body(QPointF(28, 0), QPointF(100, 0));
+    body.setColorAt(0, QColor(0x8f, 0x98, 0xa3));
+    body.setColorAt(0.5, QColor(0xd5, 0xda, 0xe0));
+    body.setColorAt(1, QColor(0x8f, 0x98, 0xa3));
+    p.setBrush(body);
+    QPainterPath can;
+    can.moveTo(26, 34);
+    can.lineTo(102, 34);
+    can.lineTo(94, 118);
+    can.lineTo(34, 118);
+    can.closeSubpath();
+    p.drawPath(can);
+    p.setBrush(QColor(0x6b, 0x73, 0x7d));
+    p.drawRoundedRect(QRectF(22, 28, 84, 9), 4, 4);
+    p.setPen(QPen(QColor(0x75, 0x7d, 0x88), 3, Qt::SolidLine, Qt::RoundCap));
+    for (const double x : {46.0, 64.0, 82.0}) p.drawLine(QPointF(x, 46), QPointF(x + (x - 64) * 0.08, 108));
+    p.end();
+    image.setText(QStringLiteral("source"), full ? QStringLiteral("trash.full") : QStringLiteral("trash.empty"));
+    return image;
+}
+
 }  // namespace
+
+QImage SimWorkspace::namedImage(const QString& name) {
+    if (name != NSImageNameTrashFull && name != NSImageNameTrashEmpty) return {};
+    std::lock_guard lock(shared_->mutex);
+    QImage& image = shared_->icons[QStringLiteral("named:") + name];
+    if (image.isNull()) image = trashCan(name == NSImageNameTrashFull);
+    return image;
+}
 
 QImage SimWorkspace::iconForFile(const QString& path) {
     std::lock_guard lock(shared_->mutex);

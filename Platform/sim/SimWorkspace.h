@@ -50,6 +50,7 @@ public:
     // A plain tile, the same image for the same path until the icons change.
     QImage iconForFile(const QString& path) override;
     QImage iconForContentType(const QString& type) override;
+    QImage namedImage(const QString& name) override;
 
     // The Finder unless a test gives another file manager, or none.
     std::optional<QString> fileManagerBundleIdentifier() override;

@@ -17,6 +17,10 @@ inline constexpr QLatin1StringView NSWorkspaceDidWakeNotification{"NSWorkspaceDi
 inline constexpr QLatin1StringView NSWorkspaceScreensDidWakeNotification{"NSWorkspaceScreensDidWakeNotification"};
 inline constexpr QLatin1StringView NSWorkspaceApplicationKey{"NSWorkspaceApplicationKey"};
 
+// AppKit's named images of the trash holding items and of the empty trash.
+inline constexpr QLatin1StringView NSImageNameTrashFull{"NSTrashFull"};
+inline constexpr QLatin1StringView NSImageNameTrashEmpty{"NSTrashEmpty"};
+
 inline constexpr QLatin1StringView kFinderBundleIdentifier{"com.apple.finder"};
 inline constexpr QLatin1StringView kDockBundleIdentifier{"com.apple.dock"};
 inline constexpr QLatin1StringView kNotificationCenterBundleIdentifier{"com.apple.notificationcenterui"};

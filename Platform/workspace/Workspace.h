@@ -88,6 +88,12 @@ public:
     virtual QImage iconForFile(const QString& path) = 0;
     // The generic icon of a content type ("com.apple.application-bundle", "public.folder", "public.url").
     virtual QImage iconForContentType(const QString& type) = 0;
+    // The system's image of that name (NSImageNameTrashFull, NSImageNameTrashEmpty); empty
+    // where the system draws none.
+    virtual QImage namedImage(const QString& name) {
+        (void)name;
+        return {};
+    }
 };
 
 }  // namespace platform

@@ -374,4 +374,12 @@ QImage X11Workspace::iconForContentType(const QString& type) {
     });
 }
 
+QImage X11Workspace::namedImage(const QString& name) {
+    return onGuiThread([name] {
+        if (name == NSImageNameTrashFull) return ApplicationIcon::themed(QStringLiteral("user-trash-full"));
+        if (name == NSImageNameTrashEmpty) return ApplicationIcon::themed(QStringLiteral("user-trash"));
+        return QImage();
+    });
+}
+
 }  // namespace platform::x11

@@ -51,6 +51,7 @@ public:
     // Icons of the icon theme: the file's type's (a desktop entry's own), or the content type's.
     QImage iconForFile(const QString& path) override;
     QImage iconForContentType(const QString& type) override;
+    QImage namedImage(const QString& name) override;
 
 private:
     struct Shared;

@@ -5,6 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace varomint::trayWidgetPaint {
 
 namespace {
@@ -15,6 +18,16 @@ bool fits(const QFont& font, const TrayWidgetText& text, const QRectF& rect) {
     const QFontMetricsF metrics(font);
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, rect.width(), 1e6), Qt::TextWordWrap, text.text);
     return bounds.height() <= text.maxLines * metrics.height() + 0.5 && bounds.width() <= rect.width() + 0.5;
+}
+
+// System fonts are sized in pixels, others in points.
+QFont scaledFont(const QFont& font, double scale) {
+    QFont scaled = font;
+    if (font.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    else
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+    return scaled;
 }
 
 }  // namespace
@@ -34,19 +47,30 @@ QColor brightened(const QColor& color, double amount) {
                             color.alphaF());
 }
 
+QFont lineFont(const TrayWidgetText& text, double width) {
+    const QFont base = text.font();
+    QFont font = base;
+    for (double scale = 1; scale > text.minimumScale + 1e-9; scale -= kShrinkStep) {
+        if (QFontMetricsF(font).horizontalAdvance(text.text) <= width + 0.5) break;
+        font = scaledFont(base, std::max(text.minimumScale, scale - kShrinkStep));
+    }
+    return font;
+}
+
 void drawText(QPainter& painter, const TrayWidgetText& text, const QRectF& rect, Qt::Alignment alignment,
               ColorScheme scheme) {
     QFont font = text.font();
     painter.setPen(toneColor(text.tone, scheme));
     if (text.maxLines <= 1) {
+        font = lineFont(text, rect.width());
         painter.setFont(font);
         painter.drawText(rect, alignment | Qt::AlignVCenter,
                          QFontMetricsF(font).elidedText(text.text, Qt::ElideRight, rect.width()));
         return;
     }
-    const double base = font.pointSizeF();
+    const QFont base = font;
     for (double scale = 1; scale >= text.minimumScale - 1e-9; scale -= kShrinkStep) {
-        font.setPointSizeF(base * scale);
+        font = scaledFont(base, scale);
         if (fits(font, text, rect)) break;
     }
     painter.setFont(font);

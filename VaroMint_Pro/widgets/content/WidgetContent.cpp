@@ -4,12 +4,14 @@
 #include "VaroMint_Pro/calendar/agenda/DailyAgendaWidgetContent.h"
 #include "VaroMint_Pro/calendar/tile/CalendarWidgetContent.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/filetray/FileTrayState.h"
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/clock/ClockWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/showdesktop/ShowDesktopWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/trash/TrashWidgetContent.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
@@ -67,6 +69,28 @@ QWidget* dailyAgendaContent(const OwnViewRequest& r) {
     return new DailyAgendaWidgetContent(r.size, r.isVertical, platform::Platform::current(), r.parent);
 }
 
+// The trash tile's custom images are the library's default trash widget's; the drawn instance's
+// only when that stack holds no trash widget.
+QWidget* trashContent(const OwnViewRequest& r) {
+    std::optional<WidgetInstance> source = r.instance;
+    for (const WidgetInstance& instance : DockProfileManager::shared().defaultTrashWidgetStack().widgetInstances)
+        if (instance.typeId == u"trash") {
+            source = instance;
+            break;
+        }
+    const TrashSettings paths = settingsOf<TrashSettings>(source);
+    return new TrashWidgetContent({.size = r.size,
+                                   .isVertical = r.isVertical,
+                                   .fileTrayState = r.services.fileTrayState,
+                                   .trashMonitor = r.services.trashMonitor,
+                                   .expansionController = r.services.expansionController,
+                                   .magnificationCoordinator = r.services.magnificationCoordinator,
+                                   .emptyIconPath = paths.emptyIconPath,
+                                   .fullIconPath = paths.fullIconPath,
+                                   .setDockDropTargeted = r.services.setDockDropTargeted},
+                                  r.parent);
+}
+
 // The built-in ids in the order they are matched, what each needs to be drawn, and the view
 // of those that have their own (the others show their catalogue symbol).
 struct BuiltIn {
@@ -87,7 +111,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("dailyAgenda"), always, dailyAgendaContent},
     {QLatin1StringView("battery"), always},
     {QLatin1StringView("nowPlaying"), media, nowPlayingContent},
-    {QLatin1StringView("trash"), trash},
+    {QLatin1StringView("trash"), trash, trashContent},
     {QLatin1StringView("fileTray"), tray},
     {QLatin1StringView("airDrop"), always},
     {QLatin1StringView("showDesktop"), always, showDesktopContent},

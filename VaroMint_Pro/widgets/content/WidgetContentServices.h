@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace varomint {
@@ -21,6 +22,8 @@ struct WidgetContentServices {
     QPointer<TrashStatusMonitor> trashMonitor;
     bool hasAudioService = false;
     QPointer<MagnificationCoordinator> magnificationCoordinator;
+    // The dock's own note of a drag over it, for contents that take drops.
+    std::function<void(bool)> setDockDropTargeted;
 };
 
 }  // namespace varomint

@@ -243,6 +243,25 @@ TEST_F(X11WorkspaceTest, AnEntryWhoseCommandLineIsInvalidIsNotStartedAndTheLogSa
 }
 
 
+// The icon themes under `root`, with `name` in use, until it goes.
+class ThemeInUse {
+public:
+    ThemeInUse(const QString& root, const char* name) : searchPaths_(QIcon::themeSearchPaths()), name_(QIcon::themeName()) {
+        QIcon::setThemeSearchPaths({root});
+        QIcon::setThemeName(QString::fromLatin1(name));
+    }
+    ~ThemeInUse() {
+        QIcon::setThemeSearchPaths(searchPaths_);
+        QIcon::setThemeName(name_);
+    }
+    ThemeInUse(const ThemeInUse&) = delete;
+    ThemeInUse& operator=(const ThemeInUse&) = delete;
+
+private:
+    QStringList searchPaths_;
+    QString name_;
+};
+
 // The generic icons of content types come from the icon theme under their freedesktop names.
 TEST_F(X11WorkspaceTest, ContentTypeIconsAreTheThemesIconsOfTheirKinds) {
     QTemporaryDir themes;
@@ -263,14 +282,7 @@ TEST_F(X11WorkspaceTest, ContentTypeIconsAreTheThemesIconsOfTheirKinds) {
         image.fill(icon.color);
         ASSERT_TRUE(image.save(theme + "/48x48/apps/" + icon.iconName + ".png"));
     }
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    const auto restore = qScopeGuard([&] {
-        QIcon::setThemeSearchPaths(searchPaths);
-        QIcon::setThemeName(themeName);
-    });
-    QIcon::setThemeSearchPaths({themes.path()});
-    QIcon::setThemeName("varomint-types");
+    const ThemeInUse inUse(themes.path(), "varomint-types");
 
     const struct {
         const char* type;
@@ -284,6 +296,36 @@ TEST_F(X11WorkspaceTest, ContentTypeIconsAreTheThemesIconsOfTheirKinds) {
         ASSERT_FALSE(icon.isNull()) << c.type;
         EXPECT_EQ(icon.pixel(icon.width() / 2, icon.height() / 2), c.color) << c.type;
     }
+}
+
+// The trash's named images are the theme's "user-trash-full" and "user-trash"; a theme without
+// them gives none, and other names are not drawn.
+TEST_F(X11WorkspaceTest, TheTrashsNamedImagesComeFromTheIconTheme) {
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    for (const char* name : {"varomint-bare", "varomint-trash"}) {
+        const QString theme = themes.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(theme + "/48x48/places"));
+        QFile index(theme + "/index.theme");
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=VaroMint\nDirectories=48x48/places\n\n[48x48/places]\nSize=48\nType=Fixed\n");
+    }
+    for (const auto& [name, color] : {std::pair{"user-trash", qRgb(0, 0, 200)}, std::pair{"user-trash-full", qRgb(200, 0, 0)}}) {
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(color);
+        ASSERT_TRUE(image.save(themes.filePath("varomint-trash") + "/48x48/places/" + name + ".png"));
+    }
+    const ThemeInUse inUse(themes.path(), "varomint-bare");
+    EXPECT_TRUE(workspace().namedImage(QString(platform::NSImageNameTrashFull)).isNull()) << "a theme without them";
+
+    QIcon::setThemeName("varomint-trash");
+    const QImage full = workspace().namedImage(QString(platform::NSImageNameTrashFull));
+    const QImage empty = workspace().namedImage(QString(platform::NSImageNameTrashEmpty));
+    ASSERT_FALSE(full.isNull());
+    ASSERT_FALSE(empty.isNull());
+    EXPECT_EQ(full.pixel(full.width() / 2, full.height() / 2), qRgb(200, 0, 0));
+    EXPECT_EQ(empty.pixel(empty.width() / 2, empty.height() / 2), qRgb(0, 0, 200));
+    EXPECT_TRUE(workspace().namedImage(QStringLiteral("NSComputer")).isNull());
 }
 
 }  // namespace

@@ -221,7 +221,8 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                     .fileTrayState = services_.fileTrayState,
                     .expansionController = evaluation_.expansionController,
                     .trashMonitor = services_.trashMonitor,
-                    .magnificationCoordinator = fields->magnificationCoordinator},
+                    .magnificationCoordinator = fields->magnificationCoordinator,
+                    .setDockDropTargeted = services_.setDockDropTargeted},
         .dockFrameStore = evaluation_.dockFrameStore,
         .frameRegistry = services_.frameRegistry,
         .panels = panels.panels,
@@ -239,8 +240,6 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
     auto* view = new WidgetStackView(*fields, std::move(services), parent);
     view->setProperty(kBuiltFor, builtFor(plan));
     decorate(view, slot.id, slot, plan);
-    if (TrashPanelPresentation::showsTrash(stack))
-        TrashDropTarget::install(view, trashDropTarget());
     if (!fields->magnificationCoordinator) return view;
     return new MagnificationContainer(widgetStackMagnification(*fields, settings, *view), view, parent);
 }

@@ -1,0 +1,285 @@
+#include "DockProgramFixture.h"
+
+#include "Platform/files/FileSystem.h"
+#include "Platform/files/Locations.h"
+#include "Platform/sim/SimFolderWatcher.h"
+#include "Platform/sim/SimModalUI.h"
+#include "Platform/sim/SimVolumes.h"
+#include "Platform/trash/Trash.h"
+#include "Platform/workspace/Constants.h"
+#include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/dock/window/DockContainerServices.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/filetray/FileItem.h"
+#include "VaroMint_Pro/filetray/FileTrayItemDrag.h"
+#include "VaroMint_Pro/filetray/FileTrayState.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/filetray/TrayStorageFolders.h"
+#include "VaroMint_Pro/systemwidgets/trash/TrashWidgetContent.h"
+#include "VaroMint_Pro/ui/CapsuleButton.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPainter>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPictures = "/tmp/varomint-trash-widget";
+
+// The running program with a profile pinning Mail and a three-slot stack holding the trash
+// widget, beside the dock-end trash stack the library keeps.
+class TrashWidgetProgramTest : public DockProgramTest {
+protected:
+    TrashWidgetProgramTest() {
+        varomint::FileTrayStorage::resetSharedForTesting();
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        varomint::WidgetStackConfig stack;
+        stack.id = QStringLiteral("wide-trash");
+        stack.slotSize = varomint::WidgetStackSlotSize::triple;
+        stack.widgetInstances.append({.id = QStringLiteral("trash-1"), .typeId = QStringLiteral("trash")});
+        profiles.addWidgetStack(stack);
+        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    }
+    ~TrashWidgetProgramTest() override { varomint::FileTrayStorage::resetSharedForTesting(); }
+
+    void start() {
+        QDir().mkpath(trash().homeTrash() + QStringLiteral("/files"));
+        launch();
+        sim.exec().advance(1s);
+        settle();
+    }
+    // The images of the default trash stack's widget, which every trash tile shows.
+    void setCustomImages(const varomint::TrashSettings& paths) {
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        varomint::WidgetStackConfig stack = profiles.defaultTrashWidgetStack();
+        ASSERT_FALSE(stack.widgetInstances.isEmpty());
+        for (varomint::WidgetInstance& instance : stack.widgetInstances)
+            if (instance.typeId == u"trash") instance.builtInSettings = varomint::BuiltInWidgetSettings(paths);
+        profiles.addWidgetStack(stack);
+    }
+
+    varomint::WidgetStackView* stack(const QString& id) {
+        varomint::DockContainerView* c = container(mainKey());
+        if (!c) return nullptr;
+        for (auto* view : c->findChildren<varomint::WidgetStackView*>())
+            if (view->fields().stack.id == id && view->isVisible()) return view;
+        return nullptr;
+    }
+    varomint::TrashWidgetContent* tile(const QString& stackId = QStringLiteral("wide-trash")) {
+        varomint::WidgetStackView* view = stack(stackId);
+        return view ? view->findChild<varomint::TrashWidgetContent*>() : nullptr;
+    }
+
+    platform::Trash& trash() { return sim.platform().trash(); }
+    qint64 trashed() { return trash().itemCount(trash().homeTrash()); }
+    QString userFile(const QString& name) {
+        const QString path = sim.platform().locations().home() + QStringLiteral("/Desktop/") + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(sim.platform().fileSystem().createFile(path, "a file the user keeps"));
+        return path;
+    }
+    QString image(const QString& name, QColor color) {
+        QImage picture(64, 64, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(color);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(6, 6, 52, 52));
+        p.end();
+        const QString path = sim.platform().locations().home() + u'/' + name;
+        EXPECT_TRUE(picture.save(path, "PNG"));
+        return path;
+    }
+    // Trashed by another program: the dock hears of it through its watch of the trash.
+    void trashFromOutside(const QString& name) {
+        const auto moved = trash().moveToTrash(userFile(name));
+        ASSERT_TRUE(moved.has_value());
+        dynamic_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher()).touch(QFile::decodeName(*moved));
+        sim.exec().advance(1s);
+        settle();
+    }
+    QImage systemImage(bool full) {
+        return sim.platform().workspace().namedImage(QString(full ? platform::NSImageNameTrashFull : platform::NSImageNameTrashEmpty));
+    }
+
+    // A drag entering the dock's window over `widget`, as the window system hands it over.
+    bool enterOver(QWidget& widget, const QMimeData& mime) {
+        const QPoint at = widget.mapTo(widget.window(), widget.rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(widget.window()->windowHandle(), &enter);
+        settle();
+        return enter.isAccepted();
+    }
+    void leaveWindow(QWidget& widget) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(widget.window()->windowHandle(), &leave);
+        sim.exec().advance(1s);
+        settle();
+    }
+    // Entered and dropped there; whether the drop was taken.
+    bool dropOn(QWidget& widget, const QMimeData& mime) {
+        enterOver(widget, mime);
+        const QPoint at = widget.mapTo(widget.window(), widget.rect().center());
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(widget.window()->windowHandle(), &drop);
+        sim.exec().advance(1s);
+        settle();
+        return drop.isAccepted();
+    }
+    void clickThroughWindow(QWidget& widget, QPoint local) {
+        varomint::DockContainerView& c = *container(mainKey());
+        const QPointF at = widget.mapTo(c.window(), local);
+        send(c, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(c, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+        sim.exec().advance(1s);
+        settle();
+    }
+};
+
+TEST_F(TrashWidgetProgramTest, TheTilesShowTheTrashEmptyOrFullAsItChanges) {
+    start();
+    varomint::TrashWidgetContent* wide = tile();
+    varomint::TrashWidgetContent* single = tile(QStringLiteral("default-trash"));
+    ASSERT_TRUE(wide);
+    ASSERT_TRUE(single);
+    EXPECT_EQ(wide->layout().kind, varomint::TrashWidgetLayout::Kind::wideRow);
+    for (varomint::TrashWidgetContent* t : {wide, single}) {
+        EXPECT_EQ(t->icon().presentation.content.image, systemImage(false));
+        EXPECT_FALSE(t->emptyButton());
+    }
+    savePicture(*wide, kPictures, QStringLiteral("wide-empty"));
+    savePicture(*single, kPictures, QStringLiteral("single-empty"));
+
+    trashFromOutside(QStringLiteral("old.txt"));
+    for (varomint::TrashWidgetContent* t : {wide, single}) EXPECT_EQ(t->icon().presentation.content.image, systemImage(true));
+    EXPECT_TRUE(wide->emptyButton());
+    EXPECT_FALSE(single->emptyButton()) << "a square tile shows the icon alone";
+    savePicture(*wide, kPictures, QStringLiteral("wide-full"));
+    savePicture(*single, kPictures, QStringLiteral("single-full"));
+}
+
+TEST_F(TrashWidgetProgramTest, FilesDroppedOnTheTileGoToTheTrashTheTraysOwnCopiesDoNotAndTrayItemsLeaveTheTray) {
+    start();
+    ASSERT_TRUE(tile());
+    const QString notes = userFile(QStringLiteral("Notes.txt"));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(notes)});
+    EXPECT_TRUE(dropOn(*tile(), files));
+    EXPECT_FALSE(QFileInfo::exists(notes));
+    EXPECT_EQ(trashed(), 1);
+    EXPECT_TRUE(tile()->emptyButton()) << "the trash's state follows the drop";
+
+    const std::optional<QUrl> drops = varomint::TrayStorageFolders(sim.platform()).temporaryDropsDirectory();
+    ASSERT_TRUE(drops);
+    ASSERT_TRUE(QDir().mkpath(drops->toLocalFile()));
+    const QString copy = drops->toLocalFile() + QStringLiteral("/clip.txt");
+    ASSERT_TRUE(sim.platform().fileSystem().createFile(copy, "a copy the tray keeps"));
+    QMimeData dropCopy;
+    dropCopy.setUrls({QUrl::fromLocalFile(copy)});
+    dropOn(*tile(), dropCopy);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(trashed(), 1);
+
+    // A tray item of the user's own file leaves the tray and its file goes to the trash.
+    const QString report = userFile(QStringLiteral("Report.pdf"));
+    const varomint::FileItem item(QUuid::createUuid(), QUrl::fromLocalFile(report), QDateTime::currentDateTimeUtc(),
+                                  sim.platform());
+    varomint::FileTrayStorage::shared().addFile(item);
+    settle();
+    container(mainKey())->services().fileTrayState->beginDrag(item.id());
+    const std::unique_ptr<QMimeData> carried = varomint::FileTrayItemDrag::mimeData(item);
+    EXPECT_TRUE(dropOn(*tile(), *carried));
+    EXPECT_FALSE(varomint::FileTrayStorage::shared().item(item.id()));
+    EXPECT_FALSE(QFileInfo::exists(report));
+    EXPECT_EQ(trashed(), 2);
+}
+
+TEST_F(TrashWidgetProgramTest, TheEmptyButtonEmptiesTheTrashAskingFirstOnlyWhenTheUserWantsThat) {
+    start();
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "asking first" : "without asking");
+        trashFromOutside(QStringLiteral("old.txt"));
+        ASSERT_TRUE(tile());
+        ASSERT_TRUE(tile()->emptyButton());
+        set(varomint::SettingsKeys::confirmEmptyTrash(), confirm);
+        if (confirm) sim.modal().answer(1000);
+        sim.journal().clear();
+        varomint::DangerCapsuleButton& button = *tile()->emptyButton();
+        clickThroughWindow(button, button.rect().center());
+        EXPECT_EQ(sim.journal().entries(QStringLiteral("modal.alert")).size(), confirm ? 1 : 0);
+        EXPECT_EQ(trashed(), 0);
+        EXPECT_FALSE(tile()->emptyButton()) << "the button goes once the trash is empty";
+        EXPECT_EQ(tile()->icon().presentation.content.image, systemImage(false));
+    }
+}
+
+TEST_F(TrashWidgetProgramTest, AClickOnTheTileOpensTheTrashInTheFileManager) {
+    start();
+    ASSERT_TRUE(tile());
+    sim.journal().clear();
+    clickThroughWindow(*tile(), tile()->rect().center());
+    QStringList opened;
+    for (const auto& e : sim.journal().entries())
+        if (e.kind.startsWith(u"workspace.openURL"))
+            opened << e.fields.value(QStringLiteral("url")).toString().value_or(QString());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].startsWith(u"trash:") || opened[0].contains(trash().homeTrash())) << opened[0].toStdString();
+}
+
+TEST_F(TrashWidgetProgramTest, ADragOverTheTileBrightensItAndAVolumeShowsTheEjectBadge) {
+    start();
+    ASSERT_TRUE(tile());
+    auto& volumes = dynamic_cast<platform::sim::SimVolumes&>(sim.platform().volumes());
+    const platform::Volume usb{.root = sim.platform().locations().home() + QStringLiteral("/media/USB"),
+                               .device = QStringLiteral("/dev/sdb1"),
+                               .name = QStringLiteral("USB")};
+    ASSERT_TRUE(volumes.mount(usb));
+    QMimeData volume;
+    volume.setUrls({QUrl::fromLocalFile(usb.root)});
+    ASSERT_TRUE(enterOver(*tile(), volume));
+    sim.exec().advance(300ms);
+    settle();
+    EXPECT_TRUE(tile()->isDropTargeted());
+    EXPECT_TRUE(tile()->isDraggingVolume());
+    EXPECT_DOUBLE_EQ(tile()->badgeProgress(), 1);
+    savePicture(*tile(), kPictures, QStringLiteral("wide-volume-over"));
+    leaveWindow(*tile());
+    EXPECT_FALSE(tile()->isDraggingVolume());
+    EXPECT_TRUE(volumes.mountedVolumes().contains(usb)) << "only a drop ejects";
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(userFile(QStringLiteral("a.txt")))});
+    ASSERT_TRUE(enterOver(*tile(), files));
+    sim.exec().advance(300ms);
+    settle();
+    EXPECT_FALSE(tile()->isDraggingVolume());
+    EXPECT_DOUBLE_EQ(tile()->brightness(), varomint::TrashWidgetContent::kTargetedBrightness);
+    savePicture(*tile(), kPictures, QStringLiteral("wide-file-over"));
+    leaveWindow(*tile());
+}
+
+TEST_F(TrashWidgetProgramTest, TheDefaultTrashStacksCustomImagesShowOnEveryTrashTile) {
+    const QString full = image(QStringLiteral("full.png"), QColor(0xe0, 0x4f, 0x3c));
+    setCustomImages({.emptyIconPath = std::nullopt, .fullIconPath = full});
+    start();
+    ASSERT_TRUE(tile());
+    EXPECT_FALSE(tile()->icon().presentation.hasConfiguredCustomIcon) << "no image of the user's for the empty trash";
+    trashFromOutside(QStringLiteral("old.txt"));
+    for (const QString& id : {QStringLiteral("wide-trash"), QStringLiteral("default-trash")}) {
+        ASSERT_TRUE(tile(id));
+        EXPECT_EQ(tile(id)->icon().presentation.customIconPath, full) << id.toStdString();
+    }
+    savePicture(*tile(), kPictures, QStringLiteral("wide-custom-full"));
+    savePicture(*tile(QStringLiteral("default-trash")), kPictures, QStringLiteral("single-custom-full"));
+}
+
+}  // namespace
