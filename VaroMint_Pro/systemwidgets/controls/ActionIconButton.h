@@ -107,7 +107,6 @@ private:
     bool showBackgrounds_ = true;
     AnimatedValue countFade_;  // 0 symbol, 1 count
     AnimatedValue cardHover_;
-    AnimatedValue hoverSpring_;  // the hover of a button without an action
     QPointer<Surface> surface_;
     QPointer<PinToggle> pin_;
     PressableButtonStyle* style_ = nullptr;  // the surface's child
