@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/quickactions/ControlPanelActionsWidgetContent.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
@@ -55,6 +56,21 @@ QWidget* dailyAgendaContent(const OwnViewRequest& r) {
     return new DailyAgendaWidgetContent(r.size, r.isVertical, platform::Platform::current(), r.parent);
 }
 
+QWidget* quickActionsContent(const OwnViewRequest& r) {
+    const WidgetContentServices::QuickActions& q = r.services.quickActions;
+    return new ControlPanelActionsWidgetContent({.size = r.size,
+                                                 .isVertical = r.isVertical,
+                                                 .expansionController = r.services.expansionController,
+                                                 .fileTrayState = r.services.fileTrayState,
+                                                 .didParentLongPress = q.didParentLongPress,
+                                                 .hoveredButtonName = q.hoveredButtonName,
+                                                 .config = q.config,
+                                                 .showBackgrounds = q.showBackgrounds,
+                                                 .buttonSpacing = q.buttonSpacing,
+                                                 .runner = q.runner},
+                                                r.parent);
+}
+
 // The built-in ids in the order they are matched, what each needs to be drawn, and the view
 // of those that have their own (the others show their catalogue symbol).
 struct BuiltIn {
@@ -81,7 +97,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("showDesktop"), always},
     {QLatin1StringView("weather"), always, weatherContent},
     {QLatin1StringView("audioDevice"), audio},
-    {QLatin1StringView("controlPanelActions"), tray},
+    {QLatin1StringView("controlPanelActions"), tray, quickActionsContent},
 };
 
 const BuiltIn* builtIn(const QString& typeId) {

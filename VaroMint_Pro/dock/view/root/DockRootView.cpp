@@ -45,6 +45,7 @@
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
+#include "VaroMint_Pro/dock/interaction/ActionButtonActionRunner.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -282,7 +283,9 @@ void DockRootView::createRow() {
                 self->spansRebuildPending_ = false;
                 self->rebuildRow();
             });
-        }});
+        },
+        .actionRunner = std::make_shared<ActionButtonActionRunner>(
+            platform_, ActionButtonActionRunner::Services{.openSettingsWindow = units_.openSettingsWindow})});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,
