@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -115,7 +116,7 @@ QuickActionsWidgetOptions::QuickActionsWidgetOptions(QWidget* parent) : QWidget(
     pinnedLayout_ = new QVBoxLayout(pinnedSection_);
     pinnedLayout_->setContentsMargins(0, 0, 0, 0);
     pinnedLayout_->setSpacing(4);
-    pinnedLayout_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    pinnedLayout_->setAlignment(Qt::AlignTop);
     QFont headerFont = corvalle::settingsFont(corvalle::SettingsFont::subheadline, font());
     headerFont.setWeight(QFont::Medium);
     pinnedHeader_ = corvalle::settingsLabel({}, headerFont, std::nullopt, pinnedSection_);
@@ -171,6 +172,8 @@ void QuickActionsWidgetOptions::unpinAtOffsets(const QList<qsizetype>& offsets) 
     for (const QString& id : removed) edit([&id](ActionButtonConfiguration& c) { c.togglePriority(id); });
     reorderPinned(idsOf(pinned()));
 }
+
+ReorderableList* QuickActionsWidgetOptions::pinnedList() const { return list_; }
 
 QList<QAbstractButton*> QuickActionsWidgetOptions::pinButtons() const {
     QList<QAbstractButton*> out;
@@ -240,8 +243,7 @@ QWidget* QuickActionsWidgetOptions::actionLabel(const ActionButtonItem& button) 
                                                kActionSymbolSize, colors.primaryAt(corvalle::kIconOpacity), label);
     symbol->setFixedWidth(kActionSymbolWidth);
     row->addWidget(symbol);
-    QFont titleFont = font();
-    titleFont.setPointSizeF(kActionTitleSize);
+    const QFont titleFont = systemFontOfSize(kActionTitleSize);
     // A custom title or a Shortcut's name is the user's text: shown as it is, on one line.
     QLabel* title = corvalle::settingsLabel(button.displayTitle(), titleFont, std::nullopt, label);
     title->setWordWrap(false);

@@ -55,7 +55,7 @@ public:
     QWidget* spacingSlider() const { return spacing_; }
     QLabel* pinnedHeader() const { return pinnedHeader_; }
     // Null while nothing is pinned.
-    ReorderableList* pinnedList() const { return list_; }
+    ReorderableList* pinnedList() const;
     QLabel* emptyPinnedText() const { return emptyPinned_; }
     // Null while every action is pinned.
     QWidget* availableSection() const { return available_; }
