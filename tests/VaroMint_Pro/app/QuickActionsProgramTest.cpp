@@ -75,7 +75,12 @@ protected:
         settle();
     }
     varomint::DockExpansionController& expansion() { return *container(mainKey())->services().expansionController; }
-    static QString pictures() { return QStringLiteral("/tmp/quickactions-program"); }
+    // The tile once its page has come in, as a picture under /tmp.
+    void picture(const QString& name) {
+        sim.exec().advance(1s);
+        settle();
+        savePicture(*tile(), QStringLiteral("/tmp/quickactions-program"), name);
+    }
 };
 
 TEST_F(QuickActionsProgramTest, ThePinnedButtonsStandInTheTileAndAClickOpensTheSettings) {
@@ -86,7 +91,7 @@ TEST_F(QuickActionsProgramTest, ThePinnedButtonsStandInTheTileAndAClickOpensTheS
     varomint::QuickActionButton* quitButton = buttonFor(QStringLiteral("Quit App"));
     ASSERT_TRUE(settingsButton && quitButton);
     EXPECT_LT(settingsButton->geometry().right(), quitButton->geometry().left()) << "side by side on the wide tile";
-    savePicture(*tile(), pictures(), QStringLiteral("default"));
+    picture(QStringLiteral("default"));
 
     clickOn(*settingsButton);
     EXPECT_EQ(settingsRequests, QStringList{"no page"});
@@ -104,7 +109,7 @@ TEST_F(QuickActionsProgramTest, TheFileTrayButtonOpensAndClosesTheDocksTray) {
     launch();
     ASSERT_TRUE(content());
     ASSERT_EQ(content()->buttons().size(), 3);
-    savePicture(*tile(), pictures(), QStringLiteral("three"));
+    picture(QStringLiteral("three"));
     varomint::QuickActionButton* tray = buttonFor(QStringLiteral("File Tray"));
     ASSERT_TRUE(tray);
     clickOn(*tray);
@@ -126,9 +131,7 @@ TEST_F(QuickActionsProgramTest, TheHoveredButtonsTitleIsTheTilesLabelUntilAMomen
     pointer(QEvent::MouseMove, *buttonFor(QStringLiteral("Quit App")));
     EXPECT_EQ(view.tooltipText(), "Quit App");
     EXPECT_TRUE(buttonFor(QStringLiteral("Quit App"))->isHovered());
-    sim.exec().advance(1s);
-    settle();
-    savePicture(view, pictures(), QStringLiteral("hovered"));
+    picture(QStringLiteral("hovered"));
 
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(content(), &leave);
@@ -172,7 +175,7 @@ TEST_F(QuickActionsProgramTest, TheCompactFormStandsItsTwoButtonsAcrossTheDockUn
     EXPECT_EQ(first->geometry().left(), second->geometry().left()) << "one above the other in a bottom dock";
     EXPECT_LT(first->geometry().bottom(), second->geometry().top());
     EXPECT_LT(content()->width(), tile()->layoutSize().width() / 2) << "the tile's content keeps to its buttons";
-    savePicture(*tile(), pictures(), QStringLiteral("slim"));
+    picture(QStringLiteral("slim"));
 
     for (varomint::ActionButtonItem& b : config.buttons) b.isPriority = true;
     store(config);
@@ -189,7 +192,7 @@ TEST_F(QuickActionsProgramTest, NothingPinnedShowsThePlaceholder) {
     launch();
     ASSERT_TRUE(content());
     EXPECT_TRUE(content()->showsPlaceholder());
-    savePicture(*tile(), pictures(), QStringLiteral("empty"));
+    picture(QStringLiteral("empty"));
 }
 
 }  // namespace
