@@ -105,7 +105,9 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
                                            if (inputs_.varoMintService)
                                                inputs_.varoMintService->centerMouseInFocusedWindow(window);
                                        }})),
-      units_(std::move(units)) {
+      units_(std::move(units)),
+      actionRunner_(std::make_shared<ActionButtonActionRunner>(
+          platform, ActionButtonActionRunner::Services{.openSettingsWindow = units_.openSettingsWindow})) {
     DockProfileManager& profiles = DockProfileManager::shared();
     sources_ = std::make_unique<FacadeDockIconSources>(facade_, platform_, profiles);
     slotRegistry_ = std::make_unique<CoordinatorSlotRegistry>();
@@ -284,8 +286,7 @@ void DockRootView::createRow() {
                 self->rebuildRow();
             });
         },
-        .actionRunner = std::make_shared<ActionButtonActionRunner>(
-            platform_, ActionButtonActionRunner::Services{.openSettingsWindow = units_.openSettingsWindow})});
+        .actionRunner = actionRunner_});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,
