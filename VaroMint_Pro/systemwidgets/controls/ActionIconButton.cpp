@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/MonospacedDigits.h"
+#include "VaroMint_Pro/ui/PlainTooltip.h"
 #include "VaroMint_Pro/ui/PressableButtonStyle.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
@@ -150,8 +151,10 @@ void ActionIconButton::setInfoCount(std::optional<int> count) {
 }
 
 void ActionIconButton::setTooltip(const QString& text) {
-    setToolTip(text);
-    if (surface_) surface_->setToolTip(text);
+    // The owner's text is a button's title, which may be the user's own.
+    setToolTip(plainTooltip(text));
+    if (surface_) surface_->setToolTip(plainTooltip(text));
+    setAccessibleName(text);
 }
 
 QAbstractButton* ActionIconButton::button() const { return surface_; }

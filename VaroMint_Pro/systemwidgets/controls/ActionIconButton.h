@@ -51,7 +51,8 @@ public:
 
     const Options& options() const { return options_; }
     void setInfoCount(std::optional<int> count);
-    // The help text the owner gives the whole button (the pin badge keeps its own).
+    // The help text the owner gives the whole button (the pin badge keeps its own), shown as
+    // written and given as its accessible name.
     void setTooltip(const QString& text);
 
     bool isHovered() const { return hovered_; }

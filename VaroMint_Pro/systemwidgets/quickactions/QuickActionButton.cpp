@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Geometry.h"
 #include "VaroMint_Pro/ui/Material.h"
+#include "VaroMint_Pro/ui/PlainTooltip.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
 #include <QPainter>
@@ -36,7 +37,7 @@ QuickActionButton::QuickActionButton(ActionButtonItem item, QSizeF tileSize, boo
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setObjectName(QStringLiteral("quickActionButton-") + item_.id);
     const QString title = item_.displayTitle();
-    setToolTip(title);
+    setToolTip(plainTooltip(title));
     setAccessibleName(title);
 }
 

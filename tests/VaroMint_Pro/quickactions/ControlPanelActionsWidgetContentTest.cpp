@@ -5,7 +5,9 @@
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/systemwidgets/quickactions/ControlPanelActionsWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/quickactions/QuickActionButton.h"
+#include "VaroMint_Pro/ui/PlainTooltip.h"
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
+#include <QTextDocument>
 
 #include <chrono>
 #include <memory>
@@ -67,7 +69,7 @@ TEST_F(ControlPanelActionsWidgetContentTest, TheDefaultButtonsStandSideBySideOnA
     EXPECT_EQ(buttons[1]->item().action, ActionButtonAction(ActionButtonAction::QuitApp{}));
     EXPECT_EQ(buttons[0]->geometry().top(), buttons[1]->geometry().top());
     EXPECT_LT(buttons[0]->geometry().right(), buttons[1]->geometry().left());
-    EXPECT_EQ(buttons[0]->toolTip(), "Open Settings");
+    EXPECT_EQ(buttons[0]->toolTip(), varomint::plainTooltip("Open Settings"));
     EXPECT_EQ(buttons[0]->accessibleName(), "Open Settings");
     EXPECT_TRUE(content->property(varomint::kWidgetContentTakesPointerInput).toBool());
 }
@@ -155,6 +157,19 @@ TEST_F(ControlPanelActionsWidgetContentTest, TheHoveredNameClearsAMomentAfterLea
     advance(20ms);
     EXPECT_EQ(hoveredName, std::nullopt);
     EXPECT_EQ(content->hoveredId(), std::nullopt);
+}
+
+TEST_F(ControlPanelActionsWidgetContentTest, AShortcutsNameIsShownAsWrittenNeverAsMarkup) {
+    ActionButtonConfiguration config;
+    config.buttons = {button("a", shortcut("<img src=\"http://example.com/x.png\"> & <b>Go</b>"), true, 0)};
+    auto content = make(config, {48, 48});
+    const QString tip = content->buttons()[0]->toolTip();
+    EXPECT_FALSE(tip.contains("<img")) << tip.toStdString();
+    QTextDocument shown;
+    shown.setHtml(tip);
+    EXPECT_EQ(shown.toPlainText(), "<img src=\"http://example.com/x.png\"> & <b>Go</b>");
+    mouse(*content, QEvent::MouseMove, {24, 24});
+    EXPECT_EQ(hoveredName, "<img src=\"http://example.com/x.png\"> & <b>Go</b>") << "the stack's label gets the name itself";
 }
 
 TEST_F(ControlPanelActionsWidgetContentTest, AnEmptySymbolShowsTheQuestionMarkAndTheButtonsRoundWithTheTile) {
