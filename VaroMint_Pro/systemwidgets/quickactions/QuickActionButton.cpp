@@ -84,7 +84,7 @@ void QuickActionButton::paintEvent(QPaintEvent*) {
     }
 
     const QColor ink = symbolColor();
-    const double side = symbolSide() * item_.iconScale.value_or(1.0);
+    const double side = drawnSymbolSide();
     if (side <= 0) return;
     const QImage symbol = platform::Platform::current().symbols().image(
         symbolName(), {.pointSize = side, .color = ink, .scale = devicePixelRatioF()});

@@ -30,8 +30,9 @@ public:
     // `sfSymbol`, or "questionmark" when it is empty.
     QString symbolName() const;
     double cornerRadius() const;
-    // The square the symbol fills before its own scale.
+    // The square the symbol fills before its own scale, and as drawn with it.
     double symbolSide() const;
+    double drawnSymbolSide() const { return symbolSide() * item_.iconScale.value_or(1.0); }
     // The icon's colour (primary when it has none), going over to the accent as it is hovered.
     QColor symbolColor() const;
 

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/systemwidgets/quickactions/QuickActionButton.h"
 #include "VaroMint_Pro/ui/PlainTooltip.h"
 #include "VaroMint_Pro/widgets/content/WidgetContent.h"
+#include <QImage>
 #include <QTextDocument>
 
 #include <chrono>
@@ -180,6 +181,15 @@ TEST_F(ControlPanelActionsWidgetContentTest, AnEmptySymbolShowsTheQuestionMarkAn
     EXPECT_DOUBLE_EQ(small->buttons()[0]->cornerRadius(), 0.16 * 42);
     auto large = make(config, {100, 60});
     EXPECT_GT(large->buttons()[0]->symbolSide(), small->buttons()[0]->symbolSide()) << "the large scale from 50 points";
+
+    config.buttons[0].iconScale = 1.5;
+    auto scaled = make(config, {42, 42});
+    EXPECT_DOUBLE_EQ(scaled->buttons()[0]->drawnSymbolSide(), 1.5 * small->buttons()[0]->symbolSide());
+    // Still inside its rounded rectangle: nothing is drawn outside the button.
+    QImage picture(scaled->buttons()[0]->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    scaled->buttons()[0]->render(&picture);
+    EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0) << "the corner is clipped away";
 }
 
 }  // namespace
