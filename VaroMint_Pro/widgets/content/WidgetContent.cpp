@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/systemwidgets/clock/ClockWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/showdesktop/ShowDesktopWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/quickactions/ControlPanelActionsWidgetContent.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
@@ -91,6 +92,21 @@ QWidget* trashContent(const OwnViewRequest& r) {
                                   r.parent);
 }
 
+QWidget* quickActionsContent(const OwnViewRequest& r) {
+    const WidgetContentServices::QuickActions& q = r.services.quickActions;
+    return new ControlPanelActionsWidgetContent({.size = r.size,
+                                                 .isVertical = r.isVertical,
+                                                 .expansionController = r.services.expansionController,
+                                                 .fileTrayState = r.services.fileTrayState,
+                                                 .didParentLongPress = q.didParentLongPress,
+                                                 .hoveredButtonName = q.hoveredButtonName,
+                                                 .config = q.config,
+                                                 .showBackgrounds = q.showBackgrounds,
+                                                 .buttonSpacing = q.buttonSpacing,
+                                                 .runner = q.runner},
+                                                r.parent);
+}
+
 // The built-in ids in the order they are matched, what each needs to be drawn, and the view
 // of those that have their own (the others show their catalogue symbol).
 struct BuiltIn {
@@ -117,7 +133,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("showDesktop"), always, showDesktopContent},
     {QLatin1StringView("weather"), always, weatherContent},
     {QLatin1StringView("audioDevice"), audio},
-    {QLatin1StringView("controlPanelActions"), tray},
+    {QLatin1StringView("controlPanelActions"), tray, quickActionsContent},
 };
 
 const BuiltIn* builtIn(const QString& typeId) {

@@ -19,6 +19,9 @@ class WidgetMarketplace;
 // A content view that sets this property to true takes pointer input itself (buttons, hovering);
 // what it leaves unhandled goes on to the stack. Any other content lets the pointer through.
 inline constexpr char kWidgetContentTakesPointerInput[] = "takesPointerInput";
+// A content that also sets this lets the stack see the presses it takes, so that holding it
+// still counts as the stack's long press.
+inline constexpr char kWidgetContentSharesPresses[] = "sharesPresses";
 
 // The content a widget stack tile draws for a widget, chosen by its type id. [main]
 struct WidgetContent {

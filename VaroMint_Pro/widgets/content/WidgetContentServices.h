@@ -1,12 +1,18 @@
 #pragma once
 
+#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/ui/Binding.h"
+
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace varomint {
 
+class ActionButtonActionRunner;
 class DockExpansionController;
 class FileTrayState;
 class MagnificationCoordinator;
@@ -24,6 +30,18 @@ struct WidgetContentServices {
     QPointer<MagnificationCoordinator> magnificationCoordinator;
     // The dock's own note of a drag over it, for contents that take drops.
     std::function<void(bool)> setDockDropTargeted;
+
+    // The quick actions tile's: the stack's action button settings, its long-press state and
+    // the hovered button's name it shows as the tile's hover label.
+    struct QuickActions {
+        ActionButtonConfiguration config;
+        bool showBackgrounds = true;
+        double buttonSpacing = 2;
+        std::function<bool()> didParentLongPress;
+        Binding<std::optional<QString>> hoveredButtonName;
+        std::shared_ptr<const ActionButtonActionRunner> runner;
+    };
+    QuickActions quickActions;
 };
 
 }  // namespace varomint

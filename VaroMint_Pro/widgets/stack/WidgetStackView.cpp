@@ -139,7 +139,7 @@ public:
         const QSizeF layout = tile.layoutSize();
         const QSizeF inner(layout.width() - 2 * padding_, layout.height() - 2 * padding_);
         content_ = WidgetContent::make(typeId, context.activeInstance, isVertical(f.dockPosition), inner,
-                                       tile.services_.content, nullptr);
+                                       contentServices(tile), nullptr);
         contentName_ = content_->objectName();
         const double scale = context.activeInstance ? context.activeInstance->contentScale : 1.0;
         if (scale < 1 && scale > 0) {
@@ -155,6 +155,9 @@ public:
         // Only a live content that asks for the pointer gets it; presses it leaves go on to the tile.
         shown_->setAttribute(Qt::WA_TransparentForMouseEvents,
                              shown_ != content_ || !content_->property(kWidgetContentTakesPointerInput).toBool());
+        if (shown_ == content_ && content_->property(kWidgetContentTakesPointerInput).toBool() &&
+            content_->property(kWidgetContentSharesPresses).toBool())
+            content_->installEventFilter(&tile);
         compact_ = WidgetStackGeometry::usesCompactQuickActions(typeId, s.actionButtonConfig);
         vertical_ = isVertical(f.dockPosition);
         if (context.activeWidgetId && s.widgetIdsWithUpdates.contains(*context.activeWidgetId)) badge_ = new UpdateBadge(this);
@@ -162,6 +165,23 @@ public:
     }
 
     QWidget* content() const { return content_; }
+
+    // The tile's services with what the quick actions widget reads of the stack.
+    static WidgetContentServices contentServices(WidgetStackView& tile) {
+        WidgetContentServices services = tile.services_.content;
+        const WidgetStackSettings& s = tile.fields_.settings;
+        WidgetContentServices::QuickActions& q = services.quickActions;
+        q.config = s.actionButtonConfig;
+        q.showBackgrounds = s.showActionButtonBackgrounds;
+        q.buttonSpacing = s.actionButtonSpacing;
+        const QPointer<WidgetStackView> self(&tile);
+        q.didParentLongPress = [self] { return self && self->interaction_ && self->interaction_->didLongPress(); };
+        q.hoveredButtonName = {.get = [self] { return self ? self->controlPanelHoveredButton() : std::nullopt; },
+                               .set = [self](const std::optional<QString>& name) {
+                                   if (self) self->setControlPanelHoveredButton(name);
+                               }};
+        return services;
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
@@ -630,14 +650,8 @@ void WidgetStackView::cancelLongPress() {
     longPress_ = {};
 }
 
-void WidgetStackView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) {
-        if (interaction_) interaction_->handleRightClick();
-        event->accept();
-        return;
-    }
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    pressAt_ = event->position();
+void WidgetStackView::beginPress(QPointF at) {
+    pressAt_ = at;
     setPressed(true);
     if (interaction_) interaction_->handlePressing(true);
     cancelLongPress();
@@ -648,25 +662,53 @@ void WidgetStackView::mousePressEvent(QMouseEvent* event) {
                                     self->longPress_ = {};
                                     if (self->interaction_) self->interaction_->handleLongPress();
                                 });
+}
+
+void WidgetStackView::followPress(QPointF at) {
+    if (longPress_.isValid() && QLineF(pressAt_, at).length() > kLongPressSlop) cancelLongPress();
+}
+
+void WidgetStackView::endPress() {
+    cancelLongPress();
+    setPressed(false);
+    if (interaction_) interaction_->handlePressing(false);
+}
+
+// A content that takes its own clicks still lets the tile count a long press on it.
+bool WidgetStackView::eventFilter(QObject* watched, QEvent* event) {
+    auto* content = qobject_cast<QWidget*>(watched);
+    const QEvent::Type type = event->type();
+    if (content && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = mapFromGlobal(mouse->globalPosition());
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) beginPress(at);
+        else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) followPress(at);
+        else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) endPress();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WidgetStackView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        if (interaction_) interaction_->handleRightClick();
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    beginPress(event->position());
     event->accept();
 }
 
 void WidgetStackView::mouseMoveEvent(QMouseEvent* event) {
-    if ((event->buttons() & Qt::LeftButton) && longPress_.isValid() &&
-        QLineF(pressAt_, event->position()).length() > kLongPressSlop)
-        cancelLongPress();
+    if (event->buttons() & Qt::LeftButton) followPress(event->position());
     QWidget::mouseMoveEvent(event);
 }
 
 void WidgetStackView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-    cancelLongPress();
-    setPressed(false);
+    endPress();
     const bool inside = rect().contains(event->position().toPoint());
-    if (interaction_) {
-        interaction_->handlePressing(false);
-        if (inside) interaction_->handleTap();
-    }
+    if (interaction_ && inside) interaction_->handleTap();
     event->accept();
 }
 

@@ -134,6 +134,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Page;
@@ -147,6 +148,11 @@ private:
     void tooltipMayHaveChanged();
     void contentChanged();
     void cancelLongPress();
+    // A left press at a point of the tile, its moves and its release: the press look and the
+    // long press.
+    void beginPress(QPointF at);
+    void followPress(QPointF at);
+    void endPress();
 
     WidgetStackTileFields fields_;
     Services services_;

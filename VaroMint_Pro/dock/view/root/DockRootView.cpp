@@ -45,6 +45,7 @@
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
 #include "VaroMint_Pro/dock/view/sections/DockSectionTiles.h"
+#include "VaroMint_Pro/dock/interaction/ActionButtonActionRunner.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -104,7 +105,9 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
                                            if (inputs_.varoMintService)
                                                inputs_.varoMintService->centerMouseInFocusedWindow(window);
                                        }})),
-      units_(std::move(units)) {
+      units_(std::move(units)),
+      actionRunner_(std::make_shared<ActionButtonActionRunner>(
+          platform, ActionButtonActionRunner::Services{.openSettingsWindow = units_.openSettingsWindow})) {
     DockProfileManager& profiles = DockProfileManager::shared();
     sources_ = std::make_unique<FacadeDockIconSources>(facade_, platform_, profiles);
     slotRegistry_ = std::make_unique<CoordinatorSlotRegistry>();
@@ -282,7 +285,8 @@ void DockRootView::createRow() {
                 self->spansRebuildPending_ = false;
                 self->rebuildRow();
             });
-        }});
+        },
+        .actionRunner = actionRunner_});
     editor_ = new DockProfileEditor(inputs_.frameRegistry, &DockProfileManager::shared(), ProfileEditHaptics::system(),
                                     this);
     connect(&editor_->coordinator(), &DockKeyboardNavCoordinator::draggingIDChanged, this,

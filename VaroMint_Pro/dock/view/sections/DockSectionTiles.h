@@ -29,6 +29,7 @@ class Quellarix;
 
 namespace varomint {
 
+class ActionButtonActionRunner;
 class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
@@ -87,6 +88,8 @@ public:
         std::function<void(bool)> setDockDropTargeted;
         // A folder slot showing its items inline wants another number of icon places.
         std::function<void()> onSlotSpansChanged;
+        // Runs the quick actions widget's buttons.
+        std::shared_ptr<const ActionButtonActionRunner> actionRunner;
     };
     // Read anew on every evaluation of the row.
     struct Evaluation {

@@ -1,0 +1,115 @@
+#include "VaroMint_Pro/settingspages/ReorderableList.h"
+
+#include "Corvalle/controls/SettingsReorderableList.h"
+#include "Corvalle/controls/SettingsReorderableRow.h"
+#include "Platform/core/Platform.h"
+#include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace varomint {
+
+// The list's order as the library's list reads and writes it.
+class ReorderableList::Items final : public corvalle::ValueBinding<QStringList> {
+public:
+    explicit Items(Binding<QStringList> items) : items_(std::move(items)) {}
+
+    QStringList value() const override { return items_.get ? items_.get() : QStringList(); }
+    void setValue(const QStringList& ids) override {
+        if (items_.set) items_.set(ids);
+        changed();
+    }
+    void follow(Follower follower) override { follower_ = std::move(follower); }
+    void changed() const {
+        if (follower_) follower_(value());
+    }
+
+private:
+    Binding<QStringList> items_;
+    Follower follower_;
+};
+
+namespace {
+
+// Selects its row on a click that was not the end of a drag.
+class RowClick : public QObject {
+public:
+    RowClick(QWidget& row, std::function<void()> clicked) : QObject(&row), clicked_(std::move(clicked)) {
+        row.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            clicked_();
+        return false;
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+}  // namespace
+
+ReorderableList::ReorderableList(Fields fields, QWidget* parent)
+    : QWidget(parent), fields_(std::move(fields)), items_(std::make_shared<Items>(fields_.items)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    list_ = new corvalle::SettingsReorderableList(items_, true, false, nullptr,
+                                                  [this](const QString& id) { return makeRow(id); }, nullptr, this);
+    layout->addWidget(list_);
+}
+
+ReorderableList::~ReorderableList() = default;
+
+void ReorderableList::refresh() {
+    items_->changed();
+    const std::optional<QString> selected = fields_.selection.get ? fields_.selection.get() : std::nullopt;
+    for (const QString& id : items_->value())
+        if (corvalle::SettingsReorderableRow* row = rowFor(id)) row->setSelected(selected == id);
+}
+
+corvalle::SettingsReorderableRow* ReorderableList::rowFor(const QString& id) const {
+    return qobject_cast<corvalle::SettingsReorderableRow*>(list_->rowFor(id));
+}
+
+QWidget* ReorderableList::makeRow(const QString& id) {
+    QWidget* content = fields_.rowContent ? fields_.rowContent(id) : new QWidget;
+    const std::optional<QString> selected = fields_.selection.get ? fields_.selection.get() : std::nullopt;
+    auto* row = new corvalle::SettingsReorderableRow({.isSelected = selected == id, .showChevron = fields_.showChevron},
+                                                     content);
+    // The drag's own release is taken by the list before the row sees it.
+    new RowClick(*row, [this, id] { select(id); });
+    if (fields_.onDelete) {
+        row->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(row, &QWidget::customContextMenuRequested, this, [this, row, id](const QPoint& at) {
+            if (std::unique_ptr<QMenu> menu = contextMenu(id)) menu->exec(row->mapToGlobal(at));
+        });
+    }
+    return row;
+}
+
+void ReorderableList::select(const QString& id) {
+    if (fields_.selection.set) fields_.selection.set(id);
+    for (const QString& other : items_->value())
+        if (corvalle::SettingsReorderableRow* row = rowFor(other)) row->setSelected(other == id);
+}
+
+std::unique_ptr<QMenu> ReorderableList::contextMenu(const QString& id) {
+    if (!fields_.onDelete) return nullptr;
+    auto menu = std::make_unique<QMenu>();
+    const QImage trash = platform::Platform::current().symbols().image(
+        QStringLiteral("trash"), {.pointSize = 14, .color = palette().color(QPalette::WindowText), .scale = devicePixelRatioF()});
+    QAction* remove = menu->addAction(QIcon(QPixmap::fromImage(trash)), localizedText(u"Remove", u"Remove list row action"));
+    connect(remove, &QAction::triggered, this, [this, id] {
+        const qsizetype offset = items_->value().indexOf(id);
+        if (offset >= 0 && fields_.onDelete) fields_.onDelete({offset});
+    });
+    return menu;
+}
+
+}  // namespace varomint

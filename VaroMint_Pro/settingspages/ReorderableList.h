@@ -1,0 +1,60 @@
+#pragma once
+
+#include "VaroMint_Pro/ui/Binding.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QMenu;
+
+namespace corvalle {
+class SettingsReorderableList;
+class SettingsReorderableRow;
+}  // namespace corvalle
+
+namespace varomint {
+
+// A selectable list of rows the user reorders by dragging one: the dragged order is written back
+// through `items`. A click selects a row; each row's context menu holds "Remove" when `onDelete`
+// is given. Items are named by their ids. [main]
+class ReorderableList : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Fields {
+        Binding<QStringList> items;
+        Binding<std::optional<QString>> selection;
+        // Called with the offsets of the rows to remove.
+        std::function<void(const QList<qsizetype>& offsets)> onDelete;
+        bool showChevron = false;
+        std::function<QWidget*(const QString& id)> rowContent;
+    };
+
+    explicit ReorderableList(Fields fields, QWidget* parent = nullptr);
+    ~ReorderableList() override;
+
+    // The items were changed elsewhere: rows follow, kept by id.
+    void refresh();
+    corvalle::SettingsReorderableList& list() const { return *list_; }
+    corvalle::SettingsReorderableRow* rowFor(const QString& id) const;
+    // The row's context menu, for the caller to show; none without `onDelete`.
+    std::unique_ptr<QMenu> contextMenu(const QString& id);
+
+private:
+    class Items;
+    QWidget* makeRow(const QString& id);
+    void select(const QString& id);
+
+    Fields fields_;
+    std::shared_ptr<Items> items_;
+    corvalle::SettingsReorderableList* list_;
+};
+
+}  // namespace varomint

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dock/interaction/ActionButtonItem.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <optional>
+
+namespace quickactions_test {
+
+// One action button of a test's configuration.
+inline varomint::ActionButtonItem button(const char* id, varomint::ActionButtonAction action, bool pinned,
+                                         std::optional<qint64> order = std::nullopt, const char* symbol = "gearshape") {
+    varomint::ActionButtonItem item;
+    item.id = QString::fromLatin1(id);
+    item.action = std::move(action);
+    item.sfSymbol = QString::fromLatin1(symbol);
+    item.isPriority = pinned;
+    item.priorityOrder = order;
+    return item;
+}
+
+inline varomint::ActionButtonAction shortcut(const char* name) {
+    return varomint::ActionButtonAction::RunShortcut{QString::fromUtf8(name)};
+}
+
+// Pointer events as the window system delivers them to `widget`.
+inline void mouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
+    QMouseEvent e(type, at, widget.mapToGlobal(at), button, type == QEvent::MouseMove ? Qt::MouseButtons() : held,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &e);
+}
+inline void click(QWidget& widget, QPointF at) {
+    mouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    mouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
+}  // namespace quickactions_test
