@@ -31,6 +31,7 @@ class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
 class SimPowerSources;
+class SimLoginSession;
 class SimAudioSystem;
 class SimLocationManager;
 class SimCalendarStore;
@@ -75,6 +76,9 @@ struct SimPlatform {
         // The name of a connected QDBusConnection whose UPower stands in for the simulated power
         // sources; empty: the simulated ones.
         QString powerBus;
+        // The name of a connected QDBusConnection whose logind takes the session's lock, restart
+        // and power off; empty: the simulated session.
+        QString loginBus;
     };
 
     std::unique_ptr<Platform> platform;
@@ -112,6 +116,7 @@ struct SimPlatform {
     SimCalendarStore* calendarStore = nullptr;  // null when calendar files stand in for it
     SimLocationManager* locationManager = nullptr;  // null when a bus's GeoClue stands in for it
     SimPowerSources* powerSources = nullptr;  // null when a bus's UPower stands in for it
+    SimLoginSession* loginSession = nullptr;  // null when a bus's logind stands in for it
     SimAudioSystem* audioSystem = nullptr;
     QString sandbox;
 };
@@ -144,6 +149,7 @@ SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Execut
 
 // The programs the simulated desktop runs for the shell: "/usr/bin/open" and
 // "/usr/bin/osascript" start (and are journalled by the processes area); neither has effects yet.
+// The platform then gives the script tool its login session.
 void registerShellPrograms(Processes& processes);
 
 // The pid the program has on the simulated desktop when the scenario gives none.

@@ -6,7 +6,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/ui/Alert.h"
-#include "Platform/ui/ModalUI.h"
+#include "Platform/ui/Constants.h"
 
 #include <optional>
 
