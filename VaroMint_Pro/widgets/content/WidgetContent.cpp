@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
@@ -49,6 +50,8 @@ QWidget* weatherContent(const OwnViewRequest& r) {
     return new WeatherWidgetContent(r.size, r.isVertical, settingsOf<WeatherSettings>(r.instance), r.parent);
 }
 
+QWidget* batteryContent(const OwnViewRequest& r) { return new BatteryWidgetContent(r.size, r.isVertical, r.parent); }
+
 QWidget* calendarContent(const OwnViewRequest& r) { return new CalendarWidgetContent(r.size, r.isVertical, r.parent); }
 
 QWidget* dailyAgendaContent(const OwnViewRequest& r) {
@@ -73,7 +76,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("clock"), always},
     {QLatin1StringView("calendar"), always, calendarContent},
     {QLatin1StringView("dailyAgenda"), always, dailyAgendaContent},
-    {QLatin1StringView("battery"), always},
+    {QLatin1StringView("battery"), always, batteryContent},
     {QLatin1StringView("nowPlaying"), media, nowPlayingContent},
     {QLatin1StringView("trash"), trash},
     {QLatin1StringView("fileTray"), tray},
