@@ -9,6 +9,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varomint {
@@ -33,6 +34,7 @@ constexpr double kLevelShadowRadius = 2;
 constexpr double kBoltShadowRadius = 1.5;
 constexpr double kShadowOpacity = 0.8;
 constexpr double kShadowOffsetY = 0.5;
+constexpr double kMinimumDensity = 2;
 
 QImage layer(QSize pixels, double scale) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -61,8 +63,13 @@ BatteryIcon::BatteryIcon(const BatteryReading& reading, double side, QWidget* pa
 QString BatteryIcon::levelText() const { return safeLocalizedFormat(QStringLiteral("%lld"), {qint64(reading_.level)}); }
 
 void BatteryIcon::paintEvent(QPaintEvent*) {
+    // Drawn once, at least at double density so that a picture of the tile stays sharp, and
+    // copied on every later paint.
+    const double scale = std::max(devicePixelRatioF(), kMinimumDensity);
+    if (drawn_.isNull() || drawn_.devicePixelRatio() != scale) drawn_ = drawn(scale);
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), drawn(devicePixelRatioF()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(rect()), drawn_);
 }
 
 QImage BatteryIcon::drawn(double scale) const {

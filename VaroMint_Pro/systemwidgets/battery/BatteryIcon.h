@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/systemwidgets/battery/BatteryReading.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace varomint {
@@ -27,6 +28,7 @@ private:
 
     const BatteryReading reading_;
     const double side_;
+    QImage drawn_;
 };
 
 }  // namespace varomint

@@ -184,7 +184,9 @@ QWidget* BatteryWidgetContent::rowLayout() {
         texts->addWidget(label(reading_.statusLabel(), systemFont(SystemTextStyle::caption1, QFont::Medium), 0.5,
                                Qt::AlignLeft, secondary(), block));
     }
-    row->addWidget(block, 1, Qt::AlignVCenter);
+    // The texts take the width they need and shrink only when the tile has too little.
+    block->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->addWidget(block, 0, Qt::AlignVCenter);
     row->addStretch(1);
     return body;
 }

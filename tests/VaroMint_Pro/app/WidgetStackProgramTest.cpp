@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
@@ -48,7 +49,9 @@ protected:
     // What the tile draws now: the type of its page's widget.
     QString shownWidget() {
         varomint::WidgetStackView* view = tile();
-        auto* content = view ? qobject_cast<varomint::WidgetSymbolContent*>(view->pageContentWidget()) : nullptr;
+        QWidget* page = view ? view->pageContentWidget() : nullptr;
+        if (qobject_cast<varomint::BatteryWidgetContent*>(page)) return QStringLiteral("battery");
+        auto* content = qobject_cast<varomint::WidgetSymbolContent*>(page);
         return content ? content->typeId() : QString();
     }
     // The pointer comes to rest on the tile (where the dock's frame registry has it), then one
