@@ -19,8 +19,6 @@ public:
     PowerSourceObserver(const PowerSourceObserver&) = delete;
     PowerSourceObserver& operator=(const PowerSourceObserver&) = delete;
 
-    bool isSubscribed() const { return subscription_.has_value(); }
-
 private:
     // Destroyed with the observer, which stops every later delivery.
     std::optional<platform::Subscription> subscription_;
