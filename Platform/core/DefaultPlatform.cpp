@@ -34,6 +34,9 @@
 #include "Platform/audio/PulseAudioSystem.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/power/UPowerPowerSources.h"
+#include "Platform/session/LogindLoginSession.h"
+#include "Platform/session/NoLoginSession.h"
+#include "Platform/session/SessionScripts.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
@@ -176,6 +179,13 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     areas.processes = std::make_unique<RealProcesses>();
     registerRelaunch(*areas.processes, areas.bundles->mainBundle().bundlePath());
     registerRelaunchShell(*areas.processes, areas.bundles->mainBundle().bundlePath());
+    // The script tool carries out System Events' lock, restart and shut down through logind, and
+    // runs nothing else.
+    if (const QString bus = LogindLoginSession::systemBusConnectionName(); !bus.isEmpty())
+        areas.loginSession = std::make_unique<LogindLoginSession>(bus);
+    else
+        areas.loginSession = std::make_unique<NoLoginSession>();
+    registerScriptTool(*areas.processes, *areas.loginSession);
     areas.application = std::make_unique<QtApplication>();
     areas.modalUI = std::make_unique<QtModalUI>();
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());

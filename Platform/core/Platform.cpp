@@ -7,6 +7,7 @@
 #include "Platform/location/NoLocationManager.h"
 #include "Platform/nowplaying/SilentNowPlaying.h"
 #include "Platform/power/NoPowerSources.h"
+#include "Platform/session/NoLoginSession.h"
 #include "Platform/audio/NoAudioSystem.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
@@ -71,6 +72,7 @@ Platform::Platform(Areas areas)
     if (!areas_.locationManager) areas_.locationManager = std::make_unique<NoLocationManager>();
     if (!areas_.powerSources) areas_.powerSources = std::make_unique<NoPowerSources>();
     if (!areas_.audioSystem) areas_.audioSystem = std::make_unique<NoAudioSystem>();
+    if (!areas_.loginSession) areas_.loginSession = std::make_unique<NoLoginSession>();
 }
 
 Platform::~Platform() {

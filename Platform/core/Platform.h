@@ -29,6 +29,7 @@ class OwnWindows;
 class Pasteboard;
 class PluginLibraries;
 class PowerSources;
+class LoginSession;
 class ProcessInfo;
 class Processes;
 class Screens;
@@ -102,6 +103,7 @@ public:
         std::unique_ptr<LocationManager> locationManager;  // none installed: services off
         std::unique_ptr<PowerSources> powerSources;  // none installed: no power sources
         std::unique_ptr<AudioSystem> audioSystem;  // none installed: no audio devices
+        std::unique_ptr<LoginSession> loginSession;  // none installed: nothing is locked or restarted
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -160,6 +162,7 @@ public:
     CalendarStore& calendarStore() { return *areas_.calendarStore; }
     LocationManager& locationManager() { return *areas_.locationManager; }
     PowerSources& powerSources() { return *areas_.powerSources; }
+    LoginSession& loginSession() { return *areas_.loginSession; }
     AudioSystem& audioSystem() { return *areas_.audioSystem; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }

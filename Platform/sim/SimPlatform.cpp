@@ -34,6 +34,7 @@
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/sim/SimPowerSources.h"
+#include "Platform/sim/SimLoginSession.h"
 #include "Platform/sim/SimAudioSystem.h"
 #include "Platform/audio/PulseAudioSystem.h"
 #include "Platform/sim/SimLocationManager.h"
@@ -42,6 +43,9 @@
 #include "Platform/location/GeoClueLocationManager.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/power/UPowerPowerSources.h"
+#include "Platform/session/Constants.h"
+#include "Platform/session/LogindLoginSession.h"
+#include "Platform/session/SessionScripts.h"
 #include "Platform/process/Constants.h"
 #include "Platform/sim/SimProcessInfo.h"
 #include "Platform/sim/SimDockTools.h"
@@ -386,6 +390,17 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
         areas.powerSources =
             std::make_unique<UPowerPowerSources>(UPowerPowerSources::Inputs{options.powerBus, *areas.executor});
     }
+
+    // The script tool's session statements reach the login session; its other scripts only start.
+    if (options.loginBus.isEmpty()) {
+        auto session = std::make_unique<SimLoginSession>(desktop->journal());
+        out.loginSession = session.get();
+        areas.loginSession = std::move(session);
+    } else {
+        areas.loginSession = std::make_unique<LogindLoginSession>(options.loginBus);
+    }
+    registerScriptTool(*areas.processes, *areas.loginSession,
+                       areas.processes->programs().handler(QString(kScriptToolPath)).value_or(ProgramTable::Handler{}));
 
     if (options.calendarSources.isEmpty()) {
         auto calendars = std::make_unique<SimCalendarStore>(scenario.calendar.value_or(CalendarState{}), *areas.clock,

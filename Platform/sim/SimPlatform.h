@@ -31,6 +31,7 @@ class SimLocalizer;
 class SimModalUI;
 class SimNowPlaying;
 class SimPowerSources;
+class SimLoginSession;
 class SimAudioSystem;
 class SimLocationManager;
 class SimCalendarStore;
@@ -78,6 +79,9 @@ struct SimPlatform {
         // A PulseAudio server address whose devices stand in for the simulated audio; empty:
         // the simulated devices.
         QString pulseServer;
+        // The name of a connected QDBusConnection whose logind takes the session's lock, restart
+        // and power off; empty: the simulated session.
+        QString loginBus;
     };
 
     std::unique_ptr<Platform> platform;
@@ -116,6 +120,7 @@ struct SimPlatform {
     SimLocationManager* locationManager = nullptr;  // null when a bus's GeoClue stands in for it
     SimPowerSources* powerSources = nullptr;  // null when a bus's UPower stands in for it
     SimAudioSystem* audioSystem = nullptr;  // null when a pulse server stands in for it
+    SimLoginSession* loginSession = nullptr;  // null when a bus's logind stands in for it
     QString sandbox;
 };
 
@@ -147,6 +152,7 @@ SimDesktopAreas makeDesktopAreas(const std::shared_ptr<Desktop>& desktop, Execut
 
 // The programs the simulated desktop runs for the shell: "/usr/bin/open" and
 // "/usr/bin/osascript" start (and are journalled by the processes area); neither has effects yet.
+// The platform then gives the script tool its login session.
 void registerShellPrograms(Processes& processes);
 
 // The pid the program has on the simulated desktop when the scenario gives none.

@@ -44,4 +44,12 @@ QColor systemGreenColor(ColorScheme scheme) {
     return scheme == ColorScheme::light ? QColor(52, 199, 89) : QColor(48, 209, 88);
 }
 
+QColor systemOrangeColor(ColorScheme scheme) {
+    return scheme == ColorScheme::light ? QColor(255, 149, 0) : QColor(255, 159, 10);
+}
+
+QColor systemRedColor(ColorScheme scheme) {
+    return scheme == ColorScheme::light ? QColor(255, 59, 48) : QColor(255, 69, 58);
+}
+
 }  // namespace varomint

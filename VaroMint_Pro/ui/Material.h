@@ -26,5 +26,8 @@ QColor secondaryColor(ColorScheme scheme);
 QColor tertiaryColor(ColorScheme scheme);
 // The system green (success and confirmation marks).
 QColor systemGreenColor(ColorScheme scheme);
+// The system orange and red (warnings, a battery running low).
+QColor systemOrangeColor(ColorScheme scheme);
+QColor systemRedColor(ColorScheme scheme);
 
 }  // namespace varomint

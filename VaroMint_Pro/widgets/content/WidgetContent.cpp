@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/systemwidgets/showdesktop/ShowDesktopWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/quickactions/ControlPanelActionsWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
@@ -63,6 +64,7 @@ QWidget* clockContent(const OwnViewRequest& r) {
 QWidget* showDesktopContent(const OwnViewRequest& r) {
     return new ShowDesktopWidgetContent(r.size, r.isVertical, settingsOf<ShowDesktopSettings>(r.instance).symbol, r.parent);
 }
+QWidget* batteryContent(const OwnViewRequest& r) { return new BatteryWidgetContent(r.size, r.isVertical, r.parent); }
 
 QWidget* calendarContent(const OwnViewRequest& r) { return new CalendarWidgetContent(r.size, r.isVertical, r.parent); }
 
@@ -125,7 +127,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("clock"), always, clockContent},
     {QLatin1StringView("calendar"), always, calendarContent},
     {QLatin1StringView("dailyAgenda"), always, dailyAgendaContent},
-    {QLatin1StringView("battery"), always},
+    {QLatin1StringView("battery"), always, batteryContent},
     {QLatin1StringView("nowPlaying"), media, nowPlayingContent},
     {QLatin1StringView("trash"), trash, trashContent},
     {QLatin1StringView("fileTray"), tray},

@@ -7,7 +7,7 @@
 #include "Platform/sim/SimPlatform.h"
 #include "Platform/test/SimScope.h"
 
-#include "UPowerMock.h"
+#include "Platform/test/UPowerMock.h"
 #include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/mpris/TestPlayerProcess.h"
 
@@ -23,7 +23,7 @@ using platform::Value;
 using platform::ValueList;
 using platform::ValueMap;
 using varomint::test::PrivateSessionBus;
-using varomint::test::UPowerMock;
+using platform::test::UPowerMock;
 
 constexpr auto kConnectionName = "varomint-power-test"_L1;
 constexpr auto kDisplayDevice = "/org/freedesktop/UPower/devices/DisplayDevice"_L1;

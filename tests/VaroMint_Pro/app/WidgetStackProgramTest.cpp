@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/systemwidgets/clock/ClockWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
@@ -45,6 +46,7 @@ protected:
         varomint::WidgetStackView* view = tile();
         QWidget* page = view ? view->pageContentWidget() : nullptr;
         if (qobject_cast<varomint::ClockWidgetContent*>(page)) return QStringLiteral("clock");
+        if (qobject_cast<varomint::BatteryWidgetContent*>(page)) return QStringLiteral("battery");
         auto* content = qobject_cast<varomint::WidgetSymbolContent*>(page);
         return content ? content->typeId() : QString();
     }

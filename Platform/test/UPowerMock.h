@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QProcess>
+#include "Platform/test/DBusMockProcess.h"
+
 #include <QString>
 #include <QVariant>
 
-namespace varomint::test {
+namespace platform::test {
 
 // python-dbusmock's UPower stand-in on a given bus, its display device set through the bus as
 // UPower would change it (each change sends PropertiesChanged). Ended with the object.
@@ -17,13 +18,10 @@ public:
 
     // Waits until the stand-in owns "org.freedesktop.UPower"; isReady() tells whether it did.
     UPowerMock(const QString& busAddress, const QString& connectionName);
-    ~UPowerMock();
-    UPowerMock(const UPowerMock&) = delete;
-    UPowerMock& operator=(const UPowerMock&) = delete;
 
     // Whether python-dbusmock can run here at all.
-    static bool isInstalled();
-    bool isReady() const { return ready_; }
+    static bool isInstalled() { return DBusMockProcess::isInstalled(); }
+    bool isReady() const { return process_.isReady(); }
 
     // Sets one property of the display device; whether the stand-in took it.
     bool set(const QString& property, const QVariant& value);
@@ -31,9 +29,7 @@ public:
     bool setBattery(uint state, double percentage, qint64 timeToEmpty, qint64 timeToFull);
 
 private:
-    QProcess process_;
-    QString connectionName_;
-    bool ready_ = false;
+    DBusMockProcess process_;
 };
 
-}  // namespace varomint::test
+}  // namespace platform::test
