@@ -34,6 +34,7 @@
 #include "Platform/audio/PulseAudioSystem.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/power/UPowerPowerSources.h"
+#include "Platform/metadata/DesktopEntryMetadataIndex.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
@@ -247,6 +248,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
         areas.powerSources = std::make_unique<UPowerPowerSources>(UPowerPowerSources::Inputs{bus, *areas.executor});
     // The pulse server's devices when one answers; without it there are none.
     areas.audioSystem = PulseAudioSystem::connect(QCoreApplication::applicationName());
+    // The installed applications are desktop entries whichever desktop shows the program.
+    areas.metadataIndex = std::make_unique<DesktopEntryMetadataIndex>(DesktopEntryMetadataIndex::Options{}, *areas.folderWatcher);
     areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());

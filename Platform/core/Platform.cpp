@@ -8,6 +8,7 @@
 #include "Platform/nowplaying/SilentNowPlaying.h"
 #include "Platform/power/NoPowerSources.h"
 #include "Platform/audio/NoAudioSystem.h"
+#include "Platform/metadata/NoMetadataIndex.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
 #include "Platform/statusbar/StatusBar.h"
@@ -71,11 +72,13 @@ Platform::Platform(Areas areas)
     if (!areas_.locationManager) areas_.locationManager = std::make_unique<NoLocationManager>();
     if (!areas_.powerSources) areas_.powerSources = std::make_unique<NoPowerSources>();
     if (!areas_.audioSystem) areas_.audioSystem = std::make_unique<NoAudioSystem>();
+    if (!areas_.metadataIndex) areas_.metadataIndex = std::make_unique<NoMetadataIndex>();
 }
 
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
+    areas_.metadataIndex.reset();
     areas_.powerSources.reset();
     areas_.audioSystem.reset();
     areas_.locationManager.reset();

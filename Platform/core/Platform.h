@@ -29,6 +29,7 @@ class OwnWindows;
 class Pasteboard;
 class PluginLibraries;
 class PowerSources;
+class MetadataIndex;
 class ProcessInfo;
 class Processes;
 class Screens;
@@ -102,6 +103,7 @@ public:
         std::unique_ptr<LocationManager> locationManager;  // none installed: services off
         std::unique_ptr<PowerSources> powerSources;  // none installed: no power sources
         std::unique_ptr<AudioSystem> audioSystem;  // none installed: no audio devices
+        std::unique_ptr<MetadataIndex> metadataIndex;  // none installed: no index, nothing found
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -161,6 +163,7 @@ public:
     LocationManager& locationManager() { return *areas_.locationManager; }
     PowerSources& powerSources() { return *areas_.powerSources; }
     AudioSystem& audioSystem() { return *areas_.audioSystem; }
+    MetadataIndex& metadataIndex() { return *areas_.metadataIndex; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

@@ -35,6 +35,7 @@
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/sim/SimPowerSources.h"
 #include "Platform/sim/SimAudioSystem.h"
+#include "Platform/sim/SimMetadataIndex.h"
 #include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/SimCalendarStore.h"
 #include "Platform/calendar/IcalCalendarStore.h"
@@ -411,6 +412,10 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     auto audio = std::make_unique<SimAudioSystem>(desktop->journal(), scenario.audio.value_or(AudioState{}));
     out.audioSystem = audio.get();
     areas.audioSystem = std::move(audio);
+
+    auto metadata = std::make_unique<SimMetadataIndex>(desktop->journal(), SimMetadataIndex::itemsOf(scenario));
+    out.metadataIndex = metadata.get();
+    areas.metadataIndex = std::move(metadata);
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

@@ -32,6 +32,7 @@ class SimModalUI;
 class SimNowPlaying;
 class SimPowerSources;
 class SimAudioSystem;
+class SimMetadataIndex;
 class SimLocationManager;
 class SimCalendarStore;
 class SimProcessInfo;
@@ -113,6 +114,7 @@ struct SimPlatform {
     SimLocationManager* locationManager = nullptr;  // null when a bus's GeoClue stands in for it
     SimPowerSources* powerSources = nullptr;  // null when a bus's UPower stands in for it
     SimAudioSystem* audioSystem = nullptr;
+    SimMetadataIndex* metadataIndex = nullptr;
     QString sandbox;
 };
 

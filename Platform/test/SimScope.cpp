@@ -8,6 +8,7 @@
 #include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/SimPowerSources.h"
 #include "Platform/sim/SimAudioSystem.h"
+#include "Platform/sim/SimMetadataIndex.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimKeyboard.h"
@@ -151,6 +152,7 @@ sim::SimLocationManager& SimScope::locationManager() {
 }
 
 sim::SimAudioSystem& SimScope::audioSystem() { return *parts_->audioSystem; }
+sim::SimMetadataIndex& SimScope::metadataIndex() { return *parts_->metadataIndex; }
 
 void SimScope::processQtEvents() {
     QCoreApplication::sendPostedEvents();

@@ -27,6 +27,7 @@ class SimNowPlaying;
 class SimPowerSources;
 class SimLocationManager;
 class SimAudioSystem;
+class SimMetadataIndex;
 class SimCalendarStore;
 class SimFolderWatcher;
 class SimProcessInfo;
@@ -117,6 +118,7 @@ public:
     // The simulated power sources; aborts when a bus's UPower stands in for them.
     sim::SimPowerSources& powerSources();
     sim::SimAudioSystem& audioSystem();
+    sim::SimMetadataIndex& metadataIndex();
     // touch() stands for a change on disk of a watched file or folder.
     sim::SimFolderWatcher& folderWatcher();
 
