@@ -30,7 +30,8 @@ MetadataCatalog::MetadataCatalog(QList<MetadataItem> items, const QLocale& local
     for (const MetadataItem& item : std::as_const(items_)) {
         const QString name = displayNameOf(item);
         foldedNames_.append(foldedForMatching(name));
-        sortKeys_.push_back(collator.sortKey(name));
+        // Folded first: in the C locale the collator's keys would otherwise keep letter case.
+        sortKeys_.push_back(collator.sortKey(name.toCaseFolded()));
     }
 }
 

@@ -57,8 +57,19 @@ void SimMetadataIndex::setGatheringHangs(bool hangs) {
     hangs_ = hangs;
 }
 
+void SimMetadataIndex::setOnGather(Cb<> observer) {
+    std::lock_guard lock(mutex_);
+    onGather_ = std::move(observer);
+}
+
 std::shared_ptr<const MetadataCatalog> SimMetadataIndex::catalog(const QStringList& scopes) {
     journal_.record(u"metadata.gather"_s, {{u"scopes"_s, Value(scopes.join(u':'))}});
+    Cb<> observer;
+    {
+        std::lock_guard lock(mutex_);
+        observer = onGather_;
+    }
+    if (observer) observer();
     QList<MetadataItem> inScope;
     {
         std::lock_guard lock(mutex_);

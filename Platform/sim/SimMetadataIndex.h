@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/core/Types.h"
 #include "Platform/metadata/MetadataIndex.h"
 
 #include <QList>
@@ -26,6 +27,9 @@ public:
     QList<MetadataItem> items() const;
     // Later gatherings never finish (as when the index is rebuilding), or finish again.
     void setGatheringHangs(bool hangs);
+    // Called on the gathering's queue each time a query gathers, before the index answers, so
+    // that a test can place work between a gathering and what follows it.
+    void setOnGather(Cb<> observer);
 
     std::shared_ptr<const MetadataCatalog> catalog(const QStringList& scopes) override;
 
@@ -34,6 +38,7 @@ private:
     mutable std::mutex mutex_;
     QList<MetadataItem> items_;
     bool hangs_ = false;
+    Cb<> onGather_;
 };
 
 }  // namespace platform::sim
