@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +49,7 @@ protected:
     ~AppSearchServiceTest() override { varomint::DockItemIconMemo::shared().removeAll(); }
 
     platform::sim::SimMetadataIndex& index() { return sim.metadataIndex(); }
-    qsizetype gatherings() const { return sim.journal().count(u"metadata.gather"_s); }
+    qsizetype gatherings() { return sim.journal().count(u"metadata.gather"_s); }
     QString userApplications() { return sim.platform().locations().home() + u"/Applications"_s; }
 
     // Runs `work` on the main queue after the next gathering has finished and its build has been
@@ -86,7 +85,8 @@ protected:
 };
 
 TEST_F(AppSearchServiceTest, TypingWithinTheDelayStartsOneQueryForTheLastText) {
-    QSignalSpy searching(&service, &AppSearchService::isSearchingChanged);
+    QList<bool> searching;
+    QObject::connect(&service, &AppSearchService::isSearchingChanged, [&](bool on) { searching << on; });
     service.search(u"M"_s, false);
     sim.exec().advance(100ms);
     service.search(u"Ma"_s, false);
@@ -99,7 +99,7 @@ TEST_F(AppSearchServiceTest, TypingWithinTheDelayStartsOneQueryForTheLastText) {
     EXPECT_EQ(gatherings(), 1);
     EXPECT_EQ(namesOf(service.results()), QStringList{u"Mail"_s});
     EXPECT_FALSE(service.isSearching());
-    EXPECT_EQ(searching.count(), 2) << "true once at the first keystroke, false once at the results";
+    EXPECT_EQ(searching, (QList<bool>{true, false})) << "true at the first keystroke, false at the results";
     const auto gathering = sim.journal().entries(u"metadata.gather"_s).front();
     EXPECT_EQ(gathering.fields.value(u"scopes"_s),
               Value(u"/Applications:/System/Applications:/System/Library/CoreServices:"_s + userApplications()));
