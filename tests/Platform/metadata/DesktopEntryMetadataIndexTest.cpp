@@ -3,6 +3,7 @@
 #include "Platform/metadata/DesktopEntryMetadataIndex.h"
 #include "Platform/metadata/MetadataQuery.h"
 #include "Platform/sim/SimFolderWatcher.h"
+#include "Platform/test/ScopedEnvironmentVariable.h"
 #include "Platform/test/SimScope.h"
 
 #include <QDir>
@@ -19,23 +20,6 @@ using platform::MetadataItem;
 using platform::MetadataQuery;
 
 constexpr auto kApplicationType = "com.apple.application-bundle";
-
-// An environment variable set for the test's time.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedVariable() {
-        if (had_) qputenv(name_, saved_);
-        else qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray saved_;
-    bool had_;
-};
 
 // A private set of XDG data folders: the user's ($XDG_DATA_HOME) before two of the computer's
 // ($XDG_DATA_DIRS), each with its "applications" folder.
@@ -59,8 +43,8 @@ public:
 
 private:
     QTemporaryDir dir_;
-    ScopedVariable home_;
-    ScopedVariable dirs_;
+    platform::test::ScopedEnvironmentVariable home_;
+    platform::test::ScopedEnvironmentVariable dirs_;
 };
 
 QByteArray application(const QByteArray& name, const QByteArray& extra = {}) {

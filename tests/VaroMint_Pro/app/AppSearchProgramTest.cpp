@@ -1,6 +1,7 @@
 #include "Platform/core/DefaultPlatform.h"
 #include "Platform/core/Platform.h"
 #include "Platform/metadata/DesktopEntryMetadataIndex.h"
+#include "Platform/test/ScopedEnvironmentVariable.h"
 #include "VaroMint_Pro/systemwidgets/appsearch/AppSearchService.h"
 
 #include <QCoreApplication>
@@ -17,24 +18,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using varomint::AppLauncherResult;
 using varomint::AppSearchService;
-
-// An environment variable set for the test's time.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : name_(name), saved_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedVariable() {
-        if (had_) qputenv(name_, saved_);
-        else qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray saved_;
-    bool had_;
-};
 
 // The program's own platform, installed as the current one, on the simulated desktop, with the
 // desktop entries of the fixture's folder and of a private user folder.
@@ -63,9 +46,9 @@ public:
 
 private:
     QTemporaryDir home_;
-    ScopedVariable dataHome_;
-    ScopedVariable dataDirs_;
-    ScopedVariable locale_;
+    platform::test::ScopedEnvironmentVariable dataHome_;
+    platform::test::ScopedEnvironmentVariable dataDirs_;
+    platform::test::ScopedEnvironmentVariable locale_;
     const QString choice_;
     std::unique_ptr<platform::Platform> previous_;
 };
