@@ -249,7 +249,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     // The pulse server's devices when one answers; without it there are none.
     areas.audioSystem = PulseAudioSystem::connect(QCoreApplication::applicationName());
     // The installed applications are desktop entries whichever desktop shows the program.
-    areas.metadataIndex = std::make_unique<DesktopEntryMetadataIndex>(DesktopEntryMetadataIndex::Options{}, *areas.folderWatcher);
+    areas.metadataIndex =
+        std::make_unique<DesktopEntryMetadataIndex>(DesktopEntryMetadataIndex::Options{}, *areas.folderWatcher);
     areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());

@@ -50,6 +50,8 @@ void MetadataQuery::finished(quint64 run, QList<MetadataItem> results) {
 
 Subscription MetadataQuery::onFinishGathering(Cb<> callback) { return finishGathering_.add(std::move(callback)); }
 
-QList<MetadataItem> MetadataQuery::results(qsizetype max) const { return results_.first(std::clamp<qsizetype>(max, 0, results_.size())); }
+QList<MetadataItem> MetadataQuery::results(qsizetype max) const {
+    return results_.first(std::clamp<qsizetype>(max, 0, results_.size()));
+}
 
 }  // namespace platform
