@@ -37,6 +37,7 @@
 #include "Platform/session/LogindLoginSession.h"
 #include "Platform/session/NoLoginSession.h"
 #include "Platform/session/SessionScripts.h"
+#include "Platform/metadata/DesktopEntryMetadataIndex.h"
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/thumbnails/FreedesktopThumbnailer.h"
 #include "Platform/watch/InotifyFolderWatcher.h"
@@ -257,6 +258,9 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
         areas.powerSources = std::make_unique<UPowerPowerSources>(UPowerPowerSources::Inputs{bus, *areas.executor});
     // The pulse server's devices when one answers; without it there are none.
     areas.audioSystem = PulseAudioSystem::connect(QCoreApplication::applicationName());
+    // The installed applications are desktop entries whichever desktop shows the program.
+    areas.metadataIndex =
+        std::make_unique<DesktopEntryMetadataIndex>(DesktopEntryMetadataIndex::Options{}, *areas.folderWatcher);
     areas.pluginLibraries = std::make_unique<DynamicPluginLibraries>();
     areas.thumbnailer =
         std::make_unique<FreedesktopThumbnailer>(*areas.executor, FreedesktopThumbnailer::defaultThumbnailsFolder());

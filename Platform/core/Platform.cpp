@@ -9,6 +9,7 @@
 #include "Platform/power/NoPowerSources.h"
 #include "Platform/session/NoLoginSession.h"
 #include "Platform/audio/NoAudioSystem.h"
+#include "Platform/metadata/NoMetadataIndex.h"
 #include "Platform/sharing/Sharing.h"
 #include "Platform/loginitem/LoginItem.h"
 #include "Platform/statusbar/StatusBar.h"
@@ -73,11 +74,13 @@ Platform::Platform(Areas areas)
     if (!areas_.powerSources) areas_.powerSources = std::make_unique<NoPowerSources>();
     if (!areas_.audioSystem) areas_.audioSystem = std::make_unique<NoAudioSystem>();
     if (!areas_.loginSession) areas_.loginSession = std::make_unique<NoLoginSession>();
+    if (!areas_.metadataIndex) areas_.metadataIndex = std::make_unique<NoMetadataIndex>();
 }
 
 Platform::~Platform() {
     // Stop the executor first, so no queued work sees an area being destroyed.
     if (areas_.executor) areas_.executor->shutdown();
+    areas_.metadataIndex.reset();
     areas_.powerSources.reset();
     areas_.audioSystem.reset();
     areas_.locationManager.reset();

@@ -30,6 +30,7 @@ class Pasteboard;
 class PluginLibraries;
 class PowerSources;
 class LoginSession;
+class MetadataIndex;
 class ProcessInfo;
 class Processes;
 class Screens;
@@ -104,6 +105,7 @@ public:
         std::unique_ptr<PowerSources> powerSources;  // none installed: no power sources
         std::unique_ptr<AudioSystem> audioSystem;  // none installed: no audio devices
         std::unique_ptr<LoginSession> loginSession;  // none installed: nothing is locked or restarted
+        std::unique_ptr<MetadataIndex> metadataIndex;  // none installed: no index, nothing found
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -164,6 +166,7 @@ public:
     PowerSources& powerSources() { return *areas_.powerSources; }
     LoginSession& loginSession() { return *areas_.loginSession; }
     AudioSystem& audioSystem() { return *areas_.audioSystem; }
+    MetadataIndex& metadataIndex() { return *areas_.metadataIndex; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

@@ -37,6 +37,7 @@
 #include "Platform/sim/SimLoginSession.h"
 #include "Platform/sim/SimAudioSystem.h"
 #include "Platform/audio/PulseAudioSystem.h"
+#include "Platform/sim/SimMetadataIndex.h"
 #include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/SimCalendarStore.h"
 #include "Platform/calendar/IcalCalendarStore.h"
@@ -433,6 +434,10 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     } else {
         return std::unexpected(QStringLiteral("No pulse server answers at %1").arg(options.pulseServer));
     }
+
+    auto metadata = std::make_unique<SimMetadataIndex>(desktop->journal(), SimMetadataIndex::itemsOf(scenario));
+    out.metadataIndex = metadata.get();
+    areas.metadataIndex = std::move(metadata);
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

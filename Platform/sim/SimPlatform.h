@@ -33,6 +33,7 @@ class SimNowPlaying;
 class SimPowerSources;
 class SimLoginSession;
 class SimAudioSystem;
+class SimMetadataIndex;
 class SimLocationManager;
 class SimCalendarStore;
 class SimProcessInfo;
@@ -121,6 +122,7 @@ struct SimPlatform {
     SimPowerSources* powerSources = nullptr;  // null when a bus's UPower stands in for it
     SimAudioSystem* audioSystem = nullptr;  // null when a pulse server stands in for it
     SimLoginSession* loginSession = nullptr;  // null when a bus's logind stands in for it
+    SimMetadataIndex* metadataIndex = nullptr;
     QString sandbox;
 };
 

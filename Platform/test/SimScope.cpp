@@ -8,6 +8,7 @@
 #include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/SimPowerSources.h"
 #include "Platform/sim/SimAudioSystem.h"
+#include "Platform/sim/SimMetadataIndex.h"
 #include "Platform/sim/Faults.h"
 #include "Platform/sim/Scenario.h"
 #include "Platform/sim/SimKeyboard.h"
@@ -154,6 +155,7 @@ sim::SimAudioSystem& SimScope::audioSystem() {
     if (!parts_->audioSystem) qFatal("SimScope::audioSystem(): a pulse server stands in for the simulated one");
     return *parts_->audioSystem;
 }
+sim::SimMetadataIndex& SimScope::metadataIndex() { return *parts_->metadataIndex; }
 
 void SimScope::processQtEvents() {
     QCoreApplication::sendPostedEvents();

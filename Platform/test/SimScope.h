@@ -27,6 +27,7 @@ class SimNowPlaying;
 class SimPowerSources;
 class SimLocationManager;
 class SimAudioSystem;
+class SimMetadataIndex;
 class SimCalendarStore;
 class SimFolderWatcher;
 class SimProcessInfo;
@@ -118,6 +119,7 @@ public:
     sim::SimPowerSources& powerSources();
     // The simulated audio; aborts when a pulse server stands in for it.
     sim::SimAudioSystem& audioSystem();
+    sim::SimMetadataIndex& metadataIndex();
     // touch() stands for a change on disk of a watched file or folder.
     sim::SimFolderWatcher& folderWatcher();
 

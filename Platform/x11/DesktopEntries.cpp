@@ -156,7 +156,7 @@ DesktopEntries::DesktopEntries(QStringList folders) : folders_(std::move(folders
 std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, const QString& path, const QByteArray& text) {
     // A NUL would end an argument early when the program starts.
     if (text.contains('\0')) return std::nullopt;
-    Entry entry{id, path, {}, {}, {}, {}, false, {}};
+    Entry entry{id, path, {}, {}, {}, {}, false, false, {}, {}};
     bool inEntry = false;
     bool entryRead = false;
     QSet<QString> keys;
@@ -195,6 +195,7 @@ std::optional<DesktopEntries::Entry> DesktopEntries::parse(const QString& id, co
         else if (key == u"Exec") entry.exec = value;
         else if (key == u"StartupWMClass") entry.startupWMClass = value;
         else if (key == u"NoDisplay") entry.noDisplay = value == u"true";
+        else if (key == u"Hidden") entry.hidden = value == u"true";
         else if (key == u"Actions") listedActions = value.split(u';', Qt::SkipEmptyParts);
     }
     // An action counts only when the entry lists it and its group gives it a command.
@@ -300,6 +301,11 @@ void DesktopEntries::load() {
             id.replace(u'/', u'-');
             if (byId_.contains(id)) continue;  // the earlier folder wins
             if (auto entry = read(id, path)) {
+                // A hidden entry takes its id from later folders and stands for no application.
+                if (entry->hidden) {
+                    byId_.insert(id, -1);
+                    continue;
+                }
                 byId_.insert(id, entries_.size());
                 entries_.append(std::move(*entry));
             }
@@ -316,7 +322,7 @@ QList<DesktopEntries::Entry> DesktopEntries::entries() {
 std::optional<DesktopEntries::Entry> DesktopEntries::entry(const QString& id) {
     std::lock_guard lock(mutex_);
     load();
-    if (const auto it = byId_.constFind(id); it != byId_.cend()) return entries_.at(*it);
+    if (const auto it = byId_.constFind(id); it != byId_.cend() && *it >= 0) return entries_.at(*it);
     return std::nullopt;
 }
 

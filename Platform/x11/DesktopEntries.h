@@ -29,6 +29,8 @@ public:
         QString exec;  // as written in the file, escapes and quotes still in it
         QString startupWMClass;
         bool noDisplay = false;
+        // "Hidden=true": the entry is deleted, and so is any entry of its id in a later folder.
+        bool hidden = false;
         // The Exec value of each action the entry lists in "Actions" and describes in its
         // "[Desktop Action <id>]" group, by the action's id.
         QHash<QString, QString> actionExecs{};
