@@ -63,11 +63,14 @@ public:
 
 private:
     void followChanges();
-    // Coalesces the changes of one turn of the main queue into one rebuild of the column.
-    void scheduleRebuild();
+    // Coalesces the changes of one turn of the main queue into one rebuild of the column, and of
+    // the strip when `strip`.
+    void scheduleRebuild(bool strip);
+    void rebuildStrip();
     void rebuildColumn();
     QWidget* sectionView(const struct ControlPanelSection& section, QWidget* parent);
     QWidget* makeUpdateBanner(QWidget* parent);
+    QWidget* makeAudioSection(QWidget* parent);
 
     ControlPanelDrawerInputs inputs_;
     Services services_;
@@ -76,8 +79,9 @@ private:
     QWidget* column_ = nullptr;            // child
     QWidget* banner_ = nullptr;            // child of column_
     QList<QWidget*> sections_;             // children of column_
-    QWidget* audioSection_ = nullptr;      // kept across rebuilds: its lists' state is its own
+    QWidget* audioSection_ = nullptr;      // child of column_, kept across rebuilds with its lists' state
     bool rebuildPending_ = false;
+    bool rebuildStrip_ = false;
 };
 
 }  // namespace varomint
