@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/calendar/agenda/DailyAgendaPanelBuilder.h"
 #include "VaroMint_Pro/calendar/app/PreferredCalendarApp.h"
 #include "VaroMint_Pro/calendar/panel/CalendarPanelBuilder.h"
+#include "VaroMint_Pro/systemwidgets/audio/widget/AudioDevicePanelBuilder.h"
 #include "VaroMint_Pro/weather/panel/WeatherPanelBuilder.h"
 #include "VaroMint_Pro/widgets/WidgetPagingStore.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
@@ -221,6 +222,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                     .fileTrayState = services_.fileTrayState,
                     .expansionController = evaluation_.expansionController,
                     .trashMonitor = services_.trashMonitor,
+                    .audioService = evaluation_.audioService,
                     .magnificationCoordinator = fields->magnificationCoordinator},
         .dockFrameStore = evaluation_.dockFrameStore,
         .frameRegistry = services_.frameRegistry,
@@ -231,6 +233,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
         .builders = {.nowPlaying = NowPlayingPanelBuilder{.mediaService = evaluation_.mediaService,
                                                           .card = {.varoMintService = evaluation_.varoMintService}},
+                     .audioDevice = AudioDevicePanelBuilder{.audioService = evaluation_.audioService},
                      .weather = WeatherPanelBuilder{},
                      .calendar = CalendarPanelBuilder{},
                      .dailyAgenda = DailyAgendaPanelBuilder{}},

@@ -20,6 +20,8 @@ namespace varomint {
 
 class AudioDeviceServiceProtocol;
 class DrawerActionRow;
+class DrawerInputSummary;
+class DrawerSymbolButton;
 class InlineSlider;
 class PanelSection;
 class VolumeController;
@@ -48,7 +50,6 @@ public:
     static constexpr double kButtonSpacing = 4;
     // The drawer's own animated changes.
     static constexpr SpringCurve kDrawerSpring{0.25, 0.85};
-    static constexpr double kSymbolFrame = 22;
     static constexpr double kTrackHeight = 4;
     static constexpr double kThumbSize = 14;
 
@@ -58,9 +59,6 @@ public:
                                 std::shared_ptr<AudioDeviceServiceProtocol> service = nullptr,
                                 VolumeController* volume = nullptr);
     ~DrawerAudioSection() override;
-
-    // The larger of "panelCornerRadius" minus 10 and 6.
-    static double cardCornerRadius(double panelCornerRadius);
 
     const DrawerAudioDevices& devices() const { return devices_; }
     bool showsAudioDevices() const;
@@ -74,21 +72,19 @@ public:
     PanelSection* section() const { return section_; }
     corvalle::SettingsDisclosure* outputCard() const { return outputCard_; }
     corvalle::SettingsDisclosure* inputCard() const { return inputCard_; }
-    QWidget* muteButton() const { return muteButton_; }
+    DrawerSymbolButton* muteButton() const { return muteButton_; }
     InlineSlider* slider() const { return slider_; }
-    // The input summary's text.
-    QString inputLabel() const;
+    // Null without input devices.
+    DrawerInputSummary* inputSummary() const { return inputSummary_; }
     const QList<DrawerActionRow*>& outputRows() const { return outputRows_; }
     const QList<DrawerActionRow*>& inputRows() const { return inputRows_; }
-    // Whether a row shows the checkmark of its direction's current device.
-    static bool showsCheckmark(const DrawerActionRow& row);
-
 private:
-    void buildOutputCard(QWidget* column);
-    void buildInputCard(QWidget* column);
+    std::unique_ptr<corvalle::SettingsDisclosure> outputCard(double cornerRadius);
+    std::unique_ptr<corvalle::SettingsDisclosure> inputCard(double cornerRadius);
     void refreshVolume();
     void refreshCheckmarks();
-    void collapse(corvalle::SettingsDisclosure& card);
+    // Folds a card on the drawer's spring at the global animation speed.
+    static void collapse(corvalle::SettingsDisclosure& card);
 
     DrawerAudioDevices devices_;
     std::shared_ptr<AudioDeviceServiceProtocol> service_;
@@ -98,9 +94,9 @@ private:
     PanelSection* section_ = nullptr;
     corvalle::SettingsDisclosure* outputCard_ = nullptr;
     corvalle::SettingsDisclosure* inputCard_ = nullptr;
-    QWidget* muteButton_ = nullptr;
+    DrawerSymbolButton* muteButton_ = nullptr;
     InlineSlider* slider_ = nullptr;
-    QWidget* inputText_ = nullptr;
+    DrawerInputSummary* inputSummary_ = nullptr;
     QList<DrawerActionRow*> outputRows_;
     QList<DrawerActionRow*> inputRows_;
 };
