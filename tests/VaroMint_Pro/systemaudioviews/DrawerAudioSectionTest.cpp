@@ -14,7 +14,6 @@
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerSymbolButton.h"
 
 #include <QLabel>
-#include <QLayout>
 #include <QMouseEvent>
 
 namespace {
@@ -194,9 +193,8 @@ TEST_F(DrawerAudioSectionTest, Pictures) {
         savePicture(*section, QStringLiteral("section-collapsed") + scheme, ground);
         section->setShowsAudioDevices(true);
         section->setShowsInputDevices(true);
-        settle();
-        // The opened lists ask for room on a later turn.
-        section->layout()->activate();
+        // The opened lists ask for room one level a turn, up to the section.
+        for (int turn = 0; turn < 8; ++turn) settle();
         section->resize(300, section->sizeHint().height());
         settle();
         savePicture(*section, QStringLiteral("section-expanded") + scheme, ground);
