@@ -46,6 +46,8 @@ public:
     bool isScrollActive() const { return isScrollActive_; }
     // The default output device followed now; 0 for none.
     quint32 currentDeviceID() const { return currentDeviceID_; }
+    // False without a default output device.
+    bool isAvailable() const { return currentDeviceID_ != 0; }
 
     QString symbolName() const { return symbolName(volume_, isMuted_); }
     static QString symbolName(float volume, bool muted);
