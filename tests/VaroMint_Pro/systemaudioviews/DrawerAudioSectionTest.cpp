@@ -194,6 +194,7 @@ TEST_F(DrawerAudioSectionTest, Pictures) {
         section->setShowsAudioDevices(true);
         section->setShowsInputDevices(true);
         // The opened lists ask for room one level a turn, up to the section.
+        sim.exec().advance(1s);  // the chevrons turn
         for (int turn = 0; turn < 8; ++turn) settle();
         section->resize(300, section->sizeHint().height());
         settle();
