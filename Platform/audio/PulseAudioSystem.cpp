@@ -257,7 +257,7 @@ struct PulseAudioSystem::Connection {
     }
 };
 
-std::unique_ptr<PulseAudioSystem> PulseAudioSystem::connect(const QString& clientName) {
+std::unique_ptr<PulseAudioSystem> PulseAudioSystem::connect(const QString& clientName, const QString& server) {
     auto c = std::make_unique<Connection>();
     c->loop = pa_threaded_mainloop_new();
     if (!c->loop) return nullptr;
@@ -269,7 +269,10 @@ std::unique_ptr<PulseAudioSystem> PulseAudioSystem::connect(const QString& clien
     if (pa_threaded_mainloop_start(c->loop) < 0) return nullptr;
     {
         Connection::Lock lock(c->loop);
-        if (pa_context_connect(c->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return nullptr;
+        const QByteArray address = server.toUtf8();
+        if (pa_context_connect(c->context, server.isEmpty() ? nullptr : address.constData(), PA_CONTEXT_NOAUTOSPAWN,
+                               nullptr) < 0)
+            return nullptr;
         for (;;) {
             const pa_context_state_t state = pa_context_get_state(c->context);
             if (state == PA_CONTEXT_READY) break;

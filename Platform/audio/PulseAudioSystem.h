@@ -14,9 +14,10 @@ namespace platform {
 // Changes are followed on the pulse thread and delivered to each listener's queue.
 class PulseAudioSystem final : public AudioSystem {
 public:
-    // The server the environment names (PULSE_SERVER, PULSE_RUNTIME_PATH, the user's runtime
-    // folder), never one spawned for us; null when none answers.
-    static std::unique_ptr<PulseAudioSystem> connect(const QString& clientName);
+    // The server at `server` ("unix:/path"), or without one the server the environment names
+    // (PULSE_SERVER, PULSE_RUNTIME_PATH, the user's runtime folder), never one spawned for us;
+    // null when none answers.
+    static std::unique_ptr<PulseAudioSystem> connect(const QString& clientName, const QString& server = {});
     ~PulseAudioSystem() override;
 
     QList<AudioDeviceId> deviceIds() const override;

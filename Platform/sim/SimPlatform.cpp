@@ -35,6 +35,7 @@
 #include "Platform/sim/SimNowPlaying.h"
 #include "Platform/sim/SimPowerSources.h"
 #include "Platform/sim/SimAudioSystem.h"
+#include "Platform/audio/PulseAudioSystem.h"
 #include "Platform/sim/SimLocationManager.h"
 #include "Platform/sim/SimCalendarStore.h"
 #include "Platform/calendar/IcalCalendarStore.h"
@@ -408,9 +409,15 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
             GeoClueLocationManager::Inputs{.busConnectionName = options.locationBus, .clock = *areas.clock});
     }
 
-    auto audio = std::make_unique<SimAudioSystem>(desktop->journal(), scenario.audio.value_or(AudioState{}));
-    out.audioSystem = audio.get();
-    areas.audioSystem = std::move(audio);
+    if (options.pulseServer.isEmpty()) {
+        auto audio = std::make_unique<SimAudioSystem>(desktop->journal(), scenario.audio.value_or(AudioState{}));
+        out.audioSystem = audio.get();
+        areas.audioSystem = std::move(audio);
+    } else if (auto pulse = PulseAudioSystem::connect(QStringLiteral("VaroMint Pro"), options.pulseServer)) {
+        areas.audioSystem = std::move(pulse);
+    } else {
+        return std::unexpected(QStringLiteral("No pulse server answers at %1").arg(options.pulseServer));
+    }
 
     out.platform = std::make_unique<Platform>(std::move(areas));
     return out;

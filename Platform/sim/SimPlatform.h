@@ -75,6 +75,9 @@ struct SimPlatform {
         // The name of a connected QDBusConnection whose UPower stands in for the simulated power
         // sources; empty: the simulated ones.
         QString powerBus;
+        // A PulseAudio server address whose devices stand in for the simulated audio; empty:
+        // the simulated devices.
+        QString pulseServer;
     };
 
     std::unique_ptr<Platform> platform;
@@ -112,7 +115,7 @@ struct SimPlatform {
     SimCalendarStore* calendarStore = nullptr;  // null when calendar files stand in for it
     SimLocationManager* locationManager = nullptr;  // null when a bus's GeoClue stands in for it
     SimPowerSources* powerSources = nullptr;  // null when a bus's UPower stands in for it
-    SimAudioSystem* audioSystem = nullptr;
+    SimAudioSystem* audioSystem = nullptr;  // null when a pulse server stands in for it
     QString sandbox;
 };
 

@@ -150,7 +150,10 @@ sim::SimLocationManager& SimScope::locationManager() {
     return *parts_->locationManager;
 }
 
-sim::SimAudioSystem& SimScope::audioSystem() { return *parts_->audioSystem; }
+sim::SimAudioSystem& SimScope::audioSystem() {
+    if (!parts_->audioSystem) qFatal("SimScope::audioSystem(): a pulse server stands in for the simulated one");
+    return *parts_->audioSystem;
+}
 
 void SimScope::processQtEvents() {
     QCoreApplication::sendPostedEvents();

@@ -116,6 +116,7 @@ public:
     sim::SimLocationManager& locationManager();
     // The simulated power sources; aborts when a bus's UPower stands in for them.
     sim::SimPowerSources& powerSources();
+    // The simulated audio; aborts when a pulse server stands in for it.
     sim::SimAudioSystem& audioSystem();
     // touch() stands for a change on disk of a watched file or folder.
     sim::SimFolderWatcher& folderWatcher();

@@ -7,6 +7,7 @@
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/systemwidgets/audio/AudioDeviceManager.h"
 #include "VaroMint_Pro/previews/capture/PreviewCaptureScheduler.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
@@ -61,7 +62,7 @@ AppContainer::AppContainer(platform::Platform& platform)
       updaterState(sharedUpdaterState()),
       updateService(*updaterState),
       dockUpdateStatus(std::make_unique<UpdaterDockStatus>(updateService)),
-      audioService(nullptr),               // the audio device service
+      audioService(std::make_shared<AudioDeviceManager>()),
       varoMintService(std::make_shared<VaroMintService>()),
       keyboardInputRouter(makeKeyboardInputRouter(platform)),
       switcherPanel(makeSwitcherPanel(*varoMintService)),

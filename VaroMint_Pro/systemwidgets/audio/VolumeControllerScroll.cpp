@@ -11,4 +11,6 @@ bool VolumeControllerScroll::handleScroll(bool fluidGesture, double delta) {
     return controller_.handleScroll(delta, fluidGesture);
 }
 
+void VolumeControllerScroll::endScrollInteraction() { controller_.endScrollInteraction(); }
+
 }  // namespace varomint

@@ -13,7 +13,7 @@ public:
     explicit VolumeControllerScroll(VolumeController* controller = nullptr);
 
     bool handleScroll(bool fluidGesture, double delta) override;
-    void endScrollInteraction() override {}
+    void endScrollInteraction() override;
 
 private:
     VolumeController& controller_;

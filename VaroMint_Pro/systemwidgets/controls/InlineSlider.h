@@ -1,23 +1,37 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/Animation.h"
+
 #include <QWidget>
 
 namespace varomint {
 
-// A thin track with a round thumb for a value from 0 to 1: from the left, or from the bottom on
-// the vertical axis. A press on the track moves the thumb there and dragging follows the
-// pointer, each move announced by valueChanged. [main]
+// The program's own slider: a capsule track with a white fill and a round white thumb, along or
+// up, for a value inside a closed range. A press moves the value to the pressed point at once
+// and the drag is followed, also outside the slider, until the release; each write is announced
+// by valueChanged. [main]
 class InlineSlider : public QWidget {
     Q_OBJECT
 
 public:
+    // Vertical sliders grow upwards. The slider is `thumbSize` thick across its axis.
     InlineSlider(Qt::Orientation orientation, double trackHeight, double thumbSize, QWidget* parent = nullptr);
+    InlineSlider(double lower, double upper, Qt::Orientation orientation, double trackHeight, double thumbSize,
+                 QWidget* parent = nullptr);
 
     double value() const { return value_; }
-    // Moves the thumb without announcing it; clamped to 0…1.
+    // Moves the thumb without announcing it. A value outside the range is drawn where it
+    // falls, off the track.
     void setValue(double value);
-    bool isDragging() const { return dragging_; }
-    // The value under a point of the widget, clamped to 0…1.
+    double lower() const { return lower_; }
+    double upper() const { return upper_; }
+    Qt::Orientation axis() const { return axis_; }
+    double trackHeight() const { return trackHeight_; }
+    double thumbSize() const { return thumbSize_; }
+    // True from the press until the release.
+    bool isDragging() const { return isDragging_; }
+
+    // The value a press or drag at `point` writes, inside the range.
     double valueAt(QPointF point) const;
     // The thumb's centre for the current value.
     QPointF thumbCentre() const;
@@ -27,6 +41,7 @@ public:
 
 signals:
     void valueChanged(double value);
+    void draggingChanged(bool dragging);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,15 +50,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void moveTo(QPointF point);
+    void handleDrag(QPointF point);
+    void endDrag();
     // The length along the axis that the thumb's centre travels over.
-    double travel() const;
+    double usableLength() const;
 
-    const Qt::Orientation orientation_;
+    const double lower_;
+    const double upper_;
+    const Qt::Orientation axis_;
     const double trackHeight_;
     const double thumbSize_;
-    double value_ = 0;
-    bool dragging_ = false;
+    double value_;
+    bool isDragging_ = false;
+    double thumbScale_ = 1;
+    Animation thumbAnimation_;
 };
 
 }  // namespace varomint

@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceWidgetContent.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
@@ -49,6 +50,10 @@ QWidget* weatherContent(const OwnViewRequest& r) {
     return new WeatherWidgetContent(r.size, r.isVertical, settingsOf<WeatherSettings>(r.instance), r.parent);
 }
 
+QWidget* audioDeviceContent(const OwnViewRequest& r) {
+    return new AudioDeviceWidgetContent(r.size, r.isVertical, r.services.audioService, r.parent);
+}
+
 QWidget* calendarContent(const OwnViewRequest& r) { return new CalendarWidgetContent(r.size, r.isVertical, r.parent); }
 
 QWidget* dailyAgendaContent(const OwnViewRequest& r) {
@@ -67,7 +72,7 @@ bool always(const WidgetContentServices&) { return true; }
 bool media(const WidgetContentServices& s) { return bool(s.mediaService); }
 bool trash(const WidgetContentServices& s) { return s.fileTrayState && s.expansionController && s.trashMonitor; }
 bool tray(const WidgetContentServices& s) { return s.fileTrayState && s.expansionController; }
-bool audio(const WidgetContentServices& s) { return s.hasAudioService; }
+bool audio(const WidgetContentServices& s) { return bool(s.audioService); }
 
 constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("clock"), always},
@@ -80,7 +85,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("airDrop"), always},
     {QLatin1StringView("showDesktop"), always},
     {QLatin1StringView("weather"), always, weatherContent},
-    {QLatin1StringView("audioDevice"), audio},
+    {QLatin1StringView("audioDevice"), audio, audioDeviceContent},
     {QLatin1StringView("controlPanelActions"), tray},
 };
 

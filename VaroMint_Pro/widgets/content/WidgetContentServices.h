@@ -6,6 +6,7 @@
 
 namespace varomint {
 
+class AudioDeviceServiceProtocol;
 class DockExpansionController;
 class FileTrayState;
 class MagnificationCoordinator;
@@ -19,7 +20,7 @@ struct WidgetContentServices {
     QPointer<FileTrayState> fileTrayState;
     QPointer<DockExpansionController> expansionController;
     QPointer<TrashStatusMonitor> trashMonitor;
-    bool hasAudioService = false;
+    std::shared_ptr<AudioDeviceServiceProtocol> audioService;
     QPointer<MagnificationCoordinator> magnificationCoordinator;
 };
 

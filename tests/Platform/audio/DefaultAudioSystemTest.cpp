@@ -1,4 +1,4 @@
-#include "PrivatePulseServer.h"
+#include "Platform/test/PrivatePulseServer.h"
 
 #include "Platform/audio/AudioSystem.h"
 #include "Platform/audio/NoAudioSystem.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using varomint::test::PrivatePulseServer;
+using platform::test::PrivatePulseServer;
 
 // The program's own platform on the simulated desktop.
 class SimulatedDesktopPlatform {

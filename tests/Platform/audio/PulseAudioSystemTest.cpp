@@ -1,4 +1,4 @@
-#include "PrivatePulseServer.h"
+#include "Platform/test/PrivatePulseServer.h"
 
 #include "Platform/audio/AudioSystem.h"
 #include "Platform/audio/PulseAudioSystem.h"
@@ -25,8 +25,8 @@ using platform::AudioListenTarget;
 using platform::AudioScope;
 using platform::fourCharCode;
 using platform::PulseAudioSystem;
-using varomint::test::PrivatePulseServer;
-using varomint::test::pumpUntil;
+using platform::test::PrivatePulseServer;
+using platform::test::pumpUntil;
 
 // The percentages pactl shows for a sink's channels.
 QList<int> channelPercents(const QString& pactlVolume) {

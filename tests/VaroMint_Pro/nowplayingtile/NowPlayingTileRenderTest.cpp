@@ -1,4 +1,4 @@
-#include "FakeOutputVolumeDevice.h"
+#include "SimOutputDevice.h"
 #include "fixtures/nowplaying/FakeMediaService.h"
 
 #include "VaroMint_Pro/dockmodel/views/DockItemIcon.h"
@@ -28,7 +28,7 @@ namespace {
 
 using namespace varomint;
 using varomint::test::FakeMediaService;
-using varomint::test::FakeOutputVolumeDevice;
+using varomint::test::SimOutputDevice;
 
 std::shared_ptr<const QImage> cover() {
     QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
@@ -77,10 +77,8 @@ bool showsCover(const QImage& picture, QPointF at) {
 TEST(NowPlayingTileRender, EachLayoutDrawsItsCoverOrItsIdleFace) {
     platform::test::SimScope sim;
     FakeMediaService service;
-    const auto device = std::make_shared<FakeOutputVolumeDevice>();
-    device->level = 0.42f;
+    const SimOutputDevice device(sim, 0.42f);
     VolumeController volume;
-    volume.setDevice(device);
     const struct {
         const char* name;
         QSizeF size;

@@ -1,4 +1,4 @@
-#include "FakeOutputVolumeDevice.h"
+#include "SimOutputDevice.h"
 #include "fixtures/nowplaying/FakeMediaService.h"
 
 #include "VaroMint_Pro/dock/icons/HoverActionIconOverlayView.h"
@@ -30,7 +30,7 @@ namespace {
 
 using namespace varomint;
 using varomint::test::FakeMediaService;
-using varomint::test::FakeOutputVolumeDevice;
+using varomint::test::SimOutputDevice;
 using Layout = NowPlayingWidgetContent::Layout;
 
 std::shared_ptr<const QImage> cover() {
@@ -93,8 +93,6 @@ TEST(NowPlayingTileRules, TheArtworkCornerRadiusGrowsWithTheSquareAndTheExtraSet
 // A tile on a fake service, with its own volume controller, on virtual time.
 class NowPlayingWidgetContentTest : public ::testing::Test {
 protected:
-    NowPlayingWidgetContentTest() { volume.setDevice(device); }
-
     std::unique_ptr<NowPlayingWidgetContent> make(QSizeF size, bool vertical, bool showVolume = false,
                                                   QString idleSymbol = QStringLiteral("music.quarternote.3")) {
         return std::make_unique<NowPlayingWidgetContent>(size, vertical, &service, std::move(idleSymbol), showVolume,
@@ -103,7 +101,7 @@ protected:
 
     platform::test::SimScope sim;
     FakeMediaService service;
-    std::shared_ptr<FakeOutputVolumeDevice> device = std::make_shared<FakeOutputVolumeDevice>();
+    SimOutputDevice device{sim};
     VolumeController volume;
 };
 
@@ -187,7 +185,8 @@ TEST_F(NowPlayingWidgetContentTest, AnIdleTileShowsItsIdleSymbolOrTheVolume) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        volume.setDevice(c.deviceThere ? device : nullptr);
+        if (c.deviceThere) device.plug();
+        else device.unplug();
         const auto tile = make(c.size, c.vertical, c.showVolume, c.idleSymbol);
         if (QString::fromLatin1(c.shown) == u"volume view") {
             EXPECT_EQ(tile->layout(), Layout::volume);
@@ -207,12 +206,12 @@ TEST_F(NowPlayingWidgetContentTest, TheLiveSpeakerSymbolAndTheVolumeViewComeAndG
     const auto wide = make({112, 48}, false, true);
     auto* symbol = qobject_cast<NowPlayingIdleSymbol*>(square->idleView());
     ASSERT_NE(symbol, nullptr);
-    device->external(0.9f, false);
+    device.external(0.9f, false);
     EXPECT_EQ(symbol->symbolName(), QStringLiteral("speaker.wave.3.fill"));
     EXPECT_EQ(wide->layout(), Layout::volume);
-    volume.setDevice(nullptr);
+    device.unplug();
     EXPECT_EQ(wide->layout(), Layout::wide);
-    volume.setDevice(device);
+    device.plug();
     EXPECT_EQ(wide->layout(), Layout::volume);
 }
 

@@ -531,6 +531,7 @@ void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
          .varoMintService = inputs_.varoMintService,
          .dockConfig = inputs_.dockConfig,
          .mediaService = inputs_.mediaService,
+         .audioService = inputs_.audioService,
          .currentProfileId = [self = QPointer<const DockRootView>(this)] { return self ? self->profileId() : QString(); },
          .pendingGroupDropTargetID = editor_->coordinator().pendingGroupDropTargetID(),
          .panelScreen = inputs_.screenIdentifier.isEmpty() ? std::nullopt : std::optional(inputs_.screenIdentifier),

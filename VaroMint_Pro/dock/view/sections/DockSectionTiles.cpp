@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/calendar/agenda/DailyAgendaPanelBuilder.h"
 #include "VaroMint_Pro/calendar/app/PreferredCalendarApp.h"
 #include "VaroMint_Pro/calendar/panel/CalendarPanelBuilder.h"
+#include "VaroMint_Pro/systemwidgets/audio/widget/AudioDevicePanelBuilder.h"
 #include "VaroMint_Pro/weather/panel/WeatherPanelBuilder.h"
 #include "VaroMint_Pro/widgets/WidgetPagingStore.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
@@ -221,6 +222,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                     .fileTrayState = services_.fileTrayState,
                     .expansionController = evaluation_.expansionController,
                     .trashMonitor = services_.trashMonitor,
+                    .audioService = evaluation_.audioService,
                     .magnificationCoordinator = fields->magnificationCoordinator},
         .dockFrameStore = evaluation_.dockFrameStore,
         .frameRegistry = services_.frameRegistry,
@@ -238,6 +240,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                          if (!view) return std::nullopt;
                          return WidgetPanelContent{.view = std::move(view)};
                      },
+                     .audioDevice = AudioDevicePanelBuilder{.audioService = evaluation_.audioService},
                      .weather = WeatherPanelBuilder{},
                      .calendar = CalendarPanelBuilder{},
                      .dailyAgenda = DailyAgendaPanelBuilder{}},

@@ -29,6 +29,7 @@ class Quellarix;
 
 namespace varomint {
 
+class AudioDeviceServiceProtocol;
 class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
@@ -106,6 +107,7 @@ public:
         QPointer<VaroMintService> varoMintService;
         DockConfiguration dockConfig;
         std::shared_ptr<MediaServiceProtocol> mediaService;
+        std::shared_ptr<AudioDeviceServiceProtocol> audioService;
         std::function<QString()> currentProfileId;
         // The group an in-dock drag would drop into.
         std::optional<QString> pendingGroupDropTargetID;

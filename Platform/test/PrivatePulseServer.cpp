@@ -1,4 +1,4 @@
-#include "PrivatePulseServer.h"
+#include "Platform/test/PrivatePulseServer.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace varomint::test {
+namespace platform::test {
 
 namespace {
 
@@ -58,7 +58,8 @@ PrivatePulseServer::PrivatePulseServer(const QList<Sink>& sinks, const QStringLi
         error_ = QStringLiteral("pulseaudio does not start: ") + daemon_.errorString();
         return;
     }
-    qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    address_ = QStringLiteral("unix:") + socket;
+    qputenv("PULSE_SERVER", address_.toUtf8());
     qputenv("PULSE_RUNTIME_PATH", dir_.filePath(QStringLiteral("client")).toUtf8());
     const bool answers = pumpUntil([&] { return QFile::exists(socket) && pactl({QStringLiteral("info")}); });
     if (!answers) error_ = QStringLiteral("pulseaudio does not answer: ") + log();
@@ -105,4 +106,4 @@ bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& d
     }
 }
 
-}  // namespace varomint::test
+}  // namespace platform::test

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace varomint::test {
+namespace platform::test {
 
 // A PulseAudio daemon of the test's own: no system configuration, no autospawn, its socket in a
 // private runtime folder, with a null sink per name given. While it lives, PULSE_SERVER and
@@ -26,6 +26,8 @@ public:
 
     // Empty when the daemon answers; else why not.
     QString error() const { return error_; }
+    // The server's address ("unix:/…/native"), as clients connect to it.
+    QString address() const { return address_; }
     QString log() const;
 
     // Ends the daemon, as when the sound server goes away under its clients.
@@ -38,6 +40,7 @@ private:
     QTemporaryDir dir_;
     QProcess daemon_;
     QString error_;
+    QString address_;
     QByteArray savedServer_;
     QByteArray savedRuntime_;
 };
@@ -45,4 +48,4 @@ private:
 // Runs `drive` and checks `done` until it holds; false when it still does not after a while.
 bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& drive = {});
 
-}  // namespace varomint::test
+}  // namespace platform::test

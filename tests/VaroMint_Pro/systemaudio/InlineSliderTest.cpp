@@ -1,0 +1,112 @@
+#include "VaroMint_Pro/systemwidgets/controls/InlineSlider.h"
+
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using varomint::InlineSlider;
+
+void send(QWidget& widget, QPointF at, QEvent::Type type = QEvent::MouseButtonPress) {
+    QMouseEvent event(type, at, widget.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+TEST(InlineSliderTest, APressWritesTheValueUnderThePointerClampedToTheRange) {
+    platform::test::SimScope sim;
+    const struct {
+        Qt::Orientation axis;
+        double lower, upper;
+        double at;
+        double value;
+    } cases[] = {
+        // Length 100, thumb 14: 86 of travel.
+        {Qt::Horizontal, 0, 1, 7, 0},     {Qt::Horizontal, 0, 1, -20, 0}, {Qt::Horizontal, 0, 1, 50, 43.0 / 86},
+        {Qt::Horizontal, 0, 1, 93, 1},    {Qt::Horizontal, 0, 1, 300, 1}, {Qt::Vertical, 0, 1, 7, 1},
+        {Qt::Vertical, 0, 1, 93, 0},      {Qt::Vertical, 0, 1, 50, 43.0 / 86},
+        {Qt::Horizontal, 10, 20, 50, 10 + 10 * 43.0 / 86},
+        {Qt::Horizontal, 5, 5, 80, 5},    // equal bounds write the lower one
+        {Qt::Horizontal, 1, 0, 93, 0},    // upper below lower: lower + (upper - lower) × t
+    };
+    for (const auto& c : cases) {
+        InlineSlider slider(c.lower, c.upper, c.axis, 4, 14);
+        slider.resize(c.axis == Qt::Horizontal ? QSize(100, 14) : QSize(14, 100));
+        QList<double> written;
+        QObject::connect(&slider, &InlineSlider::valueChanged, [&written](double v) { written << v; });
+        send(slider, c.axis == Qt::Horizontal ? QPointF(c.at, 7) : QPointF(7, c.at));
+        EXPECT_TRUE(slider.isDragging());
+        EXPECT_NEAR(slider.value(), c.value, 1e-12) << c.at;
+        EXPECT_LE(written.size(), 1);
+        send(slider, {0, 0}, QEvent::MouseButtonRelease);
+        EXPECT_FALSE(slider.isDragging());
+    }
+}
+
+TEST(InlineSliderTest, TheDragIsFollowedOutsideAndTheReleaseWritesNothing) {
+    platform::test::SimScope sim;
+    InlineSlider slider(Qt::Horizontal, 4, 14);
+    slider.resize(100, 14);
+    QList<double> written;
+    QObject::connect(&slider, &InlineSlider::valueChanged, [&written](double v) { written << v; });
+    send(slider, {50, 7});
+    send(slider, {-40, 300}, QEvent::MouseMove);
+    send(slider, {93, -50}, QEvent::MouseMove);
+    send(slider, {20, 7}, QEvent::MouseButtonRelease);
+    EXPECT_EQ(written, (QList<double>{43.0 / 86, 0, 1}));
+    EXPECT_FALSE(slider.isDragging());
+    send(slider, {50, 7}, QEvent::MouseMove);  // no longer dragging
+    EXPECT_DOUBLE_EQ(slider.value(), 1);
+}
+
+TEST(InlineSliderTest, ASliderNoLongerThanItsThumbWritesTheLowerBound) {
+    platform::test::SimScope sim;
+    InlineSlider slider(0.2, 0.8, Qt::Horizontal, 4, 14);
+    slider.resize(14, 14);
+    slider.setValue(0.5);
+    send(slider, {7, 7});
+    EXPECT_DOUBLE_EQ(slider.value(), 0.2);
+}
+
+TEST(InlineSliderTest, TheThumbSitsAtTheUnclampedFractionAndSetValueStaysQuiet) {
+    platform::test::SimScope sim;
+    const struct {
+        Qt::Orientation axis;
+        double value;
+        double centre;  // along the axis, from the left or the top
+    } cases[] = {
+        {Qt::Horizontal, 0, 7}, {Qt::Horizontal, 1, 93}, {Qt::Horizontal, 0.5, 50}, {Qt::Horizontal, 1.5, 136},
+        {Qt::Vertical, 0, 93},  {Qt::Vertical, 1, 7},    {Qt::Vertical, -0.5, 136},
+    };
+    for (const auto& c : cases) {
+        InlineSlider slider(c.axis, 4, 14);
+        slider.resize(c.axis == Qt::Horizontal ? QSize(100, 14) : QSize(14, 100));
+        int written = 0;
+        QObject::connect(&slider, &InlineSlider::valueChanged, [&written] { ++written; });
+        slider.setValue(c.value);
+        const QPointF centre = slider.thumbCentre();
+        EXPECT_DOUBLE_EQ(c.axis == Qt::Horizontal ? centre.x() : centre.y(), c.centre) << c.value;
+        EXPECT_EQ(written, 0);
+    }
+}
+
+TEST(InlineSliderTest, ItIsExactlyAThumbThickAcrossItsAxis) {
+    platform::test::SimScope sim;
+    const InlineSlider horizontal(Qt::Horizontal, 4, 14);
+    const InlineSlider vertical(Qt::Vertical, 4, 14);
+    EXPECT_EQ(horizontal.sizeHint().height(), 14);
+    EXPECT_EQ(vertical.sizeHint().width(), 14);
+    EXPECT_EQ(horizontal.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(vertical.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+}
+
+}  // namespace
