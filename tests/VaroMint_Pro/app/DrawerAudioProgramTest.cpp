@@ -6,6 +6,7 @@
 #include "Platform/test/PrivatePulseServer.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDevicePanel.h"
@@ -21,13 +22,13 @@
 namespace {
 
 using namespace std::chrono_literals;
-using varomint::test::PrivatePulseServer;
-using varomint::test::pumpUntil;
+using platform::test::PrivatePulseServer;
+using platform::test::pumpUntil;
 
 // The daemon comes first: the simulated desktop is pointed at it.
 struct PulseDaemon {
-    PrivatePulseServer pulse{{{QStringLiteral("desk_speakers"), QStringLiteral("Desk Speakers")},
-                              {QStringLiteral("usb_headset"), QStringLiteral("USB Headset")}},
+    PrivatePulseServer pulse{{{QStringLiteral("desk_speakers"), QStringLiteral("Speakers")},
+                              {QStringLiteral("usb_headset"), QStringLiteral("Headset")}},
                              {QStringLiteral("studio_mic")}};
 };
 
@@ -35,7 +36,7 @@ struct PulseDaemon {
 // slots wide beside Mail.
 class DrawerAudioProgramTest : protected PulseDaemon, public DockProgramTest {
 protected:
-    DrawerAudioProgramTest() : DockProgramTest(pulseOptions()) {
+    DrawerAudioProgramTest() : DockProgramTest(pulseOptions(pulse.address())) {
         varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
         varomint::WidgetStackConfig stack;
         stack.id = QStringLiteral("audio");
@@ -46,14 +47,15 @@ protected:
         profiles.setActiveProfile(QStringLiteral("home"));
     }
 
-    static platform::sim::SimPlatform::Options pulseOptions() {
+    static platform::sim::SimPlatform::Options pulseOptions(const QString& address) {
         platform::sim::SimPlatform::Options options;
-        options.pulseServer = QString::fromLocal8Bit(qgetenv("PULSE_SERVER"));
+        options.pulseServer = address;
         return options;
     }
 
     void start() {
         ASSERT_TRUE(pulse.error().isEmpty()) << qPrintable(pulse.error());
+        ASSERT_TRUE(pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("desk_speakers")}));
         launch();
         sim.exec().advance(2s);
         settle();
@@ -65,7 +67,9 @@ protected:
             sim.exec().runUntilIdle();
         });
     }
-    QString pactl(const QStringList& arguments) { return pulse.pactl(arguments).value_or(QString()).trimmed(); }
+    std::string pactl(const QStringList& arguments) {
+        return pulse.pactl(arguments).value_or(QString()).trimmed().toStdString();
+    }
 
     varomint::WidgetStackView* audioStack() {
         varomint::DockContainerView* c = container(mainKey());
@@ -110,33 +114,35 @@ protected:
 
 TEST_F(DrawerAudioProgramTest, TheAudioWidgetShowsTheDefaultOutputAndItsPanelSwitchesDevices) {
     start();
-    ASSERT_EQ(pactl({"get-default-sink"}), QStringLiteral("desk_speakers"));
+    ASSERT_EQ(pactl({"get-default-sink"}), "desk_speakers");
     varomint::AudioDeviceWidgetContent* tile = audioTile();
     ASSERT_TRUE(tile);
-    ASSERT_TRUE(waitFor([&] { return tile->currentDevice() && tile->currentDevice()->name == u"Desk Speakers"; }));
+    ASSERT_TRUE(waitFor([&] { return tile->currentDevice() && tile->currentDevice()->name == u"Speakers"; }));
     ASSERT_TRUE(tile->labelView());
-    EXPECT_EQ(tile->labelView()->text(), QStringLiteral("Desk Speakers"));
-    EXPECT_EQ(audioStack()->tooltipText(), QStringLiteral("Desk Speakers"));
+    EXPECT_EQ(tile->labelView()->text(), QStringLiteral("Speakers"));
+    EXPECT_EQ(audioStack()->tooltipText(), QStringLiteral("Speakers"));
     savePicture(*audioStack(), QDir::temp().filePath("audioviews"), QStringLiteral("program-tile"));
 
+    // The pointer rests on the tile, so the panel stays while it is held.
+    restPointerOn(*audioStack());
     longPress(*audioStack());
     EXPECT_EQ(shownPanel(), QStringLiteral("widgetStack-audio"));
     const auto panels = panelWindow().findChildren<varomint::AudioDevicePanel*>();
     ASSERT_EQ(panels.size(), 1);
     varomint::AudioDevicePanel& panel = *panels.front();
-    varomint::DrawerActionRow* headset = rowTitled(panel.outputRows(), QStringLiteral("USB Headset"));
+    varomint::DrawerActionRow* headset = rowTitled(panel.outputRows(), QStringLiteral("Headset"));
     ASSERT_TRUE(headset);
-    ASSERT_TRUE(rowTitled(panel.outputRows(), QStringLiteral("Desk Speakers")));
-    EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*rowTitled(panel.outputRows(), QStringLiteral("Desk Speakers"))));
+    ASSERT_TRUE(rowTitled(panel.outputRows(), QStringLiteral("Speakers")));
+    EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*rowTitled(panel.outputRows(), QStringLiteral("Speakers"))));
     savePicture(panelWindow(), QDir::temp().filePath("audioviews"), QStringLiteral("program-panel"));
 
     click(*headset);
-    EXPECT_EQ(pactl({"get-default-sink"}), QStringLiteral("usb_headset"));
+    EXPECT_EQ(pactl({"get-default-sink"}), "usb_headset");
     EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*headset));
     EXPECT_EQ(shownPanel(), QStringLiteral("widgetStack-audio"));  // choosing leaves the panel open
     // The tile follows the system's new default.
-    EXPECT_TRUE(waitFor([&] { return tile->currentDevice() && tile->currentDevice()->name == u"USB Headset"; }));
-    EXPECT_EQ(audioStack()->tooltipText(), QStringLiteral("USB Headset"));
+    EXPECT_TRUE(waitFor([&] { return tile->currentDevice() && tile->currentDevice()->name == u"Headset"; }));
+    EXPECT_EQ(audioStack()->tooltipText(), QStringLiteral("Headset"));
 }
 
 }  // namespace
