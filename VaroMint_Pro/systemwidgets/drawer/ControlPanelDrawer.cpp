@@ -43,6 +43,8 @@ ControlPanelDrawer::ControlPanelDrawer(ControlPanelDrawerInputs inputs, Services
     if (!services_.platform) services_.platform = &platform::Platform::current();
     if (!services_.profiles) services_.profiles = &DockProfileManager::shared();
     if (!services_.defaults) services_.defaults = &Defaults::standard();
+    // A snapshot: devices that come or go while the drawer shows are listed at the next opening.
+    audioDevices_ = DrawerAudioDevices::read();
     auto* row = new QHBoxLayout(this);
     const int padding = int(kPadding);
     row->setContentsMargins(padding, padding, padding, padding);
@@ -104,6 +106,7 @@ void ControlPanelDrawer::rebuildStrip() {
         row->replaceWidget(strip_, strip);
         strip_->hide();
         strip_->deleteLater();
+        strip->show();
     } else {
         row->insertWidget(0, strip);
     }
@@ -131,6 +134,7 @@ void ControlPanelDrawer::rebuildColumn() {
     if (services_.updateStatus && services_.updateStatus->isUpdateAvailable()) {
         banner_ = makeUpdateBanner(column_);
         column->addWidget(banner_);
+        banner_->show();
     }
     bool audioPlaced = false;
     for (const ControlPanelSection& section : services_.defaults->get(SettingsKeys::controlPanelSections())) {
@@ -180,7 +184,9 @@ QWidget* ControlPanelDrawer::sectionView(const ControlPanelSection& section, QWi
     return nullptr;
 }
 
-QWidget* ControlPanelDrawer::makeAudioSection(QWidget*) { return nullptr; }
+QWidget* ControlPanelDrawer::makeAudioSection(QWidget* parent) {
+    return new DrawerAudioSection(audioDevices_, parent);
+}
 
 QWidget* ControlPanelDrawer::makeUpdateBanner(QWidget* parent) {
     QPointer<DockUpdateStatus> status = services_.updateStatus;

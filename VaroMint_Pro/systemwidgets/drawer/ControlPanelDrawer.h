@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dock/services/ControlPanelDrawerFactory.h"
+#include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerAudioSection.h"
 
 #include "Corvalle/controls/ValueBinding.h"
 
@@ -58,8 +59,10 @@ public:
     // The views of the enabled sections that show something, in order.
     const QList<QWidget*>& sectionViews() const { return sections_; }
 
-    // Which lists are expanded; they live as long as the drawer.
+    // Whether the profile list is expanded; it lives as long as the drawer.
     const std::shared_ptr<corvalle::ValueBinding<bool>>& showDockSets() const { return showDockSets_; }
+    // The audio devices as the drawer read them when it opened.
+    const DrawerAudioDevices& audioDevices() const { return audioDevices_; }
 
 private:
     void followChanges();
@@ -74,6 +77,7 @@ private:
 
     ControlPanelDrawerInputs inputs_;
     Services services_;
+    DrawerAudioDevices audioDevices_;
     std::shared_ptr<corvalle::ValueBinding<bool>> showDockSets_;
     DrawerActionStrip* strip_ = nullptr;   // child
     QWidget* column_ = nullptr;            // child

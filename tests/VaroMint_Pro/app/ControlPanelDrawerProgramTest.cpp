@@ -94,7 +94,7 @@ protected:
             if (qobject_cast<const varomint::DrawerAppsSection*>(view)) kinds << Kind::apps;
             else if (qobject_cast<const varomint::DockProfilesSection*>(view)) kinds << Kind::profiles;
             else if (qobject_cast<const varomint::DrawerPowerRow*>(view)) kinds << Kind::power;
-            else kinds << Kind::system;
+            else if (qobject_cast<const varomint::DrawerAudioSection*>(view)) kinds << Kind::system;
         }
         return kinds;
     }
@@ -143,12 +143,13 @@ TEST_F(ControlPanelDrawerProgramTest, TheProfileButtonTheNavigationCommandAndAQu
 }
 
 TEST_F(ControlPanelDrawerProgramTest, SectionsFollowTheStoredOrderAndTheStripShowsTheDefaultButtons) {
-    set(K::controlPanelSections(), {{"power", Kind::power, true}, {"profiles", Kind::profiles, true},
-                                    {"apps", Kind::apps, true}, {"system", Kind::system, false}});
+    set(K::controlPanelSections(), {{"power", Kind::power, true}, {"system", Kind::system, true},
+                                    {"apps", Kind::apps, true}, {"profiles", Kind::profiles, false}});
     launch();
     ControlPanelDrawer* d = openFromProfileButton();
     ASSERT_TRUE(d);
-    EXPECT_EQ(kindsOf(*d), (QList<Kind>{Kind::power, Kind::profiles, Kind::apps}));
+    EXPECT_EQ(kindsOf(*d), (QList<Kind>{Kind::power, Kind::system, Kind::apps}));
+    EXPECT_TRUE(qobject_cast<varomint::DrawerAudioSection*>(d->sectionViews().at(1)));
     QStringList glyphs;
     for (const varomint::ActionIconButton* b : d->actionStrip()->buttons()) glyphs << b->glyphName();
     EXPECT_EQ(glyphs, (QStringList{"gearshape", "xmark.app", "tray.full"}));
@@ -172,6 +173,7 @@ TEST_F(ControlPanelDrawerProgramTest, AnUpdateFoundWhileOpenShowsItsBannerWhichC
     auto* banner = qobject_cast<varomint::DrawerActionRow*>(d->updateBanner());
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->options().title, QStringLiteral("Update v9.1"));
+    EXPECT_TRUE(banner->isVisibleTo(d));
     // At the top of the column.
     QLayout& column = *d->mainColumn()->layout();
     EXPECT_EQ(column.indexOf(banner), 0);
@@ -282,8 +284,12 @@ TEST_F(ControlPanelDrawerProgramTest, Pictures) {
             ASSERT_TRUE(d);
             EXPECT_TRUE(d->updateBanner());
             sim.exec().advance(200ms);
+            // The launch's background check has answered by now; the banner shows again.
+            varomint::UpdaterState::shared().setUpdateStatus(
+                varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
             settle();
             ASSERT_EQ(drawer(), d);
+            ASSERT_TRUE(d->updateBanner());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             d->layout()->activate();
             d->resize(d->sizeHint());
