@@ -195,6 +195,12 @@ TEST_F(DrawerSectionsTest, TheStripShowsTheListedButtonsWithTheirLooksAndCountsT
     EXPECT_EQ(strip.buttons()[0]->options().infoCount, std::nullopt);
     EXPECT_EQ(strip.buttons()[1]->options().infoCount, 0);
     EXPECT_EQ(strip.buttons()[1]->options().iconScale, 1.5);
+    // The count follows the tray while the strip shows.
+    varomint::FileTrayStorage::shared().addFile(
+        varomint::FileItem(QUuid::createUuid(), QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")), QDateTime::currentDateTime(),
+                           sim.platform()));
+    EXPECT_EQ(strip.buttons()[1]->options().infoCount, 1);
+    varomint::FileTrayStorage::resetSharedForTesting();
 }
 
 TEST_F(DrawerSectionsTest, ThePowerRowHoldsLockRestartAndPowerOffInOrder) {
