@@ -186,20 +186,22 @@ TEST_F(DrawerSectionsTest, TheStripShowsTheListedButtonsWithTheirLooksAndCountsT
                        .sfSymbol = QStringLiteral("xmark"), .showsInControlPanel = false},
                       {.id = QStringLiteral("tray"), .action = varomint::ActionButtonAction::FileTrayInfo{},
                        .sfSymbol = QStringLiteral("tray.full"), .iconScale = 1.5}};
-    varomint::FileTrayState tray(varomint::FileTrayStorage::shared(), sim.platform());
-    const varomint::DrawerActionStrip strip({.buttons = config.controlPanelButtons(), .fileTrayState = &tray});
-    ASSERT_EQ(strip.buttons().size(), 2);
-    EXPECT_EQ(strip.buttons()[0]->glyphName(), QStringLiteral("questionmark"));
-    EXPECT_EQ(strip.buttons()[0]->options().size, 36);
-    EXPECT_EQ(strip.buttons()[0]->cardCornerRadius(), 10);
-    EXPECT_EQ(strip.buttons()[0]->options().infoCount, std::nullopt);
-    EXPECT_EQ(strip.buttons()[1]->options().infoCount, 0);
-    EXPECT_EQ(strip.buttons()[1]->options().iconScale, 1.5);
-    // The count follows the tray while the strip shows.
-    varomint::FileTrayStorage::shared().addFile(
-        varomint::FileItem(QUuid::createUuid(), QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")), QDateTime::currentDateTime(),
-                           sim.platform()));
-    EXPECT_EQ(strip.buttons()[1]->options().infoCount, 1);
+    {  // the tray and the strip go before the shared storage is reset
+        varomint::FileTrayState tray(varomint::FileTrayStorage::shared(), sim.platform());
+        const varomint::DrawerActionStrip strip({.buttons = config.controlPanelButtons(), .fileTrayState = &tray});
+        ASSERT_EQ(strip.buttons().size(), 2);
+        EXPECT_EQ(strip.buttons()[0]->glyphName(), QStringLiteral("questionmark"));
+        EXPECT_EQ(strip.buttons()[0]->options().size, 36);
+        EXPECT_EQ(strip.buttons()[0]->cardCornerRadius(), 10);
+        EXPECT_EQ(strip.buttons()[0]->options().infoCount, std::nullopt);
+        EXPECT_EQ(strip.buttons()[1]->options().infoCount, 0);
+        EXPECT_EQ(strip.buttons()[1]->options().iconScale, 1.5);
+        // The count follows the tray while the strip shows.
+        varomint::FileTrayStorage::shared().addFile(
+            varomint::FileItem(QUuid::createUuid(), QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")),
+                               QDateTime::currentDateTime(), sim.platform()));
+        EXPECT_EQ(strip.buttons()[1]->options().infoCount, 1);
+    }
     varomint::FileTrayStorage::resetSharedForTesting();
 }
 
