@@ -38,8 +38,10 @@ SettingsDisclosure::SettingsDisclosure(std::shared_ptr<ValueBinding<bool>> isExp
     auto* row = new QHBoxLayout(header_);
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(8);
-    if (summary) row->addWidget(summary);
-    row->addStretch(1);
+    // A summary that asks to grow (a slider, say) takes the row up to the chevron.
+    const bool grows = summary && (summary->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag);
+    if (summary) row->addWidget(summary, grows ? 1 : 0);
+    if (!grows) row->addStretch(1);
     chevron_->setAttribute(Qt::WA_TransparentForMouseEvents);
     chevron_->setFocusPolicy(Qt::NoFocus);
     row->addWidget(chevron_, 0, Qt::AlignVCenter);
@@ -63,11 +65,17 @@ void SettingsDisclosure::setHeaderState(bool hovered, bool pressed) {
 
 void SettingsDisclosure::refresh() {
     const bool expanded = state_->isExpanded();
-    body_->setFolded(!expanded, std::exchange(animateFold_, false) ? std::optional(kFoldSpring) : std::nullopt);
+    body_->setFolded(!expanded, std::exchange(foldSpring_, std::nullopt));
     dot_->setVisible(state_->showsHeaderDot());
     // The chevron turns on its own spring, also when a reveal opens the body at once.
     turn_.moveTo(expanded ? 90 : 0, kFoldSpring, *this);
     header_->update();
+}
+
+void SettingsDisclosure::setExpanded(bool expanded, std::optional<SettingsSpring> fold) {
+    foldSpring_ = fold;
+    state_->setExpanded(expanded);
+    foldSpring_.reset();  // unchanged, the state announced nothing
 }
 
 bool SettingsDisclosure::eventFilter(QObject* watched, QEvent* event) {
@@ -92,8 +100,7 @@ bool SettingsDisclosure::eventFilter(QObject* watched, QEvent* event) {
         const bool click = pressed_ && header_->rect().contains(e->position().toPoint());
         setHeaderState(hovered_, false);
         if (click) {
-            animateFold_ = true;  // a click folds with motion; a reveal opens at once
-            state_->setExpanded(!state_->isExpanded());
+            setExpanded(!state_->isExpanded(), kFoldSpring);  // a click folds with motion
         }
         return true;
     }

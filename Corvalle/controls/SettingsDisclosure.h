@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace corvalle {
 
@@ -25,6 +26,9 @@ public:
                        QWidget* content, QWidget* parent = nullptr);
 
     SettingsFoldState* foldState() const { return state_; }
+    // Opens or closes the card as its owner decides (after a choice inside it, say), the body
+    // moving on `fold` or, without one, at once.
+    void setExpanded(bool expanded, std::optional<SettingsSpring> fold);
     SettingsFoldBody* body() const { return body_; }
     QWidget* header() const { return header_; }
     bool isHeaderPressed() const { return pressed_; }
@@ -48,7 +52,8 @@ private:
     SettingsGlyphButton* chevron_;
     SettingsFoldBody* body_;
     SettingsNewBadgeDot* dot_;
-    bool animateFold_ = false;
+    // The spring of the next fold; a reveal opens at once.
+    std::optional<SettingsSpring> foldSpring_;
     double cornerRadius_;
     bool hovered_ = false;
     bool pressed_ = false;

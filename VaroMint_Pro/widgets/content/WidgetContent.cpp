@@ -9,11 +9,12 @@
 #include "VaroMint_Pro/filetray/widgets/TrayWidgets.h"
 #include "VaroMint_Pro/folders/TrashStatusMonitor.h"
 #include "VaroMint_Pro/nowplaying/tile/NowPlayingWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/clock/ClockWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/quickactions/ControlPanelActionsWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/showdesktop/ShowDesktopWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/trash/TrashWidgetContent.h"
-#include "VaroMint_Pro/systemwidgets/quickactions/ControlPanelActionsWidgetContent.h"
-#include "VaroMint_Pro/systemwidgets/battery/BatteryWidgetContent.h"
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/content/WidgetSymbolContent.h"
@@ -65,6 +66,10 @@ QWidget* showDesktopContent(const OwnViewRequest& r) {
     return new ShowDesktopWidgetContent(r.size, r.isVertical, settingsOf<ShowDesktopSettings>(r.instance).symbol, r.parent);
 }
 QWidget* batteryContent(const OwnViewRequest& r) { return new BatteryWidgetContent(r.size, r.isVertical, r.parent); }
+
+QWidget* audioDeviceContent(const OwnViewRequest& r) {
+    return new AudioDeviceWidgetContent(r.size, r.isVertical, r.services.audioService, r.parent);
+}
 
 QWidget* calendarContent(const OwnViewRequest& r) { return new CalendarWidgetContent(r.size, r.isVertical, r.parent); }
 
@@ -121,7 +126,7 @@ bool always(const WidgetContentServices&) { return true; }
 bool media(const WidgetContentServices& s) { return bool(s.mediaService); }
 bool trash(const WidgetContentServices& s) { return s.fileTrayState && s.expansionController && s.trashMonitor; }
 bool tray(const WidgetContentServices& s) { return s.fileTrayState && s.expansionController; }
-bool audio(const WidgetContentServices& s) { return s.hasAudioService; }
+bool audio(const WidgetContentServices& s) { return bool(s.audioService); }
 
 constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("clock"), always, clockContent},
@@ -134,7 +139,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {QLatin1StringView("airDrop"), always},
     {QLatin1StringView("showDesktop"), always, showDesktopContent},
     {QLatin1StringView("weather"), always, weatherContent},
-    {QLatin1StringView("audioDevice"), audio},
+    {QLatin1StringView("audioDevice"), audio, audioDeviceContent},
     {QLatin1StringView("controlPanelActions"), tray, quickActionsContent},
 };
 

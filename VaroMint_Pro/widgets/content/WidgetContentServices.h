@@ -13,6 +13,7 @@
 namespace varomint {
 
 class ActionButtonActionRunner;
+class AudioDeviceServiceProtocol;
 class DockExpansionController;
 class FileTrayState;
 class MagnificationCoordinator;
@@ -26,7 +27,7 @@ struct WidgetContentServices {
     QPointer<FileTrayState> fileTrayState;
     QPointer<DockExpansionController> expansionController;
     QPointer<TrashStatusMonitor> trashMonitor;
-    bool hasAudioService = false;
+    std::shared_ptr<AudioDeviceServiceProtocol> audioService;
     QPointer<MagnificationCoordinator> magnificationCoordinator;
     // The dock's own note of a drag over it, for contents that take drops.
     std::function<void(bool)> setDockDropTargeted;

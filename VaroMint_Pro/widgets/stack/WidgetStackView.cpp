@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/systemwidgets/audio/VolumeController.h"
+#include "VaroMint_Pro/systemwidgets/audio/AudioDeviceServiceProtocol.h"
 #include "VaroMint_Pro/systemwidgets/audio/VolumeControllerScroll.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -396,11 +397,14 @@ QString WidgetStackView::tooltipText() const {
         .volumeScroll = volumeScrollTooltip(),
         .mediaHasTrack = content.mediaService && content.mediaService->hasMedia(),
         .controlPanelHoveredButton = controlPanelHoveredButton_,
-        .hasAudioService = content.hasAudioService,
+        .hasAudioService = bool(content.audioService),
         .definitionName = [](const QString& typeId) -> std::optional<QString> {
             const std::optional<WidgetDefinition> definition = widgetDefinition(typeId, WidgetMarketplace::shared());
             return definition ? std::optional(definition->name) : std::nullopt;
         }};
+    if (content.audioService)
+        if (const std::optional<AudioDevice> output = content.audioService->defaultOutputDevice())
+            sources.defaultOutputDeviceName = output->name;
     if (content.fileTrayState) sources.fileTrayStoredFiles = content.fileTrayState->storage().storedFiles().size();
     return WidgetStackTooltip::text(context(), sources);
 }

@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/calendar/agenda/DailyAgendaPanelBuilder.h"
 #include "VaroMint_Pro/calendar/app/PreferredCalendarApp.h"
 #include "VaroMint_Pro/calendar/panel/CalendarPanelBuilder.h"
+#include "VaroMint_Pro/systemwidgets/audio/widget/AudioDevicePanelBuilder.h"
 #include "VaroMint_Pro/weather/panel/WeatherPanelBuilder.h"
 #include "VaroMint_Pro/widgets/WidgetPagingStore.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
@@ -221,6 +222,7 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
                     .fileTrayState = services_.fileTrayState,
                     .expansionController = evaluation_.expansionController,
                     .trashMonitor = services_.trashMonitor,
+                    .audioService = evaluation_.audioService,
                     .magnificationCoordinator = fields->magnificationCoordinator,
                     .setDockDropTargeted = services_.setDockDropTargeted,
                     .quickActions = {.runner = services_.actionRunner}},
@@ -233,6 +235,14 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
         .builders = {.nowPlaying = NowPlayingPanelBuilder{.mediaService = evaluation_.mediaService,
                                                           .card = {.varoMintService = evaluation_.varoMintService}},
+                     .controlPanelDrawer = [drawer = services_.drawer](const WidgetPanelContext& context)
+                         -> std::optional<WidgetPanelContent> {
+                         const std::optional<ControlPanelDrawerPresenter> presenter = drawer ? drawer() : std::nullopt;
+                         std::unique_ptr<QWidget> view = presenter ? presenter->makeDrawer(context.hidePanel) : nullptr;
+                         if (!view) return std::nullopt;
+                         return WidgetPanelContent{.view = std::move(view)};
+                     },
+                     .audioDevice = AudioDevicePanelBuilder{.audioService = evaluation_.audioService},
                      .weather = WeatherPanelBuilder{},
                      .calendar = CalendarPanelBuilder{},
                      .dailyAgenda = DailyAgendaPanelBuilder{}},

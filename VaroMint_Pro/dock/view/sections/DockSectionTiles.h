@@ -30,6 +30,7 @@ class Quellarix;
 namespace varomint {
 
 class ActionButtonActionRunner;
+class AudioDeviceServiceProtocol;
 class Defaults;
 class DockExpansionController;
 class DockFrameRegistry;
@@ -109,6 +110,7 @@ public:
         QPointer<VaroMintService> varoMintService;
         DockConfiguration dockConfig;
         std::shared_ptr<MediaServiceProtocol> mediaService;
+        std::shared_ptr<AudioDeviceServiceProtocol> audioService;
         std::function<QString()> currentProfileId;
         // The group an in-dock drag would drop into.
         std::optional<QString> pendingGroupDropTargetID;
