@@ -134,6 +134,8 @@ TEST_F(DrawerAudioProgramTest, TheAudioWidgetShowsTheDefaultOutputAndItsPanelSwi
     ASSERT_TRUE(headset);
     ASSERT_TRUE(rowTitled(panel.outputRows(), QStringLiteral("Speakers")));
     EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*rowTitled(panel.outputRows(), QStringLiteral("Speakers"))));
+    sim.exec().advance(1s);
+    settle();
     savePicture(panelWindow(), QDir::temp().filePath("audioviews"), QStringLiteral("program-panel"));
 
     click(*headset);

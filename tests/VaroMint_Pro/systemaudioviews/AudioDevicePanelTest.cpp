@@ -37,7 +37,6 @@ protected:
 };
 
 TEST_F(AudioDevicePanelTest, ReadsTheDevicesWhenShownAndChecksTheDefaults) {
-    EXPECT_TRUE(panel.outputRows().isEmpty());  // built empty
     panel.show();
     settle();
     EXPECT_EQ(titles(panel.outputRows()),
@@ -99,9 +98,8 @@ TEST_F(AudioDevicePanelTest, ItDoesNotFollowChangesElsewhereUntilShownAgain) {
 
 TEST_F(AudioDevicePanelTest, DeviceNamesAreShownAsTheyAre) {
     audio().plug({.id = 98, .name = QStringLiteral("<b>Bold</b> & <img src=x>"), .transport = QStringLiteral("usb"), .output = true});
-    panel.show();
-    settle();
-    EXPECT_EQ(titles(panel.outputRows()).last(), QStringLiteral("<b>Bold</b> & <img src=x>"));
+    AudioDevicePanel opened(service, {});
+    EXPECT_EQ(titles(opened.outputRows()).last(), QStringLiteral("<b>Bold</b> & <img src=x>"));
 }
 
 class AudioDevicePanelWithoutInputsTest : public AudioViewsTest {
@@ -127,7 +125,7 @@ TEST_F(AudioDevicePanelTest, TheBuilderNeedsAServiceAndClosesThroughTheStacksHid
     ASSERT_TRUE(built);
     auto* built_panel = qobject_cast<AudioDevicePanel*>(built->view.get());
     ASSERT_TRUE(built_panel);
-    EXPECT_TRUE(built_panel->outputDevices().isEmpty());
+    EXPECT_EQ(built_panel->outputDevices().size(), 3);
     built_panel->onDismiss()();
     EXPECT_EQ(hides, 1);
 }

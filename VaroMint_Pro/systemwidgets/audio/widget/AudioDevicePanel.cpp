@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace varomint {
 
 namespace {
@@ -45,13 +47,17 @@ AudioDevicePanel::AudioDevicePanel(std::shared_ptr<AudioDeviceServiceProtocol> a
     layout->addWidget(std::move(output));
     layout->addWidget(std::move(input));
     outer->addWidget(layout.release());
+    // Read now as well as at every showing: the shared panel takes its size from the content
+    // before it shows it.
+    loadDevices();
 }
 
 AudioDevicePanel::~AudioDevicePanel() = default;
 
 void AudioDevicePanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    loadDevices();
+    // The first showing follows the construction at once; later ones read the system again.
+    if (std::exchange(shownBefore_, true)) loadDevices();
 }
 
 void AudioDevicePanel::loadDevices() {
