@@ -43,7 +43,8 @@ protected:
         stack.slotSize = varomint::WidgetStackSlotSize::double_;
         stack.widgetInstances.append({.id = QStringLiteral("audio-1"), .typeId = QStringLiteral("audioDevice")});
         profiles.addWidgetStack(stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+        profiles.setProfiles(
+            {profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
         profiles.setActiveProfile(QStringLiteral("home"));
     }
 
@@ -117,7 +118,9 @@ TEST_F(DrawerAudioProgramTest, TheAudioWidgetShowsTheDefaultOutputAndItsPanelSwi
     ASSERT_EQ(pactl({"get-default-sink"}), "desk_speakers");
     varomint::AudioDeviceWidgetContent* tile = audioTile();
     ASSERT_TRUE(tile);
-    ASSERT_TRUE(waitFor([&] { return tile->currentDevice() && tile->currentDevice()->name == u"Speakers"; }));
+    ASSERT_TRUE(waitFor([&] {
+        return tile->currentDevice() && tile->currentDevice()->name == u"Speakers";
+    }));
     ASSERT_TRUE(tile->labelView());
     EXPECT_EQ(tile->labelView()->text(), QStringLiteral("Speakers"));
     EXPECT_EQ(audioStack()->tooltipText(), QStringLiteral("Speakers"));
@@ -143,7 +146,9 @@ TEST_F(DrawerAudioProgramTest, TheAudioWidgetShowsTheDefaultOutputAndItsPanelSwi
     EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*headset));
     EXPECT_EQ(shownPanel(), QStringLiteral("widgetStack-audio"));  // choosing leaves the panel open
     // The tile follows the system's new default.
-    EXPECT_TRUE(waitFor([&] { return tile->currentDevice() && tile->currentDevice()->name == u"Headset"; }));
+    EXPECT_TRUE(waitFor([&] {
+        return tile->currentDevice() && tile->currentDevice()->name == u"Headset";
+    }));
     EXPECT_EQ(audioStack()->tooltipText(), QStringLiteral("Headset"));
 }
 

@@ -43,8 +43,8 @@ void clickAt(QWidget& widget, QPointF at) {
 class DrawerAudioSectionTest : public AudioViewsTest {
 protected:
     std::unique_ptr<DrawerAudioSection> open() {
-        auto section = std::make_unique<DrawerAudioSection>(DrawerAudioDevices::read(service.get()), nullptr, service,
-                                                            &volume);
+        auto section =
+            std::make_unique<DrawerAudioSection>(DrawerAudioDevices::read(service.get()), nullptr, service, &volume);
         section->resize(300, section->sizeHint().height());
         section->show();
         settle();
@@ -168,7 +168,6 @@ TEST_F(DrawerAudioSectionTest, AnUnreadableDefaultInputShowsInputAndNoCheckmark)
     EXPECT_TRUE(checked(section->inputRows()).isEmpty());
     EXPECT_EQ(section->inputRows().size(), 2);  // the unreadable device is not listed
 }
-
 
 TEST_F(DrawerAudioSectionTest, WithoutInputsOnlyTheOutputCardAndWithoutOutputsAnEmptyList) {
     DrawerAudioDevices devices = DrawerAudioDevices::read(service.get());

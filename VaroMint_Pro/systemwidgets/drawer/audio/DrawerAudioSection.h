@@ -78,6 +78,7 @@ public:
     DrawerInputSummary* inputSummary() const { return inputSummary_; }
     const QList<DrawerActionRow*>& outputRows() const { return outputRows_; }
     const QList<DrawerActionRow*>& inputRows() const { return inputRows_; }
+
 private:
     std::unique_ptr<corvalle::SettingsDisclosure> outputCard(double cornerRadius);
     std::unique_ptr<corvalle::SettingsDisclosure> inputCard(double cornerRadius);

@@ -36,9 +36,7 @@ QSize DrawerInputSummary::sizeHint() const {
     return {int(std::ceil(width)), int(std::ceil(std::max(kFrame, metrics.height())))};
 }
 
-QSize DrawerInputSummary::minimumSizeHint() const {
-    return {int(std::ceil(kFrame + kSpacing)), sizeHint().height()};
-}
+QSize DrawerInputSummary::minimumSizeHint() const { return {int(std::ceil(kFrame + kSpacing)), sizeHint().height()}; }
 
 void DrawerInputSummary::paintEvent(QPaintEvent*) {
     QPainter p(this);
