@@ -4,18 +4,24 @@
 #include "DockProgramFixture.h"
 
 #include "Platform/test/PrivatePulseServer.h"
+#include "Corvalle/controls/SettingsDisclosure.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/systemwidgets/audio/AudioDeviceManager.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDevicePanel.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceRow.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/controls/InlineSlider.h"
+#include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerAudioSection.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include <chrono>
 
@@ -37,6 +43,7 @@ struct PulseDaemon {
 class DrawerAudioProgramTest : protected PulseDaemon, public DockProgramTest {
 protected:
     DrawerAudioProgramTest() : DockProgramTest(pulseOptions(pulse.address())) {
+        set(varomint::SettingsKeys::showProfileButton(), true);
         varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
         varomint::WidgetStackConfig stack;
         stack.id = QStringLiteral("audio");
@@ -106,6 +113,37 @@ protected:
     QWidget& panelWindow() { return varomint::PanelCoordinator::shared().window(); }
     std::optional<QString> shownPanel() { return varomint::PanelCoordinator::shared().currentlyDisplayedID(); }
 
+    // Opens the drawer from the dock's profile button; its audio section, if it shows one.
+    varomint::DrawerAudioSection* openDrawer() {
+        varomint::DockContainerView* c = container(mainKey());
+        auto* button = c ? c->findChild<varomint::DockProfileButton*>() : nullptr;
+        EXPECT_TRUE(button);
+        if (!button) return nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        click(*button);
+        if (shownPanel() != QStringLiteral("profileButton")) ADD_FAILURE() << "the drawer is not shown";
+        const auto sections = panelWindow().findChildren<varomint::DrawerAudioSection*>();
+        for (varomint::DrawerAudioSection* section : sections)
+            if (section->isVisibleTo(&panelWindow())) return section;
+        return nullptr;
+    }
+    void closeDrawer() {
+        varomint::PanelCoordinator::shared().hide(false);
+        sim.exec().advance(1s);
+        settle();
+    }
+    // The sink's volume in percent as the daemon reports it (its first channel).
+    int sinkVolume(const QString& sink) {
+        static const QRegularExpression percent(QStringLiteral("(\\d+)%"));
+        const QRegularExpressionMatch match = percent.match(QString::fromStdString(pactl({"get-sink-volume", sink})));
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+    static QStringList titles(const QList<varomint::DrawerActionRow*>& rows) {
+        QStringList out;
+        for (const varomint::DrawerActionRow* row : rows) out << row->options().title;
+        return out;
+    }
+
     static varomint::DrawerActionRow* rowTitled(const QList<varomint::DrawerActionRow*>& rows, const QString& title) {
         for (varomint::DrawerActionRow* row : rows)
             if (row->options().title == title) return row;
@@ -150,6 +188,69 @@ TEST_F(DrawerAudioProgramTest, TheAudioWidgetShowsTheDefaultOutputAndItsPanelSwi
         return tile->currentDevice() && tile->currentDevice()->name == u"Headset";
     }));
     EXPECT_EQ(audioStack()->tooltipText(), QStringLiteral("Headset"));
+}
+
+TEST_F(DrawerAudioProgramTest, TheDrawerListsTheSinksItsSliderSetsTheVolumeAndARowTheDefault) {
+    start();
+    varomint::DrawerAudioSection* section = openDrawer();
+    ASSERT_TRUE(section);
+    EXPECT_EQ(titles(section->outputRows()), (QStringList{"Speakers", "Headset"}));
+    EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*section->outputRows().front()));
+    EXPECT_FALSE(section->showsAudioDevices());
+    savePicture(panelWindow(), QDir::temp().filePath("audioviews"), QStringLiteral("program-drawer"));
+
+    // A press a quarter along the slider's track sets a quarter of the volume.
+    varomint::InlineSlider& slider = *section->slider();
+    ASSERT_GT(slider.width(), 40);
+    const double y = slider.height() / 2.0;
+    const QPointF quarter(slider.thumbSize() / 2 + (slider.width() - slider.thumbSize()) * 0.25, y);
+    mouse(slider, QEvent::MouseButtonPress, quarter);
+    mouse(slider, QEvent::MouseButtonRelease, quarter);
+    settle();
+    EXPECT_NEAR(slider.value(), 0.25, 0.02);
+    EXPECT_TRUE(waitFor([&] { return std::abs(sinkVolume(QStringLiteral("desk_speakers")) - 25) <= 2; }))
+        << "the daemon reports " << sinkVolume(QStringLiteral("desk_speakers")) << "%";
+
+    section->setShowsAudioDevices(true);
+    settle();
+    varomint::DrawerActionRow* headset = rowTitled(section->outputRows(), QStringLiteral("Headset"));
+    ASSERT_TRUE(headset);
+    click(*headset);
+    EXPECT_EQ(pactl({"get-default-sink"}), "usb_headset");
+    EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*headset));
+    EXPECT_FALSE(section->showsAudioDevices());  // the list folds after the choice
+    EXPECT_EQ(shownPanel(), QStringLiteral("profileButton"));  // and the drawer stays
+}
+
+TEST_F(DrawerAudioProgramTest, ASinkLoadedWhileTheProgramRunsIsListedAtTheNextOpening) {
+    start();
+    varomint::DrawerAudioSection* first = openDrawer();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->outputRows().size(), 2);
+    ASSERT_TRUE(pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                             QStringLiteral("sink_name=late_sink"),
+                             QStringLiteral("sink_properties=device.description=Late")}));
+    // The program's own device list has it before the drawer opens again.
+    ASSERT_TRUE(waitFor([] { return varomint::AudioDeviceManager().outputDevices().size() == 3; }));
+    EXPECT_EQ(first->outputRows().size(), 2);  // the open drawer keeps the lists of its opening
+    closeDrawer();
+
+    varomint::DrawerAudioSection* second = openDrawer();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(titles(second->outputRows()), (QStringList{"Speakers", "Headset", "Late"}));
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(30, 30, 32));
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(palette);
+        }
+        second->setShowsAudioDevices(dark);
+        sim.exec().advance(1s);
+        settle();
+        savePicture(panelWindow(), QDir::temp().filePath("audioviews"),
+                    dark ? QStringLiteral("program-drawer-expanded-dark") : QStringLiteral("program-drawer-light"));
+    }
 }
 
 }  // namespace
