@@ -30,6 +30,13 @@ double UpdaterDockStatus::updateProgress() const { return service_.updateStatus(
 
 bool UpdaterDockStatus::isUpdateAvailable() const { return service_.updateStatus().kind == UpdateStatus::Kind::available; }
 
+QString UpdaterDockStatus::availableVersion() const {
+    const UpdateStatus status = service_.updateStatus();
+    return status.kind == UpdateStatus::Kind::available ? status.version : QString();
+}
+
+void UpdaterDockStatus::checkForUpdates() { service_.checkForUpdates(); }
+
 DockProgressFillView* UpdaterDockStatus::makeProgressFill(DockPosition position, double, QWidget* parent) const {
     return new DockProgressFill(position, parent);
 }

@@ -16,6 +16,8 @@ public:
     UpdateOverlayLook::Phase updatePhase() const override;
     double updateProgress() const override;
     bool isUpdateAvailable() const override;
+    QString availableVersion() const override;
+    void checkForUpdates() override;
     DockProgressFillView* makeProgressFill(DockPosition position, double iconSize, QWidget* parent) const override;
 
 private:

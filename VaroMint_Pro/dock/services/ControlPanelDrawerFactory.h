@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/screens/Screen.h"
+#include "VaroMint_Pro/settings/DisplayKey.h"
 
 #include <QWidget>
 
@@ -16,6 +17,7 @@ class FileTrayState;
 // What every opener of the control-panel drawer hands to it; `onDismiss` closes the drawer.
 struct ControlPanelDrawerInputs {
     platform::Screen screen;
+    DisplayKey displayKey;  // the same display, as the per-display settings look it up
     DockExpansionController* expansionController = nullptr;
     FileTrayState* fileTrayState = nullptr;
     std::shared_ptr<AudioDeviceServiceProtocol> audioService;

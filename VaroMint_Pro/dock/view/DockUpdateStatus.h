@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dock/view/modifiers/UpdateOverlayLook.h"
 
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
@@ -24,6 +25,10 @@ public:
     virtual double updateProgress() const = 0;
     // An update waits to be installed (the profile button's dot).
     virtual bool isUpdateAvailable() const = 0;
+    // The version of the update waiting to be installed; empty while none waits.
+    virtual QString availableVersion() const { return {}; }
+    // Asks the updater to check now (and so offer the waiting update); nothing without one.
+    virtual void checkForUpdates() {}
     // The fill drawn over a dock on `position` while it updates.
     virtual DockProgressFillView* makeProgressFill(DockPosition position, double iconSize, QWidget* parent) const = 0;
 

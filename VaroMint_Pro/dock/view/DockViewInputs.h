@@ -21,6 +21,7 @@ class DockNavController;
 class DockPresenceMonitor;
 class DockScrollRouter;
 class DockSelectionState;
+class DockUpdateStatus;
 class FileTrayState;
 class MagnificationCoordinator;
 class MediaServiceProtocol;
@@ -50,8 +51,10 @@ struct DockViewInputs {
     DockFrameStore* dockFrameStore = nullptr;
     DockFrameRegistry* frameRegistry = nullptr;  // the dock window's
     PanelCoordinator* panelCoordinator = nullptr;
-    // The control panel's drawer; none shows the drawer's frame with the display's profiles.
+    // Builds the control panel's drawer; none builds the program's own.
     ControlPanelDrawerFactory controlPanelDrawer;
+    // The program's update, for the drawer's banner; none shows none.
+    DockUpdateStatus* updateStatus = nullptr;
     double availableRowLength = 0;
     // An update waits to be installed.
     bool updateAvailable = false;

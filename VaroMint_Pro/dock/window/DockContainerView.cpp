@@ -930,6 +930,7 @@ void DockContainerView::refreshDockView() {
         .dockFrameStore = &frameStore_,
         .frameRegistry = &frameRegistry_,
         .panelCoordinator = services_.panelCoordinator ? services_.panelCoordinator : &PanelCoordinator::shared(),
+        .updateStatus = services_.updateStatus,
         .availableRowLength = availableRowLength(),
         .updateAvailable = updateOverlay_ && updateOverlay_->isUpdateAvailable(),
         .onIconsFrameChange = [self](const QRectF& rect) { if (self) self->liveIconsFrameChanged(rect); },

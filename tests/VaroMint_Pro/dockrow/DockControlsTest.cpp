@@ -1,6 +1,6 @@
 #include "VaroMint_Pro/dockprofiles/ProfileStoreTestSupport.h"
 
-#include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerStandIn.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dock/view/controls/DrawerPointerGuard.h"
 #include "VaroMint_Pro/dock/view/controls/DockSettingsButton.h"
@@ -341,7 +341,7 @@ TEST_F(DockProfileButtonTest, RendersThePagingButtonItsPickerAndTheDrawerInBothS
         auto picker = panelPaging->makePickerContent();  // the picker while paging
         picker->adjustSize();
         draw(*picker);
-        ControlPanelDrawerStandIn drawer(open->selection().profileItems(), 2);
+        ControlPanelDrawer drawer({}, {});
         drawer.adjustSize();
         draw(drawer);
 

@@ -14,4 +14,11 @@ void ControlPanelDrawerPresenter::show(const QString& controlId, const QRectF& a
     panel_.show(controlId, controlId, anchor, factory_(inputs_), std::move(holds), std::move(onDismiss));
 }
 
+std::unique_ptr<QWidget> ControlPanelDrawerPresenter::makeDrawer(std::function<void()> onDismiss) const {
+    if (!factory_) return nullptr;
+    ControlPanelDrawerInputs inputs = inputs_;
+    inputs.onDismiss = std::move(onDismiss);
+    return factory_(inputs);
+}
+
 }  // namespace varomint

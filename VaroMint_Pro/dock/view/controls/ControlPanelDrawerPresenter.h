@@ -19,6 +19,10 @@ public:
     void show(const QString& controlId, const QRectF& anchor, std::function<bool()> holds,
               std::function<void()> onDismiss) const;
 
+    // A fresh drawer that closes through `onDismiss`, for an opener with a panel of its own (a
+    // widget stack's quick actions); null without a factory.
+    std::unique_ptr<QWidget> makeDrawer(std::function<void()> onDismiss) const;
+
 private:
     DockAnchoredPanel panel_;
     ControlPanelDrawerFactory factory_;

@@ -39,8 +39,7 @@
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollWheelTracker.h"
 #include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerPresenter.h"
-#include "VaroMint_Pro/dock/view/controls/ControlPanelDrawerStandIn.h"
-#include "VaroMint_Pro/dock/view/controls/DockProfileSelection.h"
+#include "VaroMint_Pro/dock/interaction/ActionButtonActionRunner.h"
 #include "VaroMint_Pro/dock/view/controls/DrawerPointerGuard.h"
 #include "VaroMint_Pro/dock/view/controls/PagedDockControl.h"
 #include "VaroMint_Pro/dock/view/row/DockRowIds.h"
@@ -48,6 +47,8 @@
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/icons/DockIcon.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/dock/view/DockUpdateStatus.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/motion/scroll/DockScrollRouter.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
@@ -104,7 +105,9 @@ DockRootView::DockRootView(quellarix::Quellarix& facade, platform::Platform& pla
                                            if (inputs_.varoMintService)
                                                inputs_.varoMintService->centerMouseInFocusedWindow(window);
                                        }})),
-      units_(std::move(units)) {
+      units_(std::move(units)),
+      actionRunner_(std::make_shared<ActionButtonActionRunner>(
+          platform, ActionButtonActionRunner::Services{.openSettingsWindow = units_.openSettingsWindow})) {
     DockProfileManager& profiles = DockProfileManager::shared();
     sources_ = std::make_unique<FacadeDockIconSources>(facade_, platform_, profiles);
     slotRegistry_ = std::make_unique<CoordinatorSlotRegistry>();
@@ -775,13 +778,15 @@ ControlPanelDrawerPresenter DockRootView::controlPanelDrawer() const {
                                    .keepMagnificationWithPanels = inputs_.settings.keepMagnificationWithPanels});
     ControlPanelDrawerFactory drawer = inputs_.controlPanelDrawer;
     if (!drawer)
-        drawer = [display = inputs_.displayKey](const ControlPanelDrawerInputs&) {
-            const DockProfileSelection profiles(DockProfileManager::shared(), Defaults::standard(), display, {});
-            return std::make_unique<ControlPanelDrawerStandIn>(profiles.profileItems(),
-                                                               int(std::min<qsizetype>(profiles.displayProfileIndex(), INT_MAX)));
+        drawer = [services = ControlPanelDrawer::Services{.platform = &platform_,
+                                                          .actionRunner = actionRunner_,
+                                                          .updateStatus = inputs_.updateStatus}](
+                     const ControlPanelDrawerInputs& inputs) -> std::unique_ptr<QWidget> {
+            return std::make_unique<ControlPanelDrawer>(inputs, services);
         };
     return {panel, std::move(drawer),
             {.screen = inputs_.screen,
+             .displayKey = inputs_.displayKey,
              .expansionController = inputs_.expansionController,
              .fileTrayState = inputs_.fileTrayState,
              .audioService = inputs_.audioService,

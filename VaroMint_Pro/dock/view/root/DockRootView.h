@@ -38,6 +38,7 @@ class ProfileEditDropAreaHooks;
 class IconGestureActionPerformer;
 class ProfileEditTileFactory;
 class DockRowMagnificationGeometry;
+class ActionButtonActionRunner;
 class ControlPanelDrawerPresenter;
 class DockRowNavScrollProxy;
 class DockRowView;
@@ -152,6 +153,8 @@ private:
     // Shared by the application tiles, which hold it weakly.
     std::shared_ptr<WindowCycler> cycler_;
     ProgramUnits units_;
+    // The drawer's quick action buttons run through it.
+    std::shared_ptr<const ActionButtonActionRunner> actionRunner_;
     DockViewInputs inputs_;
     bool hasInputs_ = false;
     bool appeared_ = false;

@@ -233,6 +233,13 @@ QWidget* DockSectionTiles::widgetStackTile(const WidgetStackConfig& stack, const
         .cardCornerRadiusExtra = evaluation_.settings.cardCornerRadiusExtra,
         .builders = {.nowPlaying = NowPlayingPanelBuilder{.mediaService = evaluation_.mediaService,
                                                           .card = {.varoMintService = evaluation_.varoMintService}},
+                     .controlPanelDrawer = [drawer = services_.drawer](const WidgetPanelContext& context)
+                         -> std::optional<WidgetPanelContent> {
+                         const std::optional<ControlPanelDrawerPresenter> presenter = drawer ? drawer() : std::nullopt;
+                         std::unique_ptr<QWidget> view = presenter ? presenter->makeDrawer(context.hidePanel) : nullptr;
+                         if (!view) return std::nullopt;
+                         return WidgetPanelContent{.view = std::move(view)};
+                     },
                      .audioDevice = AudioDevicePanelBuilder{.audioService = evaluation_.audioService},
                      .weather = WeatherPanelBuilder{},
                      .calendar = CalendarPanelBuilder{},

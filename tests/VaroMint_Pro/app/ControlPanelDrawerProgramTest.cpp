@@ -1,0 +1,306 @@
+#include "DockProgramFixture.h"
+
+#include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/core/ScriptRunner.h"
+#include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
+#include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/panels/ChildPanelWindow.h"
+#include "VaroMint_Pro/panels/DrawerActionRow.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/systemwidgets/controls/ActionIconButton.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
+#include "VaroMint_Pro/systemwidgets/drawer/DockProfilesSection.h"
+#include "VaroMint_Pro/systemwidgets/drawer/DrawerActionStrip.h"
+#include "VaroMint_Pro/systemwidgets/drawer/DrawerAppsSection.h"
+#include "VaroMint_Pro/systemwidgets/drawer/DrawerPowerRow.h"
+#include "VaroMint_Pro/ui/CapsuleButton.h"
+#include "VaroMint_Pro/widgets/system/ControlPanelSection.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLayout>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+namespace K = varomint::SettingsKeys;
+using varomint::ControlPanelDrawer;
+using varomint::ControlPanelSection;
+using Kind = varomint::ControlPanelSection::Kind;
+
+// The program with the profile button shown, a "home" profile pinning Mail and a quick actions
+// stack, and a "work" profile pinning Safari.
+class ControlPanelDrawerProgramTest : public DockProgramTest {
+protected:
+    ControlPanelDrawerProgramTest() {
+        set(K::showProfileButton(), true);
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        varomint::WidgetStackConfig stack;
+        stack.id = QStringLiteral("quick");
+        stack.widgetInstances.append({.id = QStringLiteral("quick-1"), .typeId = QStringLiteral("controlPanelActions")});
+        profiles.addWidgetStack(stack);
+        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}}),
+                              profile("work", {app("com.apple.Safari", "Safari")})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+    }
+
+    varomint::DockContainerView& dock() {
+        varomint::DockContainerView* c = container(mainKey());
+        EXPECT_TRUE(c);
+        return *c;
+    }
+    // The drawer the shared panel shows, if any.
+    ControlPanelDrawer* drawer() {
+        if (!varomint::PanelCoordinator::shared().currentlyDisplayedID()) return nullptr;
+        QWidget& window = varomint::PanelCoordinator::shared().window();
+        for (ControlPanelDrawer* d : window.findChildren<ControlPanelDrawer*>())
+            if (d->isVisibleTo(&window)) return d;
+        return nullptr;
+    }
+    void click(QWidget& widget) {
+        // Laid out as shown.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&widget, &event);
+        }
+        settle();
+    }
+    ControlPanelDrawer* openFromProfileButton() {
+        auto* button = dock().findChild<varomint::DockProfileButton*>();
+        EXPECT_TRUE(button);
+        if (!button) return nullptr;
+        click(*button);
+        return drawer();
+    }
+    // The dock's animations and the panel's hiding run their course.
+    void letTimePass() {
+        sim.exec().advance(1s);
+        settle();
+    }
+    static QList<Kind> kindsOf(const ControlPanelDrawer& d) {
+        QList<Kind> kinds;
+        for (const QWidget* view : d.sectionViews()) {
+            if (qobject_cast<const varomint::DrawerAppsSection*>(view)) kinds << Kind::apps;
+            else if (qobject_cast<const varomint::DockProfilesSection*>(view)) kinds << Kind::profiles;
+            else if (qobject_cast<const varomint::DrawerPowerRow*>(view)) kinds << Kind::power;
+            else if (qobject_cast<const varomint::DrawerAudioSection*>(view)) kinds << Kind::system;
+        }
+        return kinds;
+    }
+    // The drawer's shown section of that type.
+    template <typename T>
+    static T* section(const ControlPanelDrawer& d) {
+        for (QWidget* view : d.sectionViews())
+            if (auto* found = qobject_cast<T*>(view)) return found;
+        return nullptr;
+    }
+    static QString folder() { return qEnvironmentVariable("VAROMINT_SCREENSHOTS", QStringLiteral("/tmp/drawer-shots")); }
+};
+
+TEST_F(ControlPanelDrawerProgramTest, TheProfileButtonTheNavigationCommandAndAQuickActionsStackEachOpenAFreshDrawer) {
+    launch();
+    ControlPanelDrawer* first = openFromProfileButton();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->inputs().displayKey.stableIdentifier, mainKey());
+    EXPECT_EQ(first->inputs().fileTrayState, dock().services().fileTrayState);
+    // A second click on the button closes it.
+    openFromProfileButton();
+    letTimePass();
+    EXPECT_FALSE(drawer());
+
+    delegate->windowsManager()->dockNavController().openControlPanelDrawer(mainKey());
+    settle();
+    ControlPanelDrawer* fromKeyboard = drawer();
+    ASSERT_TRUE(fromKeyboard);
+    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("profileButton"));
+    varomint::PanelCoordinator::shared().hide(false);
+    settle();
+
+    varomint::WidgetStackView* quick = nullptr;
+    for (auto* view : dock().findChildren<varomint::WidgetStackView*>())
+        if (view->fields().stack.id == QStringLiteral("quick") && view->isVisible()) quick = view;
+    ASSERT_TRUE(quick);
+    restPointerOn(*quick);
+    const QPointF at = QRectF(quick->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, quick->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(quick, &press);
+    letTimePass();
+    EXPECT_EQ(varomint::PanelCoordinator::shared().currentlyDisplayedID(), QStringLiteral("widgetStack-quick"));
+    ControlPanelDrawer* fromStack = drawer();
+    ASSERT_TRUE(fromStack);
+    EXPECT_EQ(fromStack->inputs().expansionController, dock().services().expansionController);
+}
+
+TEST_F(ControlPanelDrawerProgramTest, SectionsFollowTheStoredOrderAndTheStripShowsTheDefaultButtons) {
+    set(K::controlPanelSections(), {{"power", Kind::power, true}, {"system", Kind::system, true},
+                                    {"apps", Kind::apps, true}, {"profiles", Kind::profiles, false}});
+    launch();
+    ControlPanelDrawer* d = openFromProfileButton();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(kindsOf(*d), (QList<Kind>{Kind::power, Kind::system, Kind::apps}));
+    EXPECT_TRUE(qobject_cast<varomint::DrawerAudioSection*>(d->sectionViews().at(1)));
+    QStringList glyphs;
+    for (const varomint::ActionIconButton* b : d->actionStrip()->buttons()) glyphs << b->glyphName();
+    EXPECT_EQ(glyphs, (QStringList{"gearshape", "xmark.app", "tray.full"}));
+
+    // Turned off while open, every section goes; the strip stays, and so does the drawer.
+    set(K::controlPanelSections(), {{"power", Kind::power, false}, {"apps", Kind::apps, false}});
+    settle();
+    ASSERT_EQ(drawer(), d);
+    EXPECT_TRUE(d->sectionViews().isEmpty());
+    EXPECT_FALSE(d->mainColumn()->isVisible());
+    EXPECT_EQ(d->actionStrip()->buttons().size(), 3);
+}
+
+TEST_F(ControlPanelDrawerProgramTest, AnUpdateFoundWhileOpenShowsItsBannerWhichChecksAndCloses) {
+    launch();
+    ControlPanelDrawer* d = openFromProfileButton();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->updateBanner());
+    varomint::UpdaterState::shared().setUpdateStatus(varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
+    settle();
+    auto* banner = qobject_cast<varomint::DrawerActionRow*>(d->updateBanner());
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->options().title, QStringLiteral("Update v9.1"));
+    EXPECT_TRUE(banner->isVisibleTo(d));
+    // At the top of the column.
+    QLayout& column = *d->mainColumn()->layout();
+    EXPECT_EQ(column.indexOf(banner), 0);
+    EXPECT_LT(column.indexOf(banner), column.indexOf(d->sectionViews().front()));
+    click(*banner);
+    letTimePass();
+    EXPECT_FALSE(drawer());
+}
+
+TEST_F(ControlPanelDrawerProgramTest, AnAppRowOpensItsAppAndClosesAndItsMenuTakesItOutOfTheDrawerApps) {
+    const varomint::DockItem mail = app("com.apple.mail", "Mail");
+    const varomint::DockItem terminal = app("com.apple.Terminal", "Terminal");
+    set(K::drawerApps(), {mail, terminal, mail});
+    launch();
+    ControlPanelDrawer* d = openFromProfileButton();
+    ASSERT_TRUE(d);
+    auto* apps = section<varomint::DrawerAppsSection>(*d);
+    ASSERT_TRUE(apps);
+    ASSERT_EQ(apps->rows().size(), 3);
+    QAction* remove = varomint::DrawerAppsSection::removeAction(apps->rows().front());
+    ASSERT_TRUE(remove);
+    EXPECT_EQ(remove->text(), QStringLiteral("Remove from Control Center"));
+    remove->trigger();
+    settle();
+    EXPECT_EQ(get(K::drawerApps()), (QList<varomint::DockItem>{terminal})) << "both entries of Mail go";
+    ASSERT_EQ(drawer(), d) << "removing keeps the drawer open";
+    apps = section<varomint::DrawerAppsSection>(*d);
+    ASSERT_TRUE(apps);
+    ASSERT_EQ(apps->rows().size(), 1);
+    const qsizetype before = sim.journal().count(QStringLiteral("workspace.openApplication")) +
+                             sim.journal().count(QStringLiteral("workspace.openURLs"));
+    click(*apps->rows().front());
+    const qsizetype after = sim.journal().count(QStringLiteral("workspace.openApplication")) +
+                            sim.journal().count(QStringLiteral("workspace.openURLs"));
+    EXPECT_EQ(after, before + 1);
+    letTimePass();
+    EXPECT_FALSE(drawer());
+}
+
+// The drawer itself does not close on a choice; the dock hides the shared panel when it changes
+// to the other profile's items.
+TEST_F(ControlPanelDrawerProgramTest, ChoosingAProfileSwitchesThisDisplayAlone) {
+    launch();
+    ControlPanelDrawer* d = openFromProfileButton();
+    ASSERT_TRUE(d);
+    auto* profiles = section<varomint::DockProfilesSection>(*d);
+    ASSERT_TRUE(profiles);
+    EXPECT_EQ(profiles->currentProfile().id, QStringLiteral("home"));
+    d->showDockSets()->setValue(true);
+    settle();
+    ASSERT_EQ(profiles->rows().size(), 1);
+    click(*profiles->rows().front());
+    EXPECT_FALSE(d->showDockSets()->value()) << "the card folds after the choice";
+    settle();
+    EXPECT_EQ(varomint::perDisplayValue(get(K::displayProfileMapping()), dock().services().displayKey),
+              QStringLiteral("work"));
+    EXPECT_EQ(varomint::DockProfileManager::shared().activeProfileId(), QStringLiteral("home"));
+    auto* root = qobject_cast<varomint::DockRootView*>(dock().dockView());
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->inputs().dockConfig.pinnedItems, (QList<varomint::DockItem>{app("com.apple.Safari", "Safari")}));
+}
+
+TEST_F(ControlPanelDrawerProgramTest, TheLockButtonRunsTheLockScriptAndCloses) {
+    launch();
+    ControlPanelDrawer* d = openFromProfileButton();
+    ASSERT_TRUE(d);
+    auto* power = section<varomint::DrawerPowerRow>(*d);
+    ASSERT_TRUE(power);
+    ASSERT_EQ(power->buttons().size(), 3);
+    varomint::CapsuleButton* lock = power->buttons().front();
+    EXPECT_EQ(lock->systemName(), QStringLiteral("lock.fill"));
+    lock->click();
+    settle();
+    QStringList scripts;
+    for (const auto& e : sim.journal().entries(QStringLiteral("processes.launch")))
+        if (e.fields.value(QStringLiteral("path")).toString().value_or(QString()) == QLatin1StringView(varomint::kScriptToolPath))
+            for (const auto& a : e.fields.value(QStringLiteral("arguments")).list()) scripts << a.toString().value_or(QString());
+    EXPECT_TRUE(scripts.contains(
+        QStringLiteral(R"(tell application "System Events" to keystroke "q" using {command down, control down})")))
+        << scripts.join(u'\n').toStdString();
+    letTimePass();
+    EXPECT_FALSE(drawer());
+}
+
+// Pictures of the drawer, light and dark, with and without the apps and profiles.
+TEST_F(ControlPanelDrawerProgramTest, Pictures) {
+    set(K::drawerApps(), {app("com.apple.mail", "Mail"), app("com.apple.Terminal", "Terminal"),
+                          app("com.apple.Safari", "Safari")});
+    launch();
+    const QPalette saved = QApplication::palette();
+    for (const char* appearance : {"light", "dark"}) {
+        const bool dark = QLatin1StringView(appearance) == QLatin1StringView("dark");
+        set(K::panelColorScheme(), dark ? varomint::PanelColorSchemeOverride::dark : varomint::PanelColorSchemeOverride::light);
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(30, 30, 32));
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(palette);
+        }
+        for (const bool full : {true, false}) {
+            set(K::controlPanelSections(),
+                full ? ControlPanelSection::defaultSections()
+                     : QList<ControlPanelSection>{{"system", Kind::system, true}, {"power", Kind::power, true}});
+            varomint::UpdaterState::shared().setUpdateStatus(
+                varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
+            settle();
+            ControlPanelDrawer* d = openFromProfileButton();
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(d->updateBanner());
+            sim.exec().advance(200ms);
+            // The launch's background check has answered by now; the banner shows again.
+            varomint::UpdaterState::shared().setUpdateStatus(
+                varomint::UpdateStatus::available(QStringLiteral("9.1"), {}, {}));
+            settle();
+            ASSERT_EQ(drawer(), d);
+            ASSERT_TRUE(d->updateBanner());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            d->layout()->activate();
+            d->resize(d->sizeHint());
+            savePicture(*d, folder(),
+                        QStringLiteral("drawer-%1-%2").arg(appearance, full ? "full" : "bare"));
+            EXPECT_EQ(d->width(), int(ControlPanelDrawer::kWidth + 2 * ControlPanelDrawer::kPadding));
+            openFromProfileButton();  // closes it
+            letTimePass();
+        }
+    }
+    QApplication::setPalette(saved);
+}
+
+}  // namespace
