@@ -96,6 +96,8 @@ protected:
         QCoreApplication::sendEvent(&widget, &event);
     }
     void click(QWidget& widget) {
+        // Laid out as shown.
+        for (int pass = 0; pass < 8; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
         mouse(widget, QEvent::MouseButtonPress, at);
         mouse(widget, QEvent::MouseButtonRelease, at);
@@ -122,6 +124,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         click(*button);
         if (shownPanel() != QStringLiteral("profileButton")) ADD_FAILURE() << "the drawer is not shown";
+        // The pointer moves on into the drawer, which keeps it open.
+        sim.input().moveTo(varomint::PanelCoordinator::shared().frame().center());
         const auto sections = panelWindow().findChildren<varomint::DrawerAudioSection*>();
         for (varomint::DrawerAudioSection* section : sections)
             if (section->isVisibleTo(&panelWindow())) return section;
@@ -211,8 +215,14 @@ TEST_F(DrawerAudioProgramTest, TheDrawerListsTheSinksItsSliderSetsTheVolumeAndAR
     EXPECT_TRUE(waitFor([&] { return std::abs(sinkVolume(QStringLiteral("desk_speakers")) - 25) <= 2; }))
         << "the daemon reports " << sinkVolume(QStringLiteral("desk_speakers")) << "%";
 
-    section->setShowsAudioDevices(true);
+    // A click on the card beside its slider, where the chevron is, opens the list.
+    QWidget& header = *section->outputCard()->header();
+    const QPointF chevron(header.width() - 10.0, header.height() / 2.0);
+    mouse(header, QEvent::MouseButtonPress, chevron);
+    mouse(header, QEvent::MouseButtonRelease, chevron);
+    sim.exec().advance(1s);
     settle();
+    EXPECT_TRUE(section->showsAudioDevices());
     varomint::DrawerActionRow* headset = rowTitled(section->outputRows(), QStringLiteral("Headset"));
     ASSERT_TRUE(headset);
     click(*headset);
