@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceRow.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceWidgetContent.h"
 #include "VaroMint_Pro/systemwidgets/controls/InlineSlider.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerAudioSection.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
@@ -148,6 +149,12 @@ protected:
         return out;
     }
 
+    // The shown drawer, drawn whole.
+    void saveDrawer(const QString& file) {
+        if (auto* drawer = panelWindow().findChild<varomint::ControlPanelDrawer*>())
+            savePicture(*drawer, QDir::temp().filePath("audioviews"), file);
+    }
+
     static varomint::DrawerActionRow* rowTitled(const QList<varomint::DrawerActionRow*>& rows, const QString& title) {
         for (varomint::DrawerActionRow* row : rows)
             if (row->options().title == title) return row;
@@ -201,7 +208,7 @@ TEST_F(DrawerAudioProgramTest, TheDrawerListsTheSinksItsSliderSetsTheVolumeAndAR
     EXPECT_EQ(titles(section->outputRows()), (QStringList{"Speakers", "Headset"}));
     EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*section->outputRows().front()));
     EXPECT_FALSE(section->showsAudioDevices());
-    savePicture(panelWindow(), QDir::temp().filePath("audioviews"), QStringLiteral("program-drawer"));
+    saveDrawer(QStringLiteral("program-drawer"));
 
     // A press a quarter along the slider's track sets a quarter of the volume.
     varomint::InlineSlider& slider = *section->slider();
@@ -256,10 +263,13 @@ TEST_F(DrawerAudioProgramTest, ASinkLoadedWhileTheProgramRunsIsListedAtTheNextOp
             QApplication::setPalette(palette);
         }
         second->setShowsAudioDevices(dark);
-        sim.exec().advance(1s);
-        settle();
-        savePicture(panelWindow(), QDir::temp().filePath("audioviews"),
-                    dark ? QStringLiteral("program-drawer-expanded-dark") : QStringLiteral("program-drawer-light"));
+        // The opened list asks for room one level a turn, up to the shared panel.
+        for (int turn = 0; turn < 8; ++turn) {
+            sim.exec().advance(200ms);
+            sim.processQtEvents();
+            settle();
+        }
+        saveDrawer(dark ? QStringLiteral("program-drawer-expanded-dark") : QStringLiteral("program-drawer-light"));
     }
 }
 
