@@ -124,7 +124,7 @@ TEST_F(DrawerAudioSectionTest, TheFoldFollowsTheGlobalAnimationSpeed) {
     section->inputRows().at(2)->options().action();
     // At 4 nothing animates: the list is gone without a frame.
     EXPECT_FALSE(isOpen(*section->inputCard()));
-    EXPECT_EQ(section->inputSummary()->text(), QStringLiteral("Studio Display"));  // the summary is the opening's
+    EXPECT_EQ(section->inputSummary()->text(), QStringLiteral("Yeti Microphone"));
     EXPECT_EQ(audio().defaultInput(), 95u);
     EXPECT_EQ(checked(section->inputRows()), QStringList{"Yeti Microphone"});
 }

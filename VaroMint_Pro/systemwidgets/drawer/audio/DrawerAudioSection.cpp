@@ -95,10 +95,13 @@ std::unique_ptr<corvalle::SettingsDisclosure> DrawerAudioSection::outputCard(dou
     return std::make_unique<corvalle::SettingsDisclosure>(showAudioDevices_, cornerRadius, summary, list.release());
 }
 
+QString DrawerAudioSection::inputLabel() const {
+    return devices_.currentInputDevice ? devices_.currentInputDevice->name
+                                       : localizedText(u"Input", u"Input device label");
+}
+
 std::unique_ptr<corvalle::SettingsDisclosure> DrawerAudioSection::inputCard(double cornerRadius) {
-    const QString name = devices_.currentInputDevice ? devices_.currentInputDevice->name
-                                                     : localizedText(u"Input", u"Input device label");
-    inputSummary_ = new DrawerInputSummary(name);
+    inputSummary_ = new DrawerInputSummary(inputLabel());
 
     QVBoxLayout* rows = nullptr;
     std::unique_ptr<QWidget> list = AudioDeviceRow::column(rows);
@@ -125,6 +128,7 @@ void DrawerAudioSection::selectOutputDevice(const AudioDevice& device) {
 void DrawerAudioSection::selectInputDevice(const AudioDevice& device) {
     devices_.currentInputDevice = AudioDeviceRow::choose(service_.get(), device, AudioDeviceRow::Direction::input);
     refreshCheckmarks();
+    if (inputSummary_) inputSummary_->setText(inputLabel());
     if (inputCard_) collapse(*inputCard_);
 }
 

@@ -82,6 +82,8 @@ public:
 private:
     std::unique_ptr<corvalle::SettingsDisclosure> outputCard(double cornerRadius);
     std::unique_ptr<corvalle::SettingsDisclosure> inputCard(double cornerRadius);
+    // The current input device's name, or "Input" without one.
+    QString inputLabel() const;
     void refreshVolume();
     void refreshCheckmarks();
     // Folds a card on the drawer's spring at the global animation speed.
