@@ -40,8 +40,9 @@ struct DrawerAudioDevices {
 
 // The drawer's "System" section: the output card (mute button and volume slider, opening into
 // the output devices) and, when there are inputs, the input card (the current microphone,
-// opening into the input devices). Choosing a device makes it the system default and folds its
-// list on the drawer's spring. The lists stay those of the opening. [main]
+// opening into the input devices). Choosing a device makes it the system default, checks the
+// default the system then reports and folds its list on the drawer's spring. The lists stay
+// those of the opening; the volume and mute follow the controller. [main]
 class DrawerAudioSection : public QWidget {
     Q_OBJECT
 
