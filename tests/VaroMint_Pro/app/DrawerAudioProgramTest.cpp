@@ -255,6 +255,7 @@ TEST_F(DrawerAudioProgramTest, ASinkLoadedWhileTheProgramRunsIsListedAtTheNextOp
     varomint::DrawerAudioSection* second = openDrawer();
     ASSERT_TRUE(second);
     EXPECT_EQ(titles(second->outputRows()), (QStringList{"Speakers", "Headset", "Late"}));
+    const QPalette saved = QApplication::palette();
     for (const bool dark : {false, true}) {
         if (dark) {
             QPalette palette;
@@ -271,6 +272,7 @@ TEST_F(DrawerAudioProgramTest, ASinkLoadedWhileTheProgramRunsIsListedAtTheNextOp
         }
         saveDrawer(dark ? QStringLiteral("program-drawer-expanded-dark") : QStringLiteral("program-drawer-light"));
     }
+    QApplication::setPalette(saved);
 }
 
 }  // namespace
