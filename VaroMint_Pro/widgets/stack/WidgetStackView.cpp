@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/nowplaying/MediaServiceProtocol.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/systemwidgets/audio/AudioDeviceServiceProtocol.h"
+#include "VaroMint_Pro/systemwidgets/audio/VolumeController.h"
 #include "VaroMint_Pro/systemwidgets/audio/VolumeControllerScroll.h"
 #include "VaroMint_Pro/ui/EdgeAccessoryLayout.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -305,6 +306,8 @@ WidgetStackView::WidgetStackView(WidgetStackTileFields fields, Services services
         emit tooltipChanged();
     });
     connect(nearest_, &MagnificationNearestSignal::valueChanged, this, &WidgetStackView::tooltipChanged);
+    // While the volume is scrolled the tooltip shows it.
+    connect(&VolumeController::shared(), &VolumeController::changed, this, &WidgetStackView::tooltipMayHaveChanged);
     // A now-playing tile's tooltip shows the current track.
     if (MediaServiceProtocol* media = services_.content.mediaService.get())
         connect(media, &MediaServiceProtocol::currentMediaChanged, this, [this] {
@@ -357,9 +360,21 @@ QString WidgetStackView::contentIdentity() const {
     return WidgetContent::identity(context().activeTypeId(), fields_.settings.marketplaceGeneration);
 }
 
+namespace {
+
+// The volume the tooltip shows while it is being scrolled.
+std::optional<WidgetStackTooltip::VolumeScroll> volumeScrollTooltip() {
+    const VolumeController& volume = VolumeController::shared();
+    if (!volume.isScrollActive()) return std::nullopt;
+    return WidgetStackTooltip::VolumeScroll{volume.symbolName(), volume.volume()};
+}
+
+}  // namespace
+
 QString WidgetStackView::tooltipText() const {
     const WidgetContentServices& content = services_.content;
     WidgetStackTooltip::Sources sources{
+        .volumeScroll = volumeScrollTooltip(),
         .mediaHasTrack = content.mediaService && content.mediaService->hasMedia(),
         .controlPanelHoveredButton = controlPanelHoveredButton_,
         .hasAudioService = bool(content.audioService),
@@ -383,7 +398,8 @@ std::optional<TooltipData> WidgetStackView::tooltip() const {
     const DockHoverTooltipAnchor anchor{.name = tooltipText(),
                                         .iconSize = fields_.iconSize,
                                         .maxScale = s.enableMagnification ? s.magnificationScale : 1.0,
-                                        .mediaInfo = WidgetStackTooltip::mediaInfo(context(), {}, track),
+                                        .mediaInfo = WidgetStackTooltip::mediaInfo(
+                                            context(), {.volumeScroll = volumeScrollTooltip()}, track),
                                         .isEnabled = true,
                                         .anchorId = tileID(),
                                         .isMagnified = [nearest = nearest_] { return nearest && nearest->value(); }};

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QFile>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWindow>
 
 // The whole program on a desk of two displays (the main one 1440 x 900, Mail, Safari and
@@ -52,6 +53,26 @@ protected:
         const QPointF at = QRectF(view.rect()).center();
         QEnterEvent enter(at, view.mapTo(view.window(), at), view.mapToGlobal(at));
         QCoreApplication::sendEvent(&view, &enter);
+    }
+
+    // The main dock's shown tile of the widget stack `stackId`.
+    varomint::WidgetStackView* stackTile(const QString& stackId) {
+        varomint::DockContainerView* c = container(mainKey());
+        if (!c) return nullptr;
+        for (auto* view : c->findChildren<varomint::WidgetStackView*>())
+            if (view->fields().stack.id == stackId && view->isVisible()) return view;
+        return nullptr;
+    }
+    // The pointer comes to rest on the stack's tile, then one notch of a plain wheel there.
+    void turnWheelOver(varomint::WidgetStackView& view, int angle) {
+        restPointerOn(view);
+        settle();
+        const QPointF at = view.mapTo(view.window(), QRectF(view.rect()).center());
+        QWidget* window = view.window();
+        QWheelEvent notch(at, window->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window->windowHandle(), &notch);
+        settle();
     }
 
     // `widget` at twice its size over dark grey, as <folder>/<file>.png.

@@ -134,13 +134,7 @@ protected:
         settle();
     }
 
-    varomint::WidgetStackView* tile() {
-        varomint::DockContainerView* c = container(mainKey());
-        if (!c) return nullptr;
-        for (auto* view : c->findChildren<varomint::WidgetStackView*>())
-            if (view->fields().stack.id == varomint::kDefaultNowPlayingStackId && view->isVisible()) return view;
-        return nullptr;
-    }
+    varomint::WidgetStackView* tile() { return stackTile(QString(varomint::kDefaultNowPlayingStackId)); }
     varomint::NowPlayingWidgetContent* content() {
         varomint::WidgetStackView* view = tile();
         return view ? view->findChild<varomint::NowPlayingWidgetContent*>() : nullptr;

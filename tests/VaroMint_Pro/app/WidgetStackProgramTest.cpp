@@ -38,13 +38,7 @@ protected:
         set(K::widgetAutoReturnDelay(), 4.0);
     }
 
-    varomint::WidgetStackView* tile() {
-        varomint::DockContainerView* c = container(mainKey());
-        if (!c) return nullptr;
-        for (auto* view : c->findChildren<varomint::WidgetStackView*>())
-            if (view->fields().stack.id == u"stack-home" && view->isVisible()) return view;
-        return nullptr;
-    }
+    varomint::WidgetStackView* tile() { return stackTile(QStringLiteral("stack-home")); }
     // What the tile draws now: the type of its page's widget.
     QString shownWidget() {
         varomint::WidgetStackView* view = tile();
@@ -56,19 +50,7 @@ protected:
     void scrollOverTile(int angle) {
         varomint::WidgetStackView* view = tile();
         ASSERT_TRUE(view);
-        varomint::DockContainerView* c = container(mainKey());
-        const std::optional<QRectF> frame = c->frameRegistry().screenFrame(view->tileID());
-        ASSERT_TRUE(frame) << "the tile reports its frame under its tile id";
-        sim.input().moveTo(frame->center());
-        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
-        QCoreApplication::sendEvent(view, &enter);
-        settle();
-        const QPointF at = view->mapTo(view->window(), QRectF(view->rect()).center());
-        QWidget* window = c->window();
-        QWheelEvent notch(at, window->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window->windowHandle(), &notch);
-        settle();
+        turnWheelOver(*view, angle);
     }
 };
 

@@ -88,8 +88,10 @@ TEST_F(AudioDeviceManagerTest, EachScopeListsItsDevicesInTheSystemsOrderWithoutU
 }
 
 TEST_F(AudioDeviceManagerTest, EveryCallAsksTheSystemAgain) {
-    sim.audioSystem().plug({.id = 50, .name = QStringLiteral("Dock"), .transport = QStringLiteral("usb"), .output = true});
+    // Its transport cannot be read: it still lists, as a generic speaker.
+    sim.audioSystem().plug({.id = 50, .name = QStringLiteral("Dock"), .transport = QString(), .output = true});
     EXPECT_EQ(ids(manager.outputDevices()), (QList<quint32>{40, 41, 44, 50}));
+    EXPECT_EQ(manager.device(50)->symbolName(), QStringLiteral("hifispeaker.fill"));
     sim.audioSystem().makeNameUnreadable(41);
     EXPECT_EQ(ids(manager.outputDevices()), (QList<quint32>{40, 44, 50}));
     EXPECT_EQ(ids(manager.inputDevices()), (QList<quint32>{42}));

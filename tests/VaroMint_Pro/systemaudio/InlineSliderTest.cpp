@@ -4,6 +4,8 @@
 #include "Platform/test/SimScope.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,50 @@ TEST(InlineSliderTest, TheThumbSitsAtTheUnclampedFractionAndSetValueStaysQuiet) 
         EXPECT_DOUBLE_EQ(c.axis == Qt::Horizontal ? centre.x() : centre.y(), c.centre) << c.value;
         EXPECT_EQ(written, 0);
     }
+}
+
+// The slider drawn at twice its size over a dark panel; saved when VAROMINT_TEST_PICTURES names
+// a folder.
+QImage render(InlineSlider& slider, const char* name) {
+    QImage picture(slider.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    picture.fill(QColor(30, 32, 40));
+    slider.render(&picture, {}, {}, QWidget::DrawChildren);
+    if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty())
+        picture.save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    return picture;
+}
+
+int brightness(const QImage& picture, QPointF at) { return picture.pixelColor((at * 2).toPoint()).red(); }
+
+TEST(InlineSliderTest, TheFillIsBrightUpToTheThumbAndTheTrackFaintBeyond) {
+    platform::test::SimScope sim;
+    InlineSlider horizontal(Qt::Horizontal, 4, 14);
+    horizontal.resize(200, 14);
+    horizontal.setValue(0.5);
+    const QImage across = render(horizontal, "inline-slider-horizontal");
+    const int background = 30;
+    EXPECT_GT(brightness(across, {40, 7}), 190);        // the fill, 80 % white
+    const int track = brightness(across, {170, 7});     // the track, 15 % white
+    EXPECT_GT(track, background + 15);
+    EXPECT_LT(track, 90);
+    EXPECT_GT(brightness(across, {100, 7}), 245);       // the thumb
+    EXPECT_EQ(brightness(across, {170, 1}), background);  // nothing beside the track
+
+    // While dragged the thumb grows, smoothly.
+    send(horizontal, {100, 7});
+    sim.exec().advance(std::chrono::milliseconds(300));
+    const QImage dragged = render(horizontal, "inline-slider-dragged");
+    EXPECT_GT(brightness(dragged, {100 + 7.6, 7}), 200);
+    EXPECT_LT(brightness(across, {100 + 7.6, 7}), 200);
+    send(horizontal, {100, 7}, QEvent::MouseButtonRelease);
+
+    InlineSlider vertical(Qt::Vertical, 4, 14);
+    vertical.resize(14, 200);
+    vertical.setValue(0.25);
+    const QImage up = render(vertical, "inline-slider-vertical");
+    EXPECT_GT(brightness(up, {7, 190}), 190);  // filled from the bottom
+    EXPECT_LT(brightness(up, {7, 40}), 90);
 }
 
 TEST(InlineSliderTest, ItIsExactlyAThumbThickAcrossItsAxis) {
