@@ -24,9 +24,12 @@ DrawerActionStrip::DrawerActionStrip(Inputs inputs, QWidget* parent) : QWidget(p
     column->setContentsMargins(int(kHorizontalPadding), int(kVerticalPadding), int(kHorizontalPadding),
                                int(kVerticalPadding));
     column->setSpacing(int(kButtonSpacing));
+    // Anchored at the bottom: buttons that do not fill the strip sit at its lower end.
+    column->addStretch(1);
     for (const ActionButtonItem& item : inputs_.buttons)
         column->addWidget(stripButton(item, content.get()), 0, Qt::AlignHCenter);
     content->setFixedSize(int(kWidth), int(std::ceil(contentHeight())));
+    content_ = content.get();
     scroll_ = new DockItemPanelScrollView(kWidth, contentHeight(), std::nullopt, std::move(content), this);
     followFileTray();
     setFixedWidth(int(kWidth));
@@ -78,6 +81,7 @@ void DrawerActionStrip::followFileTray() {
 
 void DrawerActionStrip::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    content_->setFixedHeight(std::max(int(std::ceil(contentHeight())), height()));
     scroll_->setViewport(kWidth, std::max(0, height()));
     scroll_->move(0, 0);
     // Opens at its bottom end, where the last buttons are.

@@ -67,6 +67,7 @@ private:
     QList<ActionIconButton*> buttons_;
     QList<ActionIconButton*> trayButtons_;
     DockItemPanelScrollView* scroll_ = nullptr;  // child
+    QWidget* content_ = nullptr;                 // the scroll view's
     bool anchored_ = false;
 };
 

@@ -153,6 +153,11 @@ TEST_F(ControlPanelDrawerProgramTest, SectionsFollowTheStoredOrderAndTheStripSho
     QStringList glyphs;
     for (const varomint::ActionIconButton* b : d->actionStrip()->buttons()) glyphs << b->glyphName();
     EXPECT_EQ(glyphs, (QStringList{"gearshape", "xmark.app", "tray.full"}));
+    // The settings button runs its action through the dock's runner.
+    ASSERT_TRUE(d->actionStrip()->buttons().front()->button());
+    d->actionStrip()->buttons().front()->button()->click();
+    settle();
+    EXPECT_EQ(settingsRequests, QStringList{"no page"});
 
     // Turned off while open, every section goes; the strip stays, and so does the drawer.
     set(K::controlPanelSections(), {{"power", Kind::power, false}, {"apps", Kind::apps, false}});
