@@ -80,13 +80,7 @@ protected:
         return pulse.pactl(arguments).value_or(QString()).trimmed().toStdString();
     }
 
-    varomint::WidgetStackView* audioStack() {
-        varomint::DockContainerView* c = container(mainKey());
-        if (!c) return nullptr;
-        for (auto* view : c->findChildren<varomint::WidgetStackView*>())
-            if (view->fields().stack.id == u"audio" && view->isVisible()) return view;
-        return nullptr;
-    }
+    varomint::WidgetStackView* audioStack() { return stackTile(QStringLiteral("audio")); }
     varomint::AudioDeviceWidgetContent* audioTile() {
         varomint::WidgetStackView* stack = audioStack();
         return stack ? stack->findChild<varomint::AudioDeviceWidgetContent*>() : nullptr;
