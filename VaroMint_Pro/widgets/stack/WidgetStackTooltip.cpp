@@ -21,7 +21,8 @@ QString localized(const char* english, const char* comment) {
 QString WidgetStackTooltip::text(const WidgetStackContext& context, const Sources& sources) {
     if (const auto& volume = sources.volumeScroll) {
         if (volume->symbolName.startsWith(u"speaker.slash")) return localized("Muted", "Audio volume muted tooltip");
-        return QString::number(qint64(std::trunc(volume->volume * 100))) + u'%';
+        // The fraction is dropped, but not the float's error: 0.53 is stored just under 53 %.
+        return QString::number(qint64(std::trunc(double(volume->volume) * 100 + 1e-3))) + u'%';
     }
     if (!context.activeWidgetId) return {};
     const QString& id = *context.activeWidgetId;

@@ -166,6 +166,40 @@ TEST_F(FoldWidgetTest, AClickOpensTheBodyAndTurnsTheChevronOnSpringsWhileAReveal
     EXPECT_EQ(disclosure.chevronTurn(), 90);
 }
 
+TEST_F(FoldWidgetTest, TheOwnerFoldsTheCardOnItsSpringOrAtOnce) {
+    auto expanded = localValue(true);
+    SettingsDisclosure disclosure(expanded, 12, new QLabel(QStringLiteral("Apps")), content());
+    disclosure.resize(300, 300);
+    disclosure.show();
+    sim.exec().advance(1s);
+    const int natural = disclosure.body()->content()->sizeHint().height();
+    disclosure.setExpanded(false, kFoldSpring);
+    EXPECT_FALSE(expanded->value());
+    sim.exec().advance(67ms);
+    EXPECT_GT(disclosure.body()->maximumHeight(), 0);  // still on its way
+    EXPECT_LT(disclosure.body()->maximumHeight(), natural);
+    sim.exec().advance(1s);
+    EXPECT_EQ(disclosure.body()->maximumHeight(), 0);
+
+    disclosure.setExpanded(true, std::nullopt);
+    EXPECT_EQ(disclosure.body()->maximumHeight(), QWIDGETSIZE_MAX);
+    disclosure.setExpanded(false, std::nullopt);
+    EXPECT_EQ(disclosure.body()->maximumHeight(), 0);
+}
+
+TEST_F(FoldWidgetTest, ASummaryThatAsksToGrowTakesTheHeaderUpToTheChevron) {
+    for (const bool grows : {false, true}) {
+        auto* summary = new QLabel(QStringLiteral("Apps"));
+        if (grows) summary->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        SettingsDisclosure disclosure(localValue(false), 12, summary, content());
+        disclosure.resize(300, 200);
+        disclosure.show();
+        sim.processQtEvents();
+        if (grows) EXPECT_GT(summary->width(), 200);
+        else EXPECT_LT(summary->width(), 100);
+    }
+}
+
 TEST_F(FoldWidgetTest, FoldedContentIsHiddenFromAccessibilityOnceTheFoldEnds) {
     SettingsAdvancedSection section(QStringLiteral("Advanced"), std::nullopt, true, true, 24, content());
     section.resize(400, 300);

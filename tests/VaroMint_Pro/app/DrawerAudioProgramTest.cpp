@@ -4,18 +4,25 @@
 #include "DockProgramFixture.h"
 
 #include "Platform/test/PrivatePulseServer.h"
+#include "Corvalle/controls/SettingsDisclosure.h"
+#include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/panels/ChildPanelWindow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/systemwidgets/audio/AudioDeviceManager.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDevicePanel.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceRow.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceWidgetContent.h"
+#include "VaroMint_Pro/systemwidgets/controls/InlineSlider.h"
+#include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
+#include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerAudioSection.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include <chrono>
 
@@ -37,13 +44,15 @@ struct PulseDaemon {
 class DrawerAudioProgramTest : protected PulseDaemon, public DockProgramTest {
 protected:
     DrawerAudioProgramTest() : DockProgramTest(pulseOptions(pulse.address())) {
+        set(varomint::SettingsKeys::showProfileButton(), true);
         varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
         varomint::WidgetStackConfig stack;
         stack.id = QStringLiteral("audio");
         stack.slotSize = varomint::WidgetStackSlotSize::double_;
         stack.widgetInstances.append({.id = QStringLiteral("audio-1"), .typeId = QStringLiteral("audioDevice")});
         profiles.addWidgetStack(stack);
-        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
+        profiles.setProfiles(
+            {profile("home", {app("com.apple.mail", "Mail"), varomint::DockItem::WidgetStackReference{stack.id}})});
         profiles.setActiveProfile(QStringLiteral("home"));
     }
 
@@ -71,13 +80,7 @@ protected:
         return pulse.pactl(arguments).value_or(QString()).trimmed().toStdString();
     }
 
-    varomint::WidgetStackView* audioStack() {
-        varomint::DockContainerView* c = container(mainKey());
-        if (!c) return nullptr;
-        for (auto* view : c->findChildren<varomint::WidgetStackView*>())
-            if (view->fields().stack.id == u"audio" && view->isVisible()) return view;
-        return nullptr;
-    }
+    varomint::WidgetStackView* audioStack() { return stackTile(QStringLiteral("audio")); }
     varomint::AudioDeviceWidgetContent* audioTile() {
         varomint::WidgetStackView* stack = audioStack();
         return stack ? stack->findChild<varomint::AudioDeviceWidgetContent*>() : nullptr;
@@ -88,6 +91,8 @@ protected:
         QCoreApplication::sendEvent(&widget, &event);
     }
     void click(QWidget& widget) {
+        // Laid out as shown.
+        for (int pass = 0; pass < 8; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
         mouse(widget, QEvent::MouseButtonPress, at);
         mouse(widget, QEvent::MouseButtonRelease, at);
@@ -105,6 +110,45 @@ protected:
     QWidget& panelWindow() { return varomint::PanelCoordinator::shared().window(); }
     std::optional<QString> shownPanel() { return varomint::PanelCoordinator::shared().currentlyDisplayedID(); }
 
+    // Opens the drawer from the dock's profile button; its audio section, if it shows one.
+    varomint::DrawerAudioSection* openDrawer() {
+        varomint::DockContainerView* c = container(mainKey());
+        auto* button = c ? c->findChild<varomint::DockProfileButton*>() : nullptr;
+        EXPECT_TRUE(button);
+        if (!button) return nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        click(*button);
+        if (shownPanel() != QStringLiteral("profileButton")) ADD_FAILURE() << "the drawer is not shown";
+        // The pointer moves on into the drawer, which keeps it open.
+        sim.input().moveTo(varomint::PanelCoordinator::shared().frame().center());
+        const auto sections = panelWindow().findChildren<varomint::DrawerAudioSection*>();
+        for (varomint::DrawerAudioSection* section : sections)
+            if (section->isVisibleTo(&panelWindow())) return section;
+        return nullptr;
+    }
+    void closeDrawer() {
+        varomint::PanelCoordinator::shared().hide(false);
+        sim.exec().advance(1s);
+        settle();
+    }
+    // The sink's volume in percent as the daemon reports it (its first channel).
+    int sinkVolume(const QString& sink) {
+        static const QRegularExpression percent(QStringLiteral("(\\d+)%"));
+        const QRegularExpressionMatch match = percent.match(QString::fromStdString(pactl({"get-sink-volume", sink})));
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+    static QStringList titles(const QList<varomint::DrawerActionRow*>& rows) {
+        QStringList out;
+        for (const varomint::DrawerActionRow* row : rows) out << row->options().title;
+        return out;
+    }
+
+    // The shown drawer, drawn whole.
+    void saveDrawer(const QString& file) {
+        if (auto* drawer = panelWindow().findChild<varomint::ControlPanelDrawer*>())
+            savePicture(*drawer, QDir::temp().filePath("audioviews"), file);
+    }
+
     static varomint::DrawerActionRow* rowTitled(const QList<varomint::DrawerActionRow*>& rows, const QString& title) {
         for (varomint::DrawerActionRow* row : rows)
             if (row->options().title == title) return row;
@@ -117,7 +161,9 @@ TEST_F(DrawerAudioProgramTest, TheAudioWidgetShowsTheDefaultOutputAndItsPanelSwi
     ASSERT_EQ(pactl({"get-default-sink"}), "desk_speakers");
     varomint::AudioDeviceWidgetContent* tile = audioTile();
     ASSERT_TRUE(tile);
-    ASSERT_TRUE(waitFor([&] { return tile->currentDevice() && tile->currentDevice()->name == u"Speakers"; }));
+    ASSERT_TRUE(waitFor([&] {
+        return tile->currentDevice() && tile->currentDevice()->name == u"Speakers";
+    }));
     ASSERT_TRUE(tile->labelView());
     EXPECT_EQ(tile->labelView()->text(), QStringLiteral("Speakers"));
     EXPECT_EQ(audioStack()->tooltipText(), QStringLiteral("Speakers"));
@@ -134,6 +180,8 @@ TEST_F(DrawerAudioProgramTest, TheAudioWidgetShowsTheDefaultOutputAndItsPanelSwi
     ASSERT_TRUE(headset);
     ASSERT_TRUE(rowTitled(panel.outputRows(), QStringLiteral("Speakers")));
     EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*rowTitled(panel.outputRows(), QStringLiteral("Speakers"))));
+    sim.exec().advance(1s);
+    settle();
     savePicture(panelWindow(), QDir::temp().filePath("audioviews"), QStringLiteral("program-panel"));
 
     click(*headset);
@@ -141,8 +189,84 @@ TEST_F(DrawerAudioProgramTest, TheAudioWidgetShowsTheDefaultOutputAndItsPanelSwi
     EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*headset));
     EXPECT_EQ(shownPanel(), QStringLiteral("widgetStack-audio"));  // choosing leaves the panel open
     // The tile follows the system's new default.
-    EXPECT_TRUE(waitFor([&] { return tile->currentDevice() && tile->currentDevice()->name == u"Headset"; }));
+    EXPECT_TRUE(waitFor([&] {
+        return tile->currentDevice() && tile->currentDevice()->name == u"Headset";
+    }));
     EXPECT_EQ(audioStack()->tooltipText(), QStringLiteral("Headset"));
+}
+
+TEST_F(DrawerAudioProgramTest, TheDrawerListsTheSinksItsSliderSetsTheVolumeAndARowTheDefault) {
+    start();
+    varomint::DrawerAudioSection* section = openDrawer();
+    ASSERT_TRUE(section);
+    EXPECT_EQ(titles(section->outputRows()), (QStringList{"Speakers", "Headset"}));
+    EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*section->outputRows().front()));
+    EXPECT_FALSE(section->showsAudioDevices());
+    saveDrawer(QStringLiteral("program-drawer"));
+
+    // A press a quarter along the slider's track sets a quarter of the volume.
+    varomint::InlineSlider& slider = *section->slider();
+    ASSERT_GT(slider.width(), 40);
+    const double y = slider.height() / 2.0;
+    const QPointF quarter(slider.thumbSize() / 2 + (slider.width() - slider.thumbSize()) * 0.25, y);
+    mouse(slider, QEvent::MouseButtonPress, quarter);
+    mouse(slider, QEvent::MouseButtonRelease, quarter);
+    settle();
+    EXPECT_NEAR(slider.value(), 0.25, 0.02);
+    EXPECT_TRUE(waitFor([&] { return std::abs(sinkVolume(QStringLiteral("desk_speakers")) - 25) <= 2; }))
+        << "the daemon reports " << sinkVolume(QStringLiteral("desk_speakers")) << "%";
+
+    // A click on the card beside its slider, where the chevron is, opens the list.
+    QWidget& header = *section->outputCard()->header();
+    const QPointF chevron(header.width() - 10.0, header.height() / 2.0);
+    mouse(header, QEvent::MouseButtonPress, chevron);
+    mouse(header, QEvent::MouseButtonRelease, chevron);
+    sim.exec().advance(1s);
+    settle();
+    EXPECT_TRUE(section->showsAudioDevices());
+    varomint::DrawerActionRow* headset = rowTitled(section->outputRows(), QStringLiteral("Headset"));
+    ASSERT_TRUE(headset);
+    click(*headset);
+    EXPECT_EQ(pactl({"get-default-sink"}), "usb_headset");
+    EXPECT_TRUE(varomint::AudioDeviceRow::isCurrent(*headset));
+    EXPECT_FALSE(section->showsAudioDevices());  // the list folds after the choice
+    EXPECT_EQ(shownPanel(), QStringLiteral("profileButton"));  // and the drawer stays
+}
+
+TEST_F(DrawerAudioProgramTest, ASinkLoadedWhileTheProgramRunsIsListedAtTheNextOpening) {
+    start();
+    varomint::DrawerAudioSection* first = openDrawer();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->outputRows().size(), 2);
+    ASSERT_TRUE(pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                             QStringLiteral("sink_name=late_sink"),
+                             QStringLiteral("sink_properties=device.description=Late")}));
+    // The program's own device list has it before the drawer opens again.
+    ASSERT_TRUE(waitFor([] { return varomint::AudioDeviceManager().outputDevices().size() == 3; }));
+    EXPECT_EQ(first->outputRows().size(), 2);  // the open drawer keeps the lists of its opening
+    closeDrawer();
+
+    varomint::DrawerAudioSection* second = openDrawer();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(titles(second->outputRows()), (QStringList{"Speakers", "Headset", "Late"}));
+    const QPalette saved = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(30, 30, 32));
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(palette);
+        }
+        second->setShowsAudioDevices(dark);
+        // The opened list asks for room one level a turn, up to the shared panel.
+        for (int turn = 0; turn < 8; ++turn) {
+            sim.exec().advance(200ms);
+            sim.processQtEvents();
+            settle();
+        }
+        saveDrawer(dark ? QStringLiteral("program-drawer-expanded-dark") : QStringLiteral("program-drawer-light"));
+    }
+    QApplication::setPalette(saved);
 }
 
 }  // namespace

@@ -32,16 +32,16 @@ QStringList checked(const QList<DrawerActionRow*>& rows) {
 
 class AudioDevicePanelTest : public AudioViewsTest {
 protected:
-    AudioDevicePanel panel{service, [this] { ++dismissals; }};
+    AudioDevicePanel panel{service, [this] {
+                               ++dismissals;
+                           }};
     int dismissals = 0;
 };
 
 TEST_F(AudioDevicePanelTest, ReadsTheDevicesWhenShownAndChecksTheDefaults) {
-    EXPECT_TRUE(panel.outputRows().isEmpty());  // built empty
     panel.show();
     settle();
-    EXPECT_EQ(titles(panel.outputRows()),
-              (QStringList{"MacBook Pro Speakers", "Studio Display", "AirPods Max"}));
+    EXPECT_EQ(titles(panel.outputRows()), (QStringList{"MacBook Pro Speakers", "Studio Display", "AirPods Max"}));
     EXPECT_EQ(titles(panel.inputRows()), (QStringList{"Studio Display", "AirPods Max", "Yeti Microphone"}));
     EXPECT_EQ(checked(panel.outputRows()), QStringList{"MacBook Pro Speakers"});
     EXPECT_EQ(checked(panel.inputRows()), QStringList{"Studio Display"});
@@ -86,7 +86,8 @@ TEST_F(AudioDevicePanelTest, ItDoesNotFollowChangesElsewhereUntilShownAgain) {
     panel.show();
     settle();
     audio().changeDefaultOutput(81);
-    audio().plug({.id = 99, .name = QStringLiteral("USB Speakers"), .transport = QStringLiteral("usb"), .output = true});
+    audio().plug(
+        {.id = 99, .name = QStringLiteral("USB Speakers"), .transport = QStringLiteral("usb"), .output = true});
     settle();
     EXPECT_EQ(checked(panel.outputRows()), QStringList{"MacBook Pro Speakers"});
     EXPECT_EQ(panel.outputRows().size(), 3);
@@ -98,10 +99,12 @@ TEST_F(AudioDevicePanelTest, ItDoesNotFollowChangesElsewhereUntilShownAgain) {
 }
 
 TEST_F(AudioDevicePanelTest, DeviceNamesAreShownAsTheyAre) {
-    audio().plug({.id = 98, .name = QStringLiteral("<b>Bold</b> & <img src=x>"), .transport = QStringLiteral("usb"), .output = true});
-    panel.show();
-    settle();
-    EXPECT_EQ(titles(panel.outputRows()).last(), QStringLiteral("<b>Bold</b> & <img src=x>"));
+    audio().plug({.id = 98,
+                  .name = QStringLiteral("<b>Bold</b> & <img src=x>"),
+                  .transport = QStringLiteral("usb"),
+                  .output = true});
+    AudioDevicePanel opened(service, {});
+    EXPECT_EQ(titles(opened.outputRows()).last(), QStringLiteral("<b>Bold</b> & <img src=x>"));
 }
 
 class AudioDevicePanelWithoutInputsTest : public AudioViewsTest {
@@ -122,12 +125,15 @@ TEST_F(AudioDevicePanelTest, TheBuilderNeedsAServiceAndClosesThroughTheStacksHid
     EXPECT_FALSE(varomint::AudioDevicePanelBuilder{}({}));
     int hides = 0;
     varomint::WidgetPanelContext context;
-    context.hidePanel = [&hides] { ++hides; };
-    std::optional<varomint::WidgetPanelContent> built = varomint::AudioDevicePanelBuilder{.audioService = service}(context);
+    context.hidePanel = [&hides] {
+        ++hides;
+    };
+    std::optional<varomint::WidgetPanelContent> built =
+        varomint::AudioDevicePanelBuilder{.audioService = service}(context);
     ASSERT_TRUE(built);
     auto* built_panel = qobject_cast<AudioDevicePanel*>(built->view.get());
     ASSERT_TRUE(built_panel);
-    EXPECT_TRUE(built_panel->outputDevices().isEmpty());
+    EXPECT_EQ(built_panel->outputDevices().size(), 3);
     built_panel->onDismiss()();
     EXPECT_EQ(hides, 1);
 }

@@ -3,6 +3,9 @@
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceTileLayout.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceWidgetContent.h"
 #include "VaroMint_Pro/ui/MarqueeText.h"
+#include "VaroMint_Pro/widgets/content/WidgetContent.h"
+#include "VaroMint_Pro/widgets/content/WidgetContentServices.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
 namespace {
 
@@ -105,6 +108,24 @@ TEST_F(AudioDeviceTileTest, ATileWithoutAServiceShowsTheIdleState) {
     settle();
     EXPECT_EQ(tile.label(), QStringLiteral("Audio"));
     EXPECT_EQ(tile.symbolName(), QStringLiteral("speaker.fill"));
+}
+
+TEST_F(AudioDeviceTileTest, TheStackBuildsTheTileOnlyWithAnAudioService) {
+    using varomint::WidgetContent;
+    varomint::WidgetContentServices services;
+    EXPECT_EQ(WidgetContent::kindFor(QStringLiteral("audioDevice"), services, varomint::WidgetMarketplace::shared()),
+              WidgetContent::Kind::clear);
+    std::unique_ptr<QWidget> clear(WidgetContent::make(QStringLiteral("audioDevice"), std::nullopt, false, {100, 50},
+                                                       services, nullptr));
+    EXPECT_FALSE(qobject_cast<AudioDeviceWidgetContent*>(clear.get()));
+
+    services.audioService = service;
+    std::unique_ptr<QWidget> built(WidgetContent::make(QStringLiteral("audioDevice"), std::nullopt, true, {50, 100},
+                                                       services, nullptr));
+    auto* tile = qobject_cast<AudioDeviceWidgetContent*>(built.get());
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->layout().isVertical);
+    EXPECT_TRUE(tile->layout().isElongated);
 }
 
 TEST_F(AudioDeviceTileTest, Pictures) {

@@ -24,19 +24,38 @@ namespace audioviewstest {
 inline platform::sim::Scenario desk() {
     using platform::sim::AudioDeviceState;
     platform::sim::Scenario scenario;
-    scenario.audio = platform::sim::AudioState{
-        .devices = {AudioDeviceState{.id = 73, .name = QStringLiteral("MacBook Pro Speakers"), .transport = QStringLiteral("bltn"), .output = true, .volume = 0.5},
-                    AudioDeviceState{.id = 81, .name = QStringLiteral("Studio Display"), .transport = QStringLiteral("usb"), .output = true, .input = true, .volume = 0.3},
-                    AudioDeviceState{.id = 90, .name = QStringLiteral("AirPods Max"), .transport = QStringLiteral("blue"), .output = true, .input = true, .volume = 0.8},
-                    AudioDeviceState{.id = 95, .name = QStringLiteral("Yeti Microphone"), .transport = QStringLiteral("usb"), .input = true}},
-        .defaultOutput = 73};
+    scenario.audio =
+        platform::sim::AudioState{.devices = {AudioDeviceState{.id = 73,
+                                                               .name = QStringLiteral("MacBook Pro Speakers"),
+                                                               .transport = QStringLiteral("bltn"),
+                                                               .output = true,
+                                                               .volume = 0.5},
+                                              AudioDeviceState{.id = 81,
+                                                               .name = QStringLiteral("Studio Display"),
+                                                               .transport = QStringLiteral("usb"),
+                                                               .output = true,
+                                                               .input = true,
+                                                               .volume = 0.3},
+                                              AudioDeviceState{.id = 90,
+                                                               .name = QStringLiteral("AirPods Max"),
+                                                               .transport = QStringLiteral("blue"),
+                                                               .output = true,
+                                                               .input = true,
+                                                               .volume = 0.8},
+                                              AudioDeviceState{.id = 95,
+                                                               .name = QStringLiteral("Yeti Microphone"),
+                                                               .transport = QStringLiteral("usb"),
+                                                               .input = true}},
+                                  .defaultOutput = 73};
     return scenario;
 }
 
 // Outputs only.
 inline platform::sim::Scenario speakersOnly() {
     platform::sim::Scenario scenario = desk();
-    scenario.audio->devices.removeIf([](const platform::sim::AudioDeviceState& d) { return !d.output; });
+    scenario.audio->devices.removeIf([](const platform::sim::AudioDeviceState& d) {
+        return !d.output;
+    });
     for (platform::sim::AudioDeviceState& device : scenario.audio->devices) device.input = false;
     return scenario;
 }

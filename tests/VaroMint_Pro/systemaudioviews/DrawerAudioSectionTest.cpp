@@ -43,8 +43,8 @@ void clickAt(QWidget& widget, QPointF at) {
 class DrawerAudioSectionTest : public AudioViewsTest {
 protected:
     std::unique_ptr<DrawerAudioSection> open() {
-        auto section = std::make_unique<DrawerAudioSection>(DrawerAudioDevices::read(service.get()), nullptr, service,
-                                                            &volume);
+        auto section =
+            std::make_unique<DrawerAudioSection>(DrawerAudioDevices::read(service.get()), nullptr, service, &volume);
         section->resize(300, section->sizeHint().height());
         section->show();
         settle();
@@ -124,7 +124,7 @@ TEST_F(DrawerAudioSectionTest, TheFoldFollowsTheGlobalAnimationSpeed) {
     section->inputRows().at(2)->options().action();
     // At 4 nothing animates: the list is gone without a frame.
     EXPECT_FALSE(isOpen(*section->inputCard()));
-    EXPECT_EQ(section->inputSummary()->text(), QStringLiteral("Studio Display"));  // the summary is the opening's
+    EXPECT_EQ(section->inputSummary()->text(), QStringLiteral("Yeti Microphone"));
     EXPECT_EQ(audio().defaultInput(), 95u);
     EXPECT_EQ(checked(section->inputRows()), QStringList{"Yeti Microphone"});
 }
@@ -168,7 +168,6 @@ TEST_F(DrawerAudioSectionTest, AnUnreadableDefaultInputShowsInputAndNoCheckmark)
     EXPECT_TRUE(checked(section->inputRows()).isEmpty());
     EXPECT_EQ(section->inputRows().size(), 2);  // the unreadable device is not listed
 }
-
 
 TEST_F(DrawerAudioSectionTest, WithoutInputsOnlyTheOutputCardAndWithoutOutputsAnEmptyList) {
     DrawerAudioDevices devices = DrawerAudioDevices::read(service.get());

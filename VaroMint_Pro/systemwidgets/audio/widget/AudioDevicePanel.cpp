@@ -9,24 +9,9 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace varomint {
-
-namespace {
-
-// A section's column of rows, centred, without gaps.
-std::unique_ptr<QWidget> rowColumn(QVBoxLayout*& list) {
-    auto column = std::make_unique<QWidget>();
-    list = new QVBoxLayout(column.get());
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(0);
-    return column;
-}
-
-bool sameId(const std::optional<AudioDevice>& current, const AudioDevice& device) {
-    return current && current->id == device.id;
-}
-
-}  // namespace
 
 AudioDevicePanel::AudioDevicePanel(std::shared_ptr<AudioDeviceServiceProtocol> audioService,
                                    std::function<void()> onDismiss, QWidget* parent)
@@ -36,22 +21,26 @@ AudioDevicePanel::AudioDevicePanel(std::shared_ptr<AudioDeviceServiceProtocol> a
     outer->setContentsMargins(0, 0, 0, 0);
     auto layout = std::make_unique<PanelLayout>(kWidth, kMaxWidth, spacing);
     auto output = std::make_unique<PanelSection>(localizedText(u"Output", u"Audio output section header"), false, false,
-                                                 std::nullopt, spacing, rowColumn(outputList_));
+                                                 std::nullopt, spacing, AudioDeviceRow::column(outputList_));
     auto input = std::make_unique<PanelSection>(localizedText(u"Input", u"Audio input section header"), false, false,
-                                                std::nullopt, spacing, rowColumn(inputList_));
+                                                std::nullopt, spacing, AudioDeviceRow::column(inputList_));
     outputSection_ = output.get();
     inputSection_ = input.get();
     inputSection_->hide();
     layout->addWidget(std::move(output));
     layout->addWidget(std::move(input));
     outer->addWidget(layout.release());
+    // Read now as well as at every showing: the shared panel takes its size from the content
+    // before it shows it.
+    loadDevices();
 }
 
 AudioDevicePanel::~AudioDevicePanel() = default;
 
 void AudioDevicePanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    loadDevices();
+    // The first showing follows the construction at once; later ones read the system again.
+    if (std::exchange(shownBefore_, true)) loadDevices();
 }
 
 void AudioDevicePanel::loadDevices() {
@@ -69,20 +58,13 @@ void AudioDevicePanel::rebuildRows() {
         rows->clear();
     }
     const QPointer<AudioDevicePanel> self(this);
-    for (const AudioDevice& device : outputDevices_) {
-        auto row = AudioDeviceRow::make(device, sameId(currentOutputDevice_, device), [self, device] {
-            if (self) self->selectOutputDevice(device);
+    outputRows_ =
+        AudioDeviceRow::addRows(*outputList_, outputDevices_, currentOutputDevice_, [self](const AudioDevice& d) {
+            if (self) self->selectOutputDevice(d);
         });
-        outputRows_.append(row.get());
-        outputList_->addWidget(row.release());
-    }
-    for (const AudioDevice& device : inputDevices_) {
-        auto row = AudioDeviceRow::make(device, sameId(currentInputDevice_, device), [self, device] {
-            if (self) self->selectInputDevice(device);
-        });
-        inputRows_.append(row.get());
-        inputList_->addWidget(row.release());
-    }
+    inputRows_ = AudioDeviceRow::addRows(*inputList_, inputDevices_, currentInputDevice_, [self](const AudioDevice& d) {
+        if (self) self->selectInputDevice(d);
+    });
     inputSection_->setVisible(!inputDevices_.isEmpty());
     adjustSize();
 }
@@ -98,10 +80,8 @@ void AudioDevicePanel::selectInputDevice(const AudioDevice& device) {
 }
 
 void AudioDevicePanel::refreshCheckmarks() {
-    for (DrawerActionRow* row : outputRows_)
-        AudioDeviceRow::setCurrent(*row, currentOutputDevice_ && currentOutputDevice_->id == AudioDeviceRow::deviceId(*row));
-    for (DrawerActionRow* row : inputRows_)
-        AudioDeviceRow::setCurrent(*row, currentInputDevice_ && currentInputDevice_->id == AudioDeviceRow::deviceId(*row));
+    AudioDeviceRow::markCurrent(outputRows_, currentOutputDevice_);
+    AudioDeviceRow::markCurrent(inputRows_, currentInputDevice_);
 }
 
 }  // namespace varomint

@@ -19,8 +19,8 @@ class PanelSection;
 
 // The audio device widget's panel: the output devices and, when there are any, the input
 // devices, the default of each checked. A row makes its device the system default and stays
-// open. The lists are read each time the panel is shown and do not follow changes made
-// elsewhere while it is open. [main]
+// open. The lists are read when the panel is built and each time it is shown again; they do
+// not follow changes made elsewhere while it is open. [main]
 class AudioDevicePanel : public QWidget {
     Q_OBJECT
 
@@ -67,6 +67,7 @@ private:
     QVBoxLayout* inputList_ = nullptr;
     QList<DrawerActionRow*> outputRows_;
     QList<DrawerActionRow*> inputRows_;
+    bool shownBefore_ = false;
 };
 
 }  // namespace varomint

@@ -6,7 +6,6 @@ namespace varomint {
 
 std::optional<WidgetPanelContent> AudioDevicePanelBuilder::operator()(const WidgetPanelContext& context) const {
     if (!audioService) return std::nullopt;
-    // Built with empty lists: the panel reads the devices when it is shown.
     return WidgetPanelContent{.view = std::make_unique<AudioDevicePanel>(audioService, context.hidePanel)};
 }
 

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
+#include <QBoxLayout>
 #include <QVariant>
 
 namespace varomint {
@@ -17,7 +18,7 @@ constexpr const char* kDeviceId = "audioDeviceId";
 }  // namespace
 
 std::optional<AudioDevice> AudioDeviceRow::choose(AudioDeviceServiceProtocol* service, const AudioDevice& device,
-                                                 Direction direction) {
+                                                  Direction direction) {
     if (!service) return std::nullopt;
     if (direction == Direction::output) {
         service->setDefaultOutputDevice(device);
@@ -30,9 +31,10 @@ std::optional<AudioDevice> AudioDeviceRow::choose(AudioDeviceServiceProtocol* se
 std::unique_ptr<DrawerActionRow> AudioDeviceRow::make(const AudioDevice& device, bool isCurrent,
                                                       std::function<void()> select) {
     // The caption font's size; the accent is read at every paint, so a new accent shows at once.
-    auto checkmark = std::make_unique<SymbolAccessory>(QStringLiteral("checkmark"),
-                                                       systemFontSize(SystemTextStyle::caption1),
-                                                       [] { return resolvedAccentColor(); });
+    auto checkmark =
+        std::make_unique<SymbolAccessory>(QStringLiteral("checkmark"), systemFontSize(SystemTextStyle::caption1), [] {
+            return resolvedAccentColor();
+        });
     auto row = std::make_unique<DrawerActionRow>(
         DrawerActionRow::Options{.title = device.name,
                                  .action = std::move(select),
@@ -44,6 +46,32 @@ std::unique_ptr<DrawerActionRow> AudioDeviceRow::make(const AudioDevice& device,
     row->setProperty(kDeviceId, QVariant::fromValue(quint32(device.id)));
     setCurrent(*row, isCurrent);
     return row;
+}
+
+std::unique_ptr<QWidget> AudioDeviceRow::column(QVBoxLayout*& list) {
+    auto column = std::make_unique<QWidget>();
+    list = new QVBoxLayout(column.get());
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+    return column;
+}
+
+QList<DrawerActionRow*> AudioDeviceRow::addRows(QBoxLayout& list, const QList<AudioDevice>& devices,
+                                                const std::optional<AudioDevice>& current,
+                                                const std::function<void(const AudioDevice&)>& select) {
+    QList<DrawerActionRow*> rows;
+    for (const AudioDevice& device : devices) {
+        auto row = make(device, current && current->id == device.id, [select, device] {
+            select(device);
+        });
+        rows.append(row.get());
+        list.addWidget(row.release());
+    }
+    return rows;
+}
+
+void AudioDeviceRow::markCurrent(const QList<DrawerActionRow*>& rows, const std::optional<AudioDevice>& current) {
+    for (DrawerActionRow* row : rows) setCurrent(*row, current && current->id == deviceId(*row));
 }
 
 void AudioDeviceRow::setCurrent(DrawerActionRow& row, bool isCurrent) {
@@ -61,8 +89,6 @@ bool AudioDeviceRow::isCurrent(const DrawerActionRow& row) {
     return mark && !mark->isHidden();
 }
 
-quint32 AudioDeviceRow::deviceId(const DrawerActionRow& row) {
-    return quint32(row.property(kDeviceId).toUInt());
-}
+quint32 AudioDeviceRow::deviceId(const DrawerActionRow& row) { return quint32(row.property(kDeviceId).toUInt()); }
 
 }  // namespace varomint

@@ -2,9 +2,15 @@
 
 #include "VaroMint_Pro/systemwidgets/audio/AudioDevice.h"
 
+#include <QList>
+
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QBoxLayout;
+class QVBoxLayout;
+class QWidget;
 
 namespace varomint {
 
@@ -24,7 +30,16 @@ struct AudioDeviceRow {
     static std::optional<AudioDevice> choose(AudioDeviceServiceProtocol* service, const AudioDevice& device,
                                              Direction direction);
 
-    static std::unique_ptr<DrawerActionRow> make(const AudioDevice& device, bool isCurrent, std::function<void()> select);
+    static std::unique_ptr<DrawerActionRow> make(const AudioDevice& device, bool isCurrent,
+                                                 std::function<void()> select);
+    // The column the rows of one list stand in, without gaps; `list` is its layout.
+    static std::unique_ptr<QWidget> column(QVBoxLayout*& list);
+    // One row per device, in order, added to `list`; `select` runs with the row's device.
+    static QList<DrawerActionRow*> addRows(QBoxLayout& list, const QList<AudioDevice>& devices,
+                                           const std::optional<AudioDevice>& current,
+                                           const std::function<void(const AudioDevice&)>& select);
+    // Checks the row of `current` (compared by id) and no other.
+    static void markCurrent(const QList<DrawerActionRow*>& rows, const std::optional<AudioDevice>& current);
     // Shows or hides the row's checkmark.
     static void setCurrent(DrawerActionRow& row, bool isCurrent);
     static bool isCurrent(const DrawerActionRow& row);

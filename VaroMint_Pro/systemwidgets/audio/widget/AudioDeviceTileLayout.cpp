@@ -8,8 +8,8 @@ AudioDeviceTileLayout AudioDeviceTileLayout::forSize(QSizeF size, bool isVertica
     AudioDeviceTileLayout layout;
     layout.isVertical = isVertical;
     layout.m = std::min(size.width(), size.height());
-    layout.isElongated = isVertical ? size.height() > kElongation * size.width()
-                                    : size.width() > kElongation * size.height();
+    layout.isElongated =
+        isVertical ? size.height() > kElongation * size.width() : size.width() > kElongation * size.height();
     if (!layout.isElongated) {
         layout.symbolSide = kCompactSymbol * layout.m;
         return layout;

@@ -77,9 +77,12 @@ void AudioDeviceWidgetContent::placeContent() {
         const double x = bounds.center().x();
         symbolRect_ = QRectF(x - side / 2, top, side, side);
         const double textTop = symbolRect_.bottom() + layout_.spacing;
-        label_->setGeometry(QRectF(x - labelSize.width() / 2, textTop, labelSize.width(), labelSize.height()).toAlignedRect());
-        sublabel_->setGeometry(QRectF(x - subSize.width() / 2, textTop + labelSize.height() + AudioDeviceTileLayout::kTextSpacing,
-                                      subSize.width(), subSize.height()).toAlignedRect());
+        label_->setGeometry(
+            QRectF(x - labelSize.width() / 2, textTop, labelSize.width(), labelSize.height()).toAlignedRect());
+        sublabel_->setGeometry(QRectF(x - subSize.width() / 2,
+                                      textTop + labelSize.height() + AudioDeviceTileLayout::kTextSpacing,
+                                      subSize.width(), subSize.height())
+                                   .toAlignedRect());
         return;
     }
     // Icon beside the texts, the row centred, the texts leading-aligned.
@@ -90,7 +93,8 @@ void AudioDeviceWidgetContent::placeContent() {
     const double textTop = bounds.center().y() - textHeight / 2;
     label_->setGeometry(QRectF(textLeft, textTop, labelSize.width(), labelSize.height()).toAlignedRect());
     sublabel_->setGeometry(QRectF(textLeft, textTop + labelSize.height() + AudioDeviceTileLayout::kTextSpacing,
-                                  subSize.width(), subSize.height()).toAlignedRect());
+                                  subSize.width(), subSize.height())
+                               .toAlignedRect());
 }
 
 void AudioDeviceWidgetContent::applyColors() {
@@ -114,7 +118,9 @@ void AudioDeviceWidgetContent::paintEvent(QPaintEvent*) {
 void AudioDeviceWidgetContent::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     refreshDevice();
-    observer_ = std::make_unique<AudioDeviceChangeObserver>([this] { refreshDevice(); });
+    observer_ = std::make_unique<AudioDeviceChangeObserver>([this] {
+        refreshDevice();
+    });
 }
 
 void AudioDeviceWidgetContent::hideEvent(QHideEvent* event) {

@@ -22,22 +22,6 @@
 
 namespace varomint {
 
-namespace {
-
-bool sameId(const std::optional<AudioDevice>& current, const AudioDevice& device) {
-    return current && current->id == device.id;
-}
-
-// A card's list of device rows, centred, without gaps.
-QVBoxLayout* rowColumn(QWidget& column) {
-    auto* list = new QVBoxLayout(&column);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(0);
-    return list;
-}
-
-}  // namespace
-
 DrawerAudioDevices DrawerAudioDevices::read(const AudioDeviceServiceProtocol* service) {
     const AudioDeviceManager manager;
     const AudioDeviceServiceProtocol& s = service ? *service : manager;
@@ -56,7 +40,8 @@ DrawerAudioSection::DrawerAudioSection(const DrawerAudioDevices& devices, QWidge
       showAudioDevices_(corvalle::localValue(false)),
       showInputDevices_(corvalle::localValue(false)) {
     const PanelSpacingMetrics spacing = DrawerActionRow::currentSpacingMetrics();
-    const double radius = DrawerActionRow::cardCornerRadius(Defaults::standard().get(SettingsKeys::panelCornerRadius()));
+    const double radius =
+        DrawerActionRow::cardCornerRadius(Defaults::standard().get(SettingsKeys::panelCornerRadius()));
 
     auto cards = std::make_unique<QWidget>();
     auto* column = new QVBoxLayout(cards.get());
@@ -100,35 +85,33 @@ std::unique_ptr<corvalle::SettingsDisclosure> DrawerAudioSection::outputCard(dou
     row->addWidget(muteButton_, 0, Qt::AlignVCenter);
     row->addWidget(slider_, 1, Qt::AlignVCenter);
 
-    auto* list = new QWidget;
-    QVBoxLayout* rows = rowColumn(*list);
+    QVBoxLayout* rows = nullptr;
+    std::unique_ptr<QWidget> list = AudioDeviceRow::column(rows);
     const QPointer<DrawerAudioSection> self(this);
-    for (const AudioDevice& device : devices_.audioDevices) {
-        auto deviceRow = AudioDeviceRow::make(device, sameId(devices_.currentAudioDevice, device), [self, device] {
-            if (self) self->selectOutputDevice(device);
-        });
-        outputRows_.append(deviceRow.get());
-        rows->addWidget(deviceRow.release());
-    }
-    return std::make_unique<corvalle::SettingsDisclosure>(showAudioDevices_, cornerRadius, summary, list);
+    outputRows_ = AudioDeviceRow::addRows(*rows, devices_.audioDevices, devices_.currentAudioDevice,
+                                          [self](const AudioDevice& d) {
+                                              if (self) self->selectOutputDevice(d);
+                                          });
+    return std::make_unique<corvalle::SettingsDisclosure>(showAudioDevices_, cornerRadius, summary, list.release());
+}
+
+QString DrawerAudioSection::inputLabel() const {
+    return devices_.currentInputDevice ? devices_.currentInputDevice->name
+                                       : localizedText(u"Input", u"Input device label");
 }
 
 std::unique_ptr<corvalle::SettingsDisclosure> DrawerAudioSection::inputCard(double cornerRadius) {
-    const QString name = devices_.currentInputDevice ? devices_.currentInputDevice->name
-                                                     : localizedText(u"Input", u"Input device label");
-    inputSummary_ = new DrawerInputSummary(name);
+    inputSummary_ = new DrawerInputSummary(inputLabel());
 
-    auto* list = new QWidget;
-    QVBoxLayout* rows = rowColumn(*list);
+    QVBoxLayout* rows = nullptr;
+    std::unique_ptr<QWidget> list = AudioDeviceRow::column(rows);
     const QPointer<DrawerAudioSection> self(this);
-    for (const AudioDevice& device : devices_.inputDevices) {
-        auto deviceRow = AudioDeviceRow::make(device, sameId(devices_.currentInputDevice, device), [self, device] {
-            if (self) self->selectInputDevice(device);
-        });
-        inputRows_.append(deviceRow.get());
-        rows->addWidget(deviceRow.release());
-    }
-    return std::make_unique<corvalle::SettingsDisclosure>(showInputDevices_, cornerRadius, inputSummary_, list);
+    inputRows_ = AudioDeviceRow::addRows(*rows, devices_.inputDevices, devices_.currentInputDevice,
+                                         [self](const AudioDevice& d) {
+                                             if (self) self->selectInputDevice(d);
+                                         });
+    return std::make_unique<corvalle::SettingsDisclosure>(showInputDevices_, cornerRadius, inputSummary_,
+                                                          list.release());
 }
 
 bool DrawerAudioSection::showsAudioDevices() const { return showAudioDevices_->value(); }
@@ -145,22 +128,20 @@ void DrawerAudioSection::selectOutputDevice(const AudioDevice& device) {
 void DrawerAudioSection::selectInputDevice(const AudioDevice& device) {
     devices_.currentInputDevice = AudioDeviceRow::choose(service_.get(), device, AudioDeviceRow::Direction::input);
     refreshCheckmarks();
+    if (inputSummary_) inputSummary_->setText(inputLabel());
     if (inputCard_) collapse(*inputCard_);
 }
 
 void DrawerAudioSection::collapse(corvalle::SettingsDisclosure& card) {
     const std::optional<SpringCurve> spring = scaledSpring(kDrawerSpring, currentAnimationSpeed());
-    card.setExpanded(false, spring ? std::optional(corvalle::SettingsSpring{spring->response(), spring->dampingFraction()})
-                                   : std::nullopt);
+    card.setExpanded(false, spring
+                                ? std::optional(corvalle::SettingsSpring{spring->response(), spring->dampingFraction()})
+                                : std::nullopt);
 }
 
 void DrawerAudioSection::refreshCheckmarks() {
-    for (DrawerActionRow* row : outputRows_)
-        AudioDeviceRow::setCurrent(*row, devices_.currentAudioDevice &&
-                                             devices_.currentAudioDevice->id == AudioDeviceRow::deviceId(*row));
-    for (DrawerActionRow* row : inputRows_)
-        AudioDeviceRow::setCurrent(*row, devices_.currentInputDevice &&
-                                             devices_.currentInputDevice->id == AudioDeviceRow::deviceId(*row));
+    AudioDeviceRow::markCurrent(outputRows_, devices_.currentAudioDevice);
+    AudioDeviceRow::markCurrent(inputRows_, devices_.currentInputDevice);
 }
 
 void DrawerAudioSection::refreshVolume() {

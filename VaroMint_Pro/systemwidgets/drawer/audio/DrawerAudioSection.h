@@ -40,8 +40,9 @@ struct DrawerAudioDevices {
 
 // The drawer's "System" section: the output card (mute button and volume slider, opening into
 // the output devices) and, when there are inputs, the input card (the current microphone,
-// opening into the input devices). Choosing a device makes it the system default and folds its
-// list on the drawer's spring. The lists stay those of the opening. [main]
+// opening into the input devices). Choosing a device makes it the system default, checks the
+// default the system then reports and folds its list on the drawer's spring. The lists stay
+// those of the opening; the volume and mute follow the controller. [main]
 class DrawerAudioSection : public QWidget {
     Q_OBJECT
 
@@ -78,9 +79,12 @@ public:
     DrawerInputSummary* inputSummary() const { return inputSummary_; }
     const QList<DrawerActionRow*>& outputRows() const { return outputRows_; }
     const QList<DrawerActionRow*>& inputRows() const { return inputRows_; }
+
 private:
     std::unique_ptr<corvalle::SettingsDisclosure> outputCard(double cornerRadius);
     std::unique_ptr<corvalle::SettingsDisclosure> inputCard(double cornerRadius);
+    // The current input device's name, or "Input" without one.
+    QString inputLabel() const;
     void refreshVolume();
     void refreshCheckmarks();
     // Folds a card on the drawer's spring at the global animation speed.

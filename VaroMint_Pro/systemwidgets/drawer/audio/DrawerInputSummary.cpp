@@ -18,6 +18,13 @@ DrawerInputSummary::DrawerInputSummary(QString text, QWidget* parent) : QWidget(
     setAttribute(Qt::WA_TransparentForMouseEvents);  // a click on it opens the card
 }
 
+void DrawerInputSummary::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
 QRectF DrawerInputSummary::textRect() const {
     const double left = kFrame + kSpacing;
     return {left, 0, std::max(0.0, width() - left), double(height())};
@@ -36,9 +43,7 @@ QSize DrawerInputSummary::sizeHint() const {
     return {int(std::ceil(width)), int(std::ceil(std::max(kFrame, metrics.height())))};
 }
 
-QSize DrawerInputSummary::minimumSizeHint() const {
-    return {int(std::ceil(kFrame + kSpacing)), sizeHint().height()};
-}
+QSize DrawerInputSummary::minimumSizeHint() const { return {int(std::ceil(kFrame + kSpacing)), sizeHint().height()}; }
 
 void DrawerInputSummary::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -17,6 +17,7 @@ public:
     explicit DrawerInputSummary(QString text, QWidget* parent = nullptr);
 
     const QString& text() const { return text_; }
+    void setText(const QString& text);
     // The text as it fits now.
     QString shownText() const;
 
