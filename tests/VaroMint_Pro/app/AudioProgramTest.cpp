@@ -96,17 +96,13 @@ TEST_F(AudioProgramTest, AWheelOverTheNowPlayingStackStepsTheSystemVolumeAndTheT
     start();
     ASSERT_TRUE(tile());
 
-    // The tooltip drops the fraction, and 0.53 as a float (or as the daemon's volume read back)
-    // lies just under 53 %.
-    const QStringList nearFiftyThree{QStringLiteral("52%"), QStringLiteral("53%")};
-    const QStringList nearFortySeven{QStringLiteral("46%"), QStringLiteral("47%")};
     turnWheelOverTile(120);
     EXPECT_EQ(sinkPercent(QStringLiteral("speakers")), 53);
-    EXPECT_TRUE(nearFiftyThree.contains(tooltipName().value_or(QString()))) << qPrintable(tooltipName().value_or("none"));
+    EXPECT_EQ(tooltipName(), QStringLiteral("53%"));
     turnWheelOverTile(-120);
     turnWheelOverTile(-120);
     EXPECT_EQ(sinkPercent(QStringLiteral("speakers")), 47);
-    EXPECT_TRUE(nearFortySeven.contains(tooltipName().value_or(QString()))) << qPrintable(tooltipName().value_or("none"));
+    EXPECT_EQ(tooltipName(), QStringLiteral("47%"));
 
     // Muted elsewhere: the tooltip says so while scrolling down, and scrolling up unmutes.
     ASSERT_TRUE(server.pactl({QStringLiteral("set-sink-mute"), QStringLiteral("speakers"), QStringLiteral("1")}));

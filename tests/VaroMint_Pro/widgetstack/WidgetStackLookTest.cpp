@@ -87,6 +87,8 @@ TEST(WidgetStackTooltipTest, TheFirstRuleThatAppliesNamesTheTile) {
     const Case cases[] = {
         {"volume being scrolled, any widget", contextOf({"clock"}, 0),
          Sources{.volumeScroll = WidgetStackTooltip::VolumeScroll{"speaker.wave.2.fill", 0.376}}, "37%"},
+        {"a float stored just under a whole percent still shows it", contextOf({"clock"}, 0),
+         Sources{.volumeScroll = WidgetStackTooltip::VolumeScroll{"speaker.wave.2.fill", 0.53f}}, "53%"},
         {"muted", contextOf({"clock"}, 0),
          Sources{.volumeScroll = WidgetStackTooltip::VolumeScroll{"speaker.slash.fill", 0.5}}, "Muted"},
         {"no active widget", contextOf({}, 0), Sources{.definitionName = named}, ""},
