@@ -1,5 +1,6 @@
 #include "Platform/location/GeoClueLocationManager.h"
 
+#include "Platform/dbus/BusService.h"
 #include "Platform/exec/Clock.h"
 
 #include <QDBusArgument>
@@ -244,11 +245,7 @@ QString GeoClueLocationManager::systemBusConnectionName() {
 }
 
 bool GeoClueLocationManager::hasGeoClue(const QString& busConnectionName) {
-    const QDBusConnection bus(busConnectionName);
-    if (!bus.isConnected() || !bus.interface()) return false;
-    if (bus.interface()->isServiceRegistered(QString(kService)).value()) return true;
-    const QDBusReply<QStringList> activatable = bus.interface()->activatableServiceNames();
-    return activatable.isValid() && activatable.value().contains(QString(kService));
+    return busOffersService(QDBusConnection(busConnectionName), QString(kService));
 }
 
 bool GeoClueLocationManager::servicesEnabled() const { return true; }

@@ -1,5 +1,6 @@
 #include "Platform/power/UPowerPowerSources.h"
 
+#include "Platform/dbus/BusService.h"
 #include "Platform/exec/Executor.h"
 
 #include <QDBusConnection>
@@ -92,11 +93,7 @@ QString UPowerPowerSources::systemBusConnectionName() {
 }
 
 bool UPowerPowerSources::hasUPower(const QString& busConnectionName) {
-    const QDBusConnection bus(busConnectionName);
-    if (!bus.isConnected() || !bus.interface()) return false;
-    if (bus.interface()->isServiceRegistered(QString(kService)).value()) return true;
-    const QDBusReply<QStringList> activatable = bus.interface()->activatableServiceNames();
-    return activatable.isValid() && activatable.value().contains(QString(kService));
+    return busOffersService(QDBusConnection(busConnectionName), QString(kService));
 }
 
 Value UPowerPowerSources::descriptionOf(const QVariantMap& p) {

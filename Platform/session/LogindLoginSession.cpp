@@ -1,5 +1,7 @@
 #include "Platform/session/LogindLoginSession.h"
 
+#include "Platform/dbus/BusService.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -26,10 +28,7 @@ LogindLoginSession::LogindLoginSession(QString busConnectionName) : busConnectio
 
 QString LogindLoginSession::systemBusConnectionName() {
     const QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected() || !bus.interface()) return {};
-    if (bus.interface()->isServiceRegistered(QString(kService)).value()) return bus.name();
-    const QDBusReply<QStringList> activatable = bus.interface()->activatableServiceNames();
-    return activatable.isValid() && activatable.value().contains(QString(kService)) ? bus.name() : QString();
+    return busOffersService(bus, QString(kService)) ? bus.name() : QString();
 }
 
 bool LogindLoginSession::lockScreen() { return callManager(u"LockSession"_s, QString(kCallersSession)); }
