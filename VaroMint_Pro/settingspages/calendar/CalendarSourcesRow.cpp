@@ -6,6 +6,7 @@
 #include "Platform/ui/ModalUI.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/ui/PlainTooltip.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -72,7 +73,7 @@ void CalendarSourcesRow::reload() {
         // QListWidget items are plain text: a file name cannot turn into markup.
         auto* item = new QListWidgetItem(QDir::toNativeSeparators(source), list_);
         item->setData(Qt::UserRole, source);
-        item->setToolTip(source.toHtmlEscaped());
+        item->setToolTip(plainTooltip(source));
     }
     remove_->setEnabled(false);
 }

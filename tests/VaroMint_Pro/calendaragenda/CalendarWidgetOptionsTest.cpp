@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,21 @@ TEST_F(CalendarWidgetOptionsTest, CalendarFilesAreAddedThroughTheOpenPanelOnceAn
     EXPECT_EQ(Defaults::standard().get(SettingsKeys::calendarSources()),
               (QList<QString>{"/home/u/work.ics", "/home/u/calendars"}));
     EXPECT_EQ(row.list()->count(), 2);
+}
+
+// A file name that looks like markup is shown as written in its row's tooltip.
+TEST_F(CalendarWidgetOptionsTest, ASourcesTooltipShowsItsPathAsWritten) {
+    const QString path = QStringLiteral("/home/u/R&D &amp; co.ics");
+    CalendarSourcesRow row(sim.platform());
+    sim.modal().answerOpenPanel({path});
+    row.addButton()->click();
+    ASSERT_EQ(row.list()->count(), 1);
+    // As a tooltip reads its text: markup when it looks like it, else the text itself.
+    const QString tooltip = row.list()->item(0)->toolTip();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tooltip)) shown.setHtml(tooltip);
+    else shown.setPlainText(tooltip);
+    EXPECT_EQ(shown.toPlainText(), path);
 }
 
 // The options as the widget editor shows them, when VAROMINT_RENDER_DIR names a folder.
