@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 
@@ -16,11 +17,16 @@ namespace {
 const QString kUnknownMethod = QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod");
 const QString kUnknownInterface = QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface");
 const QString kInvalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+const QString kIntrospectable = QStringLiteral("org.freedesktop.DBus.Introspectable");
 
 // A value as the handler sees it: variants opened, named values as a map of opened values.
 QVariant opened(const QVariant& value) {
-    if (value.canConvert<QDBusVariant>() && value.metaType() == QMetaType::fromType<QDBusVariant>())
-        return opened(value.value<QDBusVariant>().variant());
+    if (value.metaType() == QMetaType::fromType<QDBusVariant>()) return opened(value.value<QDBusVariant>().variant());
+    if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
+        const auto argument = value.value<QDBusArgument>();
+        if (argument.currentSignature() == u"a{sv}") return opened(qdbus_cast<QVariantMap>(argument));
+        return value;  // another structure: no text, and no number
+    }
     if (value.metaType() == QMetaType::fromType<QVariantMap>()) {
         QVariantMap map;
         const QVariantMap given = value.toMap();
@@ -44,6 +50,8 @@ public:
 
 private:
     QDBusMessage answer(const QDBusMessage& message) const {
+        if (message.interface() == kIntrospectable && message.member() == u"Introspect")
+            return message.createReply(introspection());
         if (!message.interface().isEmpty() && message.interface() != interface_.interfaceName)
             return message.createErrorReply(kUnknownInterface,
                                             QStringLiteral("No interface \"%1\" here.").arg(message.interface()));
@@ -65,6 +73,14 @@ private:
         return message.createErrorReply(fault.errorName, fault.message);
     }
 
+    QString introspection() const {
+        return QStringLiteral("<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
+                              "\"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n"
+                              "<interface name=\"org.freedesktop.DBus.Introspectable\"><method name=\"Introspect\">"
+                              "<arg name=\"xml_data\" type=\"s\" direction=\"out\"/></method></interface>\n") +
+               interface_.introspectionXml + QStringLiteral("\n</node>\n");
+    }
+
     const ScriptInterface interface_;
     const ScriptChannel::Handler handler_;
 };
@@ -78,8 +94,11 @@ Subscription DBusScriptChannel::open(const ScriptInterface& interface, Handler h
     if (!bus.isConnected()) return {};
     auto object = std::make_shared<ScriptObject>(interface, std::move(handler));
     if (!bus.registerVirtualObject(interface.objectPath, object.get())) return {};
-    // The name is held by another instance: this one stays unreachable.
-    if (!bus.registerService(interface.serviceName)) {
+    // An instance that replaces a running one waits in line for the name until that one has
+    // let it go at quit.
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> claim = bus.interface()->registerService(
+        interface.serviceName, QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
+    if (!claim.isValid() || claim.value() == QDBusConnectionInterface::ServiceNotRegistered) {
         bus.unregisterObject(interface.objectPath);
         return {};
     }

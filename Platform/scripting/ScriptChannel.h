@@ -52,8 +52,9 @@ public:
 
     virtual ~ScriptChannel() = default;
 
-    // Offers `interface` until the subscription ends; an inactive subscription when the name
-    // or the object cannot be claimed (another instance holds it, no bus).
+    // Offers `interface` until the subscription ends (while another instance holds the name,
+    // once it lets go); an inactive subscription when there is no bus or the object cannot be
+    // offered.
     virtual Subscription open(const ScriptInterface& interface, Handler handler) = 0;
 };
 
