@@ -43,9 +43,9 @@ struct ScriptFault {
 
 using ScriptReply = std::variant<QString, ScriptFault>;
 
-// The inbound channel through which scripts send the program commands. The handler runs on
-// the main thread, one call at a time; a call that names no method of the interface, or gives
-// arguments of other types, is refused by the channel without reaching it.
+// The inbound channel through which scripts send the program commands, one call at a time. A
+// call that names no method of the interface, or gives arguments of other types, is refused by
+// the channel without reaching the handler.
 class ScriptChannel {
 public:
     using Handler = std::function<ScriptReply(const ScriptCall&)>;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -79,14 +80,16 @@ TEST(ScriptCommandRunner, FailuresBecomeScriptErrorsWithTheirNumbers) {
 TEST(ScriptCommandRunner, BodyRunsOnTheMainThreadWhileTheCallerWaits) {
     BareCommand command;
     std::optional<QString> answer;
+    std::atomic<bool> done = false;
     bool onMain = false;
     std::thread caller([&] {
         answer = varomint::runScriptCommand(command, [&] {
             onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
             return ScriptAnswer(u"done"_s);
         });
+        done = true;
     });
-    while (!answer) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     caller.join();
     EXPECT_TRUE(onMain);
     EXPECT_EQ(answer, u"done"_s);
