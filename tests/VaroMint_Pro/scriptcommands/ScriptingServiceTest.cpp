@@ -1,0 +1,98 @@
+#include "VaroMint_Pro/scripting/ScriptCommandTable.h"
+#include "VaroMint_Pro/scripting/ScriptingDictionary.h"
+#include "VaroMint_Pro/scripting/ScriptingHelp.h"
+#include "VaroMint_Pro/scripting/ScriptingService.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using platform::ScriptCall;
+using platform::ScriptFault;
+using varomint::ScriptingService;
+
+const QString kPrefix = u"com.varomintpro.VaroMintPro.Error."_s;
+
+struct Case {
+    const char* label;
+    ScriptCall call;
+    QString errorName;  // empty: an answer
+    QString text;
+};
+
+TEST(ScriptingService, CallsAnswerTextOrTheirCasesError) {
+    const QVariantMap none;
+    const Case cases[] = {
+        {"help", {u"GetHelp"_s, {}}, {}, *varomint::buildScriptingHelpText(varomint::scriptingDictionaryXml())},
+        {"frame, no window", {u"SetWindowFrame"_s, {QVariant(7), none}}, kPrefix + u"InvalidParameter"_s,
+         u"set window frame requires a window id or \"active\"."_s},
+        {"frame, no destination", {u"SetWindowFrame"_s, {u"no such window"_s, QVariantMap{{u"size"_s, u"1,1"_s}}}},
+         kPrefix + u"InvalidParameter"_s, u"set window frame requires \"x,y,width,height\"."_s},
+        {"frame, loose key", {u"SetWindowFrame"_s, {u"active"_s, QVariantMap{{u"FRAME"_s, u"1,2,3,4"_s}}}},
+         kPrefix + u"CommandFailed"_s, u"set window frame is not available in this version of VaroMint Pro."_s},
+        {"move, number", {u"MoveWindow"_s, {u"active"_s, QVariantMap{{u"toSpace"_s, 3}}}}, kPrefix + u"CommandFailed"_s,
+         u"move window is not available in this version of VaroMint Pro."_s},
+        {"profile", {u"SwitchProfile"_s, {QVariant(false)}}, kPrefix + u"InvalidParameter"_s,
+         u"switch profile requires a profile name or id."_s},
+        {"dock, display optional", {u"SetDockPosition"_s, {u"left"_s, none}}, kPrefix + u"CommandFailed"_s,
+         u"set dock position is not available in this version of VaroMint Pro."_s},
+        {"windows, not text", {u"ListWindows"_s, {QVariant(5)}}, kPrefix + u"CommandFailed"_s,
+         u"list windows is not available in this version of VaroMint Pro."_s},
+        {"unknown", {u"Frobnicate"_s, {}}, kPrefix + u"CommandFailed"_s, u"Unknown command."_s},
+    };
+    for (const Case& c : cases) {
+        const platform::ScriptReply reply = ScriptingService::answer(c.call);
+        if (c.errorName.isEmpty()) {
+            ASSERT_TRUE(std::holds_alternative<QString>(reply)) << c.label;
+            EXPECT_EQ(std::get<QString>(reply), c.text) << c.label;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<ScriptFault>(reply)) << c.label;
+            EXPECT_EQ(std::get<ScriptFault>(reply).errorName, c.errorName) << c.label;
+            EXPECT_EQ(std::get<ScriptFault>(reply).message, c.text) << c.label;
+        }
+    }
+}
+
+// The bus shows exactly the methods the channel answers, with the same argument types.
+TEST(ScriptingService, IntrospectionAndMethodsComeFromTheOneTable) {
+    const platform::ScriptInterface interface = ScriptingService::scriptInterface();
+    EXPECT_EQ(interface.serviceName, u"com.varomintpro.VaroMintPro"_s);
+    EXPECT_EQ(interface.objectPath, u"/com/varomintpro/VaroMintPro"_s);
+    ASSERT_EQ(interface.methods.size(), 28);
+
+    QXmlStreamReader xml(interface.introspectionXml);
+    QList<platform::ScriptMethod> declared;
+    QString interfaceName;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const auto attributes = xml.attributes();
+        if (xml.name() == u"interface") interfaceName = attributes.value(u"name"_s).toString();
+        if (xml.name() == u"method") declared.append({attributes.value(u"name"_s).toString(), {}});
+        if (xml.name() == u"arg" && attributes.value(u"direction"_s) == u"in")
+            declared.last().argumentSignatures.append(attributes.value(u"type"_s).toString());
+        if (xml.name() == u"arg" && attributes.value(u"direction"_s) == u"out") {
+            EXPECT_EQ(attributes.value(u"type"_s), u"s");
+        }
+    }
+    ASSERT_FALSE(xml.hasError());
+    EXPECT_EQ(interfaceName, interface.interfaceName);
+    ASSERT_EQ(declared.size(), interface.methods.size());
+    for (qsizetype i = 0; i < declared.size(); ++i) {
+        EXPECT_EQ(declared[i].name, interface.methods[i].name);
+        EXPECT_EQ(declared[i].argumentSignatures, interface.methods[i].argumentSignatures) << declared[i].name.toStdString();
+    }
+    EXPECT_EQ(interface.methods[22].name, u"SetWindowFrame"_s);
+    EXPECT_EQ(interface.methods[22].argumentSignatures, (QStringList{u"v"_s, u"a{sv}"_s}));
+}
+
+TEST(ScriptingService, ErrorNamesFollowTheScriptNumbers) {
+    EXPECT_EQ(ScriptingService::errorName(-1700), kPrefix + u"InvalidParameter"_s);
+    EXPECT_EQ(ScriptingService::errorName(-1728), kPrefix + u"NotFound"_s);
+    EXPECT_EQ(ScriptingService::errorName(-10000), kPrefix + u"CommandFailed"_s);
+}
+
+}  // namespace
