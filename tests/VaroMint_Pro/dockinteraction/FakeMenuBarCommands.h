@@ -57,11 +57,11 @@ public:
     QStringList pinnedTitles;
 
     static varomint::ResolvedMenuCommand command(const QString& menu, const QString& title, const QString& key = {}) {
-        return {QUuid::createUuid(), {.title = title, .keyEquivalent = key, .keyModifiers = key.isEmpty() ? 0u : 0x100000u},
+        return {QUuid::createUuid(), {.title = title, .shortcutChar = key.isEmpty() ? std::nullopt : std::optional(key)},
                 menu};
     }
     static varomint::MenuBarSnapshot snapshot(qint32 pid) {
-        return {pid, {}, {{QStringLiteral("File"), {{.title = QStringLiteral("New Window")}}}}};
+        return {pid, {}, {{.title = QStringLiteral("File"), .children = {{.title = QStringLiteral("New Window")}}}}};
     }
 };
 
