@@ -22,6 +22,9 @@ public:
     int recentLimit = 0;
 
     void prefetchSnapshotForProcess(qint32 pid) override { calls << QStringLiteral("prefetch %1").arg(pid); }
+    void prefetchSnapshot(const QString& bundleIdentifier, std::optional<qint32> pid) override {
+        calls << QStringLiteral("prefetch %1 %2").arg(bundleIdentifier).arg(pid.value_or(0));
+    }
     std::optional<varomint::MenuBarSnapshot> cachedSnapshot(qint32) override { return cached; }
     platform::Task<std::optional<varomint::MenuBarSnapshot>> loadSnapshot(qint32) override {
         co_await platform::sleep(loadTime);
