@@ -71,7 +71,8 @@ public:
         return commandForShortcut(event, snapshot);
     }
 
-    // The browser of all commands is not built yet: none, so the panel offers no browser.
+    // The browser of all commands is not built yet, so the panel offers none.
+    bool offersBrowser() const override { return false; }
     std::unique_ptr<QWidget> makeBrowserPanel(qint32, const platform::RunningApplicationRef&, KeyboardInputRouter*, int,
                                               std::function<void()>, CommandRowStyle) override {
         return nullptr;
