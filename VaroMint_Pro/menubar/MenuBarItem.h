@@ -31,7 +31,8 @@ struct MenuBarItem {
     // Pressed to run the command; none for separators.
     std::optional<platform::AXElement> axElement;
 
-    bool operator==(const MenuBarItem&) const = default;
+    // Field by field, submenus included.
+    bool operator==(const MenuBarItem& other) const;
 
     // The key equivalent as the menu shows it ("⌃⌥⇧⌘K"); none without a key.
     std::optional<QString> shortcutDisplay() const;
