@@ -40,25 +40,34 @@ inline QJsonArray safariMenus() {
     ])").array();
 }
 
-// The dock's desk with those menus and the short menu bars of Terminal and TextEdit.
+// The menus as the scenario keeps them, read through a scenario of one application.
+inline platform::Value scenarioMenus(const QJsonArray& menus) {
+    const QJsonObject one{{"format", "varomint-sim-scenario/1"},
+                          {"displays", QJsonArray{QJsonObject{{"id", 1}, {"bounds", QJsonArray{0, 0, 1440, 900}}}}},
+                          {"applications", QJsonArray{QJsonObject{{"pid", 1}, {"menus", menus}}}}};
+    auto scenario = platform::sim::Scenario::parse(QJsonDocument(one).toJson());
+    EXPECT_TRUE(scenario) << scenario.error().toStdString();
+    return scenario && !scenario->applications.isEmpty() ? scenario->applications[0].menus : platform::Value();
+}
+
+// `desk` with Safari's menus above and the short menu bars of Terminal and TextEdit.
+inline platform::sim::Scenario withMenus(platform::sim::Scenario desk) {
+    for (platform::sim::ApplicationState& app : desk.applications) {
+        if (app.pid == kSafari) app.menus = scenarioMenus(safariMenus());
+        if (app.pid == kTerminal) app.menus = scenarioMenus(QJsonArray{QJsonObject{{"title", "Apple"}}});
+        if (app.pid == kTextEdit)
+            app.menus = scenarioMenus(QJsonArray{QJsonObject{{"title", "Apple"}}, QJsonObject{{"title", "Format"}}});
+    }
+    return desk;
+}
+
+// The dock's desk with those menus.
 inline platform::sim::Scenario deskWithMenus() {
     QFile file(QStringLiteral(VAROMINT_FIXTURES_DIR "/docklaunch/desk.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QJsonObject desk = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonArray apps = desk.value(QStringLiteral("applications")).toArray();
-    for (QJsonValueRef entry : apps) {
-        QJsonObject app = entry.toObject();
-        const int pid = app.value(QStringLiteral("pid")).toInt();
-        if (pid == kSafari) app.insert(QStringLiteral("menus"), safariMenus());
-        if (pid == kTerminal) app.insert(QStringLiteral("menus"), QJsonArray{QJsonObject{{"title", "Apple"}}});
-        if (pid == kTextEdit)
-            app.insert(QStringLiteral("menus"), QJsonArray{QJsonObject{{"title", "Apple"}}, QJsonObject{{"title", "Format"}}});
-        entry = app;
-    }
-    desk.insert(QStringLiteral("applications"), apps);
-    auto scenario = platform::sim::Scenario::parse(QJsonDocument(desk).toJson());
+    auto scenario = platform::sim::Scenario::parse(file.readAll());
     EXPECT_TRUE(scenario) << scenario.error().toStdString();
-    return scenario.value_or(platform::sim::Scenario{});
+    return withMenus(scenario.value_or(platform::sim::Scenario{}));
 }
 
 }  // namespace menubar_test
