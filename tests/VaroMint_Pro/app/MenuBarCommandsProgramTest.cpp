@@ -15,7 +15,6 @@
 
 #include "Platform/sim/Journal.h"
 
-#include <QDir>
 #include <QWindow>
 #include <QMouseEvent>
 
@@ -130,9 +129,6 @@ TEST_F(MenuBarCommandsProgramTest, TheActionsPanelShowsTheMostUsedCommandsThenTh
     click(*history->pinButton());
     EXPECT_TRUE(menuBar().isPinned(QStringLiteral("Show All History"), QStringLiteral("History"), kSafariId));
     rightClick(*safari);
-    EXPECT_EQ(commands(), QStringList{"History/Show All History"}) << "the pinned commands take the most-used ones' place";
-    QDir().mkpath(QStringLiteral("/tmp/h45-menubar"));
-    panel().window().grab().save(QStringLiteral("/tmp/h45-menubar/actions-panel.png"));
-}
+    EXPECT_EQ(commands(), QStringList{"History/Show All History"}) << "the pinned commands take the most-used ones' place";}
 
 }  // namespace
