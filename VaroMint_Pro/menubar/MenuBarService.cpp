@@ -34,6 +34,10 @@ std::optional<platform::AXElement> firstChild(const platform::AXElement& element
     return children.first();
 }
 
+bool isFresh(const MenuBarSnapshot& snapshot, std::chrono::nanoseconds now) {
+    return now - snapshot.timestamp < MenuBarService::kSnapshotLifetime;
+}
+
 // Resolves stored (title, menu title) pairs in the snapshot, keeping their order; the first
 // top-level menu of that title holding the item wins.
 template <typename Entry>
@@ -55,20 +59,16 @@ QList<ResolvedMenuCommand> resolve(const QList<Entry>& entries, const MenuBarSna
 
 MenuBarService::MenuBarService(platform::Platform& platform) : platform_(platform) {}
 
-std::chrono::nanoseconds MenuBarService::now() const { return platform_.clock().uptime(); }
-
-bool MenuBarService::isFresh(const MenuBarSnapshot& snapshot, std::chrono::nanoseconds now) const {
-    return now - snapshot.timestamp < kSnapshotLifetime;
-}
-
-bool MenuBarService::isExcluded(qint32 pid) const {
-    const platform::RunningApplicationRef app = platform_.workspace().runningApplication(pid);
+bool MenuBarService::isExcluded(platform::Platform& platform, qint32 pid) {
+    const platform::RunningApplicationRef app = platform.workspace().runningApplication(pid);
     return app && isExcludedBundle(app->bundleIdentifier().value_or(QString()));
 }
 
-std::optional<MenuBarSnapshot> MenuBarService::readMenuBar(qint32 pid) const {
-    if (isExcluded(pid)) return std::nullopt;
-    platform::AX& ax = platform_.ax();
+std::optional<MenuBarSnapshot> MenuBarService::readMenuBar(qint32 pid) const { return read(platform_, pid); }
+
+std::optional<MenuBarSnapshot> MenuBarService::read(platform::Platform& platform, qint32 pid) {
+    if (isExcluded(platform, pid)) return std::nullopt;
+    platform::AX& ax = platform.ax();
     const platform::AXElement application = ax.createApplication(pid);
     ax.setMessagingTimeout(application, kMessagingTimeout);
     const std::optional<platform::AXValue> menuBarValue = copyAXValue(application, platform::kAXMenuBarAttribute);
@@ -92,10 +92,10 @@ std::optional<MenuBarSnapshot> MenuBarService::readMenuBar(qint32 pid) const {
         if (std::optional<MenuBarItem> kept = prune(top)) menus.append(std::move(*kept));
     }
     if (menus.isEmpty()) return std::nullopt;
-    return MenuBarSnapshot{.pid = pid, .timestamp = now(), .topLevelMenus = std::move(menus)};
+    return MenuBarSnapshot{.pid = pid, .timestamp = platform.clock().uptime(), .topLevelMenus = std::move(menus)};
 }
 
-QList<MenuBarItem> MenuBarService::readMenuItems(const platform::AXElement& menu, int depth) const {
+QList<MenuBarItem> MenuBarService::readMenuItems(const platform::AXElement& menu, int depth) {
     if (depth > kMaxDepth) return {};
     QList<MenuBarItem> items;
     const QList<platform::AXElement> children =
@@ -105,7 +105,7 @@ QList<MenuBarItem> MenuBarService::readMenuItems(const platform::AXElement& menu
     return items;
 }
 
-std::optional<MenuBarItem> MenuBarService::readMenuItem(const platform::AXElement& element, int depth) const {
+std::optional<MenuBarItem> MenuBarService::readMenuItem(const platform::AXElement& element, int depth) {
     if (copyAXStringAttribute(element, platform::kAXSubroleAttribute) == platform::kAXSeparatorMenuItemSubrole)
         return MenuBarItem{.id = QUuid::createUuid(), .isEnabled = false, .isSeparator = true};
     const std::optional<QString> title = copyAXStringAttribute(element, platform::kAXTitleAttribute);
@@ -135,27 +135,29 @@ std::optional<MenuBarItem> MenuBarService::prune(const MenuBarItem& item) {
 }
 
 std::optional<MenuBarSnapshot> MenuBarService::cachedSnapshot(qint32 pid) {
-    const std::chrono::nanoseconds at = now();
-    const std::scoped_lock lock(cacheLock_);
-    const auto found = snapshotCache_.constFind(pid);
-    if (found == snapshotCache_.cend() || !isFresh(*found, at)) return std::nullopt;
+    const std::chrono::nanoseconds now = platform_.clock().uptime();
+    const std::scoped_lock lock(cache_->lock);
+    const auto found = cache_->snapshots.constFind(pid);
+    if (found == cache_->snapshots.cend() || !isFresh(*found, now)) return std::nullopt;
     return *found;
 }
 
-void MenuBarService::storeSnapshot(const MenuBarSnapshot& snapshot, qint32 pid) {
-    const std::chrono::nanoseconds at = now();
-    const std::scoped_lock lock(cacheLock_);
-    snapshotCache_.removeIf([&](const auto& entry) { return !isFresh(entry.value(), at); });
-    snapshotCache_.insert(pid, snapshot);
+void MenuBarService::storeSnapshot(const MenuBarSnapshot& snapshot, qint32 pid) { store(platform_, *cache_, snapshot, pid); }
+
+void MenuBarService::store(platform::Platform& platform, Cache& cache, const MenuBarSnapshot& snapshot, qint32 pid) {
+    const std::chrono::nanoseconds now = platform.clock().uptime();
+    const std::scoped_lock lock(cache.lock);
+    cache.snapshots.removeIf([&](const auto& entry) { return !isFresh(entry.value(), now); });
+    cache.snapshots.insert(pid, snapshot);
 }
 
 bool MenuBarService::beginPrefetch(qint32 pid) {
-    const std::chrono::nanoseconds at = now();
-    const std::scoped_lock lock(cacheLock_);
-    const auto found = snapshotCache_.constFind(pid);
-    if (found != snapshotCache_.cend() && isFresh(*found, at)) return false;
-    if (prefetching_.contains(pid)) return false;
-    prefetching_.insert(pid);
+    const std::chrono::nanoseconds now = platform_.clock().uptime();
+    const std::scoped_lock lock(cache_->lock);
+    const auto found = cache_->snapshots.constFind(pid);
+    if (found != cache_->snapshots.cend() && isFresh(*found, now)) return false;
+    if (cache_->prefetching.contains(pid)) return false;
+    cache_->prefetching.insert(pid);
     return true;
 }
 
@@ -166,11 +168,10 @@ void MenuBarService::prefetchSnapshot(const QString& bundleIdentifier, std::opti
 
 void MenuBarService::prefetchSnapshotForPID(qint32 pid) {
     if (!beginPrefetch(pid)) return;
-    // The service outlives the program's queues' work: it is made once and kept to the end.
-    platform_.executor().global(platform::QoS::utility).post([this, pid] {
-        if (std::optional<MenuBarSnapshot> snapshot = readMenuBar(pid)) storeSnapshot(*snapshot, pid);
-        const std::scoped_lock lock(cacheLock_);
-        prefetching_.remove(pid);
+    platform_.executor().global(platform::QoS::utility).post([platform = &platform_, cache = cache_, pid] {
+        if (std::optional<MenuBarSnapshot> snapshot = read(*platform, pid)) store(*platform, *cache, *snapshot, pid);
+        const std::scoped_lock lock(cache->lock);
+        cache->prefetching.remove(pid);
     });
 }
 
@@ -179,7 +180,7 @@ platform::Task<std::optional<MenuBarSnapshot>> MenuBarService::loadSnapshot(qint
     platform::Queue* caller = executor.currentQueue();
     co_await platform::on(executor.global(platform::QoS::utility));
     std::optional<MenuBarSnapshot> snapshot;
-    if (!isExcluded(pid)) {
+    if (!isExcluded(platform_, pid)) {
         snapshot = cachedSnapshot(pid);
         if (!snapshot) {
             snapshot = readMenuBar(pid);

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 
 namespace platform {
@@ -32,8 +33,8 @@ public:
 
     // Blocking reads of the accessibility tree; never on the main thread.
     std::optional<MenuBarSnapshot> readMenuBar(qint32 pid) const;
-    QList<MenuBarItem> readMenuItems(const platform::AXElement& menu, int depth) const;
-    std::optional<MenuBarItem> readMenuItem(const platform::AXElement& element, int depth) const;
+    static QList<MenuBarItem> readMenuItems(const platform::AXElement& menu, int depth);
+    static std::optional<MenuBarItem> readMenuItem(const platform::AXElement& element, int depth);
     // Drops separators, disabled leaves and submenus left empty; survivors get fresh ids.
     static std::optional<MenuBarItem> prune(const MenuBarItem& item);
 
@@ -79,14 +80,19 @@ public:
     }
 
 private:
-    bool isExcluded(qint32 pid) const;
-    bool isFresh(const MenuBarSnapshot& snapshot, std::chrono::nanoseconds now) const;
-    std::chrono::nanoseconds now() const;
+    // Shared with the background reads, which may still run while the service goes.
+    struct Cache {
+        std::mutex lock;  // guards both below; never held across a read
+        QHash<qint32, MenuBarSnapshot> snapshots;
+        QSet<qint32> prefetching;
+    };
+
+    static std::optional<MenuBarSnapshot> read(platform::Platform& platform, qint32 pid);
+    static void store(platform::Platform& platform, Cache& cache, const MenuBarSnapshot& snapshot, qint32 pid);
+    static bool isExcluded(platform::Platform& platform, qint32 pid);
 
     platform::Platform& platform_;
-    std::mutex cacheLock_;
-    QHash<qint32, MenuBarSnapshot> snapshotCache_;
-    QSet<qint32> prefetching_;
+    const std::shared_ptr<Cache> cache_ = std::make_shared<Cache>();
 };
 
 }  // namespace varomint
