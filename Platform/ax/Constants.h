@@ -27,6 +27,12 @@ inline constexpr QLatin1StringView kAXURLAttribute{"AXURL"};
 inline constexpr QLatin1StringView kAXStatusLabelAttribute{"AXStatusLabel"};
 inline constexpr QLatin1StringView kAXSelectedChildrenAttribute{"AXSelectedChildren"};
 inline constexpr QLatin1StringView kAXFrontmostAttribute{"AXFrontmost"};
+inline constexpr QLatin1StringView kAXMenuBarAttribute{"AXMenuBar"};
+inline constexpr QLatin1StringView kAXEnabledAttribute{"AXEnabled"};
+inline constexpr QLatin1StringView kAXMenuItemMarkCharAttribute{"AXMenuItemMarkChar"};
+inline constexpr QLatin1StringView kAXMenuItemCmdCharAttribute{"AXMenuItemCmdChar"};
+inline constexpr QLatin1StringView kAXMenuItemCmdModifiersAttribute{"AXMenuItemCmdModifiers"};
+inline constexpr QLatin1StringView kAXSeparatorMenuItemSubrole{"AXSeparatorMenuItemSubrole"};
 
 // Roles and subroles.
 inline constexpr QLatin1StringView kAXApplicationRole{"AXApplication"};

@@ -39,14 +39,21 @@ constexpr quint64 kSwitcherListBase = 0x3'0000'0000ull;  // + the session
 constexpr quint64 kSwitcherItemBase = 0x4'0000'0000ull;  // + session * kSwitcherStride + tile
 constexpr quint64 kSwitcherStride = 0x10000;
 constexpr quint64 kDockElementEnd = 0x5'0000'0000ull;
+// An application's menu bar, and the entries of its "menus" tree in preorder: an entry's
+// element is kMenuItemBase + 2 * its index, the submenu it opens the next number.
+constexpr quint64 kMenuBarId = 0x5'0000'0000ull;
+constexpr quint64 kMenuItemBase = 0x6'0000'0000ull;
+constexpr quint64 kMenuElementEnd = 0x7'0000'0000ull;
 // The Command-Tab tiles: a row of squares centred on the main display.
 constexpr double kSwitcherTileSize = 128;
 constexpr QLatin1StringView kHandoffJournal{"dock.handoffOpened"};
 constexpr QLatin1StringView kExposeJournal{"dock.showExpose"};
+constexpr QLatin1StringView kMenuPressJournal{"menu.pressed"};
 
 // What an element names in the model at the moment of the call.
 struct Target {
-    enum class Kind { systemWide, application, window, button, dockList, dockItem, switcherList, switcherTile };
+    enum class Kind { systemWide, application, window, button, dockList, dockItem, switcherList, switcherTile, menuBar,
+                      menuItem, menu };
     Kind kind = Kind::application;
     ApplicationState app;
     WindowState window;
@@ -54,7 +61,32 @@ struct Target {
     DockItemState item;
     CommandTabState commandTab;
     qsizetype tile = 0;
+    ValueMap menuEntry;                // a menu item, or the item whose submenu a menu is
+    QList<qsizetype> menuChildren;     // indexes of the entries under it, or the bar's entries
+    qsizetype menuIndex = 0;
 };
+
+// One entry of an application's "menus" tree, with the preorder indexes of its own entries.
+struct MenuEntry {
+    ValueMap fields;
+    QList<qsizetype> children;
+};
+
+// The tree flattened in preorder; the first list holds the bar's entries.
+QList<qsizetype> flattenMenus(const Value& entries, QList<MenuEntry>& out) {
+    QList<qsizetype> indexes;
+    if (!entries.isList()) return indexes;
+    for (const Value& entry : entries.list()) {
+        const qsizetype index = out.size();
+        indexes.append(index);
+        out.append({entry.isMap() ? entry.map() : ValueMap{}, {}});
+        QList<qsizetype> children = flattenMenus(out[index].fields.value(QStringLiteral("items")), out);
+        out[index].children = std::move(children);
+    }
+    return indexes;
+}
+
+AXElement menuItemElement(qint64 pid, qsizetype index) { return AXElement(qint32(pid), kMenuItemBase + 2 * quint64(index)); }
 
 AXElement switcherList(qint64 dockPid, quint64 session) { return AXElement(qint32(dockPid), kSwitcherListBase + session); }
 AXElement switcherTile(qint64 dockPid, quint64 session, qsizetype tile) {
@@ -177,6 +209,7 @@ struct SimAX::Shared {
         if (!app) return std::unexpected(AXError::invalidUIElement);
         if (element.id() == 0) return Target{Target::Kind::application, std::move(*app), {}, {}};
         if (element.id() >= kDockListId && element.id() < kDockElementEnd) return resolveDock(element, std::move(*app));
+        if (element.id() >= kMenuBarId && element.id() < kMenuElementEnd) return resolveMenu(element, std::move(*app));
         const quint64 windowElementId = element.id() <= kMaxWindowElementId ? element.id() : element.id() / kChildStride;
         auto window = desktop.windowWithElement(element.pid(), windowElementId);
         if (!window) return std::unexpected(AXError::invalidUIElement);
@@ -188,6 +221,61 @@ struct SimAX::Shared {
         const auto slot = ButtonSlot(slotNumber);
         if (!hasButton(*window, slot)) return std::unexpected(AXError::invalidUIElement);
         return Target{Target::Kind::button, std::move(*app), std::move(*window), slot};
+    }
+
+    std::expected<Target, AXError> resolveMenu(const AXElement& element, ApplicationState app) const {
+        QList<MenuEntry> entries;
+        const QList<qsizetype> bar = flattenMenus(app.menus, entries);
+        Target t;
+        t.app = std::move(app);
+        if (element.id() == kMenuBarId) {
+            if (bar.isEmpty()) return std::unexpected(AXError::invalidUIElement);
+            t.kind = Target::Kind::menuBar;
+            t.menuChildren = bar;
+            return t;
+        }
+        const quint64 offset = element.id() - kMenuItemBase;
+        if (element.id() < kMenuItemBase || offset / 2 >= quint64(entries.size())) return std::unexpected(AXError::invalidUIElement);
+        const MenuEntry& entry = entries[qsizetype(offset / 2)];
+        const bool isMenu = offset % 2 == 1;
+        if (isMenu && !entry.fields.contains(QStringLiteral("items"))) return std::unexpected(AXError::invalidUIElement);
+        t.kind = isMenu ? Target::Kind::menu : Target::Kind::menuItem;
+        t.menuIndex = qsizetype(offset / 2);
+        t.menuEntry = entry.fields;
+        t.menuChildren = entry.children;
+        return t;
+    }
+
+    // A menu item answers what its entry states; an entry without "items" opens no submenu.
+    static std::expected<AXValue, AXError> readMenuItem(const Target& t, const QString& attribute) {
+        const ValueMap& e = t.menuEntry;
+        const auto field = [&](const QString& name) -> std::expected<AXValue, AXError> {
+            const Value v = e.value(name);
+            if (!v.isValid()) return std::unexpected(AXError::noValue);
+            return axValueFrom(v);
+        };
+        const bool separator = e.value(QStringLiteral("separator")).toBool().value_or(false);
+        if (attribute == kAXRoleAttribute) return AXValue(QStringLiteral("AXMenuItem"));
+        if (attribute == kAXSubroleAttribute) {
+            if (separator) return AXValue(QString(kAXSeparatorMenuItemSubrole));
+            return std::unexpected(AXError::noValue);
+        }
+        if (attribute == kAXTitleAttribute) return field(QStringLiteral("title"));
+        if (attribute == kAXEnabledAttribute) return field(QStringLiteral("enabled"));
+        if (attribute == kAXMenuItemMarkCharAttribute) return field(QStringLiteral("mark"));
+        if (attribute == kAXMenuItemCmdCharAttribute) return field(QStringLiteral("key"));
+        if (attribute == kAXMenuItemCmdModifiersAttribute) return field(QStringLiteral("modifiers"));
+        if (attribute == kAXChildrenAttribute) {
+            if (!e.contains(QStringLiteral("items"))) return AXValue(QList<AXElement>{});
+            return AXValue(QList<AXElement>{AXElement(qint32(t.app.pid), menuItemElement(t.app.pid, t.menuIndex).id() + 1)});
+        }
+        return std::unexpected(AXError::attributeUnsupported);
+    }
+
+    static QList<AXElement> menuItemElements(const Target& t) {
+        QList<AXElement> out;
+        for (const qsizetype index : t.menuChildren) out.append(menuItemElement(t.app.pid, index));
+        return out;
     }
 
     bool isDock(qint64 pid) const {
@@ -385,6 +473,10 @@ struct SimAX::Shared {
             if (attribute == kAXRoleAttribute) return AXValue(QString(kAXApplicationRole));
             if (attribute == kAXTitleAttribute) return AXValue(t.app.name);
             if (attribute == kAXChildrenAttribute && isDock(t.app.pid)) return AXValue(dockChildren(t.app));
+            if (attribute == kAXMenuBarAttribute) {
+                if (!t.app.menus.isList() || t.app.menus.list().isEmpty()) return std::unexpected(AXError::noValue);
+                return AXValue(AXElement(qint32(t.app.pid), kMenuBarId));
+            }
             if (attribute == kAXWindowsAttribute || attribute == kAXChildrenAttribute) return AXValue(listedWindows(t.app));
             if (attribute == kAXFocusedWindowAttribute || attribute == kAXMainWindowAttribute) return focusedWindowOf(t.app);
             if (attribute == kAXHiddenAttribute) return AXValue(t.app.hidden);
@@ -420,6 +512,13 @@ struct SimAX::Shared {
             if (attribute == kAXSubroleAttribute) return AXValue(QString(buttonSubrole(t.slot)));
             if (attribute == kAXParentAttribute) return AXValue(windowElement(t.app.pid, t.window.elementId));
             return std::unexpected(AXError::attributeUnsupported);
+        case Target::Kind::menuBar:
+        case Target::Kind::menu:
+            if (attribute == kAXRoleAttribute)
+                return AXValue(t.kind == Target::Kind::menuBar ? QStringLiteral("AXMenuBar") : QStringLiteral("AXMenu"));
+            if (attribute == kAXChildrenAttribute) return AXValue(menuItemElements(t));
+            return std::unexpected(AXError::attributeUnsupported);
+        case Target::Kind::menuItem: return readMenuItem(t, attribute);
         default: return readDock(t, attribute);
         }
         return std::unexpected(AXError::attributeUnsupported);
@@ -460,6 +559,12 @@ struct SimAX::Shared {
     }
 
     AXError act(const Target& t, const QString& action) {
+        if (t.kind == Target::Kind::menuItem && action == kAXPressAction) {
+            desktop.journal().record(QString(kMenuPressJournal),
+                                     {{QStringLiteral("pid"), t.app.pid},
+                                      {QStringLiteral("title"), t.menuEntry.value(QStringLiteral("title"))}});
+            return AXError::success;
+        }
         if (t.kind == Target::Kind::dockItem && action == kAXPressAction) return pressDockItem(t.item);
         if (t.kind == Target::Kind::dockItem && action == kAXShowExposeAction) {
             if (t.item.kind != DockItemState::Kind::application) return AXError::actionUnsupported;

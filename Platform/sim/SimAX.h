@@ -16,9 +16,11 @@ class Desktop;
 
 // Accessibility on the simulated desktop. Element trees are built from the model on each read:
 // the application is AXElement(pid, 0), the system-wide element AXElement(0, kSystemWideId),
-// a window AXElement(pid, its elementId) and a window's buttons ids above 65535. Writes change
-// the model through the desktop's driver; the notifications follow from the desktop's events
-// and reach observers on the main queue. Fault points "ax.*" (FaultPoints.h).
+// a window AXElement(pid, its elementId) and a window's buttons ids above 65535. An
+// application's scenario "menus" are its menu bar: entries {title, enabled, mark, key, modifiers,
+// separator, items}, any of them left out; "AXPress" on an item goes to the journal as
+// "menu.pressed". Writes change the model through the desktop's driver; the notifications
+// follow from the desktop's events and reach observers on the main queue. Fault points "ax.*" (FaultPoints.h).
 //
 // `passTime` moves the virtual clock inside a call that takes time (latency, an unresponsive
 // application's messaging timeout, a delay fault); makeSimPlatform passes the one it gives

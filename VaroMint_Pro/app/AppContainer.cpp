@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/keyboard/KeyboardInputRouter.h"
+#include "VaroMint_Pro/menubar/MenuBarService.h"
 #include "VaroMint_Pro/keyboard/KeyboardShortcutNames.h"
 #include "VaroMint_Pro/keyboard/ShortcutRules.h"
 #include "VaroMint_Pro/nowplaying/MediaRemoteService.h"
@@ -69,7 +70,8 @@ AppContainer::AppContainer(platform::Platform& platform)
       windowSwitcherController(std::make_shared<WindowSwitcherController>(*varoMintService, *keyboardInputRouter,
                                                                           *switcherPanel)),
       glanceController(std::make_shared<GlanceController>(*varoMintService, *keyboardInputRouter, platform)),
-      dockPreviews(std::make_shared<SystemDockPreviewHover>(*varoMintService, platform)) {
+      dockPreviews(std::make_shared<SystemDockPreviewHover>(*varoMintService, platform)),
+      menuBarService(std::make_unique<MenuBarService>(platform)) {
     windowSwitcherController->setSearchPanelFactory([](SwitcherSearchPanel::QueryChange onQueryChange) {
         return std::make_unique<WindowSwitcherSearchPanel>(std::move(onQueryChange));
     });

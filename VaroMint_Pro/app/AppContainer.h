@@ -13,6 +13,7 @@ namespace varomint {
 class AudioDeviceServiceProtocol;
 class GlanceController;
 class KeyboardInputRouter;
+class MenuBarService;
 class MediaServiceProtocol;
 class SwitcherPanelHost;
 class SystemDockPreviewHover;
@@ -48,6 +49,8 @@ public:
     const std::shared_ptr<GlanceController> glanceController;
     // The dock's window previews: the panel shown while the pointer rests on a Dock item.
     const std::shared_ptr<SystemDockPreviewHover> dockPreviews;
+    // Menu bars read through accessibility, and the pinned and most-used commands.
+    const std::unique_ptr<MenuBarService> menuBarService;
 
 private:
     // Every change of a stored shortcut re-decides the key tap: a bare-key shortcut needs it.

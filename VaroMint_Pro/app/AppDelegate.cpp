@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/dock/interaction/PinchGestureTap.h"
 
 #include "VaroMint_Pro/app/AppContainer.h"
+#include "VaroMint_Pro/menubar/MenuBarService.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/calendar/CalendarSources.h"
@@ -294,7 +295,8 @@ void AppDelegate::startDock() {
                                             .openSettingsWindow = [this] { openSettingsWindow(std::nullopt, false); },
                                             .displayableWidgets = [](const WidgetStackConfig& stack, bool isVerticalDock) {
                                                 return displayableInstances(stack, isVerticalDock);
-                                            }};
+                                            },
+                                            .menuBar = container_->menuBarService.get()};
                                         return new DockRootView(*facade, platform_, std::move(units), parent);
                                     },
                                     .facade = &facade});

@@ -28,6 +28,9 @@ public:
 
     // Starts reading the process's menu bar in the background, unless no read is needed.
     virtual void prefetchSnapshotForProcess(qint32 pid) = 0;
+    // The same for a dock tile: nothing without a process or for an application kept out of
+    // accessibility.
+    virtual void prefetchSnapshot(const QString& bundleIdentifier, std::optional<qint32> pid) = 0;
     // The cached snapshot while it is younger than 10 s.
     virtual std::optional<MenuBarSnapshot> cachedSnapshot(qint32 pid) = 0;
     // The cached snapshot, else a fresh read off the main thread; none for an application kept
@@ -47,6 +50,8 @@ public:
     virtual std::optional<ResolvedMenuCommand> matchShortcut(const platform::KeyEvent& event, const MenuBarSnapshot& snapshot,
                                                              const platform::RunningApplicationRef& application) = 0;
 
+    // Whether makeBrowserPanel gives a browser; without one the panel offers none.
+    virtual bool offersBrowser() const { return true; }
     // The browser of the application's commands, shown as a child panel at `childPanelDepth`.
     virtual std::unique_ptr<QWidget> makeBrowserPanel(qint32 pid, const platform::RunningApplicationRef& application,
                                                       KeyboardInputRouter* router, int childPanelDepth,

@@ -2,24 +2,40 @@
 
 #include "Platform/ax/AXElement.h"
 
+#include <QList>
 #include <QString>
+#include <QUuid>
 
 #include <cstdint>
 #include <optional>
 
 namespace varomint {
 
-// One item of an application's menu bar as it was read.
+// One menu, menu item or separator of an application's menu bar as it was read. The id is new
+// with every read and only tells items of one snapshot apart.
 struct MenuBarItem {
-    QString title;
-    // The key equivalent's characters, lower-cased, and its Command, Shift, Option and Control
-    // flags; empty characters: none.
-    QString keyEquivalent;
-    std::uint64_t keyModifiers = 0;
-    // The item's accessibility element, pressed to run the command; none when it was not kept.
+    // The accessibility modifier mask of a key equivalent; 0 is the Command key alone.
+    static constexpr std::uint64_t kShiftModifier = 1;
+    static constexpr std::uint64_t kOptionModifier = 2;
+    static constexpr std::uint64_t kControlModifier = 4;
+    static constexpr std::uint64_t kNoCommandModifier = 8;
+
+    QUuid id;
+    QString title;  // empty only for separators
+    bool isEnabled = true;
+    bool isSeparator = false;
+    std::optional<QString> checkmark;
+    std::optional<QString> shortcutChar;
+    std::optional<std::uint64_t> shortcutModifiers;
+    QList<MenuBarItem> children;  // the submenu's items, in menu order
+    // Pressed to run the command; none for separators.
     std::optional<platform::AXElement> axElement;
 
-    bool operator==(const MenuBarItem&) const = default;
+    // Field by field, submenus included.
+    bool operator==(const MenuBarItem& other) const;
+
+    // The key equivalent as the menu shows it ("⌃⌥⇧⌘K"); none without a key.
+    std::optional<QString> shortcutDisplay() const;
 };
 
 }  // namespace varomint

@@ -3,23 +3,17 @@
 #include "VaroMint_Pro/menubar/MenuBarItem.h"
 
 #include <QList>
-#include <QString>
 
 #include <chrono>
 
 namespace varomint {
 
-// The menus of one process: each top-level menu's title and the commands under it.
+// The menus of one process at one time: the top-level menus in menu-bar order without the
+// system's first entry, each with its items as children. Never changes once made.
 struct MenuBarSnapshot {
-    struct Menu {
-        QString title;
-        QList<MenuBarItem> items;
-        bool operator==(const Menu&) const = default;
-    };
-
     qint32 pid = 0;
-    std::chrono::nanoseconds timestamp{};  // uptime of the read
-    QList<Menu> topLevelMenus;
+    std::chrono::nanoseconds timestamp{};  // uptime when the read finished
+    QList<MenuBarItem> topLevelMenus;
 
     bool operator==(const MenuBarSnapshot&) const = default;
 };

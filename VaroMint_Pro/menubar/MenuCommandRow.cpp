@@ -1,7 +1,6 @@
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
 
 #include "Platform/core/Platform.h"
-#include "Platform/input/Constants.h"
 #include "Platform/shortcuts/Constants.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
@@ -23,15 +22,7 @@ constexpr double kPinSymbolSize = 14;
 
 }  // namespace
 
-QString MenuCommandRow::shortcutText(const MenuBarItem& item) {
-    if (item.keyEquivalent.isEmpty()) return {};
-    QString out;
-    if (item.keyModifiers & platform::kCGEventFlagMaskControl) out += platform::kControlGlyph;
-    if (item.keyModifiers & platform::kCGEventFlagMaskAlternate) out += platform::kOptionGlyph;
-    if (item.keyModifiers & platform::kCGEventFlagMaskShift) out += platform::kShiftGlyph;
-    if (item.keyModifiers & platform::kCGEventFlagMaskCommand) out += platform::kCommandGlyph;
-    return out + item.keyEquivalent.toUpper();
-}
+QString MenuCommandRow::shortcutText(const MenuBarItem& item) { return item.shortcutDisplay().value_or(QString()); }
 
 MenuCommandRow::MenuCommandRow(ResolvedMenuCommand command, CommandRowStyle style, bool isPinned,
                                std::function<void()> onTogglePin, std::function<void()> onInvoke, QWidget* parent)

@@ -6,11 +6,11 @@
 #include "Platform/exec/Executor.h"
 #include "Quellarix/model/WindowNumber.h"
 #include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/dock/icons/MenuBarSnapshotPrefetch.h"
 #include "VaroMint_Pro/dock/icons/PreviewCaptureSelection.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/dock/navigation/DockNavController.h"
+#include "VaroMint_Pro/menubar/MenuBarCommands.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
 #include "VaroMint_Pro/panels/DockFrameRegistry.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -67,7 +67,9 @@ struct AppTilePreviewRoad::State {
         return env.service ? &env.service->captureScheduler() : nullptr;
     }
     void prefetchMenuBar() const {
-        if (env.menuBar) env.menuBar->prefetchSnapshot(tile.bundleIdentifier, tile.runningApp);
+        if (!env.menuBar) return;
+        env.menuBar->prefetchSnapshot(tile.bundleIdentifier,
+                                      tile.runningApp ? std::optional(tile.runningApp->processIdentifier()) : std::nullopt);
     }
     void beginSideEffects() {
         sideEffectsActive = true;

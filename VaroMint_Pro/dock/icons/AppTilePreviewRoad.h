@@ -31,7 +31,7 @@ class DockFrameRegistry;
 class DockIconHoverSuppression;
 class DockNavController;
 class MagnificationCoordinator;
-class MenuBarSnapshotPrefetch;
+class MenuBarCommands;
 class PanelCoordinator;
 class SwitcherCaptureRequests;
 class VaroMintService;
@@ -74,7 +74,7 @@ public:
         PanelAnchorPosition dockPosition = PanelAnchorPosition::bottom;
         MagnificationCoordinator* magnificationCoordinator = nullptr;
         DockIconHoverSuppression* hoverSuppression = nullptr;
-        MenuBarSnapshotPrefetch* menuBar = nullptr;
+        MenuBarCommands* menuBar = nullptr;
         // The service's capture queue unless set.
         SwitcherCaptureRequests* captures = nullptr;
         PreviewPanelViewFactory viewFactory;

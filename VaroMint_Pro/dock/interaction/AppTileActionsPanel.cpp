@@ -9,6 +9,7 @@
 #include "VaroMint_Pro/dock/interaction/DockBulkActions.h"
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 #include "VaroMint_Pro/dock/interaction/PinnedItemActionsPanel.h"
+#include "VaroMint_Pro/menubar/MenuBarCommands.h"
 #include "VaroMint_Pro/dock/interaction/RightClickPanelModifier.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -64,7 +65,7 @@ QList<AppActionsPanelRows::Section> AppTileActionsPanel::performableSections(QLi
     const auto performable = [&services](Row row) {
         switch (row) {
             case Row::focusMedia: return services.mediaService != nullptr;
-            case Row::browseCommands: return services.menuBar != nullptr && services.panels != nullptr;
+            case Row::browseCommands: return services.menuBar && services.menuBar->offersBrowser() && services.panels;
             case Row::moveToDesktop: return services.panels != nullptr;
             default: return true;
         }

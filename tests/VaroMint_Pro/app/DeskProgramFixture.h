@@ -31,7 +31,9 @@ protected:
     }
 
     explicit DeskProgramTest(const QList<varomint::DockItem>& pinned = mailAndSafari(), bool withSystemDock = false)
-        : AppShellTest(deskScenario(withSystemDock)) {
+        : DeskProgramTest(deskScenario(withSystemDock), pinned) {}
+    // The desk as the test changed it.
+    DeskProgramTest(const platform::sim::Scenario& desk, const QList<varomint::DockItem>& pinned) : AppShellTest(desk) {
         quellarix::SystemPermissions::resetProcessStateForTesting();
         set(varomint::SettingsKeys::hasCompletedOnboarding(), true);
         varomint::DockProfile profile(QStringLiteral("desk"), QStringLiteral("Desk"), varomint::DockConfiguration{pinned});

@@ -67,8 +67,8 @@ TEST(AppActionsPanelViewTest, RendersInLightAndDark) {
             auto* stack = new QVBoxLayout(column.get());
             stack->setContentsMargins(0, 0, 0, 0);
             stack->setSpacing(0);
-            ResolvedMenuCommand tab{QUuid::createUuid(), {.title = QStringLiteral("New Tab"), .keyEquivalent = QStringLiteral("t"),
-                                                          .keyModifiers = 0x100000},
+            ResolvedMenuCommand tab{QUuid::createUuid(), {.title = QStringLiteral("New Tab"),
+                                                          .shortcutChar = QStringLiteral("t")},
                                     QStringLiteral("File")};
             ResolvedMenuCommand history{QUuid::createUuid(), {.title = QStringLiteral("Show All History")},
                                         QStringLiteral("History")};

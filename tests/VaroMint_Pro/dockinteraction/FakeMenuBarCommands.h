@@ -22,6 +22,9 @@ public:
     int recentLimit = 0;
 
     void prefetchSnapshotForProcess(qint32 pid) override { calls << QStringLiteral("prefetch %1").arg(pid); }
+    void prefetchSnapshot(const QString& bundleIdentifier, std::optional<qint32> pid) override {
+        calls << QStringLiteral("prefetch %1 %2").arg(bundleIdentifier).arg(pid.value_or(0));
+    }
     std::optional<varomint::MenuBarSnapshot> cachedSnapshot(qint32) override { return cached; }
     platform::Task<std::optional<varomint::MenuBarSnapshot>> loadSnapshot(qint32) override {
         co_await platform::sleep(loadTime);
@@ -57,11 +60,11 @@ public:
     QStringList pinnedTitles;
 
     static varomint::ResolvedMenuCommand command(const QString& menu, const QString& title, const QString& key = {}) {
-        return {QUuid::createUuid(), {.title = title, .keyEquivalent = key, .keyModifiers = key.isEmpty() ? 0u : 0x100000u},
+        return {QUuid::createUuid(), {.title = title, .shortcutChar = key.isEmpty() ? std::nullopt : std::optional(key)},
                 menu};
     }
     static varomint::MenuBarSnapshot snapshot(qint32 pid) {
-        return {pid, {}, {{QStringLiteral("File"), {{.title = QStringLiteral("New Window")}}}}};
+        return {pid, {}, {{.title = QStringLiteral("File"), .children = {{.title = QStringLiteral("New Window")}}}}};
     }
 };
 

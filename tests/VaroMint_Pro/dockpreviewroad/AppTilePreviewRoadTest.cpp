@@ -1,3 +1,4 @@
+#include "VaroMint_Pro/dockinteraction/FakeMenuBarCommands.h"
 #include "VaroMint_Pro/glance/GlanceFixture.h"
 
 #include "Platform/process/TaskInfo.h"
@@ -5,7 +6,6 @@
 #include "Platform/sim/SimProcessInfo.h"
 #include "Platform/windows/OwnWindows.h"
 #include "VaroMint_Pro/dock/icons/AppTilePreviewRoad.h"
-#include "VaroMint_Pro/dock/icons/MenuBarSnapshotPrefetch.h"
 #include "VaroMint_Pro/dock/icons/PreviewCaptureSelection.h"
 #include "VaroMint_Pro/dock/hover/DockIconHoverSuppression.h"
 #include "VaroMint_Pro/dock/motion/magnification/MagnificationCoordinator.h"
@@ -24,9 +24,9 @@ using varomint::WindowPreview;
 const QString kTileId = QStringLiteral("tile-com.apple.Safari");
 const QRectF kTileFrame(600, 4, 64, 64);  // in the dock window
 
-class RecordingMenuBar : public varomint::MenuBarSnapshotPrefetch {
+class RecordingMenuBar : public dockinteraction_test::FakeMenuBarCommands {
 public:
-    void prefetchSnapshot(const QString& bundleIdentifier, const platform::RunningApplicationRef&) override {
+    void prefetchSnapshot(const QString& bundleIdentifier, std::optional<qint32>) override {
         prefetched.append(bundleIdentifier);
     }
     QStringList prefetched;

@@ -101,6 +101,7 @@ AppStateIconUnits AppTileUnits::build(const Services& s, const AppStateIconField
             .dockPosition = panelAnchorFor(s.dockPosition),
             .magnificationCoordinator = s.magnificationCoordinator,
             .hoverSuppression = s.hoverSuppression,
+            .menuBar = s.menuBar,
             .captures = s.captures,
             .viewFactory = standardPreviewPanelView(),
             .registerScrollGestures = [units] { units->gestures->armGestures(); },

@@ -32,6 +32,7 @@ class DockScrollRouter;
 class DockSelectionState;
 class IconGestureActionPerformer;
 class MagnificationCoordinator;
+class MenuBarCommands;
 class PanelCoordinator;
 class PinchGestureMonitor;
 class SwitcherCaptureRequests;
@@ -62,6 +63,7 @@ struct AppTileUnits {
         QPointer<DockSelectionState> selection;
         QPointer<ActiveWindowHider> activeWindowHider;
         PinchGestureMonitor* pinchMonitor = nullptr;
+        MenuBarCommands* menuBar = nullptr;  // the tile reads its menu bar ahead on hover
         std::weak_ptr<WindowCycler> cycler;
         IconGestureActionPerformer* performer = nullptr;  // the dock view's; outlives its tiles' input
         std::function<void()> gestureHaptic;

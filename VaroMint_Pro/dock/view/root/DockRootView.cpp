@@ -236,7 +236,8 @@ void DockRootView::createRow() {
         },
         .varoMintService = inputs_.varoMintService,
         .mediaService = inputs_.mediaService,
-        .keyboardInputRouter = inputs_.keyboardNavController ? inputs_.keyboardNavController->keyboardInputRouter() : nullptr};
+        .keyboardInputRouter = inputs_.keyboardNavController ? inputs_.keyboardNavController->keyboardInputRouter() : nullptr,
+        .menuBar = units_.menuBar};
     directoryMonitor_ = std::make_unique<DirectoryMonitor>(platform_.folderWatcher());
     PinnedItemIcon::FolderWatchFactory folderWatch = [this](const QString& path, std::function<void()> changed) {
         return std::make_unique<PinnedFolderWatch>(PinnedFolderWatch::Services{.executor = platform_.executor(),
@@ -349,6 +350,7 @@ AppTileUnits::Services DockRootView::appTileServices() const {
             .selection = inputs_.dockSelectionState,
             .activeWindowHider = units_.activeWindowHider,
             .pinchMonitor = units_.pinchMonitor,
+            .menuBar = units_.menuBar,
             .cycler = cycler_,
             .performer = gestureActions_.get(),
             .gestureHaptic = tiles_ ? tiles_->environment().gestureHaptic : std::function<void()>(),

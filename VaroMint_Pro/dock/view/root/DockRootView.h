@@ -50,6 +50,7 @@ class OrphanedWindowsObserver;
 class TrackedAppsObserver;
 class UngroupedWindowsObserver;
 class ActiveWindowHider;
+class MenuBarCommands;
 class PinchGestureMonitor;
 class WindowCycler;
 
@@ -71,6 +72,8 @@ public:
         std::function<void()> openSettingsWindow;
         // Which widgets of a stack the dock can show.
         DisplayableWidgetsQuery displayableWidgets;
+        // The application tiles read menu bars ahead and offer their commands through it.
+        MenuBarCommands* menuBar = nullptr;
     };
 
     // Without a shared window cycler the view keeps one of its own.

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Platform/ax/AXElement.h"
+#include "VaroMint_Pro/menubar/CommandUsageEntry.h"
+#include "VaroMint_Pro/menubar/MenuBarCommands.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+namespace platform {
+class Platform;
+}
+
+namespace varomint {
+
+// Reads other applications' menu bars through accessibility into immutable snapshots, caches
+// them per process for a short while, and keeps the user's pinned and most-used commands in
+// the settings. One per program. Reads block and run off the main thread; the cache lock is
+// held only for look-ups and updates, never across a read. The command store runs on the main
+// thread. [any thread: reading and cache; main: the rest]
+class MenuBarService final : public MenuBarCommands {
+public:
+    static constexpr std::chrono::seconds kSnapshotLifetime{10};
+    static constexpr float kMessagingTimeout = 2.0f;
+    // Items exist down to this depth; deeper submenus are not read.
+    static constexpr int kMaxDepth = 4;
+
+    explicit MenuBarService(platform::Platform& platform);
+
+    // Blocking reads of the accessibility tree; never on the main thread.
+    std::optional<MenuBarSnapshot> readMenuBar(qint32 pid) const;
+    static QList<MenuBarItem> readMenuItems(const platform::AXElement& menu, int depth);
+    static std::optional<MenuBarItem> readMenuItem(const platform::AXElement& element, int depth);
+    // Drops separators, disabled leaves and submenus left empty; survivors get fresh ids.
+    static std::optional<MenuBarItem> prune(const MenuBarItem& item);
+
+    std::optional<MenuBarSnapshot> cachedSnapshot(qint32 pid) override;
+    void storeSnapshot(const MenuBarSnapshot& snapshot, qint32 pid);
+    // Claims the process's background read: false while one runs or a fresh snapshot exists.
+    bool beginPrefetch(qint32 pid);
+    void prefetchSnapshot(const QString& bundleIdentifier, std::optional<qint32> pid) override;
+    void prefetchSnapshotForPID(qint32 pid);
+    void prefetchSnapshotForProcess(qint32 pid) override { prefetchSnapshotForPID(pid); }
+    platform::Task<std::optional<MenuBarSnapshot>> loadSnapshot(qint32 pid) override;
+
+    QList<ResolvedMenuCommand> pinnedCommands(const QString& bundleIdentifier, const MenuBarSnapshot& snapshot) override;
+    static QList<CommandUsageEntry> topUsage(const QString& bundleIdentifier, int limit);
+    QList<ResolvedMenuCommand> recentCommands(const QString& bundleIdentifier, const MenuBarSnapshot& snapshot,
+                                              int limit) override;
+    static bool isPinned(const QString& title, const QString& menuTitle, const QString& bundleIdentifier);
+    static void togglePin(const QString& title, const QString& menuTitle, const QString& bundleIdentifier);
+    void recordCommandUsage(const QString& title, const QString& menuTitle, const QString& bundleIdentifier) override;
+    bool isCommandPinned(const QString& title, const QString& menuTitle, const QString& bundleIdentifier) override {
+        return isPinned(title, menuTitle, bundleIdentifier);
+    }
+    void togglePinnedCommand(const QString& title, const QString& menuTitle, const QString& bundleIdentifier) override {
+        togglePin(title, menuTitle, bundleIdentifier);
+    }
+
+    // Depth first, each item before its submenu; separators never match.
+    static std::optional<MenuBarItem> findItem(const QString& title, const QList<MenuBarItem>& items);
+    static std::optional<MenuBarItem> findItemForShortcut(const QString& key, bool command, bool shift, bool option,
+                                                          bool control, const QList<MenuBarItem>& items);
+    static std::optional<ResolvedMenuCommand> commandForShortcut(const platform::KeyEvent& event,
+                                                                 const MenuBarSnapshot& snapshot);
+    std::optional<ResolvedMenuCommand> matchShortcut(const platform::KeyEvent& event, const MenuBarSnapshot& snapshot,
+                                                     const platform::RunningApplicationRef&) override {
+        return commandForShortcut(event, snapshot);
+    }
+
+    // The browser of all commands is not built yet, so the panel offers none.
+    bool offersBrowser() const override { return false; }
+    std::unique_ptr<QWidget> makeBrowserPanel(qint32, const platform::RunningApplicationRef&, KeyboardInputRouter*, int,
+                                              std::function<void()>, CommandRowStyle) override {
+        return nullptr;
+    }
+
+private:
+    // Shared with the background reads, which may still run while the service goes.
+    struct Cache {
+        std::mutex lock;  // guards both below; never held across a read
+        QHash<qint32, MenuBarSnapshot> snapshots;
+        QSet<qint32> prefetching;
+    };
+
+    static std::optional<MenuBarSnapshot> read(platform::Platform& platform, qint32 pid);
+    static void store(platform::Platform& platform, Cache& cache, const MenuBarSnapshot& snapshot, qint32 pid);
+    static bool isExcluded(platform::Platform& platform, qint32 pid);
+
+    platform::Platform& platform_;
+    const std::shared_ptr<Cache> cache_ = std::make_shared<Cache>();
+};
+
+}  // namespace varomint
