@@ -45,8 +45,6 @@ public:
     static constexpr double kPadding = 10;
     static constexpr double kColumnSpacing = 6;
     static constexpr double kMainColumnSpacing = 10;
-    // The audio section's stack and the power row.
-    static constexpr double kButtonSpacing = 4;
 
     ControlPanelDrawer(ControlPanelDrawerInputs inputs, Services services, QWidget* parent = nullptr);
     ~ControlPanelDrawer() override;

@@ -1,5 +1,6 @@
 #include "VaroMint_Pro/systemwidgets/drawer/DrawerPowerRow.h"
 
+#include "VaroMint_Pro/systemwidgets/drawer/DrawerButtonSpacing.h"
 #include "VaroMint_Pro/ui/CapsuleButton.h"
 
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ DrawerPowerRow::DrawerPowerRow(platform::Platform& platform, std::function<void(
     : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(int(kSpacing));
+    row->setSpacing(int(kDrawerButtonSpacing));
     for (const SystemAction action : powerActions()) {
         auto* button = new CapsuleButton(symbolName(action), tooltip(action), this);
         // perform waits for the user's answer to a confirmation, so the drawer closes after it.

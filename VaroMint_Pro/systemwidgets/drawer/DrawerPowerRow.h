@@ -21,8 +21,6 @@ class DrawerPowerRow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr double kSpacing = 4;
-
     DrawerPowerRow(platform::Platform& platform, std::function<void()> onDismiss, QWidget* parent = nullptr);
 
     // In the order they show.

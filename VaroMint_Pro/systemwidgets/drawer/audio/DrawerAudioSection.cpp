@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/systemwidgets/audio/VolumeController.h"
 #include "VaroMint_Pro/systemwidgets/audio/widget/AudioDeviceRow.h"
 #include "VaroMint_Pro/systemwidgets/controls/InlineSlider.h"
+#include "VaroMint_Pro/systemwidgets/drawer/DrawerButtonSpacing.h"
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerInputSummary.h"
 #include "VaroMint_Pro/systemwidgets/drawer/audio/DrawerSymbolButton.h"
 #include "VaroMint_Pro/ui/Animation.h"
@@ -46,7 +47,7 @@ DrawerAudioSection::DrawerAudioSection(const DrawerAudioDevices& devices, QWidge
     auto cards = std::make_unique<QWidget>();
     auto* column = new QVBoxLayout(cards.get());
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(kButtonSpacing));
+    column->setSpacing(int(kDrawerButtonSpacing));
     auto output = outputCard(radius);
     outputCard_ = output.get();
     column->addWidget(output.release());

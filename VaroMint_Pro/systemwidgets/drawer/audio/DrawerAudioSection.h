@@ -47,8 +47,6 @@ class DrawerAudioSection : public QWidget {
     Q_OBJECT
 
 public:
-    // Spacing of the cards.
-    static constexpr double kButtonSpacing = 4;
     // The drawer's own animated changes.
     static constexpr SpringCurve kDrawerSpring{0.25, 0.85};
     static constexpr double kTrackHeight = 4;
