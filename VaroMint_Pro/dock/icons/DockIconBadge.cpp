@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/ui/DockAdornmentFontCache.h"
 #include "VaroMint_Pro/dock/icons/DockAdornmentText.h"
 #include "VaroMint_Pro/dock/icons/SoftShadow.h"
+#include "VaroMint_Pro/ui/Material.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -22,10 +23,6 @@ constexpr double kCharacterWidthFactor = 0.72;
 
 QString DockIconBadge::labelFor(qint64 count) {
     return count <= kLargestShownCount ? QString::number(count) : QStringLiteral("99+");
-}
-
-QColor DockIconBadge::systemRed(ColorScheme scheme) {
-    return scheme == ColorScheme::light ? QColor(255, 59, 48) : QColor(255, 69, 58);
 }
 
 DockIconBadge::Metrics DockIconBadge::metrics() const {
@@ -67,7 +64,7 @@ void DockIconBadge::paint(QPainter& p, const QPointF& topTrailing, ColorScheme s
             grown.addRoundedRect(frame.adjusted(-by, -by, by, by), radius + by, radius + by);
             return grown;
         });
-    p.fillPath(shape, systemRed(scheme));
+    p.fillPath(shape, systemRedColor(scheme));
     if (m.label) {
         const DockAdornmentText text{*m.label, m.fontSize, DockAdornmentFontWeight::medium, m.scale, m.fitWidth};
         const QSizeF box = text.boxSize();

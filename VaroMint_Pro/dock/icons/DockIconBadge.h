@@ -39,7 +39,6 @@ struct DockIconBadge {
     double renderScale = 1;
 
     static QString labelFor(qint64 count);
-    static QColor systemRed(ColorScheme scheme);
 
     Metrics metrics() const;
     // Draws the badge with its top-trailing corner at `topTrailing`.

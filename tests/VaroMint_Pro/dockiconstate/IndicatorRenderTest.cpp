@@ -153,7 +153,7 @@ TEST_F(IndicatorRenderTest, CardDotsAndBadges) {
             }
         }
         p.end();
-        const QColor red = DockIconBadge::systemRed(scheme);
+        const QColor red = systemRedColor(scheme);
         // The badge of 7 on the 48 icon: red around its centre.
         const auto m = DockIconBadge{7, 48, 11, 1}.metrics();
         const QPointF corner = QRectF(kCell / 2 - 24, kCell + kCell / 2 - 24, 48, 48).topRight() + QPointF(4, -4);
