@@ -343,12 +343,20 @@ AudioStatus PulseAudioSystem::setDefaultDevice(AudioScope scope, AudioDeviceId i
     });
 }
 
-std::optional<float> PulseAudioSystem::volume(AudioDeviceId id) const {
+namespace {
+
+// Only outputs carry the volume and the mute switch read here.
+std::optional<DeviceInfo> sinkOf(const PulseAudioSystem::Connection& connection, AudioDeviceId id) {
     const auto place = placeOf(id);
     if (!place || place->kind != Kind::sink) return std::nullopt;
-    const auto d = connection_->device(id);
-    if (!d) return std::nullopt;
-    return d->volume;
+    return connection.device(id);
+}
+
+}  // namespace
+
+std::optional<float> PulseAudioSystem::volume(AudioDeviceId id) const {
+    const auto d = sinkOf(*connection_, id);
+    return d ? std::optional(d->volume) : std::nullopt;
 }
 
 AudioStatus PulseAudioSystem::setVolume(AudioDeviceId id, float volume) {
@@ -382,11 +390,8 @@ AudioStatus PulseAudioSystem::setVolume(AudioDeviceId id, float volume) {
 }
 
 std::optional<bool> PulseAudioSystem::mute(AudioDeviceId id) const {
-    const auto place = placeOf(id);
-    if (!place || place->kind != Kind::sink) return std::nullopt;
-    const auto d = connection_->device(id);
-    if (!d) return std::nullopt;
-    return d->mute;
+    const auto d = sinkOf(*connection_, id);
+    return d ? std::optional(d->mute) : std::nullopt;
 }
 
 AudioStatus PulseAudioSystem::setMute(AudioDeviceId id, bool mute) {
