@@ -34,6 +34,7 @@
 #include "Platform/audio/PulseAudioSystem.h"
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/power/UPowerPowerSources.h"
+#include "Platform/scripting/DBusScriptChannel.h"
 #include "Platform/session/LogindLoginSession.h"
 #include "Platform/session/NoLoginSession.h"
 #include "Platform/session/SessionScripts.h"
@@ -187,6 +188,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     else
         areas.loginSession = std::make_unique<NoLoginSession>();
     registerScriptTool(*areas.processes, *areas.loginSession);
+    // Scripts reach the program on the session bus, which admits only the user's own processes.
+    areas.scriptChannel = std::make_unique<DBusScriptChannel>();
     areas.application = std::make_unique<QtApplication>();
     areas.modalUI = std::make_unique<QtModalUI>();
     areas.shortcuts = std::make_unique<ShortcutStore>(areas.defaults->standard());

@@ -7,6 +7,7 @@
 #include "Platform/location/NoLocationManager.h"
 #include "Platform/nowplaying/SilentNowPlaying.h"
 #include "Platform/power/NoPowerSources.h"
+#include "Platform/scripting/ScriptChannel.h"
 #include "Platform/session/NoLoginSession.h"
 #include "Platform/audio/NoAudioSystem.h"
 #include "Platform/metadata/NoMetadataIndex.h"
@@ -75,6 +76,7 @@ Platform::Platform(Areas areas)
     if (!areas_.audioSystem) areas_.audioSystem = std::make_unique<NoAudioSystem>();
     if (!areas_.loginSession) areas_.loginSession = std::make_unique<NoLoginSession>();
     if (!areas_.metadataIndex) areas_.metadataIndex = std::make_unique<NoMetadataIndex>();
+    if (!areas_.scriptChannel) areas_.scriptChannel = std::make_unique<NoScriptChannel>();
 }
 
 Platform::~Platform() {

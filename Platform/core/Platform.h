@@ -30,6 +30,7 @@ class Pasteboard;
 class PluginLibraries;
 class PowerSources;
 class LoginSession;
+class ScriptChannel;
 class MetadataIndex;
 class ProcessInfo;
 class Processes;
@@ -106,6 +107,7 @@ public:
         std::unique_ptr<AudioSystem> audioSystem;  // none installed: no audio devices
         std::unique_ptr<LoginSession> loginSession;  // none installed: nothing is locked or restarted
         std::unique_ptr<MetadataIndex> metadataIndex;  // none installed: no index, nothing found
+        std::unique_ptr<ScriptChannel> scriptChannel;  // none installed: no script reaches the program
         Areas();
         Areas(Areas&&) noexcept;
         Areas& operator=(Areas&&) noexcept;
@@ -167,6 +169,7 @@ public:
     LoginSession& loginSession() { return *areas_.loginSession; }
     AudioSystem& audioSystem() { return *areas_.audioSystem; }
     MetadataIndex& metadataIndex() { return *areas_.metadataIndex; }
+    ScriptChannel& scriptChannel() { return *areas_.scriptChannel; }
     // Null unless the simulated desktop backs this platform.
     sim::Desktop* simulator() { return areas_.simulator.get(); }
     // Unique among all platforms of the process, unlike the address, which a later one may reuse.

@@ -45,6 +45,7 @@
 #include "Platform/nowplaying/MprisNowPlaying.h"
 #include "Platform/power/UPowerPowerSources.h"
 #include "Platform/session/Constants.h"
+#include "Platform/scripting/DBusScriptChannel.h"
 #include "Platform/session/LogindLoginSession.h"
 #include "Platform/session/SessionScripts.h"
 #include "Platform/process/Constants.h"
@@ -400,6 +401,7 @@ std::expected<SimPlatform, QString> makeSimPlatform(const Scenario& scenario, Si
     } else {
         areas.loginSession = std::make_unique<LogindLoginSession>(options.loginBus);
     }
+    if (!options.scriptBus.isEmpty()) areas.scriptChannel = std::make_unique<DBusScriptChannel>(options.scriptBus);
     registerScriptTool(*areas.processes, *areas.loginSession,
                        areas.processes->programs().handler(QString(kScriptToolPath)).value_or(ProgramTable::Handler{}));
 

@@ -33,6 +33,7 @@
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/previews/dock/SystemDockPreviewHover.h"
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
+#include "VaroMint_Pro/scripting/ScriptingService.h"
 #include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
 #include "VaroMint_Pro/app/Restart.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -92,7 +93,8 @@ AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
       nativeDock_(std::make_unique<NativeDockTasks>(platform)),
       backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform)),
       container_(std::make_unique<AppContainer>(platform)),
-      settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, platform)) {
+      settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, platform)),
+      scripting_(std::make_unique<ScriptingService>(platform.scriptChannel(), this)) {
     settingsWindowOpener_ = [this](std::optional<int> page, bool intro) { settingsWindow_->openSettingsWindow(page, intro); };
 }
 
@@ -120,6 +122,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     applyApplicationIcon();
     if (!enforceSingleInstance()) return;
     if (options_.instanceClaimed) options_.instanceClaimed();
+    // Only the running instance answers scripts; one that handed over offers nothing.
+    if (!scripting_->start()) debugLog(u"[Scripting] the script channel did not take the script commands");
 
     const Defaults defaults(platform_.defaults().standard());
     defaults.set(SettingsKeys::settingsWindowVisible(), false);
@@ -338,6 +342,7 @@ void AppDelegate::startUpdater() {
 void AppDelegate::applicationWillTerminate() {
     if (terminated_) return;
     terminated_ = true;
+    scripting_->stop();
     // The switcher stops first, glance after it, then the dock.
     container_->windowSwitcherController->stop();
     container_->glanceController->stop();
@@ -369,6 +374,8 @@ void AppDelegate::installMenuHandlerActions() {
 void AppDelegate::restartApplication() { varomint::restartApplication(platform_); }
 
 VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintService; }
+
+WindowSwitcherController& AppDelegate::windowSwitcherController() { return *container_->windowSwitcherController; }
 
 GlanceController& AppDelegate::glanceController() { return *container_->glanceController; }
 

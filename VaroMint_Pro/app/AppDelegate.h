@@ -3,6 +3,7 @@
 #include "Platform/app/Application.h"
 #include "Platform/core/Platform.h"
 #include "Platform/core/Subscription.h"
+#include "VaroMint_Pro/scripting/ScriptingHost.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 
 #include <QList>
@@ -29,14 +30,15 @@ class IconAppearanceMonitor;
 class MenuHandler;
 class NativeDockTasks;
 class PinchGestureTap;
+class ScriptingService;
 class ScreenCoordinator;
 class SettingsWindowOpener;
 class WindowCycler;
 
 // The application delegate: the launch sequence, the one-time start of the services (at once,
 // or once onboarding is done), the dock's start and stop, the updater, the status-bar item,
-// reopen requests, one instance per user, and the shut-down order. [main]
-class AppDelegate : public AppActions {
+// reopen requests, one instance per user, the script commands, and the shut-down order. [main]
+class AppDelegate : public AppActions, public ScriptingHost {
 public:
     struct LaunchOptions {
         // Started to replace a running instance (restart), not to hand over to it.
@@ -76,6 +78,7 @@ public:
     ScreenCoordinator* windowsManager() const override { return windowsManager_.get(); }
     void restartApplication() override;
     VaroMintService& varoMintService() override;
+    WindowSwitcherController& windowSwitcherController() override;
     GlanceController& glanceController() override;
     void statusBarIconClicked();
     // Always false: the framework does nothing of its own.
@@ -143,8 +146,11 @@ private:
     platform::Subscription reopen_;
     platform::Subscription replace_;
     std::shared_ptr<bool> menuHandlerLifetime_;  // the menu handler's closures test it
-    // Last, so the settings window and its pages go before everything they reach.
+    // Near the end, so the settings window and its pages go before everything they reach.
     std::unique_ptr<SettingsWindowOpener> settingsWindow_;
+    // Offered from the claim of the instance to quit; goes first, so no command outlives what
+    // it reaches.
+    std::unique_ptr<ScriptingService> scripting_;
 };
 
 }  // namespace varomint

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/scripting/ScriptCommandRunner.h"
 
 #include "VaroMint_Pro/scripting/ScriptCommand.h"
+#include "VaroMint_Pro/scripting/ScriptText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -11,14 +12,6 @@
 namespace varomint {
 
 namespace {
-
-// Case and diacritical marks left out: decomposed, marks dropped, folded.
-QString looseKey(const QString& key) {
-    QString out;
-    for (const QChar c : key.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing) out.append(c);
-    return out.toCaseFolded();
-}
 
 QString argumentText(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<double>() || value.metaType() == QMetaType::fromType<float>())
@@ -55,9 +48,9 @@ std::optional<QString> namedArgumentText(const ScriptCommand& command, const QSt
     for (const QString& key : keys)
         if (const auto it = arguments->constFind(key); it != arguments->cend()) return argumentText(*it);
     QStringList loose;
-    for (const QString& key : keys) loose.append(looseKey(key));
+    for (const QString& key : keys) loose.append(caseAndDiacriticInsensitiveKey(key));
     for (auto it = arguments->cbegin(); it != arguments->cend(); ++it)
-        if (loose.contains(looseKey(it.key()))) return argumentText(it.value());
+        if (loose.contains(caseAndDiacriticInsensitiveKey(it.key()))) return argumentText(it.value());
     return std::nullopt;
 }
 

@@ -1,12 +1,22 @@
 #include "VaroMint_Pro/scripting/ScriptCommands.h"
 
+#include "VaroMint_Pro/scripting/ApplicationScriptCommands.h"
 #include "VaroMint_Pro/scripting/GetHelpScriptCommand.h"
 #include "VaroMint_Pro/scripting/PendingScriptCommand.h"
+#include "VaroMint_Pro/scripting/ScriptCommandEntry.h"
+#include "VaroMint_Pro/scripting/SpaceScriptCommands.h"
+#include "VaroMint_Pro/scripting/StatusScriptCommands.h"
+#include "VaroMint_Pro/scripting/WindowActionScriptCommands.h"
+#include "VaroMint_Pro/scripting/WindowQueryScriptCommands.h"
 
 namespace varomint {
 
-std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry) {
+std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) {
     if (entry.className == u"VMPGetHelpScriptCommand") return std::make_unique<GetHelpScriptCommand>();
+    using Maker = std::unique_ptr<ScriptCommand> (*)(const ScriptCommandEntry&, ScriptingHost*);
+    for (const Maker make : {&makeStatusScriptCommand, &makeApplicationScriptCommand, &makeWindowQueryScriptCommand,
+                             &makeWindowActionScriptCommand, &makeSpaceScriptCommand})
+        if (std::unique_ptr<ScriptCommand> command = make(entry, host)) return command;
     return std::make_unique<PendingScriptCommand>(entry);
 }
 

@@ -7,8 +7,10 @@
 namespace varomint {
 
 struct ScriptCommandEntry;
+class ScriptingHost;
 
-// A new command object for one event of the entry's command.
-std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry);
+// A new command object for one event of the entry's command; `host` is the running program,
+// none before it is installed.
+std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host);
 
 }  // namespace varomint

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 using Argument = ScriptCommandEntry::Argument;
 
 bool ScriptingService::start() {
-    if (!opened_.isActive()) opened_ = channel_.open(scriptInterface(), &ScriptingService::answer);
+    if (!opened_.isActive()) opened_ = channel_.open(scriptInterface(), [this](const platform::ScriptCall& call) { return answer(call); });
     return opened_.isActive();
 }
 
@@ -28,10 +28,10 @@ platform::ScriptInterface ScriptingService::scriptInterface() {
     return interface;
 }
 
-platform::ScriptReply ScriptingService::answer(const platform::ScriptCall& call) {
+platform::ScriptReply ScriptingService::answer(const platform::ScriptCall& call) const {
     const ScriptCommandEntry* entry = scriptCommandForMethod(call.method);
     if (!entry) return platform::ScriptFault{errorName(-10000), u"Unknown command."_s};
-    const std::unique_ptr<ScriptCommand> command = makeScriptCommand(*entry);
+    const std::unique_ptr<ScriptCommand> command = makeScriptCommand(*entry, host_);
     qsizetype next = 0;
     if (entry->direct != Argument::none) command->setDirectParameter(call.arguments.value(next++));
     if (entry->named != Argument::none) {

@@ -5,11 +5,14 @@
 
 namespace varomint {
 
+class ScriptingHost;
+
 // The program's script commands offered on the platform's script channel, from launch to
 // quit. A failure answers the error name of its case (see errorName) with the script's message.
 class ScriptingService {
 public:
-    explicit ScriptingService(platform::ScriptChannel& channel) : channel_(channel) {}
+    // `host` is the running program the commands act on; none: those that need it fail.
+    ScriptingService(platform::ScriptChannel& channel, ScriptingHost* host) : channel_(channel), host_(host) {}
 
     // Whether the channel took the interface (false: another instance holds the name, no bus).
     bool start();
@@ -19,13 +22,14 @@ public:
     // The interface the channel offers: the command table's methods.
     static platform::ScriptInterface scriptInterface();
     // One call, as the channel hands it over.
-    static platform::ScriptReply answer(const platform::ScriptCall& call);
+    platform::ScriptReply answer(const platform::ScriptCall& call) const;
     // The bus error name of a script error number: -1700 "….Error.InvalidParameter", -1728
     // "….Error.NotFound", any other (-10000: ambiguous, failed) "….Error.CommandFailed".
     static QString errorName(int scriptErrorNumber);
 
 private:
     platform::ScriptChannel& channel_;
+    ScriptingHost* const host_;
     platform::Subscription opened_;
 };
 

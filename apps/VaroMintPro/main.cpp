@@ -4,7 +4,6 @@
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/settings/SaveFailureLogging.h"
 #include "VaroMint_Pro/app/UnreadableSettingsNotice.h"
-#include "VaroMint_Pro/scripting/ScriptingService.h"
 
 #include "Quellarix/Quellarix.h"
 
@@ -15,7 +14,6 @@
 #include "Platform/defaults/UserDefaults.h"
 #include "Platform/exec/Executor.h"
 #include "Platform/exec/Queue.h"
-#include "Platform/scripting/DBusScriptChannel.h"
 
 #include <QApplication>
 
@@ -85,19 +83,10 @@ int main(int argc, char** argv) {
         reportUnreadableSettings(platform);
 
         varomint::AppDelegate delegate(platform, {command.newInstance, [&debugLog] { debugLog.beginSession(); }});
-        // Scripts reach the running instance on the session bus, which admits only the user's
-        // own processes; an instance that handed over offers nothing.
-        platform::DBusScriptChannel scriptChannel;
-        varomint::ScriptingService scripting(scriptChannel);
-        platform.executor().main().post([&delegate, &scripting] {
-            delegate.applicationDidFinishLaunching();
-            if (!delegate.handedOver() && !scripting.start())
-                varomint::debugLog(u"[Scripting] the session bus did not take the script commands");
-        });
+        platform.executor().main().post([&delegate] { delegate.applicationDidFinishLaunching(); });
 
         // Quitting and SIGTERM/SIGINT both end the loop through the platform's application.
         QApplication::exec();
-        scripting.stop();
 
         platform.defaults().synchronizeAll();
         // The library's facade lives as long as the process; it goes while its platform exists.

@@ -31,20 +31,14 @@ TEST(ScriptingService, CallsAnswerTextOrTheirCasesError) {
          u"set window frame requires a window id or \"active\"."_s},
         {"frame, no destination", {u"SetWindowFrame"_s, {u"no such window"_s, QVariantMap{{u"size"_s, u"1,1"_s}}}},
          kPrefix + u"InvalidParameter"_s, u"set window frame requires \"x,y,width,height\"."_s},
-        {"frame, loose key", {u"SetWindowFrame"_s, {u"active"_s, QVariantMap{{u"FRAME"_s, u"1,2,3,4"_s}}}},
-         kPrefix + u"CommandFailed"_s, u"set window frame is not available in this version of VaroMint Pro."_s},
-        {"move, number", {u"MoveWindow"_s, {u"active"_s, QVariantMap{{u"toSpace"_s, 3}}}}, kPrefix + u"CommandFailed"_s,
-         u"move window is not available in this version of VaroMint Pro."_s},
         {"profile", {u"SwitchProfile"_s, {QVariant(false)}}, kPrefix + u"InvalidParameter"_s,
          u"switch profile requires a profile name or id."_s},
-        {"dock, display optional", {u"SetDockPosition"_s, {u"left"_s, none}}, kPrefix + u"CommandFailed"_s,
-         u"set dock position is not available in this version of VaroMint Pro."_s},
-        {"windows, not text", {u"ListWindows"_s, {QVariant(5)}}, kPrefix + u"CommandFailed"_s,
-         u"list windows is not available in this version of VaroMint Pro."_s},
         {"unknown", {u"Frobnicate"_s, {}}, kPrefix + u"CommandFailed"_s, u"Unknown command."_s},
     };
+    platform::NoScriptChannel channel;
+    const ScriptingService service(channel, nullptr);
     for (const Case& c : cases) {
-        const platform::ScriptReply reply = ScriptingService::answer(c.call);
+        const platform::ScriptReply reply = service.answer(c.call);
         if (c.errorName.isEmpty()) {
             ASSERT_TRUE(std::holds_alternative<QString>(reply)) << c.label;
             EXPECT_EQ(std::get<QString>(reply), c.text) << c.label;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/screens/Screen.h"
+#include "Quellarix/model/CapturedWindow.h"
+#include "VaroMint_Pro/scripting/AutomationCommandError.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <expected>
+#include <optional>
+
+namespace varomint {
+
+// How scripts see tracked windows: the window record, the window list and its order, the
+// window specifier, and a window's frame and display. Main thread; reads only.
+
+// The record of the window; with `includePreview`, "previewImageBase64" when an image is cached.
+QJsonObject windowRecord(const quellarix::CapturedWindow& window, bool includePreview);
+
+// The frame in screen coordinates (bottom-left origin) read through accessibility, else the
+// tracked bounds unchanged.
+QRectF windowScreenFrame(const quellarix::CapturedWindow& window);
+
+// The window's display: by its owning display id, else by overlap, else the main screen.
+std::optional<platform::Screen> screenForWindow(const quellarix::CapturedWindow& window);
+
+// {"x", "y", "width", "height"}.
+QJsonObject frameRecord(const QRectF& rect);
+
+// Every tracked window of every tracked application but the program's own, each once, most
+// recently used first.
+QList<quellarix::CapturedWindow> allTrackedWindows();
+
+// All tracked windows for no (or a blank) specifier, else the named application's windows.
+std::expected<QList<quellarix::CapturedWindow>, AutomationCommandError> windowsForApplicationSpecifier(
+    const std::optional<QString>& specifier);
+
+// "active" or a numeric window id.
+std::expected<quellarix::CapturedWindow, AutomationCommandError> resolveWindowSpecifier(const QString& text);
+
+}  // namespace varomint
