@@ -1,13 +1,13 @@
 #include "VaroMint_Pro/scripting/ApplicationScriptCommands.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/NameCollation.h"
 #include "Platform/process/ProcessInfo.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/facade/AppWindowState.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
-#include "VaroMint_Pro/previews/PreviewWindowOrder.h"
 #include "VaroMint_Pro/previews/VaroMintService.h"
 #include "VaroMint_Pro/scripting/ApplicationSpecifier.h"
 #include "VaroMint_Pro/scripting/AutomationResponse.h"
@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace varomint {
 
@@ -95,12 +96,16 @@ ScriptAnswer listAppsCommand() {
         if (app && app->activationPolicy() == platform::RunningApplication::ActivationPolicy::regular &&
             app->processIdentifier() != ownPid)
             apps.append(app);
-    QList<QString> names;
-    for (const RunningApplicationRef& app : apps) names.append(applicationName(*app));
-    QList<qsizetype> order(apps.size());
+    // Each name's key once; equal keys keep the workspace's order.
+    const platform::NameCollation collation;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(std::size_t(apps.size()));
+    for (const RunningApplicationRef& app : apps) keys.push_back(collation.sortKey(applicationName(*app)));
+    std::vector<qsizetype> order(std::size_t(apps.size()));
     std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&names](qsizetype a, qsizetype b) { return localizedStandardCompare(names[a], names[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
+    });
     QJsonArray records;
     for (const qsizetype i : order) records.append(applicationRecord(*apps[i], trackedWindowCount(*apps[i])));
     return encodeAutomationJson(QJsonObject{{QStringLiteral("apps"), records}});
