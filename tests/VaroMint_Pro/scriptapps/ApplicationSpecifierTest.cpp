@@ -43,8 +43,11 @@ TEST_F(ApplicationSpecifierTest, ReadsPidThenBundleIdThenName) {
     };
     for (const Found& c : cases) {
         const auto found = varomint::resolveApplicationSpecifier(c.specifier, c.kind);
-        ASSERT_TRUE(found.has_value()) << c.specifier.toStdString() << " / " << c.kind.value_or(u"-"_s).toStdString()
-                                       << ": " << found.error().message.toStdString();
+        if (!found) {
+            ADD_FAILURE() << c.specifier.toStdString() << " / " << c.kind.value_or(u"-"_s).toStdString() << ": "
+                          << found.error().message.toStdString();
+            continue;
+        }
         EXPECT_EQ((*found)->processIdentifier(), c.pid) << c.specifier.toStdString() << " / "
                                                         << c.kind.value_or(u"-"_s).toStdString();
     }
@@ -87,7 +90,10 @@ TEST_F(ApplicationSpecifierTest, FailuresSayWhichReadingFailedQuotingTheTrimmedS
     };
     for (const Refused& c : cases) {
         const auto found = varomint::resolveApplicationSpecifier(c.specifier, c.kind);
-        ASSERT_FALSE(found.has_value()) << c.specifier.toStdString() << " found pid " << (*found)->processIdentifier();
+        if (found) {
+            ADD_FAILURE() << c.specifier.toStdString() << " found pid " << (*found)->processIdentifier();
+            continue;
+        }
         EXPECT_EQ(found.error().kind, c.error) << c.specifier.toStdString();
         EXPECT_EQ(found.error().message, c.message);
     }
