@@ -41,21 +41,19 @@ int trackedWindowCount(const platform::RunningApplication& application) {
     return quellarix::Quellarix::shared().appWindowState(application)->windowCount();
 }
 
-class ListAppsScriptCommand final : public ScriptCommand {
+// A command without arguments: its body with the host.
+class HostScriptCommand final : public ScriptCommand {
 public:
-    explicit ListAppsScriptCommand(const ScriptCommandEntry& entry) : ScriptCommand(entry.name) {}
-    std::optional<QString> performDefaultImplementation() override { return runScriptCommand(*this, &listAppsCommand); }
-};
-
-class ShowSwitcherScriptCommand final : public ScriptCommand {
-public:
-    ShowSwitcherScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) : ScriptCommand(entry.name), host_(host) {}
+    using Body = ScriptAnswer (*)(ScriptingHost*);
+    HostScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host, Body body)
+        : ScriptCommand(entry.name), host_(host), body_(body) {}
     std::optional<QString> performDefaultImplementation() override {
-        return runScriptCommand(*this, [this] { return showSwitcherCommand(host_); });
+        return runScriptCommand(*this, [this] { return body_(host_); });
     }
 
 private:
     ScriptingHost* const host_;
+    const Body body_;
 };
 
 class ShowPreviewScriptCommand final : public ScriptCommand {
@@ -72,17 +70,6 @@ public:
 
 private:
     const ScriptCommandEntry entry_;
-    ScriptingHost* const host_;
-};
-
-class HidePreviewScriptCommand final : public ScriptCommand {
-public:
-    HidePreviewScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) : ScriptCommand(entry.name), host_(host) {}
-    std::optional<QString> performDefaultImplementation() override {
-        return runScriptCommand(*this, [this] { return hidePreviewCommand(host_); });
-    }
-
-private:
     ScriptingHost* const host_;
 };
 
@@ -138,10 +125,13 @@ ScriptAnswer hidePreviewCommand(ScriptingHost* host) {
 }
 
 std::unique_ptr<ScriptCommand> makeApplicationScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) {
-    if (entry.className == u"VMPListAppsScriptCommand") return std::make_unique<ListAppsScriptCommand>(entry);
-    if (entry.className == u"VMPShowSwitcherScriptCommand") return std::make_unique<ShowSwitcherScriptCommand>(entry, host);
+    if (entry.className == u"VMPListAppsScriptCommand")
+        return std::make_unique<HostScriptCommand>(entry, host, [](ScriptingHost*) { return listAppsCommand(); });
+    if (entry.className == u"VMPShowSwitcherScriptCommand")
+        return std::make_unique<HostScriptCommand>(entry, host, &showSwitcherCommand);
+    if (entry.className == u"VMPHidePreviewScriptCommand")
+        return std::make_unique<HostScriptCommand>(entry, host, &hidePreviewCommand);
     if (entry.className == u"VMPShowPreviewScriptCommand") return std::make_unique<ShowPreviewScriptCommand>(entry, host);
-    if (entry.className == u"VMPHidePreviewScriptCommand") return std::make_unique<HidePreviewScriptCommand>(entry, host);
     return nullptr;
 }
 
