@@ -65,6 +65,24 @@ TEST_F(ApplicationScriptsProgramTest, ListAppsListsTheRegularApplicationsByNameW
     EXPECT_EQ(answer.text, u"{\"apps\":["_s + expected.join(u',') + u"]}"_s);
 }
 
+// The program stays out when it shows in the system's dock itself; hidden and active follow the
+// desk; a Mail window closed counts no more.
+TEST_F(ApplicationScriptsProgramTest, ListAppsFollowsTheDesk) {
+    ASSERT_TRUE(sim.desktop().setActivationPolicy(777, platform::Application::ActivationPolicy::regular));
+    ASSERT_TRUE(sim.desktop().setApplicationHidden(655, true));
+    ASSERT_TRUE(sim.desktop().activateApplication(523));
+    ASSERT_TRUE(sim.desktop().closeWindow(901));
+    sim.exec().advance(std::chrono::seconds(3));
+    settle();
+    const Answer answer = call(u"ListApps"_s);
+    ASSERT_TRUE(answer.ok) << answer.message.toStdString();
+    QStringList rows;
+    for (const QJsonValue& app : answer.json()[u"apps"_s].toArray())
+        rows.append(app[u"name"_s].toString() + u' ' + QString::number(app[u"windowCount"_s].toInt()) +
+                    (app[u"isHidden"_s].toBool() ? u" hidden"_s : QString()) + (app[u"isActive"_s].toBool() ? u" active"_s : QString()));
+    EXPECT_EQ(rows, (QStringList{u"Finder 0"_s, u"Mail 1"_s, u"Safari 2 active"_s, u"Terminal 1"_s, u"TextEdit 0 hidden"_s}));
+}
+
 TEST_F(ApplicationScriptsProgramTest, ShowSwitcherOpensTheSwitcherPanelAfterAnswering) {
     const Answer answer = call(u"ShowSwitcher"_s);
     ASSERT_TRUE(answer.ok) << answer.message.toStdString();
