@@ -81,7 +81,7 @@ std::expected<platform::RunningApplicationRef, AutomationCommandError> resolveAp
     const SpecifierKind reading = specifierKind(kind);
     const QList<RunningApplicationRef> candidates = regularApplications();
 
-    const bool tryBundle = reading == SpecifierKind::any || reading == SpecifierKind::bundle;
+    // From the most exact reading to the loosest; only a kind's own reading fails outright.
     if (reading == SpecifierKind::any || reading == SpecifierKind::pid) {
         if (const std::optional<qint32> pid = processIdentifierIn(text)) {
             for (const RunningApplicationRef& app : candidates)
@@ -91,7 +91,7 @@ std::expected<platform::RunningApplicationRef, AutomationCommandError> resolveAp
         }
     }
 
-    if (tryBundle) {
+    if (reading == SpecifierKind::any || reading == SpecifierKind::bundle) {
         const QList<RunningApplicationRef> matches =
             looselyMatching(candidates, text, [](const platform::RunningApplication& app) { return app.bundleIdentifier(); });
         if (matches.size() == 1) return matches.front();
