@@ -1,13 +1,13 @@
 #include "VaroMint_Pro/scripting/WindowQueries.h"
 
 #include "Platform/core/Platform.h"
+#include "Platform/files/NameCollation.h"
 #include "Platform/process/ProcessInfo.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/workspace/Workspace.h"
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/accessibility/AXUIElement.h"
 #include "Quellarix/facade/AppWindowState.h"
-#include "VaroMint_Pro/previews/PreviewWindowOrder.h"
 #include "VaroMint_Pro/scripting/ApplicationSpecifier.h"
 #include "VaroMint_Pro/scripting/ScriptText.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 namespace varomint {
@@ -167,31 +168,35 @@ QList<CapturedWindow> allTrackedWindows() {
     const qint64 ownPID = platform::Platform::current().processInfo().processIdentifier();
     quellarix::Quellarix& facade = quellarix::Quellarix::shared();
 
-    struct Entry {
-        CapturedWindow window;
-        QString ownerName;
-    };
-    std::vector<Entry> entries;
+    QList<CapturedWindow> collected;
     QSet<quint32> taken;
     for (const platform::RunningApplicationRef& application : facade.trackedApplications()) {
         if (!application || application->processIdentifier() == ownPID) continue;
         for (const CapturedWindow& window : windowsOf(*application)) {
             if (taken.contains(window.id)) continue;
             taken.insert(window.id);
-            entries.push_back({window, QString()});
+            collected.append(window);
         }
     }
-    // The owner's name decides only between equal times; look it up once per window.
-    for (Entry& entry : entries) entry.ownerName = ownerName(entry.window);
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.window.lastInteractionTime != b.window.lastInteractionTime)
-            return a.window.lastInteractionTime > b.window.lastInteractionTime;
-        return localizedStandardCompare(a.ownerName, b.ownerName) < 0;
+
+    // The owner's name decides only between equal times; its key is made once per window.
+    // Names that collate alike tie, and the stable sort keeps them as collected.
+    const platform::NameCollation collation;
+    std::vector<QCollatorSortKey> names;
+    names.reserve(size_t(collected.size()));
+    for (const CapturedWindow& window : std::as_const(collected)) names.push_back(collation.sortKey(ownerName(window)));
+    std::vector<qsizetype> order(size_t(collected.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const QDateTime& timeA = collected[a].lastInteractionTime;
+        const QDateTime& timeB = collected[b].lastInteractionTime;
+        if (timeA != timeB) return timeA > timeB;
+        return names[size_t(a)].compare(names[size_t(b)]) < 0;
     });
 
     QList<CapturedWindow> windows;
-    windows.reserve(qsizetype(entries.size()));
-    for (Entry& entry : entries) windows.append(std::move(entry.window));
+    windows.reserve(collected.size());
+    for (const qsizetype index : order) windows.append(collected[index]);
     return windows;
 }
 

@@ -37,13 +37,13 @@ TEST_F(WindowQueriesTest, EqualTimesFollowTheOwnersNamesAsAFileBrowserSortsThem)
     EXPECT_EQ(idsOf(allTrackedWindows()).mid(0, 3), (QList<quint32>{kNine, kTen, kShell}));
 }
 
-// Owners of one name keep the order they were collected in (tracked applications by pid),
-// whatever their titles or ids.
+// Owners of one name, letter case aside, keep the order they were collected in (tracked
+// applications by pid), whatever their titles or ids.
 TEST_F(WindowQueriesTest, EqualTimesAndNamesKeepTheCollectedOrder) {
     platform::sim::ApplicationState twin;
     twin.pid = 300;
     twin.bundleIdentifier = u"com.example.mail-twin"_s;
-    twin.name = u"Mail"_s;
+    twin.name = u"mail"_s;
     platform::sim::WindowState window;
     window.id = 3001;
     window.title = u"Zed"_s;
