@@ -13,9 +13,9 @@ namespace {
 
 // list windows and get windows: the optional application specifier is read as text, anything
 // else as no specifier.
-class ListWindowsScriptCommand final : public ScriptCommand {
+class WindowListScriptCommand final : public ScriptCommand {
 public:
-    ListWindowsScriptCommand(const QString& name, bool includePreview)
+    WindowListScriptCommand(const QString& name, bool includePreview)
         : ScriptCommand(name), includePreview_(includePreview) {}
 
     std::optional<QString> performDefaultImplementation() override {
@@ -48,8 +48,8 @@ public:
 
 std::unique_ptr<ScriptCommand> makeWindowQueryScriptCommand(const ScriptCommandEntry& entry, ScriptingHost*) {
     if (entry.className == u"VMPListWindowsScriptCommand")
-        return std::make_unique<ListWindowsScriptCommand>(entry.name, false);
-    if (entry.className == u"VMPGetWindowsScriptCommand") return std::make_unique<ListWindowsScriptCommand>(entry.name, true);
+        return std::make_unique<WindowListScriptCommand>(entry.name, false);
+    if (entry.className == u"VMPGetWindowsScriptCommand") return std::make_unique<WindowListScriptCommand>(entry.name, true);
     if (entry.className == u"VMPGetWindowScriptCommand") return std::make_unique<GetWindowScriptCommand>(entry.name);
     if (entry.className == u"VMPGetActiveWindowScriptCommand")
         return std::make_unique<GetActiveWindowScriptCommand>(entry.name);
