@@ -44,13 +44,10 @@ std::optional<QRectF> liveAccessibilityFrame(const CapturedWindow& window) {
     return QRectF(origin, extent);
 }
 
-// The maximum y of the primary display, which turns top-left into bottom-left coordinates.
+// The maximum y of the primary display, which turns top-left into bottom-left coordinates; 0
+// without screens (the main display's screen stands for the first screen when it has none).
 double primaryDisplayTop(const ScreenFunctions& screens) {
-    std::optional<platform::Screen> primary = screens.mainDisplayScreen();
-    if (!primary) {
-        const QList<platform::Screen> all = screens.screens();
-        if (!all.isEmpty()) primary = all.front();
-    }
+    const std::optional<platform::Screen> primary = screens.mainDisplayScreen();
     return primary ? primary->frame.y() + primary->frame.height() : 0.0;
 }
 
