@@ -32,6 +32,11 @@ namespace K = varomint::SettingsKeys;
 const QString kMain = u"10-20-1"_s;
 const QString kSide = u"10-20-2"_s;
 
+QJsonObject json(const ScriptAnswer& answer) {
+    EXPECT_TRUE(answer) << answer.error().message.toStdString();
+    return answer ? QJsonDocument::fromJson(answer->toUtf8()).object() : QJsonObject();
+}
+
 DockProfile profile(const QString& id, const QString& name, bool enabled = true) {
     DockProfile p(id, name, varomint::DockConfiguration{});
     p.isEnabled = enabled;
@@ -53,11 +58,6 @@ protected:
     }
 
     static const varomint::Defaults& settings() { return varomint::Defaults::standard(); }
-
-    static QJsonObject json(const ScriptAnswer& answer) {
-        EXPECT_TRUE(answer) << answer.error().message.toStdString();
-        return answer ? QJsonDocument::fromJson(answer->toUtf8()).object() : QJsonObject();
-    }
 
     // Every setting the commands may write, to show that a failed command wrote none.
     struct Written {
@@ -232,6 +232,28 @@ TEST_F(StatusCommandsTest, SetDockPositionRefusesBeforeWritingAnything) {
         expectFailure(varomint::setDockPositionCommand(c.edge, c.display, nullptr), c.kind, c.message, label);
         EXPECT_EQ(written(), before) << label;
     }
+}
+
+// A display's edge may be stored under its other form (its UUID form, written while a twin of
+// the same kind was connected), which the dock applies first: setting and clearing reach it.
+TEST(StatusCommandsTwinForms, SetDockPositionReachesTheEntryTheDockApplies) {
+    platform::sim::Scenario scenario = scriptstatus_test::displays(1);
+    scenario.displays[0].uuid = u"5a0e1c2d-0000-4000-8000-00000000abcd"_s;
+    platform::test::SimScope sim(scenario);
+    varomint::ScreenFunctions::displaysChanged();
+    const varomint::Defaults& settings = varomint::Defaults::standard();
+    const QString uuidForm = u"10-20-5A0E1C2D-0000-4000-8000-00000000ABCD"_s;
+    settings.set(K::dockPosition(), DockPosition::bottom);
+    settings.set(K::displayDockPositionMapping(), {{uuidForm, DockPosition::right}});
+    ASSERT_EQ(json(varomint::getStatusCommand(nullptr))[u"screens"_s][0][u"dockPosition"_s], u"right"_s);
+
+    EXPECT_EQ(json(varomint::setDockPositionCommand(u"left"_s, u"main"_s, nullptr))[u"dockPosition"_s], u"left"_s);
+    EXPECT_EQ(json(varomint::getStatusCommand(nullptr))[u"screens"_s][0][u"dockPosition"_s], u"left"_s);
+
+    const QJsonObject cleared = json(varomint::setDockPositionCommand(u"default"_s, u"main"_s, nullptr));
+    EXPECT_EQ(cleared[u"dockPosition"_s], u"bottom"_s);
+    EXPECT_EQ(cleared[u"overrideCleared"_s], true);
+    EXPECT_TRUE(settings.get(K::displayDockPositionMapping()).isEmpty());
 }
 
 // The command objects read their arguments as the table declares them before the bodies run.
