@@ -1,4 +1,5 @@
 #include "RenamedScreens.h"
+#include "ScriptFailure.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/test/SimScope.h"
@@ -12,7 +13,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using scriptstatus_test::RenamedScreens;
 using varomint::AutomationCommandError;
-using Kind = AutomationCommandError::Kind;
+using scriptstatus_test::Kind;
 
 // Three displays: the second one is the main screen; the third is named like the first one's
 // identifier; two share a name up to case and accents.
@@ -65,23 +66,14 @@ TEST_F(DisplaySpecifierTest, MainIgnoresCaseOnlyAndNeedsAMainScreen) {
 }
 
 TEST_F(DisplaySpecifierTest, UnknownAndSharedNamesFail) {
-    struct Case {
-        QString text;
-        Kind kind;
-        QString message;
-    };
-    const Case cases[] = {
+    const scriptstatus_test::RefusedText cases[] = {
         {u"Projector"_s, Kind::notFound, u"No connected display named \"Projector\". Use get status to list displays."_s},
         {u"10-20-4"_s, Kind::notFound, u"No connected display named \"10-20-4\". Use get status to list displays."_s},
         {u"STUDIO ECRAN"_s, Kind::ambiguous, u"Multiple displays are named \"STUDIO ECRAN\". Use a display id from get status."_s},
         {u"Studio Écran"_s, Kind::ambiguous, u"Multiple displays are named \"Studio Écran\". Use a display id from get status."_s},
     };
-    for (const Case& c : cases) {
-        const auto display = resolve(c.text, screens);
-        ASSERT_FALSE(display) << c.text.toStdString() << " resolved to display " << *display;
-        EXPECT_EQ(display.error().kind, c.kind) << c.text.toStdString();
-        EXPECT_EQ(display.error().message, c.message);
-    }
+    for (const auto& c : cases)
+        scriptstatus_test::expectFailure(resolve(c.text, screens), c.kind, c.message, c.text.toStdString());
 }
 
 }  // namespace

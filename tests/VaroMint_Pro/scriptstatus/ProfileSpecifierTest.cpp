@@ -1,3 +1,5 @@
+#include "ScriptFailure.h"
+
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/scripting/ProfileRecord.h"
@@ -14,7 +16,7 @@ using varomint::AutomationCommandError;
 using varomint::DockConfiguration;
 using varomint::DockItem;
 using varomint::DockProfile;
-using Kind = AutomationCommandError::Kind;
+using scriptstatus_test::Kind;
 
 DockProfile profile(const QString& id, const QString& name, bool enabled = true) {
     DockProfile p(id, name, DockConfiguration{});
@@ -57,12 +59,7 @@ TEST(ResolveProfileSpecifier, IdsBeforeExactNamesBeforeLooseNames) {
 }
 
 TEST(ResolveProfileSpecifier, SeveralMatchesOrNoneFailWithTheirMessages) {
-    struct Case {
-        QString text;
-        Kind kind;
-        QString message;
-    };
-    const Case cases[] = {
+    const scriptstatus_test::RefusedText cases[] = {
         {u"Focus"_s, Kind::ambiguous, u"Multiple profiles are named \"Focus\". Use a profile id from list profiles."_s},
         {u"focus"_s, Kind::ambiguous,
          u"Multiple profiles match \"focus\". Use the exact profile name or a profile id from list profiles."_s},
@@ -71,12 +68,9 @@ TEST(ResolveProfileSpecifier, SeveralMatchesOrNoneFailWithTheirMessages) {
         {u"Gaming"_s, Kind::notFound, u"No VaroMint Pro profile named \"Gaming\"."_s},
         {u"DEFAULT"_s, Kind::notFound, u"No VaroMint Pro profile named \"DEFAULT\"."_s},  // ids compare exactly
     };
-    for (const Case& c : cases) {
-        const auto resolved = varomint::resolveProfileSpecifier(c.text, kProfiles);
-        ASSERT_FALSE(resolved) << c.text.toStdString() << " resolved to " << resolved->id.toStdString();
-        EXPECT_EQ(resolved.error().kind, c.kind) << c.text.toStdString();
-        EXPECT_EQ(resolved.error().message, c.message);
-    }
+    for (const auto& c : cases)
+        scriptstatus_test::expectFailure(varomint::resolveProfileSpecifier(c.text, kProfiles), c.kind, c.message,
+                                         c.text.toStdString());
     EXPECT_FALSE(varomint::resolveProfileSpecifier(u"Home"_s, {})) << "no profiles, no match";
 }
 

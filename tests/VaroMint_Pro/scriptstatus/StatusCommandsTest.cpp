@@ -1,4 +1,5 @@
 #include "RenamedScreens.h"
+#include "ScriptFailure.h"
 
 #include "Platform/bundle/Bundle.h"
 #include "Platform/core/Platform.h"
@@ -26,7 +27,8 @@ using varomint::DockPosition;
 using varomint::DockProfile;
 using varomint::DockProfileManager;
 using varomint::ScriptAnswer;
-using Kind = AutomationCommandError::Kind;
+using scriptstatus_test::expectFailure;
+using scriptstatus_test::Kind;
 namespace K = varomint::SettingsKeys;
 
 const QString kMain = u"10-20-1"_s;
@@ -70,12 +72,6 @@ protected:
     static Written written() {
         return {settings().get(K::activeProfileId()), settings().get(K::displayProfileMapping()),
                 settings().get(K::dockPosition()), settings().get(K::displayDockPositionMapping())};
-    }
-
-    static void expectFailure(const ScriptAnswer& answer, Kind kind, const QString& message, const std::string& label) {
-        ASSERT_FALSE(answer) << label << " answered " << answer->toStdString();
-        EXPECT_EQ(answer.error().kind, kind) << label;
-        EXPECT_EQ(answer.error().message, message) << label;
     }
 
     platform::test::SimScope sim;
@@ -135,19 +131,14 @@ TEST_F(StatusCommandsTest, SwitchProfileFailsBeforeChangingAnything) {
     settings().set(K::dockProfiles(), {profile(u"default"_s, u"Home"_s), profile(u"p1"_s, u"Focus"_s),
                                        profile(u"p2"_s, u"focus"_s), profile(u"gaming"_s, u"Gaming"_s, false)});
     const Written before = written();
-    struct Case {
-        QString text;
-        Kind kind;
-        QString message;
-    };
-    const Case cases[] = {
+    const scriptstatus_test::RefusedText cases[] = {
         {u" \t\n"_s, Kind::invalidParameter, u"switch profile requires a profile name or id."_s},
         {u"gaming"_s, Kind::commandFailed, u"Profile \"Gaming\" exists but is disabled."_s},
         {u"FOCUS"_s, Kind::ambiguous,
          u"Multiple profiles match \"FOCUS\". Use the exact profile name or a profile id from list profiles."_s},
         {u"  Chess "_s, Kind::notFound, u"No VaroMint Pro profile named \"Chess\"."_s},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         expectFailure(varomint::switchProfileCommand(c.text, nullptr), c.kind, c.message, c.text.toStdString());
         EXPECT_EQ(written(), before) << c.text.toStdString();
     }
