@@ -107,6 +107,18 @@ TEST_F(StatusCommandsTest, ListProfilesKeepsTheStoredActiveIdAndDisabledProfiles
               uR"({"enabled":true,"icon":"square.grid.2x2","id":"travel","isDefault":false,"name":"Trävel","pinnedItemCount":0}]})"_s);
 }
 
+// An active id naming no profile any more: listed as stored, while status shows the one in use.
+TEST(StatusCommandsDeletedProfile, ListProfilesKeepsAnActiveIdWithoutProfile) {
+    platform::test::SimScope sim(scriptstatus_test::displays(1));
+    const varomint::Defaults& settings = varomint::Defaults::standard();
+    settings.set(K::dockProfiles(), {profile(u"p1"_s, u"Off"_s, false), profile(u"p2"_s, u"Music"_s)});
+    settings.set(K::activeProfileId(), u"removed"_s);
+    EXPECT_EQ(json(varomint::listProfilesCommand())[u"activeProfileId"_s], u"removed"_s);
+    const QJsonObject status = json(varomint::getStatusCommand(nullptr));
+    EXPECT_EQ(status[u"activeProfile"_s][u"id"_s], u"p2"_s) << "the first enabled profile, without a \"default\"";
+    EXPECT_EQ(status[u"screens"_s][0][u"profileId"_s], u"p2"_s);
+}
+
 TEST_F(StatusCommandsTest, SwitchProfileShowsTheProfileOnEveryDisplay) {
     const std::pair<QString, QString> cases[] = {
         {u"travel"_s, u"travel"_s},
