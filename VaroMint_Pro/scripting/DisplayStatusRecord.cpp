@@ -23,8 +23,8 @@ QJsonObject displayStatusRecord(const platform::Screen& screen, const ScreenFunc
     namespace K = SettingsKeys;
     const DisplayKey key = functions.displayKey(screen);
     const DockProfile profile = profiles.profileForDisplay(key, settings.get(K::displayProfileMapping()));
-    const DockPosition edge =
-        resolveDockPositionForDisplay(key, settings.get(K::displayDockPositionMapping()), settings.get(K::dockPosition()));
+    const DockPosition edge = resolveDockPositionForDisplay(key, settings.get(K::displayDockPositionMapping()),
+                                                            settings.get(K::dockPosition()));
     return {
         {QStringLiteral("id"), key.stableIdentifier},
         {QStringLiteral("name"), screen.localizedName},

@@ -9,7 +9,8 @@ namespace varomint {
 
 namespace {
 
-QList<DockProfile> profilesWhere(const QList<DockProfile>& profiles, const std::function<bool(const DockProfile&)>& matches) {
+QList<DockProfile> profilesWhere(const QList<DockProfile>& profiles,
+                                 const std::function<bool(const DockProfile&)>& matches) {
     QList<DockProfile> out;
     for (const DockProfile& profile : profiles)
         if (matches(profile)) out.push_back(profile);
@@ -28,8 +29,9 @@ std::expected<DockProfile, AutomationCommandError> resolveProfileSpecifier(const
     const QList<DockProfile> exact = profilesWhere(profiles, [&](const DockProfile& p) { return p.name == text; });
     if (exact.size() == 1) return exact.first();
     if (exact.size() > 1)
-        return std::unexpected(AutomationCommandError::ambiguous(QStringLiteral("Multiple profiles are named ") + quoted(text) +
-                                                                 QStringLiteral(". Use a profile id from list profiles.")));
+        return std::unexpected(
+            AutomationCommandError::ambiguous(QStringLiteral("Multiple profiles are named ") + quoted(text) +
+                                              QStringLiteral(". Use a profile id from list profiles.")));
 
     const QList<DockProfile> loose =
         profilesWhere(profiles, [&](const DockProfile& p) { return equalsIgnoringCaseAndDiacritics(p.name, text); });

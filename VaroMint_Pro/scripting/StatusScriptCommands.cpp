@@ -34,14 +34,18 @@ bool isDockRunning(const ScriptingHost* host) { return host && host->windowsMana
 
 QString quoted(const QString& text) { return u'"' + text + u'"'; }
 
+// An entry of the bundle's information dictionary, when it is text.
+std::optional<QString> infoText(const platform::Bundle& bundle, const QString& key) {
+    return bundle.objectForInfoDictionaryKey(key).toString();
+}
+
 QJsonObject appRecord() {
     const platform::Bundle bundle = platform::Platform::current().bundles().mainBundle();
     return {
         {QStringLiteral("name"),
-         bundle.objectForInfoDictionaryKey(QStringLiteral("CFBundleDisplayName")).toString().value_or(QStringLiteral("VaroMint Pro"))},
+         infoText(bundle, QStringLiteral("CFBundleDisplayName")).value_or(QStringLiteral("VaroMint Pro"))},
         {QStringLiteral("bundleIdentifier"), bundle.bundleIdentifier().value_or(QString())},
-        {QStringLiteral("version"),
-         bundle.objectForInfoDictionaryKey(QStringLiteral("CFBundleShortVersionString")).toString().value_or(QString())},
+        {QStringLiteral("version"), infoText(bundle, QStringLiteral("CFBundleShortVersionString")).value_or(QString())},
     };
 }
 
@@ -58,13 +62,13 @@ std::expected<std::optional<DockPosition>, AutomationCommandError> readEdge(cons
     const QString word = edgeText.trimmed().toLower();
     if (word == u"default" || word == u"global") return std::nullopt;
     if (word == u"top")
-        return std::unexpected(
-            AutomationCommandError::invalidParameter(QStringLiteral("The top dock position is not supported. Use bottom, left, or right.")));
+        return std::unexpected(AutomationCommandError::invalidParameter(
+            QStringLiteral("The top dock position is not supported. Use bottom, left, or right.")));
     if (word == u"bottom") return DockPosition::bottom;
     if (word == u"left") return DockPosition::left;
     if (word == u"right") return DockPosition::right;
-    return std::unexpected(AutomationCommandError::invalidParameter(QStringLiteral("Unknown dock position ") + quoted(edgeText) +
-                                                                    QStringLiteral(". Use bottom, left, or right.")));
+    return std::unexpected(AutomationCommandError::invalidParameter(
+        QStringLiteral("Unknown dock position ") + quoted(edgeText) + QStringLiteral(". Use bottom, left, or right.")));
 }
 
 ScriptAnswer setGlobalDockPosition(DockPosition edge, const ScriptingHost* host) {
@@ -82,8 +86,8 @@ ScriptAnswer setGlobalDockPosition(DockPosition edge, const ScriptingHost* host)
             {QStringLiteral("dockPosition"), dockPositionName(resolveDockPositionForDisplay(key, mapping, edge))},
         });
     }
-    return encodeAutomationResponse(kSetDockPosition,
-                                    {{QStringLiteral("dockPosition"), dockPositionName(edge)}, {QStringLiteral("screens"), screens}});
+    return encodeAutomationResponse(kSetDockPosition, {{QStringLiteral("dockPosition"), dockPositionName(edge)},
+                                                       {QStringLiteral("screens"), screens}});
 }
 
 ScriptAnswer setDisplayDockPosition(const std::optional<DockPosition>& edge, const QString& displayText,
@@ -95,24 +99,24 @@ ScriptAnswer setDisplayDockPosition(const std::optional<DockPosition>& edge, con
     const Defaults& settings = Defaults::standard();
     const DisplayKey key = ScreenFunctions(screens).displayKey(*screen);
     QMap<QString, DockPosition> mapping = settings.get(K::displayDockPositionMapping());
+    // Every form the display's entry may stand under, so the dock applies what was written.
     if (edge) setPerDisplayValue(mapping, key, *edge);
     else removePerDisplayValue(mapping, key);
     (void)settings.set(K::displayDockPositionMapping(), mapping);
     rebuildDockWindows(host);
 
-    const DockPosition effective =
-        resolveDockPositionForDisplay(key, settings.get(K::displayDockPositionMapping()), settings.get(K::dockPosition()));
-    return encodeAutomationResponse(
-        kSetDockPosition,
-        {{QStringLiteral("display"),
-          QJsonObject{{QStringLiteral("id"), key.stableIdentifier}, {QStringLiteral("name"), screen->localizedName}}},
-         {QStringLiteral("dockPosition"), dockPositionName(effective)},
-         {QStringLiteral("overrideCleared"), !edge.has_value()}});
+    const DockPosition effective = resolveDockPositionForDisplay(key, settings.get(K::displayDockPositionMapping()),
+                                                                 settings.get(K::dockPosition()));
+    const QJsonObject display{{QStringLiteral("id"), key.stableIdentifier}, {QStringLiteral("name"), screen->localizedName}};
+    return encodeAutomationResponse(kSetDockPosition, {{QStringLiteral("display"), display},
+                                                       {QStringLiteral("dockPosition"), dockPositionName(effective)},
+                                                       {QStringLiteral("overrideCleared"), !edge.has_value()}});
 }
 
 class GetStatusScriptCommand final : public ScriptCommand {
 public:
-    GetStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) : ScriptCommand(entry.name), host_(host) {}
+    GetStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host)
+        : ScriptCommand(entry.name), host_(host) {}
     std::optional<QString> performDefaultImplementation() override {
         return runScriptCommand(*this, [this] { return getStatusCommand(host_); });
     }
@@ -168,7 +172,8 @@ private:
 std::unique_ptr<ScriptCommand> makeStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) {
     if (entry.className == u"VMPGetStatusScriptCommand") return std::make_unique<GetStatusScriptCommand>(entry, host);
     if (entry.className == u"VMPListProfilesScriptCommand") return std::make_unique<ListProfilesScriptCommand>(entry);
-    if (entry.className == u"VMPSwitchProfileScriptCommand") return std::make_unique<SwitchProfileScriptCommand>(entry, host);
+    if (entry.className == u"VMPSwitchProfileScriptCommand")
+        return std::make_unique<SwitchProfileScriptCommand>(entry, host);
     if (entry.className == u"VMPSetDockPositionScriptCommand")
         return std::make_unique<SetDockPositionScriptCommand>(entry, host);
     return nullptr;
@@ -194,27 +199,29 @@ ScriptAnswer listProfilesCommand() {
     const DockProfileManager& manager = DockProfileManager::shared();
     QJsonArray profiles;
     for (const DockProfile& profile : manager.profiles()) profiles.append(profileRecord(profile));
-    return encodeAutomationJson(
-        QJsonObject{{QStringLiteral("activeProfileId"), manager.activeProfileId()}, {QStringLiteral("profiles"), profiles}});
+    return encodeAutomationJson(QJsonObject{{QStringLiteral("activeProfileId"), manager.activeProfileId()},
+                                            {QStringLiteral("profiles"), profiles}});
 }
 
 ScriptAnswer switchProfileCommand(const QString& text, const ScriptingHost* host) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return std::unexpected(AutomationCommandError::invalidParameter(QStringLiteral("switch profile requires a profile name or id.")));
+        return std::unexpected(
+            AutomationCommandError::invalidParameter(QStringLiteral("switch profile requires a profile name or id.")));
     DockProfileManager& manager = DockProfileManager::shared();
     const auto profile = resolveProfileSpecifier(trimmed, manager.profiles());
     if (!profile) return std::unexpected(profile.error());
     if (!profile->isEnabled)
-        return std::unexpected(
-            AutomationCommandError::commandFailed(QStringLiteral("Profile ") + quoted(profile->name) + QStringLiteral(" exists but is disabled.")));
+        return std::unexpected(AutomationCommandError::commandFailed(
+            QStringLiteral("Profile ") + quoted(profile->name) + QStringLiteral(" exists but is disabled.")));
     if (!manager.switchToProfile(profile->id, DirectProfileShortcutTarget::allDisplays))
-        return std::unexpected(
-            AutomationCommandError::commandFailed(QStringLiteral("Failed to switch to profile ") + quoted(profile->name) + u'.'));
-    return encodeAutomationResponse(kSwitchProfile,
-                                    {{QStringLiteral("profile"), profileRecord(*profile)},
-                                     {QStringLiteral("dockRunning"), isDockRunning(host)},
-                                     {QStringLiteral("displayCount"), qint64(platform::Platform::current().screens().screens().size())}});
+        return std::unexpected(AutomationCommandError::commandFailed(QStringLiteral("Failed to switch to profile ") +
+                                                                     quoted(profile->name) + u'.'));
+    return encodeAutomationResponse(
+        kSwitchProfile,
+        {{QStringLiteral("profile"), profileRecord(*profile)},
+         {QStringLiteral("dockRunning"), isDockRunning(host)},
+         {QStringLiteral("displayCount"), qint64(platform::Platform::current().screens().screens().size())}});
 }
 
 ScriptAnswer setDockPositionCommand(const QString& edgeText, const std::optional<QString>& displayText,
@@ -225,7 +232,8 @@ ScriptAnswer setDockPositionCommand(const QString& edgeText, const std::optional
     if (!display.isEmpty()) return setDisplayDockPosition(*edge, display, host);
     if (!*edge)
         return std::unexpected(AutomationCommandError::invalidParameter(
-            quoted(edgeText) + QStringLiteral(" only applies with a for display parameter. Use bottom, left, or right for the global position.")));
+            quoted(edgeText) + QStringLiteral(" only applies with a for display parameter. Use bottom, left, or right "
+                                              "for the global position.")));
     return setGlobalDockPosition(**edge, host);
 }
 
