@@ -1,8 +1,12 @@
 #pragma once
 
+#include "VaroMint_Pro/scripting/AutomationCommandError.h"
 #include "VaroMint_Pro/scripting/ScriptCommand.h"
 
+#include <QString>
+
 #include <memory>
+#include <optional>
 
 namespace varomint {
 
@@ -12,5 +16,20 @@ class ScriptingHost;
 // get status, list profiles, switch profile and set dock position.
 // A new command object for the entry, or none when the entry is not one of them.
 std::unique_ptr<ScriptCommand> makeStatusScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host);
+
+// The bodies. They use the shared profile manager, the standard settings and the current
+// platform's screens; `host` is the running program, null before start-up installed it (the
+// dock then counts as not running).
+
+// The program, its dock, its active profile and every connected screen, as one JSON object.
+ScriptAnswer getStatusCommand(const ScriptingHost* host);
+// The stored active profile id and every profile in stored order.
+ScriptAnswer listProfilesCommand();
+// Shows the named profile on every display and makes it the active one.
+ScriptAnswer switchProfileCommand(const QString& text, const ScriptingHost* host);
+// Moves the dock to the edge on every display without an edge of its own, or, with
+// `displayText`, sets or clears that display's own edge; the running dock is rebuilt at once.
+ScriptAnswer setDockPositionCommand(const QString& edgeText, const std::optional<QString>& displayText,
+                                    const ScriptingHost* host);
 
 }  // namespace varomint
