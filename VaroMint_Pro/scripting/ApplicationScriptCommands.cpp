@@ -1,9 +1,143 @@
 #include "VaroMint_Pro/scripting/ApplicationScriptCommands.h"
 
+#include "Platform/core/Platform.h"
+#include "Platform/process/ProcessInfo.h"
+#include "Platform/workspace/Workspace.h"
+#include "Quellarix/Quellarix.h"
+#include "Quellarix/facade/AppWindowState.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/panels/PanelCoordinator.h"
+#include "VaroMint_Pro/previews/PreviewWindowOrder.h"
+#include "VaroMint_Pro/previews/VaroMintService.h"
+#include "VaroMint_Pro/scripting/ApplicationSpecifier.h"
+#include "VaroMint_Pro/scripting/AutomationResponse.h"
 #include "VaroMint_Pro/scripting/ScriptCommandEntry.h"
+#include "VaroMint_Pro/scripting/ScriptCommandRunner.h"
+#include "VaroMint_Pro/scripting/ScriptingHost.h"
+#include "VaroMint_Pro/switcher/WindowSwitcherController.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+#include <algorithm>
+#include <numeric>
 
 namespace varomint {
 
-std::unique_ptr<ScriptCommand> makeApplicationScriptCommand(const ScriptCommandEntry&, ScriptingHost*) { return nullptr; }
+namespace {
+
+using platform::RunningApplicationRef;
+
+// One application's windows as the switcher shows them, without refreshing them first.
+platform::Task<QList<WindowPreview>> applicationPreviews(QPointer<VaroMintService> service, QString key,
+                                                         RunningApplicationRef application) {
+    if (!service) co_return QList<WindowPreview>{};
+    co_return co_await service->fetchPreviews(std::move(key), std::move(application), false,
+                                              PreviewContext::altTabWindowSwitcher);
+}
+
+int trackedWindowCount(const platform::RunningApplication& application) {
+    return quellarix::Quellarix::shared().appWindowState(application)->windowCount();
+}
+
+class ListAppsScriptCommand final : public ScriptCommand {
+public:
+    explicit ListAppsScriptCommand(const ScriptCommandEntry& entry) : ScriptCommand(entry.name) {}
+    std::optional<QString> performDefaultImplementation() override { return runScriptCommand(*this, &listAppsCommand); }
+};
+
+class ShowSwitcherScriptCommand final : public ScriptCommand {
+public:
+    ShowSwitcherScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) : ScriptCommand(entry.name), host_(host) {}
+    std::optional<QString> performDefaultImplementation() override {
+        return runScriptCommand(*this, [this] { return showSwitcherCommand(host_); });
+    }
+
+private:
+    ScriptingHost* const host_;
+};
+
+class ShowPreviewScriptCommand final : public ScriptCommand {
+public:
+    ShowPreviewScriptCommand(ScriptCommandEntry entry, ScriptingHost* host)
+        : ScriptCommand(entry.name), entry_(std::move(entry)), host_(host) {}
+    std::optional<QString> performDefaultImplementation() override {
+        return runScriptCommand(*this, [this]() -> ScriptAnswer {
+            const std::optional<QString> specifier = directParameterText(*this);
+            if (!specifier) return std::unexpected(AutomationCommandError::invalidParameter(entry_.directMissing));
+            return showPreviewCommand(host_, *specifier, namedArgumentText(*this, entry_.namedKeys));
+        });
+    }
+
+private:
+    const ScriptCommandEntry entry_;
+    ScriptingHost* const host_;
+};
+
+class HidePreviewScriptCommand final : public ScriptCommand {
+public:
+    HidePreviewScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) : ScriptCommand(entry.name), host_(host) {}
+    std::optional<QString> performDefaultImplementation() override {
+        return runScriptCommand(*this, [this] { return hidePreviewCommand(host_); });
+    }
+
+private:
+    ScriptingHost* const host_;
+};
+
+}  // namespace
+
+ScriptAnswer listAppsCommand() {
+    platform::Platform& platform = platform::Platform::current();
+    const qint64 ownPid = platform.processInfo().processIdentifier();
+    QList<RunningApplicationRef> apps;
+    for (const RunningApplicationRef& app : platform.workspace().runningApplications())
+        if (app && app->activationPolicy() == platform::RunningApplication::ActivationPolicy::regular &&
+            app->processIdentifier() != ownPid)
+            apps.append(app);
+    QList<QString> names;
+    for (const RunningApplicationRef& app : apps) names.append(applicationName(*app));
+    QList<qsizetype> order(apps.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&names](qsizetype a, qsizetype b) { return localizedStandardCompare(names[a], names[b]) < 0; });
+    QJsonArray records;
+    for (const qsizetype i : order) records.append(applicationRecord(*apps[i], trackedWindowCount(*apps[i])));
+    return encodeAutomationJson(QJsonObject{{QStringLiteral("apps"), records}});
+}
+
+ScriptAnswer showSwitcherCommand(ScriptingHost* host) {
+    if (!host) return std::unexpected(AutomationCommandError::notInitialized());
+    WindowSwitcherController& switcher = host->windowSwitcherController();
+    switcher.showFromScript(switcher.fetchSessionPreviews(false));
+    return encodeAutomationResponse(QStringLiteral("show switcher"));
+}
+
+ScriptAnswer showPreviewCommand(ScriptingHost* host, const QString& specifier, const std::optional<QString>& kind) {
+    if (!host) return std::unexpected(AutomationCommandError::notInitialized());
+    const std::expected<RunningApplicationRef, AutomationCommandError> application =
+        resolveApplicationSpecifier(specifier, kind);
+    if (!application) return std::unexpected(application.error());
+    const RunningApplicationRef& app = *application;
+    host->windowSwitcherController().showFromScript(
+        [service = QPointer(&host->varoMintService()), app, key = AppRuntimeIdentity::appKey(app)] {
+            return applicationPreviews(service, key, app);
+        });
+    return encodeAutomationResponse(QStringLiteral("show preview"), applicationRecord(*app, trackedWindowCount(*app)));
+}
+
+ScriptAnswer hidePreviewCommand(ScriptingHost* host) {
+    PanelCoordinator::shared().hide(true);
+    if (host) host->windowSwitcherController().finish(false);
+    return encodeAutomationResponse(QStringLiteral("hide preview"));
+}
+
+std::unique_ptr<ScriptCommand> makeApplicationScriptCommand(const ScriptCommandEntry& entry, ScriptingHost* host) {
+    if (entry.className == u"VMPListAppsScriptCommand") return std::make_unique<ListAppsScriptCommand>(entry);
+    if (entry.className == u"VMPShowSwitcherScriptCommand") return std::make_unique<ShowSwitcherScriptCommand>(entry, host);
+    if (entry.className == u"VMPShowPreviewScriptCommand") return std::make_unique<ShowPreviewScriptCommand>(entry, host);
+    if (entry.className == u"VMPHidePreviewScriptCommand") return std::make_unique<HidePreviewScriptCommand>(entry, host);
+    return nullptr;
+}
 
 }  // namespace varomint
