@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/scripting/ScriptingDictionary.h"
 #include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/x11/ChildProcess.h"
+#include "fixtures/x11/Polling.h"
 #include "fixtures/x11/ProgramHome.h"
 #include "fixtures/x11/XSession.h"
 
@@ -20,27 +21,18 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using Clock = std::chrono::steady_clock;
 using varomint::test::ChildProcess;
 using varomint::test::PrivateSessionBus;
 using varomint::test::XSession;
 
 constexpr int kScreenHeight = 1200;  // the test server's screen: 1600 x 1200
 
-bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout = 30s) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > deadline) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
+bool eventually(const std::function<bool()>& done) { return varomint::test::waitFor(done, 30s); }
 
 class X11WindowActionScriptsTest : public ::testing::Test {
 protected:
