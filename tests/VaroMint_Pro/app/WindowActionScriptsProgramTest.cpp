@@ -6,12 +6,15 @@
 #include "ScriptProgramFixture.h"
 
 #include "Platform/sim/Desktop.h"
+#include "VaroMint_Pro/scriptactions/DeskWindowReads.h"
 
 #include <functional>
 
 namespace {
 
 using namespace Qt::StringLiterals;
+using scriptactions_test::frameObject;
+using scriptactions_test::serverFrame;
 
 constexpr qint64 kMail = 412;
 constexpr qint64 kSafari = 523;
@@ -46,15 +49,8 @@ protected:
     }
     static QVariantList on(quint32 window, const QVariantMap& arguments) { return on(QString::number(window), arguments); }
 
-    platform::sim::WindowState window(quint32 id) {
-        return sim.desktop().window(id).value_or(platform::sim::WindowState{});
-    }
-    bool hidden(qint64 pid) { return sim.desktop().application(pid).value_or(platform::sim::ApplicationState{}).hidden; }
-    // A screen frame (bottom-left origin) as the window server has it (top-left origin).
-    static QRectF serverFrame(double x, double y, double w, double h) { return QRectF(x, 900 - y - h, w, h); }
-    static QJsonObject frame(double x, double y, double w, double h) {
-        return QJsonObject{{u"x"_s, x}, {u"y"_s, y}, {u"width"_s, w}, {u"height"_s, h}};
-    }
+    platform::sim::WindowState window(quint32 id) { return scriptactions_test::deskWindow(sim.desktop(), id); }
+    bool hidden(qint64 pid) { return scriptactions_test::isApplicationHidden(sim.desktop(), pid); }
 };
 
 // One desk for the table: each row starts where the one before left the windows (the first,
@@ -71,7 +67,7 @@ TEST_F(WindowActionScriptsProgramTest, EachActionAnswersTheWindowAsItWasThenActs
     };
     const Case cases[] = {
         {"set frame, a stray piece skipped", u"SetWindowFrame"_s, on(u"active"_s, {{u"frame"_s, u"a,100,100,900,600"_s}}),
-         u"set window frame"_s, kInbox, {{u"targetFrame"_s, frame(100, 100, 900, 600)}},
+         u"set window frame"_s, kInbox, {{u"targetFrame"_s, frameObject(100, 100, 900, 600)}},
          [&] { return window(kInbox).frame == serverFrame(100, 100, 900, 600); }},
         {"minimize restores a minimized window", u"MinimizeWindow"_s, on(kDraft), u"minimize window"_s, kDraft, {},
          [&] { return !window(kDraft).minimized; }},
@@ -86,11 +82,11 @@ TEST_F(WindowActionScriptsProgramTest, EachActionAnswersTheWindowAsItWasThenActs
         {"and out of it", u"ToggleFullscreen"_s, on(kShell), u"toggle fullscreen"_s, kShell, {},
          [&] { return !window(kShell).fullScreen; }},
         {"center on the second display", u"CenterWindow"_s, on(kShell), u"center window"_s, kShell,
-         {{u"targetFrame"_s, frame(2115, 170, 570, 380)}}, [&] { return window(kShell).frame == QRectF(2115, 350, 570, 380); }},
+         {{u"targetFrame"_s, frameObject(2115, 170, 570, 380)}}, [&] { return window(kShell).frame == QRectF(2115, 350, 570, 380); }},
         {"center", u"CenterWindow"_s, on(kInbox), u"center window"_s, kInbox,
-         {{u"targetFrame"_s, frame(270, 138, 900, 600)}}, [&] { return window(kInbox).frame == QRectF(270, 162, 900, 600); }},
+         {{u"targetFrame"_s, frameObject(270, 138, 900, 600)}}, [&] { return window(kInbox).frame == QRectF(270, 162, 900, 600); }},
         {"set position, the size kept", u"SetWindowPosition"_s, on(kInbox, {{u"position"_s, u"-50, 20"_s}}),
-         u"set window position"_s, kInbox, {{u"targetFrame"_s, frame(-50, 20, 900, 600)}},
+         u"set window position"_s, kInbox, {{u"targetFrame"_s, frameObject(-50, 20, 900, 600)}},
          [&] { return window(kInbox).frame == serverFrame(-50, 20, 900, 600); }},
         {"set size, the top left kept", u"SetWindowSize"_s, on(kInbox, {{u"Size"_s, u"800 500"_s}}), u"set window size"_s,
          kInbox, {{u"targetSize"_s, QJsonObject{{u"width"_s, 800}, {u"height"_s, 500}}}},

@@ -2,6 +2,7 @@
 // it was, and the simulated window server shows the action only once the main queue has run.
 
 #include "VaroMint_Pro/previews/PreviewServiceFixture.h"
+#include "VaroMint_Pro/scriptactions/DeskWindowReads.h"
 
 #include "VaroMint_Pro/scripting/WindowActionGeometry.h"
 #include "VaroMint_Pro/scripting/WindowActionScriptCommands.h"
@@ -18,9 +19,8 @@ using namespace Qt::StringLiterals;
 using varomint::AutomationCommandError;
 using varomint::WindowAction;
 
-// Window-server frames (top-left origin) of the fixture's main display, 1440 x 900 with a menu
-// bar of 24: its visible frame in screen coordinates is (0, 0, 1440, 876).
-constexpr double kMainHeight = 900;
+using scriptactions_test::frameObject;
+using scriptactions_test::serverFrame;
 
 class WindowActionCommandsTest : public PreviewServiceTest {
 protected:
@@ -35,17 +35,9 @@ protected:
     static QJsonObject json(const varomint::ScriptAnswer& answer) {
         return answer ? QJsonDocument::fromJson(answer->toUtf8()).object() : QJsonObject();
     }
-    platform::sim::WindowState window(quint32 id) { return sim.desktop().window(id).value_or(platform::sim::WindowState{}); }
+    platform::sim::WindowState window(quint32 id) { return scriptactions_test::deskWindow(sim.desktop(), id); }
     bool exists(quint32 id) { return sim.desktop().window(id).has_value(); }
-    bool hidden(qint32 pid) { return sim.desktop().application(pid).value_or(platform::sim::ApplicationState{}).hidden; }
-    // A frame in screen coordinates as the window server has it.
-    static QRectF serverFrame(const QRectF& screenFrame) {
-        return QRectF(screenFrame.x(), kMainHeight - screenFrame.y() - screenFrame.height(), screenFrame.width(),
-                      screenFrame.height());
-    }
-    static QJsonObject frame(double x, double y, double w, double h) {
-        return QJsonObject{{u"x"_s, x}, {u"y"_s, y}, {u"width"_s, w}, {u"height"_s, h}};
-    }
+    bool hidden(qint32 pid) { return scriptactions_test::isApplicationHidden(sim.desktop(), pid); }
 };
 
 // One desk for the whole table, so each row starts where the row before it left the window.
@@ -68,24 +60,24 @@ TEST_F(WindowActionCommandsTest, EachActionAnswersAtOnceAndActsOnceTheQueueRuns)
          [&] { return window(kShell).fullScreen; }},
         // The second display: (1440, -180, 1920, 1080) in screen coordinates, no menu bar.
         {"center on the second display", WindowAction::center, u"center window"_s, kShell, {},
-         {{u"targetFrame"_s, frame(2115, 170, 570, 380)}}, [&] { return window(kShell).frame == QRectF(2115, 350, 570, 380); }},
+         {{u"targetFrame"_s, frameObject(2115, 170, 570, 380)}}, [&] { return window(kShell).frame == QRectF(2115, 350, 570, 380); }},
         {"center on the main display", WindowAction::center, u"center window"_s, kInbox, {},
-         {{u"targetFrame"_s, frame(220, 118, 1000, 640)}}, [&] { return window(kInbox).frame == QRectF(220, 142, 1000, 640); }},
+         {{u"targetFrame"_s, frameObject(220, 118, 1000, 640)}}, [&] { return window(kInbox).frame == QRectF(220, 142, 1000, 640); }},
         {"set position keeps the size", WindowAction::setPosition, u"set window position"_s, kInbox, u"-50 20"_s,
-         {{u"targetFrame"_s, frame(-50, 20, 1000, 640)}},
-         [&] { return window(kInbox).frame == serverFrame({-50, 20, 1000, 640}); }},
+         {{u"targetFrame"_s, frameObject(-50, 20, 1000, 640)}},
+         [&] { return window(kInbox).frame == serverFrame(-50, 20, 1000, 640); }},
         {"set size keeps the top left corner", WindowAction::setSize, u"set window size"_s, kInbox, u"900,600"_s,
          {{u"targetSize"_s, QJsonObject{{u"width"_s, 900}, {u"height"_s, 600}}}},
          [&] { return window(kInbox).frame == QRectF(-50, 240, 900, 600); }},
         {"maximize fills the visible frame", WindowAction::maximize, u"maximize window"_s, kInbox, {}, {},
-         [&] { return window(kInbox).frame == serverFrame({0, 0, 1440, 876}); }},
+         [&] { return window(kInbox).frame == serverFrame(0, 0, 1440, 876); }},
         {"position top right", WindowAction::position, u"position window"_s, kInbox, u" Top_Right "_s,
-         {{u"position"_s, u"top-right"_s}}, [&] { return window(kInbox).frame == serverFrame({720, 438, 720, 438}); }},
+         {{u"position"_s, u"top-right"_s}}, [&] { return window(kInbox).frame == serverFrame(720, 438, 720, 438); }},
         {"position bottom left", WindowAction::position, u"position window"_s, kInbox, u"bottomleft"_s,
-         {{u"position"_s, u"bottomleft"_s}}, [&] { return window(kInbox).frame == serverFrame({0, 0, 720, 438}); }},
+         {{u"position"_s, u"bottomleft"_s}}, [&] { return window(kInbox).frame == serverFrame(0, 0, 720, 438); }},
         {"set frame", WindowAction::setFrame, u"set window frame"_s, kInbox, u"100, 100, 900, 600"_s,
-         {{u"targetFrame"_s, frame(100, 100, 900, 600)}},
-         [&] { return window(kInbox).frame == serverFrame({100, 100, 900, 600}); }},
+         {{u"targetFrame"_s, frameObject(100, 100, 900, 600)}},
+         [&] { return window(kInbox).frame == serverFrame(100, 100, 900, 600); }},
         {"minimize", WindowAction::minimize, u"minimize window"_s, kInbox, {}, {}, [&] { return window(kInbox).minimized; }},
     };
     for (const Case& c : cases) {
