@@ -156,8 +156,12 @@ ScriptAnswer listSpacesCommand() {
     if (!displays) return std::unexpected(spaceFailure(displays.error()));
     const auto current = library.currentSpaceID();
     if (!current) return std::unexpected(spaceFailure(current.error()));
+    return encodeAutomationJson(spaceListRecord(*displays, *current));
+}
+
+QJsonObject spaceListRecord(const QList<quellarix::ManagedDisplay>& displays, quint64 currentSpace) {
     QJsonArray displayRecords;
-    for (const quellarix::ManagedDisplay& display : *displays) {
+    for (const quellarix::ManagedDisplay& display : displays) {
         QJsonArray spaces;
         for (const quellarix::ManagedSpace& space : display.spaces)
             spaces.append(QJsonObject{{u"id"_s, spaceIdValue(space.id)},
@@ -168,7 +172,7 @@ ScriptAnswer listSpacesCommand() {
                                           {u"currentSpace"_s, spaceIdValue(display.currentSpaceID)},
                                           {u"spaces"_s, spaces}});
     }
-    return encodeAutomationJson(QJsonObject{{u"currentSpace"_s, spaceIdValue(*current)}, {u"displays"_s, displayRecords}});
+    return QJsonObject{{u"currentSpace"_s, spaceIdValue(currentSpace)}, {u"displays"_s, displayRecords}};
 }
 
 void focusWindowIfOnCurrentSpace(const CapturedWindow& window, quint64 spaceID, ScriptingHost* host) {

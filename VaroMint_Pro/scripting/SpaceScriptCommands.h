@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Quellarix/model/CapturedWindow.h"
+#include "Quellarix/spaces/ManagedDisplay.h"
 #include "VaroMint_Pro/scripting/AutomationCommandError.h"
 #include "VaroMint_Pro/scripting/ScriptCommand.h"
 
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,6 +32,10 @@ std::expected<quint64, AutomationCommandError> resolveSpaceSpecifier(const QStri
 ScriptAnswer moveWindowToSpaceCommand(const QString& specifier, const QString& space, ScriptingHost* host);
 ScriptAnswer moveWindowToCurrentSpaceCommand(const QString& specifier, ScriptingHost* host);
 ScriptAnswer listSpacesCommand();
+
+// {"currentSpace", "displays": [{"currentSpace", "displayIdentifier", "spaces": [{"id", "isCurrent",
+// "type", "uuid" (null without one)}]}]}, in the window server's order.
+QJsonObject spaceListRecord(const QList<quellarix::ManagedDisplay>& displays, quint64 currentSpace);
 
 // Starts focusing the window when `spaceID` is the current space as read now; nothing on a
 // failed read, another space or no host.
