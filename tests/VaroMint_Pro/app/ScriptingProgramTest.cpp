@@ -119,9 +119,9 @@ TEST_F(ScriptingProgramTest, WrongCallsAnswerTheirErrors) {
          u"set window frame requires a window id or \"active\"."_s},
         {"no frame", u"SetWindowFrame"_s, {active, QVariantMap{}}, kService + u".Error.InvalidParameter"_s,
          u"set window frame requires \"x,y,width,height\"."_s},
-        {"a body still to come", u"MoveWindow"_s,
-         {active, QVariantMap{{u"toSpace"_s, QVariant::fromValue(QDBusVariant(3))}}}, kService + u".Error.CommandFailed"_s,
-         u"move window is not available in this version of VaroMint Pro."_s},
+        {"a window command judges its specifier", u"MoveWindow"_s,
+         {QVariant::fromValue(QDBusVariant(u" "_s)), QVariantMap{{u"toSpace"_s, QVariant::fromValue(QDBusVariant(3))}}},
+         kService + u".Error.InvalidParameter"_s, u"Window specifier cannot be empty."_s},
     };
     for (const Case& c : cases) {
         const QDBusMessage reply = call(c.method, c.arguments);
