@@ -3,8 +3,7 @@
 #include "Platform/bundle/Bundles.h"
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
-#include "VaroMint_Pro/core/DebugLog.h"
-#include "VaroMint_Pro/dock/window/ScreenCoordinator.h"
+#include "VaroMint_Pro/dock/window/DockWindowsRebuild.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/scripting/AutomationResponse.h"
 #include "VaroMint_Pro/scripting/DisplaySpecifier.h"
@@ -50,12 +49,7 @@ QJsonObject appRecord() {
 }
 
 // Every dock window is made again from the settings just written; nothing while the dock is off.
-void rebuildDockWindows(const ScriptingHost* host) {
-    ScreenCoordinator* coordinator = host ? host->windowsManager() : nullptr;
-    if (!coordinator) return;
-    debugLog(u"[Screen] rebuildWindows", u"triggered by settings change");
-    coordinator->setupWindows();
-}
+void rebuildDockWindows(const ScriptingHost* host) { varomint::rebuildDockWindows(host ? host->windowsManager() : nullptr); }
 
 // What the edge text asks for: an edge, or (none) the removal of a display's own edge.
 std::expected<std::optional<DockPosition>, AutomationCommandError> readEdge(const QString& edgeText) {

@@ -3,7 +3,8 @@
 // effect is read back from the X server.
 #include "Platform/x11/X11Clients.h"
 #include "Platform/x11/X11Session.h"
-#include "VaroMint_Pro/scripting/ScriptingDictionary.h"
+#include "ScriptBusCall.h"
+
 #include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/Polling.h"
@@ -51,10 +52,8 @@ protected:
         ASSERT_TRUE(server->waitFor([&] { return clientWindow().has_value(); }, 30s)) << "the window shows";
         xid = clientWindow()->id;
 
-        QStringList environment = home.environment(x.display());
-        environment.removeIf([](const QString& line) { return line.startsWith(u"DBUS_SESSION_BUS_ADDRESS="_s); });
-        environment.append(u"DBUS_SESSION_BUS_ADDRESS="_s + bus.address());
-        program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, environment);
+        program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {},
+                                             varomint::test::scriptedProgramEnvironment(home, x.display(), bus.address()));
         ASSERT_TRUE(program);
         ASSERT_TRUE(eventually([&] { return logText().contains("Full scan complete"); })) << "no window scan";
         ASSERT_TRUE(eventually([&] { return windowID().has_value(); })) << "the program does not list the window";
@@ -79,15 +78,11 @@ protected:
         QJsonObject json() const { return QJsonDocument::fromJson(text.toUtf8()).object(); }
     };
     Answer call(const QString& method, const QVariantList& arguments = {}) {
-        QDBusMessage message = QDBusMessage::createMethodCall(QString::fromLatin1(varomint::kScriptingServiceName),
-                                                              QString::fromLatin1(varomint::kScriptingObjectPath),
-                                                              QString::fromLatin1(varomint::kScriptingInterfaceName), method);
-        message.setArguments(arguments);
-        const QDBusMessage reply = caller.bus().call(message, QDBus::Block, 30000);
+        const QDBusMessage reply = varomint::test::callScriptCommand(caller.bus(), method, arguments);
         if (reply.type() != QDBusMessage::ReplyMessage) return {false, reply.errorMessage()};
         return {true, reply.arguments().value(0).toString()};
     }
-    static QVariant value(const QVariant& v) { return QVariant::fromValue(QDBusVariant(v)); }
+    static QVariant value(const QVariant& v) { return varomint::test::scriptValue(v); }
     QVariantList on() const { return {value(id)}; }
     QVariantList to(const QString& text) const { return {value(id), QVariantMap{{u"to"_s, value(text)}}}; }
 

@@ -4,7 +4,8 @@
 
 #include "Platform/x11/X11Clients.h"
 #include "Platform/x11/X11Session.h"
-#include "VaroMint_Pro/scripting/ScriptingDictionary.h"
+#include "ScriptBusCall.h"
+
 #include "fixtures/mpris/PrivateSessionBus.h"
 #include "fixtures/x11/ChildProcess.h"
 #include "fixtures/x11/ProgramHome.h"
@@ -72,10 +73,8 @@ protected:
     }
 
     void startProgram() {
-        QStringList environment = home.environment(x.display());
-        environment.removeIf([](const QString& line) { return line.startsWith(u"DBUS_SESSION_BUS_ADDRESS="); });
-        environment.append(u"DBUS_SESSION_BUS_ADDRESS="_s + bus.address());
-        program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {}, environment);
+        program = ChildProcess::startProgram(QStringLiteral(VAROMINT_PROGRAM), {},
+                                             varomint::test::scriptedProgramEnvironment(home, x.display(), bus.address()));
         ASSERT_NE(program, nullptr);
     }
 
@@ -87,11 +86,7 @@ protected:
     };
     // One command as a script calls it.
     Answer call(const QString& method, const QVariantList& arguments = {}) {
-        QDBusMessage message = QDBusMessage::createMethodCall(
-            QString::fromLatin1(varomint::kScriptingServiceName), QString::fromLatin1(varomint::kScriptingObjectPath),
-            QString::fromLatin1(varomint::kScriptingInterfaceName), method);
-        message.setArguments(arguments);
-        const QDBusMessage reply = caller.bus().call(message, QDBus::Block, 30000);
+        const QDBusMessage reply = varomint::test::callScriptCommand(caller.bus(), method, arguments);
         Answer answer;
         answer.ok = reply.type() == QDBusMessage::ReplyMessage;
         if (answer.ok) answer.json = QJsonDocument::fromJson(reply.arguments().value(0).toString().toUtf8()).object();
@@ -99,7 +94,7 @@ protected:
         answer.message = reply.errorMessage();
         return answer;
     }
-    static QVariant value(const QVariant& v) { return QVariant::fromValue(QDBusVariant(v)); }
+    static QVariant value(const QVariant& v) { return varomint::test::scriptValue(v); }
 
     // The records of list windows once it lists every one of `ids`: the program has found them.
     std::optional<QJsonArray> listedOnce(const QList<quint32>& ids) {
