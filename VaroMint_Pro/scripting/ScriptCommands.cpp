@@ -2,7 +2,6 @@
 
 #include "VaroMint_Pro/scripting/ApplicationScriptCommands.h"
 #include "VaroMint_Pro/scripting/GetHelpScriptCommand.h"
-#include "VaroMint_Pro/scripting/PendingScriptCommand.h"
 #include "VaroMint_Pro/scripting/ScriptCommandEntry.h"
 #include "VaroMint_Pro/scripting/SpaceScriptCommands.h"
 #include "VaroMint_Pro/scripting/StatusScriptCommands.h"
@@ -17,7 +16,7 @@ std::unique_ptr<ScriptCommand> makeScriptCommand(const ScriptCommandEntry& entry
     for (const Maker make : {&makeStatusScriptCommand, &makeApplicationScriptCommand, &makeWindowQueryScriptCommand,
                              &makeWindowActionScriptCommand, &makeSpaceScriptCommand})
         if (std::unique_ptr<ScriptCommand> command = make(entry, host)) return command;
-    return std::make_unique<PendingScriptCommand>(entry);
+    return nullptr;
 }
 
 }  // namespace varomint

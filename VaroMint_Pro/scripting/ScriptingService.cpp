@@ -30,8 +30,8 @@ platform::ScriptInterface ScriptingService::scriptInterface() {
 
 platform::ScriptReply ScriptingService::answer(const platform::ScriptCall& call) const {
     const ScriptCommandEntry* entry = scriptCommandForMethod(call.method);
-    if (!entry) return platform::ScriptFault{errorName(-10000), u"Unknown command."_s};
-    const std::unique_ptr<ScriptCommand> command = makeScriptCommand(*entry, host_);
+    const std::unique_ptr<ScriptCommand> command = entry ? makeScriptCommand(*entry, host_) : nullptr;
+    if (!command) return platform::ScriptFault{errorName(-10000), u"Unknown command."_s};
     qsizetype next = 0;
     if (entry->direct != Argument::none) command->setDirectParameter(call.arguments.value(next++));
     if (entry->named != Argument::none) {

@@ -1,4 +1,6 @@
+#include "VaroMint_Pro/scripting/ScriptCommand.h"
 #include "VaroMint_Pro/scripting/ScriptCommandTable.h"
+#include "VaroMint_Pro/scripting/ScriptCommands.h"
 #include "VaroMint_Pro/scripting/ScriptingDictionary.h"
 #include "VaroMint_Pro/scripting/ScriptingHelp.h"
 #include "VaroMint_Pro/scripting/ScriptingService.h"
@@ -87,6 +89,15 @@ TEST(ScriptingService, ErrorNamesFollowTheScriptNumbers) {
     EXPECT_EQ(ScriptingService::errorName(-1700), kPrefix + u"InvalidParameter"_s);
     EXPECT_EQ(ScriptingService::errorName(-1728), kPrefix + u"NotFound"_s);
     EXPECT_EQ(ScriptingService::errorName(-10000), kPrefix + u"CommandFailed"_s);
+}
+
+// A command declared in the table but answered by no body would reach scripts as unknown.
+TEST(ScriptingService, EveryDeclaredCommandHasItsOwnCommandObject) {
+    for (const varomint::ScriptCommandEntry& entry : varomint::scriptCommandTable()) {
+        const std::unique_ptr<varomint::ScriptCommand> command = varomint::makeScriptCommand(entry, nullptr);
+        ASSERT_TRUE(command) << entry.name.toStdString();
+        EXPECT_EQ(command->name(), entry.name);
+    }
 }
 
 }  // namespace
