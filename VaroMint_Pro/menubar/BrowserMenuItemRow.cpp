@@ -113,7 +113,6 @@ void BrowserMenuItemRow::showChildren(bool open, bool animated) {
         column->setSpacing(0);
         for (const MenuBarItem& child : fields_.item.children)
             column->addWidget(new BrowserMenuItemRow(childFields(child), children_));
-        children_->setGraphicsEffect(new QGraphicsOpacityEffect(children_));
         children_->hide();
         layout()->addWidget(children_);
     }
@@ -138,7 +137,11 @@ void BrowserMenuItemRow::applyReveal() {
     if (chevron_) chevron_->setAngle(kOpenAngle * reveal_);
     if (!children_) return;
     const double shown = std::clamp(reveal_, 0.0, 1.0);
-    if (auto* fade = qobject_cast<QGraphicsOpacityEffect*>(children_->graphicsEffect())) fade->setOpacity(shown);
+    // The fade is there only while the items come or go, so resting rows draw as they are.
+    auto* fade = qobject_cast<QGraphicsOpacityEffect*>(children_->graphicsEffect());
+    if (shown < 1 && !fade) children_->setGraphicsEffect(fade = new QGraphicsOpacityEffect);
+    if (shown >= 1 && fade) children_->setGraphicsEffect(nullptr);
+    else if (fade) fade->setOpacity(shown);
     const int full = children_->layout()->sizeHint().height();
     children_->setMaximumHeight(shown >= 1 ? QWIDGETSIZE_MAX : int(std::lround(full * shown)));
 }

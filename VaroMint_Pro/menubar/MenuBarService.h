@@ -72,7 +72,6 @@ public:
         return commandForShortcut(event, snapshot);
     }
 
-    bool offersBrowser() const override { return true; }
     std::unique_ptr<QWidget> makeBrowserPanel(qint32 pid, const platform::RunningApplicationRef& application,
                                               KeyboardInputRouter* router, int childPanelDepth,
                                               std::function<void()> onDismiss, CommandRowStyle rowStyle) override;

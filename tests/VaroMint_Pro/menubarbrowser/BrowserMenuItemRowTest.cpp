@@ -150,6 +150,8 @@ TEST_F(BrowserMenuItemRowTest, RunningActivatesAndPressesThenCountsAndDismisses)
     const auto r = row(*reload);
     click(*r->row());
     EXPECT_EQ(frontmost(), menubar_test::kSafari);
+    EXPECT_EQ(dismissals, 1) << "without waiting for the application's answer";
+    settle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 1);
     EXPECT_EQ(varomint::Defaults::standard().get(K::menuBarCommandUsage()).value(kSafariId),
               (QList<varomint::CommandUsageEntry>{{QStringLiteral("Reload Page"), QStringLiteral("View"), 1}}));
@@ -164,6 +166,7 @@ TEST_F(BrowserMenuItemRowTest, RunningInAnExcludedApplicationTouchesNothingButCo
     const auto r = row(*reload);
     const qint32 before = frontmost();
     r->run();
+    settle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 0);
     EXPECT_EQ(frontmost(), before) << "not activated";
     EXPECT_EQ(varomint::Defaults::standard().get(K::menuBarCommandUsage()).value(kSafariId).value(0).count, 1);

@@ -318,6 +318,7 @@ TEST_F(MenuBarBrowserPanelTest, RunningAResultPressesCountsAndDismisses) {
     const auto panel = open();
     panel->searchField()->setText(QStringLiteral("reload"));
     click(*panel->contentView()->findChildren<varomint::MenuCommandRow*>().value(0)->row());
+    settle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 1);
     EXPECT_EQ(varomint::Defaults::standard().get(K::menuBarCommandUsage()).value(kSafariId),
               (QList<varomint::CommandUsageEntry>{{QStringLiteral("Reload Page"), QStringLiteral("View"), 1}}));
@@ -331,6 +332,7 @@ TEST_F(MenuBarBrowserPanelTest, InAnExcludedApplicationARunPressesNothingButCoun
     ASSERT_EQ(panel->content(), Content::home);
     panel->searchField()->setText(QStringLiteral("reload"));
     click(*panel->contentView()->findChildren<varomint::MenuCommandRow*>().value(0)->row());
+    settle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 0);
     EXPECT_EQ(varomint::Defaults::standard().get(K::menuBarCommandUsage()).value(kSafariId).value(0).count, 1);
     EXPECT_EQ(dismissals, 1);
