@@ -1,8 +1,8 @@
 #include "VaroMint_Pro/menubar/BrowserMenuItemRow.h"
 
 #include "VaroMint_Pro/menubar/CommandPinButton.h"
-#include "VaroMint_Pro/menubar/CommonRowOptions.h"
 #include "VaroMint_Pro/menubar/CommandTrailing.h"
+#include "VaroMint_Pro/menubar/CommonRowOptions.h"
 #include "VaroMint_Pro/menubar/ExpandedMenuIds.h"
 #include "VaroMint_Pro/menubar/MenuBarCommands.h"
 #include "VaroMint_Pro/menubar/MenuChevron.h"
