@@ -419,7 +419,12 @@ bool MenuBarBrowserPanel::handleKeyEvent(const platform::KeyEvent& event) {
         focusSearch();
         return true;
     }
-    if (event.keyCode != kEscapeKeyCode) return false;
+    if (event.keyCode != kEscapeKeyCode) {
+        // While the field takes the typing, plain keys are search text, not shortcuts for the
+        // panel below: they go no further through the router and still reach the field.
+        return searchField_->hasFocus() &&
+               !event.has(platform::kCGEventFlagMaskCommand | platform::kCGEventFlagMaskControl);
+    }
     if (selectedCategory_)
         goBack();
     else if (!searchText().isEmpty())

@@ -59,6 +59,7 @@ public:
                         MenuBarCommands& commands, QWidget* parent = nullptr);
     ~MenuBarBrowserPanel() override;
 
+    // Command-K and Escape; plain typing while the field has focus stays with the field.
     bool handleKeyEvent(const platform::KeyEvent& event);
 
     // Every item under every top-level menu whose title holds the text, ignoring case, in

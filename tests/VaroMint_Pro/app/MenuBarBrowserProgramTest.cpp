@@ -169,6 +169,25 @@ TEST_F(MenuBarBrowserProgramTest, CommandKFocusesTheSearchFieldAndOtherKsPassOn)
     EXPECT_TRUE(browserShown());
 }
 
+// Safari's "Show All History" is Y without Command: the actions panel runs it on a bare Y.
+TEST_F(MenuBarBrowserProgramTest, TypingIntoTheFieldRunsNoBareKeyShortcutOfTheApplication) {
+    constexpr std::uint16_t kKeyY = 16;
+    start();
+    MenuBarBrowserPanel* b = openBrowser();
+    ASSERT_NE(b, nullptr);
+    sim.input().keyboard().pressModifier(kCommandKey);
+    press(kKeyK);
+    sim.input().keyboard().releaseModifier(kCommandKey);
+    ASSERT_TRUE(b->searchField()->hasFocus());
+    press(kKeyY);
+    EXPECT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 0) << "the Y is search text";
+    EXPECT_TRUE(browserShown());
+
+    b->searchField()->clearFocus();
+    press(kKeyY);
+    EXPECT_EQ(sim.journal().count(QStringLiteral("menu.pressed")), 1) << "outside the field the shortcut works";
+}
+
 TEST_F(MenuBarBrowserProgramTest, APinFromABrowserRowShowsInTheActionsPanelAfterReopening) {
     start();
     MenuBarBrowserPanel* b = openBrowser();
