@@ -5,7 +5,7 @@
 #include "VaroMint_Pro/menubar/CommonRowOptions.h"
 #include "VaroMint_Pro/menubar/ExpandedMenuIds.h"
 #include "VaroMint_Pro/menubar/MenuBarCommands.h"
-#include "VaroMint_Pro/menubar/MenuChevron.h"
+#include "VaroMint_Pro/panels/TurnedChevron.h"
 #include "VaroMint_Pro/menubar/MenuCommandDetail.h"
 #include "VaroMint_Pro/menubar/MenuCommandRunner.h"
 #include "VaroMint_Pro/menubar/PinRevision.h"
@@ -54,7 +54,7 @@ void BrowserMenuItemRow::buildCommand() {
 }
 
 void BrowserMenuItemRow::buildSubmenu() {
-    auto chevron = std::make_unique<MenuChevron>();
+    auto chevron = std::make_unique<TurnedChevron>();
     chevron_ = chevron.get();
     row_ = new DrawerActionRow(commonRowOptions(fields_.item.title, IconContent::none(),
                                           [self = QPointer<BrowserMenuItemRow>(this)] {

@@ -16,7 +16,7 @@ class CommandPinButton;
 class DrawerActionRow;
 class ExpandedMenuIds;
 class MenuBarCommands;
-class MenuChevron;
+class TurnedChevron;
 class PinRevision;
 
 // One item of another application's menu in the command browser: a command, which runs and
@@ -63,7 +63,7 @@ public:
 
     DrawerActionRow* row() const { return row_; }
     CommandPinButton* pinButton() const { return pinButton_; }
-    MenuChevron* chevron() const { return chevron_; }
+    TurnedChevron* chevron() const { return chevron_; }
     // The child rows while the submenu is shown open; empty otherwise.
     QList<BrowserMenuItemRow*> childRows() const;
     QWidget* childrenView() const { return children_; }
@@ -78,7 +78,7 @@ private:
     const Fields fields_;
     DrawerActionRow* row_ = nullptr;
     CommandPinButton* pinButton_ = nullptr;
-    MenuChevron* chevron_ = nullptr;
+    TurnedChevron* chevron_ = nullptr;
     QWidget* children_ = nullptr;
     bool shownOpen_ = false;
     double reveal_ = 0;

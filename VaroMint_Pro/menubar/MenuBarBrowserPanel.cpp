@@ -10,7 +10,7 @@
 #include "VaroMint_Pro/menubar/ExpandedMenuIds.h"
 #include "VaroMint_Pro/menubar/MenuBarCommands.h"
 #include "VaroMint_Pro/menubar/MenuBrowserLoadingIndicator.h"
-#include "VaroMint_Pro/menubar/MenuChevron.h"
+#include "VaroMint_Pro/panels/TurnedChevron.h"
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
 #include "VaroMint_Pro/menubar/MenuCommandRunner.h"
 #include "VaroMint_Pro/menubar/PinRevision.h"
@@ -287,7 +287,7 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeHome() {
                                                                   [self, menu] {
                                                                       if (self) self->selectCategory(menu);
                                                                   }),
-                                                       std::make_unique<MenuChevron>()));
+                                                       std::make_unique<TurnedChevron>()));
     stack->addWidget(
         section(localizedText(u"Browse", u"Section header for browsing menu bar categories"), std::move(menus)).release());
     return view;

@@ -1,33 +1,20 @@
 #pragma once
 
-#include "VaroMint_Pro/ui/Animation.h"
-
-#include <QWidget>
+#include "VaroMint_Pro/ui/ProgressRing.h"
 
 namespace varomint {
 
-// The browser's small progress indicator: an open ring in the secondary colour turning once a
-// second while it is shown. [main]
-class MenuBrowserLoadingIndicator : public QWidget {
+// The browser's small progress indicator, in the panel's secondary colour. [main]
+class MenuBrowserLoadingIndicator final : public ProgressRing {
     Q_OBJECT
 
 public:
     static constexpr int kSide = 16;
 
-    explicit MenuBrowserLoadingIndicator(QWidget* parent = nullptr);
-
-    bool isTurning() const { return turn_.isRunning(); }
+    explicit MenuBrowserLoadingIndicator(QWidget* parent = nullptr) : ProgressRing(kSide, 1.0, parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    void turn();
-
-    double angle_ = 0;
-    Animation turn_;
+    QColor ringColor() const override;
 };
 
 }  // namespace varomint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VaroMint_Pro/panels/TurnedChevron.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ class PanelCoordinator;
 // the coordinator's child panel at the row's depth is visible (and, given `isOwnPanel`, is the
 // row's own), also when something else closes or replaces it, with a spring of response 0.2 s and damping 0.85 (at the global animation speed when
 // `scalesWithAnimationSpeed`). [main]
-class ChildPanelChevron : public QWidget {
+class ChildPanelChevron : public TurnedChevron {
     Q_OBJECT
 
 public:
@@ -26,12 +27,10 @@ public:
     ChildPanelChevron(PanelCoordinator& coordinator, int depth, bool scalesWithAnimationSpeed,
                       std::function<bool()> isOwnPanel = {}, QWidget* parent = nullptr);
 
-    double angle() const { return angle_; }
     // Reads the child panel's visibility again and turns to match it.
     void follow();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,7 +41,6 @@ private:
     const int depth_;
     const bool scalesWithAnimationSpeed_;
     const std::function<bool()> isOwnPanel_;
-    double angle_ = 0;
     double target_ = 0;
     Animation animation_;
     QPointer<QWidget> watchedChildWindow_;

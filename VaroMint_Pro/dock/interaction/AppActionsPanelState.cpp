@@ -1,35 +1,15 @@
 #include "VaroMint_Pro/dock/interaction/AppActionsPanelState.h"
 
-#include "Platform/ax/AX.h"
-#include "Platform/ax/Constants.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Await.h"
 #include "Platform/exec/Executor.h"
-#include "Quellarix/model/ManipulationQueue.h"
 #include "VaroMint_Pro/menubar/MenuBarCommands.h"
+#include "VaroMint_Pro/menubar/MenuCommandRunner.h"
 #include "VaroMint_Pro/previews/PanelKeyboardCommandPipeline.h"
-#include "VaroMint_Pro/settings/Defaults.h"
-#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include <QPointer>
 
 namespace varomint {
-
-namespace {
-
-// Presses a menu item; the press is a message to the application, so it goes to the library's
-// manipulation queue, and its result is not looked at.
-void press(platform::AXElement element) {
-    platform::spawn(platform::Platform::current().executor().main(), [](platform::AXElement element) -> platform::Task<void> {
-        auto job = [element] {
-            (void)platform::Platform::current().ax().performAction(element, QString(platform::kAXPressAction));
-            return true;
-        };
-        (void)co_await quellarix::ManipulationQueue::offMain(job);
-    }(std::move(element)));
-}
-
-}  // namespace
 
 AppActionsPanelState::AppActionsPanelState(DockAppState state, Services services, std::function<void()> onDismiss,
                                            QObject* parent)
@@ -108,15 +88,8 @@ void AppActionsPanelState::togglePin(const ResolvedMenuCommand& command) {
 void AppActionsPanelState::runCommand(const ResolvedMenuCommand& command) { run(command, bundleIdentifier()); }
 
 void AppActionsPanelState::run(const ResolvedMenuCommand& command, const QString& usageBundleIdentifier) {
-    if (command.item.axElement) {
-        const QString id = bundleIdentifier();
-        const bool excluded = !id.isEmpty() && Defaults::standard().get(SettingsKeys::accessibilityExcludedApps()).contains(id);
-        if (!excluded && state_.runningApp) {
-            state_.runningApp->activate(0);
-            press(*command.item.axElement);
-        }
-    }
-    if (services_.menuBar) services_.menuBar->recordCommandUsage(command.item.title, command.menuTitle, usageBundleIdentifier);
+    if (services_.menuBar)
+        runMenuCommand(*services_.menuBar, command.item, command.menuTitle, usageBundleIdentifier, state_.runningApp);
     if (onDismiss_) onDismiss_();
 }
 

@@ -1,31 +1,21 @@
 #pragma once
 
-#include "Corvalle/controls/SettingsMotion.h"
-
-#include <QWidget>
+#include "VaroMint_Pro/ui/ProgressRing.h"
 
 namespace varomint {
 
-// A small circular progress indicator: an open ring in the secondary tint, turning once every
-// 0.9 s while shown. [main]
-class ProgressSpinner : public QWidget {
+// A small circular progress indicator of the settings window, in its secondary text tint,
+// turning once every 0.9 s while shown. [main]
+class ProgressSpinner final : public ProgressRing {
     Q_OBJECT
 
 public:
-    explicit ProgressSpinner(int side = 16, QWidget* parent = nullptr);
+    explicit ProgressSpinner(int side = 16, QWidget* parent = nullptr) : ProgressRing(side, 0.9, parent) {}
 
-    QSize sizeHint() const override { return {side_, side_}; }
+    QSize sizeHint() const override { return size(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    void turn();
-
-    int side_;
-    corvalle::SettingsMotion spin_;
+    QColor ringColor() const override;
 };
 
 }  // namespace varomint

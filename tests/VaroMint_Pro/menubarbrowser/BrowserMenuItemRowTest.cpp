@@ -3,7 +3,7 @@
 #include "VaroMint_Pro/menubar/BrowserMenuItemRow.h"
 #include "VaroMint_Pro/menubar/CommandPinButton.h"
 #include "VaroMint_Pro/menubar/ExpandedMenuIds.h"
-#include "VaroMint_Pro/menubar/MenuChevron.h"
+#include "VaroMint_Pro/panels/TurnedChevron.h"
 #include "VaroMint_Pro/menubar/PinRevision.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"

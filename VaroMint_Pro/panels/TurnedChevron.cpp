@@ -1,4 +1,4 @@
-#include "VaroMint_Pro/menubar/MenuChevron.h"
+#include "VaroMint_Pro/panels/TurnedChevron.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
@@ -10,19 +10,19 @@
 
 namespace varomint {
 
-MenuChevron::MenuChevron(QWidget* parent) : QWidget(parent) {
+TurnedChevron::TurnedChevron(QWidget* parent) : QWidget(parent) {
     const int side = int(systemFontSize(SystemTextStyle::caption2)) + 2;
     setFixedSize(side, side);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void MenuChevron::setAngle(double degrees) {
+void TurnedChevron::setAngle(double degrees) {
     if (degrees == angle_) return;
     angle_ = degrees;
     update();
 }
 
-void MenuChevron::paintEvent(QPaintEvent*) {
+void TurnedChevron::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -4,13 +4,13 @@
 
 namespace varomint {
 
-// The caption-2 "chevron.right" at the end of a browser row, in the secondary colour, turned
-// about its centre by `angle` degrees. [main]
-class MenuChevron : public QWidget {
+// The caption-2 "chevron.right" at the end of a panel row, in the panel's secondary colour,
+// turned about its centre by `angle` degrees. [main]
+class TurnedChevron : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MenuChevron(QWidget* parent = nullptr);
+    explicit TurnedChevron(QWidget* parent = nullptr);
 
     double angle() const { return angle_; }
     void setAngle(double degrees);
