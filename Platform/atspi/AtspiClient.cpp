@@ -96,13 +96,40 @@ std::optional<quint64> stateSet(const QDBusMessage& reply) {
     return states;
 }
 
+QString uniqueConnectionName(QLatin1StringView kind) {
+    static std::atomic<quint64> serial{0};
+    return QStringLiteral("platform.atspi.%1.%2").arg(kind).arg(++serial);
+}
+
 }  // namespace
 
-AtspiClient::AtspiClient(QString sessionBusConnectionName) : sessionBus_(std::move(sessionBusConnectionName)) {}
+AtspiClient::AtspiClient(std::optional<QString> sessionBusConnectionName)
+    : sessionBus_(std::move(sessionBusConnectionName)) {}
 
 AtspiClient::~AtspiClient() {
     std::lock_guard lock(mutex_);
     if (!connectionName_.isEmpty()) QDBusConnection::disconnectFromBus(connectionName_);
+    if (!ownSessionBus_.isEmpty()) QDBusConnection::disconnectFromBus(ownSessionBus_);
+}
+
+std::optional<QString> AtspiClient::sessionConnection() {
+    if (sessionBus_) {
+        if (sessionBus_->isEmpty() || !QDBusConnection(*sessionBus_).isConnected()) return std::nullopt;
+        return *sessionBus_;
+    }
+    std::lock_guard lock(mutex_);
+    if (!ownSessionBus_.isEmpty()) {
+        if (QDBusConnection(ownSessionBus_).isConnected()) return ownSessionBus_;
+        QDBusConnection::disconnectFromBus(ownSessionBus_);
+        ownSessionBus_.clear();
+    }
+    const QString name = uniqueConnectionName(QLatin1StringView("session"));
+    if (!QDBusConnection::connectToBus(QDBusConnection::SessionBus, name).isConnected()) {
+        QDBusConnection::disconnectFromBus(name);
+        return std::nullopt;
+    }
+    ownSessionBus_ = name;
+    return name;
 }
 
 std::optional<QString> AtspiClient::connection(Duration timeout) {
@@ -116,18 +143,16 @@ std::optional<QString> AtspiClient::connection(Duration timeout) {
             pids_.clear();
         }
     }
-    if (sessionBus_.isEmpty()) return std::nullopt;
-    const QDBusConnection session(sessionBus_);
-    if (!session.isConnected()) return std::nullopt;
-    const QDBusMessage reply = session.call(
+    const std::optional<QString> sessionName = sessionConnection();
+    if (!sessionName) return std::nullopt;
+    const QDBusMessage reply = QDBusConnection(*sessionName).call(
         QDBusMessage::createMethodCall(QString(kA11yBusService), QString(kA11yBusPath), QString(kA11yBusInterface),
                                        QString(kGetAddressMethod)),
         QDBus::Block, milliseconds(timeout));
     const std::optional<QString> address = stringArgument(reply, kMaxAddressLength + 1);
     if (!address || address->isEmpty() || address->size() > kMaxAddressLength) return std::nullopt;
 
-    static std::atomic<quint64> serial{0};
-    const QString name = QStringLiteral("platform.atspi.%1").arg(++serial);
+    const QString name = uniqueConnectionName(QLatin1StringView("a11y"));
     if (!QDBusConnection::connectToBus(*address, name).isConnected()) {
         QDBusConnection::disconnectFromBus(name);
         return std::nullopt;

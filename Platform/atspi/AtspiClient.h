@@ -39,9 +39,10 @@ public:
     static constexpr qsizetype kMaxKeyBindingLength = 256;
     static constexpr qsizetype kMaxChildren = 4096;
 
-    // `sessionBusConnectionName` names a QDBusConnection to the session bus; empty: there is no
-    // session bus, so no accessibility bus either.
-    explicit AtspiClient(QString sessionBusConnectionName);
+    // `sessionBusConnectionName` names a QDBusConnection to the session bus whose org.a11y.Bus
+    // tells the accessibility bus; without one, a connection of its own to the environment's
+    // session bus, made when first needed.
+    explicit AtspiClient(std::optional<QString> sessionBusConnectionName = std::nullopt);
     ~AtspiClient();
     AtspiClient(const AtspiClient&) = delete;
     AtspiClient& operator=(const AtspiClient&) = delete;
@@ -57,11 +58,13 @@ public:
 private:
     // The connection's name once connected; tries to connect when there is none.
     std::optional<QString> connection(Duration timeout);
+    std::optional<QString> sessionConnection();
     void dropConnection(const QString& name);
     std::expected<qint32, Failure> processOf(const QString& connectionName, const QString& busName, Duration timeout);
 
-    const QString sessionBus_;
-    std::mutex mutex_;  // guards the two below
+    const std::optional<QString> sessionBus_;
+    std::mutex mutex_;  // guards the three below
+    QString ownSessionBus_;
     QString connectionName_;
     QHash<QString, qint32> pids_;  // unique bus names are never reused while the bus lives
 };

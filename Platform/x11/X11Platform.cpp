@@ -17,8 +17,6 @@
 #include "Platform/x11/X11WindowServer.h"
 #include "Platform/x11/X11Workspace.h"
 
-#include <QDBusConnection>
-
 namespace platform::x11 {
 
 X11DesktopAreas::X11DesktopAreas() = default;
@@ -59,11 +57,8 @@ std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, 
     out.screens = std::move(screens);
     out.workspace = std::make_unique<X11Workspace>(out.session, log);
     // Menu bars come over the accessibility bus, which the session bus tells of.
-    const QDBusConnection sessionBus = QDBusConnection::sessionBus();
-    out.ax = std::make_unique<X11AX>(
-        out.session, executor,
-        std::make_unique<atspi::AtspiMenus>(
-            std::make_unique<atspi::AtspiClient>(sessionBus.isConnected() ? sessionBus.name() : QString())));
+    out.ax = std::make_unique<X11AX>(out.session, executor,
+                                     std::make_unique<atspi::AtspiMenus>(std::make_unique<atspi::AtspiClient>()));
     out.windowServer = std::make_unique<X11WindowServer>(out.session);
     out.shareableContent = std::make_unique<X11ShareableContent>(out.session, executor);
     out.distributedNotifications = std::make_unique<SilentDistributedNotifications>();
