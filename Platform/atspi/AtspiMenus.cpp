@@ -295,7 +295,7 @@ std::expected<AXValue, AXError> AtspiMenus::answer(const Record& r, quint64 seri
     if (attribute == kAXMenuItemCmdCharAttribute || attribute == kAXMenuItemCmdModifiersAttribute) {
         // A menu-bar entry's binding is its mnemonic, which opens the menu: no command key.
         const std::optional<MenuShortcut> shortcut =
-            item && !inMenuBar ? MenuShortcut::parse(node.keyBinding) : std::nullopt;
+            item && !inMenuBar ? MenuShortcut::parse(node.keyBinding, node.name) : std::nullopt;
         if (!shortcut) return std::unexpected(AXError::noValue);
         if (attribute == kAXMenuItemCmdCharAttribute) return AXValue(shortcut->key);
         return AXValue(qint64(shortcut->modifiers));

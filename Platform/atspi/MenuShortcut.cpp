@@ -86,9 +86,16 @@ std::optional<MenuShortcut> parseQtSequence(const QString& sequence) {
     return make(rest.isEmpty() ? QStringList{} : rest.split(u'+'), key);
 }
 
+// Alt and a letter of the title: the mnemonic underlined in it, typed without Alt once the menu
+// is open.
+bool isMnemonic(const MenuShortcut& shortcut, const QString& title) {
+    return shortcut.modifiers == (kOption | kNoCommand) && shortcut.key.size() == 1 && shortcut.key[0].isLetterOrNumber() &&
+           title.contains(shortcut.key, Qt::CaseInsensitive);
+}
+
 }  // namespace
 
-std::optional<MenuShortcut> MenuShortcut::parse(const QString& binding) {
+std::optional<MenuShortcut> MenuShortcut::parse(const QString& binding, const QString& title) {
     if (binding.isEmpty() || binding.size() > kMaxBindingLength) return std::nullopt;
     // GTK: the mnemonic, the mnemonic path, then the accelerator, which may be empty.
     if (const QStringList fields = binding.split(u';'); fields.size() >= 3) {
@@ -96,7 +103,9 @@ std::optional<MenuShortcut> MenuShortcut::parse(const QString& binding) {
         return parseGtkAccelerator(fields.last());
     }
     if (binding.startsWith(u'<')) return parseGtkAccelerator(binding);
-    return parseQtSequence(binding);
+    std::optional<MenuShortcut> shortcut = parseQtSequence(binding);
+    if (shortcut && isMnemonic(*shortcut, title)) return std::nullopt;
+    return shortcut;
 }
 
 }  // namespace platform::atspi

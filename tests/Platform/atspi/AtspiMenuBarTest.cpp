@@ -100,6 +100,7 @@ TEST_F(AtspiMenuBarTest, TheMenuBarReadsWithItsMenusSubmenusStatesAndShortcuts) 
         "File > Open Recent > Notes.txt",
         "File > Save As… | key S mods 1",
         "File > Print | disabled key P mods 0",
+        "File > Close Window",
         "Edit",
         "Edit > Undo | key Z mods 0",
         "Edit > Redo | key Z mods 1",
@@ -112,7 +113,7 @@ TEST_F(AtspiMenuBarTest, TheMenuBarReadsWithItsMenusSubmenusStatesAndShortcuts) 
         "View > Zoom > Actual Size | key 0 mods 0",
         "View > Full Screen | key F mods 4",
     };
-    EXPECT_EQ(MenuWalk(*ax).menuBar(*bar), expected);
+    EXPECT_EQ(MenuWalk(*ax).menuBar(*bar).join(u'\n'), expected.join(u'\n'));
 }
 
 TEST_F(AtspiMenuBarTest, ALargeMenuHasEveryItemInOrder) {
@@ -144,7 +145,7 @@ TEST_F(AtspiMenuBarTest, PressingAnItemTriggersItInTheApplication) {
         EXPECT_EQ(ax->performAction(*item, QStringLiteral("AXPress")), AXError::success);
         EXPECT_TRUE(app->waitForPressed(path.last()));
     }
-    EXPECT_EQ(app->pressed(), (QStringList{"Save As…", "Report.txt", "Zoom In"}));
+    EXPECT_EQ(app->pressed().join(u','), QStringLiteral("Save As…,Report.txt,Zoom In"));
 }
 
 TEST_F(AtspiMenuBarTest, AnApplicationWithoutAMenuBarHasNone) {

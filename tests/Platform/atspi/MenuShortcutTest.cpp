@@ -52,6 +52,16 @@ TEST(MenuShortcutTest, BindingsOfQtAndGtkBecomeTheKeyAndTheModifierMask) {
     }
 }
 
+// Qt names an item's mnemonic where it has no shortcut.
+TEST(MenuShortcutTest, AltWithALetterOfTheTitleIsTheMnemonicAndNoShortcut) {
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Alt+C"), QStringLiteral("Close Window")), std::nullopt);
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Alt+W"), QStringLiteral("Close Window")), std::nullopt);
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Alt+Q"), QStringLiteral("Close Window")), (MenuShortcut{"Q", 10}));
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Ctrl+Alt+C"), QStringLiteral("Close Window")), (MenuShortcut{"C", 2}));
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("c;<Alt>f:c;<Alt>c"), QStringLiteral("Close Window")),
+              (MenuShortcut{"C", 10}));
+}
+
 TEST(MenuShortcutTest, AnOverlongBindingIsIgnored) {
     EXPECT_TRUE(MenuShortcut::parse(QStringLiteral("Ctrl+") + QString(250, u'X')));
     EXPECT_FALSE(MenuShortcut::parse(QStringLiteral("Ctrl+") + QString(252, u'X')));
