@@ -4,15 +4,10 @@
 #include "Platform/atspi/AtspiMenus.h"
 #include "Platform/exec/RealClock.h"
 #include "Platform/exec/RealExecutor.h"
-#include "Platform/test/PrivateAccessibilityBus.h"
 #include "Platform/x11/X11AX.h"
 #include "Platform/x11/X11Clients.h"
 #include "Platform/x11/X11Session.h"
-#include "fixtures/atspi/MenuTestAppProcess.h"
-#include "fixtures/x11/XSession.h"
-
-#include <QDeadlineTimer>
-#include <QThread>
+#include "fixtures/atspi/AccessibleDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +26,12 @@ using platform::AXValue;
 class AtspiDesk : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(x.error().isEmpty()) << qPrintable(x.error());
-        ASSERT_TRUE(bus.error().isEmpty()) << qPrintable(bus.error());
+        ASSERT_TRUE(desk.error().isEmpty()) << qPrintable(desk.error());
         executor = std::make_unique<platform::RealExecutor>(clock);
-        auto opened = platform::x11::X11Session::open(x.display());
+        auto opened = platform::x11::X11Session::open(desk.x().display());
         ASSERT_TRUE(opened) << qPrintable(opened.error());
         session = *opened;
-        ax = makeAX(bus.sessionConnectionName());
+        ax = makeAX(desk.bus().sessionConnectionName());
     }
     void TearDown() override {
         ax.reset();
@@ -53,22 +47,14 @@ protected:
     // The application on this desk, accessible unless told otherwise; it is up once its window is.
     std::unique_ptr<varomint::test::MenuTestAppProcess> startApp(const QStringList& arguments = {},
                                                                  bool accessible = true) {
-        QStringList environment = bus.clientEnvironment();
-        if (!accessible) environment.removeAll(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"));
-        auto app = std::make_unique<varomint::test::MenuTestAppProcess>(
-            varomint::test::MenuTestAppProcess::Options{x.display(), environment, arguments});
+        auto app = desk.startApp(arguments, accessible);
         const qint32 pid = app->processId();
         EXPECT_TRUE(session->waitFor([&] { return !session->clients().windowIdsOf(pid).empty(); }, 10s))
             << "the test application shows no window";
         return app;
     }
 
-    // Whether the application has registered on the accessibility bus, which it does a little
-    // after it starts.
-    bool waitForRegistration(qint32 pid) {
-        platform::atspi::AtspiClient client(bus.sessionConnectionName());
-        return poll([&] { return client.application(pid, 2s).has_value(); });
-    }
+    bool waitForRegistration(qint32 pid) { return desk.waitForRegistration(pid); }
 
     // Its menu bar, once it answers.
     std::optional<AXElement> waitForMenuBar(qint32 pid) {
@@ -81,18 +67,9 @@ protected:
         return found;
     }
 
-    static bool poll(const std::function<bool()>& done) {
-        // A safety net against a hang, not a speed goal.
-        QDeadlineTimer deadline(15s);
-        while (!done()) {
-            if (deadline.hasExpired()) return false;
-            QThread::msleep(50);
-        }
-        return true;
-    }
+    static bool poll(const std::function<bool()>& done) { return varomint::test::AccessibleDesktop::poll(done); }
 
-    varomint::test::XSession x;
-    platform::test::PrivateAccessibilityBus bus;
+    varomint::test::AccessibleDesktop desk;
     platform::RealClock clock;
     std::unique_ptr<platform::RealExecutor> executor;
     std::shared_ptr<platform::x11::X11Session> session;
