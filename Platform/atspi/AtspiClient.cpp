@@ -273,10 +273,12 @@ std::expected<QList<std::optional<AtspiNode>>, AtspiClient::Failure> AtspiClient
             else if (!requests[p.request].details && isGone(reply))
                 node.reset();
             break;
-        case Field::keyBinding:
-            // Objects without actions have no binding.
-            node->keyBinding = stringArgument(reply, kMaxKeyBindingLength).value_or(QString());
+        case Field::keyBinding: {
+            // Objects without actions have no binding; a cut one would name another key.
+            const QString binding = stringArgument(reply, kMaxKeyBindingLength + 1).value_or(QString());
+            node->keyBinding = binding.size() <= kMaxKeyBindingLength ? binding : QString();
             break;
+        }
         }
     }
     if (!bus.isConnected()) {

@@ -8,6 +8,8 @@ namespace platform::atspi {
 namespace {
 
 constexpr qsizetype kMaxBindingLength = 256;
+// Longer than any key's name ("XF86AudioRaiseVolume").
+constexpr qsizetype kMaxKeyLength = 32;
 constexpr quint64 kShift = 1;
 constexpr quint64 kOption = 2;
 constexpr quint64 kControl = 4;
@@ -41,7 +43,7 @@ QString keyText(const QString& key) {
 }
 
 std::optional<MenuShortcut> make(const QStringList& modifiers, const QString& key) {
-    if (key.trimmed().isEmpty()) return std::nullopt;
+    if (key.trimmed().isEmpty() || key.size() > kMaxKeyLength) return std::nullopt;
     quint64 mask = kNoCommand;
     for (const QString& name : modifiers) {
         const std::optional<Modifier> modifier = modifierNamed(name);

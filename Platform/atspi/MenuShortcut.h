@@ -20,8 +20,8 @@ struct MenuShortcut {
 
     // From an AT-SPI key binding of the item titled `title`: Qt's "Ctrl+Shift+S" or GTK's
     // "<mnemonic>;<path>;<accelerator>" with an accelerator such as "<Primary><Shift>s". Nothing
-    // for an empty binding, a chord of several keys, a modifier it does not know or a binding of
-    // over 256 characters; nothing either for Qt's Alt and one of the title's letters, which is
+    // for an empty binding, a chord of several keys, a modifier it does not know, a key name of
+    // over 32 characters or a binding of over 256; nothing either for Qt's Alt and one of the title's letters, which is
     // how Qt names the mnemonic of an item without a shortcut.
     static std::optional<MenuShortcut> parse(const QString& binding, const QString& title = {});
 };

@@ -1,5 +1,6 @@
 #include "tests/Platform/atspi/AtspiDesk.h"
 
+#include <QProcess>
 #include <QStringList>
 
 namespace atspi_test {
@@ -202,6 +203,60 @@ TEST_F(AtspiMenuBarTest, AnApplicationThatDoesNotAnswerTimesOutAfterItsMessaging
     app->resume();
     // Once it answers again, so does its menu bar.
     EXPECT_TRUE(ax->copyAttributeValue(application, QStringLiteral("AXMenuBar")));
+}
+
+// An application that answers as no toolkit would: every answer is taken as outside input.
+TEST_F(AtspiMenuBarTest, OutlandishAnswersAreBoundedAndTheReadEnds) {
+    QProcess hostile;
+    hostile.start(QStringLiteral(VAROMINT_TEST_HOSTILE_APP), {desk.bus().accessibilityBusAddress()});
+    ASSERT_TRUE(hostile.waitForStarted(10'000));
+    ASSERT_TRUE(poll([&] { return hostile.waitForReadyRead(50) || hostile.canReadLine(); }));
+    ASSERT_EQ(hostile.readLine().trimmed(), QByteArray("ready"));
+    const qint32 pid = qint32(hostile.processId());
+    const auto bar = waitForMenuBar(pid);
+    ASSERT_TRUE(bar);
+    MenuWalk walk(*ax);
+    const QList<AXElement> entries = walk.children(*bar);
+    QStringList titles;
+    for (const AXElement& entry : entries) titles << walk.string(entry, "AXTitle");
+    // The title is cut at 1024 characters; the item whose role is text is not there, and the one
+    // with a name of another type has none.
+    EXPECT_EQ(titles, (QStringList{"Hostile", "Loop", QString(1024, u'x'), "", "", "Many", "Deep", "Bind"}));
+    EXPECT_EQ(errorOf(ax->copyAttributeValue(entries[3], QStringLiteral("AXRole"))), AXError::invalidUIElement);
+    EXPECT_EQ(ax->copyAttributeValue(entries[4], QStringLiteral("AXEnabled")), AXValue(false));
+
+    // The submenu that holds itself is read once and shown as it is.
+    const QList<AXElement> loopMenu = walk.children(entries[1]);
+    ASSERT_EQ(loopMenu.size(), 1);
+    const QList<AXElement> again = walk.children(loopMenu.first());
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(walk.children(again.first()), loopMenu);
+
+    const QList<AXElement> manyMenu = walk.children(entries[5]);
+    ASSERT_EQ(manyMenu.size(), 1);
+    EXPECT_EQ(walk.children(manyMenu.first()).size(), platform::atspi::AtspiClient::kMaxChildren);
+
+    // Beyond what one read takes in, submenus are read when asked for.
+    AXElement level = entries[6];
+    QString deepest;
+    for (int step = 0; step < 100; ++step) {
+        const QList<AXElement> menu = walk.children(level);
+        if (menu.isEmpty()) break;
+        const QList<AXElement> items = walk.children(menu.first());
+        if (items.isEmpty()) break;
+        level = items.first();
+        deepest = walk.string(level, "AXTitle");
+    }
+    EXPECT_EQ(deepest, QLatin1StringView("Level 40"));
+
+    // A key binding too long to be one names no key.
+    const auto bound = walk.find(*bar, {"Bind", "Bound"});
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(errorOf(ax->copyAttributeValue(*bound, QStringLiteral("AXMenuItemCmdChar"))), AXError::noValue);
+    EXPECT_EQ(ax->performAction(*bound, QStringLiteral("AXPress")), AXError::success);
+
+    hostile.kill();
+    hostile.waitForFinished();
 }
 
 }  // namespace

@@ -62,9 +62,11 @@ TEST(MenuShortcutTest, AltWithALetterOfTheTitleIsTheMnemonicAndNoShortcut) {
               (MenuShortcut{"C", 10}));
 }
 
-TEST(MenuShortcutTest, AnOverlongBindingIsIgnored) {
-    EXPECT_TRUE(MenuShortcut::parse(QStringLiteral("Ctrl+") + QString(250, u'X')));
-    EXPECT_FALSE(MenuShortcut::parse(QStringLiteral("Ctrl+") + QString(252, u'X')));
+TEST(MenuShortcutTest, AnOverlongBindingOrKeyIsIgnored) {
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Shift+").repeated(41) + QStringLiteral("Ctrl+N")), (MenuShortcut{"N", 1}));
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Shift+").repeated(42) + QStringLiteral("Ctrl+N")), std::nullopt);
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Ctrl+") + QString(32, u'X')), (MenuShortcut{QString(32, u'X'), 0}));
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Ctrl+") + QString(33, u'X')), std::nullopt);
 }
 
 }  // namespace
