@@ -38,7 +38,7 @@ public:
     static constexpr int kMaxSearchLevel = 4;
     static constexpr qsizetype kMaxSearchNodes = 512;
     // Elements are forgotten all at once past this many.
-    static constexpr qsizetype kMaxElements = 200'000;
+    static constexpr qsizetype kMaxElements = 50'000;
 
     explicit AtspiMenus(std::unique_ptr<AtspiClient> client);
     ~AtspiMenus();
