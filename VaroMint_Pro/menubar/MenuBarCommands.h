@@ -50,8 +50,6 @@ public:
     virtual std::optional<ResolvedMenuCommand> matchShortcut(const platform::KeyEvent& event, const MenuBarSnapshot& snapshot,
                                                              const platform::RunningApplicationRef& application) = 0;
 
-    // Whether makeBrowserPanel gives a browser; without one the panel offers none.
-    virtual bool offersBrowser() const { return true; }
     // The browser of the application's commands, shown as a child panel at `childPanelDepth`.
     virtual std::unique_ptr<QWidget> makeBrowserPanel(qint32 pid, const platform::RunningApplicationRef& application,
                                                       KeyboardInputRouter* router, int childPanelDepth,

@@ -9,6 +9,7 @@
 #include "Platform/input/Constants.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/workspace/Workspace.h"
+#include "VaroMint_Pro/menubar/MenuBarBrowserPanel.h"
 #include "VaroMint_Pro/menubar/PinnedCommandEntry.h"
 #include "VaroMint_Pro/previews/AXAttributeReaders.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -242,6 +243,13 @@ void MenuBarService::recordCommandUsage(const QString& title, const QString& men
         list.append({title, menuTitle, 1});
     usage.insert(bundleIdentifier, list);
     (void)defaults.set(SettingsKeys::menuBarCommandUsage(), usage);
+}
+
+std::unique_ptr<QWidget> MenuBarService::makeBrowserPanel(qint32 pid, const platform::RunningApplicationRef& application,
+                                                          KeyboardInputRouter* router, int childPanelDepth,
+                                                          std::function<void()> onDismiss, CommandRowStyle rowStyle) {
+    return std::make_unique<MenuBarBrowserPanel>(pid, application, router, childPanelDepth, std::move(onDismiss), rowStyle,
+                                                 *this);
 }
 
 std::optional<MenuBarItem> MenuBarService::findItem(const QString& title, const QList<MenuBarItem>& items) {

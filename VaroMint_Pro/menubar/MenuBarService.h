@@ -72,12 +72,9 @@ public:
         return commandForShortcut(event, snapshot);
     }
 
-    // The browser of all commands is not built yet, so the panel offers none.
-    bool offersBrowser() const override { return false; }
-    std::unique_ptr<QWidget> makeBrowserPanel(qint32, const platform::RunningApplicationRef&, KeyboardInputRouter*, int,
-                                              std::function<void()>, CommandRowStyle) override {
-        return nullptr;
-    }
+    std::unique_ptr<QWidget> makeBrowserPanel(qint32 pid, const platform::RunningApplicationRef& application,
+                                              KeyboardInputRouter* router, int childPanelDepth,
+                                              std::function<void()> onDismiss, CommandRowStyle rowStyle) override;
 
 private:
     // Shared with the background reads, which may still run while the service goes.

@@ -65,7 +65,7 @@ QList<AppActionsPanelRows::Section> AppTileActionsPanel::performableSections(QLi
     const auto performable = [&services](Row row) {
         switch (row) {
             case Row::focusMedia: return services.mediaService != nullptr;
-            case Row::browseCommands: return services.menuBar && services.menuBar->offersBrowser() && services.panels;
+            case Row::browseCommands: return services.menuBar && services.panels;
             case Row::moveToDesktop: return services.panels != nullptr;
             default: return true;
         }

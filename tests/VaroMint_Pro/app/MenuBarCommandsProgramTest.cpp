@@ -7,6 +7,8 @@
 
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/menubar/MenuBarService.h"
+#include "VaroMint_Pro/menubar/CommandPinButton.h"
+#include "VaroMint_Pro/menubar/MenuCommandDetail.h"
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -106,7 +108,8 @@ TEST_F(MenuBarCommandsProgramTest, TheActionsPanelShowsTheMostUsedCommandsThenTh
     rightClick(*safari);
     ASSERT_EQ(commands(), (QStringList{"View/Reload Page", "File/New Window"}))
         << "the three most used, of which one is no longer in the menus";
-    EXPECT_EQ(rows()[1]->row()->options().subtitle, QStringLiteral("File"));
+    EXPECT_FALSE(rows()[1]->row()->hasSubtitle()) << "the menu title goes beside the command";
+    EXPECT_EQ(rows()[1]->detail()->parts().value(0).text, QStringLiteral("File"));
 
     // Running a row presses the item in Safari, counts the use and closes the panel.
     varomint::MenuCommandRow* newWindow = row(QStringLiteral("New Window"));

@@ -14,6 +14,8 @@
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 #include "VaroMint_Pro/dock/interaction/PerWindowList.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/menubar/CommandPinButton.h"
+#include "VaroMint_Pro/menubar/MenuCommandDetail.h"
 #include "VaroMint_Pro/menubar/MenuCommandRow.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
@@ -203,8 +205,11 @@ TEST_F(AppActionsPanelTest, CommandRowsRunTheirCommandAndPinsKeepThePanelOpen) {
                       FakeMenuBarCommands::command("View", "Reload")};
     showPanel();
     ASSERT_EQ(all<varomint::MenuCommandRow>().size(), 2);
-    EXPECT_EQ(all<varomint::MenuCommandRow>()[0]->row()->options().subtitle, QStringLiteral("File"));
-    EXPECT_EQ(varomint::MenuCommandRow::shortcutText(menuBar.recent[0].item), QStringLiteral("\u2318N"));
+    using Part = varomint::MenuCommandDetail::Part;
+    EXPECT_EQ(all<varomint::MenuCommandRow>()[0]->detail()->parts(),
+              (QList<Part>{{Part::Kind::menuTitle, QStringLiteral("File")},
+                           {Part::Kind::chevron, QStringLiteral("chevron.compact.right")},
+                           {Part::Kind::shortcut, QStringLiteral("\u2318N")}}));
 
     click(all<varomint::MenuCommandRow>()[1]->pinButton());
     settle();
