@@ -125,6 +125,24 @@ protected:
         return found.center() + area.topLeft();
     }
 
+    // The program's panel to the right of `panel`: its child panel.
+    std::optional<QRect> panelBeside(const QRect& panel) {
+        for (const QRect& r : panelsAbove())
+            if (r.left() > panel.right()) return r;
+        return std::nullopt;
+    }
+
+    // The first grey mark at the right of `panel` below `top`: a row's chevron.
+    std::optional<QPoint> markBelow(const QRect& panel, int top) {
+        const QRect column(panel.right() - 45, top, 25, panel.bottom() - top);
+        const QImage shot = varomint::test::rootPixels(c_, column);
+        if (shot.isNull()) return std::nullopt;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y).value() < 170) return QPoint(column.x() + x, column.y() + y + 4);
+        return std::nullopt;
+    }
+
     // How often the program counted a use of the test application's `title`, as it stored it.
     int usageCount(const QString& title) {
         const platform::Value stored = home.storedSettings().value(QStringLiteral("menuBarCommandUsage"));
@@ -162,6 +180,49 @@ TEST_F(X11MenuBarBrowserTest, APinnedCommandShowsInTheActionsPanelAndAClickPress
     EXPECT_TRUE(app->waitForPressed(QStringLiteral("Save As…"), 10s)) << "the item is pressed in the application";
     EXPECT_TRUE(waitFor([&] { return panelsAbove().empty(); }, 10s)) << "the panel closes";
     EXPECT_TRUE(waitFor([&] { return usageCount(QStringLiteral("Save As…")) == 1; }, 10s)) << "the use is counted";
+    EXPECT_TRUE(program->isRunning());
+}
+
+// "Browse Commands" opens the browser beside the actions panel on the menus read through AT-SPI;
+// typed text leaves one result, whose click presses the item in the application.
+TEST_F(X11MenuBarBrowserTest, BrowseCommandsListsTheMenusTypingFiltersThemAndAResultPressesTheItem) {
+    ASSERT_NO_FATAL_FAILURE(start({{kTestApp, {PinnedCommandEntry{QStringLiteral("Save As…"), QStringLiteral("File")}}}}));
+    const auto panel = openActionsPanel();
+    ASSERT_TRUE(panel) << "the actions panel opens";
+    std::optional<QPoint> pin;
+    ASSERT_TRUE(waitFor([&] { return (pin = accentMark(*panel)).has_value(); }, 10s));
+    const auto chevron = markBelow(*panel, pin->y() + 20);
+    ASSERT_TRUE(chevron) << "the row below the pinned commands: Browse Commands";
+    click(QPoint(panel->left() + 60, chevron->y()));
+    std::optional<QRect> home;
+    ASSERT_TRUE(waitFor([&] { return (home = panelBeside(*panel)).has_value(); }, 10s)) << "the browser opens";
+    std::this_thread::sleep_for(1000ms);
+    home = panelBeside(*panel);
+    ASSERT_TRUE(home);
+    desk.x().screenshot(QStringLiteral("menubar-browser"));
+
+    // Its search field is at its top.
+    click(QPoint(home->center().x(), home->top() + 34));
+    desk.x().xdotool({QStringLiteral("type"), QStringLiteral("notes")});
+    std::optional<QRect> results;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            results = panelBeside(*panel);
+            return results && results->height() < home->height();
+        },
+        10s))
+        << "the pinned commands and the three menus give way to one result";
+    std::this_thread::sleep_for(500ms);
+    results = panelBeside(*panel);
+    ASSERT_TRUE(results);
+    desk.x().screenshot(QStringLiteral("menubar-browser-results"));
+
+    // The one result, below the field and the section's title.
+    click(QPoint(results->left() + 60, results->top() + 112));
+    EXPECT_TRUE(app->waitForPressed(QStringLiteral("Notes.txt"), 10s)) << "the item is pressed in the application";
+    EXPECT_TRUE(waitFor([&] { return panelsAbove().empty(); }, 10s)) << "the panels close";
+    EXPECT_TRUE(waitFor([&] { return usageCount(QStringLiteral("Notes.txt")) == 1; }, 10s)) << "the use is counted";
+    EXPECT_EQ(app->pressed(), QStringList{QStringLiteral("Notes.txt")});
     EXPECT_TRUE(program->isRunning());
 }
 
