@@ -27,7 +27,7 @@ namespace platform::atspi {
 // sent before any answer is awaited; the attributes of its elements then answer from that
 // read. An element read before none of that answers from a read of its own. Pressing calls
 // into the application each time. Elements get ids with the top bit set, apart from those of
-// windows. Thread-safe; no lock is held while a call waits.
+// windows and their buttons. Thread-safe; no lock is held while a call waits.
 class AtspiMenus {
 public:
     static constexpr quint64 kElementBit = 1ull << 63;
@@ -45,7 +45,8 @@ public:
     AtspiMenus(const AtspiMenus&) = delete;
     AtspiMenus& operator=(const AtspiMenus&) = delete;
 
-    static bool owns(const AXElement& element) { return (element.id() & kElementBit) != 0; }
+    // Elements of applications only: the system-wide element (pid 0) has the top bit too.
+    static bool owns(const AXElement& element) { return element.pid() > 0 && (element.id() & kElementBit) != 0; }
 
     // The application's menu bar element; no value when it has none or is not on the
     // accessibility bus (or there is no such bus), cannot complete when it does not answer.
