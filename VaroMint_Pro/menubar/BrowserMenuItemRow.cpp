@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/menubar/CommandPinButton.h"
 #include "VaroMint_Pro/menubar/CommandTrailing.h"
+#include "VaroMint_Pro/menubar/CommonRowOptions.h"
 #include "VaroMint_Pro/menubar/ExpandedMenuIds.h"
 #include "VaroMint_Pro/menubar/MenuBarCommands.h"
 #include "VaroMint_Pro/menubar/MenuChevron.h"
@@ -17,20 +18,6 @@
 #include <cmath>
 
 namespace varomint {
-
-namespace {
-
-DrawerActionRow::Options rowOptions(const QString& title, IconContent icon, std::function<void()> action) {
-    return {.title = title,
-            .action = std::move(action),
-            .iconSize = 22,
-            .revealsTrailingOnHover = false,
-            .panelTextStyle = DrawerActionRow::currentTextStyle(),
-            .spacingMetrics = DrawerActionRow::currentSpacingMetrics(),
-            .iconContent = std::move(icon)};
-}
-
-}  // namespace
 
 BrowserMenuItemRow::BrowserMenuItemRow(Fields fields, QWidget* parent) : QWidget(parent), fields_(std::move(fields)) {
     auto* stack = new QVBoxLayout(this);
@@ -56,7 +43,7 @@ void BrowserMenuItemRow::buildCommand() {
     });
     pinButton_ = pin.get();
     row_ = new DrawerActionRow(
-        rowOptions(item.title, marked ? IconContent::sfSymbol(QStringLiteral("checkmark")) : IconContent::none(),
+        commonRowOptions(item.title, marked ? IconContent::sfSymbol(QStringLiteral("checkmark")) : IconContent::none(),
                    [self = QPointer<BrowserMenuItemRow>(this)] {
                        if (self) self->run();
                    }),
@@ -69,7 +56,7 @@ void BrowserMenuItemRow::buildCommand() {
 void BrowserMenuItemRow::buildSubmenu() {
     auto chevron = std::make_unique<MenuChevron>();
     chevron_ = chevron.get();
-    row_ = new DrawerActionRow(rowOptions(fields_.item.title, IconContent::none(),
+    row_ = new DrawerActionRow(commonRowOptions(fields_.item.title, IconContent::none(),
                                           [self = QPointer<BrowserMenuItemRow>(this)] {
                                               if (self) self->toggleExpanded();
                                           }),

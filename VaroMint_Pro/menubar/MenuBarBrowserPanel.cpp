@@ -6,6 +6,7 @@
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/menubar/BrowserMenuItemRow.h"
+#include "VaroMint_Pro/menubar/CommonRowOptions.h"
 #include "VaroMint_Pro/menubar/ExpandedMenuIds.h"
 #include "VaroMint_Pro/menubar/MenuBarCommands.h"
 #include "VaroMint_Pro/menubar/MenuBrowserLoadingIndicator.h"
@@ -24,9 +25,9 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -72,15 +73,6 @@ std::unique_ptr<PanelSection> section(std::optional<QString> header, std::unique
                                           DrawerActionRow::currentSpacingMetrics(), std::move(content));
 }
 
-DrawerActionRow::Options rowOptions(const QString& title, IconContent icon, std::function<void()> action) {
-    return {.title = title,
-            .action = std::move(action),
-            .iconSize = 22,
-            .revealsTrailingOnHover = false,
-            .panelTextStyle = DrawerActionRow::currentTextStyle(),
-            .spacingMetrics = DrawerActionRow::currentSpacingMetrics(),
-            .iconContent = std::move(icon)};
-}
 
 }  // namespace
 
@@ -291,7 +283,7 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeHome() {
     column(menus.get());
     const QPointer<MenuBarBrowserPanel> self(this);
     for (const MenuBarItem& menu : snapshot_->topLevelMenus)
-        menus->layout()->addWidget(new DrawerActionRow(rowOptions(menu.title, IconContent::none(),
+        menus->layout()->addWidget(new DrawerActionRow(commonRowOptions(menu.title, IconContent::none(),
                                                                   [self, menu] {
                                                                       if (self) self->selectCategory(menu);
                                                                   }),
@@ -311,7 +303,7 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeCategory() {
     auto back = std::make_unique<QWidget>();
     column(back.get());
     back->layout()->addWidget(
-        new DrawerActionRow(rowOptions(menu.title, IconContent::sfSymbol(QStringLiteral("chevron.left")), [self] {
+        new DrawerActionRow(commonRowOptions(menu.title, IconContent::sfSymbol(QStringLiteral("chevron.left")), [self] {
             if (self) self->goBack();
         })));
     stack->addWidget(section(std::nullopt, std::move(back)).release());

@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/menubar/CommandPinButton.h"
 #include "VaroMint_Pro/menubar/CommandTrailing.h"
+#include "VaroMint_Pro/menubar/CommonRowOptions.h"
 #include "VaroMint_Pro/menubar/MenuCommandDetail.h"
 #include "VaroMint_Pro/panels/DrawerActionRow.h"
 
@@ -20,17 +21,11 @@ MenuCommandRow::MenuCommandRow(ResolvedMenuCommand command, CommandRowStyle styl
     const bool enabled = command_.item.isEnabled;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    row_ = new DrawerActionRow(
-        {.title = command_.item.title,
-         .action = [enabled, onInvoke = std::move(onInvoke)] {
-             if (enabled && onInvoke) onInvoke();
-         },
-         .iconSize = 22,
-         .revealsTrailingOnHover = false,
-         .panelTextStyle = DrawerActionRow::currentTextStyle(),
-         .spacingMetrics = DrawerActionRow::currentSpacingMetrics(),
-         .iconContent = IconContent::none()},
-        commandTrailing(std::move(detail), std::move(pin)));
+    row_ = new DrawerActionRow(commonRowOptions(command_.item.title, IconContent::none(),
+                                                [enabled, onInvoke = std::move(onInvoke)] {
+                                                    if (enabled && onInvoke) onInvoke();
+                                                }),
+                               commandTrailing(std::move(detail), std::move(pin)));
     column->addWidget(row_);
     if (!enabled) {
         auto* fade = new QGraphicsOpacityEffect(row_);

@@ -147,7 +147,12 @@ TEST_F(MenuBarBrowserProgramTest, EscapeLeavesTheCategoryThenClearsTheTextThenCl
     EXPECT_TRUE(browserShown());
     press(kEscape);
     EXPECT_FALSE(browserShown()) << "the third Escape closes the browser";
-    EXPECT_TRUE(actionsPanelShown()) << "but not the actions panel below it";
+    ASSERT_TRUE(actionsPanelShown()) << "but not the actions panel below it";
+    auto* chevron =
+        qobject_cast<varomint::ChildPanelChevron*>(rowTitled(panel().window(), QStringLiteral("Browse Commands"))->trailing());
+    ASSERT_NE(chevron, nullptr);
+    settle(500ms);
+    EXPECT_DOUBLE_EQ(chevron->angle(), 0) << "the row's chevron turns back";
 }
 
 TEST_F(MenuBarBrowserProgramTest, CommandKFocusesTheSearchFieldAndOtherKsPassOn) {
