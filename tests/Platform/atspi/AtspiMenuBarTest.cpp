@@ -149,6 +149,23 @@ TEST_F(AtspiMenuBarTest, PressingAnItemTriggersItInTheApplication) {
     EXPECT_EQ(app->pressed().join(u','), QStringLiteral("Save As…,Report.txt,Zoom In"));
 }
 
+// A snapshot's elements are pressed seconds after it was read, when the tile's next read has
+// come and gone: an item keeps its element across reads.
+TEST_F(AtspiMenuBarTest, AnItemKeepsItsElementAcrossReads) {
+    const auto app = startApp();
+    const auto first = waitForMenuBar(app->processId());
+    ASSERT_TRUE(first);
+    MenuWalk walk(*ax);
+    const auto before = walk.find(*first, {"Edit", "Undo"});
+    ASSERT_TRUE(before);
+    const auto second = ax->copyAttributeValue(ax->createApplication(app->processId()), QStringLiteral("AXMenuBar"));
+    ASSERT_TRUE(second && second->toElement());
+    EXPECT_EQ(*second->toElement(), *first);
+    EXPECT_EQ(walk.find(*second->toElement(), {"Edit", "Undo"}), before);
+    EXPECT_EQ(ax->performAction(*before, QStringLiteral("AXPress")), AXError::success);
+    EXPECT_TRUE(app->waitForPressed(QStringLiteral("Undo")));
+}
+
 TEST_F(AtspiMenuBarTest, AnApplicationWithoutAMenuBarHasNone) {
     const auto app = startApp({"--no-menu"});
     ASSERT_TRUE(waitForRegistration(app->processId()));
