@@ -1,5 +1,6 @@
 #include "Platform/x11/X11AX.h"
 
+#include "Platform/atspi/AtspiMenus.h"
 #include "Platform/ax/Constants.h"
 #include "Platform/ax/MessagingTimeouts.h"
 #include "Platform/ax/RegisteredAXObserver.h"
@@ -40,10 +41,12 @@ bool processExists(qint32 pid) { return pid > 0 && QFileInfo::exists(QStringLite
 }  // namespace
 
 struct X11AX::Shared {
-    Shared(std::shared_ptr<X11Session> s, Executor& e) : session(std::move(s)), executor(e) {}
+    Shared(std::shared_ptr<X11Session> s, Executor& e, std::unique_ptr<atspi::AtspiMenus> m)
+        : session(std::move(s)), executor(e), menus(std::move(m)) {}
 
     std::shared_ptr<X11Session> session;
     Executor& executor;
+    const std::unique_ptr<atspi::AtspiMenus> menus;
     std::mutex mutex;
     MessagingTimeouts timeouts{AXElement(0, X11AX::kSystemWideId)};
     std::vector<std::weak_ptr<RegisteredAXObserver>> observers;
@@ -51,6 +54,11 @@ struct X11AX::Shared {
     Subscription hidden;
 
     X11Clients& clients() { return session->clients(); }
+
+    // Every call into an application waits as long as its application element allows.
+    Duration applicationTimeout(qint32 pid) const {
+        return timeouts.timeoutFor(AXElement(pid, 0), kAXDefaultMessagingTimeoutSeconds);
+    }
 
     // The caller's messaging timeout bounds the wait too.
     Duration confirmTimeout(const AXElement& element) const {
@@ -122,6 +130,10 @@ struct X11AX::Shared {
                 return AXValue(AXElement(t.pid, *focused));
             }
             if (attribute == kAXHiddenAttribute) return AXValue(session->isHidden(t.pid));
+            if (attribute == kAXMenuBarAttribute) {
+                if (!menus) return std::unexpected(AXError::noValue);
+                return menus->menuBar(t.pid, applicationTimeout(t.pid));
+            }
             if (attribute == kAXFrontmostAttribute) {
                 const auto active = clients().window(clients().activeWindow());
                 return AXValue(active && active->application == t.pid);
@@ -298,8 +310,8 @@ struct X11AX::Shared {
     }
 };
 
-X11AX::X11AX(std::shared_ptr<X11Session> session, Executor& executor)
-    : shared_(std::make_shared<Shared>(std::move(session), executor)) {
+X11AX::X11AX(std::shared_ptr<X11Session> session, Executor& executor, std::unique_ptr<atspi::AtspiMenus> menus)
+    : shared_(std::make_shared<Shared>(std::move(session), executor, std::move(menus))) {
     std::weak_ptr<Shared> weak = shared_;
     shared_->changes = shared_->clients().subscribe([weak](const ClientChange& change) {
         if (const auto shared = weak.lock()) shared->publish(change);
@@ -316,18 +328,28 @@ X11AX::~X11AX() {
 }
 
 std::expected<AXValue, AXError> X11AX::copyAttributeValue(const AXElement& element, const QString& attribute) {
+    if (atspi::AtspiMenus::owns(element)) {
+        if (!shared_->menus) return std::unexpected(AXError::invalidUIElement);
+        return shared_->menus->copyAttributeValue(element, attribute, shared_->applicationTimeout(element.pid()));
+    }
     const auto target = shared_->resolve(element);
     if (!target) return std::unexpected(target.error());
     return shared_->read(*target, attribute);
 }
 
 AXError X11AX::setAttributeValue(const AXElement& element, const QString& attribute, const AXValue& value) {
+    // Menus are only read and pressed.
+    if (atspi::AtspiMenus::owns(element)) return shared_->menus ? AXError::attributeUnsupported : AXError::invalidUIElement;
     const auto target = shared_->resolve(element);
     if (!target) return target.error();
     return shared_->write(element, *target, attribute, value);
 }
 
 AXError X11AX::performAction(const AXElement& element, const QString& action) {
+    if (atspi::AtspiMenus::owns(element)) {
+        if (!shared_->menus) return AXError::invalidUIElement;
+        return shared_->menus->performAction(element, action, shared_->applicationTimeout(element.pid()));
+    }
     const auto target = shared_->resolve(element);
     if (!target) return target.error();
     return shared_->act(element, *target, action);
@@ -341,6 +363,7 @@ std::expected<qint32, AXError> X11AX::getPid(const AXElement& element) {
 }
 
 std::expected<quint32, AXError> X11AX::getWindow(const AXElement& element) {
+    if (atspi::AtspiMenus::owns(element)) return std::unexpected(AXError::illegalArgument);
     const auto target = shared_->resolve(element);
     if (!target) return std::unexpected(target.error());
     if (target->kind != Target::Kind::window) return std::unexpected(AXError::illegalArgument);

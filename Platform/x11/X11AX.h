@@ -8,6 +8,10 @@ namespace platform {
 class Executor;
 }
 
+namespace platform::atspi {
+class AtspiMenus;
+}
+
 namespace platform::x11 {
 
 class X11Session;
@@ -16,14 +20,15 @@ class X11Session;
 // windows (pid, window id), whose window buttons are (pid, slot << 32 | window id). Reads answer
 // from the managed windows' state; writes and actions are the window manager's client messages,
 // each waiting (bounded) for the window to reach the asked state. Observers hear the server's
-// events. Thread-safe.
+// events. Applications' menu bars ("AXMenuBar" and the menu elements below it) are read through
+// AT-SPI when `menus` is given; without it no application has a menu bar. Thread-safe.
 class X11AX final : public AX {
 public:
     static constexpr quint64 kSystemWideId = 0xFFFF'FFFF'0000'0001ull;
     // How long a write waits for the window manager to carry it out.
     static constexpr float kConfirmSeconds = 1.0f;
 
-    X11AX(std::shared_ptr<X11Session> session, Executor& executor);
+    X11AX(std::shared_ptr<X11Session> session, Executor& executor, std::unique_ptr<atspi::AtspiMenus> menus = nullptr);
     ~X11AX() override;
 
     AXElement createApplication(qint32 pid) override { return AXElement(pid, 0); }

@@ -1,5 +1,7 @@
 #include "Platform/x11/X11Platform.h"
 
+#include "Platform/atspi/AtspiClient.h"
+#include "Platform/atspi/AtspiMenus.h"
 #include "Platform/compositing/Compositing.h"
 #include "Platform/log/SystemLog.h"
 #include "Platform/notifications/SilentDistributedNotifications.h"
@@ -54,7 +56,9 @@ std::expected<X11DesktopAreas, QString> makeX11DesktopAreas(Executor& executor, 
     out.input = std::make_unique<X11Input>(out.session, *screensView, executor, log);
     out.screens = std::move(screens);
     out.workspace = std::make_unique<X11Workspace>(out.session, log);
-    out.ax = std::make_unique<X11AX>(out.session, executor);
+    // Menu bars come over the accessibility bus, which the session bus tells of.
+    out.ax = std::make_unique<X11AX>(out.session, executor,
+                                     std::make_unique<atspi::AtspiMenus>(std::make_unique<atspi::AtspiClient>()));
     out.windowServer = std::make_unique<X11WindowServer>(out.session);
     out.shareableContent = std::make_unique<X11ShareableContent>(out.session, executor);
     out.distributedNotifications = std::make_unique<SilentDistributedNotifications>();

@@ -1,0 +1,125 @@
+// The menu bar of a Linux application, read into a snapshot over AT-SPI by the program's own
+// platform on an X server.
+
+#include "Platform/ax/AX.h"
+#include "Platform/core/Platform.h"
+#include "VaroMint_Pro/menubar/MenuBarService.h"
+#include "fixtures/atspi/AccessibleDesktop.h"
+#include "fixtures/x11/X11DefaultPlatform.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
+
+namespace {
+
+using varomint::MenuBarItem;
+using varomint::MenuBarService;
+using varomint::MenuBarSnapshot;
+using varomint::test::AccessibleDesktop;
+
+class AtspiMenuBarReadTest : public ::testing::Test {
+protected:
+    // One desktop for all: the session bus address is taken once per process.
+    static void SetUpTestSuite() { desk = std::make_unique<AccessibleDesktop>(); }
+    static void TearDownTestSuite() { desk.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(desk->error().isEmpty()) << qPrintable(desk->error());
+        platform = std::make_unique<varomint::test::X11DefaultPlatform>(desk->x().display());
+        ASSERT_TRUE(platform->error().isEmpty()) << qPrintable(platform->error());
+        service = std::make_unique<MenuBarService>(platform::Platform::current());
+    }
+    void TearDown() override {
+        service.reset();
+        platform.reset();
+    }
+
+    // Reads block and belong off the main thread.
+    std::optional<MenuBarSnapshot> read(qint32 pid) {
+        return std::async(std::launch::async, [&] { return service->readMenuBar(pid); }).get();
+    }
+    std::optional<MenuBarSnapshot> waitForSnapshot(qint32 pid) {
+        std::optional<MenuBarSnapshot> snapshot;
+        AccessibleDesktop::poll([&] { return (snapshot = read(pid)).has_value(); });
+        return snapshot;
+    }
+
+    // "<path>", then the shortcut as shown and the mark, for every item below a menu.
+    static void lines(const QList<MenuBarItem>& items, const QString& path, QStringList& out) {
+        for (const MenuBarItem& item : items) {
+            QString line = path + QStringLiteral(" > ") + item.title;
+            if (const auto shortcut = item.shortcutDisplay()) line += u' ' + *shortcut;
+            if (item.checkmark) line += u' ' + *item.checkmark;
+            if (!item.isEnabled) line += QStringLiteral(" disabled");
+            out << line;
+            lines(item.children, path + QStringLiteral(" > ") + item.title, out);
+        }
+    }
+
+    static inline std::unique_ptr<AccessibleDesktop> desk;
+    std::unique_ptr<varomint::test::X11DefaultPlatform> platform;
+    std::unique_ptr<MenuBarService> service;
+};
+
+TEST_F(AtspiMenuBarReadTest, TheSnapshotHoldsTheApplicationsMenusPrunedWithTheirShortcuts) {
+    const auto app = desk->startApp();
+    const auto snapshot = waitForSnapshot(app->processId());
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->pid, app->processId());
+    QStringList menus;
+    QStringList items;
+    for (const MenuBarItem& menu : snapshot->topLevelMenus) {
+        menus << menu.title;
+        lines(menu.children, menu.title, items);
+    }
+    // The entry standing for the system's menu is left out; separators and the disabled Print too.
+    EXPECT_EQ(menus.join(u','), QStringLiteral("File,Edit,View"));
+    const QStringList expected{
+        "File > New ⌘N",
+        "File > Open… ⌘O",
+        "File > Open Recent",
+        "File > Open Recent > Report.txt",
+        "File > Open Recent > Notes.txt",
+        "File > Save As… ⇧⌘S",
+        "File > Close Window",
+        "Edit > Undo ⌘Z",
+        "Edit > Redo ⇧⌘Z",
+        "Edit > Word Wrap ✓",
+        "Edit > Show Ruler",
+        "View > Zoom",
+        "View > Zoom > Zoom In ⌘+",
+        "View > Zoom > Actual Size ⌘0",
+        "View > Full Screen ⌃⌘F",
+    };
+    EXPECT_EQ(items.join(u'\n'), expected.join(u'\n'));
+}
+
+TEST_F(AtspiMenuBarReadTest, AnItemOfTheSnapshotPressesInTheApplication) {
+    const auto app = desk->startApp();
+    const auto snapshot = waitForSnapshot(app->processId());
+    ASSERT_TRUE(snapshot);
+    const auto item = MenuBarService::findItem(QStringLiteral("Notes.txt"), snapshot->topLevelMenus);
+    ASSERT_TRUE(item && item->axElement);
+    EXPECT_EQ(platform::Platform::current().ax().performAction(*item->axElement, QStringLiteral("AXPress")),
+              platform::AXError::success);
+    EXPECT_TRUE(app->waitForPressed(QStringLiteral("Notes.txt")));
+}
+
+TEST_F(AtspiMenuBarReadTest, ApplicationsWithoutAMenuBarOrAccessibilityYieldNoSnapshot) {
+    const auto withoutMenu = desk->startApp({"--no-menu"});
+    ASSERT_TRUE(desk->waitForRegistration(withoutMenu->processId()));
+    EXPECT_FALSE(read(withoutMenu->processId()));
+
+    // It has a menu bar, but tells no one.
+    const auto closed = desk->startApp({}, false);
+    ASSERT_TRUE(AccessibleDesktop::poll([&] {
+        return desk->x().xdotool({"search", "--onlyvisible", "--pid", QString::number(closed->processId())});
+    }));
+    EXPECT_FALSE(read(closed->processId()));
+}
+
+}  // namespace
