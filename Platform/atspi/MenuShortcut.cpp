@@ -17,14 +17,14 @@ constexpr quint64 kNoCommand = 8;
 
 enum class Modifier { command, shift, option, control };
 
-// A modifier by Qt's portable name or GTK's, with Ctrl standing for the Command key; nothing for
-// a name it does not know.
+// A modifier by Qt's portable name or GTK's; nothing for a name it does not know. Super (Qt's
+// Meta) is the Command key, as it is for the program's own keyboard handling.
 std::optional<Modifier> modifierNamed(QStringView name) {
     const auto is = [&](const char* n) { return name.compare(QLatin1StringView(n), Qt::CaseInsensitive) == 0; };
-    if (is("Ctrl") || is("Control") || is("Primary")) return Modifier::command;
+    if (is("Ctrl") || is("Control") || is("Primary")) return Modifier::control;
     if (is("Shift")) return Modifier::shift;
     if (is("Alt") || is("Mod1")) return Modifier::option;
-    if (is("Meta") || is("Super") || is("Hyper")) return Modifier::control;
+    if (is("Meta") || is("Super") || is("Hyper")) return Modifier::command;
     return std::nullopt;
 }
 

@@ -9,9 +9,9 @@ namespace platform::atspi {
 // A menu item's keyboard shortcut as the accessibility interface names it: the key and the
 // accessibility modifier mask (shift 1, option 2, control 4, no command key 8).
 //
-// Linux applications' Ctrl is the Command key (Ctrl+N is what ⌘N is elsewhere): a shortcut
-// with Ctrl has no 8 bit, one without it has. Shift is shift, Alt is option, and Meta or Super,
-// the remaining modifier, is control.
+// The modifiers are the keys as the program's key events carry them: Ctrl is control, Shift is
+// shift, Alt is option, and Super (Qt's Meta) is the Command key, so a shortcut without Super has
+// the 8 bit and Ctrl+S matches the key press Ctrl+S, never Super+S.
 struct MenuShortcut {
     QString key;  // "N", "0", "+", "F5"; letters in upper case
     quint64 modifiers = 0;

@@ -11,30 +11,30 @@ struct BindingCase {
     std::optional<MenuShortcut> expected;
 };
 
-// Masks: shift 1, option 2, control 4, no command key 8; Ctrl is the command key.
+// Masks: shift 1, option 2, control 4, no command key 8; Super (Meta) is the command key.
 const BindingCase kBindings[] = {
     // Qt's portable sequences.
-    {"Ctrl+N", MenuShortcut{"N", 0}},
-    {"Ctrl+Shift+S", MenuShortcut{"S", 1}},
-    {"Shift+Ctrl+S", MenuShortcut{"S", 1}},
-    {"Ctrl+Alt+K", MenuShortcut{"K", 2}},
+    {"Ctrl+N", MenuShortcut{"N", 12}},
+    {"Ctrl+Shift+S", MenuShortcut{"S", 13}},
+    {"Shift+Ctrl+S", MenuShortcut{"S", 13}},
+    {"Ctrl+Alt+K", MenuShortcut{"K", 14}},
     {"Meta+Ctrl+F", MenuShortcut{"F", 4}},
     {"Ctrl+Meta+Alt+Shift+K", MenuShortcut{"K", 7}},
-    {"Meta+A", MenuShortcut{"A", 12}},
+    {"Meta+A", MenuShortcut{"A", 0}},
     {"F5", MenuShortcut{"F5", 8}},
     {"Shift+F5", MenuShortcut{"F5", 9}},
-    {"Ctrl++", MenuShortcut{"+", 0}},
-    {"Ctrl+Shift++", MenuShortcut{"+", 1}},
+    {"Ctrl++", MenuShortcut{"+", 12}},
+    {"Ctrl+Shift++", MenuShortcut{"+", 13}},
     {"+", MenuShortcut{"+", 8}},
-    {"Ctrl+,", MenuShortcut{",", 0}},
-    {"Ctrl+0", MenuShortcut{"0", 0}},
-    {"ctrl+n", MenuShortcut{"N", 0}},
+    {"Ctrl+,", MenuShortcut{",", 12}},
+    {"Ctrl+0", MenuShortcut{"0", 12}},
+    {"ctrl+n", MenuShortcut{"N", 12}},
     // GTK's mnemonic, path and accelerator.
-    {"n;<Alt>f:n;<Primary>n", MenuShortcut{"N", 0}},
-    {"s;<Alt>f:s;<Control><Shift>s", MenuShortcut{"S", 1}},
-    {";;<Primary>plus", MenuShortcut{"+", 0}},
-    {";;<Super>q", MenuShortcut{"Q", 12}},
-    {"<Primary>w", MenuShortcut{"W", 0}},
+    {"n;<Alt>f:n;<Primary>n", MenuShortcut{"N", 12}},
+    {"s;<Alt>f:s;<Control><Shift>s", MenuShortcut{"S", 13}},
+    {";;<Primary>plus", MenuShortcut{"+", 12}},
+    {";;<Super>q", MenuShortcut{"Q", 0}},
+    {"<Primary>w", MenuShortcut{"W", 12}},
     // No single key to show.
     {"", std::nullopt},
     {"n;<Alt>f:n;", std::nullopt},
@@ -57,15 +57,15 @@ TEST(MenuShortcutTest, AltWithALetterOfTheTitleIsTheMnemonicAndNoShortcut) {
     EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Alt+C"), QStringLiteral("Close Window")), std::nullopt);
     EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Alt+W"), QStringLiteral("Close Window")), std::nullopt);
     EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Alt+Q"), QStringLiteral("Close Window")), (MenuShortcut{"Q", 10}));
-    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Ctrl+Alt+C"), QStringLiteral("Close Window")), (MenuShortcut{"C", 2}));
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Ctrl+Alt+C"), QStringLiteral("Close Window")), (MenuShortcut{"C", 14}));
     EXPECT_EQ(MenuShortcut::parse(QStringLiteral("c;<Alt>f:c;<Alt>c"), QStringLiteral("Close Window")),
               (MenuShortcut{"C", 10}));
 }
 
 TEST(MenuShortcutTest, AnOverlongBindingOrKeyIsIgnored) {
-    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Shift+").repeated(41) + QStringLiteral("Ctrl+N")), (MenuShortcut{"N", 1}));
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Shift+").repeated(41) + QStringLiteral("Ctrl+N")), (MenuShortcut{"N", 13}));
     EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Shift+").repeated(42) + QStringLiteral("Ctrl+N")), std::nullopt);
-    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Ctrl+") + QString(32, u'X')), (MenuShortcut{QString(32, u'X'), 0}));
+    EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Ctrl+") + QString(32, u'X')), (MenuShortcut{QString(32, u'X'), 12}));
     EXPECT_EQ(MenuShortcut::parse(QStringLiteral("Ctrl+") + QString(33, u'X')), std::nullopt);
 }
 
