@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/panels/PanelSection.h"
 
 #include "VaroMint_Pro/panels/DrawerContainer.h"
+#include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 
 #include <QLabel>
@@ -30,7 +31,8 @@ PanelSection::PanelSection(std::optional<QString> header, bool borderless, bool 
         font.setWeight(QFont::Medium);
         label->setFont(font);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, secondaryColor(systemColorScheme()));
+        // In the panel's own scheme, which may differ from the system's, like the rows below it.
+        palette.setColor(QPalette::WindowText, secondaryColor(panelColorScheme()));
         label->setPalette(palette);
         label->setContentsMargins(kHeaderMargin, 0, kHeaderMargin, 0);
         column->addWidget(label);

@@ -1,7 +1,12 @@
 #include "PanelTestSupport.h"
 
 #include "VaroMint_Pro/panels/DrawerContainer.h"
+#include "VaroMint_Pro/panels/PanelColorScheme.h"
 #include "VaroMint_Pro/panels/PanelSection.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/PanelColorSchemeOverride.h"
+#include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
+#include "VaroMint_Pro/ui/Material.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -40,6 +45,19 @@ TEST_F(PanelSectionTest, HeadersBordersAndInsets) {
     PanelSection borderless(std::nullopt, true, false, QMargins(2, 3, 4, 5), spacing, content(100, 40));
     EXPECT_FALSE(borderless.drawer());
     EXPECT_EQ(borderless.sizeHint(), QSize(100, 40));  // no margin, even with insets given
+}
+
+// A dark panel on a light system (and the other way round) keeps its headers readable.
+TEST_F(PanelSectionTest, HeaderTakesThePanelsSchemeNotTheSystems) {
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const bool dark = scheme == ColorScheme::dark;
+        Defaults::standard().set(SettingsKeys::panelColorScheme(),
+                                 dark ? PanelColorSchemeOverride::dark : PanelColorSchemeOverride::light);
+        ASSERT_EQ(panelColorScheme(), scheme);
+        PanelSection section(QStringLiteral("Results"), false, false, std::nullopt, {8}, content(100, 40));
+        ASSERT_TRUE(section.headerLabel());
+        EXPECT_EQ(section.headerLabel()->palette().color(QPalette::WindowText), secondaryColor(scheme)) << dark;
+    }
 }
 
 TEST_F(PanelSectionTest, LayoutWidthStaysBetweenItsBounds) {
