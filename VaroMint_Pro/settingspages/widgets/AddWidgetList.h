@@ -1,0 +1,63 @@
+#pragma once
+
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/ui/Binding.h"
+#include "VaroMint_Pro/widgets/catalogue/WidgetDefinition.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+namespace varomint {
+
+class WidgetPickerCard;
+
+// The widget types a stack can still take, as a grid of cards with a search field when there
+// are many; a click appends a widget of that type through `config` and calls `onClose`. [main]
+class AddWidgetList : public QWidget {
+    Q_OBJECT
+
+public:
+    // From this many offered types on, the list can be searched.
+    static constexpr int kSearchThreshold = 7;
+
+    AddWidgetList(Binding<WidgetStackConfig> config, std::function<void()> onClose, QWidget* parent = nullptr);
+
+    // The built-in catalogue and then the loaded plug-ins, without the types `config` holds and
+    // without "trash".
+    static QList<WidgetDefinition> availableDefinitions(const WidgetStackConfig& config,
+                                                        const QList<WidgetDefinition>& all);
+    // Those whose name contains `searchText`, ignoring case; all for an empty text.
+    static QList<WidgetDefinition> shownDefinitions(const QList<WidgetDefinition>& available,
+                                                    const QString& searchText);
+
+    // Reads the stack and the plug-ins again and empties the search (the list shown afresh).
+    void reload();
+    void addWidget(const WidgetDefinition& definition);
+
+    // Null while the list is too short to search.
+    QLineEdit* searchField() const { return searchField_; }
+    QList<WidgetPickerCard*> cards() const;
+    // The all-added or no-match text; null while cards are shown.
+    QLabel* messageLabel() const { return message_; }
+
+private:
+    void rebuild();
+
+    Binding<WidgetStackConfig> config_;
+    std::function<void()> onClose_;
+    QList<WidgetDefinition> available_;
+    QString searchText_;
+    QWidget* searchRow_ = nullptr;
+    QLineEdit* searchField_ = nullptr;
+    QWidget* content_ = nullptr;
+    QLabel* message_ = nullptr;
+};
+
+}  // namespace varomint
