@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -37,8 +36,10 @@ public:
     static QList<WidgetDefinition> shownDefinitions(const QList<WidgetDefinition>& available,
                                                     const QString& searchText);
 
-    // Reads the stack and the plug-ins again and empties the search (the list shown afresh).
+    // Shows the list afresh: an empty search over the stack and the plug-ins as they are now.
     void reload();
+    // Follows a changed stack or plug-in set, keeping the search text.
+    void refresh();
     void addWidget(const WidgetDefinition& definition);
 
     // Null while the list is too short to search.
@@ -49,6 +50,7 @@ public:
 
 private:
     void rebuild();
+    void showSearch(bool shown);
 
     Binding<WidgetStackConfig> config_;
     std::function<void()> onClose_;
@@ -57,6 +59,7 @@ private:
     QWidget* searchRow_ = nullptr;
     QLineEdit* searchField_ = nullptr;
     QWidget* content_ = nullptr;
+    QList<WidgetPickerCard*> cards_;
     QLabel* message_ = nullptr;
 };
 

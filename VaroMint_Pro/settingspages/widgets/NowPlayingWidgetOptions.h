@@ -33,7 +33,6 @@ public:
     corvalle::SettingsToggle* clickToggle() const { return click_; }
 
 private:
-    void write(NowPlayingSettings settings);
     void refresh();
 
     Binding<WidgetInstance> instance_;

@@ -29,7 +29,6 @@ public:
     corvalle::SettingsToggle* hidesDockToggle() const { return hidesDock_; }
 
 private:
-    void write(ShowDesktopSettings settings);
 
     Binding<WidgetInstance> instance_;
     SettingsSymbolField* symbol_;

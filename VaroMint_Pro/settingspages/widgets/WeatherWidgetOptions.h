@@ -4,6 +4,7 @@
 #include "VaroMint_Pro/dockmodel/WeatherSettings.h"
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
 #include "VaroMint_Pro/ui/Binding.h"
+#include "VaroMint_Pro/weather/WeatherError.h"
 #include "VaroMint_Pro/weather/WeatherModels.h"
 
 #include <QList>
@@ -69,6 +70,7 @@ private:
     void setResults(QList<GeocodingResult> results);
 
     struct SearchState;
+    static platform::Task<void> runSearch(std::weak_ptr<SearchState> state, PlaceSearch search, QString text);
 
     Binding<WidgetInstance> instance_;
     PlaceSearch placeSearch_;

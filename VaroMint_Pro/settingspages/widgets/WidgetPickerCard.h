@@ -1,12 +1,12 @@
 #pragma once
 
+#include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetDefinition.h"
 
 #include <QAbstractButton>
+#include <QPainterPath>
 
 #include <functional>
-
-class QVariantAnimation;
 
 namespace varomint {
 
@@ -41,12 +41,13 @@ protected:
 
 private:
     void setHovered(bool hovered);
+    QPainterPath cardShape() const;
 
     WidgetDefinition definition_;
     std::function<void()> action_;
     bool hovered_ = false;
     double progress_ = 0;
-    QVariantAnimation* animation_;
+    Animation animation_;
 };
 
 }  // namespace varomint
