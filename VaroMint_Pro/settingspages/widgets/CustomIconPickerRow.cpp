@@ -51,7 +51,7 @@ void CustomIconPickerRow::setConfiguredIconPath(std::optional<QString> path) {
     path_ = std::move(path);
     // A file name from outside: plain text only.
     setDescription(path_ ? QFileInfo(*path_).fileName() : unsetDescription_);
-    reset_->setEnabled(path_.has_value());
+    reset_->setDisabled(!path_.has_value());
     preview_->clear();
     if (!path_) return;
     if (const auto image = CustomIconManager::loadImage(*path_)) {

@@ -7,8 +7,11 @@
 #include <functional>
 #include <optional>
 
-class QAbstractButton;
 class QLabel;
+
+namespace corvalle {
+class SettingsSecondaryButton;
+}
 
 namespace varomint {
 
@@ -25,15 +28,16 @@ public:
 
     void setConfiguredIconPath(std::optional<QString> path);
     const std::optional<QString>& configuredIconPath() const { return path_; }
-    QAbstractButton* chooseButton() const { return choose_; }
-    QAbstractButton* resetButton() const { return reset_; }
+    corvalle::SettingsSecondaryButton* chooseButton() const { return choose_; }
+    // Disabled while no image is set.
+    corvalle::SettingsSecondaryButton* resetButton() const { return reset_; }
 
 private:
     QString unsetDescription_;
     std::optional<QString> path_;
     QLabel* preview_;
-    QAbstractButton* choose_;
-    QAbstractButton* reset_;
+    corvalle::SettingsSecondaryButton* choose_;
+    corvalle::SettingsSecondaryButton* reset_;
 };
 
 }  // namespace varomint
