@@ -12,6 +12,8 @@
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 
+#include <QEvent>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,13 +51,17 @@ private:
     double radius_;
 };
 
-QLabel* symbolLabel(const QString& name, double size, double opacity, QWidget& owner) {
-    auto* label = new QLabel;
+void showSymbol(QLabel& label, const QString& name, double size, double opacity, QWidget& owner) {
     const qreal ratio = owner.devicePixelRatioF();
     QPixmap pixmap = QPixmap::fromImage(platform::Platform::current().symbols().image(
         name, {.pointSize = size, .color = corvalle::SettingsColors::of(owner).primaryAt(opacity), .scale = ratio}));
     pixmap.setDevicePixelRatio(ratio);
-    label->setPixmap(pixmap);
+    label.setPixmap(pixmap);
+}
+
+QLabel* symbolLabel(const QString& name, double size, double opacity, QWidget& owner) {
+    auto* label = new QLabel;
+    showSymbol(*label, name, size, opacity, owner);
     return label;
 }
 
@@ -102,17 +108,15 @@ AddWidgetList::AddWidgetList(Binding<WidgetStackConfig> config, std::function<vo
     auto* searchLayout = new QHBoxLayout(searchRow_);
     searchLayout->setContentsMargins(8, 6, 8, 6);
     searchLayout->setSpacing(6);
-    auto* magnifier = symbolLabel(QStringLiteral("magnifyingglass"),
-                                  corvalle::settingsFont(corvalle::SettingsFont::subheadline, font()).pointSizeF(),
-                                  kSearchSymbolOpacity, *this);
-    searchLayout->addWidget(magnifier);
+    magnifier_ = new QLabel(searchRow_);
+    searchLayout->addWidget(magnifier_);
     searchField_ = new QLineEdit(searchRow_);
     searchField_->setFrame(false);
     searchField_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    searchField_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     searchField_->setFont(corvalle::settingsFont(corvalle::SettingsFont::callout, font()));
     searchField_->setPlaceholderText(settingsrows::localized("Search Widgets", "Add widget picker search placeholder"));
     searchLayout->addWidget(searchField_, 1);
+    tintSearch();
     layout->addWidget(searchRow_);
     connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
         searchText_ = text;
@@ -125,6 +129,26 @@ AddWidgetList::AddWidgetList(Binding<WidgetStackConfig> config, std::function<vo
 }
 
 QList<WidgetPickerCard*> AddWidgetList::cards() const { return cards_; }
+
+void AddWidgetList::tintSearch() {
+    // The symbol as tall as the subheadline's letters.
+    const QFontInfo subheadline(corvalle::settingsFont(corvalle::SettingsFont::subheadline, font()));
+    showSymbol(*magnifier_, QStringLiteral("magnifyingglass"), subheadline.pixelSize() * 1.2, kSearchSymbolOpacity,
+               *this);
+    // A field without a ground of its own on the tinted row; the placeholder in the current tint.
+    QPalette palette = searchField_->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::PlaceholderText, corvalle::SettingsColors::of(*this).secondaryText());
+    searchField_->setPalette(palette);
+}
+
+void AddWidgetList::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange || !searchField_) return;
+    tintSearch();
+    // Only the message states carry baked tints; cards paint with the current palette.
+    if (message_) rebuild();
+}
 
 void AddWidgetList::reload() {
     searchText_.clear();

@@ -48,8 +48,13 @@ public:
     // The all-added or no-match text; null while cards are shown.
     QLabel* messageLabel() const { return message_; }
 
+protected:
+    // The symbols and texts are tinted for the appearance: drawn again when it changes.
+    void changeEvent(QEvent* event) override;
+
 private:
     void rebuild();
+    void tintSearch();
     void showSearch(bool shown);
 
     Binding<WidgetStackConfig> config_;
@@ -58,6 +63,7 @@ private:
     QString searchText_;
     QWidget* searchRow_ = nullptr;
     QLineEdit* searchField_ = nullptr;
+    QLabel* magnifier_ = nullptr;
     QWidget* content_ = nullptr;
     QList<WidgetPickerCard*> cards_;
     QLabel* message_ = nullptr;
