@@ -19,8 +19,10 @@
 #include "VaroMint_Pro/weather/WeatherLocationService.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -38,7 +40,7 @@ using settingsrows::localized;
 constexpr std::array kUnits{WeatherTemperatureUnit::system, WeatherTemperatureUnit::celsius,
                             WeatherTemperatureUnit::fahrenheit};
 constexpr double kClearSymbolOpacity = 0.68;
-constexpr double kClearSymbolSize = 13;
+constexpr double kClearSymbolSize = 15;
 
 // User-perceived characters, as the two-character minimum counts them.
 qsizetype graphemeCount(const QString& text) {
@@ -86,6 +88,41 @@ protected:
         painter.setPen(QPen(corvalle::SettingsColors::of(*this).primaryAt(0.1), 1));
         painter.drawPath(path);
     }
+};
+
+// One found place: its name in the caption font, the whole padded row taking clicks.
+class ResultRow : public QAbstractButton {
+public:
+    // The name is kept apart from the button's text, which would make an "&" a shortcut.
+    ResultRow(const QString& name, QWidget* parent) : QAbstractButton(parent), name_(name) {
+        setAccessibleName(name);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+        setFont(corvalle::settingsFont(corvalle::SettingsFont::caption, parent->font()));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(name_) + 2 * kPaddingX, metrics.height() + 2 * kPaddingY};
+    }
+    QSize minimumSizeHint() const override { return {2 * kPaddingX, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
+        if (underMouse()) painter.fillRect(rect(), colors.primaryAt(0.06));
+        painter.setPen(colors.primary);
+        const QRect area = rect().adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
+        // A long name is cut, never drawn over the edge.
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QFontMetrics(font()).elidedText(name_, Qt::ElideRight, area.width()));
+    }
+
+private:
+    QString name_;
+    static constexpr int kPaddingX = 8;
+    static constexpr int kPaddingY = 4;
 };
 
 }  // namespace
@@ -164,7 +201,6 @@ WeatherWidgetOptions::WeatherWidgetOptions(Binding<WidgetInstance> instance, Pla
     auto* clear = new QPushButton(searchControls);
     clear->setFlat(true);
     clear->setCursor(Qt::PointingHandCursor);
-    clear->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; padding: 0; }"));
     clear->setAccessibleName(localized("Clear", "Weather location clear button"));
     clearButton_ = clear;
     controlsLayout->addWidget(clear);
@@ -196,6 +232,11 @@ WeatherWidgetOptions::WeatherWidgetOptions(Binding<WidgetInstance> instance, Pla
 WeatherWidgetOptions::~WeatherWidgetOptions() {
     searchState_->deliver = nullptr;
     searchState_->task.cancel();
+}
+
+void WeatherWidgetOptions::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && clearButton_) refresh();
 }
 
 QList<QAbstractButton*> WeatherWidgetOptions::resultButtons() const {
@@ -252,16 +293,9 @@ void WeatherWidgetOptions::setResults(QList<GeocodingResult> results) {
         button->hide();
         button->deleteLater();
     }
-    const QFont caption = corvalle::settingsFont(corvalle::SettingsFont::caption, font());
     for (const GeocodingResult& result : results_) {
-        // Place names come from the network: "&" would turn into a shortcut mark.
-        auto* row = new QPushButton(QString(result.displayName()).replace(u'&', QStringLiteral("&&")), resultList_);
+        auto* row = new ResultRow(result.displayName(), resultList_);
         row->setObjectName(result.id());
-        row->setFlat(true);
-        row->setFont(caption);
-        row->setCursor(Qt::PointingHandCursor);
-        row->setStyleSheet(QStringLiteral(
-            "QPushButton { text-align: left; padding: 4px 8px; border: none; background: transparent; }"));
         connect(row, &QAbstractButton::clicked, this, [this, result] { choose(result); });
         resultLayout_->addWidget(row);
     }

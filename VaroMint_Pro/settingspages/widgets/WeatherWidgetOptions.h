@@ -63,6 +63,10 @@ public:
     void choose(const GeocodingResult& result);
     void clearLocation();
 
+protected:
+    // The clear button's symbol is tinted for the appearance.
+    void changeEvent(QEvent* event) override;
+
 private:
     void write(WeatherSettings settings);
     void refresh();
