@@ -116,9 +116,7 @@ ClockWidgetOptions::ClockWidgetOptions(Binding<WidgetInstance> instance, QWidget
 }
 
 void ClockWidgetOptions::write(ClockSettings settings) {
-    WidgetInstance instance = instance_.get();
-    instance.builtInSettings = BuiltInWidgetSettings(std::move(settings));
-    instance_.set(instance);
+    writeWidgetSettings(instance_, std::move(settings));
     refresh();
 }
 

@@ -63,9 +63,7 @@ void TrashWidgetOptions::reset(Field field) {
 void TrashWidgetOptions::write(TrashSettings settings) {
     empty_->setConfiguredIconPath(settings.emptyIconPath);
     full_->setConfiguredIconPath(settings.fullIconPath);
-    WidgetInstance instance = instance_.get();
-    instance.builtInSettings = BuiltInWidgetSettings(std::move(settings));
-    instance_.set(instance);
+    writeWidgetSettings(instance_, std::move(settings));
 }
 
 }  // namespace varomint

@@ -244,9 +244,7 @@ QList<QAbstractButton*> WeatherWidgetOptions::resultButtons() const {
 }
 
 void WeatherWidgetOptions::write(WeatherSettings settings) {
-    WidgetInstance instance = instance_.get();
-    instance.builtInSettings = BuiltInWidgetSettings(std::move(settings));
-    instance_.set(instance);
+    writeWidgetSettings(instance_, std::move(settings));
     refresh();
 }
 

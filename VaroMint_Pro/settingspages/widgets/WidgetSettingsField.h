@@ -10,6 +10,14 @@
 
 namespace varomint {
 
+// Writes `settings` as the instance's record, the instance's other properties kept.
+template <typename Settings>
+void writeWidgetSettings(const Binding<WidgetInstance>& binding, Settings settings) {
+    WidgetInstance instance = binding.get();
+    instance.builtInSettings = BuiltInWidgetSettings(std::move(settings));
+    binding.set(instance);
+}
+
 // One field of a widget's settings record as a control's binding. Reading takes the field from
 // the instance's record, or from the defaults when it holds another case; writing replaces only
 // that field in that record and writes the instance back, the other fields kept.
@@ -23,11 +31,9 @@ public:
 
     T value() const override { return read_(instance_.get()).*field_; }
     void setValue(const T& value) override {
-        WidgetInstance instance = instance_.get();
-        Settings settings = read_(instance);
+        Settings settings = read_(instance_.get());
         settings.*field_ = value;
-        instance.builtInSettings = BuiltInWidgetSettings(std::move(settings));
-        instance_.set(instance);
+        writeWidgetSettings(instance_, std::move(settings));
         if (follower_) follower_(value);
         if (written_) written_();
     }
