@@ -52,7 +52,7 @@ public:
 
     QComboBox* unitPicker() const { return unit_; }
     corvalle::SettingsSwitch* locationSwitch() const { return useLocation_; }
-    // Null while the device's location is used.
+    // Hidden while the device's location is used.
     corvalle::SettingsRow* locationRow() const { return locationRow_; }
     QLineEdit* searchField() const { return searchField_; }
     QAbstractButton* clearButton() const { return clearButton_; }
