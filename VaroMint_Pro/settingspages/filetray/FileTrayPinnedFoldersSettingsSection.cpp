@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/settingspages/filetray/FileTrayPinnedFoldersSettingsSection.h"
 
 #include "Corvalle/controls/SettingsDivider.h"
+#include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsListAddLabel.h"
 #include "Corvalle/controls/SettingsListDetailPanel.h"
 #include "Corvalle/controls/SettingsNote.h"
@@ -172,6 +173,7 @@ FileTrayPinnedFoldersSettingsSection::FileTrayPinnedFoldersSettingsSection(QWidg
     placeholder_->setTextFormat(Qt::PlainText);
     placeholder_->setAlignment(Qt::AlignCenter);
     placeholder_->setWordWrap(true);
+    placeholder_->setFont(corvalle::settingsFont(corvalle::SettingsFont::body, placeholder_->font()));
     auto* faded = new QGraphicsOpacityEffect(placeholder_);
     faded->setOpacity(0.76);
     placeholder_->setGraphicsEffect(faded);
@@ -268,9 +270,7 @@ QWidget* FileTrayPinnedFoldersSettingsSection::listRow(const QString& id) const 
     row->addWidget(icon);
     auto* name = new QLabel(folder ? folder->displayName : QString());
     name->setTextFormat(Qt::PlainText);
-    QFont font = name->font();
-    font.setPointSizeF(13);
-    name->setFont(font);
+    name->setFont(corvalle::settingsFont(corvalle::SettingsFont::body, name->font()));
     name->setMinimumWidth(0);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(name, 1);
@@ -295,7 +295,7 @@ void FileTrayPinnedFoldersSettingsSection::buildDetail() {
                               : localized("Select a folder to edit", "Pinned folders placeholder"));
     if (!folder) return;
     folderDetail_ = folderDetail(*folder);
-    detail_->layout()->addWidget(folderDetail_);
+    static_cast<QVBoxLayout*>(detail_->layout())->addWidget(folderDetail_, 0, Qt::AlignTop);
 }
 
 QWidget* FileTrayPinnedFoldersSettingsSection::folderDetail(const FileTrayPinnedFolder& folder) {
@@ -304,6 +304,8 @@ QWidget* FileTrayPinnedFoldersSettingsSection::folderDetail(const FileTrayPinned
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // As tall as its rows: the column grows with the list, not with spare room on the page.
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 2, 0, 0);
@@ -358,7 +360,6 @@ QWidget* FileTrayPinnedFoldersSettingsSection::folderDetail(const FileTrayPinned
          {FolderSortDirection::none, localized("None", "Folder sort direction option")}},
         directionValue);
     stack->addWidget(direction_);
-    stack->addStretch(1);
 
     // Values stored elsewhere show at once.
     new SettingBinding<QList<FileTrayPinnedFolder>>(content, K::fileTrayPinnedFolders(),
@@ -372,6 +373,10 @@ QWidget* FileTrayPinnedFoldersSettingsSection::folderDetail(const FileTrayPinned
     new SettingBinding<K::FolderFlagMap>(content, K::folderSortDisabled(), sortChanged);
 
     area->setWidget(content);
+    // The card shows through; the rows fit without scrolling while the column is this tall.
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    area->setMinimumHeight(content->sizeHint().height() + 2 * area->frameWidth());
     return area;
 }
 
