@@ -28,6 +28,7 @@
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/filetray/PinnedFolderList.h"
+#include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
 #include <QDir>
@@ -68,24 +69,6 @@ QString abbreviatedPath(const QString& path) {
     if (path.startsWith(home + QLatin1Char('/'))) return QLatin1Char('~') + path.mid(home.size());
     return path;
 }
-
-// A value read and written through functions; its keys' observers tell it of changes.
-template <typename T>
-class ComputedValue final : public corvalle::ValueBinding<T> {
-public:
-    ComputedValue(std::function<T()> get, std::function<void(const T&)> set) : get_(std::move(get)), set_(std::move(set)) {}
-    T value() const override { return get_(); }
-    void setValue(const T& value) override { set_(value); }
-    void follow(typename corvalle::ValueBinding<T>::Follower follower) override { follower_ = std::move(follower); }
-    void changed() const {
-        if (follower_) follower_(get_());
-    }
-
-private:
-    std::function<T()> get_;
-    std::function<void(const T&)> set_;
-    typename corvalle::ValueBinding<T>::Follower follower_;
-};
 
 // The add label, clickable as a whole.
 class AddFolderButton : public corvalle::SettingsPlainButton {
@@ -200,7 +183,6 @@ void FileTrayPinnedFoldersSettingsSection::showEvent(QShowEvent* event) {
 }
 
 void FileTrayPinnedFoldersSettingsSection::foldersChanged() {
-    list_->refresh();
     selected_ = pinnedfolderlist::selectionIn(storedFolders(), selected_);
     list_->refresh();
     refreshAddButton();
@@ -363,10 +345,10 @@ QWidget* FileTrayPinnedFoldersSettingsSection::folderDetail(const FileTrayPinned
 
     // Values stored elsewhere show at once.
     new SettingBinding<QList<FileTrayPinnedFolder>>(content, K::fileTrayPinnedFolders(),
-                                                    [zoneValue](const auto&) { zoneValue->changed(); });
+                                                    [zoneValue](const auto&) { zoneValue->refresh(); });
     const auto sortChanged = [orderValue, directionValue](const auto&) {
-        orderValue->changed();
-        directionValue->changed();
+        orderValue->refresh();
+        directionValue->refresh();
     };
     new SettingBinding<K::FolderSortOrderMap>(content, K::folderSortOrders(), sortChanged);
     new SettingBinding<K::FolderFlagMap>(content, K::folderSortReversed(), sortChanged);
