@@ -1,7 +1,10 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settingspages/interactions/FileManagerSettingsSection.h"
+#include "VaroMint_Pro/ui/SettingValueBinding.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTrayPinnedFoldersSettingsSection.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTraySettingsPage.h"
 
@@ -93,6 +96,20 @@ TEST_F(FileTrayPagePicturesTest, AFullListDrawsItsAddButtonFainterInBothSchemes)
             QDir().mkpath(folder);
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
             EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-filetray.png"))));
+            store.set(K::fileTrayPinnedFolders(), {});
+            settle();
+            EXPECT_TRUE(section->grab().save(QDir(folder).filePath(tone + QStringLiteral("-pinned-empty.png"))));
+            store.set(K::preferredFileManager(), varomint::PreferredFileManager::custom);
+            store.set(K::customFileManagerBundleId(), QStringLiteral("com.apple.mail"));
+            varomint::FileManagerSettingsSection manager(varomint::settingValue(&page, K::preferredFileManager()),
+                                                         varomint::settingValue(&page, K::customFileManagerBundleId()));
+            manager.setAttribute(Qt::WA_DontShowOnScreen);
+            manager.setAutoFillBackground(true);
+            manager.resize(760, 200);
+            manager.show();
+            settle();
+            EXPECT_TRUE(manager.grab().save(QDir(folder).filePath(tone + QStringLiteral("-filemanager.png"))));
+            store.set(K::preferredFileManager(), varomint::PreferredFileManager::systemDefault);
         }
     }
     QApplication::setPalette(before);
