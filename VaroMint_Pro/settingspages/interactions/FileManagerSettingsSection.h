@@ -3,7 +3,6 @@
 #include "Corvalle/controls/ValueBinding.h"
 #include "VaroMint_Pro/settings/PreferredFileManager.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +14,8 @@ class SettingsRow;
 }
 
 namespace varomint {
+
+class ChosenApplicationRow;
 
 // The "File Manager" section: which application opens folders, reveals files and opens the
 // Trash, and, for another application, the row that names and chooses it. [main]
@@ -30,8 +31,8 @@ public:
 
     corvalle::SettingsPicker* picker() const { return picker_; }
     // Only while another application is chosen to be the file manager; null otherwise.
-    corvalle::SettingsRow* chosenAppRow() const { return chosenRow_; }
-    QWidget* chosenAppPlacement() const { return chosenPlacement_; }
+    corvalle::SettingsRow* chosenAppRow() const;
+    QWidget* chosenAppPlacement() const;
     // Opens the application chooser; the chosen application becomes the file manager.
     void chooseApp();
 
@@ -41,9 +42,7 @@ private:
     std::shared_ptr<corvalle::ValueBinding<PreferredFileManager>> preferred_;
     std::shared_ptr<corvalle::ValueBinding<QString>> custom_;
     corvalle::SettingsPicker* picker_;
-    corvalle::SettingsRow* chosenRow_ = nullptr;
-    QWidget* chosenPlacement_;
-    QPointer<QWidget> chosenIndent_;
+    ChosenApplicationRow* chosen_;
 };
 
 }  // namespace varomint

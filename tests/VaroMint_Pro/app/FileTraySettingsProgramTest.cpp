@@ -1,0 +1,205 @@
+// The file tray page of the running program's settings window: what it changes, the dock's shelf
+// shows at once, and it is all there again after a restart.
+
+#include "DockProgramFixture.h"
+
+#include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsSwitch.h"
+#include "Corvalle/controls/SettingsToggle.h"
+#include "Corvalle/shell/SettingsWindow.h"
+#include "Corvalle/shell/SettingsWindowManager.h"
+#include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/files/Locations.h"
+#include "Platform/sim/SimFolderWatcher.h"
+#include "Platform/sim/SimModalUI.h"
+#include "VaroMint_Pro/dock/view/root/DockRootView.h"
+#include "VaroMint_Pro/dock/view/row/DockRowView.h"
+#include "VaroMint_Pro/filetray/FileItem.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderContentsSection.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderFooterSection.h"
+#include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderSection.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
+#include "VaroMint_Pro/settingspages/filetray/FileTrayPinnedFoldersSettingsSection.h"
+#include "VaroMint_Pro/settingspages/filetray/FileTraySettingsPage.h"
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
+#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+
+#include "Quellarix/Quellarix.h"
+#include "Quellarix/system/SystemPermissions.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QWheelEvent>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+namespace K = varomint::SettingsKeys;
+
+class FileTraySettingsProgramTest : public DockProgramTest {
+protected:
+    ~FileTraySettingsProgramTest() override { closeSettings(); }
+
+    // The program as it runs: its settings window opens for real.
+    void start() {
+        make();
+        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
+            delegate->settingsWindow().openSettingsWindow(page, intro);
+        });
+        delegate->applicationDidFinishLaunching();
+        settleAll();
+    }
+    void restart() {
+        closeSettings();
+        sim.platform().application().terminate();
+        delegate.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+        quellarix::SystemPermissions::resetProcessStateForTesting();
+        varomint::FileTrayStorage::resetSharedForTesting();
+        start();
+    }
+    void closeSettings() {
+        if (!delegate) return;
+        if (corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager()) manager->close();
+        settle();
+    }
+    // The "File Tray" tab of the settings window.
+    varomint::FileTraySettingsPage* openPage() {
+        delegate->settingsWindow().openSettingsWindow(3, false);
+        settleAll();
+        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
+        auto* view = manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
+                                                  : nullptr;
+        return view ? qobject_cast<varomint::FileTraySettingsPage*>(view->root().page()) : nullptr;
+    }
+    void settleAll() {
+        for (int i = 0; i < 4; ++i) {
+            sim.exec().advance(400ms);
+            sim.processQtEvents();
+            settle();
+        }
+    }
+
+    varomint::DockContainerView& dock() { return *container(mainKey()); }
+    varomint::FileTrayPageView* shelf() { return dock().window()->findChild<varomint::FileTrayPageView*>(); }
+    void openShelf() {
+        auto* root = dock().findChild<varomint::DockRootView*>();
+        const QRect row = static_cast<QWidget*>(root->row())->geometry();
+        const QPointF at = root->mapTo(dock().window(), QPointF(row.center()));
+        for (int i = 0; i < 4; ++i) {
+            QWheelEvent notch(at, dock().window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(dock().window()->windowHandle(), &notch);
+        }
+        sim.exec().advance(1s);
+        settleAll();
+    }
+    QList<QUrl> shownFiles() {
+        varomint::FileTrayPageView* page = shelf();
+        if (!page || page->folderSections().isEmpty()) return {};
+        return page->folderSections().front()->body()->contents()->shownFiles();
+    }
+
+    QString folder(const QString& name) {
+        const QString path = sim.platform().locations().home() + u'/' + name;
+        QDir().mkpath(path);
+        return path;
+    }
+    void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        static_cast<platform::sim::SimFolderWatcher&>(sim.platform().folderWatcher()).touch(path);
+    }
+    static void pick(corvalle::SettingsPicker& picker, int position) {
+        picker.menu()->setCurrentIndex(position);
+        emit picker.menu()->activated(position);
+    }
+};
+
+// A folder pinned on the page appears beside the running tray, sorted as the page says; the
+// pin, its zone size and its order are there again after a restart.
+TEST_F(FileTraySettingsProgramTest, AFolderPinnedOnThePageShowsBesideTheTrayInItsOrderAndSurvivesARestart) {
+    const QString projects = folder("Projects");
+    write(projects + "/a-small.txt", "x");
+    write(projects + "/b-large.txt", QByteArray(4096, 'x'));
+    start();
+    varomint::FileTraySettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    auto* pinned = page->findChild<varomint::FileTrayPinnedFoldersSettingsSection*>();
+    ASSERT_NE(pinned, nullptr);
+
+    sim.modal().answerOpenPanel({projects});
+    pinned->addFolder();
+    settleAll();
+    ASSERT_EQ(get(K::fileTrayPinnedFolders()).size(), 1);
+    openShelf();
+    ASSERT_NE(shelf(), nullptr);
+    ASSERT_EQ(shelf()->folderSections().size(), 1) << "the running shelf shows the new pin at once";
+
+    pick(*pinned->zoneSizePicker(), 2);
+    pick(*pinned->sortOrderPicker(), 2);  // "Size"
+    pick(*pinned->directionPicker(), 1);  // "Ascending": smallest first
+    settleAll();
+    const QList<QUrl> ascending{QUrl::fromLocalFile(projects + "/a-small.txt"),
+                                QUrl::fromLocalFile(projects + "/b-large.txt")};
+    EXPECT_EQ(shownFiles(), ascending);
+    pick(*pinned->directionPicker(), 0);  // "Descending"
+    settleAll();
+    EXPECT_EQ(shownFiles(), (QList<QUrl>{ascending[1], ascending[0]})) << "the shelf follows the direction at once";
+
+    restart();
+    const QList<varomint::FileTrayPinnedFolder> after = get(K::fileTrayPinnedFolders());
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after[0].path, projects);
+    EXPECT_EQ(after[0].maxZoneSlots, 2);
+    openShelf();
+    ASSERT_NE(shelf(), nullptr);
+    ASSERT_EQ(shelf()->folderSections().size(), 1);
+    EXPECT_EQ(shownFiles(), (QList<QUrl>{ascending[1], ascending[0]}));
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    pinned = page->findChild<varomint::FileTrayPinnedFoldersSettingsSection*>();
+    EXPECT_EQ(pinned->zoneSizePicker()->menu()->currentText(), "2");
+    EXPECT_EQ(pinned->sortOrderPicker()->menu()->currentText(), "Size");
+}
+
+// "Keep Files After Restart" turned on from the page moves the tray's copy out of the drop
+// folder at once, so the file is in the tray again after a restart.
+TEST_F(FileTraySettingsProgramTest, KeepFilesTurnedOnFromThePageKeepsTheTrayAcrossARestart) {
+    start();
+    const std::optional<QUrl> drops = varomint::FileTrayStorage::shared().dropsDirectory();
+    ASSERT_TRUE(drops);
+    QDir().mkpath(drops->toLocalFile());
+    const QString copy = drops->toLocalFile() + "/dropped.pdf";
+    write(copy, "pdf");
+    varomint::FileTrayStorage::shared().addFile(
+        varomint::FileItem(QUuid::createUuid(), QUrl::fromLocalFile(copy), QDateTime::currentDateTimeUtc(), sim.platform()));
+    settleAll();
+
+    varomint::FileTraySettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    auto* keep = qobject_cast<corvalle::SettingsToggle*>(page->row(QStringLiteral("fileTray.persistItems")));
+    ASSERT_NE(keep, nullptr);
+    keep->toggle()->click();
+    settleAll();
+    ASSERT_TRUE(get(K::fileTrayPersistItems()));
+    ASSERT_EQ(varomint::FileTrayStorage::shared().storedFiles().size(), 1);
+    const QUrl kept = varomint::FileTrayStorage::shared().storedFiles().front().originalURL();
+    EXPECT_NE(kept, QUrl::fromLocalFile(copy)) << "the copy left the drop folder";
+    EXPECT_TRUE(QFile::exists(kept.toLocalFile()));
+
+    restart();
+    ASSERT_EQ(varomint::FileTrayStorage::shared().storedFiles().size(), 1);
+    EXPECT_EQ(varomint::FileTrayStorage::shared().storedFiles().front().originalURL(), kept);
+}
+
+}  // namespace
