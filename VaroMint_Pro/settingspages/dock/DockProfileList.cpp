@@ -9,14 +9,13 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/dock/ProfileIconPixmap.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -24,20 +23,6 @@ namespace varomint {
 namespace {
 
 using settingsrows::localized;
-
-QPixmap roundedIcon(const QImage& image, int size, double radius, qreal ratio) {
-    QPixmap out(QSize(size, size) * ratio);
-    out.setDevicePixelRatio(ratio);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, size, size), radius, radius);
-    p.setClipPath(clip);
-    p.drawImage(QRectF(0, 0, size, size), image);  // stretched to the frame
-    return out;
-}
 
 // The dashed "Add Profile" label, clickable as a whole.
 class AddProfileButton : public corvalle::SettingsPlainButton {
@@ -141,7 +126,7 @@ QWidget* DockProfileList::profileRow(const DockProfile& profile) const {
                                              : std::nullopt;
     if (custom) {
         auto* icon = new QLabel(row);
-        icon->setPixmap(roundedIcon(*custom, kIconSize, kCustomIconCornerRadius, devicePixelRatioF()));
+        icon->setPixmap(profileIconPixmap(*custom, kIconSize, kCustomIconCornerRadius, false, devicePixelRatioF()));
         icon->setFixedSize(kIconSize, kIconSize);
         h->addWidget(icon);
     } else {

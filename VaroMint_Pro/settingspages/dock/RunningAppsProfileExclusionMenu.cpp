@@ -9,14 +9,13 @@
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/dock/ProfileIconPixmap.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -30,22 +29,6 @@ using settingsrows::localized;
 
 constexpr int kIconSize = 16;
 constexpr double kIconCornerRadius = 3.5792;
-
-QPixmap roundedIcon(const QImage& image, qreal ratio) {
-    QPixmap out(QSize(kIconSize, kIconSize) * ratio);
-    out.setDevicePixelRatio(ratio);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, kIconSize, kIconSize), kIconCornerRadius, kIconCornerRadius);
-    p.setClipPath(clip);
-    // Aspect-fill: the shorter side fills the frame.
-    const QSizeF scaled = QSizeF(image.size()).scaled(QSizeF(kIconSize, kIconSize), Qt::KeepAspectRatioByExpanding);
-    p.drawImage(QRectF(QPointF((kIconSize - scaled.width()) / 2, (kIconSize - scaled.height()) / 2), scaled), image);
-    return out;
-}
 
 }  // namespace
 
@@ -143,7 +126,7 @@ QWidget* RunningAppsProfileExclusionMenu::profileLabel(const DockProfile& profil
         profile.customIconPath ? CustomIconManager::loadImage(*profile.customIconPath) : std::nullopt;
     if (custom) {
         auto* icon = new QLabel(label);
-        icon->setPixmap(roundedIcon(*custom, devicePixelRatioF()));
+        icon->setPixmap(profileIconPixmap(*custom, kIconSize, kIconCornerRadius, true, devicePixelRatioF()));
         icon->setFixedSize(kIconSize, kIconSize);
         row->addWidget(icon);
     } else {

@@ -18,6 +18,8 @@
 #include "VaroMint_Pro/settingspages/root/PinnedItemScrollTarget.h"
 
 #include <QAction>
+#include <QGraphicsEffect>
+#include <QLabel>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -291,6 +293,30 @@ TEST_F(DockSettingsPageTest, APendingItemScrollsOnceAnchoredAtTheBottomOnlyWhenL
         p.scrollToPendingItem({"app:a", "app:b"}, record);
         sim.exec().advance(1s);
         EXPECT_EQ(scrolls.size(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace settingsdock_test
+
+namespace settingsdock_test {
+namespace {
+
+TEST_F(DockSettingsPageTest, AProfileRowShowsItsCustomIconOrItsSymbolWhenTheFileIsGone) {
+    const QString png = sim.sandbox() + QStringLiteral("/icon.png");
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(png));
+    DockSettingsPage& p = make();
+    for (const auto& [path, pictured] : QList<std::pair<QString, bool>>{{png, true}, {png + ".gone", false}}) {
+        DockProfile profile(QStringLiteral("x"), QStringLiteral("X"), {});
+        profile.customIconPath = path;
+        profile.isEnabled = false;
+        std::unique_ptr<QWidget> row(p.profileList()->profileRow(profile));
+        bool hasPicture = false;
+        for (const QLabel* label : row->findChildren<QLabel*>()) hasPicture |= !label->pixmap().isNull();
+        EXPECT_EQ(hasPicture, pictured) << path.toStdString();
+        EXPECT_NE(row->graphicsEffect(), nullptr) << "a disabled profile is dimmed";
     }
 }
 
