@@ -3,8 +3,11 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/settingspages/dock/DockContentOptions.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/RunningAppsProfileExclusionMenu.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLayout>
@@ -36,6 +39,13 @@ protected:
         const QImage picture = page.grab().toImage();
         if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
             QDir().mkpath(folder);
+            // The profile exclusion popover, as its button opens it.
+            varomint::RunningAppsProfileExclusionMenu* menu = page.contentOptions()->profileExclusionMenu();
+            menu->setPickerPresented(true);
+            settle();
+            if (QWidget* popover = menu->checkBoxes().isEmpty() ? nullptr : menu->checkBoxes().first()->window())
+                popover->grab().save(QDir(folder).filePath(name + QStringLiteral("-exclusion.png")));
+            menu->setPickerPresented(false);
             for (int top = 0, part = 1; top < picture.height(); top += 1200, ++part)
                 picture.copy(0, top, picture.width(), std::min(1200, picture.height() - top))
                     .save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(part)));
