@@ -1,0 +1,82 @@
+#include "Platform/app/Constants.h"
+#include "Platform/app/QtApplication.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+#include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/settingspages/dock/DockContentOptions.h"
+#include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/RunningAppsProfileExclusionMenu.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLayout>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace settingsdock_test {
+namespace {
+
+// The page drawn whole in the light and dark appearances; the pictures go to
+// $VAROMINT_TEST_PICTURES when it is set.
+class DockSettingsPagePicturesTest : public ::testing::Test {
+protected:
+    ~DockSettingsPagePicturesTest() override {
+        qt.setAppearance({});
+        quellarix::Quellarix::resetSharedForTesting();
+    }
+    QImage draw(const QString& appearance, const QString& name) {
+        qt.setAppearance(appearance);
+        varomint::DockSettingsPage page(nullptr);
+        page.resize(720, 800);
+        page.show();
+        settle();
+        page.resize(720, page.rows()->parentWidget()->sizeHint().height() + 40);
+        settle();
+        const QImage picture = page.grab().toImage();
+        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            // The profile exclusion popover, as its button opens it.
+            varomint::RunningAppsProfileExclusionMenu* menu = page.contentOptions()->profileExclusionMenu();
+            menu->setPickerPresented(true);
+            settle();
+            if (QWidget* popover = menu->checkBoxes().isEmpty() ? nullptr : menu->checkBoxes().first()->window())
+                popover->grab().save(QDir(folder).filePath(name + QStringLiteral("-exclusion.png")));
+            menu->setPickerPresented(false);
+            for (int top = 0, part = 1; top < picture.height(); top += 1200, ++part)
+                picture.copy(0, top, picture.width(), std::min(1200, picture.height() - top))
+                    .save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(part)));
+        }
+        return picture;
+    }
+    void settle() {
+        for (int i = 0; i < 30; ++i) {
+            sim.exec().advance(std::chrono::milliseconds(20));
+            sim.processQtEvents();
+        }
+    }
+    static double meanLightness(const QImage& image) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7, ++n) sum += image.pixelColor(x, y).lightnessF();
+        return n ? sum / n : 0;
+    }
+
+    platform::test::SimScope sim;
+    platform::QtApplication qt;
+};
+
+TEST_F(DockSettingsPagePicturesTest, ThePageIsDrawnWholeInTheLightAndDarkAppearance) {
+    const QImage light = draw(QString(platform::kNSAppearanceNameAqua), QStringLiteral("dock-page-light"));
+    const QImage dark = draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("dock-page-dark"));
+    ASSERT_FALSE(light.isNull());
+    EXPECT_GT(light.height(), 1200) << "every section, not one screenful";
+    EXPECT_GT(meanLightness(light), meanLightness(dark) + 0.3);
+}
+
+}  // namespace
+}  // namespace settingsdock_test
