@@ -22,8 +22,9 @@ class SettingsReorderableRow;
 namespace varomint {
 
 // A selectable list of rows the user reorders by dragging one: the dragged order is written back
-// through `items`. A click selects a row; each row's context menu holds "Remove" when `onDelete`
-// is given. Items are named by their ids. [main]
+// through `items`. A click selects a row. With `onDelete`, a row is removed through its hover
+// delete button, its context menu's "Remove" or the delete key on the selected row; the list
+// only asks, the owner removes. Items are named by their ids. [main]
 class ReorderableList : public QWidget {
     Q_OBJECT
 
@@ -46,6 +47,12 @@ public:
     corvalle::SettingsReorderableRow* rowFor(const QString& id) const;
     // The row's context menu, for the caller to show; none without `onDelete`.
     std::unique_ptr<QMenu> contextMenu(const QString& id);
+    // Asks the owner to remove the first item with `id` as the list holds it now; nothing when
+    // the id is gone or the list allows no deletion.
+    void deleteRow(const QString& id);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class Items;

@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settings/SettingsNewBadgeService.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSettingsPage.h"
+#include "VaroMint_Pro/settingspages/controlcenter/ControlCenterSettingsPage.h"
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
@@ -104,7 +105,7 @@ const QList<corvalle::SettingsTab>& SettingsView::tabs() {
 
 bool SettingsView::hasPage(int tab) {
     switch (tab) {
-    case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 13: case 15: return true;
+    case 2: case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 13: case 15: return true;
     default: return false;
     }
 }
@@ -117,6 +118,7 @@ QWidget* SettingsView::previewsPage(PreviewsSettingsPage::Pane pane) const {
 
 QWidget* SettingsView::makePage(int tab) const {
     switch (tab) {
+    case 2: return new ControlCenterSettingsPage;
     case 4: return new GeneralSettingsPage(fields_.appActions);
     case 5: return new AppearanceSettingsPage(fields_.appActions);
     case 6: return previewsPage(PreviewsSettingsPage::Pane::dockPreviews);
