@@ -7,6 +7,9 @@
 #include "Corvalle/shell/SettingsWindowManager.h"
 #include "Corvalle/shell/SimpleSettingsView.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
+#include "Platform/bundle/Bundles.h"
+#include "Platform/bundle/Constants.h"
+#include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/sim/SimStatusBar.h"
 #include "Quellarix/system/SystemPermissions.h"
@@ -33,6 +36,8 @@
 #include "VaroMint_Pro/widgets/system/ControlPanelSection.h"
 
 #include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QMenu>
 
 #include <chrono>
@@ -50,7 +55,9 @@ class ControlCenterSettingsProgramTest : public DockProgramTest {
 protected:
     ControlCenterSettingsProgramTest() {
         set(K::showProfileButton(), true);
-        varomint::DockProfileManager::shared().setProfiles({profile("home", {app("com.apple.mail", "Mail")})});
+        // Two profiles, so that the drawer has profiles to show.
+        varomint::DockProfileManager::shared().setProfiles(
+            {profile("home", {app("com.apple.mail", "Mail")}), profile("work", {app("com.apple.Safari", "Safari")})});
         varomint::DockProfileManager::shared().setActiveProfile(QStringLiteral("home"));
     }
 
@@ -66,10 +73,10 @@ protected:
     void restart() {
         sim.platform().application().terminate();
         delegate.reset();
-        varomint::PanelCoordinator::resetSharedForTesting();
         quellarix::Quellarix::resetSharedForTesting();
         quellarix::SystemPermissions::resetProcessStateForTesting();
         start();
+        pass();
     }
     void pass(int steps = 20) {
         for (int i = 0; i < steps; ++i) {
@@ -111,10 +118,12 @@ protected:
             if (d->isVisibleTo(&window)) return d;
         return nullptr;
     }
-    // Lets the drawer follow a setting written while it is open.
+    // The running dock's drawer after an edit: the open one, which follows the setting, or one
+    // opened anew when the pointer's absence has closed it meanwhile.
     ControlPanelDrawer* drawerNow() {
         pass(4);
-        return shownDrawer();
+        if (ControlPanelDrawer* open = shownDrawer()) return open;
+        return openDrawer();
     }
     static QList<Kind> kindsOf(const ControlPanelDrawer& d) {
         QList<Kind> kinds;
@@ -158,12 +167,22 @@ protected:
         ASSERT_FALSE(menu->actions().isEmpty());
         menu->actions().front()->trigger();
     }
+    // An application bundle on disk, as the open panel hands it over.
+    QString application(const QString& name, const QString& identifier) {
+        const QString path = apps.filePath(name + QStringLiteral(".app"));
+        EXPECT_TRUE(QDir().mkpath(path + QStringLiteral("/Contents")));
+        sim.bundles().addBundle(platform::Bundle(path, {{QString(platform::kCFBundleIdentifierKey), identifier},
+                                                        {QString(platform::kCFBundleNameKey), name}}));
+        return path;
+    }
     static void choose(varomint::SettingsListAddMenu& add, const QString& title) {
         std::unique_ptr<QMenu> menu = add.buildMenu();
         for (QAction* action : menu->actions())
             if (action->text() == title) return action->trigger();
         ADD_FAILURE() << "no entry " << title.toStdString();
     }
+
+    QTemporaryDir apps;
 };
 
 // Hiding a section and bringing it back, and a drag of the shown sections, change the open
@@ -263,18 +282,21 @@ TEST_F(ControlCenterSettingsProgramTest, DrawerAppsAddedOnThePageReachTheDrawerA
     ASSERT_TRUE(page);
     ControlPanelDrawer* drawer = openDrawer();
     ASSERT_TRUE(drawer);
-    EXPECT_EQ(drawerAppNames(*drawer), QStringList{QStringLiteral("Mail")}) << "the pinned apps while the list is empty";
+    EXPECT_EQ(drawerAppNames(*drawer), (QStringList{QStringLiteral("Mail"), QStringLiteral("Safari")}))
+        << "the profiles' pinned apps while the list is empty";
 
-    varomint::DrawerAppsSettingsSection& apps = page->drawerApps();
-    EXPECT_TRUE(apps.showsEmptyState());
+    varomint::DrawerAppsSettingsSection& section = page->drawerApps();
+    EXPECT_TRUE(section.showsEmptyState());
     auto& modal = static_cast<platform::sim::SimModalUI&>(sim.platform().modalUI());
-    modal.answerOpenPanel({QStringLiteral("/Applications/Safari.app"), QStringLiteral("/System/Applications/Utilities/Terminal.app")});
-    choose(apps.addMenu(), QStringLiteral("Browse Apps..."));
+    const QString safari = application(QStringLiteral("Safari"), QStringLiteral("com.apple.Safari"));
+    const QString terminal = application(QStringLiteral("Terminal"), QStringLiteral("com.apple.Terminal"));
+    modal.answerOpenPanel({terminal, safari});
+    choose(section.addMenu(), QStringLiteral("Browse Apps..."));
     settle();
-    modal.answerOpenPanel({QStringLiteral("/Applications/Safari.app")});
-    choose(apps.addMenu(), QStringLiteral("Browse Apps..."));
+    modal.answerOpenPanel({safari});
+    choose(section.addMenu(), QStringLiteral("Browse Apps..."));
     settle();
-    EXPECT_FALSE(apps.showsEmptyState());
+    EXPECT_FALSE(section.showsEmptyState());
     ASSERT_EQ(get(K::drawerApps()).size(), 2) << "Safari once";
 
     set(K::drawerAppSortOrder(), varomint::DrawerAppSortOrder::manual);
@@ -282,7 +304,7 @@ TEST_F(ControlCenterSettingsProgramTest, DrawerAppsAddedOnThePageReachTheDrawerA
     ASSERT_TRUE(drawer);
     const QStringList shown = drawerAppNames(*drawer);
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown.front().contains(QStringLiteral("Safari"))) << shown.join(u',').toStdString();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Terminal"), QStringLiteral("Safari")})) << "in the panel's order";
 
     restart();
     drawer = openDrawer();
