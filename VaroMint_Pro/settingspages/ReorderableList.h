@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,20 @@ public:
     };
 
     explicit ReorderableList(Fields fields, QWidget* parent = nullptr);
+
+    // `items` in the dragged order of `ids`: each id takes the next item that has it, and items
+    // no id names keep their order behind them.
+    template <typename T, typename IdOf>
+    static QList<T> inOrderOf(QList<T> items, const QStringList& ids, IdOf idOf) {
+        QList<T> out;
+        for (const QString& id : ids) {
+            const auto it = std::find_if(items.begin(), items.end(), [&](const T& item) { return idOf(item) == id; });
+            if (it == items.end()) continue;
+            out.append(*it);
+            items.erase(it);
+        }
+        return out + items;
+    }
     ~ReorderableList() override;
 
     // The items were changed elsewhere: rows follow, kept by id.

@@ -35,18 +35,6 @@ constexpr int kSymbolWidth = 20;
 constexpr double kTitleSize = 13;
 constexpr double kEmptySlotOpacity = 0.56;
 
-// The slots in the dragged order of their ids; each id takes the next slot that has it.
-QList<ActionButtonItem> inOrder(QList<ActionButtonItem> buttons, const QStringList& ids) {
-    QList<ActionButtonItem> out;
-    for (const QString& id : ids) {
-        const auto it = std::find_if(buttons.begin(), buttons.end(), [&id](const ActionButtonItem& b) { return b.id == id; });
-        if (it == buttons.end()) continue;
-        out.append(*it);
-        buttons.erase(it);
-    }
-    return out + buttons;
-}
-
 QStringList idsOf(const QList<ActionButtonItem>& buttons) {
     QStringList ids;
     for (const ActionButtonItem& b : buttons) ids.append(b.id);
@@ -123,7 +111,7 @@ ActionButtonSettingsSection::ActionButtonSettingsSection(Defaults& defaults, QWi
                    .set =
                        [this](const QStringList& ids) {
                            ActionButtonConfiguration c = read();
-                           c.buttons = inOrder(c.buttons, ids);
+                           c.buttons = ReorderableList::inOrderOf(c.buttons, ids, [](const ActionButtonItem& b) { return b.id; });
                            write(c);
                        }},
          .selection = {.get = [this] { return editingSlotId_; },

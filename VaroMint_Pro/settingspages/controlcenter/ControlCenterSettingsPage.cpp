@@ -149,16 +149,9 @@ QList<ControlPanelSection> ControlCenterSettingsPage::disabledSections() const {
 }
 
 void ControlCenterSettingsPage::storeSectionOrder(const QStringList& reorderedIds) {
-    // Rows are named by id; each id takes the next shown section that has it.
-    QList<ControlPanelSection> shown = enabledSections();
-    QList<ControlPanelSection> reordered;
-    for (const QString& id : reorderedIds) {
-        const auto it = std::find_if(shown.begin(), shown.end(), [&id](const ControlPanelSection& s) { return s.id == id; });
-        if (it == shown.end()) continue;
-        reordered.append(*it);
-        shown.erase(it);
-    }
-    store(ControlPanelSectionOrder::storingOrder(stored(), reordered + shown));
+    const QList<ControlPanelSection> reordered = ReorderableList::inOrderOf(
+        enabledSections(), reorderedIds, [](const ControlPanelSection& s) { return s.id; });
+    store(ControlPanelSectionOrder::storingOrder(stored(), reordered));
 }
 
 void ControlCenterSettingsPage::hideSections(const QList<qsizetype>& offsets) {

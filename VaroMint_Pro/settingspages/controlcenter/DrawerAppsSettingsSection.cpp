@@ -45,18 +45,6 @@ QStringList idsOf(const QList<DockItem>& apps) {
     return ids;
 }
 
-// The items in the dragged order of their ids; each id takes the next item that has it.
-QList<DockItem> inOrder(QList<DockItem> apps, const QStringList& ids) {
-    QList<DockItem> out;
-    for (const QString& id : ids) {
-        const auto it = std::find_if(apps.begin(), apps.end(), [&id](const DockItem& d) { return d.id() == id; });
-        if (it == apps.end()) continue;
-        out.append(*it);
-        apps.erase(it);
-    }
-    return out + apps;
-}
-
 QLabel* iconOf(const DockItem& item, int size, QWidget* parent) {
     auto* icon = new QLabel(parent);
     const qreal scale = parent ? parent->devicePixelRatioF() : 1;
@@ -128,7 +116,7 @@ DrawerAppsSettingsSection::DrawerAppsSettingsSection(Defaults& defaults, QWidget
     listStack_->addWidget(emptyState_);
     list_ = new ReorderableList(
         {.items = {.get = [this] { return idsOf(apps()); },
-                   .set = [this](const QStringList& ids) { write(inOrder(apps(), ids)); }},
+                   .set = [this](const QStringList& ids) { write(ReorderableList::inOrderOf(apps(), ids, [](const DockItem& d) { return d.id(); })); }},
          .selection = {.get = [this] { return selectedAppId_; },
                        .set = [this](const std::optional<QString>& id) { selectApp(id); }},
          .onDelete = [this](const QList<qsizetype>& offsets) { deleteDrawerApps(offsets); },
