@@ -120,6 +120,8 @@ ActionButtonSettingsSection::ActionButtonSettingsSection(Defaults& defaults, QWi
          .showChevron = true,
          .rowContent = [this](const QString& id) { return slotRow(id); }},
         listPane);
+    // The list takes the pane's height, as a system list does, with the add button below it.
+    list_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     listColumn->addWidget(list_, 1);
     add_ = new SettingsListAddButton(QStringLiteral("Add Slot"), listPane);
     connect(add_, &QPushButton::clicked, this, &ActionButtonSettingsSection::addSlot);

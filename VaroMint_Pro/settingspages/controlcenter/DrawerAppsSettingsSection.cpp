@@ -127,6 +127,7 @@ DrawerAppsSettingsSection::DrawerAppsSettingsSection(Defaults& defaults, QWidget
                      if (item.id() == id) return appRow(item);
                  return new QWidget;
              }});
+    list_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     listStack_->addWidget(list_);
     listColumn->addWidget(stackHost, 1);
     add_ = new SettingsAddItemMenu(QStringLiteral("Add App"), false, [this](const DockItem& item) { addDrawerApp(item); },

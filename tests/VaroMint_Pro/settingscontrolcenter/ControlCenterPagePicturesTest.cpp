@@ -88,6 +88,21 @@ TEST_F(ControlCenterPagePicturesTest, TheListsAndDetailsAreLegibleInBothSchemes)
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
             EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-controlcenter.png"))));
         }
+        // Emptied elsewhere: the placeholders take the lists' and the editor's places, legibly.
+        varomint::ActionButtonConfiguration none = store.get(K::actionButtonConfiguration());
+        none.buttons.clear();
+        store.set(K::actionButtonConfiguration(), none);
+        store.set(K::drawerApps(), {});
+        settle();
+        EXPECT_TRUE(page.drawerApps().showsEmptyState());
+        QWidget& emptyDetail = page.drawerApps().detail();
+        const QImage drawnEmpty = page.grab(QRect(emptyDetail.mapTo(&page, QPoint(0, 0)), emptyDetail.size())).toImage();
+        EXPECT_GT(strongestInk(drawnEmpty, dark), 90);
+        if (!folder.isEmpty()) {
+            const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
+            EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-controlcenter-empty.png"))));
+        }
+        store.set(K::drawerApps(), QList<varomint::DockItem>{finder});
     }
     QApplication::setPalette(before);
 }

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -319,6 +320,21 @@ TEST_F(ControlCenterTest, ReorderableListDeletesByTheFirstCurrentOffsetOfTheId) 
     deletable->contextMenu("b")->actions().front()->trigger();
     deletable->deleteRow("gone");
     EXPECT_EQ(asked, (QList<QList<qsizetype>>{{2}, {1}}));
+
+    // The delete key removes the selected row only.
+    std::optional<QString> selected;
+    auto withSelection = std::make_unique<varomint::ReorderableList>(varomint::ReorderableList::Fields{
+        .items = {.get = [&] { return items; }, .set = [&](const QStringList& v) { items = v; }},
+        .selection = {.get = [&] { return selected; }, .set = [&](const std::optional<QString>& id) { selected = id; }},
+        .onDelete = [&](const QList<qsizetype>& o) { asked << o; },
+        .showChevron = false,
+        .rowContent = nullptr});
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(withSelection.get(), &del);
+    EXPECT_EQ(asked.size(), 2) << "nothing selected";
+    selected = QStringLiteral("b");
+    QCoreApplication::sendEvent(withSelection.get(), &del);
+    EXPECT_EQ(asked.back(), QList<qsizetype>{1});
 }
 
 }  // namespace
