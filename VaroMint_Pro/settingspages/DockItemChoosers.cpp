@@ -26,6 +26,17 @@ void chooseOne(platform::Platform& platform, const platform::OpenPanelOptions& o
 
 }  // namespace
 
+void chooseDockItem(platform::Platform& platform, const QString& startFolder,
+                    std::function<void(std::optional<DockItem>)> completion) {
+    platform::OpenPanelOptions options;
+    options.canChooseFiles = true;
+    options.canChooseDirectories = true;
+    options.message = localizedText(u"Select an app, file, or folder", u"Open panel message");
+    options.prompt = localizedText(u"Select", u"Open panel button");
+    options.directory = startFolder;
+    chooseOne(platform, options, std::move(completion));
+}
+
 void chooseApplicationItems(platform::Platform& platform, const QString& startFolder,
                             std::function<void(QList<DockItem>)> completion) {
     platform::OpenPanelOptions options;
