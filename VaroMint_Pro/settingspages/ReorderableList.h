@@ -54,6 +54,14 @@ public:
         }
         return out + items;
     }
+    // `items` without those at `offsets`; offsets outside the list are ignored.
+    template <typename T>
+    static QList<T> withoutOffsets(const QList<T>& items, const QList<qsizetype>& offsets) {
+        QList<T> kept;
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (!offsets.contains(i)) kept.append(items.at(i));
+        return kept;
+    }
     ~ReorderableList() override;
 
     // The items were changed elsewhere: rows follow, kept by id.

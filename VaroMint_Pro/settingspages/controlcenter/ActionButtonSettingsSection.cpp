@@ -18,7 +18,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSet>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -148,11 +147,7 @@ ActionButtonItem ActionButtonSettingsSection::newSlot() {
 
 ActionButtonConfiguration ActionButtonSettingsSection::removingSlots(ActionButtonConfiguration configuration,
                                                                     const QList<qsizetype>& offsets) {
-    const QSet<qsizetype> gone(offsets.begin(), offsets.end());
-    QList<ActionButtonItem> kept;
-    for (qsizetype i = 0; i < configuration.buttons.size(); ++i)
-        if (!gone.contains(i)) kept.append(configuration.buttons.at(i));
-    configuration.buttons = kept;
+    configuration.buttons = ReorderableList::withoutOffsets(configuration.buttons, offsets);
     return configuration;
 }
 

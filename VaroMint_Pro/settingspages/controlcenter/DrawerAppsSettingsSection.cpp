@@ -24,7 +24,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSet>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -151,11 +150,7 @@ QList<DockItem> DrawerAppsSettingsSection::adding(QList<DockItem> apps, const Do
 }
 
 QList<DockItem> DrawerAppsSettingsSection::removingAt(const QList<DockItem>& apps, const QList<qsizetype>& offsets) {
-    const QSet<qsizetype> gone(offsets.begin(), offsets.end());
-    QList<DockItem> kept;
-    for (qsizetype i = 0; i < apps.size(); ++i)
-        if (!gone.contains(i)) kept.append(apps.at(i));
-    return kept;
+    return ReorderableList::withoutOffsets(apps, offsets);
 }
 
 void DrawerAppsSettingsSection::addDrawerApp(const DockItem& item) {
