@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/settings/LocalizedText.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -62,6 +63,7 @@ ReorderableList::ReorderableList(Fields fields, QWidget* parent)
     list_ = new corvalle::SettingsReorderableList(items_, true, false, nullptr,
                                                   [this](const QString& id) { return makeRow(id); }, nullptr, this);
     layout->addWidget(list_);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 ReorderableList::~ReorderableList() = default;
@@ -80,8 +82,10 @@ corvalle::SettingsReorderableRow* ReorderableList::rowFor(const QString& id) con
 QWidget* ReorderableList::makeRow(const QString& id) {
     QWidget* content = fields_.rowContent ? fields_.rowContent(id) : new QWidget;
     const std::optional<QString> selected = fields_.selection.get ? fields_.selection.get() : std::nullopt;
-    auto* row = new corvalle::SettingsReorderableRow({.isSelected = selected == id, .showChevron = fields_.showChevron},
-                                                     content);
+    std::function<void()> onDelete;
+    if (fields_.onDelete) onDelete = [this, id] { deleteRow(id); };
+    auto* row = new corvalle::SettingsReorderableRow(
+        {.isSelected = selected == id, .showChevron = fields_.showChevron, .onDelete = std::move(onDelete)}, content);
     // The drag's own release is taken by the list before the row sees it.
     new RowClick(*row, [this, id] { select(id); });
     if (fields_.onDelete) {
@@ -105,11 +109,21 @@ std::unique_ptr<QMenu> ReorderableList::contextMenu(const QString& id) {
     const QImage trash = platform::Platform::current().symbols().image(
         QStringLiteral("trash"), {.pointSize = 14, .color = palette().color(QPalette::WindowText), .scale = devicePixelRatioF()});
     QAction* remove = menu->addAction(QIcon(QPixmap::fromImage(trash)), localizedText(u"Remove", u"Remove list row action"));
-    connect(remove, &QAction::triggered, this, [this, id] {
-        const qsizetype offset = items_->value().indexOf(id);
-        if (offset >= 0 && fields_.onDelete) fields_.onDelete({offset});
-    });
+    connect(remove, &QAction::triggered, this, [this, id] { deleteRow(id); });
     return menu;
+}
+
+void ReorderableList::deleteRow(const QString& id) {
+    // Looked up now: the list may have changed since the row was built.
+    const qsizetype offset = items_->value().indexOf(id);
+    if (offset >= 0 && fields_.onDelete) fields_.onDelete({offset});
+}
+
+void ReorderableList::keyPressEvent(QKeyEvent* event) {
+    const bool deleteKey = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+    const std::optional<QString> selected = fields_.selection.get ? fields_.selection.get() : std::nullopt;
+    if (!deleteKey || !fields_.onDelete || !selected) return QWidget::keyPressEvent(event);
+    deleteRow(*selected);
 }
 
 }  // namespace varomint

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,8 +23,9 @@ class SettingsReorderableRow;
 namespace varomint {
 
 // A selectable list of rows the user reorders by dragging one: the dragged order is written back
-// through `items`. A click selects a row; each row's context menu holds "Remove" when `onDelete`
-// is given. Items are named by their ids. [main]
+// through `items`. A click selects a row. With `onDelete`, a row is removed through its hover
+// delete button, its context menu's "Remove" or the delete key on the selected row; the list
+// only asks, the owner removes. Items are named by their ids. [main]
 class ReorderableList : public QWidget {
     Q_OBJECT
 
@@ -38,6 +40,28 @@ public:
     };
 
     explicit ReorderableList(Fields fields, QWidget* parent = nullptr);
+
+    // `items` in the dragged order of `ids`: each id takes the next item that has it, and items
+    // no id names keep their order behind them.
+    template <typename T, typename IdOf>
+    static QList<T> inOrderOf(QList<T> items, const QStringList& ids, IdOf idOf) {
+        QList<T> out;
+        for (const QString& id : ids) {
+            const auto it = std::find_if(items.begin(), items.end(), [&](const T& item) { return idOf(item) == id; });
+            if (it == items.end()) continue;
+            out.append(*it);
+            items.erase(it);
+        }
+        return out + items;
+    }
+    // `items` without those at `offsets`; offsets outside the list are ignored.
+    template <typename T>
+    static QList<T> withoutOffsets(const QList<T>& items, const QList<qsizetype>& offsets) {
+        QList<T> kept;
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (!offsets.contains(i)) kept.append(items.at(i));
+        return kept;
+    }
     ~ReorderableList() override;
 
     // The items were changed elsewhere: rows follow, kept by id.
@@ -46,6 +70,12 @@ public:
     corvalle::SettingsReorderableRow* rowFor(const QString& id) const;
     // The row's context menu, for the caller to show; none without `onDelete`.
     std::unique_ptr<QMenu> contextMenu(const QString& id);
+    // Asks the owner to remove the first item with `id` as the list holds it now; nothing when
+    // the id is gone or the list allows no deletion.
+    void deleteRow(const QString& id);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class Items;

@@ -1,11 +1,14 @@
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditorHost.h"
 
-#include "Corvalle/controls/SettingsEmptyState.h"
+#include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsTitleBlock.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -17,9 +20,12 @@ ActionButtonSlotEditorHost::ActionButtonSlotEditorHost(Defaults& defaults, Edito
     if (!makeEditor_)
         makeEditor_ = [&defaults](qsizetype slot) { return std::make_unique<ActionButtonSlotEditor>(defaults, slot); };
     layout_->setContentsMargins(0, 0, 0, 0);
-    placeholder_ = new corvalle::SettingsEmptyState(
-        QStringLiteral("square.dashed"), localizedText(u"No Action Selected", u"Action button settings placeholder"),
-        localizedText(u"Select an action button to edit it.", u"Action button settings placeholder"), this);
+    QLabel* placeholder = corvalle::settingsLabel(
+        localizedText(u"Select a slot to edit", u"Action button settings placeholder"),
+        corvalle::settingsFont(corvalle::SettingsFont::body, font()), corvalle::kSecondaryTextOpacity, this);
+    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    placeholder_ = placeholder;
     layout_->addWidget(placeholder_);
     new SettingBinding<ActionButtonConfiguration>(
         this, SettingsKeys::actionButtonConfiguration(), [this](const ActionButtonConfiguration&) { redraw(); },

@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settings/SettingsNewBadgeService.h"
 #include "VaroMint_Pro/settingspages/appearance/AppearanceSettingsPage.h"
+#include "VaroMint_Pro/settingspages/controlcenter/ControlCenterSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTraySettingsPage.h"
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
@@ -106,7 +107,7 @@ const QList<corvalle::SettingsTab>& SettingsView::tabs() {
 
 bool SettingsView::hasPage(int tab) {
     switch (tab) {
-    case 0: case 3:
+    case 0: case 2: case 3:
     case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 13: case 15: return true;
     default: return false;
     }
@@ -121,6 +122,7 @@ QWidget* SettingsView::previewsPage(PreviewsSettingsPage::Pane pane) const {
 QWidget* SettingsView::makePage(int tab) const {
     switch (tab) {
     case 0: return new DockSettingsPage(fields_.appActions);
+    case 2: return new ControlCenterSettingsPage;
     case 3: return new FileTraySettingsPage;
     case 4: return new GeneralSettingsPage(fields_.appActions);
     case 5: return new AppearanceSettingsPage(fields_.appActions);
