@@ -25,6 +25,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/root/SettingsNavigationState.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
 
 #include <QVBoxLayout>
 
@@ -104,7 +105,7 @@ const QList<corvalle::SettingsTab>& SettingsView::tabs() {
 
 bool SettingsView::hasPage(int tab) {
     switch (tab) {
-    case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 13: case 15: return true;
+    case 1: case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 13: case 15: return true;
     default: return false;
     }
 }
@@ -117,6 +118,7 @@ QWidget* SettingsView::previewsPage(PreviewsSettingsPage::Pane pane) const {
 
 QWidget* SettingsView::makePage(int tab) const {
     switch (tab) {
+    case 1: return wholePage(new WidgetsSettingsSection);
     case 4: return new GeneralSettingsPage(fields_.appActions);
     case 5: return new AppearanceSettingsPage(fields_.appActions);
     case 6: return previewsPage(PreviewsSettingsPage::Pane::dockPreviews);
