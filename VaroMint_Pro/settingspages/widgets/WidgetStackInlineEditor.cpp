@@ -6,6 +6,7 @@
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Platform/core/Platform.h"
+#include "Platform/locale/Localizer.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
@@ -44,6 +45,12 @@ WidgetStackInlineEditor::Catalogue marketplaceCatalogue() {
         .definitions = [] { return allWidgetDefinitions(WidgetMarketplace::shared()); },
         .isPlugin = [](const QString& typeId) { return isPluginWidget(typeId, WidgetMarketplace::shared()); },
     };
+}
+
+// "A, B and C" in the user's language.
+QString conjunctionList(const QStringList& names) {
+    const QStringList languages = platform::Platform::current().localizer().preferredLanguages();
+    return QLocale(languages.value(0, QStringLiteral("en"))).createSeparatedList(names);
 }
 
 // The red "Delete Stack" button, centred across the width.
@@ -144,7 +151,10 @@ WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
 void WidgetStackInlineEditor::showConfig(const WidgetStackConfig& config) {
     if (config == config_) return;
     config_ = config;
-    corvalle::showBoundText(*name_->field(), config_.name.value_or(QString()));
+    // The stored name is the trimmed text: rewriting the field with it would eat the blank the
+    // user just typed between two words.
+    const QString shown = config_.name.value_or(QString());
+    if (name_->field()->text().trimmed() != shown) corvalle::showBoundText(*name_->field(), shown);
     name_->field()->setPlaceholderText(config_.automaticName());
     rebuild();
 }
@@ -273,7 +283,7 @@ void WidgetStackInlineEditor::rebuild() {
                           "Settings control description"),
                       {sizeName})
                 : safeLocalizedFormat(settingsrows::localized("%@ won't be shown at the %@ size.", "Settings control description"),
-                                      {QLocale().createSeparatedList(hidden), sizeName});
+                                      {conjunctionList(hidden), sizeName});
         warning_ = new QLabel(text, warningBox_);
         warning_->setTextFormat(Qt::PlainText);
         warning_->setWordWrap(true);
