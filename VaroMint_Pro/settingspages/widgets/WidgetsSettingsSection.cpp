@@ -340,7 +340,6 @@ void WidgetsSettingsSection::rebuildEditor() {
         addToDock_ = new QToolButton(editorCard_);
         addToDock_->setText(title("Add to Dock"));
         addToDock_->setPopupMode(QToolButton::InstantPopup);
-        addToDock_->setMenu(new QMenu(addToDock_));
         header->addWidget(addToDock_);
         auto* close = new corvalle::SettingsGlyphButton(QStringLiteral("xmark"), 12, [this] { closeEditor(); }, editorCard_);
         close->setToolTip(localized("Close stack editor", "Settings control title"));
@@ -364,8 +363,10 @@ void WidgetsSettingsSection::rebuildEditor() {
     }
 
     // The menu of enabled profiles that do not hold the stack yet.
-    QMenu* menu = addToDock_->menu();
-    menu->clear();
+    // A new menu each time: the old one may be running the action that caused this rebuild.
+    if (QMenu* old = addToDock_->menu()) old->deleteLater();
+    auto* menu = new QMenu(addToDock_);
+    addToDock_->setMenu(menu);
     const bool hasWidgets = !stack.widgetInstances.isEmpty();
     addToDock_->setEnabled(hasWidgets);
     addToDock_->setToolTip(hasWidgets ? localized("Add this stack to a dock profile", "Settings control description")

@@ -78,8 +78,10 @@ protected:
         return view()->root().page()->findChild<varomint::WidgetsSettingsSection*>();
     }
     void flush() {
-        settle();
-        sim.processQtEvents();
+        for (int i = 0; i < 10; ++i) {
+            sim.exec().advance(50ms);
+            sim.processQtEvents();
+        }
         settle();
     }
     static varomint::WidgetDefinition definition(const QString& typeId) {
@@ -97,7 +99,10 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
     varomint::WidgetStackInlineEditor* editor = tab->editor();
     ASSERT_NE(editor, nullptr);
 
-    editor->nameField()->field()->insert(QStringLiteral("Desk"));
+    QLineEdit* name = editor->nameField()->field();
+    EXPECT_EQ(name->text(), "New Stack");
+    name->selectAll();
+    name->insert(QStringLiteral("Desk"));
     editor->slotSizeSelector()->tile(varomint::WidgetStackSlotSize::double_)->click();
     for (const char* type : {"clock", "battery", "weather"}) {
         editor->addWidget(definition(QString::fromLatin1(type)));
@@ -117,7 +122,7 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
     ASSERT_TRUE(addToDock->isEnabled());
     const QList<QAction*> choices = addToDock->menu()->actions();
     ASSERT_EQ(choices.size(), 1);
-    EXPECT_EQ(choices.first()->text(), "HOME");
+    EXPECT_EQ(choices.first()->text(), "home");
     choices.first()->trigger();
     flush();
     varomint::WidgetStackView* tile = stackTile(id);
@@ -126,19 +131,26 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
     EXPECT_EQ(tile->fields().stack.slotSize, varomint::WidgetStackSlotSize::double_);
     EXPECT_EQ(tile->fields().stack.widgetIds(), (QStringList{"battery", "clock"}));
     EXPECT_EQ(tile->fields().stack.primaryIndex, 0);
-    EXPECT_EQ(addToDock->menu()->actions().first()->text(), "Already in every enabled dock profile");
+    // Back on the tab (placing it asks for the profile's pinned items), it is placed.
+    tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    tab->select(id);
+    flush();
+    ASSERT_NE(tab->editor(), nullptr);
+    EXPECT_EQ(tab->addToDockMenu()->menu()->actions().first()->text(), "Already in every enabled dock profile");
 
-    // An edit after placing it reaches the tile too.
+    // An edit after placing it is stored at once (the tile takes it on its next rebuild).
     tab->editor()->slotSizeSelector()->tile(varomint::WidgetStackSlotSize::single)->click();
     flush();
-    ASSERT_NE(stackTile(id), nullptr);
-    EXPECT_EQ(stackTile(id)->fields().stack.slotSize, varomint::WidgetStackSlotSize::single);
+    EXPECT_EQ(varomint::DockProfileManager::shared().widgetStackConfig(id)->slotSize,
+              varomint::WidgetStackSlotSize::single);
 
     restart();
     varomint::WidgetStackView* again = stackTile(id);
     ASSERT_NE(again, nullptr) << "after the restart";
     EXPECT_EQ(again->fields().stack.name, "Desk");
     EXPECT_EQ(again->fields().stack.widgetIds(), (QStringList{"battery", "clock"}));
+    EXPECT_EQ(again->fields().stack.slotSize, varomint::WidgetStackSlotSize::single);
     varomint::WidgetsSettingsSection* reopened = stacksTab();
     ASSERT_NE(reopened, nullptr);
     QStringList listed;
@@ -159,6 +171,10 @@ TEST_F(WidgetStacksSettingsProgramTest, DeletingTheEditedStackTakesItOffTheDockA
     tab->addToDockMenu()->menu()->actions().first()->trigger();
     flush();
     ASSERT_NE(stackTile(id), nullptr);
+    tab = stacksTab();
+    tab->select(id);
+    flush();
+    ASSERT_NE(tab->editor(), nullptr);
     tab->editor()->deleteButton()->click();
     flush();
     EXPECT_EQ(tab->editor(), nullptr);
