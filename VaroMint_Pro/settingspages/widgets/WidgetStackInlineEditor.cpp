@@ -83,8 +83,7 @@ protected:
 
 private:
     QFont labelFont() const {
-        QFont font = this->font();
-        font.setPointSizeF(12);
+        QFont font = corvalle::settingsFont(corvalle::SettingsFont::callout, this->font());
         font.setWeight(QFont::Medium);
         return font;
     }

@@ -87,8 +87,7 @@ WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidg
     // The name is the widget's own (a plug-in's, or its type id): plain text, never markup.
     name_ = new QLabel(fields_.name, header_);
     name_->setTextFormat(Qt::PlainText);
-    QFont nameFont = name_->font();
-    nameFont.setPointSizeF(12);
+    QFont nameFont = corvalle::settingsFont(corvalle::SettingsFont::callout, font());
     nameFont.setWeight(fields_.isExpanded ? QFont::DemiBold : QFont::Normal);
     name_->setFont(nameFont);
     const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);

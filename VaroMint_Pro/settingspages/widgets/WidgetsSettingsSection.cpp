@@ -4,6 +4,7 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsDivider.h"
 #include "Corvalle/controls/SettingsEmptyState.h"
+#include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsNote.h"
 #include "Corvalle/controls/SettingsSection.h"
@@ -76,7 +77,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
-    QSize sizeHint() const override { return {200, 40}; }
+    QSize sizeHint() const override { return {200, 44}; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -93,19 +94,17 @@ protected:
         const QImage image = platform::Platform::current().symbols().image(
             symbol_, {.pointSize = 14, .color = colors.primaryAt(0.68), .scale = devicePixelRatioF()});
         painter.drawImage(QRectF(12, (height() - 20) / 2.0, 20, 20), image);
-        QFont name = font();
-        name.setPointSizeF(13);
-        QFont sub = font();
-        sub.setPointSizeF(10);
+        const QFont name = corvalle::settingsFont(corvalle::SettingsFont::body, font());
+        const QFont sub = corvalle::settingsFont(corvalle::SettingsFont::caption, font());
         const double left = 40;
         const double textWidth = width() - left - 24;
         painter.setFont(name);
         painter.setPen(colors.primary);
-        painter.drawText(QRectF(left, 4, textWidth, height() / 2.0), Qt::AlignLeft | Qt::AlignBottom,
+        painter.drawText(QRectF(left, 0, textWidth, height() / 2.0 + 1), Qt::AlignLeft | Qt::AlignBottom,
                          QFontMetricsF(name).elidedText(text(), Qt::ElideRight, textWidth));
         painter.setFont(sub);
         painter.setPen(colors.primaryAt(0.68));
-        painter.drawText(QRectF(left, height() / 2.0 + 1, textWidth, height() / 2.0 - 4), Qt::AlignLeft | Qt::AlignTop,
+        painter.drawText(QRectF(left, height() / 2.0 + 2, textWidth, height() / 2.0 - 2), Qt::AlignLeft | Qt::AlignTop,
                          QFontMetricsF(sub).elidedText(subtitle_, Qt::ElideRight, textWidth));
         const QImage chevron = platform::Platform::current().symbols().image(
             QStringLiteral("chevron.right"), {.pointSize = 9, .color = colors.primaryAt(0.5), .scale = devicePixelRatioF()});
@@ -191,6 +190,7 @@ WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager* profiles, QWi
                              K::widgetAutoReturnDelay(), {.range = {2.0, 15.0}, .step = 0.5, .format = QStringLiteral("%.1fs")}),
         QStringLiteral("widgets.autoReturn")));
     layout->addWidget(behavior);
+    layout->addStretch(1);
 
     connect(&profiles_, &DockProfileManager::widgetStackLibraryChanged, this, [this] {
         // The edited stack went elsewhere (the dock, another page): its editor goes with it.
