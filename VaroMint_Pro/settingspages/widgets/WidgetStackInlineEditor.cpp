@@ -13,7 +13,9 @@
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 #include "VaroMint_Pro/settingspages/general/SettingsPageHooks.h"
+#include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
 #include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetOptionsViews.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackEdits.h"
@@ -196,6 +198,8 @@ void WidgetStackInlineEditor::toggleExpanded(const WidgetInstance& instance, boo
 }
 
 void WidgetStackInlineEditor::toggleAddWidget() {
+    // Plug-ins installed meanwhile are offered too.
+    if (!isAddingWidget_) WidgetMarketplace::shared().loadAll();
     isAddingWidget_ = !isAddingWidget_;
     rebuild();
 }
@@ -242,6 +246,7 @@ QWidget* WidgetStackInlineEditor::optionsFor(const WidgetInstance& instance) {
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
     if (QWidget* view = widgetOptionsView(instance.typeId, binding, options)) layout->addWidget(view);
+    layout->addWidget(new WidgetContentScaleSlider(binding, std::nullopt, options));
     return options;
 }
 
@@ -348,6 +353,15 @@ void WidgetStackInlineEditor::rebuild() {
         addList_->hide();
         addList_->deleteLater();
         addList_ = nullptr;
+    }
+    if (isAddingWidget_ && !addList_) {
+        addList_ = new AddWidgetList({[this] { return config_; }, [this](const WidgetStackConfig& changed) { update(changed); }},
+                                     [this] {
+                                         if (isAddingWidget_) toggleAddWidget();
+                                     });
+        addListSlot_->addWidget(addList_);
+    } else if (auto* list = qobject_cast<AddWidgetList*>(addList_)) {
+        list->refresh();
     }
 }
 

@@ -19,6 +19,10 @@
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
 #include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
+#include "VaroMint_Pro/settingspages/widgets/TrashWidgetOptions.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
+#include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
+#include "Corvalle/controls/SettingsAdvancedSection.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
@@ -30,6 +34,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -178,6 +183,14 @@ WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager* profiles, QWi
         this, title("Click Opens Trash Menu"),
         described("Click the Trash to show its actions menu instead of opening the Trash folder in Finder"),
         K::trashClickShowsMenu(), QStringLiteral("widgets.trashClickShowsMenu")));
+    const Binding<WidgetInstance> trashWidget = trashWidgetInstance();
+    auto* trashIcons = new TrashWidgetOptions(trashWidget);
+    settingsrows::markSearchable(*trashIcons, QStringLiteral("widgets.trashIcon"));
+    trash->addRow(new corvalle::SettingsAdvancedSection(
+        title("Trash Options"), described("Choose custom empty and full icons and adjust the trash size."), true, false,
+        settingsrows::kIndent,
+        settingsrows::column(
+            {trashIcons, new WidgetContentScaleSlider(trashWidget, QStringLiteral("widgets.trashContentScale"))})));
     layout->addWidget(trash);
 
     // Behavior
@@ -227,6 +240,30 @@ QString WidgetsSettingsSection::placementSummary(const WidgetStackConfig& stack)
                                           : safeLocalizedFormat(localized("%lld dock profiles", "Widget stack placement count"),
                                                                 {qint64(count)});
     return summary + QStringLiteral(" · ") + placements;
+}
+
+Binding<WidgetInstance> WidgetsSettingsSection::trashWidgetInstance() const {
+    const auto isTrash = [](const WidgetInstance& each) { return each.typeId == QLatin1String("trash"); };
+    DockProfileManager* profiles = &profiles_;
+    return {
+        [profiles, isTrash] {
+            const WidgetStackConfig stack = profiles->defaultTrashWidgetStack();
+            const auto found = std::ranges::find_if(stack.widgetInstances, isTrash);
+            if (found != stack.widgetInstances.end()) return *found;
+            const QString type = QStringLiteral("trash");
+            return WidgetInstance{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), type, 1.0,
+                                  BuiltInWidgetSettings::defaultSettings(type, systemApplicationLocator())};
+        },
+        [profiles, isTrash](const WidgetInstance& instance) {
+            WidgetStackConfig stack = profiles->defaultTrashWidgetStack();
+            const auto found = std::ranges::find_if(stack.widgetInstances, isTrash);
+            if (found != stack.widgetInstances.end())
+                *found = instance;
+            else
+                stack.widgetInstances = {instance};
+            profiles->addWidgetStack(stack);
+        },
+    };
 }
 
 void WidgetsSettingsSection::select(const std::optional<QString>& stackId) {

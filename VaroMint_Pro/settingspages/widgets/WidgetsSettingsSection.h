@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/ui/Binding.h"
 
 #include <QList>
 #include <QWidget>
@@ -32,6 +33,10 @@ public:
     QList<WidgetStackConfig> userStacks() const;
     // "Double · 2 widgets · 3 dock profiles": the stack's summary and its top-level placements.
     QString placementSummary(const WidgetStackConfig& stack) const;
+
+    // The trash widget of the built-in Trash stack, read and written through the store; reading
+    // a stack without one gives a new default trash widget, writing stores the whole stack.
+    Binding<WidgetInstance> trashWidgetInstance() const;
 
     void select(const std::optional<QString>& stackId);
     void createStack();
