@@ -4,6 +4,8 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
+#include "VaroMint_Pro/settingspages/widgets/TrashWidgetOptions.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
 
@@ -217,6 +219,22 @@ TEST_F(WidgetStackInlineEditorTest, ExpandingAWidgetOpensItsOptionsWithoutReport
     EXPECT_FALSE(view.rows().at(1)->options()->findChildren<QWidget*>().isEmpty());  // the quick actions editor
     click(view.rows().at(1)->header());
     EXPECT_EQ(view.rows().at(1)->options(), nullptr);
+}
+
+TEST_F(WidgetStackInlineEditorTest, EachTypeOpensItsOwnOptionsAboveTheContentScale) {
+    WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"trash", "battery"}));
+    view.toggleExpanded(view.config().widgetInstances.at(0), false);
+    view.toggleExpanded(view.config().widgetInstances.at(1), false);
+    QApplication::processEvents();
+    ASSERT_NE(view.rows().at(0)->options(), nullptr);
+    EXPECT_NE(view.rows().at(0)->options()->findChild<TrashWidgetOptions*>(), nullptr);
+    EXPECT_NE(view.rows().at(0)->options()->findChild<WidgetContentScaleSlider*>(), nullptr);
+    QWidget* battery = view.rows().at(1)->options();
+    ASSERT_NE(battery, nullptr);
+    EXPECT_EQ(battery->findChild<TrashWidgetOptions*>(), nullptr);
+    auto* slider = battery->findChild<WidgetContentScaleSlider*>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(battery->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1);  // the slider alone
 }
 
 TEST(SlotSizeSelectorTest, BarsGrowWithTheSpanInOneBoxAndTooltipsNameTheSpan) {
