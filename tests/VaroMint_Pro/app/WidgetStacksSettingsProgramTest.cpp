@@ -18,7 +18,10 @@
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+#include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
+#include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetPickerCard.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
@@ -104,9 +107,19 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
     name->selectAll();
     name->insert(QStringLiteral("Desk"));
     editor->slotSizeSelector()->tile(varomint::WidgetStackSlotSize::double_)->click();
+    // Each widget picked from the add-widget list.
     for (const char* type : {"clock", "battery", "weather"}) {
-        editor->addWidget(definition(QString::fromLatin1(type)));
+        tab->editor()->addWidgetButton()->click();
         flush();
+        auto* list = qobject_cast<varomint::AddWidgetList*>(tab->editor()->addWidgetList());
+        ASSERT_NE(list, nullptr) << type;
+        varomint::WidgetPickerCard* card = nullptr;
+        for (varomint::WidgetPickerCard* each : list->cards())
+            if (each->definition().id == QLatin1String(type)) card = each;
+        ASSERT_NE(card, nullptr) << type;
+        card->click();
+        flush();
+        EXPECT_EQ(tab->editor()->addWidgetList(), nullptr) << "the list closes after a pick";
     }
     ASSERT_EQ(tab->editor()->rows().size(), 3);
     tab->editor()->rows().at(2)->removeButton()->click();  // weather
