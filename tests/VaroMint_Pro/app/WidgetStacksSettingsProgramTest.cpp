@@ -21,6 +21,9 @@
 #include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
 #include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
+#include "Corvalle/controls/SettingsCGFloatSlider.h"
+#include <QSlider>
 #include "VaroMint_Pro/settingspages/widgets/WidgetPickerCard.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
@@ -211,6 +214,20 @@ TEST_F(WidgetStacksSettingsProgramTest, TheTrashSwitchesAreStoredAndTheLinkFollo
     confirm->toggle()->click();
     flush();
     EXPECT_FALSE(varomint::Defaults::standard().get(K::confirmEmptyTrash()));
+
+    // The trash size, edited in place, reaches the dock's trash tile.
+    ASSERT_EQ(tab->editor(), nullptr);
+    const QList<varomint::WidgetContentScaleSlider*> scales = tab->findChildren<varomint::WidgetContentScaleSlider*>();
+    ASSERT_EQ(scales.size(), 1) << "the trash widget's, with no stack open";
+    varomint::WidgetContentScaleSlider* scale = scales.first();
+    scale->slider()->slider()->setValue(scale->slider()->slider()->maximum());
+    flush();
+    const varomint::WidgetStackConfig trash = varomint::DockProfileManager::shared().defaultTrashWidgetStack();
+    ASSERT_FALSE(trash.widgetInstances.isEmpty());
+    EXPECT_GT(trash.widgetInstances.first().contentScale, 1.0);
+    varomint::WidgetStackView* tile = stackTile(QStringLiteral("default-trash"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->fields().stack.widgetInstances.first().contentScale, trash.widgetInstances.first().contentScale);
 
     EXPECT_EQ(tab->showTrashLink()->text(), "Trash is shown at the end of the dock. Want to hide it?");
     ASSERT_TRUE(varomint::Defaults::standard().set(K::showDockEndTrash(), false).has_value());
