@@ -28,6 +28,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/root/SettingsNavigationState.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
 
 #include <QVBoxLayout>
 
@@ -107,7 +108,7 @@ const QList<corvalle::SettingsTab>& SettingsView::tabs() {
 
 bool SettingsView::hasPage(int tab) {
     switch (tab) {
-    case 0: case 2: case 3:
+    case 0: case 1: case 2: case 3:
     case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 13: case 15: return true;
     default: return false;
     }
@@ -122,6 +123,7 @@ QWidget* SettingsView::previewsPage(PreviewsSettingsPage::Pane pane) const {
 QWidget* SettingsView::makePage(int tab) const {
     switch (tab) {
     case 0: return new DockSettingsPage(fields_.appActions);
+    case 1: return wholePage(new WidgetsSettingsSection);
     case 2: return new ControlCenterSettingsPage;
     case 3: return new FileTraySettingsPage;
     case 4: return new GeneralSettingsPage(fields_.appActions);

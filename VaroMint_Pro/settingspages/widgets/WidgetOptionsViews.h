@@ -1,0 +1,14 @@
+#pragma once
+
+#include "VaroMint_Pro/dockmodel/WidgetInstance.h"
+#include "VaroMint_Pro/ui/Binding.h"
+
+#include <QWidget>
+
+namespace varomint {
+
+// The options editor of a widget of `typeId`, bound to the widget where it edits the widget
+// itself; null for a type without options (the content scale slider then stands alone).
+QWidget* widgetOptionsView(const QString& typeId, const Binding<WidgetInstance>& instance, QWidget* parent = nullptr);
+
+}  // namespace varomint

@@ -1,0 +1,368 @@
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
+
+#include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsDivider.h"
+#include "Corvalle/controls/SettingsEmptyState.h"
+#include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsTextField.h"
+#include "Platform/core/Platform.h"
+#include "Platform/locale/Localizer.h"
+#include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/general/ComputedValue.h"
+#include "VaroMint_Pro/settingspages/general/SettingsPageHooks.h"
+#include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
+#include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
+#include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetOptionsViews.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackEdits.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
+#include "VaroMint_Pro/widgets/catalogue/DisplayableWidgets.h"
+#include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
+#include "VaroMint_Pro/settings/keys/DockContentRules.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace varomint {
+
+namespace E = widgetstackedits;
+
+namespace {
+
+WidgetStackInlineEditor::Catalogue marketplaceCatalogue() {
+    return {
+        .span = [](const QString& typeId) { return maxSlotSpan(typeId, WidgetMarketplace::shared()); },
+        .definitions = [] { return allWidgetDefinitions(WidgetMarketplace::shared()); },
+        .isPlugin = [](const QString& typeId) { return isPluginWidget(typeId, WidgetMarketplace::shared()); },
+    };
+}
+
+// "A, B and C" in the user's language.
+QString conjunctionList(const QStringList& names) {
+    const QStringList languages = platform::Platform::current().localizer().preferredLanguages();
+    return QLocale(languages.value(0, QStringLiteral("en"))).createSeparatedList(names);
+}
+
+// The red "Delete Stack" button, centred across the width.
+class DeleteStackButton final : public QAbstractButton {
+public:
+    explicit DeleteStackButton(QWidget* parent) : QAbstractButton(parent) {
+        setText(settingsrows::localized("Delete Stack", "Settings control title"));
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return {120, int(std::ceil(QFontMetricsF(labelFont()).height())) + 16}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor red(255, 59, 48, isDown() ? 150 : 255);
+        const QFont font = labelFont();
+        const QFontMetricsF metrics(font);
+        const double glyph = metrics.height();
+        const double textWidth = metrics.horizontalAdvance(text());
+        const double left = (width() - glyph - 4 - textWidth) / 2;
+        const QImage image = platform::Platform::current().symbols().image(
+            QStringLiteral("trash"), {.pointSize = glyph * 0.8, .color = red, .scale = devicePixelRatioF()});
+        painter.drawImage(QRectF(left, (height() - glyph) / 2, glyph, glyph), image);
+        painter.setFont(font);
+        painter.setPen(red);
+        painter.drawText(QRectF(left + glyph + 4, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+
+private:
+    QFont labelFont() const {
+        QFont font = corvalle::settingsFont(corvalle::SettingsFont::callout, this->font());
+        font.setWeight(QFont::Medium);
+        return font;
+    }
+};
+
+}  // namespace
+
+WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
+                                                 std::function<void(const WidgetStackConfig&)> onUpdate,
+                                                 std::function<void()> onDelete, std::optional<Catalogue> catalogue,
+                                                 QWidget* parent)
+    : QWidget(parent),
+      config_(std::move(config)),
+      onUpdate_(std::move(onUpdate)),
+      onDelete_(std::move(onDelete)),
+      catalogue_(catalogue ? std::move(*catalogue) : marketplaceCatalogue()) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+
+    name_ = new corvalle::SettingsTextField(
+        settingsrows::localized("Stack Name", "Widget stack name field label"), config_.automaticName(),
+        computedValue<QString>([this] { return config_.name.value_or(QString()); },
+                               [this](const QString& text) { setName(text); }),
+        this);
+    layout->addWidget(name_);
+
+    auto* size = new QWidget(this);
+    sizeSection_ = new QVBoxLayout(size);
+    sizeSection_->setContentsMargins(0, 0, 0, 0);
+    sizeSection_->setSpacing(8);
+    slotSize_ = new SlotSizeSelector({[this] { return config_.slotSize; },
+                                      [this](const WidgetStackSlotSize& value) { setSlotSize(value); }},
+                                     size);
+    sizeSection_->addWidget(slotSize_);
+    layout->addWidget(size);
+
+    widgets_ = new QWidget(this);
+    auto* widgetsLayout = new QVBoxLayout(widgets_);
+    widgetsLayout->setContentsMargins(0, 0, 0, 0);
+    widgetsLayout->setSpacing(2);
+    layout->addWidget(widgets_);
+
+    addWidget_ = new ListAddButton(settingsrows::localized("Add Widget", "Settings control title"),
+                                   QStringLiteral("plus"), this);
+    connect(addWidget_, &QAbstractButton::clicked, this, [this] { toggleAddWidget(); });
+    auto* addRow = new QVBoxLayout;
+    addRow->setContentsMargins(0, 4, 0, 4);
+    addRow->addWidget(addWidget_);
+    layout->addLayout(addRow);
+    addListSlot_ = new QVBoxLayout;
+    addListSlot_->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(addListSlot_);
+
+    if (onDelete_) {
+        layout->addWidget(new corvalle::SettingsDivider(this));
+        delete_ = new DeleteStackButton(this);
+        connect(delete_, &QAbstractButton::clicked, this, [this] { onDelete_(); });
+        layout->addWidget(delete_);
+    }
+    rebuild();
+}
+
+void WidgetStackInlineEditor::showConfig(const WidgetStackConfig& config) {
+    if (config == config_) return;
+    config_ = config;
+    // The stored name is the trimmed text: rewriting the field with it would eat the blank the
+    // user just typed between two words.
+    const QString shown = config_.name.value_or(QString());
+    if (name_->field()->text().trimmed() != shown) corvalle::showBoundText(*name_->field(), shown);
+    name_->field()->setPlaceholderText(config_.automaticName());
+    rebuild();
+}
+
+void WidgetStackInlineEditor::update(const WidgetStackConfig& config) {
+    if (onUpdate_) onUpdate_(config);
+}
+
+void WidgetStackInlineEditor::setName(const QString& text) { update(E::withName(config_, text)); }
+void WidgetStackInlineEditor::setSlotSize(WidgetStackSlotSize size) { update(E::withSlotSize(config_, size)); }
+
+void WidgetStackInlineEditor::moveWidget(qsizetype from, qsizetype to) {
+    if (const std::optional<WidgetStackConfig> moved = E::movedWidget(config_, from, to)) update(*moved);
+}
+
+void WidgetStackInlineEditor::togglePrimaryWidget(qsizetype position, bool isMain) {
+    update(E::toggledPrimary(config_, position, isMain));
+}
+
+void WidgetStackInlineEditor::removeWidget(qsizetype position, const WidgetInstance& instance) {
+    update(E::removedWidget(config_, position));
+    expandedWidgetIds_.remove(instance.id);
+    rebuild();
+}
+
+void WidgetStackInlineEditor::updateWidget(const WidgetInstance& instance) { update(E::updatedWidget(config_, instance)); }
+
+void WidgetStackInlineEditor::addWidget(const WidgetDefinition& definition) {
+    WidgetStackConfig stack = config_;
+    stack.widgetInstances.append(WidgetInstance::make(definition.id, systemApplicationLocator()));
+    update(stack);
+}
+
+void WidgetStackInlineEditor::toggleExpanded(const WidgetInstance& instance, bool isExpanded) {
+    if (isExpanded)
+        expandedWidgetIds_.remove(instance.id);
+    else
+        expandedWidgetIds_.insert(instance.id);
+    rebuild();
+}
+
+void WidgetStackInlineEditor::toggleAddWidget() {
+    // Plug-ins installed meanwhile are offered too.
+    if (!isAddingWidget_) WidgetMarketplace::shared().loadAll();
+    isAddingWidget_ = !isAddingWidget_;
+    rebuild();
+}
+
+bool WidgetStackInlineEditor::isHidden(const WidgetInstance& instance) const {
+    return !widgetFitsStack(catalogue_.span(instance.typeId), config_.slotSize);
+}
+
+std::optional<WidgetDefinition> WidgetStackInlineEditor::definition(const QString& typeId) const {
+    const QList<WidgetDefinition> all = catalogue_.definitions();
+    const auto found = std::ranges::find(all, typeId, &WidgetDefinition::id);
+    if (found == all.end()) return std::nullopt;
+    return *found;
+}
+
+QString WidgetStackInlineEditor::displayName(const WidgetInstance& instance) const {
+    const std::optional<WidgetDefinition> found = definition(instance.typeId);
+    return found ? found->name : instance.typeId;
+}
+
+QStringList WidgetStackInlineEditor::hiddenNames() const {
+    QStringList names;
+    for (const WidgetInstance& instance : config_.widgetInstances)
+        if (isHidden(instance)) names.append(displayName(instance));
+    return names;
+}
+
+bool WidgetStackInlineEditor::allHidden() const {
+    return !config_.widgetInstances.isEmpty() &&
+           std::ranges::all_of(config_.widgetInstances, [this](const WidgetInstance& each) { return isHidden(each); });
+}
+
+QWidget* WidgetStackInlineEditor::optionsFor(const WidgetInstance& instance) {
+    const QString id = instance.id;
+    const Binding<WidgetInstance> binding{
+        [this, id, instance] {
+            const auto found = std::ranges::find(config_.widgetInstances, id, &WidgetInstance::id);
+            return found != config_.widgetInstances.end() ? *found : instance;
+        },
+        [this](const WidgetInstance& changed) { updateWidget(changed); },
+    };
+    auto* options = new QWidget;
+    auto* layout = new QVBoxLayout(options);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(8);
+    if (QWidget* view = widgetOptionsView(instance.typeId, binding, options)) layout->addWidget(view);
+    layout->addWidget(new WidgetContentScaleSlider(binding, std::nullopt, options));
+    return options;
+}
+
+void WidgetStackInlineEditor::rebuild() {
+    const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
+    const QString sizeName = slotSizeDisplayName(config_.slotSize);
+
+    // Size warning. Old views go later: a rebuild can run inside one of their own click handlers.
+    if (warningBox_) {
+        warningBox_->hide();
+        warningBox_->deleteLater();
+    }
+    warningBox_ = nullptr;
+    warning_ = nullptr;
+    const QStringList hidden = hiddenNames();
+    if (!hidden.isEmpty()) {
+        const bool all = allHidden();
+        warningBox_ = new QWidget;
+        warningBox_->setObjectName(QStringLiteral("sizeWarning"));
+        const QColor fill = all ? QColor(255, 204, 0, int(0.12 * 255)) : colors.primaryAt(0.06);
+        warningBox_->setStyleSheet(QStringLiteral("QWidget#sizeWarning { background: %1; border-radius: 8px; }")
+                                       .arg(fill.name(QColor::HexArgb)));
+        auto* row = new QHBoxLayout(warningBox_);
+        row->setContentsMargins(10, 8, 10, 8);
+        row->setSpacing(8);
+        auto* icon = new QLabel(warningBox_);
+        const QColor tint = all ? QColor(255, 204, 0) : colors.primaryAt(0.68);
+        const QImage image = platform::Platform::current().symbols().image(
+            all ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("info.circle.fill"),
+            {.pointSize = 13, .color = tint, .scale = devicePixelRatioF()});
+        icon->setPixmap(QPixmap::fromImage(image));
+        icon->setAlignment(Qt::AlignTop);
+        row->addWidget(icon);
+        const QString text =
+            all ? safeLocalizedFormat(
+                      settingsrows::localized(
+                          "No widget in this stack supports the %@ size — the stack will not appear on the dock.",
+                          "Settings control description"),
+                      {sizeName})
+                : safeLocalizedFormat(settingsrows::localized("%@ won't be shown at the %@ size.", "Settings control description"),
+                                      {conjunctionList(hidden), sizeName});
+        warning_ = new QLabel(text, warningBox_);
+        warning_->setTextFormat(Qt::PlainText);
+        warning_->setWordWrap(true);
+        warning_->setFont(corvalle::settingsFont(corvalle::SettingsFont::subheadline, font()));
+        QPalette palette = warning_->palette();
+        palette.setColor(QPalette::WindowText, colors.primaryAt(0.76));
+        warning_->setPalette(palette);
+        row->addWidget(warning_, 1);
+        sizeSection_->addWidget(warningBox_);
+    }
+    slotSize_->update();
+    for (QObject* child : slotSize_->children())
+        if (auto* tile = qobject_cast<QWidget*>(child)) tile->update();
+
+    // Widget rows.
+    for (QWidget* old : widgets_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        widgets_->layout()->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    rows_.clear();
+    empty_ = nullptr;
+    auto* list = static_cast<QVBoxLayout*>(widgets_->layout());
+    const qsizetype count = config_.widgetInstances.size();
+    if (count == 0) {
+        empty_ = new corvalle::SettingsEmptyState(
+            QStringLiteral("square.grid.2x2"), settingsrows::localized("No widgets yet", "Settings control title"),
+            settingsrows::localized("Add a widget to show it in this stack on the dock.",
+                                    "Widget stack editor empty state description"),
+            widgets_);
+        list->addWidget(empty_);
+    }
+    const std::optional<qsizetype> main = E::mainPosition(config_);
+    for (qsizetype position = 0; position < count; ++position) {
+        const WidgetInstance instance = config_.widgetInstances.at(position);
+        const std::optional<WidgetDefinition> found = definition(instance.typeId);
+        const bool expanded = expandedWidgetIds_.contains(instance.id);
+        const bool isMain = main == position;
+        WidgetStackWidgetRow::Fields fields{
+            .instance = instance,
+            .position = position,
+            .count = count,
+            .symbol = found ? found->iconSymbol : QStringLiteral("questionmark"),
+            .name = found ? found->name : instance.typeId,
+            .isMain = isMain,
+            .isHidden = isHidden(instance),
+            .isExpanded = expanded,
+        };
+        WidgetStackWidgetRow::Actions actions{
+            .toggleExpanded = [this, instance, expanded] { toggleExpanded(instance, expanded); },
+            .move = [this](qsizetype from, qsizetype to) { moveWidget(from, to); },
+            .togglePrimary = [this, position, isMain] { togglePrimaryWidget(position, isMain); },
+            .remove = [this, position, instance] { removeWidget(position, instance); },
+        };
+        auto* row = new WidgetStackWidgetRow(std::move(fields), std::move(actions),
+                                             expanded ? optionsFor(instance) : nullptr, widgets_);
+        list->addWidget(row);
+        rows_.append(row);
+    }
+
+    // Add-widget list.
+    if (!isAddingWidget_ && addList_) {
+        addList_->hide();
+        addList_->deleteLater();
+        addList_ = nullptr;
+    }
+    if (isAddingWidget_ && !addList_) {
+        addList_ = new AddWidgetList({[this] { return config_; }, [this](const WidgetStackConfig& changed) { update(changed); }},
+                                     [this] {
+                                         if (isAddingWidget_) toggleAddWidget();
+                                     });
+        addListSlot_->addWidget(addList_);
+    } else if (auto* list = qobject_cast<AddWidgetList*>(addList_)) {
+        list->refresh();
+    }
+}
+
+}  // namespace varomint

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/widgets/catalogue/WidgetDefinition.h"
+
+#include <QList>
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QLabel;
+class QVBoxLayout;
+
+namespace corvalle {
+class SettingsTextField;
+}
+
+namespace varomint {
+
+class ListAddButton;
+class SlotSizeSelector;
+class WidgetStackWidgetRow;
+
+// Edits one widget stack it does not own: every change goes out through `onUpdate` as the whole
+// new stack, and the host shows the stored stack again with showConfig(). Warns when widgets
+// cannot be shown at the stack's size. [main]
+class WidgetStackInlineEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Catalogue {
+        // The largest span of a widget type; 3 for built-in types.
+        std::function<qint64(const QString& typeId)> span;
+        // Built-in definitions, then the loaded plug-ins'.
+        std::function<QList<WidgetDefinition>()> definitions;
+        // The type ids of loaded plug-ins.
+        std::function<bool(const QString& typeId)> isPlugin;
+    };
+
+    // An empty `onDelete` shows no "Delete Stack". Without a catalogue the program's marketplace
+    // answers.
+    WidgetStackInlineEditor(WidgetStackConfig config, std::function<void(const WidgetStackConfig&)> onUpdate,
+                            std::function<void()> onDelete = {}, std::optional<Catalogue> catalogue = {},
+                            QWidget* parent = nullptr);
+
+    const WidgetStackConfig& config() const { return config_; }
+    // The host's stored stack, shown with the view state kept.
+    void showConfig(const WidgetStackConfig& config);
+
+    void setName(const QString& text);
+    void setSlotSize(WidgetStackSlotSize size);
+    void moveWidget(qsizetype from, qsizetype to);
+    void togglePrimaryWidget(qsizetype position, bool isMain);
+    void removeWidget(qsizetype position, const WidgetInstance& instance);
+    void updateWidget(const WidgetInstance& instance);
+    void addWidget(const WidgetDefinition& definition);
+    void toggleExpanded(const WidgetInstance& instance, bool isExpanded);
+    void toggleAddWidget();
+
+    // The display names of the widgets hidden at the stack's size, in stack order.
+    QStringList hiddenNames() const;
+    bool allHidden() const;
+
+    corvalle::SettingsTextField* nameField() const { return name_; }
+    SlotSizeSelector* slotSizeSelector() const { return slotSize_; }
+    // Null while no widget is hidden.
+    QLabel* sizeWarning() const { return warning_; }
+    QList<WidgetStackWidgetRow*> rows() const { return rows_; }
+    QWidget* emptyState() const { return empty_; }
+    ListAddButton* addWidgetButton() const { return addWidget_; }
+    QWidget* addWidgetList() const { return addList_; }
+    // Null without `onDelete`.
+    QAbstractButton* deleteButton() const { return delete_; }
+    const QSet<QString>& expandedWidgetIds() const { return expandedWidgetIds_; }
+    bool isAddingWidget() const { return isAddingWidget_; }
+
+private:
+    void update(const WidgetStackConfig& config);
+    bool isHidden(const WidgetInstance& instance) const;
+    std::optional<WidgetDefinition> definition(const QString& typeId) const;
+    QString displayName(const WidgetInstance& instance) const;
+    void rebuild();
+    QWidget* optionsFor(const WidgetInstance& instance);
+
+    WidgetStackConfig config_;
+    std::function<void(const WidgetStackConfig&)> onUpdate_;
+    std::function<void()> onDelete_;
+    Catalogue catalogue_;
+    QSet<QString> expandedWidgetIds_;
+    bool isAddingWidget_ = false;
+
+    corvalle::SettingsTextField* name_ = nullptr;
+    SlotSizeSelector* slotSize_ = nullptr;
+    QVBoxLayout* sizeSection_ = nullptr;
+    QWidget* warningBox_ = nullptr;
+    QLabel* warning_ = nullptr;
+    QWidget* widgets_ = nullptr;
+    QList<WidgetStackWidgetRow*> rows_;
+    QWidget* empty_ = nullptr;
+    ListAddButton* addWidget_ = nullptr;
+    QVBoxLayout* addListSlot_ = nullptr;
+    QWidget* addList_ = nullptr;
+    QAbstractButton* delete_ = nullptr;
+};
+
+}  // namespace varomint

@@ -1,0 +1,159 @@
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
+
+#include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsGlyphButton.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace varomint {
+
+namespace {
+
+constexpr double kHiddenOpacity = 0.55;
+
+QColor opaqueAccent() {
+    QColor accent = resolvedAccentColor();
+    accent.setAlphaF(1);
+    return accent;
+}
+
+// The header's whole rectangle takes the click that opens the options; its buttons keep theirs.
+class RowHeader final : public QWidget {
+public:
+    RowHeader(bool expanded, std::function<void()> onClick, QWidget* parent)
+        : QWidget(parent), expanded_(expanded), onClick_(std::move(onClick)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_) onClick_();
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (!expanded_) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = opaqueAccent();
+        fill.setAlphaF(0.1);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 6, 6);
+        painter.fillPath(path, fill);
+    }
+
+private:
+    bool expanded_;
+    std::function<void()> onClick_;
+};
+
+corvalle::SettingsGlyphButton* glyph(const QString& symbol, double size, std::function<void()> action, QWidget* parent) {
+    auto* button = new corvalle::SettingsGlyphButton(symbol, size, std::move(action), parent);
+    button->setPrimaryOpacity(0.68);
+    return button;
+}
+
+}  // namespace
+
+WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidget* options, QWidget* parent)
+    : QWidget(parent), fields_(std::move(fields)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    header_ = new RowHeader(fields_.isExpanded, actions.toggleExpanded, this);
+    auto* row = new QHBoxLayout(header_);
+    row->setContentsMargins(8, 5, 8, 5);
+    row->setSpacing(8);
+
+    auto* chevron = glyph(QStringLiteral("chevron.right"), 9, {}, header_);
+    chevron->setRotation(fields_.isExpanded ? 90 : 0);
+    chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(chevron);
+
+    auto* symbol = glyph(fields_.symbol, 11, {}, header_);
+    symbol->setFixedSize(18, 18);
+    symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (fields_.isExpanded) symbol->setTint(opaqueAccent());
+    row->addWidget(symbol);
+
+    // The name is the widget's own (a plug-in's, or its type id): plain text, never markup.
+    name_ = new QLabel(fields_.name, header_);
+    name_->setTextFormat(Qt::PlainText);
+    QFont nameFont = corvalle::settingsFont(corvalle::SettingsFont::callout, font());
+    nameFont.setWeight(fields_.isExpanded ? QFont::DemiBold : QFont::Normal);
+    name_->setFont(nameFont);
+    const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
+    QPalette namePalette = name_->palette();
+    namePalette.setColor(QPalette::WindowText, fields_.isExpanded ? colors.primary : colors.primaryAt(0.76));
+    name_->setPalette(namePalette);
+    name_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(name_, 0);
+
+    if (fields_.isHidden) {
+        badge_ = new QLabel(settingsrows::localized("Hidden at this size",
+                                                    "Badge on widgets that don't support the stack's slot size"),
+                            header_);
+        badge_->setTextFormat(Qt::PlainText);
+        badge_->setToolTip(settingsrows::localized(
+            "This widget doesn't support the stack's current size and won't appear on the dock until the size "
+            "changes.",
+            "Tooltip for hidden-at-size badge"));
+        badge_->setFont(corvalle::settingsFont(corvalle::SettingsFont::caption2, font()));
+        const QColor text = colors.primaryAt(0.68);
+        const QColor fill = colors.primaryAt(0.12);
+        badge_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 7px; padding: 2px 6px; "
+                                             "font-weight: 600; }")
+                                  .arg(text.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
+        row->addWidget(badge_);
+    }
+    row->addStretch(1);
+
+    if (fields_.count >= 2) {
+        const qsizetype p = fields_.position;
+        up_ = glyph(QStringLiteral("chevron.up"), 9, [move = actions.move, p] { move(p, p - 1); }, header_);
+        down_ = glyph(QStringLiteral("chevron.down"), 9, [move = actions.move, p] { move(p, p + 1); }, header_);
+        up_->setEnabled(p > 0);
+        down_->setEnabled(p < fields_.count - 1);
+        auto* moves = new QHBoxLayout;
+        moves->setSpacing(1);
+        moves->addWidget(up_);
+        moves->addWidget(down_);
+        row->addLayout(moves);
+        row->addSpacing(4);
+        star_ = glyph(fields_.isMain ? QStringLiteral("star.fill") : QStringLiteral("star"), 11, actions.togglePrimary,
+                      header_);
+        if (fields_.isMain)
+            star_->setTint(QColor(255, 149, 0));
+        else
+            star_->setPrimaryOpacity(0.56);
+        star_->setToolTip(settingsrows::localized("Set as main widget", "Tooltip for primary widget star button"));
+        row->addWidget(star_);
+    }
+    remove_ = glyph(QStringLiteral("minus.circle.fill"), 12, actions.remove, header_);
+    row->addWidget(remove_);
+
+    if (fields_.isHidden) {
+        auto* dim = new QGraphicsOpacityEffect(header_);
+        dim->setOpacity(kHiddenOpacity);
+        header_->setGraphicsEffect(dim);
+    }
+    column->addWidget(header_);
+
+    if (fields_.isExpanded) {
+        options_ = options ? options : new QWidget;
+        options_->setParent(this);
+        column->addWidget(options_);
+    } else {
+        delete options;
+    }
+}
+
+}  // namespace varomint

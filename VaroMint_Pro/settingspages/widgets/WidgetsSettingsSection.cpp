@@ -1,0 +1,428 @@
+#include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
+
+#include "Corvalle/controls/SettingsCGFloatSlider.h"
+#include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsDivider.h"
+#include "Corvalle/controls/SettingsEmptyState.h"
+#include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsNote.h"
+#include "Corvalle/controls/SettingsSection.h"
+#include "Corvalle/controls/SettingsToggle.h"
+#include "Corvalle/shell/SettingsEnvironment.h"
+#include "Platform/core/Platform.h"
+#include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
+#include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
+#include "VaroMint_Pro/settingspages/widgets/TrashWidgetOptions.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
+#include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
+#include "Corvalle/controls/SettingsAdvancedSection.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/ui/SettingBinding.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace varomint {
+
+namespace K = SettingsKeys;
+using settingsrows::localized;
+
+namespace {
+
+const QString kTrashStackId = QStringLiteral("default-trash");
+const QString kStackTargetPrefix = QStringLiteral("widgets.stack.");
+
+QString title(const char* english) { return localized(english, "Settings control title"); }
+QString described(const char* english) { return localized(english, "Settings control description"); }
+
+// A rounded card of the primary colour at 6 %, bordered at 18 %.
+class StackCard final : public QWidget {
+public:
+    StackCard(double radius, QWidget* parent = nullptr) : QWidget(parent), radius_(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(0.375, 0.375, -0.375, -0.375), radius_, radius_);
+        painter.fillPath(path, colors.primaryAt(0.06));
+        painter.setPen(QPen(colors.primaryAt(0.18), 0.75));
+        painter.drawPath(path);
+    }
+
+private:
+    double radius_;
+};
+
+// One stack of the list: its symbol, name and placement line; selected rows are accent-tinted.
+class StackRow final : public QAbstractButton {
+public:
+    StackRow(const WidgetStackConfig& stack, QString subtitle, bool selected, QWidget* parent)
+        : QAbstractButton(parent), symbol_(stack.iconSymbol()), subtitle_(std::move(subtitle)), selected_(selected) {
+        setText(stack.displayName());
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return {200, 44}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
+        if (selected_) {
+            QColor accent = resolvedAccentColor();
+            accent.setAlphaF(0.16);
+            QPainterPath path;
+            path.addRoundedRect(QRectF(rect()).adjusted(4, 2, -4, -2), 6, 6);
+            painter.fillPath(path, accent);
+        }
+        const QImage image = platform::Platform::current().symbols().image(
+            symbol_, {.pointSize = 14, .color = colors.primaryAt(0.68), .scale = devicePixelRatioF()});
+        painter.drawImage(QRectF(12, (height() - 20) / 2.0, 20, 20), image);
+        const QFont name = corvalle::settingsFont(corvalle::SettingsFont::body, font());
+        const QFont sub = corvalle::settingsFont(corvalle::SettingsFont::caption, font());
+        const double left = 40;
+        const double textWidth = width() - left - 24;
+        painter.setFont(name);
+        painter.setPen(colors.primary);
+        painter.drawText(QRectF(left, 0, textWidth, height() / 2.0 + 1), Qt::AlignLeft | Qt::AlignBottom,
+                         QFontMetricsF(name).elidedText(text(), Qt::ElideRight, textWidth));
+        painter.setFont(sub);
+        painter.setPen(colors.primaryAt(0.68));
+        painter.drawText(QRectF(left, height() / 2.0 + 2, textWidth, height() / 2.0 - 2), Qt::AlignLeft | Qt::AlignTop,
+                         QFontMetricsF(sub).elidedText(subtitle_, Qt::ElideRight, textWidth));
+        const QImage chevron = platform::Platform::current().symbols().image(
+            QStringLiteral("chevron.right"), {.pointSize = 9, .color = colors.primaryAt(0.5), .scale = devicePixelRatioF()});
+        painter.drawImage(QRectF(width() - 20, (height() - 10) / 2.0, 10, 10), chevron);
+    }
+
+private:
+    QString symbol_;
+    QString subtitle_;
+    bool selected_;
+};
+
+}  // namespace
+
+WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager* profiles, QWidget* parent)
+    : QWidget(parent), profiles_(profiles ? *profiles : DockProfileManager::shared()) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+
+    auto* stacks = new corvalle::SettingsSection(settingsrows::sectionTitle("Widget Stacks"));
+    stacks->addRow(new corvalle::SettingsNote(
+        described("Widget stacks are reusable widget groups. Create and configure a stack here, then open it and use Add "
+                  "to Dock to place it in a dock profile (or add it from Apps & Profiles > Pinned Items > Add Item > "
+                  "Widget Stack)."),
+        QStringLiteral("info.circle"), corvalle::SettingsNote::NoteStyle::info));
+    stacks->addRow(settingsrows::toggle(this, title("Show Widgets"), described("Display widget stacks in the dock"),
+                                        K::showWidgets(), QStringLiteral("widgets.showWidgets")));
+
+    auto* card = new StackCard(10);
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(0, 4, 0, 0);
+    cardLayout->setSpacing(0);
+    list_ = new QVBoxLayout;
+    list_->setSpacing(0);
+    cardLayout->addLayout(list_);
+    auto* addStack = new ListAddButton(title("Add Stack"), QStringLiteral("plus"), card);
+    connect(addStack, &QAbstractButton::clicked, this, [this] { createStack(); });
+    auto* addRow = new QVBoxLayout;
+    addRow->setContentsMargins(8, 8, 8, 8);
+    addRow->addWidget(addStack);
+    cardLayout->addLayout(addRow);
+    settingsrows::markSearchable(*card, QStringLiteral("widgets.widgetStacks"));
+    stacks->addRow(card);
+
+    auto* editorHolder = new QWidget;
+    editorSlot_ = new QVBoxLayout(editorHolder);
+    editorSlot_->setContentsMargins(0, 0, 0, 0);
+    stacks->addRow(editorHolder);
+    layout->addWidget(stacks);
+
+    // Trash
+    auto* trash = new corvalle::SettingsSection(settingsrows::sectionTitle("Trash"));
+    trashLink_ = new SettingsRelatedLink(QString(), QStringLiteral("trash"), 0, QStringLiteral("dock.showDockEndTrash"));
+    const auto showLinkTitle = [link = trashLink_](bool shown) {
+        link->setTitle(shown ? localized("Trash is shown at the end of the dock. Want to hide it?", "Settings related link")
+                             : localized("Trash is hidden. Show it at the end of the dock", "Settings related link"));
+    };
+    showLinkTitle(settingsrows::stored(K::showDockEndTrash()));
+    new SettingBinding<bool>(trashLink_, K::showDockEndTrash(), showLinkTitle);
+    trash->addRow(trashLink_);
+    trash->addRow(settingsrows::toggle(this, title("Confirm Before Emptying Trash"),
+                                       described("Ask for confirmation before permanently deleting all items in the Trash"),
+                                       K::confirmEmptyTrash(), QStringLiteral("widgets.confirmEmptyTrash")));
+    trash->addRow(settingsrows::toggle(
+        this, title("Open Trash for All Volumes"),
+        described("Click the Trash to open Finder's Trash, which also shows items trashed from external drives and other "
+                  "volumes. Applies when Finder is the file manager."),
+        K::openUnifiedTrash(), QStringLiteral("widgets.openUnifiedTrash")));
+    trash->addRow(settingsrows::toggle(
+        this, title("Click Opens Trash Menu"),
+        described("Click the Trash to show its actions menu instead of opening the Trash folder in Finder"),
+        K::trashClickShowsMenu(), QStringLiteral("widgets.trashClickShowsMenu")));
+    const Binding<WidgetInstance> trashWidget = trashWidgetInstance();
+    auto* trashIcons = new TrashWidgetOptions(trashWidget);
+    settingsrows::markSearchable(*trashIcons, QStringLiteral("widgets.trashIcon"));
+    trash->addRow(new corvalle::SettingsAdvancedSection(
+        title("Trash Options"), described("Choose custom empty and full icons and adjust the trash size."), true, false,
+        settingsrows::kIndent,
+        settingsrows::column(
+            {trashIcons, new WidgetContentScaleSlider(trashWidget, QStringLiteral("widgets.trashContentScale"))})));
+    layout->addWidget(trash);
+
+    // Behavior
+    auto* behavior = new corvalle::SettingsSection(settingsrows::sectionTitle("Behavior"));
+    behavior->addRow(settingsrows::marked(
+        settingsrows::slider(this, title("Auto-Return Delay"),
+                             described("Star a widget in any stack to set it as the main widget. After scrolling to "
+                                       "another widget, the stack will automatically return to the starred one after "
+                                       "this delay."),
+                             K::widgetAutoReturnDelay(), {.range = {2.0, 15.0}, .step = 0.5, .format = QStringLiteral("%.1fs")}),
+        QStringLiteral("widgets.autoReturn")));
+    layout->addWidget(behavior);
+    layout->addStretch(1);
+
+    connect(&profiles_, &DockProfileManager::widgetStackLibraryChanged, this, [this] {
+        // The edited stack went elsewhere (the dock, another page): its editor goes with it.
+        if (editingStackId_ && std::ranges::none_of(userStacks(), [this](const WidgetStackConfig& s) {
+                return s.id == *editingStackId_;
+            })) {
+            editingStackId_.reset();
+            selection_.reset();
+        }
+        refresh();
+    });
+    SettingsScrollTargetWatcher::onSettingsScrollTarget(
+        *this, [this](const std::optional<QString>& target) { openStackForScrollTarget(target); });
+    connect(&profiles_, &DockProfileManager::profilesChanged, this, [this] { refresh(); });
+    refresh();
+}
+
+QList<WidgetStackConfig> WidgetsSettingsSection::userStacks() const {
+    QList<WidgetStackConfig> stacks;
+    for (const WidgetStackConfig& stack : profiles_.widgetStackLibrary())
+        if (stack.id != kTrashStackId) stacks.append(stack);
+    return stacks;
+}
+
+QString WidgetsSettingsSection::placementSummary(const WidgetStackConfig& stack) const {
+    qsizetype count = 0;
+    for (const DockProfile& profile : profiles_.profiles())
+        for (const DockItem& item : profile.configuration.pinnedItems)
+            if (const auto* reference = item.as<DockItem::WidgetStackReference>(); reference && reference->id == stack.id)
+                ++count;
+    const QString summary = stack.summary();
+    if (count == 0) return summary;
+    const QString placements = count == 1 ? localized("1 dock profile", "Widget stack placement count")
+                                          : safeLocalizedFormat(localized("%lld dock profiles", "Widget stack placement count"),
+                                                                {qint64(count)});
+    return summary + QStringLiteral(" · ") + placements;
+}
+
+Binding<WidgetInstance> WidgetsSettingsSection::trashWidgetInstance() const {
+    const auto isTrash = [](const WidgetInstance& each) { return each.typeId == QLatin1String("trash"); };
+    DockProfileManager* profiles = &profiles_;
+    return {
+        [profiles, isTrash] {
+            const WidgetStackConfig stack = profiles->defaultTrashWidgetStack();
+            const auto found = std::ranges::find_if(stack.widgetInstances, isTrash);
+            if (found != stack.widgetInstances.end()) return *found;
+            const QString type = QStringLiteral("trash");
+            return WidgetInstance{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), type, 1.0,
+                                  BuiltInWidgetSettings::defaultSettings(type, systemApplicationLocator())};
+        },
+        [profiles, isTrash](const WidgetInstance& instance) {
+            WidgetStackConfig stack = profiles->defaultTrashWidgetStack();
+            const auto found = std::ranges::find_if(stack.widgetInstances, isTrash);
+            if (found != stack.widgetInstances.end())
+                *found = instance;
+            else
+                stack.widgetInstances = {instance};
+            profiles->addWidgetStack(stack);
+        },
+    };
+}
+
+void WidgetsSettingsSection::select(const std::optional<QString>& stackId) {
+    if (stackId == selection_) return;
+    selection_ = stackId;
+    if (stackId) editingStackId_ = stackId;
+    refresh();
+}
+
+void WidgetsSettingsSection::createStack() {
+    const WidgetStackConfig stack = profiles_.createWidgetStack();
+    editingStackId_ = stack.id;
+    selection_ = stack.id;
+    refresh();
+}
+
+void WidgetsSettingsSection::closeEditor() {
+    editingStackId_.reset();
+    refresh();
+}
+
+void WidgetsSettingsSection::openStackForScrollTarget(const std::optional<QString>& target) {
+    if (!target || !target->startsWith(kStackTargetPrefix)) return;
+    const QString id = target->mid(kStackTargetPrefix.size());
+    if (id.isEmpty()) return;
+    const QList<WidgetStackConfig> stacks = userStacks();
+    if (std::ranges::none_of(stacks, [&id](const WidgetStackConfig& s) { return s.id == id; })) return;
+    editingStackId_ = id;
+    selection_ = id;
+    refresh();
+}
+
+void WidgetsSettingsSection::addStackToProfile(const QString& profileId, const QString& stackId) {
+    const std::optional<WidgetStackConfig> stack = profiles_.widgetStackConfig(stackId);
+    if (stack && !stack->widgetInstances.isEmpty()) profiles_.addWidgetStackToProfile(stackId, profileId);
+    if (const corvalle::SettingsEnvironment* environment = corvalle::SettingsEnvironment::of(this))
+        environment->navigate(0, QStringLiteral("apps.item.") + profileId + QStringLiteral(":widgetStack:") + stackId);
+}
+
+void WidgetsSettingsSection::refresh() {
+    rebuildList();
+    rebuildEditor();
+}
+
+void WidgetsSettingsSection::rebuildList() {
+    for (QAbstractButton* row : rows_) {
+        row->hide();
+        row->deleteLater();
+    }
+    rows_.clear();
+    if (emptyState_) {
+        emptyState_->hide();
+        emptyState_->deleteLater();
+        emptyState_ = nullptr;
+    }
+    const QList<WidgetStackConfig> stacks = userStacks();
+    if (stacks.isEmpty()) {
+        emptyState_ = new corvalle::SettingsEmptyState(QStringLiteral("square.grid.2x2"), title("No widget stacks"),
+                                                       std::nullopt);
+        list_->addWidget(emptyState_);
+        return;
+    }
+    for (const WidgetStackConfig& stack : stacks) {
+        auto* row = new StackRow(stack, placementSummary(stack), selection_ == stack.id, nullptr);
+        connect(row, &QAbstractButton::clicked, this, [this, id = stack.id] { select(id); });
+        list_->addWidget(row);
+        rows_.append(row);
+    }
+}
+
+void WidgetsSettingsSection::rebuildEditor() {
+    const QList<WidgetStackConfig> stacks = userStacks();
+    const auto found = editingStackId_ ? std::ranges::find(stacks, *editingStackId_, &WidgetStackConfig::id) : stacks.end();
+    if (found == stacks.end()) {
+        if (editorCard_) {
+            editorCard_->hide();
+            editorCard_->deleteLater();
+        }
+        editorCard_ = nullptr;
+        editor_ = nullptr;
+        addToDock_ = nullptr;
+        return;
+    }
+    const WidgetStackConfig stack = *found;
+    if (editor_ && editor_->config().id == stack.id) {
+        editor_->showConfig(stack);
+        editorTitle_->setText(stack.displayName());
+    } else {
+        if (editorCard_) {
+            editorCard_->hide();
+            editorCard_->deleteLater();
+        }
+        editorCard_ = new StackCard(12);
+        settingsrows::markSearchable(*editorCard_, kStackTargetPrefix + stack.id, false);
+        auto* column = new QVBoxLayout(editorCard_);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* header = new QHBoxLayout;
+        header->setContentsMargins(16, 14, 16, 12);
+        header->setSpacing(12);
+        auto* symbol = new corvalle::SettingsGlyphButton(stack.iconSymbol(), 16, {}, editorCard_);
+        symbol->setPrimaryOpacity(0.68);
+        symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
+        header->addWidget(symbol);
+        editorTitle_ = new QLabel(stack.displayName(), editorCard_);
+        editorTitle_->setTextFormat(Qt::PlainText);
+        QFont headline = editorTitle_->font();
+        headline.setWeight(QFont::DemiBold);
+        editorTitle_->setFont(headline);
+        header->addWidget(editorTitle_, 1);
+        addToDock_ = new QToolButton(editorCard_);
+        addToDock_->setText(title("Add to Dock"));
+        addToDock_->setPopupMode(QToolButton::InstantPopup);
+        header->addWidget(addToDock_);
+        auto* close = new corvalle::SettingsGlyphButton(QStringLiteral("xmark"), 12, [this] { closeEditor(); }, editorCard_);
+        close->setToolTip(localized("Close stack editor", "Settings control title"));
+        header->addWidget(close);
+        column->addLayout(header);
+        column->addWidget(new corvalle::SettingsDivider(editorCard_));
+        const QString id = stack.id;
+        editor_ = new WidgetStackInlineEditor(
+            stack, [this](const WidgetStackConfig& edited) { profiles_.addWidgetStack(edited); },
+            [this, id] {
+                editingStackId_.reset();
+                selection_.reset();
+                profiles_.deleteWidgetStack(id);
+            },
+            std::nullopt, editorCard_);
+        auto* inset = new QVBoxLayout;
+        inset->setContentsMargins(16, 16, 16, 16);
+        inset->addWidget(editor_);
+        column->addLayout(inset);
+        editorSlot_->addWidget(editorCard_);
+    }
+
+    // The menu of enabled profiles that do not hold the stack yet.
+    // A new menu each time: the old one may be running the action that caused this rebuild.
+    if (QMenu* old = addToDock_->menu()) old->deleteLater();
+    auto* menu = new QMenu(addToDock_);
+    addToDock_->setMenu(menu);
+    const bool hasWidgets = !stack.widgetInstances.isEmpty();
+    addToDock_->setEnabled(hasWidgets);
+    addToDock_->setToolTip(hasWidgets ? localized("Add this stack to a dock profile", "Settings control description")
+                                      : localized("Add a widget to this stack before adding it to a dock profile",
+                                                  "Settings control description"));
+    if (!hasWidgets) {
+        menu->addAction(localized("Add a widget to this stack first", "Settings control description"))->setEnabled(false);
+        return;
+    }
+    bool any = false;
+    for (const DockProfile& profile : profiles_.profiles()) {
+        if (!profile.isEnabled || profiles_.profileContainsWidgetStack(profile.id, stack.id)) continue;
+        any = true;
+        menu->addAction(profile.name, this, [this, profileId = profile.id, stackId = stack.id] {
+            addStackToProfile(profileId, stackId);
+        });
+    }
+    if (!any)
+        menu->addAction(localized("Already in every enabled dock profile", "Settings control description"))->setEnabled(false);
+}
+
+}  // namespace varomint

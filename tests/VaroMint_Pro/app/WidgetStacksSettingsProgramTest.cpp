@@ -1,0 +1,238 @@
+// The Stacks tab of the running program's settings window, used as a user uses it: a stack made
+// and edited there reaches the dock at once and is still there after a restart.
+
+#include "DockProgramFixture.h"
+
+#include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsTextField.h"
+#include "Corvalle/controls/SettingsToggle.h"
+#include "Corvalle/controls/SettingsSwitch.h"
+#include "Corvalle/shell/SettingsSearchMarks.h"
+#include "Corvalle/shell/SettingsWindow.h"
+#include "Corvalle/shell/SettingsWindowManager.h"
+#include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/sim/SimStatusBar.h"
+#include "Quellarix/system/SystemPermissions.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
+#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+#include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
+#include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
+#include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
+#include "Corvalle/controls/SettingsCGFloatSlider.h"
+#include <QSlider>
+#include "VaroMint_Pro/settingspages/widgets/WidgetPickerCard.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
+#include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
+#include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include <chrono>
+
+namespace K = varomint::SettingsKeys;
+using namespace std::chrono_literals;
+
+namespace {
+
+class WidgetStacksSettingsProgramTest : public DockProgramTest {
+protected:
+    WidgetStacksSettingsProgramTest() {
+        varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
+        profiles.setProfiles({profile("home", {app("com.apple.mail", "Mail")})});
+        profiles.setActiveProfile(QStringLiteral("home"));
+        start();
+    }
+
+    void start() {
+        make();
+        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
+            delegate->settingsWindow().openSettingsWindow(page, intro);
+        });
+        delegate->applicationDidFinishLaunching();
+        settle();
+    }
+    void restart() {
+        sim.platform().application().terminate();
+        delegate.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+        quellarix::SystemPermissions::resetProcessStateForTesting();
+        start();
+    }
+    varomint::SettingsView* view() {
+        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
+        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
+                                            : nullptr;
+    }
+    varomint::WidgetsSettingsSection* stacksTab() {
+        if (!view() && !sim.statusBar().choose(QStringLiteral("Settings..."))) return nullptr;
+        settle();
+        if (!view()) return nullptr;
+        view()->root().model().selectTab(1);
+        for (int i = 0; i < 20; ++i) {
+            sim.exec().advance(50ms);
+            sim.processQtEvents();
+        }
+        return view()->root().page()->findChild<varomint::WidgetsSettingsSection*>();
+    }
+    void flush() {
+        for (int i = 0; i < 10; ++i) {
+            sim.exec().advance(50ms);
+            sim.processQtEvents();
+        }
+        settle();
+    }
+    static varomint::WidgetDefinition definition(const QString& typeId) {
+        return *varomint::builtInWidgetDefinition(typeId);
+    }
+};
+
+TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDockAtOnceAndSurvivesARestart) {
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    tab->createStack();
+    flush();
+    ASSERT_TRUE(tab->editingStackId());
+    const QString id = *tab->editingStackId();
+    varomint::WidgetStackInlineEditor* editor = tab->editor();
+    ASSERT_NE(editor, nullptr);
+
+    QLineEdit* name = editor->nameField()->field();
+    EXPECT_EQ(name->text(), "New Stack");
+    name->selectAll();
+    name->insert(QStringLiteral("Desk"));
+    editor->slotSizeSelector()->tile(varomint::WidgetStackSlotSize::double_)->click();
+    // Each widget picked from the add-widget list.
+    for (const char* type : {"clock", "battery", "weather"}) {
+        tab->editor()->addWidgetButton()->click();
+        flush();
+        auto* list = qobject_cast<varomint::AddWidgetList*>(tab->editor()->addWidgetList());
+        ASSERT_NE(list, nullptr) << type;
+        varomint::WidgetPickerCard* card = nullptr;
+        for (varomint::WidgetPickerCard* each : list->cards())
+            if (each->definition().id == QLatin1String(type)) card = each;
+        ASSERT_NE(card, nullptr) << type;
+        card->click();
+        flush();
+        EXPECT_EQ(tab->editor()->addWidgetList(), nullptr) << "the list closes after a pick";
+    }
+    ASSERT_EQ(tab->editor()->rows().size(), 3);
+    tab->editor()->rows().at(2)->removeButton()->click();  // weather
+    flush();
+    tab->editor()->rows().at(0)->downButton()->click();  // battery first
+    flush();
+    tab->editor()->rows().at(0)->starButton()->click();
+    flush();
+
+    // Placed through its "Add to Dock" menu: the profile's dock shows it at once.
+    QToolButton* addToDock = tab->addToDockMenu();
+    ASSERT_NE(addToDock, nullptr);
+    ASSERT_TRUE(addToDock->isEnabled());
+    const QList<QAction*> choices = addToDock->menu()->actions();
+    ASSERT_EQ(choices.size(), 1);
+    EXPECT_EQ(choices.first()->text(), "home");
+    choices.first()->trigger();
+    flush();
+    varomint::WidgetStackView* tile = stackTile(id);
+    ASSERT_NE(tile, nullptr) << "the stack is on the running dock";
+    EXPECT_EQ(tile->fields().stack.name, "Desk");
+    EXPECT_EQ(tile->fields().stack.slotSize, varomint::WidgetStackSlotSize::double_);
+    EXPECT_EQ(tile->fields().stack.widgetIds(), (QStringList{"battery", "clock"}));
+    EXPECT_EQ(tile->fields().stack.primaryIndex, 0);
+    // Back on the tab (placing it asks for the profile's pinned items), it is placed.
+    tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    tab->select(id);
+    flush();
+    ASSERT_NE(tab->editor(), nullptr);
+    EXPECT_EQ(tab->addToDockMenu()->menu()->actions().first()->text(), "Already in every enabled dock profile");
+
+    // An edit after placing it is stored at once (the tile takes it on its next rebuild).
+    tab->editor()->slotSizeSelector()->tile(varomint::WidgetStackSlotSize::single)->click();
+    flush();
+    EXPECT_EQ(varomint::DockProfileManager::shared().widgetStackConfig(id)->slotSize,
+              varomint::WidgetStackSlotSize::single);
+
+    restart();
+    varomint::WidgetStackView* again = stackTile(id);
+    ASSERT_NE(again, nullptr) << "after the restart";
+    EXPECT_EQ(again->fields().stack.name, "Desk");
+    EXPECT_EQ(again->fields().stack.widgetIds(), (QStringList{"battery", "clock"}));
+    EXPECT_EQ(again->fields().stack.slotSize, varomint::WidgetStackSlotSize::single);
+    varomint::WidgetsSettingsSection* reopened = stacksTab();
+    ASSERT_NE(reopened, nullptr);
+    QStringList listed;
+    for (const varomint::WidgetStackConfig& stack : reopened->userStacks()) listed.append(stack.displayName());
+    EXPECT_TRUE(listed.contains("Desk"));
+    EXPECT_TRUE(reopened->placementSummary(*varomint::DockProfileManager::shared().widgetStackConfig(id))
+                    .endsWith(" · 1 dock profile"));
+}
+
+TEST_F(WidgetStacksSettingsProgramTest, DeletingTheEditedStackTakesItOffTheDockAndClosesTheEditor) {
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    tab->createStack();
+    flush();
+    const QString id = *tab->editingStackId();
+    tab->editor()->addWidget(definition(QStringLiteral("clock")));
+    flush();
+    tab->addToDockMenu()->menu()->actions().first()->trigger();
+    flush();
+    ASSERT_NE(stackTile(id), nullptr);
+    tab = stacksTab();
+    tab->select(id);
+    flush();
+    ASSERT_NE(tab->editor(), nullptr);
+    tab->editor()->deleteButton()->click();
+    flush();
+    EXPECT_EQ(tab->editor(), nullptr);
+    EXPECT_EQ(tab->selection(), std::nullopt);
+    EXPECT_EQ(stackTile(id), nullptr);
+    EXPECT_FALSE(varomint::DockProfileManager::shared().widgetStackConfig(id));
+}
+
+TEST_F(WidgetStacksSettingsProgramTest, TheTrashSwitchesAreStoredAndTheLinkFollowsTheShowTrashSetting) {
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    const auto toggleOf = [tab](const QString& target) -> corvalle::SettingsToggle* {
+        for (QWidget* w : tab->findChildren<QWidget*>())
+            if (corvalle::settings_search::searchTargetId(*w) == target) return w->findChild<corvalle::SettingsToggle*>()
+                                                                               ? w->findChild<corvalle::SettingsToggle*>()
+                                                                               : qobject_cast<corvalle::SettingsToggle*>(w);
+        return nullptr;
+    };
+    corvalle::SettingsToggle* confirm = toggleOf(QStringLiteral("widgets.confirmEmptyTrash"));
+    ASSERT_NE(confirm, nullptr);
+    confirm->toggle()->click();
+    flush();
+    EXPECT_FALSE(varomint::Defaults::standard().get(K::confirmEmptyTrash()));
+
+    // The trash size, edited in place, reaches the dock's trash tile.
+    ASSERT_EQ(tab->editor(), nullptr);
+    const QList<varomint::WidgetContentScaleSlider*> scales = tab->findChildren<varomint::WidgetContentScaleSlider*>();
+    ASSERT_EQ(scales.size(), 1) << "the trash widget's, with no stack open";
+    varomint::WidgetContentScaleSlider* scale = scales.first();
+    scale->slider()->slider()->setValue(scale->slider()->slider()->maximum());
+    flush();
+    const varomint::WidgetStackConfig trash = varomint::DockProfileManager::shared().defaultTrashWidgetStack();
+    ASSERT_FALSE(trash.widgetInstances.isEmpty());
+    EXPECT_GT(trash.widgetInstances.first().contentScale, 1.0);
+    varomint::WidgetStackView* tile = stackTile(QStringLiteral("default-trash"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->fields().stack.widgetInstances.first().contentScale, trash.widgetInstances.first().contentScale);
+
+    EXPECT_EQ(tab->showTrashLink()->text(), "Trash is shown at the end of the dock. Want to hide it?");
+    ASSERT_TRUE(varomint::Defaults::standard().set(K::showDockEndTrash(), false).has_value());
+    flush();
+    EXPECT_EQ(tab->showTrashLink()->text(), "Trash is hidden. Show it at the end of the dock");
+}
+
+}  // namespace

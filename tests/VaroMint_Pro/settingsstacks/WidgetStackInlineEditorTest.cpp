@@ -1,0 +1,255 @@
+#include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsTextField.h"
+#include "Platform/sim/SimLocalizer.h"
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
+#include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
+#include "VaroMint_Pro/settingspages/widgets/TrashWidgetOptions.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace settingsstacks_test {
+namespace {
+
+using namespace varomint;
+using Size = WidgetStackSlotSize;
+
+// Two plug-ins beside the built-in widgets: "narrow" spans one slot, "medium" two.
+WidgetStackInlineEditor::Catalogue catalogue() {
+    return {
+        .span = [](const QString& typeId) -> qint64 {
+            if (typeId == "narrow") return 1;
+            if (typeId == "medium") return 2;
+            return 3;
+        },
+        .definitions =
+            [] {
+                QList<WidgetDefinition> all = WidgetDefinition::builtInCatalog();
+                all.append({.id = "narrow", .name = "Narrow <b>Plug</b>", .iconSymbol = "star"});
+                all.append({.id = "medium", .name = "Medium", .iconSymbol = "star"});
+                return all;
+            },
+        .isPlugin = [](const QString& typeId) { return typeId == "narrow" || typeId == "medium"; },
+    };
+}
+
+WidgetStackConfig stackOf(Size size, const QStringList& types, std::optional<qint64> primary = {}) {
+    WidgetStackConfig stack{.id = "s", .slotSize = size};
+    for (const QString& type : types) stack.widgetInstances.append({.id = type + "-id", .typeId = type});
+    stack.primaryIndex = primary;
+    return stack;
+}
+
+// A click at `at` as the pointer makes it: press, then release.
+void click(QWidget* widget, QPoint at = {3, 3}) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        QApplication::sendEvent(widget, &event);
+    }
+    QApplication::processEvents();
+}
+
+class WidgetStackInlineEditorTest : public ::testing::Test {
+protected:
+    // An editor that, like its host, shows every configuration it reports.
+    WidgetStackInlineEditor& editor(WidgetStackConfig stack, bool deletable = false) {
+        editor_ = std::make_unique<WidgetStackInlineEditor>(
+            std::move(stack),
+            [this](const WidgetStackConfig& changed) {
+                updates.append(changed);
+                editor_->showConfig(changed);
+            },
+            deletable ? std::function<void()>([this] { ++deletes; }) : std::function<void()>(), catalogue());
+        return *editor_;
+    }
+
+    platform::test::SimScope sim;
+    std::unique_ptr<WidgetStackInlineEditor> editor_;
+    QList<WidgetStackConfig> updates;
+    int deletes = 0;
+};
+
+TEST_F(WidgetStackInlineEditorTest, TheSizeWarningNamesTheHiddenWidgetsOrSaysTheStackDisappears) {
+    struct Case {
+        Size size;
+        QStringList types;
+        QString warning;  // empty: none
+        QList<bool> badged;
+    };
+    const Case cases[] = {
+        {Size::triple, {"clock", "battery", "trash"}, "", {false, false, false}},
+        {Size::single, {"clock", "weather"}, "", {false, false}},
+        {Size::triple, {"medium", "medium"},
+         "No widget in this stack supports the Triple size — the stack will not appear on the dock.", {true, true}},
+        {Size::double_, {"clock", "narrow", "battery"}, "Narrow <b>Plug</b> won't be shown at the Double size.",
+         {false, true, false}},
+        {Size::triple, {"narrow", "clock", "medium"}, "Narrow <b>Plug</b> and Medium won't be shown at the Triple size.",
+         {true, false, true}},
+    };
+    sim.localizer().setPreferredLanguages({"en"});
+    for (const Case& c : cases) {
+        WidgetStackInlineEditor& view = editor(stackOf(c.size, c.types));
+        SCOPED_TRACE(c.types.join(',').toStdString());
+        if (c.warning.isEmpty()) {
+            EXPECT_EQ(view.sizeWarning(), nullptr);
+        } else {
+            ASSERT_NE(view.sizeWarning(), nullptr);
+            EXPECT_EQ(view.sizeWarning()->text(), c.warning);
+            EXPECT_EQ(view.sizeWarning()->textFormat(), Qt::PlainText);
+        }
+        ASSERT_EQ(view.rows().size(), c.badged.size());
+        for (qsizetype i = 0; i < c.badged.size(); ++i) {
+            EXPECT_EQ(view.rows().at(i)->hiddenBadge() != nullptr, c.badged.at(i)) << i;
+            EXPECT_EQ(view.rows().at(i)->header()->graphicsEffect() != nullptr, c.badged.at(i)) << i;
+        }
+    }
+}
+
+TEST_F(WidgetStackInlineEditorTest, HiddenNamesAreJoinedInTheUsersLanguage) {
+    sim.localizer().setPreferredLanguages({"de"});
+    WidgetStackInlineEditor& view = editor(stackOf(Size::triple, {"narrow", "clock", "medium"}));
+    ASSERT_NE(view.sizeWarning(), nullptr);
+    EXPECT_TRUE(view.sizeWarning()->text().startsWith("Narrow <b>Plug</b> und Medium ")) << view.sizeWarning()->text().toStdString();
+}
+
+TEST_F(WidgetStackInlineEditorTest, ChangingTheSizeReportsItAndTheWarningFollows) {
+    WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"clock", "medium"}, 1));
+    EXPECT_EQ(view.sizeWarning(), nullptr);
+    view.slotSizeSelector()->tile(Size::triple)->click();
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.last().slotSize, Size::triple);
+    EXPECT_EQ(updates.last().widgetInstances, stackOf(Size::single, {"clock", "medium"}).widgetInstances);
+    EXPECT_EQ(updates.last().primaryIndex, 1);
+    ASSERT_NE(view.sizeWarning(), nullptr);
+    EXPECT_EQ(view.sizeWarning()->text(), "Medium won't be shown at the Triple size.");
+    // The chosen tile again: written once more.
+    view.slotSizeSelector()->tile(Size::triple)->click();
+    EXPECT_EQ(updates.size(), 2);
+}
+
+TEST_F(WidgetStackInlineEditorTest, RowButtonsFollowTheCountAndTheMainMark) {
+    WidgetStackInlineEditor& one = editor(stackOf(Size::single, {"clock"}, 0));
+    ASSERT_EQ(one.rows().size(), 1);
+    EXPECT_EQ(one.rows().at(0)->upButton(), nullptr);
+    EXPECT_EQ(one.rows().at(0)->starButton(), nullptr);
+    EXPECT_NE(one.rows().at(0)->removeButton(), nullptr);
+
+    WidgetStackInlineEditor& three = editor(stackOf(Size::single, {"clock", "battery", "trash"}, 9));
+    const QList<WidgetStackWidgetRow*> rows = three.rows();
+    EXPECT_FALSE(rows.at(0)->upButton()->isEnabled());
+    EXPECT_TRUE(rows.at(0)->downButton()->isEnabled());
+    EXPECT_FALSE(rows.at(2)->downButton()->isEnabled());
+    EXPECT_EQ(rows.at(2)->starButton()->symbolName(), "star.fill");  // beyond the end: the last is main
+    EXPECT_EQ(rows.at(1)->starButton()->symbolName(), "star");
+
+    rows.at(2)->starButton()->click();  // the main widget's star takes the mark off
+    EXPECT_EQ(updates.last().primaryIndex, std::nullopt);
+    three.rows().at(0)->starButton()->click();
+    EXPECT_EQ(updates.last().primaryIndex, 0);
+    three.rows().at(0)->downButton()->click();
+    EXPECT_EQ(updates.last().widgetInstances.at(1).typeId, "clock");
+    EXPECT_EQ(updates.last().primaryIndex, 1);
+    EXPECT_EQ(updates.size(), 3);
+}
+
+TEST_F(WidgetStackInlineEditorTest, RemovingFromItsOwnButtonReportsTheShorterStack) {
+    WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"clock", "battery", "trash"}, 2));
+    view.toggleExpanded(view.config().widgetInstances.at(1), false);
+    EXPECT_TRUE(view.expandedWidgetIds().contains("battery-id"));
+    view.rows().at(1)->removeButton()->click();
+    QApplication::processEvents();  // the old rows go after the click
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.last().widgetIds(), (QStringList{"clock", "trash"}));
+    EXPECT_EQ(updates.last().primaryIndex, 1);
+    EXPECT_FALSE(view.expandedWidgetIds().contains("battery-id"));
+    EXPECT_EQ(view.rows().size(), 2);
+}
+
+TEST_F(WidgetStackInlineEditorTest, TheNameFieldTrimsAndShowsTheAutomaticNameAsPlaceholder) {
+    WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"clock", "battery"}));
+    QLineEdit* field = view.nameField()->field();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(field->placeholderText(), view.config().automaticName());
+    field->insert("  ");
+    EXPECT_EQ(updates.last().name, std::nullopt);
+    field->insert("Desk ");
+    EXPECT_EQ(updates.last().name, "Desk");
+    EXPECT_EQ(field->text(), "  Desk ");  // the user's typing stays as typed
+}
+
+TEST_F(WidgetStackInlineEditorTest, AWidgetWithoutDefinitionShowsItsTypeIdAndAQuestionMark) {
+    WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"gone.plugin", "clock"}));
+    EXPECT_EQ(view.rows().at(0)->fields().name, "gone.plugin");
+    EXPECT_EQ(view.rows().at(0)->fields().symbol, "questionmark");
+    EXPECT_EQ(view.rows().at(0)->nameLabel()->textFormat(), Qt::PlainText);
+    view.rows().at(0)->downButton()->click();
+    EXPECT_EQ(updates.last().widgetIds(), (QStringList{"clock", "gone.plugin"}));
+}
+
+TEST_F(WidgetStackInlineEditorTest, AnEmptyStackShowsTheEmptyStateAndDeleteIsOfferedOnlyWithAHandler) {
+    WidgetStackInlineEditor& empty = editor(stackOf(Size::single, {}));
+    EXPECT_NE(empty.emptyState(), nullptr);
+    EXPECT_TRUE(empty.rows().isEmpty());
+    EXPECT_EQ(empty.deleteButton(), nullptr);
+    EXPECT_EQ(empty.sizeWarning(), nullptr);
+
+    WidgetStackInlineEditor& deletable = editor(stackOf(Size::single, {"clock"}), true);
+    ASSERT_NE(deletable.deleteButton(), nullptr);
+    deletable.deleteButton()->click();
+    EXPECT_EQ(deletes, 1);
+    EXPECT_TRUE(updates.isEmpty());
+}
+
+TEST_F(WidgetStackInlineEditorTest, ExpandingAWidgetOpensItsOptionsWithoutReportingAChange) {
+    WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"battery", "controlPanelActions"}));
+    click(view.rows().at(1)->header());
+    EXPECT_TRUE(updates.isEmpty());
+    ASSERT_NE(view.rows().at(1)->options(), nullptr);
+    EXPECT_EQ(view.rows().at(0)->options(), nullptr);
+    EXPECT_FALSE(view.rows().at(1)->options()->findChildren<QWidget*>().isEmpty());  // the quick actions editor
+    click(view.rows().at(1)->header());
+    EXPECT_EQ(view.rows().at(1)->options(), nullptr);
+}
+
+TEST_F(WidgetStackInlineEditorTest, EachTypeOpensItsOwnOptionsAboveTheContentScale) {
+    WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"trash", "battery"}));
+    view.toggleExpanded(view.config().widgetInstances.at(0), false);
+    view.toggleExpanded(view.config().widgetInstances.at(1), false);
+    QApplication::processEvents();
+    ASSERT_NE(view.rows().at(0)->options(), nullptr);
+    EXPECT_NE(view.rows().at(0)->options()->findChild<TrashWidgetOptions*>(), nullptr);
+    EXPECT_NE(view.rows().at(0)->options()->findChild<WidgetContentScaleSlider*>(), nullptr);
+    QWidget* battery = view.rows().at(1)->options();
+    ASSERT_NE(battery, nullptr);
+    EXPECT_EQ(battery->findChild<TrashWidgetOptions*>(), nullptr);
+    auto* slider = battery->findChild<WidgetContentScaleSlider*>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(battery->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1);  // the slider alone
+}
+
+TEST(SlotSizeSelectorTest, BarsGrowWithTheSpanInOneBoxAndTooltipsNameTheSpan) {
+    platform::test::SimScope sim;
+    EXPECT_EQ(SlotSizeSelector::spanBar(1), QRectF(13, 4, 14, 14));
+    EXPECT_EQ(SlotSizeSelector::spanBar(2), QRectF(7, 4, 26, 14));
+    EXPECT_EQ(SlotSizeSelector::spanBar(3), QRectF(1, 4, 38, 14));
+    Size stored = Size::double_;
+    SlotSizeSelector selector({[&stored] { return stored; }, [&stored](const Size& size) { stored = size; }});
+    EXPECT_EQ(selector.tile(Size::single)->toolTip(), "Stack spans 1 dock slot(s)");
+    EXPECT_EQ(selector.tile(Size::triple)->toolTip(), "Stack spans 3 dock slot(s)");
+    EXPECT_EQ(selector.tile(Size::double_)->accessibleName(), "Double");
+    selector.tile(Size::single)->click();
+    EXPECT_EQ(stored, Size::single);
+}
+
+}  // namespace
+}  // namespace settingsstacks_test

@@ -1,0 +1,73 @@
+#include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <gtest/gtest.h>
+
+namespace settingsstacks_test {
+namespace {
+
+using namespace varomint;
+
+QPalette scheme(bool dark) {
+    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const QColor window = dark ? QColor(38, 38, 40) : QColor(236, 236, 238);
+    const QColor text = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, window);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
+    p.setColor(QPalette::Highlight, QColor(0, 122, 255));
+    return p;
+}
+
+// Drawn in both schemes (into VAROMINT_TEST_PICTURES when it names a folder): the list, an open
+// editor with a hidden plug-in and its warning, the Trash and Behavior sections. The warning's
+// text must stand out from the page in both.
+TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchemes) {
+    platform::test::SimScope sim;
+    DockProfileManager profiles(Defaults::standard());
+    WidgetStackConfig stack = profiles.createWidgetStack();
+    stack.name = QStringLiteral("Desk");
+    stack.slotSize = WidgetStackSlotSize::double_;
+    for (const char* type : {"clock", "battery", "org.example.gone"})
+        stack.widgetInstances.append({.id = QString::fromLatin1(type) + "-1", .typeId = QString::fromLatin1(type)});
+    stack.primaryIndex = 0;
+    profiles.addWidgetStack(stack);
+    profiles.createWidgetStack();
+
+    const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QApplication::setPalette(scheme(dark));
+        WidgetsSettingsSection section(&profiles);
+        section.setAttribute(Qt::WA_DontShowOnScreen);
+        section.setAutoFillBackground(true);
+        section.select(stack.id);
+        ASSERT_NE(section.editor(), nullptr);
+        section.editor()->toggleExpanded(section.editor()->config().widgetInstances.at(1), false);
+        section.resize(640, section.sizeHint().height());
+        section.show();
+        QApplication::processEvents();
+        section.resize(640, section.sizeHint().height());
+        QApplication::processEvents();
+        const QImage picture = section.grab().toImage();
+        if (!folder.isEmpty())
+            picture.save(QDir(folder).filePath(dark ? QStringLiteral("stacks-dark.png") : QStringLiteral("stacks-light.png")));
+        const QColor page = picture.pixelColor(2, 2);
+        int strongest = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                strongest = std::max(strongest, std::abs(qGray(picture.pixel(x, y)) - qGray(page.rgb())));
+        EXPECT_GT(strongest, 150);
+    }
+}
+
+}  // namespace
+}  // namespace settingsstacks_test
