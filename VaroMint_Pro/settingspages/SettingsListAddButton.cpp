@@ -6,23 +6,20 @@
 
 namespace varomint {
 
-namespace {
-constexpr int kInset = 8;
-}
-
-SettingsListAddButton::SettingsListAddButton(const QString& title, QWidget* parent)
-    : corvalle::SettingsPlainButton(parent) {
+SettingsListAddButton::SettingsListAddButton(const QString& title, QWidget* parent, int inset, const QString& symbol)
+    : corvalle::SettingsPlainButton(parent), inset_(inset) {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(kInset, kInset, kInset, kInset);
-    label_ = new corvalle::SettingsListAddLabel(title, QStringLiteral("plus"), this);
+    layout->setContentsMargins(inset, inset, inset, inset);
+    label_ = new corvalle::SettingsListAddLabel(title, symbol, this);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(label_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
 }
 
 QString SettingsListAddButton::title() const { return label_->title(); }
 
-QSize SettingsListAddButton::sizeHint() const { return label_->sizeHint() + QSize(2 * kInset, 2 * kInset); }
+QSize SettingsListAddButton::sizeHint() const { return label_->sizeHint() + QSize(2 * inset_, 2 * inset_); }
 
 QSize SettingsListAddButton::minimumSizeHint() const { return {0, sizeHint().height()}; }
 

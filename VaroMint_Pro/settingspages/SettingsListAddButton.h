@@ -10,13 +10,17 @@ class SettingsListAddLabel;
 
 namespace varomint {
 
-// The add button under a settings list: the list's dashed add label with `title` and "plus",
-// 8 points in from every edge, pressable as a whole. [main]
+// The add button under a settings list: the list's dashed add label with `title` and `symbol`,
+// `inset` points in from every edge, pressable as a whole. [main]
 class SettingsListAddButton : public corvalle::SettingsPlainButton {
     Q_OBJECT
 
 public:
-    explicit SettingsListAddButton(const QString& title, QWidget* parent = nullptr);
+    // The inset of the lists' own add menus.
+    static constexpr int kListInset = 8;
+
+    explicit SettingsListAddButton(const QString& title, QWidget* parent = nullptr, int inset = 0,
+                                   const QString& symbol = QStringLiteral("plus"));
 
     QString title() const;
     QSize sizeHint() const override;
@@ -27,6 +31,7 @@ protected:
     corvalle::SettingsListAddLabel& label() const { return *label_; }
 
 private:
+    const int inset_;
     corvalle::SettingsListAddLabel* label_;
 };
 

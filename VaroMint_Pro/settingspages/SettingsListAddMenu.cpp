@@ -7,7 +7,7 @@
 namespace varomint {
 
 SettingsListAddMenu::SettingsListAddMenu(const QString& title, MenuBuilder menuBuilder, QWidget* parent)
-    : SettingsListAddButton(title, parent), menuBuilder_(std::move(menuBuilder)) {
+    : SettingsListAddButton(title, parent, kListInset), menuBuilder_(std::move(menuBuilder)) {
     connect(this, &QPushButton::clicked, this, &SettingsListAddMenu::popUp);
 }
 

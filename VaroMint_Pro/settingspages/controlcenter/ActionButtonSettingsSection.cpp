@@ -122,7 +122,7 @@ ActionButtonSettingsSection::ActionButtonSettingsSection(Defaults& defaults, QWi
     // The list takes the pane's height, as a system list does, with the add button below it.
     list_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     listColumn->addWidget(list_, 1);
-    add_ = new SettingsListAddButton(QStringLiteral("Add Slot"), listPane);
+    add_ = new SettingsListAddButton(QStringLiteral("Add Slot"), listPane, SettingsListAddButton::kListInset);
     connect(add_, &QPushButton::clicked, this, &ActionButtonSettingsSection::addSlot);
     listColumn->addWidget(add_);
 

@@ -1,8 +1,9 @@
 #include "VaroMint_Pro/settingspages/dock/DockProfileList.h"
 
+#include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
+
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
-#include "Corvalle/controls/SettingsListAddLabel.h"
 #include "Corvalle/controls/SettingsPlainButton.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
@@ -23,28 +24,6 @@ namespace varomint {
 namespace {
 
 using settingsrows::localized;
-
-// The dashed "Add Profile" label, clickable as a whole.
-class AddProfileButton : public corvalle::SettingsPlainButton {
-public:
-    explicit AddProfileButton(QWidget* parent) : corvalle::SettingsPlainButton(parent) {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        label_ = new corvalle::SettingsListAddLabel(localized("Add Profile", "Settings control title"),
-                                                    QStringLiteral("plus"), this);
-        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        layout->addWidget(label_);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    QSize sizeHint() const override { return label_->sizeHint(); }
-    QSize minimumSizeHint() const override { return {0, label_->sizeHint().height()}; }
-
-protected:
-    void paintButton(QPainter&) override {}
-
-private:
-    corvalle::SettingsListAddLabel* label_;
-};
 
 QStringList idsOf(const QList<DockProfile>& profiles) {
     QStringList ids;
@@ -76,7 +55,7 @@ DockProfileList::DockProfileList(DockProfileManager& profiles, Actions actions, 
          }},
         this);
     layout->addWidget(list_, 1);
-    auto* add = new AddProfileButton(this);
+    auto* add = new SettingsListAddButton(localized("Add Profile", "Settings control title"), this);
     connect(add, &QPushButton::clicked, this, [this, add] {
         const std::unique_ptr<QMenu> menu = addMenu();
         menu->exec(add->mapToGlobal(QPoint(0, add->height())));

@@ -1,8 +1,9 @@
 #include "VaroMint_Pro/settingspages/filetray/FileTrayPinnedFoldersSettingsSection.h"
 
+#include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
+
 #include "Corvalle/controls/SettingsDivider.h"
 #include "Corvalle/controls/SettingsFont.h"
-#include "Corvalle/controls/SettingsListAddLabel.h"
 #include "Corvalle/controls/SettingsListDetailPanel.h"
 #include "Corvalle/controls/SettingsNote.h"
 #include "Corvalle/controls/SettingsPicker.h"
@@ -70,27 +71,6 @@ QString abbreviatedPath(const QString& path) {
     return path;
 }
 
-// The add label, clickable as a whole.
-class AddFolderButton : public corvalle::SettingsPlainButton {
-public:
-    explicit AddFolderButton(QWidget* parent = nullptr) : corvalle::SettingsPlainButton(parent) {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        label_ = new corvalle::SettingsListAddLabel(QStringLiteral("Add Folder"), QStringLiteral("plus"), this);
-        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        layout->addWidget(label_);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    QSize sizeHint() const override { return label_->sizeHint(); }
-    QSize minimumSizeHint() const override { return {0, label_->sizeHint().height()}; }
-
-protected:
-    void paintButton(QPainter&) override {}
-
-private:
-    corvalle::SettingsListAddLabel* label_;
-};
-
 }  // namespace
 
 FileTrayPinnedFoldersSettingsSection::FileTrayPinnedFoldersSettingsSection(QWidget* parent) : QWidget(parent) {
@@ -132,7 +112,7 @@ FileTrayPinnedFoldersSettingsSection::FileTrayPinnedFoldersSettingsSection(QWidg
         .rowContent = [self](const QString& id) { return self ? self->listRow(id) : new QWidget; },
     });
 
-    auto* add = new AddFolderButton;
+    auto* add = new SettingsListAddButton(QStringLiteral("Add Folder"));
     QObject::connect(add, &QPushButton::clicked, this, [self] {
         if (self) self->addFolder();
     });

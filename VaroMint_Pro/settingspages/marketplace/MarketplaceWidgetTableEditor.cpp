@@ -1,9 +1,10 @@
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceWidgetTableEditor.h"
 
+#include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
+
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
-#include "Corvalle/controls/SettingsListAddLabel.h"
 #include "Corvalle/controls/SettingsPlainButton.h"
 #include "Corvalle/controls/SettingsTintedLabel.h"
 #include "Corvalle/controls/SettingsTitleBlock.h"
@@ -52,27 +53,6 @@ protected:
     }
 };
 
-// The add button: the list's dashed add label, clickable as a whole.
-class AddRowButton : public corvalle::SettingsPlainButton {
-public:
-    explicit AddRowButton(QWidget* parent) : corvalle::SettingsPlainButton(parent) {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        label_ = new corvalle::SettingsListAddLabel(QStringLiteral("Add Row"), QStringLiteral("plus"), this);
-        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        layout->addWidget(label_);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    QSize sizeHint() const override { return label_->sizeHint(); }
-    QSize minimumSizeHint() const override { return {0, label_->sizeHint().height()}; }
-
-protected:
-    void paintButton(QPainter&) override {}
-
-private:
-    corvalle::SettingsListAddLabel* label_;
-};
-
 }  // namespace
 
 MarketplaceWidgetTableEditor::MarketplaceWidgetTableEditor(const QString& widgetId, const QString& key,
@@ -101,7 +81,7 @@ MarketplaceWidgetTableEditor::MarketplaceWidgetTableEditor(const QString& widget
     linesLayout_->setSpacing(8);
     layout->addWidget(linesBox_);
 
-    add_ = new AddRowButton(this);
+    add_ = new SettingsListAddButton(QStringLiteral("Add Row"), this);
     connect(add_, &QPushButton::clicked, this, [this] { addRow(); });
     layout->addWidget(add_);
 

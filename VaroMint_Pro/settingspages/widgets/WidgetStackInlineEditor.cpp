@@ -14,7 +14,7 @@
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 #include "VaroMint_Pro/settingspages/general/SettingsPageHooks.h"
 #include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
-#include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
+#include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetOptionsViews.h"
@@ -129,8 +129,7 @@ WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
     widgetsLayout->setSpacing(2);
     layout->addWidget(widgets_);
 
-    addWidget_ = new ListAddButton(settingsrows::localized("Add Widget", "Settings control title"),
-                                   QStringLiteral("plus"), this);
+    addWidget_ = new SettingsListAddButton(settingsrows::localized("Add Widget", "Settings control title"), this);
     connect(addWidget_, &QAbstractButton::clicked, this, [this] { toggleAddWidget(); });
     auto* addRow = new QVBoxLayout;
     addRow->setContentsMargins(0, 4, 0, 4);

@@ -20,7 +20,7 @@ class SettingsTextField;
 
 namespace varomint {
 
-class ListAddButton;
+class SettingsListAddButton;
 class SlotSizeSelector;
 class WidgetStackWidgetRow;
 
@@ -70,7 +70,7 @@ public:
     QLabel* sizeWarning() const { return warning_; }
     QList<WidgetStackWidgetRow*> rows() const { return rows_; }
     QWidget* emptyState() const { return empty_; }
-    ListAddButton* addWidgetButton() const { return addWidget_; }
+    SettingsListAddButton* addWidgetButton() const { return addWidget_; }
     QWidget* addWidgetList() const { return addList_; }
     // Null without `onDelete`.
     QAbstractButton* deleteButton() const { return delete_; }
@@ -100,7 +100,7 @@ private:
     QWidget* widgets_ = nullptr;
     QList<WidgetStackWidgetRow*> rows_;
     QWidget* empty_ = nullptr;
-    ListAddButton* addWidget_ = nullptr;
+    SettingsListAddButton* addWidget_ = nullptr;
     QVBoxLayout* addListSlot_ = nullptr;
     QWidget* addList_ = nullptr;
     QAbstractButton* delete_ = nullptr;

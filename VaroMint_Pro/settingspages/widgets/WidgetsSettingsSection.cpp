@@ -18,7 +18,7 @@
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
-#include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
+#include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/TrashWidgetOptions.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
 #include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
@@ -146,7 +146,7 @@ WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager* profiles, QWi
     list_ = new QVBoxLayout;
     list_->setSpacing(0);
     cardLayout->addLayout(list_);
-    auto* addStack = new ListAddButton(title("Add Stack"), QStringLiteral("plus"), card);
+    auto* addStack = new SettingsListAddButton(title("Add Stack"), card);
     connect(addStack, &QAbstractButton::clicked, this, [this] { createStack(); });
     auto* addRow = new QVBoxLayout;
     addRow->setContentsMargins(8, 8, 8, 8);

@@ -19,7 +19,7 @@
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
-#include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
+#include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"

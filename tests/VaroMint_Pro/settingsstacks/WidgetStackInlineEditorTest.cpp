@@ -2,7 +2,7 @@
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/settingspages/widgets/ListAddButton.h"
+#include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
 #include "VaroMint_Pro/settingspages/widgets/TrashWidgetOptions.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetContentScaleSlider.h"
