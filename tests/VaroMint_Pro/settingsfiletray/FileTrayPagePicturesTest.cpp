@@ -1,4 +1,5 @@
 #include "Platform/exec/VirtualExecutor.h"
+#include "fixtures/settings/SchemePalette.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
@@ -25,15 +26,7 @@ using namespace std::chrono_literals;
 using varomint::FileTrayPinnedFolder;
 namespace K = varomint::SettingsKeys;
 
-QPalette scheme(bool dark) {
-    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
-    const QColor window = dark ? QColor(38, 38, 40) : QColor(236, 236, 238);
-    const QColor text = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, window);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
-    p.setColor(QPalette::Highlight, QColor(0, 122, 255));
-    return p;
-}
+QPalette scheme(bool dark) { return varomint::test::settingsSchemePalette(dark); }
 
 // The strongest ink against the background: the darkest pixel in light, the brightest in dark.
 int strongestInk(const QImage& image, bool dark) {

@@ -1,4 +1,5 @@
 #include "Corvalle/controls/SettingsAdvancedSection.h"
+#include "fixtures/settings/SchemePalette.h"
 #include "Corvalle/controls/SettingsFoldState.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
@@ -22,15 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace K = varomint::SettingsKeys;
 
-QPalette scheme(bool dark) {
-    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
-    const QColor window = dark ? QColor(38, 38, 40) : QColor(236, 236, 238);
-    const QColor text = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, window);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
-    p.setColor(QPalette::Highlight, QColor(0, 122, 255));
-    return p;
-}
+QPalette scheme(bool dark) { return varomint::test::settingsSchemePalette(dark); }
 
 // How far the darkest (light scheme) or brightest (dark scheme) pixel of the picture stands from
 // the background: the strongest ink drawn.

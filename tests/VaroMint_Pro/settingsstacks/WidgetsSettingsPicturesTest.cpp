@@ -1,4 +1,5 @@
 #include "Platform/test/SimScope.h"
+#include "fixtures/settings/SchemePalette.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
@@ -17,15 +18,7 @@ namespace {
 
 using namespace varomint;
 
-QPalette scheme(bool dark) {
-    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
-    const QColor window = dark ? QColor(38, 38, 40) : QColor(236, 236, 238);
-    const QColor text = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, window);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
-    p.setColor(QPalette::Highlight, QColor(0, 122, 255));
-    return p;
-}
+QPalette scheme(bool dark) { return varomint::test::settingsSchemePalette(dark); }
 
 // Drawn in both schemes (into VAROMINT_TEST_PICTURES when it names a folder): the list, an open
 // editor with a hidden plug-in and its warning, the Trash and Behavior sections. The warning's
