@@ -11,6 +11,7 @@
 #include "Corvalle/shell/SettingsWindow.h"
 #include "Corvalle/shell/SettingsWindowManager.h"
 #include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/files/Locations.h"
 #include "Platform/sim/SimStatusBar.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -28,10 +29,18 @@
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
+#include "VaroMint_Pro/settingspages/calendar/CalendarWidgetOptionsView.h"
+#include "VaroMint_Pro/settingspages/marketplace/MarketplaceWidgetOptionsView.h"
+#include "VaroMint_Pro/settingspages/quickactions/QuickActionsWidgetOptions.h"
+#include "VaroMint_Pro/settingspages/widgets/ClockWidgetOptions.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
+#include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -233,6 +242,60 @@ TEST_F(WidgetStacksSettingsProgramTest, TheTrashSwitchesAreStoredAndTheLinkFollo
     ASSERT_TRUE(varomint::Defaults::standard().set(K::showDockEndTrash(), false).has_value());
     flush();
     EXPECT_EQ(tab->showTrashLink()->text(), "Trash is hidden. Show it at the end of the dock");
+}
+
+// Every widget's own options open under it in the editor: the built-in ones bound to the widget,
+// the quick actions and calendar options, and a loaded plug-in's declared settings.
+TEST_F(WidgetStacksSettingsProgramTest, AnOpenedWidgetShowsTheOptionsOfItsKind) {
+    const QString widgets = sim.platform().locations().applicationSupport() + "/Widgets";
+    const auto copyTree = [](const auto& self, const QString& from, const QString& to) -> void {
+        if (QFileInfo(from).isDir()) {
+            ASSERT_TRUE(QDir().mkpath(to));
+            for (const QString& name : QDir(from).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+                self(self, from + '/' + name, to + '/' + name);
+        } else {
+            ASSERT_TRUE(QFile::copy(from, to));
+        }
+    };
+    copyTree(copyTree, QStringLiteral(VAROMINT_WIDGET_BUNDLES_DIR "/SampleWidget.bundle"), widgets + "/SampleWidget.bundle");
+    restart();
+    ASSERT_TRUE(varomint::WidgetMarketplace::shared().isLoaded("com.example.samplewidget"));
+
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    tab->createStack();
+    flush();
+    const std::optional<varomint::WidgetDefinition> plugin =
+        varomint::widgetDefinition(QStringLiteral("com.example.samplewidget"), varomint::WidgetMarketplace::shared());
+    ASSERT_TRUE(plugin);
+    for (const varomint::WidgetDefinition& each :
+         {definition(QStringLiteral("clock")), definition(QStringLiteral("controlPanelActions")),
+          definition(QStringLiteral("calendar")), *plugin}) {
+        tab->editor()->addWidget(each);
+        flush();
+    }
+    ASSERT_EQ(tab->editor()->rows().size(), 4);
+    const auto opened = [&](int row) -> QWidget* {
+        varomint::WidgetStackWidgetRow* header = tab->editor()->rows().at(row);
+        tab->editor()->toggleExpanded(tab->editor()->config().widgetInstances.at(row), false);
+        flush();
+        header = tab->editor()->rows().at(row);
+        return header->options();
+    };
+    QWidget* clock = opened(0);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_NE(clock->findChild<varomint::ClockWidgetOptions*>(), nullptr);
+    QWidget* actions = opened(1);
+    ASSERT_NE(actions, nullptr);
+    EXPECT_NE(actions->findChild<varomint::QuickActionsWidgetOptions*>(), nullptr);
+    QWidget* calendar = opened(2);
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_NE(calendar->findChild<varomint::CalendarWidgetOptionsView*>(), nullptr);
+    QWidget* sample = opened(3);
+    ASSERT_NE(sample, nullptr);
+    const auto* options = sample->findChild<varomint::MarketplaceWidgetOptionsView*>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->rows().isEmpty()) << "the plug-in's declared settings";
 }
 
 }  // namespace
