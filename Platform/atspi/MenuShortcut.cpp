@@ -1,5 +1,7 @@
 #include "Platform/atspi/MenuShortcut.h"
 
+#include "Platform/ax/Constants.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -10,10 +12,10 @@ namespace {
 constexpr qsizetype kMaxBindingLength = 256;
 // Longer than any key's name ("XF86AudioRaiseVolume").
 constexpr qsizetype kMaxKeyLength = 32;
-constexpr quint64 kShift = 1;
-constexpr quint64 kOption = 2;
-constexpr quint64 kControl = 4;
-constexpr quint64 kNoCommand = 8;
+constexpr quint64 kShift = kAXMenuItemModifierShift;
+constexpr quint64 kOption = kAXMenuItemModifierOption;
+constexpr quint64 kControl = kAXMenuItemModifierControl;
+constexpr quint64 kNoCommand = kAXMenuItemModifierNoCommand;
 
 enum class Modifier { command, shift, option, control };
 

@@ -2,6 +2,8 @@
 
 #include <QLatin1StringView>
 
+#include <cstdint>
+
 namespace platform {
 
 // Attributes.
@@ -32,6 +34,11 @@ inline constexpr QLatin1StringView kAXEnabledAttribute{"AXEnabled"};
 inline constexpr QLatin1StringView kAXMenuItemMarkCharAttribute{"AXMenuItemMarkChar"};
 inline constexpr QLatin1StringView kAXMenuItemCmdCharAttribute{"AXMenuItemCmdChar"};
 inline constexpr QLatin1StringView kAXMenuItemCmdModifiersAttribute{"AXMenuItemCmdModifiers"};
+// The bits of "AXMenuItemCmdModifiers"; 0 is the Command key alone.
+inline constexpr std::uint64_t kAXMenuItemModifierShift = 1;
+inline constexpr std::uint64_t kAXMenuItemModifierOption = 2;
+inline constexpr std::uint64_t kAXMenuItemModifierControl = 4;
+inline constexpr std::uint64_t kAXMenuItemModifierNoCommand = 8;
 inline constexpr QLatin1StringView kAXSeparatorMenuItemSubrole{"AXSeparatorMenuItemSubrole"};
 
 // Roles and subroles.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/ax/AXElement.h"
+#include "Platform/ax/Constants.h"
 
 #include <QList>
 #include <QString>
@@ -15,10 +16,10 @@ namespace varomint {
 // with every read and only tells items of one snapshot apart.
 struct MenuBarItem {
     // The accessibility modifier mask of a key equivalent; 0 is the Command key alone.
-    static constexpr std::uint64_t kShiftModifier = 1;
-    static constexpr std::uint64_t kOptionModifier = 2;
-    static constexpr std::uint64_t kControlModifier = 4;
-    static constexpr std::uint64_t kNoCommandModifier = 8;
+    static constexpr std::uint64_t kShiftModifier = platform::kAXMenuItemModifierShift;
+    static constexpr std::uint64_t kOptionModifier = platform::kAXMenuItemModifierOption;
+    static constexpr std::uint64_t kControlModifier = platform::kAXMenuItemModifierControl;
+    static constexpr std::uint64_t kNoCommandModifier = platform::kAXMenuItemModifierNoCommand;
 
     QUuid id;
     QString title;  // empty only for separators
