@@ -22,6 +22,7 @@
 #include "VaroMint_Pro/ui/FloatingWindow.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/ui/PlainTextLabel.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -48,16 +49,6 @@ QLabel* symbolLabel(const QString& name, double pointSize, const QColor& color, 
     auto* label = new QLabel;
     label->setPixmap(symbolPixmap(name, pointSize, color, scale));
     label->setFixedSize(int(std::ceil(pointSize)), int(std::ceil(pointSize)));
-    return label;
-}
-
-QLabel* textLabel(const QString& text, const QFont& font, const QColor& color) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
     return label;
 }
 
@@ -158,9 +149,9 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeFooter() {
     line->addWidget(symbolLabel(QStringLiteral("command"), systemFontSize(SystemTextStyle::caption2), primary,
                                 devicePixelRatioF()),
                     0, Qt::AlignVCenter);
-    line->addWidget(textLabel(QStringLiteral("K"), systemFont(SystemTextStyle::caption2, QFont::Medium), primary), 0,
+    line->addWidget(plainTextLabel(QStringLiteral("K"), systemFont(SystemTextStyle::caption2, QFont::Medium), primary), 0,
                     Qt::AlignVCenter);
-    line->addWidget(textLabel(localizedText(u"Search", u"Keyboard shortcut label for search"),
+    line->addWidget(plainTextLabel(localizedText(u"Search", u"Keyboard shortcut label for search"),
                               systemFont(SystemTextStyle::caption1), secondaryColor(scheme)),
                     0, Qt::AlignVCenter);
     line->addStretch(1);
@@ -244,7 +235,7 @@ std::unique_ptr<QWidget> MenuBarBrowserPanel::makeSearch() {
     stack->setContentsMargins(0, 0, 0, 0);
     if (results.isEmpty()) {
         const ColorScheme scheme = panelColorScheme();
-        auto* empty = textLabel(localizedText(u"No results", u"Empty state when no menu commands match search"),
+        auto* empty = plainTextLabel(localizedText(u"No results", u"Empty state when no menu commands match search"),
                                 systemFont(SystemTextStyle::body), secondaryColor(scheme));
         empty->setAlignment(Qt::AlignCenter);
         empty->setMinimumHeight(kNoResultsMinHeight);

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/ui/PlainTextLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,16 +30,6 @@ using platform::CalendarEvent;
 
 QString localized(const char* english, const char* comment) {
     return platform::Platform::current().localizer().localized(QString::fromUtf8(english), QString::fromUtf8(comment));
-}
-
-QLabel* plainLabel(const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
 }
 
 PanelSpacingMetrics spacingMetrics() { return {Defaults::standard().get(SettingsKeys::panelSpacing())}; }
@@ -67,8 +58,9 @@ DailyAgendaPanel::DailyAgendaPanel(std::function<void()> onDismiss, platform::Pl
     row->setSpacing(10);
     auto* badge = new QVBoxLayout;
     badge->setSpacing(-2);
-    weekday_ = plainLabel(systemFont(SystemTextStyle::caption2, QFont::Bold), resolvedAccentColor(), header.get());
-    day_ = plainLabel(systemFont(SystemTextStyle::title2, QFont::Bold), primaryColor(scheme), header.get());
+    weekday_ =
+        plainTextLabel({}, systemFont(SystemTextStyle::caption2, QFont::Bold), resolvedAccentColor(), header.get());
+    day_ = plainTextLabel({}, systemFont(SystemTextStyle::title2, QFont::Bold), primaryColor(scheme), header.get());
     weekday_->setAlignment(Qt::AlignHCenter);
     day_->setAlignment(Qt::AlignHCenter);
     badge->addWidget(weekday_);
@@ -76,9 +68,10 @@ DailyAgendaPanel::DailyAgendaPanel(std::function<void()> onDismiss, platform::Pl
     row->addLayout(badge);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
-    auto* title = plainLabel(systemFont(SystemTextStyle::subheadline, QFont::DemiBold), primaryColor(scheme), header.get());
+    auto* title =
+        plainTextLabel({}, systemFont(SystemTextStyle::subheadline, QFont::DemiBold), primaryColor(scheme), header.get());
     title->setText(localized("Today", "Daily agenda panel title"));
-    summary_ = plainLabel(systemFont(SystemTextStyle::caption2), secondaryColor(scheme), header.get());
+    summary_ = plainTextLabel({}, systemFont(SystemTextStyle::caption2), secondaryColor(scheme), header.get());
     titles->addWidget(title);
     titles->addWidget(summary_);
     row->addLayout(titles);

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/ui/ColorScheme.h"
 #include "VaroMint_Pro/ui/Material.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/ui/PlainTextLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,13 +26,7 @@ QString localized(const char* english, const char* comment) {
 }
 
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    QLabel* label = plainTextLabel(text, font, color, parent);
     // Clicks belong to the row.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
