@@ -117,6 +117,15 @@ protected:
         if (frame.top() < area.top()) frame.moveTop(area.top());
         return frame.marginsRemoved(decoration);
     }
+    // Actions are started, not awaited: one that reads the window's size reads what the program
+    // has seen by then, so a test waits for the program as well as for the server.
+    bool programSees(QSize size) {
+        return eventually([&] {
+            const Answer w = call(u"GetWindow"_s, on());
+            return w.ok && w.json()[u"frame"_s][u"width"_s] == size.width() &&
+                   w.json()[u"frame"_s][u"height"_s] == size.height();
+        });
+    }
     // A frame of a script (bottom-left origin, y up) as the X server has it.
     static QRect serverRect(int x, int y, int w, int h) { return QRect(x, kScreenHeight - y - h, w, h); }
 
@@ -140,6 +149,7 @@ TEST_F(X11WindowActionScriptsTest, FramesSizesAndPositionsReachTheWindow) {
     const Answer size = call(u"SetWindowSize"_s, to(u"500 350"_s));
     ASSERT_TRUE(size.ok) << size.text.toStdString();
     EXPECT_TRUE(placedAt(QRect(200, kScreenHeight - 300 - 480, 500, 350))) << "the top left corner stays; " << where();
+    ASSERT_TRUE(programSees(QSize(500, 350)));
 
     const Answer position = call(u"SetWindowPosition"_s, to(u"100,200"_s));
     ASSERT_TRUE(position.ok) << position.text.toStdString();
@@ -160,6 +170,7 @@ TEST_F(X11WindowActionScriptsTest, PositionAndCenterUseTheVisibleArea) {
 
     ASSERT_TRUE(call(u"SetWindowSize"_s, to(u"400,300"_s)).ok);
     ASSERT_TRUE(server->waitFor([&] { return byId() && byId()->bounds.size() == QSize(400, 300); }, 20s)) << where();
+    ASSERT_TRUE(programSees(QSize(400, 300)));
     const Answer centred = call(u"CenterWindow"_s, on());
     ASSERT_TRUE(centred.ok) << centred.text.toStdString();
     const QRect middle(area.x() + area.width() / 2 - 200, area.y() + area.height() / 2 - 150, 400, 300);
