@@ -76,11 +76,11 @@ DockSettingsPage::DockSettingsPage(AppActions* appActions, std::optional<QString
                     .exportProfiles = [this] { exportDockProfiles(); },
                     .importProfiles = [this] { importDockProfiles(); }});
     // The profile detail takes this side.
-    auto* detail = new QWidget;
+    detail_ = new QWidget;
     auto* profilesSection = new corvalle::SettingsSection(localized("Dock Profiles", "Settings section title"));
     profilesSection->addRow(new corvalle::SettingsListDetailPanel(kListWidth, kProfilesMinimumHeight,
                                                                   corvalle::SettingsListDetailPanel::Height::minimum,
-                                                                  profileList_, detail));
+                                                                  profileList_, detail_));
     addRow(profilesSection);
 
     auto* contentSection = new corvalle::SettingsSection(localized("Content", "Settings section title"));
@@ -116,18 +116,35 @@ DockSettingsPage::~DockSettingsPage() {
 void DockSettingsPage::setSelectedProfileId(const QString& id) {
     if (id == selectedProfileId_) return;
     selectedProfileId_ = id;
+    const bool hadItem = selectedItemId_.has_value();
     selectedItemId_.reset();
     profileList_->list().refresh();
     content_->refreshProfileRows();
+    emit selectedProfileChanged();
+    if (hadItem) emit selectedItemChanged();
+}
+
+void DockSettingsPage::setSelectedItemId(const std::optional<QString>& id) {
+    if (id == selectedItemId_) return;
+    selectedItemId_ = id;
+    emit selectedItemChanged();
+}
+
+void DockSettingsPage::setPickerContext(std::optional<AppPickerContext> context) {
+    if (context == pickerContext_) return;
+    pickerContext_ = std::move(context);
+    emit pickerContextChanged();
 }
 
 void DockSettingsPage::setManagingItems(bool managing) {
+    const bool changed = managing != isManagingItems_;
     isManagingItems_ = managing;
     for (QScrollArea* area : findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
         const Qt::ScrollBarPolicy policy = managing ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
         area->setVerticalScrollBarPolicy(policy);
         area->setHorizontalScrollBarPolicy(policy);
     }
+    if (changed) emit managingItemsChanged();
 }
 
 void DockSettingsPage::setRenameText(const QString& text) { renameText_ = text; }
@@ -270,9 +287,9 @@ void DockSettingsPage::handleScrollTarget(const std::optional<QString>& target) 
     setSelectedProfileId(item->profileId);
     platform_.executor().main().post([alive = std::weak_ptr<bool>(alive_), this, itemId = item->itemId] {
         if (!alive.lock()) return;
-        setManagingItems(true);
-        selectedItemId_ = itemId;
         pendingScrollItemId_ = itemId;
+        setManagingItems(true);
+        setSelectedItemId(itemId);
     });
 }
 

@@ -58,12 +58,13 @@ public:
     // Clears the selected item when the profile changes.
     void setSelectedProfileId(const QString& id);
     const std::optional<QString>& selectedItemId() const { return selectedItemId_; }
-    void setSelectedItemId(const std::optional<QString>& id) { selectedItemId_ = id; }
+    void setSelectedItemId(const std::optional<QString>& id);
     const std::optional<QString>& pendingScrollItemId() const { return pendingScrollItemId_; }
     bool isManagingItems() const { return isManagingItems_; }
     void setManagingItems(bool managing);
     const std::optional<AppPickerContext>& pickerContext() const { return pickerContext_; }
-    void setPickerContext(std::optional<AppPickerContext> context) { pickerContext_ = std::move(context); }
+    // Opens the application picker for this context; none closes it.
+    void setPickerContext(std::optional<AppPickerContext> context);
     bool isRenaming() const { return isRenaming_->value(); }
     // Shows or closes the rename sheet.
     void setRenaming(bool renaming);
@@ -104,6 +105,14 @@ public:
     UngroupedWindowAppsSection* ungroupedWindowApps() const { return ungrouped_; }
     // The rename sheet while it is shown.
     corvalle::SettingsSheet* renameSheet() const { return renameSheet_; }
+    // The widget on the detail side of the profile list; the profile detail fills it.
+    QWidget* detailPane() const { return detail_; }
+
+signals:
+    void selectedProfileChanged();
+    void selectedItemChanged();
+    void managingItemsChanged();
+    void pickerContextChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -132,6 +141,7 @@ private:
     std::optional<AppPickerContext> pickerContext_;
 
     DockProfileList* profileList_ = nullptr;
+    QWidget* detail_ = nullptr;
     DockContentOptions* content_ = nullptr;
     ExcludedAppsSection* excluded_ = nullptr;
     UngroupedWindowAppsSection* ungrouped_ = nullptr;
