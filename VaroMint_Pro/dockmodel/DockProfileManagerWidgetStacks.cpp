@@ -36,11 +36,11 @@ void clampIndexes(WidgetStackConfig& stack) {
 }  // namespace
 
 void DockProfileManager::saveWidgetStackLibrary(QList<WidgetStackConfig> library) {
-    if (library != widgetStackLibrary_) {
-        widgetStackLibrary_ = std::move(library);
-        emit widgetStackLibraryChanged();
-    }
+    const bool changed = library != widgetStackLibrary_;
+    widgetStackLibrary_ = std::move(library);
+    // Stored before the change is told: the dock resolves its tiles from the stored library.
     defaults_.set(SettingsKeys::widgetStackLibrary(), widgetStackLibrary_);
+    if (changed) emit widgetStackLibraryChanged();
 }
 
 std::optional<WidgetStackConfig> DockProfileManager::widgetStackConfig(const QString& stackId) const {

@@ -22,6 +22,9 @@ public:
     // Room the view draws in beyond its frame (magnified icons reach past the dock): the
     // container makes the view's widget that much larger around the frame.
     virtual QMargins drawingOverflow() const { return {}; }
+    // The window is closing and the view goes a turn later: from now on it follows nothing, as
+    // the services its inputs point to may go before it does.
+    virtual void retire() {}
 
 signals:
     // The tooltip the icons ask for, the first in view order; none when no icon asks.

@@ -7,6 +7,7 @@
 #include "Quellarix/spaces/WindowOverlaySpace.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/keyboard/DockNavKeyHandler.h"
+#include "VaroMint_Pro/dock/view/DockView.h"
 #include "VaroMint_Pro/dock/window/DockContainerServices.h"
 #include "VaroMint_Pro/dock/window/DockContainerView.h"
 #include "VaroMint_Pro/dock/window/DockWindow.h"
@@ -306,6 +307,8 @@ void ScreenCoordinator::closeWindows(std::map<quint32, WindowRecord> records) {
     for (auto& [id, record] : records) {
         record.window->orderOut();
         record.window->close();
+        if (QWidget* content = record.window->content())
+            for (DockView* view : content->findChildren<DockView*>()) view->retire();
     }
     // The views go a turn later: the event or notification that led here may still be running
     // inside one of them.

@@ -195,6 +195,10 @@ TEST_F(DockSettingsProgramTest, ContentOptionsReachTheDockAtOnceAndAreStored) {
     // Stored, where the next start reads them.
     EXPECT_EQ(get(K::expandFolderContents()), !folders);
     EXPECT_EQ(get(K::showRunningApps()), !running);
+    restart();
+    ASSERT_NE(dock(), nullptr);
+    EXPECT_EQ(dock()->inputs().settings.expandFolderContents, !folders);
+    EXPECT_EQ(dock()->inputs().settings.showRunningApps, !running);
 }
 
 // Export on one home; a fresh home imports the file and has the same profiles and items, each

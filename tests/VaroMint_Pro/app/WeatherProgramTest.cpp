@@ -202,6 +202,9 @@ TEST_F(WeatherProgramTest, AServiceErrorIsRetriedByTheTileOnItsBackOffAndByThePa
     server.serve(kPath, QByteArrayLiteral(R"({"error": "Quota <i>exceeded</i>"})"), 503, "application/json");
     launch();
     ASSERT_TRUE(pumpUntil([&] { return server.count(kPath) == 1; }));
+    // The failed answer is in before the panel opens: a panel opened while the tiles' request
+    // still runs shares it.
+    pumpUntil([] { return false; }, 500);
     advance(1s);
     EXPECT_EQ(server.count(kPath), 1) << "the two tiles shared the failed request";
     ASSERT_TRUE(content("weather-a"));

@@ -164,11 +164,14 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
     ASSERT_NE(tab->editor(), nullptr);
     EXPECT_EQ(tab->addToDockMenu()->menu()->actions().first()->text(), "Already in every enabled dock profile");
 
-    // An edit after placing it is stored at once (the tile takes it on its next rebuild).
+    // An edit after placing it reaches the tile at once.
     tab->editor()->slotSizeSelector()->tile(varomint::WidgetStackSlotSize::single)->click();
     flush();
     EXPECT_EQ(varomint::DockProfileManager::shared().widgetStackConfig(id)->slotSize,
               varomint::WidgetStackSlotSize::single);
+    tile = stackTile(id);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->fields().stack.slotSize, varomint::WidgetStackSlotSize::single);
 
     restart();
     varomint::WidgetStackView* again = stackTile(id);
@@ -242,6 +245,13 @@ TEST_F(WidgetStacksSettingsProgramTest, TheTrashSwitchesAreStoredAndTheLinkFollo
     ASSERT_TRUE(varomint::Defaults::standard().set(K::showDockEndTrash(), false).has_value());
     flush();
     EXPECT_EQ(tab->showTrashLink()->text(), "Trash is hidden. Show it at the end of the dock");
+    EXPECT_EQ(stackTile(QStringLiteral("default-trash")), nullptr) << "the dock follows the setting";
+
+    restart();
+    EXPECT_EQ(stackTile(QStringLiteral("default-trash")), nullptr);
+    EXPECT_FALSE(varomint::Defaults::standard().get(K::confirmEmptyTrash()));
+    EXPECT_EQ(varomint::DockProfileManager::shared().defaultTrashWidgetStack().widgetInstances.first().contentScale,
+              trash.widgetInstances.first().contentScale);
 }
 
 // Every widget's own options open under it in the editor: the built-in ones bound to the widget,

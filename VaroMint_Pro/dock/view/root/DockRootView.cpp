@@ -189,6 +189,7 @@ DockViewRules DockRootView::rules() const {
 }
 
 void DockRootView::refresh(DockIconRefreshOptions options, std::function<void()> completion) {
+    if (retired_) return;
     store_->refresh(inputs_.dockConfig, resolutionInputs(), options, std::move(completion));
 }
 
@@ -400,7 +401,14 @@ void DockRootView::updateObservers() {
     handoffItems_->setEnabled(inputs_.settings.enableHandoff);
 }
 
+void DockRootView::retire() {
+    retired_ = true;
+    DockProfileManager::shared().disconnect(this);
+    store_->disconnect(this);
+}
+
 void DockRootView::setInputs(const DockViewInputs& inputs) {
+    if (retired_) return;
     inputs_ = inputs;
     magnification_ = inputs_.magnificationCoordinator;
     nav_ = inputs_.keyboardNavController;
@@ -508,7 +516,7 @@ void DockRootView::reportIconSize(const DockViewRules& now) {
 }
 
 void DockRootView::rebuildRow(std::optional<SpringCurve> animation) {
-    if (!row_) return;
+    if (!row_ || retired_) return;
     const DockViewRules now = rules();
     // The lists the size is fitted to change without new inputs.
     if (appeared_) reportIconSize(now);

@@ -94,6 +94,7 @@ public:
     const std::optional<bool>& runningAppsVisible() const { return runningAppsVisible_; }
     DockRowView* row() const { return row_; }
     QMargins drawingOverflow() const override { return overflow_; }
+    void retire() override;
     DockProfileEditor* profileEditor() const { return editor_; }
     // The second tier, on the screen-edge side of the row; none before the first inputs.
     FooterZoneExpansionView* footerZone() const { return footer_; }
@@ -161,6 +162,7 @@ private:
     DockViewInputs inputs_;
     bool hasInputs_ = false;
     bool appeared_ = false;
+    bool retired_ = false;
     // A folder slot's new number of icon places waits for the next turn of the main queue.
     bool spansRebuildPending_ = false;
     std::unique_ptr<DockIconSources> sources_;
