@@ -1,0 +1,55 @@
+#pragma once
+
+#include "VaroMint_Pro/dockmodel/DockItem.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace corvalle {
+class SettingsPicker;
+}
+
+namespace varomint {
+
+class DockSettingsPage;
+
+// The settings of the pinned item selected in the pinned items editor: the Edge picker, when
+// edges apply, above the rows of the item's kind. It keeps no copy of the configuration: every
+// edit reads the page's selected configuration, changes the item and writes it back, and the
+// editor builds a new inspector when the selection or the configuration changes. [main]
+class PinnedItemInspector : public QWidget {
+    Q_OBJECT
+
+public:
+    PinnedItemInspector(DockSettingsPage& page, DockItem item, QWidget* parent = nullptr);
+
+    const DockItem& item() const { return item_; }
+    // Null while edges do not apply (floating style without forced ideal icon size) or for a
+    // zone boundary.
+    corvalle::SettingsPicker* itemZonePicker() const { return zonePicker_; }
+    // The rows of the item's kind.
+    QWidget* itemSettings() const { return settings_; }
+
+    // Writes `item` at the selected item's position in the selected configuration; nothing
+    // while the selected item is not a top-level item.
+    static void replaceSelectedItem(DockSettingsPage& page, const DockItem& item);
+    // The "Custom Icon" row for the item, with its scale slider.
+    static QWidget* customIconRow(DockSettingsPage& page, const DockItem& item, QWidget* parent);
+    // The "Highlight App Name" row for an app or an app group; null for other kinds.
+    static QWidget* highlightAppNameRow(DockSettingsPage& page, const DockItem& item, QWidget* parent);
+    // Applies a chosen custom icon, or removes it with none.
+    static void setItemCustomIcon(DockSettingsPage& page, const DockItem& item, const std::optional<QString>& path);
+
+private:
+    corvalle::SettingsPicker* makeZonePicker();
+    QWidget* makeItemSettings();
+
+    DockSettingsPage& page_;
+    const DockItem item_;
+    corvalle::SettingsPicker* zonePicker_ = nullptr;
+    QWidget* settings_ = nullptr;
+};
+
+}  // namespace varomint
