@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace corvalle {
@@ -32,6 +33,12 @@ public:
     // The rows of the item's kind.
     QWidget* itemSettings() const { return settings_; }
 
+    // The selected item as stored now when it is still of `item`'s kind (a rename or a new
+    // address changes it), else `item`: what the controls show and edit.
+    static DockItem currentItem(const DockSettingsPage& page, const DockItem& item);
+    // Runs `refresh` after every change of the profile store or the selection while `context`
+    // lives, so that controls show the stored values.
+    static void followStore(DockSettingsPage& page, QObject* context, std::function<void()> refresh);
     // Writes `item` at the selected item's position in the selected configuration; nothing
     // while the selected item is not a top-level item.
     static void replaceSelectedItem(DockSettingsPage& page, const DockItem& item);
