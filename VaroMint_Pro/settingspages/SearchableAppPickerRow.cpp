@@ -19,9 +19,11 @@ namespace {
 constexpr double kTickPointSize = 16;
 const QColor kAddedGreen(52, 199, 89);
 
+// The settings fonts' scale: the body font stands for 13 points.
 QFont systemFont(const QFont& base, double pointSize, QFont::Weight weight = QFont::Normal) {
     QFont font = base;
-    font.setPointSizeF(pointSize);
+    const double body = base.pointSizeF() > 0 ? base.pointSizeF() : 10;
+    font.setPointSizeF(body * pointSize / 13);
     font.setWeight(weight);
     return font;
 }

@@ -99,6 +99,11 @@ SearchableAppPickerView::SearchableAppPickerView(QString title, LocationOf locat
     searchField_->setFrame(false);
     searchField_->setPlaceholderText(localizedText(u"Search apps", u"App picker search field placeholder"));
     searchField_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // A plain field: the sheet's own ground shows through.
+    QPalette fieldPalette = searchField_->palette();
+    fieldPalette.setColor(QPalette::Base, Qt::transparent);
+    fieldPalette.setColor(QPalette::PlaceholderText, corvalle::SettingsColors::of(*this).tertiaryText());
+    searchField_->setPalette(fieldPalette);
     search->addWidget(searchField_, 1);
     auto* clear = new corvalle::SettingsGlyphButton(QStringLiteral("xmark.circle.fill"), 13,
                                                     [this] { searchField_->clear(); }, this);

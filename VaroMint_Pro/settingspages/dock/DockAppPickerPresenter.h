@@ -39,8 +39,8 @@ public:
     void moveHere(const AppPickerContext& context, const QString& appKey);
 
     // The sheet while it is shown.
-    QDialog* sheet() const { return sheet_; }
-    SearchableAppPickerView* view() const { return view_; }
+    QDialog* sheet() const;
+    SearchableAppPickerView* view() const;
 
 private:
     void follow();

@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
 #include "VaroMint_Pro/settingspages/dock/DockContentOptions.h"
 #include "VaroMint_Pro/settingspages/dock/DockProfileExchange.h"
 #include "VaroMint_Pro/settingspages/dock/DockProfileList.h"
@@ -106,6 +107,7 @@ DockSettingsPage::DockSettingsPage(AppActions* appActions, std::optional<QString
     SettingsScrollTargetWatcher::onSettingsScrollTarget(
         *this, [this](const std::optional<QString>& target) { handleScrollTarget(target); });
     followLibrarySettings();
+    new DockAppPickerPresenter(*this);
 }
 
 DockSettingsPage::~DockSettingsPage() {
