@@ -90,6 +90,7 @@ PinnedItemRow::PinnedItemRow(QWidget* content, DockItem item, std::optional<Widg
     const std::optional<WidgetStackConfig> stack = stackConfiguration(item_, widgetStackDefinition);
 
     auto* row = new QHBoxLayout(content);
+    contentRow_ = row;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     icon_ = makeIcon(stack);
@@ -111,13 +112,20 @@ PinnedItemRow::PinnedItemRow(QWidget* content, DockItem item, std::optional<Widg
         texts->addWidget(subtitle_);
     }
     row->addLayout(texts, 1);
+    setZone(zone);
+}
 
-    if (const std::optional<QString> symbol = zoneSymbol(zone)) {
-        row->addSpacing(4);
-        zoneMark_ = new ZoneMark(*symbol, content);
-        zoneMark_->setToolTip(displayName(zone));
-        row->addWidget(zoneMark_);
-    }
+void PinnedItemRow::setZone(DockZonePlacement zone) {
+    if (zoneMark_ && zone == zone_) return;
+    zone_ = zone;
+    delete zoneMark_;
+    zoneMark_ = nullptr;
+    const std::optional<QString> symbol = zoneSymbol(zone);
+    if (!symbol) return;
+    // The texts' stretch keeps at least four points between them and the mark.
+    zoneMark_ = new ZoneMark(*symbol, contentRow_->parentWidget());
+    zoneMark_->setToolTip(displayName(zone));
+    contentRow_->addWidget(zoneMark_);
 }
 
 QWidget* PinnedItemRow::makeIcon(const std::optional<WidgetStackConfig>& stack) {
@@ -151,6 +159,23 @@ QWidget* PinnedItemRow::makeIcon(const std::optional<WidgetStackConfig>& stack) 
         badge_ = badge;
     }
     return icon;
+}
+
+void PinnedItemRow::setListRowBackground(const QColor& color) {
+    if (color == listRowBackground_) return;
+    listRowBackground_ = color;
+    update();
+}
+
+void PinnedItemRow::paintEvent(QPaintEvent* event) {
+    if (listRowBackground_.alpha() > 0) {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath ground;
+        ground.addRoundedRect(QRectF(rect()), 6, 6);
+        p.fillPath(ground, listRowBackground_);
+    }
+    corvalle::SettingsReorderableRow::paintEvent(event);
 }
 
 std::optional<WidgetStackConfig> PinnedItemRow::stackConfiguration(const DockItem& item,

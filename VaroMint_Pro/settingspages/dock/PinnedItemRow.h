@@ -5,12 +5,14 @@
 #include "VaroMint_Pro/dockmodel/DockZonePlacement.h"
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 
 namespace varomint {
@@ -40,12 +42,21 @@ public:
     const DockItem& item() const { return item_; }
     QLabel* titleLabel() const { return title_; }
     QLabel* subtitleLabel() const { return subtitle_; }
+    // The zone the row marks; an item dragged across a zone's edge takes the new one.
+    void setZone(DockZonePlacement zone);
+    DockZonePlacement zone() const { return zone_; }
     // The zone mark while the item sits in an edge zone, else null.
     QWidget* zoneMark() const { return zoneMark_; }
     // The icon widget: a group thumbnail, a stack's symbol or the item's resolved icon.
     QWidget* icon() const { return icon_; }
     // The custom icon badge over the icon, when the item has a custom icon and is no group.
     QWidget* customIconBadge() const { return badge_; }
+    // The ground the list lays under the row (its selection tint); clear by default.
+    void setListRowBackground(const QColor& color);
+    const QColor& listRowBackground() const { return listRowBackground_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     PinnedItemRow(QWidget* content, DockItem item, std::optional<WidgetStackConfig> widgetStackDefinition,
@@ -58,6 +69,9 @@ private:
     QWidget* zoneMark_ = nullptr;
     QWidget* icon_ = nullptr;
     QWidget* badge_ = nullptr;
+    QColor listRowBackground_{Qt::transparent};
+    DockZonePlacement zone_ = DockZonePlacement::center;
+    QHBoxLayout* contentRow_ = nullptr;
 };
 
 }  // namespace varomint
