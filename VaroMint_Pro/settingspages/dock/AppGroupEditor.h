@@ -41,9 +41,10 @@ public:
     // The list's delete command: the members at these offsets go, the highest first.
     void removeMembers(const QList<qsizetype>& offsets);
 
+    corvalle::SettingsSecondaryButton* ungroupButton() const { return ungroup_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    corvalle::SettingsSecondaryButton* ungroupButton() const { return ungroup_; }
 
 private:
     // The group as stored now.

@@ -1,12 +1,10 @@
 #include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
 
-#include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsInfoRow.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
-#include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsTintedLabel.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
@@ -232,39 +230,17 @@ QWidget* PinnedItemInspector::makeItemSettings() {
 
 QWidget* PinnedItemInspector::customIconRow(DockSettingsPage& page, const DockItem& item, QWidget* parent) {
     auto* row = new CustomIconPickerRow(
-        named("Custom Icon"), QString(), configuredCustomIconPath(currentItem(page, item)),
+        named("Custom Icon"), std::nullopt, configuredCustomIconPath(currentItem(page, item)),
+        CustomIconPickerRow::ScaleSlider{.description = description("Adjust this custom image inside its dock icon slot"),
+                                         .searchTargetId = QStringLiteral("dock.customIconScale")},
         [&page, item](const QString& path) { setItemCustomIcon(page, currentItem(page, item), path); },
-        [&page, item] { setItemCustomIcon(page, currentItem(page, item), std::nullopt); });
-    // The scale belongs to the icon file, so it follows whichever file is configured now.
-    const auto path = [&page, item] { return configuredCustomIconPath(currentItem(page, item)); };
-    auto scale = computedValue<double>(
-        [path] {
-            const std::optional<QString> p = path();
-            return p ? customIconScale(Defaults::standard().get(keys::customIconScales()), *p) : kNaturalCustomIconScale;
-        },
-        [path](const double& value) {
-            if (const std::optional<QString> p = path()) setCustomIconScale(Defaults::standard(), *p, value);
-        });
-    auto* slider = settingsrows::marked(
-        new corvalle::SettingsCGFloatSlider(named("Custom Icon Scale"),
-                                            description("Adjust this custom image inside its dock icon slot"), scale,
-                                            {kMinCustomIconScale, kMaxCustomIconScale}, 0.05,
-                                            QStringLiteral("%.2f×"), true, false, kNaturalCustomIconScale),
-        QStringLiteral("dock.customIconScale"));
-    QWidget* indentedSlider = corvalle::settingsIndented(slider, settingsrows::kIndent);
-    QWidget* box = stack(8, {row, indentedSlider});
-    box->setParent(parent);
-    const auto refresh = [row, indentedSlider, scale, path] {
-        const std::optional<QString> p = path();
-        if (p != row->configuredIconPath()) row->setConfiguredIconPath(p);
-        // Scaling a file that is gone would only store a dead entry.
-        settingsrows::showWhile(*indentedSlider, p && CustomIconManager::iconFileExists(*p));
-        scale->refresh();
-    };
-    refresh();
-    followStore(page, box, refresh);
-    new SettingBinding<QMap<QString, double>>(box, keys::customIconScales(), [scale](const auto&) { scale->refresh(); });
-    return box;
+        [&page, item] { setItemCustomIcon(page, currentItem(page, item), std::nullopt); }, parent);
+    followStore(page, row, [&page, item, row] {
+        if (const std::optional<QString> path = configuredCustomIconPath(currentItem(page, item));
+            path != row->configuredIconPath())
+            row->setConfiguredIconPath(path);
+    });
+    return row;
 }
 
 QWidget* PinnedItemInspector::highlightAppNameRow(DockSettingsPage& page, const DockItem& item, QWidget* parent) {

@@ -2,7 +2,7 @@
 
 #include "Corvalle/controls/SettingsTextField.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
-#include "VaroMint_Pro/settingspages/controlcenter/SettingsSymbolField.h"
+#include "VaroMint_Pro/settingspages/SettingsSymbolField.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
