@@ -82,7 +82,7 @@ std::optional<QString> configuredCustomIconPath(const DockItem& item) {
 }  // namespace
 
 PinnedItemInspector::PinnedItemInspector(DockSettingsPage& page, DockItem item, QWidget* parent)
-    : QWidget(parent), page_(page), item_(std::move(item)) {
+    : QWidget(parent), page_(page), item_(std::move(item)), index_(page_.selectedItemIndex()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(int(kSettingsSpacing));
@@ -93,6 +93,11 @@ PinnedItemInspector::PinnedItemInspector(DockSettingsPage& page, DockItem item, 
     settings_ = makeItemSettings();
     layout->addWidget(settings_);
     layout->addStretch(1);
+}
+
+bool PinnedItemInspector::showsSelectedItem() const {
+    const std::optional<DockItem> selected = page_.selectedItem();
+    return selected && page_.selectedItemIndex() == index_ && selected->value().index() == item_.value().index();
 }
 
 DockItem PinnedItemInspector::currentItem(const DockSettingsPage& page, const DockItem& item) {

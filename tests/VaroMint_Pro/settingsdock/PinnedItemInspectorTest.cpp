@@ -410,5 +410,18 @@ TEST_F(PinnedItemInspectorTest, AnEditOfAnItemNoLongerListedWritesNothing) {
     EXPECT_EQ(stored(), before);
 }
 
+TEST_F(PinnedItemInspectorTest, AnInspectorGoesOnShowingItsItemThroughEditsButNotAnotherSelection) {
+    const DockItem site = DockItem::Url{.urlString = "https://a.example", .name = "A"};
+    PinnedItemInspector& view = inspect({app("x"), site, app("y")}, site);
+    EXPECT_TRUE(view.showsSelectedItem());
+    PinnedItemInspector::replaceSelectedItem(*page, DockItem::Url{.urlString = "https://b.example", .name = "A"});
+    page->setSelectedItemId(QStringLiteral("url:https://b.example"));
+    EXPECT_TRUE(view.showsSelectedItem()) << "a new address is the same link";
+    page->setSelectedItemId(app("y").id());
+    EXPECT_FALSE(view.showsSelectedItem());
+    page->setSelectedItemId(std::nullopt);
+    EXPECT_FALSE(view.showsSelectedItem());
+}
+
 }  // namespace
 }  // namespace settingsdock_test
