@@ -11,6 +11,7 @@
 #include "Platform/screens/Screens.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/SystemFileManagerItem.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
@@ -159,7 +160,8 @@ std::optional<DockProfile> DockSettingsPage::selectedProfile() const {
 
 DockConfiguration DockSettingsPage::selectedConfiguration() const {
     if (const std::optional<DockProfile> p = selectedProfile()) return p->configuration;
-    return {};
+    // What a new dock holds; writes made meanwhile are dropped by the store.
+    return DockConfiguration::builtInDefault(systemFileManagerItem(platform_.workspace()));
 }
 
 void DockSettingsPage::setSelectedConfiguration(const DockConfiguration& configuration) {
