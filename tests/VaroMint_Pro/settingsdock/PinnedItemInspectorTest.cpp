@@ -8,6 +8,7 @@
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -378,9 +379,13 @@ TEST_F(PinnedItemInspectorTest, HighlightAppNameBelongsToTheSelectedProfileAndTh
     };
     const QList<Case> cases{
         {"app", app("com.example.mail", "Mail"), "com.example.mail"},
-        {"app without a bundle", app("", "To\u200Bol"), "Tool"},
+        // Its picture is its own icon: a sim application without a bundle has none to take colours from.
+        {"app without a bundle",
+         DockItem::App{.name = "\u200BTool\u2060", .customIconPath = makeIconFile(QStringLiteral("tool.png"), Qt::darkGreen)},
+         varomint::AppRuntimeIdentity::sanitizedName(QStringLiteral("\u200BTool\u2060"))},
         {"group", DockItem::AppGroup{.id = "g1", .name = "G", .items = {app("a")}}, "appGroup:g1"},
     };
+    ASSERT_EQ(cases[1].key, QStringLiteral("Tool")) << "the invisible characters at its ends are no part of the key";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString other = store().createProfile(QStringLiteral("Other"), {.pinnedItems = {c.item}}).id;
