@@ -80,16 +80,16 @@ DockZonePlacement DockConfiguration::zonePlacement(const QList<DockItem>& items,
     return DockZonePlacement::center;
 }
 
-void DockConfiguration::moveItemToZone(QList<DockItem>& items, DockZonePlacement placement, const QString& id) {
-    Zones zones = splitIntoZones(items);
-    const std::optional<DockItem> taken = takeAll({&zones.leading, &zones.center, &zones.trailing}, id);
+void DockConfiguration::moveToZone(DockZonePlacement zone, const QString& itemId) {
+    Zones zones = splitIntoZones(pinnedItems);
+    const std::optional<DockItem> taken = takeAll({&zones.leading, &zones.center, &zones.trailing}, itemId);
     if (!taken) return;
-    switch (placement) {
+    switch (zone) {
     case DockZonePlacement::leading: zones.leading.push_back(*taken); break;
     case DockZonePlacement::center: zones.center.push_back(*taken); break;
     case DockZonePlacement::trailing: zones.trailing.push_front(*taken); break;
     }
-    items = joinZones(zones.leading, zones.center, zones.trailing);
+    pinnedItems = joinZones(zones.leading, zones.center, zones.trailing);
 }
 
 qsizetype DockConfiguration::trailingBoundaryIndex(const QList<DockItem>& items) {

@@ -62,10 +62,10 @@ struct DockConfiguration {
                                      const QList<DockItem>& trailing);
     // `center` also for an id that is not in the list and for a boundary's id.
     static DockZonePlacement zonePlacement(const QList<DockItem>& items, const QString& id);
-    // Moves the first item with `id` to the inner end of the zone (leading: last, centre: last,
-    // trailing: first), drops its other copies and writes the list back in normal form. An id
-    // that no item has leaves the list as it is.
-    static void moveItemToZone(QList<DockItem>& items, DockZonePlacement placement, const QString& id);
+    // Edits this configuration: moves the first pinned item with `itemId` to the inner end of
+    // the zone (leading: last, centre: last, trailing: first), drops its other copies and puts
+    // the list back in normal form. An id that no item has leaves the list as it is.
+    void moveToZone(DockZonePlacement zone, const QString& itemId);
     // Where new items go so that they end the centre zone.
     static qsizetype trailingBoundaryIndex(const QList<DockItem>& items);
     // Removes the members of the first item with id `groupId` whose id is that of `item`; a group

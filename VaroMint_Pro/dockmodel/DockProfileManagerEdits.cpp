@@ -56,7 +56,7 @@ void DockProfileManager::moveItem(const QString& profileId, qsizetype source, qs
 }
 
 void DockProfileManager::moveItemToZone(const QString& profileId, DockZonePlacement placement, const QString& itemId) {
-    editConfiguration(profileId, [&](QList<DockItem>& items) { DockConfiguration::moveItemToZone(items, placement, itemId); });
+    updateConfiguration(profileId, [&](DockConfiguration& configuration) { configuration.moveToZone(placement, itemId); });
 }
 
 void DockProfileManager::moveAppIntoGroup(const QString& profileId, const QString& appKey, const DockItem& group) {

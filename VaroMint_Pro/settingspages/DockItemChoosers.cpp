@@ -26,6 +26,18 @@ void chooseOne(platform::Platform& platform, const platform::OpenPanelOptions& o
 
 }  // namespace
 
+void chooseApplicationItem(platform::Platform& platform, const QString& startFolder,
+                           std::function<void(std::optional<DockItem>)> completion) {
+    platform::OpenPanelOptions options;
+    options.allowedContentTypes = {QString(DockItemImage::kApplicationBundleType)};
+    options.canChooseFiles = true;
+    options.canChooseDirectories = false;
+    options.message = localizedText(u"Select an application", u"Open panel message");
+    options.prompt = localizedText(u"Add App", u"Open panel button");
+    options.directory = startFolder;
+    chooseOne(platform, options, std::move(completion));
+}
+
 void chooseDockItem(platform::Platform& platform, const QString& startFolder,
                     std::function<void(std::optional<DockItem>)> completion) {
     platform::OpenPanelOptions options;

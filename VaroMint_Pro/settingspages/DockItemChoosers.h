@@ -17,6 +17,9 @@ namespace varomint {
 // The open panels that pick applications, folders and files as dock items. Each call opens its
 // own panel and hands its completion the result once, also when the user cancels. [main]
 
+// One application from `startFolder`, leaving the window behind it usable; none on cancel.
+void chooseApplicationItem(platform::Platform& platform, const QString& startFolder,
+                           std::function<void(std::optional<DockItem>)> completion);
 // One application, file or folder from `startFolder`; none on cancel.
 void chooseDockItem(platform::Platform& platform, const QString& startFolder,
                     std::function<void(std::optional<DockItem>)> completion);

@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settingspages/ActionMenuItem.h"
 #include "VaroMint_Pro/settingspages/DockItemChoosers.h"
 
 #include <QMenu>
@@ -28,6 +29,10 @@ DockItem SettingsAddItemMenu::newWebLink() {
                          .customIconPath = std::nullopt};
 }
 
+DockItem SettingsAddItemMenu::newSeparator() { return DockItem::Separator{.id = newUuidString()}; }
+
+DockItem SettingsAddItemMenu::newSpacer() { return DockItem::Spacer{.id = newUuidString()}; }
+
 void SettingsAddItemMenu::fill(QMenu& menu) {
     // The panels answer later: by then the page may be gone.
     const QPointer<SettingsAddItemMenu> self(this);
@@ -38,29 +43,26 @@ void SettingsAddItemMenu::fill(QMenu& menu) {
         if (item) add(*item);
     };
     platform::Platform& platform = platform::Platform::current();
+    const auto entry = [&menu](const QString& title, std::function<void()> handler) {
+        menu.addAction(new ActionMenuItem(title, std::move(handler), &menu));
+    };
     const QString finder = localizedText(u"Finder", u"Finder app name");
-    connect(menu.addAction(finder), &QAction::triggered, this, [add, finder] {
+    entry(finder, [add, finder] {
         add(DockItem::App{.bundleIdentifier = QStringLiteral("com.apple.finder"), .name = finder,
                           .customIconPath = std::nullopt, .applicationPath = std::nullopt});
     });
-    connect(menu.addAction(localizedText(u"Browse Apps...", u"Add item menu action")), &QAction::triggered, this,
-            [add, &platform] {
-                chooseApplicationItems(platform, QStringLiteral("/Applications"), [add](const QList<DockItem>& items) {
-                    for (const DockItem& item : items) add(item);
-                });
-            });
+    entry(localizedText(u"Browse Apps...", u"Add item menu action"), [add, &platform] {
+        chooseApplicationItems(platform, QStringLiteral("/Applications"), [add](const QList<DockItem>& items) {
+            for (const DockItem& item : items) add(item);
+        });
+    });
     if (!showAllTypes_) return;
-    connect(menu.addAction(localizedText(u"Folder...", u"Add item menu action")), &QAction::triggered, this,
-            [addOne, &platform] { chooseFolderItem(platform, addOne); });
-    connect(menu.addAction(localizedText(u"File...", u"Add item menu action")), &QAction::triggered, this,
-            [addOne, &platform] { chooseFileItem(platform, addOne); });
-    connect(menu.addAction(localizedText(u"URL", u"Add URL item menu action")), &QAction::triggered, this,
-            [add] { add(newWebLink()); });
+    entry(localizedText(u"Folder...", u"Add item menu action"), [addOne, &platform] { chooseFolderItem(platform, addOne); });
+    entry(localizedText(u"File...", u"Add item menu action"), [addOne, &platform] { chooseFileItem(platform, addOne); });
+    entry(localizedText(u"URL", u"Add URL item menu action"), [add] { add(newWebLink()); });
     menu.addSeparator();
-    connect(menu.addAction(localizedText(u"Separator", u"Add separator menu item")), &QAction::triggered, this,
-            [add] { add(DockItem::Separator{.id = newUuidString()}); });
-    connect(menu.addAction(localizedText(u"Spacer", u"Add spacer menu item")), &QAction::triggered, this,
-            [add] { add(DockItem::Spacer{.id = newUuidString()}); });
+    entry(localizedText(u"Separator", u"Add separator menu item"), [add] { add(newSeparator()); });
+    entry(localizedText(u"Spacer", u"Add spacer menu item"), [add] { add(newSpacer()); });
 }
 
 }  // namespace varomint

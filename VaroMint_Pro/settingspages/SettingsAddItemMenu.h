@@ -19,6 +19,9 @@ public:
 
     // A web link with an address of its own, so that every new link is an item of its own.
     static DockItem newWebLink();
+    // A separator or spacer with a new UUID as its id.
+    static DockItem newSeparator();
+    static DockItem newSpacer();
 
 private:
     void fill(QMenu& menu);

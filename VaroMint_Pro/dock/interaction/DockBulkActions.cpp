@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dock/interaction/IconGestureActionPerformer.h"
 #include "VaroMint_Pro/dockmodel/AppRuntimeIdentity.h"
+#include "VaroMint_Pro/dockmodel/DockItemApps.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
@@ -14,19 +15,9 @@ namespace varomint {
 
 namespace {
 
-// The app items of an item: itself for an app, a group's members with nested groups flattened.
-void appItems(const DockItem& item, QList<DockItem>& out) {
-    if (const auto* group = item.as<DockItem::AppGroup>()) {
-        for (const DockItem& member : group->items) appItems(member, out);
-        return;
-    }
-    if (item.as<DockItem::App>()) out << item;
-}
-
 void addAppKeys(const DockItem& item, QSet<QString>& keys) {
-    QList<DockItem> apps;
-    appItems(item, apps);
-    for (const DockItem& app : std::as_const(apps))
+    const QList<DockItem> apps = appItems(item);
+    for (const DockItem& app : apps)
         if (const std::optional<QString> key = app.appKey()) keys.insert(*key);
 }
 
@@ -96,8 +87,7 @@ bool DockBulkActions::createAppGroup() {
     QList<DockItem> members;
     for (const DockItem& item : dockConfig_.pinnedItems) {
         if (!selected.contains(item.id())) continue;
-        QList<DockItem> apps;
-        appItems(item, apps);
+        const QList<DockItem> apps = appItems(item);
         if (apps.isEmpty()) continue;
         chosen.insert(item.id());
         members << apps;

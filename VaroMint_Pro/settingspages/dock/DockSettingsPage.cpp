@@ -11,14 +11,17 @@
 #include "Platform/screens/Screens.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/SystemFileManagerItem.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
 #include "VaroMint_Pro/settingspages/dock/DockContentOptions.h"
 #include "VaroMint_Pro/settingspages/dock/DockProfileExchange.h"
 #include "VaroMint_Pro/settingspages/dock/DockProfileList.h"
 #include "VaroMint_Pro/settingspages/dock/ExcludedAppsSection.h"
+#include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
 #include "VaroMint_Pro/settingspages/dock/UngroupedWindowAppsSection.h"
 #include "VaroMint_Pro/settingspages/root/PinnedItemScrollTarget.h"
 #include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
@@ -77,6 +80,7 @@ DockSettingsPage::DockSettingsPage(AppActions* appActions, std::optional<QString
                     .importProfiles = [this] { importDockProfiles(); }});
     // The profile detail takes this side.
     detail_ = new QWidget;
+    ProfileDetailView::fill(*this);
     auto* profilesSection = new corvalle::SettingsSection(localized("Dock Profiles", "Settings section title"));
     profilesSection->addRow(new corvalle::SettingsListDetailPanel(kListWidth, kProfilesMinimumHeight,
                                                                   corvalle::SettingsListDetailPanel::Height::minimum,
@@ -106,6 +110,7 @@ DockSettingsPage::DockSettingsPage(AppActions* appActions, std::optional<QString
     SettingsScrollTargetWatcher::onSettingsScrollTarget(
         *this, [this](const std::optional<QString>& target) { handleScrollTarget(target); });
     followLibrarySettings();
+    new DockAppPickerPresenter(*this);
 }
 
 DockSettingsPage::~DockSettingsPage() {
@@ -157,7 +162,8 @@ std::optional<DockProfile> DockSettingsPage::selectedProfile() const {
 
 DockConfiguration DockSettingsPage::selectedConfiguration() const {
     if (const std::optional<DockProfile> p = selectedProfile()) return p->configuration;
-    return {};
+    // What a new dock holds; writes made meanwhile are dropped by the store.
+    return DockConfiguration::builtInDefault(systemFileManagerItem(platform_.workspace()));
 }
 
 void DockSettingsPage::setSelectedConfiguration(const DockConfiguration& configuration) {

@@ -73,7 +73,7 @@ public:
 
     // --- Derived values ---
     std::optional<DockProfile> selectedProfile() const;
-    // The selected profile's pinned items; empty without one.
+    // The selected profile's pinned items; the built-in default list without one.
     DockConfiguration selectedConfiguration() const;
     // Hands the items to the store for the selected profile; nothing without one.
     void setSelectedConfiguration(const DockConfiguration& configuration);

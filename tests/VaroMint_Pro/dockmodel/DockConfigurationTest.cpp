@@ -85,12 +85,18 @@ TEST(DockConfigurationZones, MovingAnItemPutsItAtTheZonesInnerEnd) {
         {"an unknown id changes nothing, not even the form", {L, A, L, B}, DockZonePlacement::trailing, "app:nowhere",
          {L, A, L, B}},
         {"a boundary is in no zone and does not move", {A, L, B}, DockZonePlacement::trailing, L.id(), {A, L, B}},
+        {"a second leading boundary is dropped by the rebuild", {A, L, B, L, C}, DockZonePlacement::center, B.id(),
+         {A, L, C, B}},
+        {"before the first leading boundary is leading, a trailing one ahead or not", {T, A, L, B},
+         DockZonePlacement::leading, B.id(), {A, B, L}},
+        {"the only trailing item moved out takes the trailing boundary with it", {A, T, B}, DockZonePlacement::center,
+         B.id(), {A, B}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Items list = row.list;
-        DockConfiguration::moveItemToZone(list, row.placement, row.id);
-        EXPECT_EQ(list, row.expected);
+        DockConfiguration configuration{row.list};
+        configuration.moveToZone(row.placement, row.id);
+        EXPECT_EQ(configuration.pinnedItems, row.expected);
     }
 }
 
