@@ -6,13 +6,12 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settingspages/SettingsTintedGround.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -23,24 +22,6 @@ namespace {
 constexpr double kTileSize = 28;
 constexpr double kSymbolSize = 16;
 constexpr double kRadius = 6;
-
-// A rounded ground of the primary colour at a faint opacity: the field's box and the symbol's tile.
-class TintedGround final : public QWidget {
-public:
-    TintedGround(double opacity, QWidget* parent) : QWidget(parent), opacity_(opacity) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-        painter.fillPath(path, corvalle::SettingsColors::of(*this).primaryAt(opacity_));
-    }
-
-private:
-    double opacity_;
-};
 
 }  // namespace
 
@@ -57,11 +38,11 @@ SettingsSymbolField::SettingsSymbolField(std::shared_ptr<corvalle::ValueBinding<
     caption_->setFont(captionFont);
     column->addWidget(caption_);
 
-    auto* box = new TintedGround(0.03, this);
+    auto* box = new SettingsTintedGround(kRadius, 0.03, this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(10);
-    tile_ = new TintedGround(0.06, box);
+    tile_ = new SettingsTintedGround(kRadius, 0.06, box);
     tile_->setFixedSize(int(kTileSize), int(kTileSize));
     auto* centred = new QVBoxLayout(tile_);
     centred->setContentsMargins(0, 0, 0, 0);
