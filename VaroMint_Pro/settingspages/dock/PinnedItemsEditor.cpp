@@ -25,6 +25,7 @@
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
@@ -222,7 +223,7 @@ PinnedItemsEditor::PinnedItemsEditor(DockSettingsPage& page, QWidget* parent)
     const auto edgesChanged = [this](const auto&) {
         refreshList();
         // The Edge picker comes or goes: a new inspector.
-        delete inspectorPane_.data();
+        retireInspector();
         refreshInspector();
     };
     new SettingBinding<DockStyle>(this, keys::dockStyle(), edgesChanged);
@@ -332,7 +333,8 @@ void PinnedItemsEditor::refreshList() {
     shownIds_ = ids;
     shownZones_ = zones;
     const int scrolled = listScroller() ? listScroller()->verticalScrollBar()->value() : 0;
-    delete list_;
+    // A row's own remove control may be the caller: the old rows outlive this turn.
+    retireWidget(list_);
     auto* empty = new QWidget;
     {
         auto* stack = new QVBoxLayout(empty);
@@ -369,7 +371,7 @@ void PinnedItemsEditor::refreshSelection() {
 void PinnedItemsEditor::refreshInspector() {
     const std::optional<DockItem> item = page_.selectedItem();
     if (!item) {
-        delete inspectorPane_.data();
+        retireInspector();
         rightPane_->setCurrentWidget(placeholder_);
         return;
     }
@@ -379,7 +381,7 @@ void PinnedItemsEditor::refreshInspector() {
         refreshHeader(*item);
         return;
     }
-    delete inspectorPane_.data();
+    retireInspector();
     auto* pane = new QWidget;
     auto* stack = new QVBoxLayout(pane);
     stack->setContentsMargins(20, 20, 20, 20);
@@ -396,8 +398,19 @@ void PinnedItemsEditor::refreshInspector() {
     rightPane_->setCurrentWidget(inspectorHolder_);
 }
 
+void PinnedItemsEditor::retireInspector() {
+    // The header's trash button may be the caller: the old pane outlives this turn.
+    if (inspectorPane_ && inspectorScroller_->widget() == inspectorPane_) inspectorScroller_->takeWidget();
+    retireWidget(inspectorPane_);
+    inspectorPane_ = nullptr;
+    inspector_ = nullptr;
+    inspectorHeader_ = nullptr;
+    inspectorTitle_ = nullptr;
+    inspectorType_ = nullptr;
+}
+
 void PinnedItemsEditor::refreshHeader(const DockItem& item) {
-    delete inspectorHeader_.data();
+    retireWidget(inspectorHeader_);
     auto* header = new QWidget(inspectorPane_);
     inspectorHeader_ = header;
     auto* row = new QHBoxLayout(header);
