@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/dockmodel/views/ResolvedDockItemIcon.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/RowClick.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockAddItemMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
@@ -31,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,23 +86,20 @@ QLabel* secondaryLabel(const QString& value, const QFont& font, double opacity, 
     return corvalle::settingsLabel(value, font, opacity, parent);
 }
 
-// Selects its row on a click; a drag's release never reaches it.
-class RowClick final : public QObject {
-public:
-    RowClick(QWidget& row, std::function<void()> clicked) : QObject(&row), clicked_(std::move(clicked)) {
-        row.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            clicked_();
-        return false;
-    }
-
-private:
-    std::function<void()> clicked_;
-};
+// A quiet symbol over a line of text, centred in all the room given: the panes' empty states.
+QWidget* centredNotice(const QString& symbolName, double symbolSize, const QString& line, int spacing) {
+    auto* notice = new QWidget;
+    auto* stack = new QVBoxLayout(notice);
+    stack->setSpacing(spacing);
+    stack->addStretch(1);
+    QWidget* symbol = corvalle::settingsSymbol(symbolName, symbolSize, std::nullopt, notice);
+    static_cast<corvalle::SettingsGlyphButton*>(symbol)->setPrimaryOpacity(kTertiaryOpacity);
+    stack->addWidget(symbol, 0, Qt::AlignHCenter);
+    stack->addWidget(secondaryLabel(line, systemFont(SystemTextStyle::callout), kSecondaryOpacity, notice), 0,
+                     Qt::AlignHCenter);
+    stack->addStretch(1);
+    return notice;
+}
 
 }  // namespace
 
@@ -178,19 +175,8 @@ PinnedItemsEditor::PinnedItemsEditor(DockSettingsPage& page, QWidget* parent)
     columns->addWidget(divider);
 
     rightPane_ = new QStackedWidget(this);
-    placeholder_ = new QWidget(rightPane_);
-    {
-        auto* stack = new QVBoxLayout(placeholder_);
-        stack->setSpacing(10);
-        stack->addStretch(1);
-        QWidget* symbol = corvalle::settingsSymbol(QStringLiteral("sidebar.right"), 32, std::nullopt, placeholder_);
-        static_cast<corvalle::SettingsGlyphButton*>(symbol)->setPrimaryOpacity(kTertiaryOpacity);
-        stack->addWidget(symbol, 0, Qt::AlignHCenter);
-        stack->addWidget(secondaryLabel(text(u"Select an item to configure", u"Pinned items editor placeholder"),
-                                        systemFont(SystemTextStyle::callout), kSecondaryOpacity, placeholder_),
-                         0, Qt::AlignHCenter);
-        stack->addStretch(1);
-    }
+    placeholder_ = centredNotice(QStringLiteral("sidebar.right"), 32,
+                                 text(u"Select an item to configure", u"Pinned items editor placeholder"), 10);
     rightPane_->addWidget(placeholder_);
     // The fade lies on a holder: the scroll view repaints its viewport by itself.
     inspectorHolder_ = new QWidget(rightPane_);
@@ -335,19 +321,8 @@ void PinnedItemsEditor::refreshList() {
     const int scrolled = listScroller() ? listScroller()->verticalScrollBar()->value() : 0;
     // A row's own remove control may be the caller: the old rows outlive this turn.
     retireWidget(list_);
-    auto* empty = new QWidget;
-    {
-        auto* stack = new QVBoxLayout(empty);
-        stack->setSpacing(8);
-        stack->addStretch(1);
-        QWidget* symbol = corvalle::settingsSymbol(QStringLiteral("dock.rectangle"), 28, std::nullopt, empty);
-        static_cast<corvalle::SettingsGlyphButton*>(symbol)->setPrimaryOpacity(kTertiaryOpacity);
-        stack->addWidget(symbol, 0, Qt::AlignHCenter);
-        stack->addWidget(secondaryLabel(text(u"No items", u"Pinned items editor empty state"),
-                                        systemFont(SystemTextStyle::callout), kSecondaryOpacity, empty),
-                         0, Qt::AlignHCenter);
-        stack->addStretch(1);
-    }
+    QWidget* empty = centredNotice(QStringLiteral("dock.rectangle"), 28,
+                                   text(u"No items", u"Pinned items editor empty state"), 8);
     emptyState_ = empty;
     for (auto it = tints_.begin(); it != tints_.end();) it = ids.contains(it.key()) ? std::next(it) : tints_.erase(it);
     list_ = new corvalle::SettingsReorderableList(ids_, true, true, empty, [this](const QString& id) { return makeRow(id); },

@@ -2,27 +2,21 @@
 // page, used as a user uses them: each edit reaches the running dock at once and is what the
 // restarted program reads.
 
-#include "DeskProgramFixture.h"
+#include "DockSettingsPageProgramFixture.h"
 
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSwitch.h"
-#include "Corvalle/shell/SettingsWindow.h"
 #include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/sim/SimModalUI.h"
-#include "Platform/sim/SimStatusBar.h"
-#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
 #include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageSettingsRows.h"
 
@@ -40,7 +34,7 @@ using varomint::ProfileDetailView;
 
 namespace {
 
-class DockProfileDetailProgramTest : public DeskProgramTest {
+class DockProfileDetailProgramTest : public DockSettingsPageProgramTest {
 protected:
     DockProfileDetailProgramTest() {
         // Beside the desk's profile, the one the dock falls back to.
@@ -51,40 +45,6 @@ protected:
         store.setProfiles(profiles);
         store.setActiveProfile(QStringLiteral("desk"));
         set(K::globalAnimationSpeed(), 4.0);
-    }
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle(3s);
-    }
-    // Quits and starts the program again on the same desktop and settings.
-    void restart() {
-        if (corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager()) manager->close();
-        settle();
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        varomint::DockProfileManager::shared().reloadProfiles();
-        start();
-    }
-    DockSettingsPage* openPage() {
-        const auto view = [this]() -> varomint::SettingsView* {
-            const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-            return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                                : nullptr;
-        };
-        if (!view()) {
-            EXPECT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
-            settle();
-        }
-        if (!view()) return nullptr;
-        view()->root().model().selectTab(0);
-        settle();
-        return qobject_cast<DockSettingsPage*>(view()->root().page());
     }
     ProfileDetailView* detail(DockSettingsPage& page) { return page.detailPane()->findChild<ProfileDetailView*>(); }
     std::optional<DockProfile> stored(const QString& id) {
