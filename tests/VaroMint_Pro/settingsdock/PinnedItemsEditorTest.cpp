@@ -1,7 +1,6 @@
+#include "DockPageTestFixture.h"
+
 #include "Corvalle/controls/SettingsReorderableList.h"
-#include "Platform/exec/VirtualExecutor.h"
-#include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
@@ -17,12 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 namespace settingsdock_test {
 namespace {
 
-using namespace std::chrono_literals;
 using varomint::DockConfiguration;
 using varomint::DockItem;
 using varomint::DockProfile;
@@ -31,9 +28,7 @@ using varomint::DockZonePlacement;
 using varomint::PinnedItemsEditor;
 namespace K = varomint::SettingsKeys;
 
-DockItem app(const char* key) {
-    return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(key), .name = QString::fromLatin1(key)});
-}
+DockItem app(const char* key) { return appItem(key, key); }
 DockItem boundary(DockZoneEdge edge) { return DockItem(DockItem::ZoneBoundary{edge}); }
 
 QStringList idsOf(const QList<DockItem>& items) {
@@ -42,21 +37,9 @@ QStringList idsOf(const QList<DockItem>& items) {
     return out;
 }
 
-class PinnedItemsEditorTest : public ::testing::Test {
+class PinnedItemsEditorTest : public DockPageTest {
 protected:
-    ~PinnedItemsEditorTest() override {
-        editor.reset();
-        page.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-    }
-    varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
-    void settle() {
-        for (int i = 0; i < 40; ++i) {
-            sim.exec().advance(20ms);
-            sim.processQtEvents();
-        }
-    }
+    ~PinnedItemsEditorTest() override { editor.reset(); }
     PinnedItemsEditor& open(const QList<DockItem>& items) {
         store().setProfiles({DockProfile(QStringLiteral("work"), QStringLiteral("Work"), DockConfiguration{items})});
         page = std::make_unique<varomint::DockSettingsPage>(nullptr);
@@ -77,8 +60,6 @@ protected:
         settle();
     }
 
-    platform::test::SimScope sim;
-    std::unique_ptr<varomint::DockSettingsPage> page;
     std::unique_ptr<PinnedItemsEditor> editor;
 };
 

@@ -1,11 +1,11 @@
+#include "DockPageTestFixture.h"
+#include "fixtures/settings/PictureLightness.h"
+
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Platform/app/Constants.h"
 #include "Platform/app/QtApplication.h"
-#include "Platform/exec/VirtualExecutor.h"
-#include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppPicker.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppsSheet.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -28,41 +28,25 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 namespace settingsdock_test {
 namespace {
 
-using namespace std::chrono_literals;
 using varomint::DockConfiguration;
 using varomint::DockItem;
 using varomint::DockProfile;
 using varomint::ProfileDetailView;
 namespace K = varomint::SettingsKeys;
 
-DockItem app(const char* bundle, const char* name) {
-    return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)});
-}
+DockItem app(const char* bundle, const char* name) { return appItem(bundle, name); }
 
-class ProfileDetailTest : public ::testing::Test {
+class ProfileDetailTest : public DockPageTest {
 protected:
     ProfileDetailTest() {
         store().setProfiles({DockProfile(QStringLiteral("default"), QStringLiteral("Default"), {}),
                              DockProfile(QStringLiteral("work"), QStringLiteral("Work"),
                                          DockConfiguration{{app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari")}})});
         store().setActiveProfile(QStringLiteral("default"));
-    }
-    ~ProfileDetailTest() override {
-        page.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-    }
-    varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
-    void settle() {
-        for (int i = 0; i < 40; ++i) {
-            sim.exec().advance(20ms);
-            sim.processQtEvents();
-        }
     }
     ProfileDetailView& open(const QString& profileId) {
         page = std::make_unique<varomint::DockSettingsPage>(nullptr);
@@ -77,9 +61,6 @@ protected:
             if (p.id == id) return p;
         return std::nullopt;
     }
-
-    platform::test::SimScope sim;
-    std::unique_ptr<varomint::DockSettingsPage> page;
 };
 
 TEST_F(ProfileDetailTest, WithoutASelectedProfileOnlyThePromptIsShown) {
@@ -311,13 +292,6 @@ protected:
         page.reset();
         return picture;
     }
-    static double meanLightness(const QImage& image) {
-        double sum = 0;
-        int n = 0;
-        for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7, ++n) sum += image.pixelColor(x, y).lightnessF();
-        return n ? sum / n : 0;
-    }
     platform::QtApplication qt;
 };
 
@@ -327,8 +301,8 @@ TEST_F(ProfileDetailPicturesTest, TheDetailAndTheOpenEditorAreDrawnInBothAppeara
     const QImage lightEditor = draw(QString(platform::kNSAppearanceNameAqua), QStringLiteral("pinned-items-editor-light"), true);
     const QImage darkEditor = draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("pinned-items-editor-dark"), true);
     ASSERT_FALSE(light.isNull());
-    EXPECT_GT(meanLightness(light), meanLightness(dark) + 0.3);
-    EXPECT_GT(meanLightness(lightEditor), meanLightness(darkEditor) + 0.3);
+    EXPECT_GT(varomint::test::meanLightness(light), varomint::test::meanLightness(dark) + 0.3);
+    EXPECT_GT(varomint::test::meanLightness(lightEditor), varomint::test::meanLightness(darkEditor) + 0.3);
     EXPECT_GT(lightEditor.height(), light.height() + 300) << "the editor's 420 points come in";
 }
 
