@@ -46,7 +46,15 @@ protected:
         store.setActiveProfile(QStringLiteral("desk"));
         set(K::globalAnimationSpeed(), 4.0);
     }
-    ProfileDetailView* detail(DockSettingsPage& page) { return page.detailPane()->findChild<ProfileDetailView*>(); }
+    // The program started, its settings window on the page and the desk's profile in the detail.
+    ProfileDetailView* openDetail() {
+        start();
+        page = openPage();
+        if (!page) return nullptr;
+        page->setSelectedProfileId(QStringLiteral("desk"));
+        settle();
+        return page->detailPane()->findChild<ProfileDetailView*>();
+    }
     std::optional<DockProfile> stored(const QString& id) {
         for (const DockProfile& p : get(K::dockProfiles()))
             if (p.id == id) return p;
@@ -64,6 +72,8 @@ protected:
             delegate->settingsWindow().manager()->window()->grab().save(QDir(folder).filePath(name + ".png"));
         }
     }
+
+    DockSettingsPage* page = nullptr;
 };
 
 // The editor opened with "Edit": a drag and a row's remove control change the dock's tiles as
@@ -73,12 +83,7 @@ TEST_F(DockProfileDetailProgramTest, TheEditorsReorderAndDeleteReachTheDockAndSu
         QStringLiteral("desk"),
         varomint::DockConfiguration{{app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"),
                                      app("com.apple.Terminal", "Terminal")}});
-    start();
-    DockSettingsPage* page = openPage();
-    ASSERT_NE(page, nullptr);
-    page->setSelectedProfileId(QStringLiteral("desk"));
-    settle();
-    ProfileDetailView* shown = detail(*page);
+    ProfileDetailView* shown = openDetail();
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(shown->editButton(), nullptr);
     shown->editButton()->click();
@@ -119,12 +124,7 @@ TEST_F(DockProfileDetailProgramTest, TheDetailsEditsReachTheDockAtOnceAndSurvive
         ASSERT_TRUE(image.save(path));
     }
     varomint::DockProfileManager::shared().setProfileCustomIcon(QStringLiteral("desk"), icon);
-    start();
-    DockSettingsPage* page = openPage();
-    ASSERT_NE(page, nullptr);
-    page->setSelectedProfileId(QStringLiteral("desk"));
-    settle();
-    ProfileDetailView* shown = detail(*page);
+    ProfileDetailView* shown = openDetail();
     ASSERT_NE(shown, nullptr);
     savePicture("program-profile-detail");
     ASSERT_EQ(dockIds(), (QStringList{"app:com.apple.mail", "app:com.apple.Safari"}));

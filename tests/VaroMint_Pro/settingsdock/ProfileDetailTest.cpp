@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -221,6 +223,39 @@ TEST_F(ProfileDetailTest, TheEditorStaysOpenAcrossProfilesAndShowsTheNewOnesItem
     EXPECT_TRUE(page->isManagingItems());
     ASSERT_NE(detail.editor(), nullptr);
     EXPECT_TRUE(detail.editor()->listedIds().isEmpty());
+}
+
+TEST_F(ProfileDetailTest, ASearchedPinnedItemOpensTheEditorSelectsItAndScrollsItIntoView) {
+    QList<DockItem> many;
+    for (int i = 0; i < 30; ++i) many.append(app(("com.example." + std::to_string(i)).c_str(), "App"));
+    store().replaceConfiguration(QStringLiteral("work"), DockConfiguration{many});
+    defaults().set(K::globalAnimationSpeed(), 4.0);
+    ProfileDetailView& detail = open(QStringLiteral("default"));
+    page->resize(900, 1200);
+    page->show();
+    settle();
+    EXPECT_TRUE(page->mountedTargetIDs().contains(QStringLiteral("dock.appGroup")));
+
+    page->handleScrollTarget(QStringLiteral("apps.item.work:app:com.example.29"));
+    settle();
+    EXPECT_EQ(page->selectedProfileId(), "work");
+    EXPECT_TRUE(page->isManagingItems());
+    EXPECT_EQ(page->selectedItemId(), QStringLiteral("app:com.example.29"));
+    ASSERT_NE(detail.editor(), nullptr);
+    ASSERT_NE(detail.editor()->listScroller(), nullptr);
+    const QScrollBar* bar = detail.editor()->listScroller()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the last item is scrolled to the bottom";
+    EXPECT_EQ(page->pendingScrollItemId(), std::nullopt) << "asked for once";
+}
+
+TEST_F(ProfileDetailTest, TheDetailsSearchTargetsAreOnThePage) {
+    open(QStringLiteral("work"));
+    const QSet<QString> mounted = page->mountedTargetIDs();
+    for (const char* id : {"dock.profile", "dock.pinnedItems", "dock.appGroup", "dock.profileCustomIcon"}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(mounted.contains(QString::fromLatin1(id)));
+    }
 }
 
 TEST_F(ProfileDetailTest, IconAndBackgroundRowsWriteThroughTheStore) {
