@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
@@ -12,7 +13,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +207,22 @@ TEST_F(PinnedItemsEditorTest, WithoutEdgesEveryRowStandsInTheCentre) {
     EXPECT_EQ(shown.rowFor("app:l1")->zone(), DockZonePlacement::leading);
     EXPECT_EQ(shown.rowFor("app:c1")->zone(), DockZonePlacement::center);
     EXPECT_EQ(shown.rowFor("app:t1")->zone(), DockZonePlacement::trailing);
+}
+
+TEST_F(PinnedItemsEditorTest, ASeparatorFromTheAddMenuJoinsTheListAtOnce) {
+    PinnedItemsEditor& shown = open({app("mail")});
+    ASSERT_NE(shown.addMenu(), nullptr);
+    EXPECT_EQ(shown.addMenu()->title(), "Add Item");
+    const std::unique_ptr<QMenu> menu = shown.addMenu()->buildMenu();
+    const QList<QAction*> entries = menu->actions();
+    const auto separator = std::ranges::find_if(entries, [](QAction* a) { return a->text() == "Separator"; });
+    ASSERT_NE(separator, entries.end());
+    (*separator)->trigger();
+    settle();
+    ASSERT_EQ(shown.listedIds().size(), 2);
+    EXPECT_TRUE(shown.listedIds().last().startsWith("separator:"));
+    ASSERT_NE(shown.rowFor(shown.listedIds().last()), nullptr);
+    EXPECT_EQ(shown.rowFor(shown.listedIds().last())->titleText(), "Separator");
 }
 
 TEST_F(PinnedItemsEditorTest, TheInspectorHeaderNamesTheItem) {
