@@ -86,6 +86,18 @@ QLabel* secondaryLabel(const QString& value, const QFont& font, double opacity, 
     return corvalle::settingsLabel(value, font, opacity, parent);
 }
 
+// The list's side: a faint ground of the primary colour, read at each paint so that it follows
+// the colour scheme.
+class ListPane final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), corvalle::SettingsColors::of(*this).primaryAt(0.02));
+    }
+};
+
 // A quiet symbol over a line of text, centred in all the room given: the panes' empty states.
 QWidget* centredNotice(const QString& symbolName, double symbolSize, const QString& line, int spacing) {
     auto* notice = new QWidget;
@@ -229,12 +241,8 @@ QLabel* PinnedItemsEditor::inspectorTitle() const { return inspectorTitle_; }
 QLabel* PinnedItemsEditor::inspectorType() const { return inspectorType_; }
 
 QWidget* PinnedItemsEditor::makeListPane() {
-    auto* pane = new QWidget(this);
+    auto* pane = new ListPane(this);
     pane->setFixedWidth(int(kListWidth));
-    pane->setObjectName(QStringLiteral("pinnedItemsListPane"));
-    pane->setAttribute(Qt::WA_StyledBackground);
-    const QColor ground = corvalle::SettingsColors::of(*this).primaryAt(0.02);
-    pane->setStyleSheet(QStringLiteral("QWidget#pinnedItemsListPane { background: %1; }").arg(ground.name(QColor::HexArgb)));
     auto* stack = new QVBoxLayout(pane);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);

@@ -298,7 +298,7 @@ namespace {
 class ProfileDetailPicturesTest : public ProfileDetailTest {
 protected:
     ~ProfileDetailPicturesTest() override { qt.setAppearance({}); }
-    QImage draw(const QString& appearance, const QString& name, bool editing) {
+    QImage draw(const QString& appearance, const QString& name, bool editing, bool selecting = true) {
         qt.setAppearance(appearance);
         defaults().set(K::globalAnimationSpeed(), 4.0);
         defaults().set(K::dockStyle(), varomint::DockStyle::taskbar);
@@ -317,7 +317,7 @@ protected:
         settle();
         page->setSelectedProfileId(QStringLiteral("work"));
         page->setManagingItems(editing);
-        if (editing) page->setSelectedItemId(QStringLiteral("app:com.apple.mail"));
+        if (editing && selecting) page->setSelectedItemId(QStringLiteral("app:com.apple.mail"));
         settle();
         const QImage picture = page->detailPane()->grab().toImage();
         if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
@@ -335,6 +335,9 @@ TEST_F(ProfileDetailPicturesTest, TheDetailAndTheOpenEditorAreDrawnInBothAppeara
     const QImage dark = draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("profile-detail-dark"), false);
     const QImage lightEditor = draw(QString(platform::kNSAppearanceNameAqua), QStringLiteral("pinned-items-editor-light"), true);
     const QImage darkEditor = draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("pinned-items-editor-dark"), true);
+    const QImage unselected =
+        draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("pinned-items-editor-unselected-dark"), true, false);
+    EXPECT_EQ(unselected.size(), darkEditor.size());
     ASSERT_FALSE(light.isNull());
     EXPECT_GT(varomint::test::meanLightness(light), varomint::test::meanLightness(dark) + 0.3);
     EXPECT_GT(varomint::test::meanLightness(lightEditor), varomint::test::meanLightness(darkEditor) + 0.3);
