@@ -68,6 +68,27 @@ ReorderableList::ReorderableList(Fields fields, QWidget* parent)
 
 ReorderableList::~ReorderableList() = default;
 
+std::optional<ReorderableList::RowMove> ReorderableList::rowMove(const QStringList& from, const QStringList& to) {
+    if (from.size() != to.size()) return std::nullopt;
+    qsizetype first = 0;
+    while (first < from.size() && from.at(first) == to.at(first)) ++first;
+    if (first == from.size()) return std::nullopt;
+    qsizetype last = from.size() - 1;
+    while (from.at(last) == to.at(last)) --last;
+    const auto shifted = [](const QStringList& a, qsizetype aStart, const QStringList& b, qsizetype bStart,
+                            qsizetype count) {
+        for (qsizetype i = 0; i < count; ++i)
+            if (a.at(aStart + i) != b.at(bStart + i)) return false;
+        return true;
+    };
+    const qsizetype span = last - first;
+    // Up: the last differing row now comes first, the rows between one lower.
+    if (to.at(first) == from.at(last) && shifted(from, first, to, first + 1, span)) return RowMove{last, first};
+    // Down: the first differing row now comes last, the rows between one higher.
+    if (to.at(last) == from.at(first) && shifted(from, first + 1, to, first, span)) return RowMove{first, last + 1};
+    return std::nullopt;
+}
+
 void ReorderableList::refresh() {
     items_->changed();
     const std::optional<QString> selected = fields_.selection.get ? fields_.selection.get() : std::nullopt;
@@ -83,7 +104,7 @@ QWidget* ReorderableList::makeRow(const QString& id) {
     QWidget* content = fields_.rowContent ? fields_.rowContent(id) : new QWidget;
     const std::optional<QString> selected = fields_.selection.get ? fields_.selection.get() : std::nullopt;
     std::function<void()> onDelete;
-    if (fields_.onDelete) onDelete = [this, id] { deleteRow(id); };
+    if (fields_.onDelete && fields_.rowDeleteButton) onDelete = [this, id] { deleteRow(id); };
     auto* row = new corvalle::SettingsReorderableRow(
         {.isSelected = selected == id, .showChevron = fields_.showChevron, .onDelete = std::move(onDelete)}, content);
     // The drag's own release is taken by the list before the row sees it.

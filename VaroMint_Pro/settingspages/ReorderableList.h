@@ -37,7 +37,20 @@ public:
         std::function<void(const QList<qsizetype>& offsets)> onDelete;
         bool showChevron = false;
         std::function<QWidget*(const QString& id)> rowContent;
+        // False: rows are removed only through the context menu and the delete key.
+        bool rowDeleteButton = true;
     };
+
+    // One row taken from `sourceOffset` and put before the row then at `destination` (offsets
+    // of `from`), the way list moves are counted.
+    struct RowMove {
+        qsizetype sourceOffset = 0;
+        qsizetype destination = 0;
+        bool operator==(const RowMove&) const = default;
+    };
+    // The single row move that turns `from` into `to`; none when they are equal or differ by
+    // anything else (a stale order).
+    static std::optional<RowMove> rowMove(const QStringList& from, const QStringList& to);
 
     explicit ReorderableList(Fields fields, QWidget* parent = nullptr);
 

@@ -20,7 +20,7 @@
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonOptionGrid.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotPreview.h"
 #include "VaroMint_Pro/settingspages/controlcenter/IconColorWell.h"
-#include "VaroMint_Pro/settingspages/controlcenter/SettingsSymbolField.h"
+#include "VaroMint_Pro/settingspages/SettingsSymbolField.h"
 #include "VaroMint_Pro/settingspages/controlcenter/SlotEditorFieldBinding.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 

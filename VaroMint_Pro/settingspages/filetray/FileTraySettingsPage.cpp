@@ -2,6 +2,7 @@
 
 #include "Corvalle/controls/SettingsNote.h"
 #include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSection.h"
 #include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/SettingsToggle.h"
@@ -15,7 +16,7 @@
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
-#include "VaroMint_Pro/settingspages/controlcenter/SettingsSymbolField.h"
+#include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTrayPinnedFoldersSettingsSection.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTrayShareTargetSettingsSection.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
@@ -59,9 +60,8 @@ FileTraySettingsPage::FileTraySettingsPage(std::function<void()> applyPersistenc
                                           corvalle::SettingsNote::NoteStyle::info);
     };
     const auto symbolRow = [owner](const char* text, const char* description, const SettingsKey<QString>& key) {
-        auto* row = new SettingsSymbolField(settingValue(owner, key), controlTitle(text));
-        row->setDescription(described(description));
-        return row;
+        return new corvalle::SettingsRow(controlTitle(text), described(description),
+                                         new SymbolPickerButton(settingValue(owner, key)));
     };
 
     // Shelf

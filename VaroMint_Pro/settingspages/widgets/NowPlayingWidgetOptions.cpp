@@ -2,9 +2,10 @@
 
 #include "Corvalle/controls/ChoiceBinding.h"
 #include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
-#include "VaroMint_Pro/settingspages/controlcenter/SettingsSymbolField.h"
+#include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetOptionRows.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetSettingsField.h"
 
@@ -39,8 +40,9 @@ NowPlayingWidgetOptions::NowPlayingWidgetOptions(Binding<WidgetInstance> instanc
     volume_ = new corvalle::SettingsToggle(named("Show Volume When Idle"),
                                            description("Replace the idle icon with the current system volume level"),
                                            field(&NowPlayingSettings::showVolumeWhenIdle), this);
-    idleIcon_ = new SettingsSymbolField(field(&NowPlayingSettings::idleSymbol), named("Idle Icon"), this);
-    idleIcon_->setDescription(description("Shown when no media is active"));
+    idleIconButton_ = new SymbolPickerButton(field(&NowPlayingSettings::idleSymbol));
+    idleIcon_ = new corvalle::SettingsRow(named("Idle Icon"), description("Shown when no media is active"),
+                                          idleIconButton_, this);
     click_ = new corvalle::SettingsToggle(
         named("Click Always Plays/Pauses"),
         description("Send play/pause on click even when no media is detected, instead of opening the media shortcut list"),

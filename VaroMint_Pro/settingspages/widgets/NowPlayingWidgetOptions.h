@@ -8,12 +8,13 @@
 
 namespace corvalle {
 class SettingsPicker;
+class SettingsRow;
 class SettingsToggle;
 }  // namespace corvalle
 
 namespace varomint {
 
-class SettingsSymbolField;
+class SymbolPickerButton;
 
 // The options of one now-playing widget: panel mode, the idle tile's volume or symbol, and
 // whether a click always plays or pauses. The media sources are carried along unchanged. [main]
@@ -29,7 +30,8 @@ public:
     corvalle::SettingsPicker* panelModePicker() const { return panelMode_; }
     corvalle::SettingsToggle* volumeToggle() const { return volume_; }
     // The "Idle Icon" row.
-    SettingsSymbolField* idleIconRow() const { return idleIcon_; }
+    corvalle::SettingsRow* idleIconRow() const { return idleIcon_; }
+    SymbolPickerButton* idleIconButton() const { return idleIconButton_; }
     corvalle::SettingsToggle* clickToggle() const { return click_; }
 
 private:
@@ -38,7 +40,8 @@ private:
     Binding<WidgetInstance> instance_;
     corvalle::SettingsPicker* panelMode_;
     corvalle::SettingsToggle* volume_;
-    SettingsSymbolField* idleIcon_;
+    corvalle::SettingsRow* idleIcon_;
+    SymbolPickerButton* idleIconButton_;
     corvalle::SettingsToggle* click_;
 };
 

@@ -1,8 +1,9 @@
 #include "VaroMint_Pro/settingspages/widgets/ShowDesktopWidgetOptions.h"
 
+#include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
-#include "VaroMint_Pro/settingspages/controlcenter/SettingsSymbolField.h"
+#include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetSettingsField.h"
 
 #include <QVBoxLayout>
@@ -18,10 +19,10 @@ ShowDesktopSettings ShowDesktopWidgetOptions::settings(const WidgetInstance& ins
 
 ShowDesktopWidgetOptions::ShowDesktopWidgetOptions(Binding<WidgetInstance> instance, QWidget* parent)
     : QWidget(parent), instance_(std::move(instance)) {
-    symbol_ = new SettingsSymbolField(
-        widgetSettingsField<ShowDesktopSettings>(instance_, &ShowDesktopWidgetOptions::settings, &ShowDesktopSettings::symbol),
-        named("Desktop Icon"), this);
-    symbol_->setDescription(description("SF symbol for the Show Desktop widget"));
+    symbolButton_ = new SymbolPickerButton(
+        widgetSettingsField<ShowDesktopSettings>(instance_, &ShowDesktopWidgetOptions::settings, &ShowDesktopSettings::symbol));
+    symbol_ = new corvalle::SettingsRow(named("Desktop Icon"), description("SF symbol for the Show Desktop widget"),
+                                        symbolButton_, this);
     hidesDock_ = new corvalle::SettingsToggle(
         named("Hide Dock While Showing Desktop"),
         description("Slide the dock away with the windows when this widget shows the desktop, and bring it back when "

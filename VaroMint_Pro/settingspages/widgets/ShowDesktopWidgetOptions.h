@@ -7,12 +7,13 @@
 #include <QWidget>
 
 namespace corvalle {
+class SettingsRow;
 class SettingsToggle;
 }  // namespace corvalle
 
 namespace varomint {
 
-class SettingsSymbolField;
+class SymbolPickerButton;
 
 // The options of one show-desktop widget: its symbol and whether the dock slides away with the
 // windows. [main]
@@ -25,13 +26,15 @@ public:
     static ShowDesktopSettings settings(const WidgetInstance& instance);
 
     // The "Desktop Icon" row.
-    SettingsSymbolField* symbolRow() const { return symbol_; }
+    corvalle::SettingsRow* symbolRow() const { return symbol_; }
+    SymbolPickerButton* symbolButton() const { return symbolButton_; }
     corvalle::SettingsToggle* hidesDockToggle() const { return hidesDock_; }
 
 private:
 
     Binding<WidgetInstance> instance_;
-    SettingsSymbolField* symbol_;
+    corvalle::SettingsRow* symbol_;
+    SymbolPickerButton* symbolButton_;
     corvalle::SettingsToggle* hidesDock_;
 };
 

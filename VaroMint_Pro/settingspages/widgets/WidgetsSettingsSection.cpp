@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
@@ -73,53 +74,53 @@ private:
     double radius_;
 };
 
-// One stack of the list: its symbol, name and placement line; selected rows are accent-tinted.
-class StackRow final : public QAbstractButton {
+// The content of one stack's row: its symbol, name and placement line. The row around it draws
+// the handle, the chevron and the selection.
+class StackRowContent final : public QWidget {
 public:
-    StackRow(const WidgetStackConfig& stack, QString subtitle, bool selected, QWidget* parent)
-        : QAbstractButton(parent), symbol_(stack.iconSymbol()), subtitle_(std::move(subtitle)), selected_(selected) {
-        setText(stack.displayName());
-        setCursor(Qt::PointingHandCursor);
+    explicit StackRowContent(QWidget* parent = nullptr) : QWidget(parent) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    QSize sizeHint() const override { return {200, 44}; }
+    void setStack(const WidgetStackConfig& stack, QString subtitle) {
+        symbol_ = stack.iconSymbol();
+        name_ = stack.displayName();
+        subtitle_ = std::move(subtitle);
+        setAccessibleName(name_);
+        setAccessibleDescription(subtitle_);
+        update();
+    }
+    const QString& name() const { return name_; }
+    const QString& subtitle() const { return subtitle_; }
+    QSize sizeHint() const override { return {200, 32}; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
-        if (selected_) {
-            QColor accent = resolvedAccentColor();
-            accent.setAlphaF(0.16);
-            QPainterPath path;
-            path.addRoundedRect(QRectF(rect()).adjusted(4, 2, -4, -2), 6, 6);
-            painter.fillPath(path, accent);
-        }
         const QImage image = platform::Platform::current().symbols().image(
             symbol_, {.pointSize = 14, .color = colors.primaryAt(0.68), .scale = devicePixelRatioF()});
-        painter.drawImage(QRectF(12, (height() - 20) / 2.0, 20, 20), image);
+        painter.drawImage(QRectF(0, (height() - 20) / 2.0, 20, 20), image);
         const QFont name = corvalle::settingsFont(corvalle::SettingsFont::body, font());
         const QFont sub = corvalle::settingsFont(corvalle::SettingsFont::caption, font());
-        const double left = 40;
-        const double textWidth = width() - left - 24;
+        const double left = 28;
+        const double textWidth = width() - left;
+        // Names come from the store, perhaps from an import: drawn as plain text, elided.
         painter.setFont(name);
         painter.setPen(colors.primary);
         painter.drawText(QRectF(left, 0, textWidth, height() / 2.0 + 1), Qt::AlignLeft | Qt::AlignBottom,
-                         QFontMetricsF(name).elidedText(text(), Qt::ElideRight, textWidth));
+                         QFontMetricsF(name).elidedText(name_, Qt::ElideRight, textWidth));
         painter.setFont(sub);
         painter.setPen(colors.primaryAt(0.68));
-        painter.drawText(QRectF(left, height() / 2.0 + 2, textWidth, height() / 2.0 - 2), Qt::AlignLeft | Qt::AlignTop,
+        painter.drawText(QRectF(left, height() / 2.0 + 1, textWidth, height() / 2.0 - 1), Qt::AlignLeft | Qt::AlignTop,
                          QFontMetricsF(sub).elidedText(subtitle_, Qt::ElideRight, textWidth));
-        const QImage chevron = platform::Platform::current().symbols().image(
-            QStringLiteral("chevron.right"), {.pointSize = 9, .color = colors.primaryAt(0.5), .scale = devicePixelRatioF()});
-        painter.drawImage(QRectF(width() - 20, (height() - 10) / 2.0, 10, 10), chevron);
     }
 
 private:
     QString symbol_;
+    QString name_;
     QString subtitle_;
-    bool selected_;
 };
 
 }  // namespace
@@ -143,9 +144,19 @@ WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager* profiles, QWi
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(0, 4, 0, 0);
     cardLayout->setSpacing(0);
-    list_ = new QVBoxLayout;
-    list_->setSpacing(0);
-    cardLayout->addLayout(list_);
+    list_ = new ReorderableList(
+        {.items = {.get = [this] { return listedStackIds(); }, .set = [this](const QStringList& ids) { reorder(ids); }},
+         .selection = {.get = [this] { return selection_; },
+                       .set = [this](const std::optional<QString>& id) { select(id); }},
+         .onDelete = [this](const QList<qsizetype>& offsets) { deleteStacks(offsets); },
+         .showChevron = true,
+         .rowContent = [this](const QString& id) { return stackRow(id); },
+         .rowDeleteButton = false},
+        card);
+    cardLayout->addWidget(list_);
+    emptyState_ = new corvalle::SettingsEmptyState(QStringLiteral("square.grid.2x2"), title("No widget stacks"),
+                                                   std::nullopt, card);
+    cardLayout->addWidget(emptyState_);
     auto* addStack = new SettingsListAddButton(title("Add Stack"), card);
     connect(addStack, &QAbstractButton::clicked, this, [this] { createStack(); });
     auto* addRow = new QVBoxLayout;
@@ -303,35 +314,66 @@ void WidgetsSettingsSection::addStackToProfile(const QString& profileId, const Q
         environment->navigate(0, QStringLiteral("apps.item.") + profileId + QStringLiteral(":widgetStack:") + stackId);
 }
 
+ReorderableList* WidgetsSettingsSection::stackList() const { return list_->isHidden() ? nullptr : list_; }
+
+QStringList WidgetsSettingsSection::listedStackIds() const {
+    QStringList ids;
+    for (const WidgetStackConfig& stack : userStacks()) ids.append(stack.id);
+    return ids;
+}
+
+void WidgetsSettingsSection::reorder(const QStringList& ids) {
+    // The store counts offsets in the listed stacks, as the list does.
+    if (const std::optional<ReorderableList::RowMove> move = ReorderableList::rowMove(listedStackIds(), ids))
+        profiles_.moveWidgetStacks({move->sourceOffset}, move->destination);
+}
+
+void WidgetsSettingsSection::deleteStacks(const QList<qsizetype>& offsets) {
+    // Offsets name rows of the list as it was asked: each deletion changes the store's list.
+    const QList<WidgetStackConfig> listed = userStacks();
+    QList<qsizetype> ascending = offsets;
+    std::ranges::sort(ascending);
+    const auto [end, last] = std::ranges::unique(ascending);
+    ascending.erase(end, last);
+    for (const qsizetype offset : ascending) {
+        if (offset < 0 || offset >= listed.size()) continue;
+        const QString& id = listed.at(offset).id;
+        if (editingStackId_ == id) editingStackId_.reset();
+        if (selection_ == id) selection_.reset();
+        profiles_.deleteWidgetStack(id);
+    }
+    refresh();
+}
+
+QWidget* WidgetsSettingsSection::stackRow(const QString& id) {
+    auto* content = new StackRowContent;
+    rowContents_.insert(id, content);
+    for (const WidgetStackConfig& stack : userStacks())
+        if (stack.id == id) content->setStack(stack, placementSummary(stack));
+    return content;
+}
+
 void WidgetsSettingsSection::refresh() {
     rebuildList();
     rebuildEditor();
 }
 
 void WidgetsSettingsSection::rebuildList() {
-    for (QAbstractButton* row : rows_) {
-        row->hide();
-        row->deleteLater();
-    }
-    rows_.clear();
-    if (emptyState_) {
-        emptyState_->hide();
-        emptyState_->deleteLater();
-        emptyState_ = nullptr;
-    }
     const QList<WidgetStackConfig> stacks = userStacks();
-    if (stacks.isEmpty()) {
-        emptyState_ = new corvalle::SettingsEmptyState(QStringLiteral("square.grid.2x2"), title("No widget stacks"),
-                                                       std::nullopt);
-        list_->addWidget(emptyState_);
-        return;
+    list_->setVisible(!stacks.isEmpty());
+    emptyState_->setVisible(stacks.isEmpty());
+    list_->refresh();
+    // Rows stay while their stacks do: their texts follow renames and placements.
+    for (auto it = rowContents_.begin(); it != rowContents_.end();) {
+        if (!it.value()) {
+            it = rowContents_.erase(it);
+            continue;
+        }
+        ++it;
     }
-    for (const WidgetStackConfig& stack : stacks) {
-        auto* row = new StackRow(stack, placementSummary(stack), selection_ == stack.id, nullptr);
-        connect(row, &QAbstractButton::clicked, this, [this, id = stack.id] { select(id); });
-        list_->addWidget(row);
-        rows_.append(row);
-    }
+    for (const WidgetStackConfig& stack : stacks)
+        if (QWidget* content = rowContents_.value(stack.id))
+            static_cast<StackRowContent*>(content)->setStack(stack, placementSummary(stack));
 }
 
 void WidgetsSettingsSection::rebuildEditor() {

@@ -3,7 +3,10 @@
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
 #include "VaroMint_Pro/ui/Binding.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -16,11 +19,12 @@ class QVBoxLayout;
 namespace varomint {
 
 class DockProfileManager;
+class ReorderableList;
 class SettingsRelatedLink;
 class WidgetStackInlineEditor;
 
-// The "Stacks" tab: the library of widget stacks (create, select, edit inline, delete, place in a
-// profile), the Trash settings and the stacks' auto-return delay. Everything it shows lives in
+// The "Stacks" tab: the library of widget stacks (create, select, edit inline, reorder, delete,
+// place in a profile), the Trash settings and the stacks' auto-return delay. Everything it shows lives in
 // the dock profile store and the settings; it keeps only which stack is selected and edited.
 // [main]
 class WidgetsSettingsSection : public QWidget {
@@ -43,10 +47,16 @@ public:
     void closeEditor();
     void openStackForScrollTarget(const std::optional<QString>& target);
     void addStackToProfile(const QString& profileId, const QString& stackId);
+    // Deletes the listed stacks at `offsets` of the list as it is now (each once, in ascending
+    // order; offsets outside it are ignored), closing the editor and clearing the selection
+    // when they name a deleted stack.
+    void deleteStacks(const QList<qsizetype>& offsets);
 
     const std::optional<QString>& selection() const { return selection_; }
     const std::optional<QString>& editingStackId() const { return editingStackId_; }
-    QList<QAbstractButton*> stackRows() const { return rows_; }
+    // Null while no stack is listed.
+    ReorderableList* stackList() const;
+    QStringList listedStackIds() const;
     // Null while no editor is open.
     WidgetStackInlineEditor* editor() const { return editor_; }
     QToolButton* addToDockMenu() const { return addToDock_; }
@@ -56,13 +66,17 @@ private:
     void refresh();
     void rebuildList();
     void rebuildEditor();
+    QWidget* stackRow(const QString& id);
+    // The list's dragged order, written to the store as the one row move it is.
+    void reorder(const QStringList& ids);
 
     DockProfileManager& profiles_;
     std::optional<QString> selection_;
     std::optional<QString> editingStackId_;
-    QVBoxLayout* list_ = nullptr;
-    QList<QAbstractButton*> rows_;
+    ReorderableList* list_ = nullptr;
     QWidget* emptyState_ = nullptr;
+    // Each listed stack's row content, by stack id; rows outlive changes of their stack.
+    QHash<QString, QPointer<QWidget>> rowContents_;
     QVBoxLayout* editorSlot_ = nullptr;
     QWidget* editorCard_ = nullptr;
     QLabel* editorTitle_ = nullptr;

@@ -8,7 +8,7 @@
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonOptionTile.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditor.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotPreview.h"
-#include "VaroMint_Pro/settingspages/controlcenter/SettingsSymbolField.h"
+#include "VaroMint_Pro/settingspages/SettingsSymbolField.h"
 
 #include <QApplication>
 #include <QDir>

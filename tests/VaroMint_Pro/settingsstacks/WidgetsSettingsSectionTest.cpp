@@ -1,7 +1,14 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
+#include "Corvalle/controls/SettingsReorderableRow.h"
+#include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +85,112 @@ TEST(WidgetsSettingsSectionTest, ThePlacementLineCountsTopLevelItemsOfEveryProfi
     EXPECT_EQ(placedIn(0), "Double · 2 widgets");
     EXPECT_EQ(placedIn(1), "Double · 2 widgets · 1 dock profile");
     EXPECT_EQ(placedIn(4), "Double · 2 widgets · 4 dock profiles");
+}
+
+// The library's ids but the built-in Trash stack's, which the list never shows.
+QStringList libraryIds(const DockProfileManager& profiles) {
+    QStringList ids;
+    for (const WidgetStackConfig& stack : profiles.widgetStackLibrary())
+        if (stack.id != QLatin1String("default-trash")) ids.append(stack.id);
+    return ids;
+}
+
+bool holdsTrash(const DockProfileManager& profiles) { return profiles.widgetStackConfig("default-trash").has_value(); }
+
+// Four stacks of the user's and the built-in Trash stack.
+class WidgetsSettingsListTest : public ::testing::Test {
+protected:
+    WidgetsSettingsListTest() {
+        for (const QString& builtIn : libraryIds(profiles)) profiles.deleteWidgetStack(builtIn);
+        for (int i = 0; i < 4; ++i) ids.append(profiles.createWidgetStack().id);
+    }
+    platform::test::SimScope sim;
+    DockProfileManager profiles{Defaults::standard()};
+    QStringList ids;
+};
+
+TEST_F(WidgetsSettingsListTest, DraggingARowMovesThatStackInTheLibraryAndTheTrashStackStays) {
+    ASSERT_TRUE(holdsTrash(profiles));
+    WidgetsSettingsSection section(&profiles);
+    ASSERT_NE(section.stackList(), nullptr);
+    EXPECT_EQ(section.listedStackIds(), ids);
+    EXPECT_EQ(section.stackList()->rowFor(ids[0])->trailing(), corvalle::RowTrailing::chevron);
+    corvalle::SettingsReorderableList& list = section.stackList()->list();
+    // The first stack dragged over the next two rows, then the last one up to the top.
+    list.beginDrag(ids[0]);
+    list.dragEntered(ids[1]);
+    list.dragEntered(ids[2]);
+    list.endDrag();
+    const QStringList down = {ids[1], ids[2], ids[0], ids[3]};
+    EXPECT_EQ(section.listedStackIds(), down);
+    EXPECT_EQ(libraryIds(profiles), down);
+    list.beginDrag(ids[3]);
+    list.dragEntered(ids[1]);
+    list.endDrag();
+    const QStringList up = {ids[3], ids[1], ids[2], ids[0]};
+    EXPECT_EQ(libraryIds(profiles), up);
+    EXPECT_TRUE(holdsTrash(profiles));
+    DockProfileManager reread(Defaults::standard());
+    EXPECT_EQ(libraryIds(reread), up) << "each move is stored";
+}
+
+TEST_F(WidgetsSettingsListTest, DeletingSeveralRowsDeletesExactlyThoseAndClosesTheirEditor) {
+    WidgetsSettingsSection section(&profiles);
+    section.select(ids[2]);
+    ASSERT_NE(section.editor(), nullptr);
+    section.deleteStacks({2, 0, 9, -1, 2});
+    EXPECT_EQ(section.listedStackIds(), (QStringList{ids[1], ids[3]}));
+    EXPECT_EQ(section.editor(), nullptr);
+    EXPECT_EQ(section.editingStackId(), std::nullopt);
+    EXPECT_EQ(section.selection(), std::nullopt);
+    // Another row's deletion leaves the open editor alone.
+    section.select(ids[3]);
+    section.deleteStacks({0});
+    EXPECT_EQ(section.listedStackIds(), QStringList{ids[3]});
+    EXPECT_EQ(section.editingStackId(), ids[3]);
+    EXPECT_NE(section.editor(), nullptr);
+}
+
+TEST_F(WidgetsSettingsListTest, RowsAreRemovedByTheirMenuOrTheDeleteKeyAndCarryNoDeleteButton) {
+    WidgetsSettingsSection section(&profiles);
+    ReorderableList* list = section.stackList();
+    ASSERT_NE(list, nullptr);
+    corvalle::SettingsReorderableRow* row = list->rowFor(ids[1]);
+    ASSERT_NE(row, nullptr);
+    row->setHovered(true);
+    EXPECT_NE(row->trailing(), corvalle::RowTrailing::deleteButton);
+    const std::unique_ptr<QMenu> menu = list->contextMenu(ids[1]);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(section.listedStackIds(), (QStringList{ids[0], ids[2], ids[3]}));
+
+    section.select(ids[3]);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &del);
+    EXPECT_EQ(section.listedStackIds(), (QStringList{ids[0], ids[2]}));
+    EXPECT_EQ(section.editor(), nullptr);
+}
+
+TEST_F(WidgetsSettingsListTest, RowsFollowRenamesAndPlacementsAndAnEmptyLibraryShowsNoList) {
+    WidgetsSettingsSection section(&profiles);
+    const auto texts = [&section](const QString& id) {
+        QStringList found;
+        for (const QWidget* child : section.stackList()->rowFor(id)->findChildren<QWidget*>())
+            if (!child->accessibleName().isEmpty()) found << child->accessibleName() << child->accessibleDescription();
+        return found;
+    };
+    EXPECT_EQ(texts(ids[0]), (QStringList{"New Stack", "Single \u00B7 0 widgets"}));
+    WidgetStackConfig edited = *profiles.widgetStackConfig(ids[0]);
+    edited.name = QStringLiteral("Desk");
+    edited.widgetInstances = {{.id = "c", .typeId = "clock"}};
+    profiles.addWidgetStack(edited);
+    profiles.setProfiles({DockProfile(QStringLiteral("p"), QStringLiteral("P"), {})});
+    profiles.addWidgetStackToProfile(ids[0], QStringLiteral("p"));
+    EXPECT_EQ(texts(ids[0]), (QStringList{"Desk", "Single \u00B7 1 widget \u00B7 1 dock profile"}));
+    for (const QString& id : ids) profiles.deleteWidgetStack(id);
+    EXPECT_EQ(section.stackList(), nullptr);
+    EXPECT_TRUE(section.listedStackIds().isEmpty());
 }
 
 }  // namespace

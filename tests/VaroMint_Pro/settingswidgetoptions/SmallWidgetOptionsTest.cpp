@@ -10,7 +10,9 @@
 #include "Corvalle/controls/SliderRules.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
-#include "VaroMint_Pro/settingspages/controlcenter/SettingsSymbolField.h"
+#include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
+#include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
+#include "Corvalle/controls/SettingsRow.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/settingspages/widgets/NowPlayingWidgetOptions.h"
 #include "VaroMint_Pro/settingspages/widgets/ShowDesktopWidgetOptions.h"
@@ -37,14 +39,11 @@ using varomint::TrashSettings;
 using varomint::TrashWidgetOptions;
 using varomint::widgetoptions::isRowDimmed;
 
-// Picks `symbol` in the sheet that the row's change button opens.
-void pickSymbol(varomint::SettingsSymbolField& row, const QString& symbol) {
-    row.choose();
-    corvalle::SettingsSymbolPicker* picker = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (!picker) picker = top->findChild<corvalle::SettingsSymbolPicker*>();
-    ASSERT_NE(picker, nullptr);
-    picker->choose(symbol);
+// Picks `symbol` in the sheet that the row's symbol button opens.
+void pickSymbol(varomint::SymbolPickerButton& button, const QString& symbol) {
+    button.click();
+    ASSERT_NE(button.sheet(), nullptr);
+    button.sheet()->picker()->choose(symbol);
 }
 
 class NowPlayingWidgetOptionsTest : public WidgetOptionsTest {
@@ -68,7 +67,7 @@ TEST_F(NowPlayingWidgetOptionsTest, EveryControlKeepsTheOtherFieldsAndTheSourceL
         [](NowPlayingWidgetOptions& v) { emit v.panelModePicker()->menu()->activated(1); },
         [](NowPlayingWidgetOptions& v) { v.volumeToggle()->toggle()->click(); },
         [](NowPlayingWidgetOptions& v) { v.clickToggle()->toggle()->click(); },
-        [](NowPlayingWidgetOptions& v) { pickSymbol(*v.idleIconRow(), QStringLiteral("star")); },
+        [](NowPlayingWidgetOptions& v) { pickSymbol(*v.idleIconButton(), QStringLiteral("star")); },
     };
     const NowPlayingSettings before{.idleSymbol = QStringLiteral("radio"), .mediaSourceApplications = stored};
     const NowPlayingSettings expected[] = {
@@ -128,7 +127,7 @@ TEST_F(ShowDesktopWidgetOptionsTest, EachFieldIsWrittenAloneOverTheDefaultsOrThe
         if (c.toggle)
             view.hidesDockToggle()->toggle()->click();
         else
-            pickSymbol(*view.symbolRow(), QStringLiteral("star"));
+            pickSymbol(*view.symbolButton(), QStringLiteral("star"));
         ASSERT_TRUE(instance.builtInSettings && instance.builtInSettings->as<ShowDesktopSettings>());
         EXPECT_EQ(*instance.builtInSettings->as<ShowDesktopSettings>(), c.expected) << c.expected.symbol.toStdString();
     }

@@ -1,0 +1,65 @@
+#include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
+
+#include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsFont.h"
+#include "Platform/core/Platform.h"
+#include "Platform/symbols/Symbols.h"
+#include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
+
+#include <QEvent>
+#include <QPixmap>
+
+namespace varomint {
+
+namespace {
+
+constexpr double kSymbolSize = 12;
+
+}  // namespace
+
+SymbolPickerButton::SymbolPickerButton(std::shared_ptr<corvalle::ValueBinding<QString>> symbol, QWidget* parent)
+    : QPushButton(parent), symbol_(std::move(symbol)) {
+    setFont(corvalle::settingsFont(corvalle::SettingsFont::footnote, font()));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QPushButton::clicked, this, [this] { choose(); });
+    showSymbol(symbol_->value());
+    symbol_->follow([this](const QString& name) {
+        showSymbol(name);
+        if (sheet_) sheet_->symbolChanged(name);
+    });
+}
+
+SymbolPickerButton::~SymbolPickerButton() {
+    // The sheet lives under the window and writes through our binding: it goes with us.
+    delete sheet_.data();
+}
+
+void SymbolPickerButton::choose() {
+    if (sheet_) return;
+    sheet_ = SymbolPickerSheet::present(symbol_, showingPicker_, this);
+}
+
+void SymbolPickerButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) showSymbol(symbol_->value());
+}
+
+void SymbolPickerButton::showSymbol(const QString& name) {
+    // A name from a setting or a plug-in: shown as text, never markup (a push button has none).
+    setText(name);
+    if (!SymbolPickerSheet::previewsSymbol(name)) {
+        setIcon({});
+    } else {
+        const qreal ratio = devicePixelRatioF();
+        const QImage image = platform::Platform::current().symbols().image(
+            name, {.pointSize = kSymbolSize, .color = corvalle::SettingsColors::of(*this).icon(), .scale = ratio});
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(ratio);
+        setIcon(QIcon(pixmap));
+        setIconSize(QSize(int(kSymbolSize), int(kSymbolSize)));
+    }
+    updateGeometry();
+}
+
+}  // namespace varomint
