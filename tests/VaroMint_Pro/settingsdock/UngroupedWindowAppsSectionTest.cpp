@@ -1,10 +1,10 @@
+#include "fixtures/settings/AppPickerSheetDriver.h"
+
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
-#include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
 #include "VaroMint_Pro/settingspages/dock/UngroupedWindowAppsSection.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -24,17 +24,6 @@ class UngroupedWindowAppsSectionTest : public ::testing::Test {
 protected:
     varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
     void settle() { sim.exec().runUntilIdle(); }
-    // Takes the picker sheet's "Use Finder..." way, where the scripted panel answers.
-    void useOpenPanel(QWidget& owner) {
-        varomint::SettingsAppPickerSheet* sheet = nullptr;
-        for (auto* shown : owner.findChildren<varomint::SettingsAppPickerSheet*>())
-            if (shown->isVisible()) sheet = shown;
-        ASSERT_NE(sheet, nullptr) << "the picker sheet is shown";
-        ASSERT_NE(sheet->view()->useFinderButton(), nullptr);
-        sheet->view()->useFinderButton()->click();
-        sim.exec().advance(std::chrono::milliseconds(150));
-        settle();
-    }
     QSet<QString> stored() { return defaults().get(K::ungroupedWindowApps()); }
     QStringList titles(const SettingsAppListRows& rows) {
         QStringList out;
@@ -84,14 +73,14 @@ TEST_F(UngroupedWindowAppsSectionTest, ChosenApplicationsAreAddedOnceAndAnExclud
     sim.modal().answerOpenPanel({QStringLiteral("/System/Applications/Mail.app"),
                                  QStringLiteral("/System/Library/CoreServices/Finder.app")});
     rows.pickApps();
-    useOpenPanel(rows);
+    varomint::test::chooseThroughOpenPanel(sim, rows);
     EXPECT_FALSE(rows.showingAppPicker());
     EXPECT_EQ(stored(), (QSet<QString>{"com.apple.mail"}));
     EXPECT_EQ(rows.appRows().size(), 1);
 
     sim.modal().cancelOpenPanel();
     rows.pickApps();
-    useOpenPanel(rows);
+    varomint::test::chooseThroughOpenPanel(sim, rows);
     EXPECT_FALSE(rows.showingAppPicker());
     EXPECT_EQ(stored(), (QSet<QString>{"com.apple.mail"}));
 }

@@ -1,11 +1,10 @@
+#include "fixtures/settings/AppPickerSheetDriver.h"
+
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"
-#include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/SimModalUI.h"
 #include "Platform/test/SimScope.h"
-#include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
-#include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
@@ -39,17 +38,6 @@ class LastWindowQuitListTest : public ::testing::Test {
 protected:
     varomint::Defaults& store() { return varomint::Defaults::standard(); }
     void settle() { sim.exec().runUntilIdle(); }
-    // Takes the picker sheet's "Use Finder..." way, where the scripted panel answers.
-    void useOpenPanel(QWidget& owner) {
-        varomint::SettingsAppPickerSheet* sheet = nullptr;
-        for (auto* shown : owner.findChildren<varomint::SettingsAppPickerSheet*>())
-            if (shown->isVisible()) sheet = shown;
-        ASSERT_NE(sheet, nullptr) << "the picker sheet is shown";
-        ASSERT_NE(sheet->view()->useFinderButton(), nullptr);
-        sheet->view()->useFinderButton()->click();
-        sim.exec().advance(std::chrono::milliseconds(150));
-        settle();
-    }
 
     platform::test::SimScope sim;
 };
@@ -70,13 +58,13 @@ TEST_F(LastWindowQuitListTest, EachScopeEditsItsOwnListAndFinderNeverEntersEithe
 
     sim.modal().answerOpenPanel({QStringLiteral("/System/Library/CoreServices/Finder.app")});
     rows.pickApps();
-    useOpenPanel(page);
+    varomint::test::chooseThroughOpenPanel(sim, page);
     EXPECT_TRUE(store().get(K::quitAppWhenLastWindowClosedBundleIds()).isEmpty()) << "Finder alone adds nothing";
 
     sim.modal().answerOpenPanel({QStringLiteral("/System/Library/CoreServices/Finder.app"),
                                  QStringLiteral("/System/Applications/Mail.app")});
     rows.pickApps();
-    useOpenPanel(page);
+    varomint::test::chooseThroughOpenPanel(sim, page);
     EXPECT_EQ(store().get(K::quitAppWhenLastWindowClosedBundleIds()), (QSet<QString>{"com.apple.mail"}));
     EXPECT_EQ(rows.headerRow()->description(), "1 app selected");
     ASSERT_EQ(rows.appRows().size(), 1);
