@@ -1,0 +1,220 @@
+// The pinned item inspector of the running program's "Apps & Profiles" page, used as a user uses
+// it: an item's edge, a folder's view style and badge, a link's name and address, a group's name
+// and its ungrouping reach the dock at once and are still there after a restart.
+
+#include "DeskProgramFixture.h"
+
+#include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "Corvalle/controls/SettingsSwitch.h"
+#include "Corvalle/controls/SettingsTextField.h"
+#include "Corvalle/shell/SettingsWindow.h"
+#include "Corvalle/shell/SettingsWindowManager.h"
+#include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/sim/SimStatusBar.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/dock/AppGroupEditor.h"
+#include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/FolderItemCountBadgeToggle.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
+#include "VaroMint_Pro/settingspages/dock/WebLinkEditor.h"
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
+#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <chrono>
+#include <memory>
+
+namespace K = varomint::SettingsKeys;
+using namespace std::chrono_literals;
+using varomint::DockItem;
+using varomint::DockSettingsPage;
+using varomint::PinnedItemInspector;
+
+namespace {
+
+const QString kDownloads = QStringLiteral("/Users/test/Downloads");
+
+DockItem downloads() { return DockItem::Folder{.path = kDownloads, .name = "Downloads"}; }
+DockItem news() { return DockItem::Url{.urlString = "https://news.example", .name = "News"}; }
+DockItem application(const char* bundle, const char* name) {
+    return DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)};
+}
+DockItem tools() {
+    return DockItem::AppGroup{.id = "tools", .name = "Tools",
+                              .items = {application("com.apple.Terminal", "Terminal"),
+                                        application("com.apple.Notes", "Notes")}};
+}
+
+class DockItemInspectorProgramTest : public DeskProgramTest {
+protected:
+    DockItemInspectorProgramTest()
+        : DeskProgramTest({app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"), downloads(), news(), tools()}) {
+        set(K::dockStyle(), varomint::DockStyle::taskbar);
+    }
+    ~DockItemInspectorProgramTest() override { inspector.reset(); }
+
+    void start() {
+        make();
+        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
+            delegate->settingsWindow().openSettingsWindow(page, intro);
+        });
+        delegate->applicationDidFinishLaunching();
+        settle(3s);
+    }
+    void restart() {
+        inspector.reset();
+        if (corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager()) manager->close();
+        settle();
+        sim.platform().application().terminate();
+        delegate.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+        quellarix::SystemPermissions::resetProcessStateForTesting();
+        varomint::DockProfileManager::shared().reloadProfiles();
+        start();
+    }
+    DockSettingsPage* openPage() {
+        const auto view = [this]() -> varomint::SettingsView* {
+            const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
+            return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
+                                                : nullptr;
+        };
+        if (!view()) {
+            EXPECT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
+            settle();
+        }
+        if (!view()) return nullptr;
+        view()->root().model().selectTab(0);
+        for (int i = 0; i < 20; ++i) {
+            sim.exec().advance(50ms);
+            sim.processQtEvents();
+        }
+        return qobject_cast<DockSettingsPage*>(view()->root().page());
+    }
+    // The item selected on the page and its inspector shown in the page's window.
+    PinnedItemInspector& inspect(DockSettingsPage& page, const DockItem& item) {
+        page.setSelectedItemId(item.id());
+        inspector.reset();
+        inspector = std::make_unique<PinnedItemInspector>(page, *page.selectedItem(), page.detailPane());
+        inspector->show();
+        settle();
+        return *inspector;
+    }
+    // Keystrokes, one by one, after the field's text is selected and erased.
+    static void type(QLineEdit& field, const QString& text) {
+        field.setFocus();
+        field.selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&field, &erase);
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&field, &press);
+        }
+    }
+    QList<DockItem> shown() { return dock() ? dock()->inputs().dockConfig.pinnedItems : QList<DockItem>{}; }
+    QList<DockItem> stored() {
+        for (const varomint::DockProfile& p : get(K::dockProfiles()))
+            if (p.id == QStringLiteral("desk")) return p.configuration.pinnedItems;
+        return {};
+    }
+
+    std::unique_ptr<PinnedItemInspector> inspector;
+};
+
+TEST_F(DockItemInspectorProgramTest, AnEdgeAFoldersStyleAndBadgeReachTheDockAtOnceAndSurviveARestart) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(dock(), nullptr);
+
+    PinnedItemInspector& safari = inspect(*page, app("com.apple.Safari", "Safari"));
+    ASSERT_TRUE(safari.itemZonePicker()) << "the taskbar style has edges";
+    safari.itemZonePicker()->menu()->activated(int(varomint::DockZonePlacement::trailing));
+    settle();
+    const QList<DockItem> moved{app("com.apple.mail", "Mail"), downloads(), news(), tools(),
+                                DockItem::ZoneBoundary{.edge = varomint::DockZoneEdge::trailing},
+                                app("com.apple.Safari", "Safari")};
+    EXPECT_EQ(shown(), moved) << "the dock shows Safari at its trailing edge";
+    EXPECT_EQ(page->selectedItemId(), app("com.apple.Safari", "Safari").id());
+
+    PinnedItemInspector& folder = inspect(*page, downloads());
+    corvalle::SettingsPicker* style = nullptr;
+    for (auto* picker : folder.findChildren<corvalle::SettingsPicker*>())
+        if (picker != folder.itemZonePicker()) style = picker;
+    ASSERT_TRUE(style);
+    style->menu()->activated(3);
+    const auto badges = folder.findChildren<varomint::FolderItemCountBadgeToggle*>();
+    ASSERT_EQ(badges.size(), 1);
+    badges.front()->toggle()->click();
+    settle();
+    EXPECT_TRUE(dock()->inputs().settings.folderBadgeEnabledPaths.contains(kDownloads)) << "the tile shows the badge";
+    EXPECT_EQ(get(K::folderViewStyleOverrides()).value(kDownloads), varomint::FolderViewStyle::accordion);
+
+    restart();
+    EXPECT_EQ(shown(), moved);
+    EXPECT_TRUE(dock()->inputs().settings.folderBadgeEnabledPaths.contains(kDownloads));
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    PinnedItemInspector& again = inspect(*page, downloads());
+    style = nullptr;
+    for (auto* picker : again.findChildren<corvalle::SettingsPicker*>())
+        if (picker != again.itemZonePicker()) style = picker;
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->menu()->currentText(), QStringLiteral("Accordion"));
+    EXPECT_EQ(PinnedItemInspector(*page, *page->selectedItem()).itemZonePicker()->menu()->currentIndex(),
+              int(varomint::DockZonePlacement::center));
+}
+
+TEST_F(DockItemInspectorProgramTest, ALinksNameAndAddressAndAGroupsNameAndUngroupingReachTheDockAndSurviveARestart) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(dock(), nullptr);
+
+    PinnedItemInspector& link = inspect(*page, news());
+    const auto editors = link.findChildren<varomint::WebLinkEditor*>();
+    ASSERT_EQ(editors.size(), 1);
+    type(*editors.front()->nameField()->field(), QStringLiteral("Daily"));
+    type(*editors.front()->urlField()->field(), QStringLiteral("daily.example"));
+    settle();
+    const DockItem daily = DockItem::Url{.urlString = "https://daily.example", .name = "Daily"};
+    EXPECT_EQ(shown().at(3), daily) << "every keystroke reached the dock, the scheme put in front once";
+    EXPECT_EQ(editors.front()->urlField()->field()->text(), QStringLiteral("https://daily.example"));
+    EXPECT_EQ(page->selectedItemId(), daily.id());
+    EXPECT_TRUE(link.showsSelectedItem()) << "the inspector stays while the address changes";
+
+    PinnedItemInspector& group = inspect(*page, tools());
+    const auto groupEditors = group.findChildren<varomint::AppGroupEditor*>();
+    ASSERT_EQ(groupEditors.size(), 1);
+    type(*groupEditors.front()->nameField()->field(), QStringLiteral("Work"));
+    settle();
+    ASSERT_TRUE(shown().at(4).is<DockItem::AppGroup>());
+    EXPECT_EQ(shown().at(4).displayName(), QStringLiteral("Work"));
+
+    restart();
+    EXPECT_EQ(shown().at(3), daily);
+    EXPECT_EQ(shown().at(4).displayName(), QStringLiteral("Work"));
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    PinnedItemInspector& regrouped = inspect(*page, tools());
+    const auto again = regrouped.findChildren<varomint::AppGroupEditor*>();
+    ASSERT_EQ(again.size(), 1);
+    again.front()->ungroupButton()->click();
+    settle();
+    const QList<DockItem> ungrouped{app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"), downloads(), daily,
+                                    app("com.apple.Terminal", "Terminal"), app("com.apple.Notes", "Notes")};
+    EXPECT_EQ(shown(), ungrouped);
+    EXPECT_EQ(page->selectedItemId(), app("com.apple.Terminal", "Terminal").id());
+    restart();
+    EXPECT_EQ(shown(), ungrouped);
+    EXPECT_EQ(stored(), ungrouped);
+}
+
+}  // namespace
