@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/settingspages/dock/DockProfileExchange.h"
 #include "VaroMint_Pro/settingspages/dock/DockProfileList.h"
 #include "VaroMint_Pro/settingspages/dock/ExcludedAppsSection.h"
+#include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
 #include "VaroMint_Pro/settingspages/dock/UngroupedWindowAppsSection.h"
 #include "VaroMint_Pro/settingspages/root/PinnedItemScrollTarget.h"
 #include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
@@ -79,6 +80,7 @@ DockSettingsPage::DockSettingsPage(AppActions* appActions, std::optional<QString
                     .importProfiles = [this] { importDockProfiles(); }});
     // The profile detail takes this side.
     detail_ = new QWidget;
+    ProfileDetailView::fill(*this);
     auto* profilesSection = new corvalle::SettingsSection(localized("Dock Profiles", "Settings section title"));
     profilesSection->addRow(new corvalle::SettingsListDetailPanel(kListWidth, kProfilesMinimumHeight,
                                                                   corvalle::SettingsListDetailPanel::Height::minimum,

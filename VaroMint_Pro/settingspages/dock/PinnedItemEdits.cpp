@@ -149,12 +149,12 @@ void PinnedItemEdits::addAppGroup(const QList<DockItem>& items) {
     DockConfiguration configuration = page_.selectedConfiguration();
     QList<DockItem>& pinned = configuration.pinnedItems;
     QString selected;
-    for (DockItem& item : pinned) {
-        const auto* group = item.as<DockItem::AppGroup>();
+    for (qsizetype i = 0; i < pinned.size(); ++i) {
+        const auto* group = pinned.at(i).as<DockItem::AppGroup>();
         if (!group || !memberAppKeys(*group).intersects(newKeys)) continue;
         // The group's own apps keep their order; whatever else it held is dropped.
-        selected = item.id();
-        item = withMembers(*group, uniqueAppItems(appItems(item) + apps));
+        selected = pinned.at(i).id();
+        pinned[i] = withMembers(*group, uniqueAppItems(appItems(pinned.at(i)) + apps));
         break;
     }
     if (selected.isEmpty()) {
@@ -179,9 +179,10 @@ void PinnedItemEdits::addItemsToGroup(const QList<DockItem>& items, const DockIt
     const QString groupId = group.id();
     const qsizetype at = topLevelIndex(configuration.pinnedItems, groupId);
     if (at < 0) return;
-    const auto* stored = configuration.pinnedItems[at].as<DockItem::AppGroup>();
-    if (!stored) return;
-    QSet<QString> keys = memberAppKeys(*stored);
+    const auto* found = configuration.pinnedItems.at(at).as<DockItem::AppGroup>();
+    if (!found) return;
+    const DockItem::AppGroup stored = *found;
+    QSet<QString> keys = memberAppKeys(stored);
     QList<DockItem> additions;
     for (const DockItem& app : candidates) {
         const QString key = *app.appKey();
@@ -190,7 +191,7 @@ void PinnedItemEdits::addItemsToGroup(const QList<DockItem>& items, const DockIt
         additions.push_back(app);
     }
     if (additions.isEmpty()) return;
-    configuration.pinnedItems[at] = withMembers(*stored, uniqueAppItems(stored->items) + additions);
+    configuration.pinnedItems[at] = withMembers(stored, uniqueAppItems(stored.items) + additions);
     logEdit(QStringLiteral("addItemsToGroup"), QStringLiteral("group=") + groupId + QStringLiteral(" additions=") +
                                                    describeItems(additions) + QStringLiteral(" result=") +
                                                    describeItems(configuration.pinnedItems));
@@ -245,11 +246,12 @@ void PinnedItemEdits::moveGroupMembers(const DockItem& group, const QList<qsizet
     DockConfiguration configuration = page_.selectedConfiguration();
     const qsizetype at = topLevelIndex(configuration.pinnedItems, group.id());
     if (at < 0) return;
-    const auto* stored = configuration.pinnedItems[at].as<DockItem::AppGroup>();
-    if (!stored) return;
-    const QList<DockItem> members = moved(stored->items, offsets, destination);
-    if (members == stored->items) return;
-    configuration.pinnedItems[at] = withMembers(*stored, members);
+    const auto* found = configuration.pinnedItems.at(at).as<DockItem::AppGroup>();
+    if (!found) return;
+    const DockItem::AppGroup stored = *found;
+    const QList<DockItem> members = moved(stored.items, offsets, destination);
+    if (members == stored.items) return;
+    configuration.pinnedItems[at] = withMembers(stored, members);
     page_.setSelectedConfiguration(configuration);
 }
 

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QEvent>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
@@ -99,16 +100,19 @@ PinnedItemRow::PinnedItemRow(QWidget* content, DockItem item, std::optional<Widg
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(1);
-    title_ = corvalle::settingsLabel(title(item_, widgetStackDefinition), systemFontOfSize(kTitleSize, QFont::Medium),
-                                     std::nullopt, content);
+    titleText_ = title(item_, widgetStackDefinition);
+    subtitleText_ = subtitle(item_, stack);
+    title_ = corvalle::settingsLabel(titleText_, systemFontOfSize(kTitleSize, QFont::Medium), std::nullopt, content);
     // One line: a long name is cut at the row's edge, never widening the list.
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     title_->setMinimumWidth(20);
+    title_->installEventFilter(this);
     texts->addWidget(title_);
-    if (const std::optional<QString> sub = subtitle(item_, stack)) {
-        subtitle_ = corvalle::settingsLabel(*sub, systemFontOfSize(kSubtitleSize), kSubtitleOpacity, content);
+    if (subtitleText_) {
+        subtitle_ = corvalle::settingsLabel(*subtitleText_, systemFontOfSize(kSubtitleSize), kSubtitleOpacity, content);
         subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         subtitle_->setMinimumWidth(20);
+        subtitle_->installEventFilter(this);
         texts->addWidget(subtitle_);
     }
     row->addLayout(texts, 1);
@@ -159,6 +163,19 @@ QWidget* PinnedItemRow::makeIcon(const std::optional<WidgetStackConfig>& stack) 
         badge_ = badge;
     }
     return icon;
+}
+
+bool PinnedItemRow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && (watched == title_ || watched == subtitle_)) elide();
+    return corvalle::SettingsReorderableRow::eventFilter(watched, event);
+}
+
+void PinnedItemRow::elide() {
+    const auto cut = [](QLabel* label, const QString& full) {
+        if (label) label->setText(label->fontMetrics().elidedText(full, Qt::ElideRight, label->width()));
+    };
+    cut(title_, titleText_);
+    if (subtitleText_) cut(subtitle_, *subtitleText_);
 }
 
 void PinnedItemRow::setListRowBackground(const QColor& color) {

@@ -40,6 +40,9 @@ public:
     static std::optional<QString> zoneSymbol(DockZonePlacement zone);
 
     const DockItem& item() const { return item_; }
+    // The texts in full; the labels cut them to their width with an ellipsis.
+    const QString& titleText() const { return titleText_; }
+    const std::optional<QString>& subtitleText() const { return subtitleText_; }
     QLabel* titleLabel() const { return title_; }
     QLabel* subtitleLabel() const { return subtitle_; }
     // The zone the row marks; an item dragged across a zone's edge takes the new one.
@@ -57,13 +60,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PinnedItemRow(QWidget* content, DockItem item, std::optional<WidgetStackConfig> widgetStackDefinition,
                   double rowHorizontalPadding, DockZonePlacement zone, std::function<void()> onDelete, QWidget* parent);
     QWidget* makeIcon(const std::optional<WidgetStackConfig>& stack);
 
+    void elide();
+
     DockItem item_;
+    QString titleText_;
+    std::optional<QString> subtitleText_;
     QLabel* title_ = nullptr;
     QLabel* subtitle_ = nullptr;
     QWidget* zoneMark_ = nullptr;

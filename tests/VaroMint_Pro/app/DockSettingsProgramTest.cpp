@@ -2,7 +2,7 @@
 // profile edits and content options reach the dock at once and are still there after a restart;
 // an export taken to a fresh home brings the profiles back; a broken file changes nothing.
 
-#include "DeskProgramFixture.h"
+#include "DockSettingsPageProgramFixture.h"
 
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsSheet.h"
@@ -41,45 +41,8 @@ using varomint::DockSettingsPage;
 
 namespace {
 
-class DockSettingsProgramTest : public DeskProgramTest {
+class DockSettingsProgramTest : public DockSettingsPageProgramTest {
 protected:
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle(3s);
-    }
-    // Quits and starts the program again on the same desktop and settings.
-    void restart() {
-        if (corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager()) manager->close();
-        settle();
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        varomint::DockProfileManager::shared().reloadProfiles();
-        start();
-    }
-    varomint::SettingsView* settingsView() {
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                            : nullptr;
-    }
-    DockSettingsPage* openPage() {
-        if (!settingsView()) {
-            EXPECT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
-            settle();
-        }
-        if (!settingsView()) return nullptr;
-        settingsView()->root().model().selectTab(0);
-        for (int i = 0; i < 20; ++i) {
-            sim.exec().advance(50ms);
-            sim.processQtEvents();
-        }
-        return qobject_cast<DockSettingsPage*>(settingsView()->root().page());
-    }
     // Chooses the entry of the "Add Profile" menu.
     void choose(DockSettingsPage& page, const QString& entry) {
         const std::unique_ptr<QMenu> menu = page.profileList()->addMenu();

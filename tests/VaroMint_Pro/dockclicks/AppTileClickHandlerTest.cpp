@@ -1,18 +1,16 @@
 #include "VaroMint_Pro/docklaunch/DockDeskFixture.h"
+#include "fixtures/DebugLogLines.h"
 
-#include "Platform/files/Locations.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimWorkspace.h"
 #include "Platform/workspace/Workspace.h"
-#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dock/icons/AppTileClickHandler.h"
 #include "VaroMint_Pro/dock/icons/OptimisticLaunchGate.h"
 #include "VaroMint_Pro/dock/motion/expansion/DockExpansionController.h"
 #include "VaroMint_Pro/dock/navigation/DockSelectionState.h"
 #include "VaroMint_Pro/panels/PanelCoordinator.h"
 #include "VaroMint_Pro/previews/ActiveWindowHider.h"
-#include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 
 #include <QStringList>
@@ -40,13 +38,7 @@ public:
 
     ClickFixture() {
         startTracking();
-        sim.platform().defaults().standard().set(QStringLiteral("debugModeEnabled"), true);
-        log = std::make_unique<varomint::DebugLog>(sim.platform());
-        log->install();
-        varomint::startDebugModeObservation(*log);
-        log->beginSession();
-        settle();
-        linesBefore = loggedLines().size();
+        log = std::make_unique<varomint::test::DebugLogLines>(sim);
     }
     ~ClickFixture() override {
         handler.reset();
@@ -82,22 +74,11 @@ public:
         tile().handleTap({.state = state, .iconId = state.id, .settings = settings, .commandHeld = command});
     }
 
-    QStringList loggedLines() {
-        if (log) log->flushAndSync();
-        QFile file(sim.platform().locations().temporary().value_or(QString()) + QStringLiteral("/VaroMintPro-Debug.log"));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return lines;
-    }
     // The "[AppTap]" lines written since the fixture started, without their time stamps.
     QStringList tapLines() {
         QStringList out;
-        const QStringList lines = loggedLines().mid(linesBefore);
-        for (const QString& line : lines) {
-            const qsizetype at = line.indexOf(QStringLiteral("[AppTap]"));
-            if (at < 0) continue;
+        for (QString text : log->linesFrom(QStringLiteral("[AppTap]"))) {
             // The file writes "tag - detail"; the table writes "tag detail".
-            QString text = line.mid(at);
             const qsizetype separator = text.indexOf(QStringLiteral(" - "));
             if (separator >= 0) text.remove(separator, 2);
             out << text;
@@ -113,8 +94,7 @@ public:
         return n;
     }
 
-    std::unique_ptr<varomint::DebugLog> log;
-    qsizetype linesBefore = 0;
+    std::unique_ptr<varomint::test::DebugLogLines> log;
     varomint::ActiveWindowHider hider;
     varomint::DockSelectionState selection;
     varomint::DockExpansionController expansion;

@@ -1,15 +1,12 @@
+#include "fixtures/DebugLogLines.h"
 #include "fixtures/settings/FakeAppActions.h"
 
-#include "Platform/defaults/UserDefaults.h"
 #include "Platform/exec/VirtualExecutor.h"
-#include "Platform/files/Locations.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
-#include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/dockmodel/DockItemApps.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
-#include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsLog.h"
@@ -73,20 +70,10 @@ struct WriteCount {
 // A page editing profile "p" with the debug log on, so every edit's line can be read back.
 class PinnedItemEditsTest : public ::testing::Test {
 protected:
-    PinnedItemEditsTest() {
-        sim.platform().defaults().standard().set(QStringLiteral("debugModeEnabled"), true);
-        log = std::make_unique<varomint::DebugLog>(sim.platform());
-        log->install();
-        varomint::startDebugModeObservation(*log);
-        log->beginSession();
-        settle();
-        linesBefore = allLines().size();
-    }
     ~PinnedItemEditsTest() override {
         page.reset();
         actions.service.reset();
         quellarix::Quellarix::resetSharedForTesting();
-        log.reset();
     }
 
     varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
@@ -108,22 +95,8 @@ protected:
         ADD_FAILURE() << "profile gone";
         return {};
     }
-    QStringList allLines() {
-        log->flushAndSync();
-        QFile f(sim.platform().locations().temporary().value_or(QString()) + QStringLiteral("/VaroMintPro-Debug.log"));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return lines;
-    }
     // The "[DockSettings]" lines since the fixture started, without their time stamps.
-    QStringList editLines() {
-        QStringList out;
-        for (const QString& line : allLines().mid(linesBefore)) {
-            const qsizetype at = line.indexOf(QStringLiteral("[DockSettings]"));
-            if (at >= 0) out << line.mid(at);
-        }
-        return out;
-    }
+    QStringList editLines() { return log.linesFrom(QStringLiteral("[DockSettings]")); }
     std::optional<QString> selected() const { return page->selectedItemId(); }
     QString writeIcon(const QString& name) {
         const QString folderPath = varomint::CustomIconManager::customIconsDirectory();
@@ -136,9 +109,8 @@ protected:
     }
 
     platform::test::SimScope sim;
+    varomint::test::DebugLogLines log{sim};
     varomint::test::FakeAppActions actions;
-    std::unique_ptr<varomint::DebugLog> log;
-    qsizetype linesBefore = 0;
     std::unique_ptr<DockSettingsPage> page;
     QString profileId;
 };

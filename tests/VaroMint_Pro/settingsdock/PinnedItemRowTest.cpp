@@ -73,13 +73,24 @@ TEST_F(PinnedItemRowTest, TitlesAndSubtitlesFollowTheItemsKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto shown = row(c.item, c.definition);
-        EXPECT_EQ(shown->titleLabel()->text(), c.title);
+        EXPECT_EQ(shown->titleText(), c.title);
         EXPECT_EQ(shown->titleLabel()->textFormat(), Qt::PlainText);
-        ASSERT_EQ(shown->subtitleLabel() != nullptr, c.subtitle.has_value());
-        if (c.subtitle) {
-            EXPECT_EQ(shown->subtitleLabel()->text(), *c.subtitle);
-        }
+        EXPECT_EQ(shown->subtitleText(), c.subtitle);
+        EXPECT_EQ(shown->subtitleLabel() != nullptr, c.subtitle.has_value());
     }
+}
+
+TEST_F(PinnedItemRowTest, ALongTitleIsCutWithAnEllipsisAtTheRowsWidth) {
+    const auto shown = row(DockItem(DockItem::RunningAppsAnchor{}));
+    shown->resize(150, 40);
+    shown->show();
+    sim.processQtEvents();
+    const QString drawn = shown->titleLabel()->text();
+    EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+    EXPECT_LE(shown->titleLabel()->fontMetrics().horizontalAdvance(drawn), shown->titleLabel()->width());
+    shown->resize(600, 40);
+    sim.processQtEvents();
+    EXPECT_EQ(shown->titleLabel()->text(), shown->titleText()) << "in full once there is room";
 }
 
 TEST_F(PinnedItemRowTest, AnItemInAnEdgeZoneCarriesItsMarkAndTheCentreNone) {

@@ -1,0 +1,478 @@
+#include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
+
+#include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsDivider.h"
+#include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsMotion.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
+#include "Corvalle/controls/SettingsTitleBlock.h"
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "VaroMint_Pro/dock/motion/scroll/FeatheredEdgeMask.h"
+#include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/dockmodel/views/ResolvedDockItemIcon.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
+#include "VaroMint_Pro/settingspages/dock/DockAddItemMenu.h"
+#include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemDisplayName.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemEdits.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
+#include "VaroMint_Pro/settingspages/dock/SettingsAppGroupIconThumbnail.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+#include "VaroMint_Pro/ui/SettingBinding.h"
+#include "VaroMint_Pro/ui/SystemFont.h"
+
+#include <QGraphicsEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace varomint {
+
+namespace keys = SettingsKeys;
+
+namespace {
+
+constexpr double kSecondaryOpacity = 0.76;
+constexpr double kTertiaryOpacity = 0.56;
+constexpr corvalle::SettingsSpring kSelectionSpring{0.12, 0.85};
+
+QString text(QStringView english, QStringView comment) { return localizedText(english, comment); }
+
+// The fade both scrolling panes get at their top and bottom ends, as a left-edge dock fades.
+const FeatheredEdgeMask kEdgeFade{.position = DockPosition::left,
+                                  .fadeDistance = 14,
+                                  .leadingFadeDistance = std::nullopt,
+                                  .trailingFadeDistance = std::nullopt,
+                                  .leadingFadeOpacity = 1,
+                                  .trailingFadeOpacity = 1,
+                                  .edgeResponse = 1.15};
+
+// Draws the widget it is set on through the edge fade.
+class EdgeFadeEffect final : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+protected:
+    void draw(QPainter* painter) override {
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (source.isNull()) return;
+        QImage faded = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter mask(&faded);
+            mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            kEdgeFade.paint(mask, QRectF(QPointF(0, 0), QSizeF(faded.size())));
+        }
+        const QTransform world = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(offset, faded);
+        painter->setWorldTransform(world);
+    }
+};
+
+QLabel* secondaryLabel(const QString& value, const QFont& font, double opacity, QWidget* parent) {
+    return corvalle::settingsLabel(value, font, opacity, parent);
+}
+
+// Selects its row on a click; a drag's release never reaches it.
+class RowClick final : public QObject {
+public:
+    RowClick(QWidget& row, std::function<void()> clicked) : QObject(&row), clicked_(std::move(clicked)) {
+        row.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            clicked_();
+        return false;
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+}  // namespace
+
+// The listed items' ids as the library's list reads them; a drag's reorder becomes one move of
+// the pinned list.
+class PinnedItemsEditor::ListedIds final : public corvalle::ValueBinding<QStringList> {
+public:
+    explicit ListedIds(PinnedItemsEditor& editor) : editor_(editor) {}
+
+    QStringList value() const override { return editor_.shownIds_; }
+    void setValue(const QStringList& reordered) override {
+        const QStringList shown = editor_.shownIds_;
+        const std::optional<QString> dragged = editor_.list_ ? editor_.list_->draggingId() : std::nullopt;
+        if (const std::optional<std::pair<qsizetype, qsizetype>> move = singleMove(shown, reordered, dragged))
+            PinnedItemEdits(editor_.page_).movePinnedItems({move->first}, move->second);
+        editor_.refreshList();
+    }
+    void follow(Follower follower) override { follower_ = std::move(follower); }
+    void changed() const {
+        if (follower_) follower_(value());
+    }
+
+    // The one item that `after` moved relative to `before`, as a source offset and a destination
+    // offset into `before`; none when the lists are no single move apart. Two neighbours that
+    // swapped are one move either way: the dragged item is the one that moved.
+    static std::optional<std::pair<qsizetype, qsizetype>> singleMove(const QStringList& before, const QStringList& after,
+                                                                     const std::optional<QString>& dragged) {
+        if (before.size() != after.size()) return std::nullopt;
+        if (dragged && before.contains(*dragged)) {
+            const qsizetype from = before.indexOf(*dragged);
+            const qsizetype to = after.indexOf(*dragged);
+            QStringList check = before;
+            check.move(from, to);
+            if (check == after && from != to) return std::pair{from, to > from ? to + 1 : to};
+        }
+        qsizetype first = 0;
+        while (first < before.size() && before[first] == after[first]) ++first;
+        if (first == before.size()) return std::nullopt;
+        // Moved up: the item now at `first` came from further down.
+        const qsizetype from = before.indexOf(after[first], first + 1);
+        if (from > first) {
+            QStringList check = before;
+            check.move(from, first);
+            if (check == after) return std::pair{from, first};
+        }
+        // Moved down: the item that stood at `first` now stands further down.
+        const qsizetype to = after.indexOf(before[first], first + 1);
+        if (to > first) {
+            QStringList check = before;
+            check.move(first, to);
+            if (check == after) return std::pair{first, to + 1};
+        }
+        return std::nullopt;
+    }
+
+private:
+    PinnedItemsEditor& editor_;
+    Follower follower_;
+};
+
+PinnedItemsEditor::PinnedItemsEditor(DockSettingsPage& page, QWidget* parent)
+    : QWidget(parent), page_(page), profiles_(DockProfileManager::shared()), ids_(std::make_shared<ListedIds>(*this)) {
+    setFocusPolicy(Qt::ClickFocus);
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    columns->addWidget(makeListPane());
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFixedWidth(1);
+    divider->setObjectName(QStringLiteral("editorDivider"));
+    divider->setStyleSheet(QStringLiteral("QFrame#editorDivider { border: none; background: palette(mid); }"));
+    columns->addWidget(divider);
+
+    rightPane_ = new QStackedWidget(this);
+    placeholder_ = new QWidget(rightPane_);
+    {
+        auto* stack = new QVBoxLayout(placeholder_);
+        stack->setSpacing(10);
+        stack->addStretch(1);
+        QWidget* symbol = corvalle::settingsSymbol(QStringLiteral("sidebar.right"), 32, std::nullopt, placeholder_);
+        static_cast<corvalle::SettingsGlyphButton*>(symbol)->setPrimaryOpacity(kTertiaryOpacity);
+        stack->addWidget(symbol, 0, Qt::AlignHCenter);
+        stack->addWidget(secondaryLabel(text(u"Select an item to configure", u"Pinned items editor placeholder"),
+                                        systemFont(SystemTextStyle::callout), kSecondaryOpacity, placeholder_),
+                         0, Qt::AlignHCenter);
+        stack->addStretch(1);
+    }
+    rightPane_->addWidget(placeholder_);
+    // The fade lies on a holder: the scroll view repaints its viewport by itself.
+    inspectorHolder_ = new QWidget(rightPane_);
+    auto* holder = new QVBoxLayout(inspectorHolder_);
+    holder->setContentsMargins(0, 0, 0, 0);
+    inspectorScroller_ = new QScrollArea(inspectorHolder_);
+    inspectorScroller_->setFrameShape(QFrame::NoFrame);
+    inspectorScroller_->setWidgetResizable(true);
+    inspectorScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inspectorScroller_->viewport()->setAutoFillBackground(false);
+    holder->addWidget(inspectorScroller_);
+    inspectorHolder_->setGraphicsEffect(new EdgeFadeEffect(inspectorHolder_));
+    rightPane_->addWidget(inspectorHolder_);
+    columns->addWidget(rightPane_, 1);
+
+    connect(&profiles_, &DockProfileManager::profilesChanged, this, [this] {
+        refreshList();
+        refreshInspector();
+    });
+    connect(&page_, &DockSettingsPage::selectedProfileChanged, this, [this] {
+        refreshList();
+        refreshInspector();
+    });
+    connect(&page_, &DockSettingsPage::selectedItemChanged, this, [this] {
+        refreshSelection();
+        refreshInspector();
+        askForPendingScroll();
+    });
+    // Whether edges apply decides the rows' zone marks and the inspector's Edge picker.
+    const auto edgesChanged = [this](const auto&) {
+        refreshList();
+        // The Edge picker comes or goes: a new inspector.
+        delete inspectorPane_.data();
+        refreshInspector();
+    };
+    new SettingBinding<DockStyle>(this, keys::dockStyle(), edgesChanged);
+    new SettingBinding<bool>(this, keys::forceIdealIconSize(), edgesChanged);
+    new SettingBinding<std::optional<CodableColor>>(this, keys::customAccentColor(),
+                                                    [this](const auto&) { refreshSelection(); });
+    refreshList();
+    refreshInspector();
+    askForPendingScroll();
+}
+
+PinnedItemsEditor::~PinnedItemsEditor() = default;
+
+QWidget* PinnedItemsEditor::inspectorPane() const { return inspectorPane_; }
+PinnedItemInspector* PinnedItemsEditor::inspector() const { return inspector_; }
+QLabel* PinnedItemsEditor::inspectorTitle() const { return inspectorTitle_; }
+QLabel* PinnedItemsEditor::inspectorType() const { return inspectorType_; }
+
+QWidget* PinnedItemsEditor::makeListPane() {
+    auto* pane = new QWidget(this);
+    pane->setFixedWidth(int(kListWidth));
+    pane->setObjectName(QStringLiteral("pinnedItemsListPane"));
+    pane->setAttribute(Qt::WA_StyledBackground);
+    const QColor ground = corvalle::SettingsColors::of(*this).primaryAt(0.02);
+    pane->setStyleSheet(QStringLiteral("QWidget#pinnedItemsListPane { background: %1; }").arg(ground.name(QColor::HexArgb)));
+    auto* stack = new QVBoxLayout(pane);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    QLabel* instruction = secondaryLabel(
+        text(u"Drag items to reorder. Use separators and spacers to create native Dock-style groups.",
+             u"Pinned items editor instruction"),
+        systemFontOfSize(11), kSecondaryOpacity, pane);
+    instruction->setWordWrap(true);
+    instruction->setContentsMargins(12, 10, 12, 10);
+    stack->addWidget(instruction);
+    stack->addWidget(new corvalle::SettingsDivider(pane));
+    listHolder_ = new QWidget(pane);
+    auto* holder = new QVBoxLayout(listHolder_);
+    holder->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(listHolder_, 1);
+    stack->addWidget(new corvalle::SettingsDivider(pane));
+    addMenu_ = new SettingsListAddMenu(QStringLiteral("Add Item"), [this](QMenu& menu) { buildAddItemMenu(page_, &menu); },
+                                       pane);
+    stack->addWidget(addMenu_);
+    return pane;
+}
+
+DockZonePlacement PinnedItemsEditor::rowZone(const DockSettingsPage& page, const DockItem& item) {
+    if (!page.edgeZonesAvailable()) return DockZonePlacement::center;
+    return DockConfiguration::zonePlacement(page.selectedConfiguration().pinnedItems, item.id());
+}
+
+QStringList PinnedItemsEditor::listedIds() const { return shownIds_; }
+
+QScrollArea* PinnedItemsEditor::listScroller() const { return list_ ? list_->scrollArea() : nullptr; }
+
+PinnedItemRow* PinnedItemsEditor::rowFor(const QString& itemId) const {
+    return list_ ? qobject_cast<PinnedItemRow*>(list_->rowFor(itemId)) : nullptr;
+}
+
+QWidget* PinnedItemsEditor::makeRow(const QString& id) {
+    const auto it = std::ranges::find_if(shownItems_, [&](const DockItem& item) { return item.id() == id; });
+    if (it == shownItems_.end()) return nullptr;
+    const DockItem item = *it;
+    std::optional<WidgetStackConfig> definition;
+    if (const auto* reference = item.as<DockItem::WidgetStackReference>()) definition = profiles_.widgetStackConfig(reference->id);
+    auto* row = new PinnedItemRow(item, definition, kRowHorizontalPadding, rowZone(page_, item), [this, id] { deleteRow(id); });
+    new RowClick(*row, [this, id] {
+        setFocus(Qt::MouseFocusReason);
+        page_.setSelectedItemId(id);
+    });
+    std::shared_ptr<corvalle::SettingsMotion>& tint = tints_[id];
+    if (!tint) tint = std::make_shared<corvalle::SettingsMotion>(page_.selectedItemId() == id ? 1 : 0);
+    tint->setChanged([this, id] { applyTint(id); });
+    applyTint(id, row);
+    return row;
+}
+
+void PinnedItemsEditor::applyTint(const QString& id, PinnedItemRow* row) {
+    if (!row) row = rowFor(id);
+    const std::shared_ptr<corvalle::SettingsMotion> motion = tints_.value(id);
+    if (!row || !motion) return;
+    // The accent is read afresh: a new custom accent shows on the next change.
+    QColor color = resolvedAccentColor();
+    color.setAlphaF(float(kSelectionOpacity * motion->value()));
+    row->setListRowBackground(color);
+}
+
+void PinnedItemsEditor::refreshList() {
+    const QList<DockItem> items = PinnedItemEdits(page_).listedPinnedItems();
+    QStringList ids;
+    for (const DockItem& item : items) ids.append(item.id());
+    const bool idsChanged = ids != shownIds_;
+    if (list_ && list_->draggingId()) {
+        // The dragged row must live on: the rows follow the order and show their new zones.
+        shownItems_ = items;
+        shownIds_ = ids;
+        ids_->changed();
+        for (const DockItem& item : items)
+            if (PinnedItemRow* row = rowFor(item.id())) row->setZone(rowZone(page_, item));
+        return;
+    }
+    QList<DockZonePlacement> zones;
+    for (const DockItem& item : items) zones.append(rowZone(page_, item));
+    if (list_ && items == shownItems_ && zones == shownZones_) return;
+    shownItems_ = items;
+    shownIds_ = ids;
+    shownZones_ = zones;
+    const int scrolled = listScroller() ? listScroller()->verticalScrollBar()->value() : 0;
+    delete list_;
+    auto* empty = new QWidget;
+    {
+        auto* stack = new QVBoxLayout(empty);
+        stack->setSpacing(8);
+        stack->addStretch(1);
+        QWidget* symbol = corvalle::settingsSymbol(QStringLiteral("dock.rectangle"), 28, std::nullopt, empty);
+        static_cast<corvalle::SettingsGlyphButton*>(symbol)->setPrimaryOpacity(kTertiaryOpacity);
+        stack->addWidget(symbol, 0, Qt::AlignHCenter);
+        stack->addWidget(secondaryLabel(text(u"No items", u"Pinned items editor empty state"),
+                                        systemFont(SystemTextStyle::callout), kSecondaryOpacity, empty),
+                         0, Qt::AlignHCenter);
+        stack->addStretch(1);
+    }
+    emptyState_ = empty;
+    for (auto it = tints_.begin(); it != tints_.end();) it = ids.contains(it.key()) ? std::next(it) : tints_.erase(it);
+    list_ = new corvalle::SettingsReorderableList(ids_, true, true, empty, [this](const QString& id) { return makeRow(id); },
+                                                  nullptr, listHolder_);
+    list_->setGraphicsEffect(new EdgeFadeEffect(list_));
+    if (QScrollArea* scroller = list_->scrollArea()) {
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->verticalScrollBar()->setValue(scrolled);
+    }
+    listHolder_->layout()->addWidget(list_);
+    if (idsChanged) askForPendingScroll();
+}
+
+void PinnedItemsEditor::refreshSelection() {
+    const std::optional<QString> selected = page_.selectedItemId();
+    for (auto it = tints_.cbegin(); it != tints_.cend(); ++it)
+        it.value()->animateTo(selected == it.key() ? 1 : 0, kSelectionSpring);
+    for (const QString& id : shownIds_) applyTint(id);
+}
+
+void PinnedItemsEditor::refreshInspector() {
+    const std::optional<DockItem> item = page_.selectedItem();
+    if (!item) {
+        delete inspectorPane_.data();
+        rightPane_->setCurrentWidget(placeholder_);
+        return;
+    }
+    // An inspector that still shows the selection follows it in place, so a field being typed
+    // in keeps the keyboard; only the header is drawn again.
+    if (inspectorPane_ && inspector_ && inspector_->showsSelectedItem()) {
+        refreshHeader(*item);
+        return;
+    }
+    delete inspectorPane_.data();
+    auto* pane = new QWidget;
+    auto* stack = new QVBoxLayout(pane);
+    stack->setContentsMargins(20, 20, 20, 20);
+    stack->setSpacing(12);
+    stack->addWidget(new corvalle::SettingsDivider(pane));
+    inspector_ = new PinnedItemInspector(page_, *item, pane);
+    stack->addWidget(inspector_);
+    stack->addStretch(1);
+    inspectorPane_ = pane;
+    refreshHeader(*item);
+    inspectorScroller_->setWidget(pane);
+    // The scroll view fills its content's ground; the card's shows through instead.
+    pane->setAutoFillBackground(false);
+    rightPane_->setCurrentWidget(inspectorHolder_);
+}
+
+void PinnedItemsEditor::refreshHeader(const DockItem& item) {
+    delete inspectorHeader_.data();
+    auto* header = new QWidget(inspectorPane_);
+    inspectorHeader_ = header;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    const DockItemIconMetrics metrics = DockItemIconMetrics::current();
+    if (const auto* group = item.as<DockItem::AppGroup>()) {
+        row->addWidget(new SettingsAppGroupIconThumbnail(item, group->items, metrics, kHeaderIconSize, header));
+    } else {
+        auto* icon = new ResolvedDockItemIcon(item, kHeaderIconSize, DockItemIcon::CustomIconRenderMode::dockSlot, header);
+        icon->setFixedSize(int(kHeaderIconSize), int(kHeaderIconSize));
+        row->addWidget(icon);
+    }
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    inspectorTitle_ = corvalle::settingsLabel(pinnedItemDisplayName(item, profiles_), systemFontOfSize(14, QFont::DemiBold),
+                                              std::nullopt, header);
+    inspectorTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    inspectorTitle_->setMinimumWidth(40);
+    names->addWidget(inspectorTitle_);
+    inspectorType_ = secondaryLabel(item.typeDisplayName(), systemFontOfSize(11), kSecondaryOpacity, header);
+    names->addWidget(inspectorType_);
+    row->addLayout(names, 1);
+    const QString id = item.id();
+    auto* trash = new corvalle::SettingsGlyphButton(QStringLiteral("trash"), 14, [this, id] { deleteInspectedItem(id); }, header);
+    trash->setTint(QColor(255, 59, 48));
+    trash->setToolTip(text(u"Remove from Dock", u"Pinned item inspector remove button"));
+    row->addWidget(trash);
+    static_cast<QVBoxLayout*>(inspectorPane_->layout())->insertWidget(0, header);
+}
+
+void PinnedItemsEditor::removeItem(const QString& itemId) { profiles_.removeFromDock(itemId, page_.selectedProfileId()); }
+
+void PinnedItemsEditor::deleteItems(const QList<qsizetype>& offsets) {
+    const QStringList listed = shownIds_;
+    QStringList ids;
+    for (const qsizetype offset : offsets)
+        if (offset >= 0 && offset < listed.size()) ids.append(listed[offset]);
+    if (page_.selectedItemId() && ids.contains(*page_.selectedItemId())) page_.setSelectedItemId(std::nullopt);
+    for (const QString& id : ids) removeItem(id);
+}
+
+void PinnedItemsEditor::deleteRow(const QString& itemId) {
+    if (page_.selectedItemId() == itemId) page_.setSelectedItemId(std::nullopt);
+    removeItem(itemId);
+}
+
+void PinnedItemsEditor::deleteInspectedItem(const QString& itemId) {
+    page_.setSelectedItemId(std::nullopt);
+    removeItem(itemId);
+}
+
+void PinnedItemsEditor::keyPressEvent(QKeyEvent* event) {
+    const bool deleteKey = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+    const std::optional<QString> selected = page_.selectedItemId();
+    if (!deleteKey || !selected || !shownIds_.contains(*selected)) return QWidget::keyPressEvent(event);
+    deleteItems({shownIds_.indexOf(*selected)});
+}
+
+void PinnedItemsEditor::askForPendingScroll() {
+    if (!page_.pendingScrollItemId()) return;
+    page_.scrollToPendingItem(shownIds_, [editor = QPointer<PinnedItemsEditor>(this)](const QString& id,
+                                                                                      DockSettingsPage::ScrollAnchor anchor) {
+        if (!editor) return;
+        QScrollArea* scroller = editor->listScroller();
+        PinnedItemRow* row = editor->rowFor(id);
+        if (!scroller || !row) return;
+        if (anchor == DockSettingsPage::ScrollAnchor::bottom) {
+            scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+            return;
+        }
+        const int rest = editor->list_->restingTopOf(id);
+        const int middle = rest + row->height() / 2 - scroller->viewport()->height() / 2;
+        scroller->verticalScrollBar()->setValue(middle);
+    });
+}
+
+}  // namespace varomint

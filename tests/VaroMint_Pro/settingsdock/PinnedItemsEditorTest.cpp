@@ -1,0 +1,257 @@
+#include "Corvalle/controls/SettingsReorderableList.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+#include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
+#include "VaroMint_Pro/ui/ResolvedAccentColor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace settingsdock_test {
+namespace {
+
+using namespace std::chrono_literals;
+using varomint::DockConfiguration;
+using varomint::DockItem;
+using varomint::DockProfile;
+using varomint::DockZoneEdge;
+using varomint::DockZonePlacement;
+using varomint::PinnedItemsEditor;
+namespace K = varomint::SettingsKeys;
+
+DockItem app(const char* key) {
+    return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(key), .name = QString::fromLatin1(key)});
+}
+DockItem boundary(DockZoneEdge edge) { return DockItem(DockItem::ZoneBoundary{edge}); }
+
+QStringList idsOf(const QList<DockItem>& items) {
+    QStringList out;
+    for (const DockItem& item : items) out << item.id();
+    return out;
+}
+
+class PinnedItemsEditorTest : public ::testing::Test {
+protected:
+    ~PinnedItemsEditorTest() override {
+        editor.reset();
+        page.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+    }
+    varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
+    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
+    void settle() {
+        for (int i = 0; i < 40; ++i) {
+            sim.exec().advance(20ms);
+            sim.processQtEvents();
+        }
+    }
+    PinnedItemsEditor& open(const QList<DockItem>& items) {
+        store().setProfiles({DockProfile(QStringLiteral("work"), QStringLiteral("Work"), DockConfiguration{items})});
+        page = std::make_unique<varomint::DockSettingsPage>(nullptr);
+        page->setSelectedProfileId(QStringLiteral("work"));
+        editor = std::make_unique<PinnedItemsEditor>(*page);
+        editor->resize(640, 420);
+        editor->show();
+        settle();
+        return *editor;
+    }
+    QStringList stored() { return idsOf(page->selectedConfiguration().pinnedItems); }
+    // Drags the row of `id` over the row of each of `over` in turn and lets go.
+    void drag(const QString& id, const QStringList& over) {
+        corvalle::SettingsReorderableList* list = editor->list();
+        list->beginDrag(id);
+        for (const QString& target : over) list->dragEntered(target);
+        list->endDrag();
+        settle();
+    }
+
+    platform::test::SimScope sim;
+    std::unique_ptr<varomint::DockSettingsPage> page;
+    std::unique_ptr<PinnedItemsEditor> editor;
+};
+
+TEST_F(PinnedItemsEditorTest, AListOfOnlyBoundariesShowsTheEmptyStateAndDeletingTheLastItemDoesToo) {
+    PinnedItemsEditor& shown = open({boundary(DockZoneEdge::leading), boundary(DockZoneEdge::trailing)});
+    EXPECT_TRUE(shown.listedIds().isEmpty());
+    ASSERT_NE(shown.emptyState(), nullptr);
+    EXPECT_TRUE(shown.emptyState()->isVisible());
+    const auto labels = shown.emptyState()->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first()->text(), "No items");
+
+    store().replaceConfiguration(QStringLiteral("work"), DockConfiguration{{boundary(DockZoneEdge::leading), app("mail")}});
+    settle();
+    EXPECT_FALSE(shown.emptyState()->isVisible());
+    shown.deleteRow(QStringLiteral("app:mail"));
+    settle();
+    EXPECT_EQ(stored(), (QStringList{"zoneBoundary:leading"}));
+    EXPECT_TRUE(shown.emptyState()->isVisible());
+}
+
+TEST_F(PinnedItemsEditorTest, TheSelectedRowIsTintedWithTheSettingsAccent) {
+    PinnedItemsEditor& shown = open({app("mail"), app("safari")});
+    page->setSelectedItemId(QStringLiteral("app:safari"));
+    settle();
+    QColor wanted = varomint::resolvedAccentColor();
+    wanted.setAlphaF(PinnedItemsEditor::kSelectionOpacity);
+    EXPECT_EQ(shown.rowFor("app:safari")->listRowBackground(), wanted);
+    EXPECT_EQ(shown.rowFor("app:mail")->listRowBackground().alpha(), 0);
+
+    defaults().set(K::customAccentColor(), varomint::CodableColor{.red = 1, .green = 0.5, .blue = 0});
+    settle();
+    const QColor custom = shown.rowFor("app:safari")->listRowBackground();
+    EXPECT_EQ(custom.red(), 255);
+    EXPECT_EQ(custom.green(), 128);
+    EXPECT_EQ(custom.blue(), 0);
+    EXPECT_NEAR(custom.alphaF(), PinnedItemsEditor::kSelectionOpacity, 0.01);
+
+    // A click on a row selects it.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(shown.rowFor("app:mail"), &press);
+    QApplication::sendEvent(shown.rowFor("app:mail"), &release);
+    EXPECT_EQ(page->selectedItemId(), QStringLiteral("app:mail"));
+}
+
+TEST_F(PinnedItemsEditorTest, DeletingClearsTheSelectionOnlyWhenItGoes) {
+    struct Case {
+        const char* name;
+        std::function<void(PinnedItemsEditor&)> remove;
+        QStringList left;
+        std::optional<QString> selectedAfter;
+    };
+    const QList<Case> cases{
+        {"the list's delete command on the selected row", [](PinnedItemsEditor& e) { e.deleteItems({1}); },
+         {"app:mail", "app:notes"}, std::nullopt},
+        {"the list's delete command on another row", [](PinnedItemsEditor& e) { e.deleteItems({0}); },
+         {"app:safari", "app:notes"}, QStringLiteral("app:safari")},
+        {"offsets outside the list", [](PinnedItemsEditor& e) { e.deleteItems({-1, 3, 40}); },
+         {"app:mail", "app:safari", "app:notes"}, QStringLiteral("app:safari")},
+        {"the row's remove control on another row", [](PinnedItemsEditor& e) { e.deleteRow(QStringLiteral("app:notes")); },
+         {"app:mail", "app:safari"}, QStringLiteral("app:safari")},
+        {"the row's remove control on the selected row",
+         [](PinnedItemsEditor& e) { e.deleteRow(QStringLiteral("app:safari")); }, {"app:mail", "app:notes"}, std::nullopt},
+        {"the inspector's trash", [](PinnedItemsEditor& e) { e.deleteInspectedItem(QStringLiteral("app:safari")); },
+         {"app:mail", "app:notes"}, std::nullopt},
+        {"the delete key", [](PinnedItemsEditor& e) {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+             QApplication::sendEvent(&e, &key);
+         }, {"app:mail", "app:notes"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PinnedItemsEditor& shown = open({app("mail"), app("safari"), app("notes")});
+        page->setSelectedItemId(QStringLiteral("app:safari"));
+        settle();
+        ASSERT_NE(shown.inspectorPane(), nullptr);
+        c.remove(shown);
+        settle();
+        EXPECT_EQ(stored(), c.left);
+        EXPECT_EQ(shown.listedIds(), c.left);
+        EXPECT_EQ(page->selectedItemId(), c.selectedAfter);
+        EXPECT_EQ(shown.inspectorPane() == nullptr, !c.selectedAfter.has_value());
+        EXPECT_EQ(shown.placeholder()->isVisible(), !c.selectedAfter.has_value()) << "\"Select an item to configure\"";
+    }
+}
+
+TEST_F(PinnedItemsEditorTest, DraggingMovesAcrossZonesWhileTheBoundariesStay) {
+    const QList<DockItem> zones{app("l1"), boundary(DockZoneEdge::leading), app("c1"), app("c2"),
+                                boundary(DockZoneEdge::trailing), app("t1"), app("t2")};
+    struct Case {
+        const char* name;
+        QString dragged;
+        QStringList over;
+        QStringList stored;
+    };
+    const QList<Case> cases{
+        {"the last centre item onto the first trailing one", "app:c2", {"app:t1"},
+         {"app:l1", "zoneBoundary:leading", "app:c1", "zoneBoundary:trailing", "app:t1", "app:c2", "app:t2"}},
+        {"past the last row", "app:c1", {"app:c2", "app:t1", "app:t2"},
+         {"app:l1", "zoneBoundary:leading", "app:c2", "zoneBoundary:trailing", "app:t1", "app:t2", "app:c1"}},
+        {"a trailing item up into the leading zone", "app:t2", {"app:t1", "app:c2", "app:c1", "app:l1"},
+         {"app:t2", "app:l1", "zoneBoundary:leading", "app:c1", "app:c2", "zoneBoundary:trailing", "app:t1"}},
+        {"up within the centre", "app:c2", {"app:c1"},
+         {"app:l1", "zoneBoundary:leading", "app:c2", "app:c1", "zoneBoundary:trailing", "app:t1", "app:t2"}},
+        {"down past the last centre item: before the first trailing one", "app:c1", {"app:c2"},
+         {"app:l1", "zoneBoundary:leading", "app:c2", "zoneBoundary:trailing", "app:c1", "app:t1", "app:t2"}},
+    };
+    defaults().set(K::dockStyle(), varomint::DockStyle::taskbar);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PinnedItemsEditor& shown = open(zones);
+        drag(c.dragged, c.over);
+        EXPECT_EQ(stored(), c.stored);
+        QStringList listed = c.stored;
+        listed.removeIf([](const QString& id) { return id.startsWith("zoneBoundary:"); });
+        EXPECT_EQ(shown.listedIds(), listed);
+        // The moved row marks the zone it came to.
+        const DockZonePlacement zone =
+            DockConfiguration::zonePlacement(page->selectedConfiguration().pinnedItems, c.dragged);
+        ASSERT_NE(shown.rowFor(c.dragged), nullptr);
+        EXPECT_EQ(shown.rowFor(c.dragged)->zone(), zone);
+    }
+}
+
+TEST_F(PinnedItemsEditorTest, WithoutEdgesEveryRowStandsInTheCentre) {
+    const QList<DockItem> zones{app("l1"), boundary(DockZoneEdge::leading), app("c1"), boundary(DockZoneEdge::trailing),
+                                app("t1")};
+    defaults().set(K::dockStyle(), varomint::DockStyle::floating);
+    defaults().set(K::forceIdealIconSize(), false);
+    PinnedItemsEditor& shown = open(zones);
+    ASSERT_FALSE(page->edgeZonesAvailable());
+    for (const QString& id : shown.listedIds()) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(shown.rowFor(id)->zoneMark(), nullptr);
+    }
+    // Edges that come to apply show on the rows at once.
+    defaults().set(K::forceIdealIconSize(), true);
+    settle();
+    ASSERT_NE(shown.rowFor("app:l1"), nullptr);
+    EXPECT_EQ(shown.rowFor("app:l1")->zone(), DockZonePlacement::leading);
+    EXPECT_EQ(shown.rowFor("app:c1")->zone(), DockZonePlacement::center);
+    EXPECT_EQ(shown.rowFor("app:t1")->zone(), DockZonePlacement::trailing);
+}
+
+TEST_F(PinnedItemsEditorTest, TheInspectorHeaderNamesTheItem) {
+    struct Case {
+        const char* name;
+        DockItem item;
+        QString title;
+        QString type;
+    };
+    const QList<Case> cases{
+        {"a stack no library holds", DockItem(DockItem::WidgetStackReference{QStringLiteral("nowhere")}), "Widget Stack",
+         "Widget Stack"},
+        {"a separator", DockItem(DockItem::Separator{QStringLiteral("s1")}), "Separator", "Separator"},
+        {"the running apps anchor", DockItem(DockItem::RunningAppsAnchor{}), "Running Apps & Minimized Windows",
+         "Running Apps"},
+        {"an app", app("mail"), "mail", "App"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PinnedItemsEditor& shown = open({c.item});
+        EXPECT_TRUE(shown.placeholder()->isVisible());
+        page->setSelectedItemId(c.item.id());
+        settle();
+        ASSERT_NE(shown.inspectorTitle(), nullptr);
+        EXPECT_EQ(shown.inspectorTitle()->text(), c.title);
+        EXPECT_EQ(shown.inspectorType()->text(), c.type);
+        EXPECT_NE(shown.inspector(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace settingsdock_test

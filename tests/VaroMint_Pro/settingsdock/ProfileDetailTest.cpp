@@ -1,0 +1,336 @@
+#include "Corvalle/controls/SettingsRow.h"
+#include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "Corvalle/controls/SettingsSwitch.h"
+#include "Platform/app/Constants.h"
+#include "Platform/app/QtApplication.h"
+#include "Platform/exec/VirtualExecutor.h"
+#include "Platform/test/SimScope.h"
+#include "Quellarix/Quellarix.h"
+#include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppPicker.h"
+#include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppsSheet.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/SettingsInlineActionLabel.h"
+#include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
+#include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
+#include "VaroMint_Pro/settingspages/dock/SettingsEditorCard.h"
+#include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
+#include "VaroMint_Pro/ui/background/BackgroundImageSettingsRows.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace settingsdock_test {
+namespace {
+
+using namespace std::chrono_literals;
+using varomint::DockConfiguration;
+using varomint::DockItem;
+using varomint::DockProfile;
+using varomint::ProfileDetailView;
+namespace K = varomint::SettingsKeys;
+
+DockItem app(const char* bundle, const char* name) {
+    return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)});
+}
+
+class ProfileDetailTest : public ::testing::Test {
+protected:
+    ProfileDetailTest() {
+        store().setProfiles({DockProfile(QStringLiteral("default"), QStringLiteral("Default"), {}),
+                             DockProfile(QStringLiteral("work"), QStringLiteral("Work"),
+                                         DockConfiguration{{app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari")}})});
+        store().setActiveProfile(QStringLiteral("default"));
+    }
+    ~ProfileDetailTest() override {
+        page.reset();
+        quellarix::Quellarix::resetSharedForTesting();
+    }
+    varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
+    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
+    void settle() {
+        for (int i = 0; i < 40; ++i) {
+            sim.exec().advance(20ms);
+            sim.processQtEvents();
+        }
+    }
+    ProfileDetailView& open(const QString& profileId) {
+        page = std::make_unique<varomint::DockSettingsPage>(nullptr);
+        page->setSelectedProfileId(profileId);
+        settle();
+        auto* detail = page->detailPane()->findChild<ProfileDetailView*>();
+        EXPECT_NE(detail, nullptr);
+        return *detail;
+    }
+    std::optional<DockProfile> profile(const QString& id) {
+        for (const DockProfile& p : store().profiles())
+            if (p.id == id) return p;
+        return std::nullopt;
+    }
+
+    platform::test::SimScope sim;
+    std::unique_ptr<varomint::DockSettingsPage> page;
+};
+
+TEST_F(ProfileDetailTest, WithoutASelectedProfileOnlyThePromptIsShown) {
+    ProfileDetailView& detail = open(QStringLiteral("gone"));
+    ASSERT_NE(detail.placeholder(), nullptr);
+    EXPECT_EQ(detail.placeholder()->text(), "Select a dock profile");
+    EXPECT_EQ(detail.nameLabel(), nullptr);
+    EXPECT_EQ(detail.pinnedItemsRow(), nullptr);
+
+    // Selecting a profile replaces the prompt with the profile's rows.
+    page->setSelectedProfileId(QStringLiteral("work"));
+    settle();
+    EXPECT_EQ(detail.placeholder(), nullptr);
+    ASSERT_NE(detail.nameLabel(), nullptr);
+    EXPECT_EQ(detail.nameLabel()->text(), "Work");
+}
+
+TEST_F(ProfileDetailTest, TheItemCountLeavesZoneBoundariesOut) {
+    struct Case {
+        const char* name;
+        QList<DockItem> items;
+        QString text;
+    };
+    QList<DockItem> twelve;
+    for (int i = 0; i < 12; ++i) twelve.append(app(("com.example." + std::to_string(i)).c_str(), "App"));
+    twelve.insert(3, DockItem(DockItem::ZoneBoundary{varomint::DockZoneEdge::leading}));
+    const QList<Case> cases{
+        {"only boundaries",
+         {DockItem(DockItem::ZoneBoundary{varomint::DockZoneEdge::leading}),
+          DockItem(DockItem::ZoneBoundary{varomint::DockZoneEdge::trailing})},
+         "No items pinned"},
+        {"one item", {app("com.apple.mail", "Mail")}, "1 item"},
+        {"twelve items and a boundary", twelve, "12 items"},
+    };
+    ProfileDetailView& detail = open(QStringLiteral("work"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().replaceConfiguration(QStringLiteral("work"), DockConfiguration{c.items});
+        settle();
+        ASSERT_NE(detail.pinnedItemsRow(), nullptr);
+        EXPECT_EQ(detail.pinnedItemsRow()->description(), c.text) << "follows the store without a rebuild";
+    }
+}
+
+TEST_F(ProfileDetailTest, TheSwitchSetsTheFlagItShowsAndARepeatedWriteChangesNothing) {
+    store().setActiveProfile(QStringLiteral("work"));
+    ProfileDetailView& detail = open(QStringLiteral("work"));
+    ASSERT_NE(detail.enabledSwitch(), nullptr);
+
+    detail.enabledSwitch()->click();
+    settle();
+    EXPECT_FALSE(profile("work")->isEnabled);
+    EXPECT_EQ(store().activeProfileId(), "default") << "a disabled profile stops being the active one";
+
+    // Asking again for "off" must not turn the profile back on.
+    ProfileDetailView::setProfileEnabled(store(), QStringLiteral("work"), false);
+    EXPECT_FALSE(profile("work")->isEnabled);
+
+    detail.enabledSwitch()->click();
+    settle();
+    EXPECT_TRUE(profile("work")->isEnabled);
+    EXPECT_EQ(store().activeProfileId(), "default") << "turning it on again restores nothing";
+    ProfileDetailView::setProfileEnabled(store(), QStringLiteral("work"), true);
+    EXPECT_TRUE(profile("work")->isEnabled);
+    // A profile the store no longer has is left alone.
+    ProfileDetailView::setProfileEnabled(store(), QStringLiteral("gone"), false);
+    EXPECT_EQ(store().profiles().size(), 2);
+}
+
+TEST_F(ProfileDetailTest, RenameStartsFromTheCurrentName) {
+    ProfileDetailView& detail = open(QStringLiteral("work"));
+    page->setRenameText(QStringLiteral("stale"));
+    detail.rename();
+    settle();
+    EXPECT_EQ(page->renameText(), "Work");
+    EXPECT_TRUE(page->isRenaming());
+}
+
+TEST_F(ProfileDetailTest, DuplicateSelectsACopyWithTheItemsAndTheNewProfileSymbol) {
+    store().setProfileIcon(QStringLiteral("work"), QStringLiteral("briefcase"));
+    ProfileDetailView& detail = open(QStringLiteral("work"));
+    ASSERT_NE(detail.duplicateButton(), nullptr);
+    detail.duplicateButton()->click();
+    settle();
+    ASSERT_EQ(store().profiles().size(), 3);
+    const DockProfile copy = store().profiles().last();
+    EXPECT_EQ(page->selectedProfileId(), copy.id);
+    EXPECT_EQ(copy.name, "Work Copy");
+    EXPECT_EQ(copy.icon, "square.grid.2x2");
+    EXPECT_EQ(copy.configuration, profile("work")->configuration);
+    ASSERT_NE(detail.nameLabel(), nullptr);
+    EXPECT_EQ(detail.nameLabel()->text(), "Work Copy") << "the detail shows the copy";
+}
+
+TEST_F(ProfileDetailTest, TheAppSenseLinksFollowTheSettingWithoutReopening) {
+    defaults().set(K::enableAppSense(), false);
+    ProfileDetailView& detail = open(QStringLiteral("work"));
+    ASSERT_NE(detail.appSenseLinks(), nullptr);
+    EXPECT_TRUE(detail.appSenseLinks()->isHidden());
+    defaults().set(K::enableAppSense(), true);
+    settle();
+    EXPECT_FALSE(detail.appSenseLinks()->isHidden());
+
+    // Its add button opens the page's picker for this profile.
+    EXPECT_EQ(detail.appSenseLinks()->buttonTitles(), (QStringList{"Choose App..."}));
+    const auto buttons = detail.appSenseLinks()->findChildren<corvalle::SettingsSecondaryButton*>();
+    const auto add = std::ranges::find_if(buttons, [](auto* b) { return b->title() == "Choose App..."; });
+    ASSERT_NE(add, buttons.end());
+    (*add)->click();
+    const varomint::AppPickerContext wanted{varomint::AppPickerContext::AppSense{QStringLiteral("work")}};
+    EXPECT_EQ(page->pickerContext(), wanted);
+}
+
+TEST_F(ProfileDetailTest, EditOpensTheEditorAtOnceWhenAnimationsAreOff) {
+    struct Case {
+        double speed;
+        bool animates;
+    };
+    for (const Case& c : {Case{4, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.speed);
+        defaults().set(K::globalAnimationSpeed(), c.speed);
+        page.reset();
+        ProfileDetailView& detail = open(QStringLiteral("work"));
+        ASSERT_NE(detail.editLabel(), nullptr);
+        EXPECT_EQ(detail.editLabel()->title(), "Edit");
+        EXPECT_EQ(detail.editLabel()->systemImage(), "pencil");
+        EXPECT_EQ(detail.editorCard(), nullptr);
+        detail.editButton()->click();
+        EXPECT_TRUE(page->isManagingItems());
+        ASSERT_NE(detail.editorCard(), nullptr);
+        EXPECT_EQ(detail.isEditorAnimating(), c.animates);
+        EXPECT_EQ(detail.editorCard()->height() == int(ProfileDetailView::kEditorHeight), !c.animates);
+        EXPECT_TRUE(detail.helpNote()->isHidden());
+        EXPECT_EQ(detail.editLabel()->title(), "Done");
+        EXPECT_EQ(detail.editLabel()->systemImage(), "checkmark");
+        settle();
+        EXPECT_FALSE(detail.isEditorAnimating());
+        EXPECT_EQ(detail.editorCard()->height(), int(ProfileDetailView::kEditorHeight));
+        EXPECT_EQ(detail.editorCard()->cornerRadius(), ProfileDetailView::kEditorCornerRadius);
+
+        detail.editButton()->click();
+        settle();
+        EXPECT_FALSE(page->isManagingItems());
+        EXPECT_EQ(detail.editorCard(), nullptr) << "gone once it has moved out";
+        EXPECT_FALSE(detail.helpNote()->isHidden());
+    }
+}
+
+TEST_F(ProfileDetailTest, TheEditorStaysOpenAcrossProfilesAndShowsTheNewOnesItems) {
+    defaults().set(K::globalAnimationSpeed(), 4.0);
+    ProfileDetailView& detail = open(QStringLiteral("work"));
+    detail.toggleManagingItems();
+    settle();
+    ASSERT_NE(detail.editor(), nullptr);
+    EXPECT_EQ(detail.editor()->listedIds(), (QStringList{"app:com.apple.mail", "app:com.apple.Safari"}));
+    page->setSelectedProfileId(QStringLiteral("default"));
+    settle();
+    EXPECT_TRUE(page->isManagingItems());
+    ASSERT_NE(detail.editor(), nullptr);
+    EXPECT_TRUE(detail.editor()->listedIds().isEmpty());
+}
+
+TEST_F(ProfileDetailTest, IconAndBackgroundRowsWriteThroughTheStore) {
+    ProfileDetailView& detail = open(QStringLiteral("work"));
+    ASSERT_NE(detail.customIconRow(), nullptr);
+    EXPECT_EQ(detail.customIconRow()->row()->title(), "Custom Profile Icon");
+    EXPECT_EQ(detail.customIconRow()->configuredIconPath(), std::nullopt);
+    EXPECT_TRUE(detail.customIconRow()->resetButton()->isHidden());
+
+    // A path set elsewhere shows, and "Reset" clears it in the store.
+    store().setProfileCustomIcon(QStringLiteral("work"), QStringLiteral("/nonexistent/icon.png"));
+    settle();
+    EXPECT_EQ(detail.customIconRow()->configuredIconPath(), QStringLiteral("/nonexistent/icon.png"));
+    detail.customIconRow()->resetButton()->click();
+    settle();
+    EXPECT_EQ(profile("work")->customIconPath, std::nullopt);
+    EXPECT_EQ(detail.customIconRow()->configuredIconPath(), std::nullopt);
+
+    varomint::BackgroundImageSettingsRows* background = detail.backgroundImageRows();
+    ASSERT_NE(background, nullptr);
+    store().setBackgroundImagePath(QStringLiteral("work"), QStringLiteral("/pictures/dune.png"));
+    settle();
+    ASSERT_NE(background->opacitySlider(), nullptr);
+    EXPECT_FALSE(background->opacityRow()->isHidden()) << "the sliders come with an image";
+    background->opacitySlider()->setValue(background->opacitySlider()->minimum());
+    settle();
+    EXPECT_NE(profile("work")->backgroundImageOpacity, varomint::kDefaultBackgroundImageOpacity);
+    EXPECT_EQ(profile("default")->backgroundImageOpacity, varomint::kDefaultBackgroundImageOpacity)
+        << "only the shown profile";
+}
+
+}  // namespace
+}  // namespace settingsdock_test
+
+namespace settingsdock_test {
+namespace {
+
+// The detail with its editor open drawn in the light and dark appearances; the pictures go to
+// $VAROMINT_TEST_PICTURES when it is set.
+class ProfileDetailPicturesTest : public ProfileDetailTest {
+protected:
+    ~ProfileDetailPicturesTest() override { qt.setAppearance({}); }
+    QImage draw(const QString& appearance, const QString& name, bool editing) {
+        qt.setAppearance(appearance);
+        defaults().set(K::globalAnimationSpeed(), 4.0);
+        defaults().set(K::dockStyle(), varomint::DockStyle::taskbar);
+        store().replaceConfiguration(
+            QStringLiteral("work"),
+            DockConfiguration{{DockItem(DockItem::WidgetStackReference{varomint::WidgetStackConfig::defaultStacks().first().id}),
+                               DockItem(DockItem::ZoneBoundary{varomint::DockZoneEdge::leading}), app("com.apple.mail", "Mail"),
+                               DockItem(DockItem::AppGroup{.id = QStringLiteral("g"), .name = QStringLiteral("Tools"),
+                                                           .items = {app("com.apple.Safari", "Safari"), app("com.apple.Notes", "Notes")}}),
+                               DockItem(DockItem::Separator{QStringLiteral("s")}), DockItem(DockItem::RunningAppsAnchor{}),
+                               DockItem(DockItem::ZoneBoundary{varomint::DockZoneEdge::trailing}),
+                               app("com.apple.Terminal", "Terminal")}});
+        page = std::make_unique<varomint::DockSettingsPage>(nullptr);
+        page->resize(900, 1400);
+        page->show();
+        settle();
+        page->setSelectedProfileId(QStringLiteral("work"));
+        page->setManagingItems(editing);
+        if (editing) page->setSelectedItemId(QStringLiteral("app:com.apple.mail"));
+        settle();
+        const QImage picture = page->detailPane()->grab().toImage();
+        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        }
+        page.reset();
+        return picture;
+    }
+    static double meanLightness(const QImage& image) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7, ++n) sum += image.pixelColor(x, y).lightnessF();
+        return n ? sum / n : 0;
+    }
+    platform::QtApplication qt;
+};
+
+TEST_F(ProfileDetailPicturesTest, TheDetailAndTheOpenEditorAreDrawnInBothAppearances) {
+    const QImage light = draw(QString(platform::kNSAppearanceNameAqua), QStringLiteral("profile-detail-light"), false);
+    const QImage dark = draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("profile-detail-dark"), false);
+    const QImage lightEditor = draw(QString(platform::kNSAppearanceNameAqua), QStringLiteral("pinned-items-editor-light"), true);
+    const QImage darkEditor = draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("pinned-items-editor-dark"), true);
+    ASSERT_FALSE(light.isNull());
+    EXPECT_GT(meanLightness(light), meanLightness(dark) + 0.3);
+    EXPECT_GT(meanLightness(lightEditor), meanLightness(darkEditor) + 0.3);
+    EXPECT_GT(lightEditor.height(), light.height() + 300) << "the editor's 420 points come in";
+}
+
+}  // namespace
+}  // namespace settingsdock_test
