@@ -2,16 +2,12 @@
 // it: an item's edge, a folder's view style and badge, a link's name and address, a group's name
 // and its ungrouping reach the dock at once and are still there after a restart.
 
-#include "DeskProgramFixture.h"
+#include "DockSettingsPageProgramFixture.h"
 
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsTextField.h"
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
-#include "Platform/sim/SimStatusBar.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -19,18 +15,19 @@
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/FolderItemCountBadgeToggle.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
+#include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
 #include "VaroMint_Pro/settingspages/dock/WebLinkEditor.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <chrono>
-#include <memory>
 
 namespace K = varomint::SettingsKeys;
 using namespace std::chrono_literals;
@@ -53,59 +50,30 @@ DockItem tools() {
                                         application("com.apple.Notes", "Notes")}};
 }
 
-class DockItemInspectorProgramTest : public DeskProgramTest {
+class DockItemInspectorProgramTest : public DockSettingsPageProgramTest {
 protected:
     DockItemInspectorProgramTest()
-        : DeskProgramTest({app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"), downloads(), news(), tools()}) {
+        : DockSettingsPageProgramTest({app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"), downloads(), news(), tools()}) {
         set(K::dockStyle(), varomint::DockStyle::taskbar);
     }
-    ~DockItemInspectorProgramTest() override { inspector.reset(); }
-
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle(3s);
-    }
-    void restart() {
-        inspector.reset();
-        if (corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager()) manager->close();
-        settle();
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        varomint::DockProfileManager::shared().reloadProfiles();
-        start();
-    }
-    DockSettingsPage* openPage() {
-        const auto view = [this]() -> varomint::SettingsView* {
-            const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-            return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                                : nullptr;
-        };
-        if (!view()) {
-            EXPECT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
+    // The item selected in the pinned items editor, opened with "Edit" unless it is open, and
+    // the inspector the editor shows for it.
+    PinnedItemInspector* inspect(DockSettingsPage& page, const DockItem& item) {
+        auto* detail = page.detailPane()->findChild<varomint::ProfileDetailView*>();
+        if (!detail) return nullptr;
+        if (!page.isManagingItems()) {
+            detail->editButton()->click();
             settle();
         }
-        if (!view()) return nullptr;
-        view()->root().model().selectTab(0);
-        for (int i = 0; i < 20; ++i) {
-            sim.exec().advance(50ms);
-            sim.processQtEvents();
-        }
-        return qobject_cast<DockSettingsPage*>(view()->root().page());
-    }
-    // The item selected on the page and its inspector shown in the page's window.
-    PinnedItemInspector& inspect(DockSettingsPage& page, const DockItem& item) {
         page.setSelectedItemId(item.id());
-        inspector.reset();
-        inspector = std::make_unique<PinnedItemInspector>(page, *page.selectedItem(), page.detailPane());
-        inspector->show();
         settle();
-        return *inspector;
+        return detail->editor() ? detail->editor()->inspector() : nullptr;
+    }
+    void savePicture(const QString& name) {
+        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            delegate->settingsWindow().manager()->window()->grab().save(QDir(folder).filePath(name + ".png"));
+        }
     }
     // Keystrokes, one by one, after the field's text is selected and erased.
     static void type(QLineEdit& field, const QString& text) {
@@ -124,8 +92,6 @@ protected:
             if (p.id == QStringLiteral("desk")) return p.configuration.pinnedItems;
         return {};
     }
-
-    std::unique_ptr<PinnedItemInspector> inspector;
 };
 
 TEST_F(DockItemInspectorProgramTest, AnEdgeAFoldersStyleAndBadgeReachTheDockAtOnceAndSurviveARestart) {
@@ -134,9 +100,10 @@ TEST_F(DockItemInspectorProgramTest, AnEdgeAFoldersStyleAndBadgeReachTheDockAtOn
     ASSERT_NE(page, nullptr);
     ASSERT_NE(dock(), nullptr);
 
-    PinnedItemInspector& safari = inspect(*page, app("com.apple.Safari", "Safari"));
-    ASSERT_TRUE(safari.itemZonePicker()) << "the taskbar style has edges";
-    safari.itemZonePicker()->menu()->activated(int(varomint::DockZonePlacement::trailing));
+    PinnedItemInspector* safari = inspect(*page, app("com.apple.Safari", "Safari"));
+    ASSERT_TRUE(safari);
+    ASSERT_TRUE(safari->itemZonePicker()) << "the taskbar style has edges";
+    safari->itemZonePicker()->menu()->activated(int(varomint::DockZonePlacement::trailing));
     settle();
     const QList<DockItem> moved{app("com.apple.mail", "Mail"), downloads(), news(), tools(),
                                 DockItem::ZoneBoundary{.edge = varomint::DockZoneEdge::trailing},
@@ -144,13 +111,15 @@ TEST_F(DockItemInspectorProgramTest, AnEdgeAFoldersStyleAndBadgeReachTheDockAtOn
     EXPECT_EQ(shown(), moved) << "the dock shows Safari at its trailing edge";
     EXPECT_EQ(page->selectedItemId(), app("com.apple.Safari", "Safari").id());
 
-    PinnedItemInspector& folder = inspect(*page, downloads());
+    PinnedItemInspector* folder = inspect(*page, downloads());
+    ASSERT_TRUE(folder);
+    savePicture("program-inspector-folder");
     corvalle::SettingsPicker* style = nullptr;
-    for (auto* picker : folder.findChildren<corvalle::SettingsPicker*>())
-        if (picker != folder.itemZonePicker()) style = picker;
+    for (auto* picker : folder->findChildren<corvalle::SettingsPicker*>())
+        if (picker != folder->itemZonePicker()) style = picker;
     ASSERT_TRUE(style);
     style->menu()->activated(3);
-    const auto badges = folder.findChildren<varomint::FolderItemCountBadgeToggle*>();
+    const auto badges = folder->findChildren<varomint::FolderItemCountBadgeToggle*>();
     ASSERT_EQ(badges.size(), 1);
     badges.front()->toggle()->click();
     settle();
@@ -162,14 +131,18 @@ TEST_F(DockItemInspectorProgramTest, AnEdgeAFoldersStyleAndBadgeReachTheDockAtOn
     EXPECT_TRUE(dock()->inputs().settings.folderBadgeEnabledPaths.contains(kDownloads));
     page = openPage();
     ASSERT_NE(page, nullptr);
-    PinnedItemInspector& again = inspect(*page, downloads());
+    PinnedItemInspector* again = inspect(*page, downloads());
+    ASSERT_TRUE(again);
     style = nullptr;
-    for (auto* picker : again.findChildren<corvalle::SettingsPicker*>())
-        if (picker != again.itemZonePicker()) style = picker;
+    for (auto* picker : again->findChildren<corvalle::SettingsPicker*>())
+        if (picker != again->itemZonePicker()) style = picker;
     ASSERT_TRUE(style);
     EXPECT_EQ(style->menu()->currentText(), QStringLiteral("Accordion"));
-    EXPECT_EQ(PinnedItemInspector(*page, *page->selectedItem()).itemZonePicker()->menu()->currentIndex(),
-              int(varomint::DockZonePlacement::center));
+    ASSERT_TRUE(again->itemZonePicker());
+    EXPECT_EQ(again->itemZonePicker()->menu()->currentIndex(), int(varomint::DockZonePlacement::center));
+    PinnedItemInspector* trailing = inspect(*page, app("com.apple.Safari", "Safari"));
+    ASSERT_TRUE(trailing);
+    EXPECT_EQ(trailing->itemZonePicker()->menu()->currentIndex(), int(varomint::DockZonePlacement::trailing));
 }
 
 TEST_F(DockItemInspectorProgramTest, ALinksNameAndAddressAndAGroupsNameAndUngroupingReachTheDockAndSurviveARestart) {
@@ -178,8 +151,10 @@ TEST_F(DockItemInspectorProgramTest, ALinksNameAndAddressAndAGroupsNameAndUngrou
     ASSERT_NE(page, nullptr);
     ASSERT_NE(dock(), nullptr);
 
-    PinnedItemInspector& link = inspect(*page, news());
-    const auto editors = link.findChildren<varomint::WebLinkEditor*>();
+    PinnedItemInspector* link = inspect(*page, news());
+    ASSERT_TRUE(link);
+    savePicture("program-inspector-link");
+    const auto editors = link->findChildren<varomint::WebLinkEditor*>();
     ASSERT_EQ(editors.size(), 1);
     type(*editors.front()->nameField()->field(), QStringLiteral("Daily"));
     type(*editors.front()->urlField()->field(), QStringLiteral("daily.example"));
@@ -188,10 +163,13 @@ TEST_F(DockItemInspectorProgramTest, ALinksNameAndAddressAndAGroupsNameAndUngrou
     EXPECT_EQ(shown().at(3), daily) << "every keystroke reached the dock, the scheme put in front once";
     EXPECT_EQ(editors.front()->urlField()->field()->text(), QStringLiteral("https://daily.example"));
     EXPECT_EQ(page->selectedItemId(), daily.id());
-    EXPECT_TRUE(link.showsSelectedItem()) << "the inspector stays while the address changes";
+    EXPECT_TRUE(link->showsSelectedItem()) << "the inspector stays while the address changes";
+    EXPECT_EQ(inspect(*page, daily), link) << "the editor kept it";
 
-    PinnedItemInspector& group = inspect(*page, tools());
-    const auto groupEditors = group.findChildren<varomint::AppGroupEditor*>();
+    PinnedItemInspector* group = inspect(*page, tools());
+    ASSERT_TRUE(group);
+    savePicture("program-inspector-group");
+    const auto groupEditors = group->findChildren<varomint::AppGroupEditor*>();
     ASSERT_EQ(groupEditors.size(), 1);
     type(*groupEditors.front()->nameField()->field(), QStringLiteral("Work"));
     settle();
@@ -203,8 +181,9 @@ TEST_F(DockItemInspectorProgramTest, ALinksNameAndAddressAndAGroupsNameAndUngrou
     EXPECT_EQ(shown().at(4).displayName(), QStringLiteral("Work"));
     page = openPage();
     ASSERT_NE(page, nullptr);
-    PinnedItemInspector& regrouped = inspect(*page, tools());
-    const auto again = regrouped.findChildren<varomint::AppGroupEditor*>();
+    PinnedItemInspector* regrouped = inspect(*page, DockItem::AppGroup{.id = "tools"});
+    ASSERT_TRUE(regrouped);
+    const auto again = regrouped->findChildren<varomint::AppGroupEditor*>();
     ASSERT_EQ(again.size(), 1);
     again.front()->ungroupButton()->click();
     settle();
