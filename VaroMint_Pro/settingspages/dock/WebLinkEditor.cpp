@@ -78,6 +78,8 @@ WebLinkEditor::WebLinkEditor(DockSettingsPage& page, DockItem item, QWidget* par
     name_ = new corvalle::SettingsTextField(named("Display Name"), placeholder("Name"), name, this);
     url_ = new corvalle::SettingsTextField(named("URL"), placeholder("https://..."), url, this);
     symbol_ = new SettingsSymbolField(symbol, named("Icon"), this);
+    // A long address shows from its scheme, not scrolled to its end.
+    for (corvalle::SettingsTextField* text : {name_, url_}) text->field()->home(false);
     layout->addWidget(name_);
     layout->addWidget(url_);
     layout->addWidget(symbol_);
