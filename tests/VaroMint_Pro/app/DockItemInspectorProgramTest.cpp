@@ -196,4 +196,33 @@ TEST_F(DockItemInspectorProgramTest, ALinksNameAndAddressAndAGroupsNameAndUngrou
     EXPECT_EQ(stored(), ungrouped);
 }
 
+// Typing a second link's address until it equals the first's: both links then share one identity,
+// the editor shows the first of them, and the window goes on working.
+TEST_F(DockItemInspectorProgramTest, AnAddressTypedEqualToAnotherLinksMovesTheInspectorToTheFirstOfThem) {
+    const DockItem other = DockItem::Url{.urlString = "https://other.example", .name = "Other"};
+    varomint::DockProfileManager::shared().updateConfiguration(
+        QStringLiteral("desk"), [&](varomint::DockConfiguration& c) { c.pinnedItems.append(other); });
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    PinnedItemInspector* second = inspect(*page, other);
+    ASSERT_TRUE(second);
+    const auto editors = second->findChildren<varomint::WebLinkEditor*>();
+    ASSERT_EQ(editors.size(), 1);
+    type(*editors.front()->urlField()->field(), QStringLiteral("https://news.example"));
+    settle();
+    ASSERT_EQ(shown().size(), 6);
+    EXPECT_EQ(shown().at(5).as<DockItem::Url>()->urlString, QStringLiteral("https://news.example"));
+    EXPECT_EQ(page->selectedItemIndex(), 3) << "the first link with that address";
+    auto* detail = page->detailPane()->findChild<varomint::ProfileDetailView*>();
+    ASSERT_TRUE(detail && detail->editor() && detail->editor()->inspector());
+    const auto now = detail->editor()->inspector()->findChildren<varomint::WebLinkEditor*>();
+    ASSERT_EQ(now.size(), 1);
+    EXPECT_EQ(now.front()->nameField()->field()->text(), QStringLiteral("News"));
+    type(*now.front()->nameField()->field(), QStringLiteral("First"));
+    settle();
+    EXPECT_EQ(shown().at(3).displayName(), QStringLiteral("First"));
+    EXPECT_EQ(shown().at(5).displayName(), QStringLiteral("Other"));
+}
+
 }  // namespace
