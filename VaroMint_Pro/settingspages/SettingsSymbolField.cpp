@@ -98,8 +98,10 @@ SettingsSymbolField::SettingsSymbolField(std::shared_ptr<corvalle::ValueBinding<
 }
 
 SettingsSymbolField::~SettingsSymbolField() {
-    // The sheet lives under the window and writes through our binding: it goes with us.
+    // The sheet lives under the window and writes through our binding: it goes with us, and
+    // so does our hold on the binding, which may outlive us.
     delete sheet_.data();
+    symbol_->follow({});
 }
 
 void SettingsSymbolField::choose() {

@@ -31,8 +31,10 @@ SymbolPickerButton::SymbolPickerButton(std::shared_ptr<corvalle::ValueBinding<QS
 }
 
 SymbolPickerButton::~SymbolPickerButton() {
-    // The sheet lives under the window and writes through our binding: it goes with us.
+    // The sheet lives under the window and writes through our binding: it goes with us, and
+    // so does our hold on the binding, which may outlive us.
     delete sheet_.data();
+    symbol_->follow({});
 }
 
 void SymbolPickerButton::choose() {
