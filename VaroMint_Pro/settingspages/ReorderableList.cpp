@@ -5,11 +5,11 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settingspages/RowClick.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -33,28 +33,6 @@ private:
     Binding<QStringList> items_;
     Follower follower_;
 };
-
-namespace {
-
-// Selects its row on a click that was not the end of a drag.
-class RowClick : public QObject {
-public:
-    RowClick(QWidget& row, std::function<void()> clicked) : QObject(&row), clicked_(std::move(clicked)) {
-        row.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            clicked_();
-        return false;
-    }
-
-private:
-    std::function<void()> clicked_;
-};
-
-}  // namespace
 
 ReorderableList::ReorderableList(Fields fields, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)), items_(std::make_shared<Items>(fields_.items)) {

@@ -1,0 +1,182 @@
+// The "Add Item" menu of the running program's dock page, used as a user uses it: an
+// application picked in the picker sheet, a folder, a web link, a separator, a widget stack and
+// a new app group reach the running dock at once and are still there after a restart.
+
+#include "DockSettingsPageProgramFixture.h"
+
+#include "Corvalle/controls/SettingsPrimaryButton.h"
+#include "Platform/core/Value.h"
+#include "Platform/files/Locations.h"
+#include "Platform/sim/SimMetadataIndex.h"
+#include "Platform/sim/SimModalUI.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
+#include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
+#include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
+#include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
+#include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <chrono>
+
+namespace K = varomint::SettingsKeys;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using varomint::DockItem;
+using varomint::DockSettingsPage;
+
+namespace {
+
+class DockAddItemProgramTest : public DockSettingsPageProgramTest {
+protected:
+    // Chooses an entry of the pinned items editor's "Add Item" menu, or of one of its submenus.
+    void choose(DockSettingsPage& page, const QStringList& path) {
+        auto* editor = page.findChild<varomint::PinnedItemsEditor*>();
+        ASSERT_NE(editor, nullptr) << "the editor is open";
+        ASSERT_NE(editor->addMenu(), nullptr);
+        const std::unique_ptr<QMenu> menu = editor->addMenu()->buildMenu();
+        QMenu* level = menu.get();
+        for (qsizetype i = 0; i < path.size(); ++i) {
+            QAction* found = nullptr;
+            for (QAction* action : level->actions())
+                if (action->text() == path[i]) found = action;
+            ASSERT_NE(found, nullptr) << path.join(u" > ").toStdString();
+            if (i + 1 < path.size()) {
+                level = found->menu();
+                ASSERT_NE(level, nullptr);
+            } else {
+                found->trigger();
+            }
+        }
+        settle();
+    }
+    // An application bundle in the user's Applications folder, which the search looks through.
+    QString bundle(const QString& name, const QString& identifier) {
+        const QString path = sim.platform().locations().home() + u"/Applications/"_s + name + u".app"_s;
+        EXPECT_TRUE(QDir().mkpath(path + u"/Contents"_s));
+        QFile info(path + u"/Contents/Info.plist"_s);
+        EXPECT_TRUE(info.open(QIODevice::WriteOnly));
+        info.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>CFBundleIdentifier</key><string>)" + identifier.toUtf8() + R"(</string></dict></plist>)");
+        return path;
+    }
+    static platform::MetadataItem indexed(const QString& name, const QString& path, const QString& identifier) {
+        return {platform::Value(name + u".app"_s), platform::Value(path), platform::Value(identifier),
+                platform::Value(u"com.apple.application-bundle"_s)};
+    }
+    varomint::SearchableAppPickerView* picker(DockSettingsPage& page) {
+        auto* presenter = page.findChild<varomint::DockAppPickerPresenter*>();
+        return presenter ? presenter->view() : nullptr;
+    }
+    // Ticks the named rows of the open picker and presses its confirm button.
+    void pick(DockSettingsPage& page, const QStringList& names) {
+        varomint::SearchableAppPickerView* view = picker(page);
+        ASSERT_NE(view, nullptr);
+        for (const QString& name : names) {
+            varomint::SearchableAppPickerRow* row = nullptr;
+            for (varomint::SearchableAppPickerRow* r : view->rows())
+                if (r->nameLabel()->text() == name) row = r;
+            QStringList shown;
+            for (varomint::SearchableAppPickerRow* r : view->rows()) shown << r->nameLabel()->text();
+            ASSERT_NE(row, nullptr) << name.toStdString() << " among " << shown.join(u", ").toStdString() << " / "
+                                    << view->emptyText().toStdString();
+            const QPointF at(20, row->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+            QMouseEvent release(QEvent::MouseButtonRelease, at, row->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+            QApplication::sendEvent(row, &press);
+            QApplication::sendEvent(row, &release);
+        }
+        view->confirmButton()->click();
+        settle();
+    }
+    QStringList shownIds() {
+        QStringList ids;
+        if (!dock()) return ids;
+        for (const DockItem& item : dock()->inputs().dockConfig.pinnedItems) ids << item.id();
+        return ids;
+    }
+    QStringList storedIds() {
+        QStringList ids;
+        for (const varomint::DockProfile& p : get(K::dockProfiles()))
+            if (p.id == u"desk"_s)
+                for (const DockItem& item : p.configuration.pinnedItems) ids << item.id();
+        return ids;
+    }
+    void savePicture(QWidget& widget, const QString& name) {
+        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            widget.grab().save(QDir(folder).filePath(name + u".png"_s));
+        }
+    }
+};
+
+TEST_F(DockAddItemProgramTest, EveryKindOfItemAddedFromThePageReachesTheDockAndSurvivesARestart) {
+    const QString notes = bundle(u"Notes"_s, u"com.apple.Notes"_s);
+    const QString textEdit = bundle(u"TextEdit"_s, u"com.apple.TextEdit"_s);
+    const QString music = bundle(u"Music"_s, u"com.apple.Music"_s);
+    sim.metadataIndex().setItems({indexed(u"Notes"_s, notes, u"com.apple.Notes"_s),
+                                  indexed(u"TextEdit"_s, textEdit, u"com.apple.TextEdit"_s),
+                                  indexed(u"Music"_s, music, u"com.apple.Music"_s)});
+    const QString documents = sim.sandbox() + u"/Documents"_s;
+    ASSERT_TRUE(QDir().mkpath(documents));
+
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->selectedProfileId(), u"desk"_s);
+    ASSERT_NE(dock(), nullptr);
+    page->setManagingItems(true);
+    settle();
+
+    choose(*page, {u"Application..."_s});
+    ASSERT_NE(picker(*page), nullptr);
+    EXPECT_TRUE(page->findChild<varomint::DockAppPickerPresenter*>()->sheet()->isVisible());
+    savePicture(*page->findChild<varomint::DockAppPickerPresenter*>()->sheet(), u"program-add-item-picker"_s);
+    pick(*page, {u"Notes"_s});
+    EXPECT_EQ(page->pickerContext(), std::nullopt) << "the sheet closes on confirm";
+    EXPECT_EQ(shownIds(), (QStringList{u"app:com.apple.mail"_s, u"app:com.apple.Safari"_s, u"app:com.apple.Notes"_s}));
+
+    sim.modal().answerOpenPanel({documents});
+    choose(*page, {u"Folder..."_s});
+    EXPECT_EQ(shownIds().last(), u"folder:"_s + documents);
+
+    choose(*page, {u"Web Link"_s});
+    const QString link = shownIds().last();
+    EXPECT_TRUE(link.startsWith(u"url:"_s)) << link.toStdString();
+    EXPECT_EQ(page->selectedItemId(), link);
+
+    choose(*page, {u"Separator"_s});
+    EXPECT_TRUE(shownIds().last().startsWith(u"separator:"_s)) << shownIds().last().toStdString();
+
+    const varomint::WidgetStackConfig stack = varomint::DockProfileManager::shared().widgetStackLibrary().front();
+    choose(*page, {u"Widget Stack"_s, stack.displayName()});
+    EXPECT_EQ(shownIds().last(), u"widgetStack:"_s + stack.id);
+
+    choose(*page, {u"App Group..."_s});
+    ASSERT_NE(picker(*page), nullptr);
+    EXPECT_EQ(picker(*page)->title(), u"New App Group"_s);
+    pick(*page, {u"TextEdit"_s, u"Music"_s});
+    const QList<DockItem> shown = dock()->inputs().dockConfig.pinnedItems;
+    ASSERT_FALSE(shown.isEmpty());
+    const DockItem::AppGroup* group = shown.last().as<DockItem::AppGroup>();
+    ASSERT_NE(group, nullptr) << shown.last().id().toStdString();
+    QStringList members;
+    for (const DockItem& member : group->items) members << member.id();
+    EXPECT_EQ(members, (QStringList{u"app:com.apple.TextEdit"_s, u"app:com.apple.Music"_s}));
+
+    const QStringList before = shownIds();
+    EXPECT_EQ(storedIds(), before) << "stored as shown";
+    restart();
+    EXPECT_EQ(storedIds(), before);
+    EXPECT_EQ(shownIds(), before) << "the restarted dock shows them all";
+}
+
+}  // namespace
