@@ -20,7 +20,6 @@ SettingsAppPickerSheet* SettingsAppPickerSheet::present(QWidget& host, const QSt
 
 SettingsAppPickerSheet::SettingsAppPickerSheet(QWidget& host, const QString& title, Chosen chosen)
     : QDialog(host.window()), title_(title), chosen_(std::move(chosen)) {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
@@ -45,13 +44,20 @@ SearchableAppPickerView* SettingsAppPickerSheet::view() const { return view_; }
 
 void SettingsAppPickerSheet::finish(const QList<QString>& bundleIdentifiers) {
     if (Chosen chosen = std::exchange(chosen_, nullptr)) chosen(bundleIdentifiers);
-    close();
+    dismiss();
+}
+
+void SettingsAppPickerSheet::dismiss() {
+    // Called from the sheet's own buttons: it goes once they have returned.
+    disconnect(this, &QDialog::rejected, this, nullptr);
+    hide();
+    deleteLater();
 }
 
 void SettingsAppPickerSheet::useOpenPanel() {
     Chosen chosen = std::exchange(chosen_, nullptr);
     const QString title = title_;
-    close();
+    dismiss();
     if (!chosen) return;
     // The panel opens once the sheet is gone.
     platform::Platform::current().executor().main().postAfterContinuous(

@@ -12,7 +12,10 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
+#include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
+#include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
+#include "VaroMint_Pro/settingspages/dock/ExcludedAppsSection.h"
 #include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
@@ -77,8 +80,8 @@ protected:
         return presenter ? presenter->view() : nullptr;
     }
     // Ticks the named rows of the open picker and presses its confirm button.
-    void pick(DockSettingsPage& page, const QStringList& names) {
-        varomint::SearchableAppPickerView* view = picker(page);
+    void pick(DockSettingsPage& page, const QStringList& names) { pick(picker(page), names); }
+    void pick(varomint::SearchableAppPickerView* view, const QStringList& names) {
         ASSERT_NE(view, nullptr);
         for (const QString& name : names) {
             varomint::SearchableAppPickerRow* row = nullptr;
@@ -177,6 +180,32 @@ TEST_F(DockAddItemProgramTest, EveryKindOfItemAddedFromThePageReachesTheDockAndS
     restart();
     EXPECT_EQ(storedIds(), before);
     EXPECT_EQ(shownIds(), before) << "the restarted dock shows them all";
+}
+
+// A list of the settings that keeps applications by bundle identifier picks them in the same
+// sheet: the ticked application is stored at once and listed again by a page opened afresh.
+TEST_F(DockAddItemProgramTest, TheExcludedAppsListPicksInTheSearchableSheet) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    varomint::SettingsAppListRows& hidden = page->excludedApps()->hiddenRunningAppsList();
+    hidden.pickApps();
+    settle();
+    varomint::SettingsAppPickerSheet* sheet = nullptr;
+    for (auto* shown : page->window()->findChildren<varomint::SettingsAppPickerSheet*>())
+        if (shown->isVisible()) sheet = shown;
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->view()->title(), u"Exclude Running Apps"_s);
+    pick(sheet->view(), {u"Terminal"_s});
+    EXPECT_FALSE(hidden.showingAppPicker());
+    EXPECT_TRUE(get(K::hiddenRunningApps()).contains(u"com.apple.Terminal"_s));
+    ASSERT_EQ(hidden.appRows().size(), 1);
+
+    delegate->settingsWindow().manager()->close();
+    settle();
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->excludedApps()->hiddenRunningAppsList().appRows().size(), 1);
 }
 
 }  // namespace
