@@ -29,11 +29,10 @@ QSize SettingsSheetWindowConfigurator::fittedContentSize(QSize current, QSizeF m
 void SettingsSheetWindowConfigurator::configure(QWidget* window, QSizeF minSize) {
     if (!window) return;
     const QSize minimum(int(std::ceil(minSize.width())), int(std::ceil(minSize.height())));
-    // Resizable: no fixed size, and room to grow at least to the minimum.
+    // Resizable: whatever size its content fixed, the user may now make it larger.
     window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
     if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->setSizeGripEnabled(true);
-    window->setMaximumSize(std::max(window->maximumWidth(), minimum.width()),
-                           std::max(window->maximumHeight(), minimum.height()));
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window->setMinimumSize(minimum);
     const QSize fitted = fittedContentSize(window->size(), minSize);
     if (fitted != window->size()) window->resize(fitted);

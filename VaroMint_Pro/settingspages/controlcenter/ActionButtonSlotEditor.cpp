@@ -100,7 +100,7 @@ ActionButtonSlotEditor::~ActionButtonSlotEditor() {
 
 void ActionButtonSlotEditor::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // The colours that follow the appearance: the well's default, the notice.
+    // The colours that follow the appearance: the well's default, the notice, the placeholder.
     if (event->type() == QEvent::PaletteChange && model_) refresh();
 }
 
@@ -143,7 +143,7 @@ void ActionButtonSlotEditor::build() {
     mark(*confirmation_, QStringLiteral("controlCenter.quickActionsConfirmation"));
     layout_->addWidget(confirmation_);
 
-    auto* name = new corvalle::SettingsTextField(
+    auto* name = name_ = new corvalle::SettingsTextField(
         text(u"Name"), m.namePlaceholder(),
         slotEditorField<QString>(m, [&m] { return m.customTitleText(); },
                                  [&m](const QString& title) { m.setCustomTitleText(title); }),
@@ -196,6 +196,12 @@ void ActionButtonSlotEditor::refresh() {
     palette.setColor(QPalette::WindowText, corvalle::SettingsNote::tint(corvalle::SettingsNote::NoteStyle::warning)
                                                .value_or(corvalle::SettingsColors::of(*this).secondaryText()));
     notice_->setPalette(palette);
+    // The field keeps the placeholder tint of the scheme it was made in: it gets the current one.
+    if (name_) {
+        QPalette field = name_->field()->palette();
+        field.setColor(QPalette::PlaceholderText, corvalle::SettingsColors::of(*this).tertiaryText());
+        name_->field()->setPalette(field);
+    }
 
     // The stored slot shows as it is; the user's choices spring.
     grid_->setSelection(action, resolvedAccentColor(), m.didLoad() && isVisible());

@@ -12,6 +12,7 @@ class SettingsPicker;
 class SettingsRow;
 class SettingsSecondaryButton;
 class SettingsStyledCard;
+class SettingsTextField;
 class SettingsToggle;
 }  // namespace corvalle
 
@@ -45,6 +46,7 @@ public:
     // The notice about an unreadable stored set; hidden while there is none.
     QLabel* notice() const { return notice_; }
     ActionButtonSlotPreview* preview() const { return preview_; }
+    corvalle::SettingsTextField* nameField() const { return name_; }
 
     static ActionButtonSlotEditorModel::Services systemServices();
 
@@ -69,6 +71,7 @@ private:
     QWidget* colorReset_ = nullptr;
     IconColorWell* colorWell_ = nullptr;
     ActionButtonSlotPreview* preview_ = nullptr;
+    corvalle::SettingsTextField* name_ = nullptr;
     // What the rebuilt rows last showed.
     std::optional<std::optional<DockItem>> shownLaunchItem_;
     std::optional<std::pair<ActionButtonSlotEditorModel::ShortcutListState, QStringList>> shownShortcuts_;

@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -44,9 +45,11 @@ AppGroupEditor::AppGroupEditor(DockSettingsPage& page, DockItem item, QWidget* p
                                            DockItem::AppGroup renamed = *stored;
                                            // Exactly as typed: an empty name is a name too.
                                            renamed.name = typed;
-                                           if (!page_.selectedItemIndex()) return;
-                                           PinnedItemInspector::replaceSelectedItem(page_, renamed);
-                                           page_.setSelectedItemId(DockItem(renamed).id());
+                                           // The write may replace this editor: only locals after it.
+                                           DockSettingsPage& page = page_;
+                                           if (!page.selectedItemIndex()) return;
+                                           PinnedItemInspector::replaceSelectedItem(page, renamed);
+                                           page.setSelectedItemId(DockItem(renamed).id());
                                        });
     name_ = new corvalle::SettingsTextField(named("Group Name"),
                                             settingsrows::localized("App Group", "Settings text field placeholder"),
@@ -117,8 +120,9 @@ QList<DockItem> AppGroupEditor::memberItems() const {
 void AppGroupEditor::reorderMembers(const QStringList& ids) {
     // The list hands over the whole new order; the store takes moves. Each position takes the
     // member the new order puts there, from wherever it stands now.
+    const QPointer<AppGroupEditor> self(this);
     QStringList order = idsOf(memberItems());
-    for (qsizetype target = 0; target < ids.size() && target < order.size(); ++target) {
+    for (qsizetype target = 0; self && target < ids.size() && target < order.size(); ++target) {
         const qsizetype source = order.indexOf(ids[target], target);
         if (source <= target) continue;
         PinnedItemEdits(page_).moveGroupMembers(group(), {source}, target);
@@ -126,7 +130,7 @@ void AppGroupEditor::reorderMembers(const QStringList& ids) {
     }
 }
 
-void AppGroupEditor::removeMember(const DockItem& member) {
+void AppGroupEditor::removeMember(DockItem member) {
     PinnedItemEdits(page_).removeItemFromGroup(member, group());
 }
 

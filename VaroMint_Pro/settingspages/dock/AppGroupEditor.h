@@ -51,7 +51,8 @@ private:
     DockItem group() const;
     QList<DockItem> memberItems() const;
     void reorderMembers(const QStringList& ids);
-    void removeMember(const DockItem& member);
+    // By value: the row that asks goes with the member.
+    void removeMember(DockItem member);
     void refresh();
 
     DockSettingsPage& page_;

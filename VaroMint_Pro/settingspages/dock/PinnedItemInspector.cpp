@@ -24,6 +24,7 @@
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <variant>
@@ -120,6 +121,21 @@ void PinnedItemInspector::replaceSelectedItem(DockSettingsPage& page, const Dock
     page.setSelectedConfiguration(configuration);
 }
 
+void PinnedItemInspector::replaceSelectedItemRenaming(DockSettingsPage& page, const DockItem& item) {
+    const std::optional<qsizetype> index = page.selectedItemIndex();
+    if (!index) return;
+    const bool renamed = page.selectedItemId() != item.id();
+    {
+        // Told once the list holds the item under its new id.
+        const QSignalBlocker quiet(page);
+        page.setSelectedItemId(item.id());
+    }
+    DockConfiguration configuration = page.selectedConfiguration();
+    configuration.pinnedItems[*index] = item;
+    page.setSelectedConfiguration(configuration);
+    if (renamed) emit page.selectedItemChanged();
+}
+
 corvalle::SettingsPicker* PinnedItemInspector::makeZonePicker() {
     DockSettingsPage& page = page_;
     const DockItem item = item_;
@@ -129,12 +145,14 @@ corvalle::SettingsPicker* PinnedItemInspector::makeZonePicker() {
                                                     currentItem(page, item).id());
         },
         [&page, item](const DockZonePlacement& placement) {
-            const QString id = currentItem(page, item).id();
-            DockConfiguration configuration = page.selectedConfiguration();
+            // The write may replace this inspector, and this closure with it: only locals after it.
+            DockSettingsPage& target = page;
+            const QString id = currentItem(target, item).id();
+            DockConfiguration configuration = target.selectedConfiguration();
             configuration.moveToZone(placement, id);
-            page.setSelectedConfiguration(configuration);
+            target.setSelectedConfiguration(configuration);
             // The moved item stays selected.
-            page.setSelectedItemId(id);
+            target.setSelectedItemId(id);
         });
     std::vector<PickerOption<DockZonePlacement>> options;
     for (const DockZonePlacement placement : kAllDockZonePlacements)

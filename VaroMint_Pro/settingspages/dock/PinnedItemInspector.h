@@ -47,6 +47,10 @@ public:
     // Writes `item` at the selected item's position in the selected configuration; nothing
     // while the selected item is not a top-level item.
     static void replaceSelectedItem(DockSettingsPage& page, const DockItem& item);
+    // The same for an edit that changes the item's identity (a link's address): the selection
+    // takes the new id as the item is written, so views that follow the page never see a
+    // selection naming nothing in between.
+    static void replaceSelectedItemRenaming(DockSettingsPage& page, const DockItem& item);
     // The "Custom Icon" row for the item, with its scale slider.
     static QWidget* customIconRow(DockSettingsPage& page, const DockItem& item, QWidget* parent);
     // The "Highlight App Name" row for an app or an app group; null for other kinds.

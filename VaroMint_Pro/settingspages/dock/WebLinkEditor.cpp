@@ -1,6 +1,9 @@
 #include "VaroMint_Pro/settingspages/dock/WebLinkEditor.h"
 
 #include "Corvalle/controls/SettingsTextField.h"
+#include "Platform/core/Platform.h"
+#include "Platform/exec/Executor.h"
+#include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/SettingsSymbolField.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
@@ -8,6 +11,7 @@
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -40,17 +44,26 @@ WebLinkEditor::WebLinkEditor(DockSettingsPage& page, DockItem item, QWidget* par
                                        });
     auto url = computedValue<QString>([&page, item] { return linkOf(page, item).urlString; },
                                       [this, &page, item](const QString& typed) {
-                                          DockItem::Url link = linkOf(page, item);
-                                          link.urlString = normalizedUrlString(typed);
-                                          if (!page.selectedItemIndex()) return;
-                                          const int caret = url_->field()->cursorPosition();
-                                          PinnedItemInspector::replaceSelectedItem(page, link);
-                                          // The address is the link's identity; keep it selected.
-                                          page.setSelectedItemId(DockItem(link).id());
-                                          // Typing goes on after the scheme put in front of it.
-                                          if (url_->field()->text() == link.urlString)
-                                              url_->field()->setCursorPosition(
-                                                  caret + int(link.urlString.size() - typed.size()));
+                                          // A new address may make the link one another link's
+                                          // selection, and the editor then shows that one: the
+                                          // field is not left mid-keystroke when that happens.
+                                          const QPointer<QLineEdit> field = url_->field();
+                                          const int caret = field->cursorPosition();
+                                          const QPointer<DockSettingsPage> target(&page);
+                                          const QPointer<WebLinkEditor> self(this);
+                                          platform::Platform::current().executor().main().post(
+                                              [target, self, item, field, caret, typed] {
+                                                  // An editor still there still shows its link.
+                                                  if (!target || !self) return;
+                                                  DockSettingsPage& page = *target;
+                                                  DockItem::Url link = linkOf(page, item);
+                                                  link.urlString = normalizedUrlString(typed);
+                                                  PinnedItemInspector::replaceSelectedItemRenaming(page, link);
+                                                  // Typing goes on after the scheme put in front of it.
+                                                  if (field && field->text() == link.urlString)
+                                                      field->setCursorPosition(
+                                                          caret + int(link.urlString.size() - typed.size()));
+                                              });
                                       });
     auto symbol = computedValue<QString>([&page, item] { return linkOf(page, item).iconName.value_or(kDefaultSymbol); },
                                          [&page, item](const QString& chosen) {
@@ -65,6 +78,8 @@ WebLinkEditor::WebLinkEditor(DockSettingsPage& page, DockItem item, QWidget* par
     name_ = new corvalle::SettingsTextField(named("Display Name"), placeholder("Name"), name, this);
     url_ = new corvalle::SettingsTextField(named("URL"), placeholder("https://..."), url, this);
     symbol_ = new SettingsSymbolField(symbol, named("Icon"), this);
+    // A long address shows from its scheme, not scrolled to its end.
+    for (corvalle::SettingsTextField* text : {name_, url_}) text->field()->home(false);
     layout->addWidget(name_);
     layout->addWidget(url_);
     layout->addWidget(symbol_);

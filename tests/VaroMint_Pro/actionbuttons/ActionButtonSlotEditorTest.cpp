@@ -1,6 +1,7 @@
 #include "ActionButtonFixture.h"
 
 #include "Corvalle/controls/SettingsSheet.h"
+#include "Corvalle/controls/SettingsTextField.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/symbols/Symbols.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QScrollArea>
 
@@ -104,6 +106,26 @@ QPalette scheme(QPalette palette, bool dark) {
     for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, ground);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, ink);
     return palette;
+}
+
+// The name's placeholder stands out from the field in either scheme, also after a switch.
+TEST_F(ActionButtonSlotEditorTest, TheNamePlaceholderFollowsTheScheme) {
+    store({{{.id = "N", .action = ActionButtonAction::None{}, .sfSymbol = ""}}});
+    const QPalette before = QApplication::palette();
+    for (const bool startsDark : {false, true}) {
+        QApplication::setPalette(scheme(before, startsDark));
+        const auto e = editor(0);
+        for (const bool dark : {startsDark, !startsDark}) {
+            QApplication::setPalette(scheme(before, dark));
+            sim.processQtEvents();
+            const QLineEdit* field = e->nameField()->field();
+            ASSERT_FALSE(field->placeholderText().isEmpty());
+            const double placeholder = field->palette().color(QPalette::PlaceholderText).lightnessF();
+            const double ground = field->palette().color(QPalette::Base).lightnessF();
+            EXPECT_GT(std::abs(placeholder - ground), 0.3) << (dark ? "dark" : "light") << " after " << startsDark;
+        }
+    }
+    QApplication::setPalette(before);
 }
 
 // With VAROMINT_RENDER_DIR set, the editor is drawn there in light and dark to be looked at.

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
 #include "VaroMint_Pro/filetray/FileItem.h"
 #include "VaroMint_Pro/filetray/FileTrayStorage.h"
+#include "VaroMint_Pro/filetray/ShelfPageConfiguration.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPageView.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderContentsSection.h"
 #include "VaroMint_Pro/filetray/footer/FileTrayPinnedFolderFooterSection.h"
@@ -24,6 +25,12 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTrayPinnedFoldersSettingsSection.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTraySettingsPage.h"
+#include "VaroMint_Pro/filetray/footer/FooterZoneExpansionView.h"
+#include "VaroMint_Pro/filetray/footer/FooterZonePagedContentView.h"
+#include "Corvalle/controls/SettingsPrimaryButton.h"
+#include "Corvalle/controls/SettingsSymbolPicker.h"
+#include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
+#include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 
@@ -200,6 +207,55 @@ TEST_F(FileTraySettingsProgramTest, KeepFilesTurnedOnFromThePageKeepsTheTrayAcro
     restart();
     ASSERT_EQ(varomint::FileTrayStorage::shared().storedFiles().size(), 1);
     EXPECT_EQ(varomint::FileTrayStorage::shared().storedFiles().front().originalURL(), kept);
+}
+
+// The shelf page symbols, picked on the page as a user picks them: the dock's page switcher
+// shows the choice at once and after a restart.
+TEST_F(FileTraySettingsProgramTest, AShelfSymbolPickedOnThePageShowsOnTheDockAtOnceAndSurvivesARestart) {
+    set(K::shelfPageConfiguration(), varomint::ShelfPageConfiguration::both);
+    start();
+    varomint::FileTraySettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    const auto button = [&page](const char* id) -> varomint::SymbolPickerButton* {
+        QWidget* row = page->row(QString::fromLatin1(id));
+        return row ? row->findChild<varomint::SymbolPickerButton*>() : nullptr;
+    };
+    varomint::SymbolPickerButton* openApps = button("openApps.shelfSymbol");
+    ASSERT_NE(openApps, nullptr);
+    ASSERT_NE(button("fileTray.shelfSymbol"), nullptr);
+    EXPECT_EQ(openApps->text(), "app.dashed") << "the stored default";
+    EXPECT_FALSE(openApps->icon().isNull()) << "a symbol the program draws";
+    openShelf();
+    varomint::FooterZonePagedContentView* paged =
+        dock().findChild<varomint::DockRootView*>()->footerZone()->pagedContent();
+    ASSERT_NE(paged, nullptr) << "the shelf is open";
+    EXPECT_EQ(paged->openAppsSymbol(), "app.dashed");
+
+    openApps->click();
+    settleAll();
+    ASSERT_NE(openApps->sheet(), nullptr);
+    EXPECT_TRUE(openApps->sheet()->isVisible());
+    openApps->sheet()->picker()->choose(QStringLiteral("globe"));
+    settleAll();
+    EXPECT_EQ(get(K::openAppsShelfSymbol()), "globe");
+    EXPECT_EQ(paged->openAppsSymbol(), "globe") << "before the sheet is closed";
+    EXPECT_EQ(openApps->text(), "globe");
+    openApps->sheet()->doneButton()->click();
+    settleAll();
+    EXPECT_FALSE(openApps->isShowingPicker());
+
+    restart();
+    openShelf();
+    varomint::FooterZonePagedContentView* reopenedShelf =
+        dock().findChild<varomint::DockRootView*>()->footerZone()->pagedContent();
+    ASSERT_NE(reopenedShelf, nullptr);
+    EXPECT_EQ(reopenedShelf->openAppsSymbol(), "globe");
+    varomint::FileTraySettingsPage* again = openPage();
+    ASSERT_NE(again, nullptr);
+    varomint::SymbolPickerButton* reopened =
+        again->row(QStringLiteral("openApps.shelfSymbol"))->findChild<varomint::SymbolPickerButton*>();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->text(), "globe");
 }
 
 }  // namespace

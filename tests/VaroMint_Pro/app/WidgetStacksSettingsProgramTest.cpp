@@ -16,7 +16,9 @@
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
@@ -206,6 +208,63 @@ TEST_F(WidgetStacksSettingsProgramTest, DeletingTheEditedStackTakesItOffTheDockA
     EXPECT_EQ(tab->selection(), std::nullopt);
     EXPECT_EQ(stackTile(id), nullptr);
     EXPECT_FALSE(varomint::DockProfileManager::shared().widgetStackConfig(id));
+}
+
+// The list on the tab, used as a user uses it: a row dragged to another place and rows removed
+// from their menu, with one of them on the dock.
+TEST_F(WidgetStacksSettingsProgramTest, ReorderingAndDeletingInTheListReachTheDockAtOnceAndSurviveARestart) {
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    QStringList made;
+    for (int i = 0; i < 3; ++i) {
+        tab->createStack();
+        flush();
+        made.append(*tab->editingStackId());
+    }
+    // The second one holds a widget and goes on the dock.
+    tab->select(made[1]);
+    flush();
+    ASSERT_NE(tab->editor(), nullptr);
+    tab->editor()->addWidget(definition(QStringLiteral("clock")));
+    flush();
+    tab->addToDockMenu()->menu()->actions().first()->trigger();
+    flush();
+    ASSERT_NE(stackTile(made[1]), nullptr);
+
+    tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    const QStringList before = tab->listedStackIds();
+    ASSERT_EQ(before.mid(before.size() - 3), made);
+    varomint::ReorderableList* list = tab->stackList();
+    ASSERT_NE(list, nullptr);
+    // The last one dragged up over the first of the three.
+    list->list().beginDrag(made[2]);
+    list->list().dragEntered(made[0]);
+    list->list().endDrag();
+    flush();
+    QStringList reordered = before.mid(0, before.size() - 3) + QStringList{made[2], made[0], made[1]};
+    EXPECT_EQ(tab->listedStackIds(), reordered);
+
+    // The placed stack removed through its row's menu: it leaves the dock at once.
+    const std::unique_ptr<QMenu> menu = list->contextMenu(made[1]);
+    ASSERT_NE(menu, nullptr);
+    menu->actions().first()->trigger();
+    flush();
+    EXPECT_EQ(stackTile(made[1]), nullptr) << "off the running dock";
+    reordered.removeAll(made[1]);
+    EXPECT_EQ(tab->listedStackIds(), reordered);
+
+    restart();
+    EXPECT_EQ(stackTile(made[1]), nullptr) << "after the restart";
+    varomint::WidgetsSettingsSection* reopened = stacksTab();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->listedStackIds(), reordered);
+    const varomint::DockProfile* home = nullptr;
+    for (const varomint::DockProfile& profile : varomint::DockProfileManager::shared().profiles())
+        if (profile.id == QLatin1String("home")) home = &profile;
+    ASSERT_NE(home, nullptr);
+    for (const varomint::DockItem& item : home->configuration.pinnedItems)
+        EXPECT_NE(item.id(), QStringLiteral("widgetStack:") + made[1]);
 }
 
 TEST_F(WidgetStacksSettingsProgramTest, TheTrashSwitchesAreStoredAndTheLinkFollowsTheShowTrashSetting) {

@@ -5,6 +5,8 @@
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
+#include "Platform/app/Constants.h"
+#include "Platform/app/QtApplication.h"
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 namespace settingsdock_test {
@@ -426,6 +429,64 @@ TEST_F(PinnedItemInspectorTest, AnInspectorGoesOnShowingItsItemThroughEditsButNo
     EXPECT_FALSE(view.showsSelectedItem());
     page->setSelectedItemId(std::nullopt);
     EXPECT_FALSE(view.showsSelectedItem());
+}
+
+// The inspector of each kind that has rows drawn in the light and dark appearances; the pictures
+// go to $VAROMINT_TEST_PICTURES when it is set.
+class PinnedItemInspectorPicturesTest : public PinnedItemInspectorTest {
+protected:
+    ~PinnedItemInspectorPicturesTest() override { qt.setAppearance({}); }
+    QImage draw(const QString& appearance, const QList<DockItem>& items, const DockItem& item, const QString& name) {
+        qt.setAppearance(appearance);
+        PinnedItemInspector& view = inspect(items, item);
+        view.resize(460, 300);
+        view.show();
+        for (int i = 0; i < 30; ++i) {
+            sim.exec().advance(std::chrono::milliseconds(20));
+            sim.processQtEvents();
+        }
+        view.resize(460, view.sizeHint().height());
+        sim.processQtEvents();
+        const QImage picture = view.grab().toImage();
+        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        }
+        return picture;
+    }
+    static double meanLightness(const QImage& image) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 5)
+            for (int x = 0; x < image.width(); x += 5, ++n) sum += image.pixelColor(x, y).lightnessF();
+        return n ? sum / n : 0;
+    }
+
+    platform::QtApplication qt;
+};
+
+TEST_F(PinnedItemInspectorPicturesTest, EachKindIsDrawnInTheLightAndDarkAppearance) {
+    useEdges(true);
+    const QString icon = makeIconFile(QStringLiteral("pic.png"), QColor(40, 120, 220));
+    struct Case {
+        const char* name;
+        DockItem item;
+    };
+    const QList<Case> cases{
+        {"app", DockItem::App{.bundleIdentifier = "com.example.mail", .name = "Mail", .customIconPath = icon}},
+        {"folder", folder(QStringLiteral("/home/user/Downloads"))},
+        {"link", DockItem::Url{.urlString = "https://example.com/a/long/path", .name = "Example", .iconName = "star"}},
+        {"group", DockItem::AppGroup{.id = "g", .name = "Tools", .items = {app("com.example.a", "Alpha"), app("com.example.b", "Beta")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString base = QStringLiteral("inspector-") + QString::fromLatin1(c.name);
+        const QImage light = draw(QString(platform::kNSAppearanceNameAqua), {c.item, app("z")}, c.item, base + "-light");
+        const QImage dark = draw(QString(platform::kNSAppearanceNameDarkAqua), {c.item, app("z")}, c.item, base + "-dark");
+        ASSERT_FALSE(light.isNull());
+        EXPECT_GT(light.height(), 100) << "rows, not an empty box";
+        EXPECT_GT(meanLightness(light), meanLightness(dark) + 0.3);
+    }
 }
 
 }  // namespace

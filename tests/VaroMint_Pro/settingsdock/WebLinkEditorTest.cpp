@@ -1,5 +1,6 @@
 #include "Corvalle/controls/SettingsSymbolPicker.h"
 #include "Corvalle/controls/SettingsTextField.h"
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -46,11 +47,13 @@ protected:
         return *editor;
     }
     DockItem::Url storedLink(qsizetype at) const { return *page->selectedConfiguration().pinnedItems.at(at).as<DockItem::Url>(); }
-    // The field as a keystroke leaves it: the text, the caret, the edit signal.
-    static void type(QLineEdit& field, const QString& text, int caret) {
+    // The field as a keystroke leaves it: the text, the caret, the edit signal; then the turn of
+    // the main queue it hands the edit to.
+    void type(QLineEdit& field, const QString& text, int caret) {
         field.setText(text);
         field.setCursorPosition(caret);
         emit field.textEdited(text);
+        sim.exec().runUntilIdle();
     }
 
     platform::test::SimScope sim;

@@ -1,0 +1,228 @@
+// The pinned item inspector of the running program's "Apps & Profiles" page, used as a user uses
+// it: an item's edge, a folder's view style and badge, a link's name and address, a group's name
+// and its ungrouping reach the dock at once and are still there after a restart.
+
+#include "DockSettingsPageProgramFixture.h"
+
+#include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "Corvalle/controls/SettingsSwitch.h"
+#include "Corvalle/controls/SettingsTextField.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settings/DockStyle.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/dock/AppGroupEditor.h"
+#include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/FolderItemCountBadgeToggle.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
+#include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
+#include "VaroMint_Pro/settingspages/dock/WebLinkEditor.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <chrono>
+
+namespace K = varomint::SettingsKeys;
+using namespace std::chrono_literals;
+using varomint::DockItem;
+using varomint::DockSettingsPage;
+using varomint::PinnedItemInspector;
+
+namespace {
+
+const QString kDownloads = QStringLiteral("/Users/test/Downloads");
+
+DockItem downloads() { return DockItem::Folder{.path = kDownloads, .name = "Downloads"}; }
+DockItem news() { return DockItem::Url{.urlString = "https://news.example", .name = "News"}; }
+DockItem application(const char* bundle, const char* name) {
+    return DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)};
+}
+DockItem tools() {
+    return DockItem::AppGroup{.id = "tools", .name = "Tools",
+                              .items = {application("com.apple.Terminal", "Terminal"),
+                                        application("com.apple.Notes", "Notes")}};
+}
+
+class DockItemInspectorProgramTest : public DockSettingsPageProgramTest {
+protected:
+    DockItemInspectorProgramTest()
+        : DockSettingsPageProgramTest({app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"), downloads(), news(), tools()}) {
+        set(K::dockStyle(), varomint::DockStyle::taskbar);
+    }
+    // The item selected in the pinned items editor, opened with "Edit" unless it is open, and
+    // the inspector the editor shows for it.
+    PinnedItemInspector* inspect(DockSettingsPage& page, const DockItem& item) {
+        auto* detail = page.detailPane()->findChild<varomint::ProfileDetailView*>();
+        if (!detail) return nullptr;
+        if (!page.isManagingItems()) {
+            detail->editButton()->click();
+            settle();
+        }
+        page.setSelectedItemId(item.id());
+        settle();
+        return detail->editor() ? detail->editor()->inspector() : nullptr;
+    }
+    void savePicture(const QString& name) {
+        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            delegate->settingsWindow().manager()->window()->grab().save(QDir(folder).filePath(name + ".png"));
+        }
+    }
+    // Keystrokes, one by one, after the field's text is selected and erased.
+    static void type(QLineEdit& field, const QString& text) {
+        field.setFocus();
+        field.selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&field, &erase);
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&field, &press);
+        }
+    }
+    QList<DockItem> shown() { return dock() ? dock()->inputs().dockConfig.pinnedItems : QList<DockItem>{}; }
+    QList<DockItem> stored() {
+        for (const varomint::DockProfile& p : get(K::dockProfiles()))
+            if (p.id == QStringLiteral("desk")) return p.configuration.pinnedItems;
+        return {};
+    }
+};
+
+TEST_F(DockItemInspectorProgramTest, AnEdgeAFoldersStyleAndBadgeReachTheDockAtOnceAndSurviveARestart) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(dock(), nullptr);
+
+    PinnedItemInspector* safari = inspect(*page, app("com.apple.Safari", "Safari"));
+    ASSERT_TRUE(safari);
+    ASSERT_TRUE(safari->itemZonePicker()) << "the taskbar style has edges";
+    safari->itemZonePicker()->menu()->activated(int(varomint::DockZonePlacement::trailing));
+    settle();
+    const QList<DockItem> moved{app("com.apple.mail", "Mail"), downloads(), news(), tools(),
+                                DockItem::ZoneBoundary{.edge = varomint::DockZoneEdge::trailing},
+                                app("com.apple.Safari", "Safari")};
+    EXPECT_EQ(shown(), moved) << "the dock shows Safari at its trailing edge";
+    EXPECT_EQ(page->selectedItemId(), app("com.apple.Safari", "Safari").id());
+
+    PinnedItemInspector* folder = inspect(*page, downloads());
+    ASSERT_TRUE(folder);
+    savePicture("program-inspector-folder");
+    corvalle::SettingsPicker* style = nullptr;
+    for (auto* picker : folder->findChildren<corvalle::SettingsPicker*>())
+        if (picker != folder->itemZonePicker()) style = picker;
+    ASSERT_TRUE(style);
+    style->menu()->activated(3);
+    const auto badges = folder->findChildren<varomint::FolderItemCountBadgeToggle*>();
+    ASSERT_EQ(badges.size(), 1);
+    badges.front()->toggle()->click();
+    settle();
+    EXPECT_TRUE(dock()->inputs().settings.folderBadgeEnabledPaths.contains(kDownloads)) << "the tile shows the badge";
+    EXPECT_EQ(get(K::folderViewStyleOverrides()).value(kDownloads), varomint::FolderViewStyle::accordion);
+
+    restart();
+    EXPECT_EQ(shown(), moved);
+    EXPECT_TRUE(dock()->inputs().settings.folderBadgeEnabledPaths.contains(kDownloads));
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    PinnedItemInspector* again = inspect(*page, downloads());
+    ASSERT_TRUE(again);
+    style = nullptr;
+    for (auto* picker : again->findChildren<corvalle::SettingsPicker*>())
+        if (picker != again->itemZonePicker()) style = picker;
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->menu()->currentText(), QStringLiteral("Accordion"));
+    ASSERT_TRUE(again->itemZonePicker());
+    EXPECT_EQ(again->itemZonePicker()->menu()->currentIndex(), int(varomint::DockZonePlacement::center));
+    PinnedItemInspector* trailing = inspect(*page, app("com.apple.Safari", "Safari"));
+    ASSERT_TRUE(trailing);
+    EXPECT_EQ(trailing->itemZonePicker()->menu()->currentIndex(), int(varomint::DockZonePlacement::trailing));
+}
+
+TEST_F(DockItemInspectorProgramTest, ALinksNameAndAddressAndAGroupsNameAndUngroupingReachTheDockAndSurviveARestart) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(dock(), nullptr);
+
+    PinnedItemInspector* link = inspect(*page, news());
+    ASSERT_TRUE(link);
+    savePicture("program-inspector-link");
+    const auto editors = link->findChildren<varomint::WebLinkEditor*>();
+    ASSERT_EQ(editors.size(), 1);
+    type(*editors.front()->nameField()->field(), QStringLiteral("Daily"));
+    type(*editors.front()->urlField()->field(), QStringLiteral("daily.example"));
+    settle();
+    const DockItem daily = DockItem::Url{.urlString = "https://daily.example", .name = "Daily"};
+    EXPECT_EQ(shown().at(3), daily) << "every keystroke reached the dock, the scheme put in front once";
+    EXPECT_EQ(editors.front()->urlField()->field()->text(), QStringLiteral("https://daily.example"));
+    EXPECT_EQ(page->selectedItemId(), daily.id());
+    EXPECT_TRUE(link->showsSelectedItem()) << "the inspector stays while the address changes";
+    EXPECT_EQ(inspect(*page, daily), link) << "the editor kept it";
+
+    PinnedItemInspector* group = inspect(*page, tools());
+    ASSERT_TRUE(group);
+    savePicture("program-inspector-group");
+    const auto groupEditors = group->findChildren<varomint::AppGroupEditor*>();
+    ASSERT_EQ(groupEditors.size(), 1);
+    type(*groupEditors.front()->nameField()->field(), QStringLiteral("Work"));
+    settle();
+    ASSERT_TRUE(shown().at(4).is<DockItem::AppGroup>());
+    EXPECT_EQ(shown().at(4).displayName(), QStringLiteral("Work"));
+
+    restart();
+    EXPECT_EQ(shown().at(3), daily);
+    EXPECT_EQ(shown().at(4).displayName(), QStringLiteral("Work"));
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    PinnedItemInspector* regrouped = inspect(*page, DockItem::AppGroup{.id = "tools"});
+    ASSERT_TRUE(regrouped);
+    const auto again = regrouped->findChildren<varomint::AppGroupEditor*>();
+    ASSERT_EQ(again.size(), 1);
+    again.front()->ungroupButton()->click();
+    settle();
+    const QList<DockItem> ungrouped{app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari"), downloads(), daily,
+                                    app("com.apple.Terminal", "Terminal"), app("com.apple.Notes", "Notes")};
+    EXPECT_EQ(shown(), ungrouped);
+    EXPECT_EQ(page->selectedItemId(), app("com.apple.Terminal", "Terminal").id());
+    restart();
+    EXPECT_EQ(shown(), ungrouped);
+    EXPECT_EQ(stored(), ungrouped);
+}
+
+// Typing a second link's address until it equals the first's: both links then share one identity,
+// the editor shows the first of them, and the window goes on working.
+TEST_F(DockItemInspectorProgramTest, AnAddressTypedEqualToAnotherLinksMovesTheInspectorToTheFirstOfThem) {
+    const DockItem other = DockItem::Url{.urlString = "https://other.example", .name = "Other"};
+    varomint::DockProfileManager::shared().updateConfiguration(
+        QStringLiteral("desk"), [&](varomint::DockConfiguration& c) { c.pinnedItems.append(other); });
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    PinnedItemInspector* second = inspect(*page, other);
+    ASSERT_TRUE(second);
+    const auto editors = second->findChildren<varomint::WebLinkEditor*>();
+    ASSERT_EQ(editors.size(), 1);
+    type(*editors.front()->urlField()->field(), QStringLiteral("https://news.example"));
+    settle();
+    ASSERT_EQ(shown().size(), 6);
+    EXPECT_EQ(shown().at(5).as<DockItem::Url>()->urlString, QStringLiteral("https://news.example"));
+    EXPECT_EQ(page->selectedItemIndex(), 3) << "the first link with that address";
+    auto* detail = page->detailPane()->findChild<varomint::ProfileDetailView*>();
+    ASSERT_TRUE(detail && detail->editor() && detail->editor()->inspector());
+    const auto now = detail->editor()->inspector()->findChildren<varomint::WebLinkEditor*>();
+    ASSERT_EQ(now.size(), 1);
+    EXPECT_EQ(now.front()->nameField()->field()->text(), QStringLiteral("News"));
+    type(*now.front()->nameField()->field(), QStringLiteral("First"));
+    settle();
+    EXPECT_EQ(shown().at(3).displayName(), QStringLiteral("First"));
+    EXPECT_EQ(shown().at(5).displayName(), QStringLiteral("Other"));
+}
+
+}  // namespace
