@@ -6,11 +6,17 @@
 
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
 #include "VaroMint_Pro/dock/view/row/DockRowView.h"
-#include "VaroMint_Pro/settingspages/dock/PinnedItemEdits.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
+#include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "VaroMint_Pro/settingspages/dock/AppGroupEditor.h"
+#include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
+#include "VaroMint_Pro/systemwidgets/appsearch/AppLauncherResult.h"
+
+#include <QDir>
+#include <QFile>
 
 using varomint::DockItem;
-using varomint::DockSettingsPage;
-using varomint::PinnedItemEdits;
 
 namespace {
 
@@ -46,62 +52,79 @@ protected:
             }
         return out;
     }
-    // The editor's delete: the listed items at `offsets` leave the pinned list.
-    static void removeListed(DockSettingsPage& page, const QList<qsizetype>& offsets) {
-        const QList<DockItem> listed = PinnedItemEdits(page).listedPinnedItems();
-        QStringList ids;
-        for (const qsizetype offset : offsets) ids << listed.at(offset).id();
-        varomint::DockConfiguration configuration = page.selectedConfiguration();
-        configuration.pinnedItems.removeIf([&ids](const DockItem& item) { return ids.contains(item.id()); });
-        page.setSelectedConfiguration(configuration);
+    varomint::DockSettingsPage* page() {
+        return settingsView() ? qobject_cast<varomint::DockSettingsPage*>(settingsView()->root().page()) : nullptr;
     }
-    QList<DockItem> storedItems() {
-        for (const varomint::DockProfile& p : get(varomint::SettingsKeys::dockProfiles()))
-            if (p.id == QLatin1StringView("desk")) return p.configuration.pinnedItems;
-        return {};
+    // The page's pinned items editor, shown by its Edit button.
+    varomint::PinnedItemsEditor* openEditor() {
+        varomint::DockSettingsPage* shown = openPage();
+        if (!shown) return nullptr;
+        shown->setManagingItems(true);
+        settle();
+        return shown->findChild<varomint::PinnedItemsEditor*>();
+    }
+    // An application as the search finds it: a bundle on disk with its identifier.
+    varomint::AppLauncherResult installed(const QString& name, const QString& identifier) {
+        const QString path = sim.sandbox() + QStringLiteral("/Applications/") + name + QStringLiteral(".app");
+        EXPECT_TRUE(QDir().mkpath(path + QStringLiteral("/Contents")));
+        QFile info(path + QStringLiteral("/Contents/Info.plist"));
+        EXPECT_TRUE(info.open(QIODevice::WriteOnly));
+        info.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>CFBundleIdentifier</key><string>)" +
+                   identifier.toUtf8() + R"(</string></dict></plist>)");
+        return {.id = path, .name = name, .bundlePath = path, .bundleIdentifier = identifier, .icon = {}};
     }
 };
 
-// Reorder, make a group of two pinned apps and remove their own tiles: the dock shows each step
-// at once and a restart shows the group; ungrouping it there puts its apps back in its place, and
-// a second restart keeps that.
+// Reorder by dragging, make a group of two pinned apps in the picker and remove their own rows:
+// the dock shows each step at once and a restart shows the group; "Ungroup" in its inspector
+// there puts its apps back in its place, and a second restart keeps that.
 TEST_F(DockPinnedItemsProgramTest, ReorderGroupRemoveAndUngroupReachTheDockAtOnceAndSurviveRestarts) {
     start();
-    DockSettingsPage* page = openPage();
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->selectedProfileId(), "desk");
+    varomint::PinnedItemsEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
     EXPECT_EQ(tiles(), (QStringList{"com.apple.mail", "com.apple.Safari", "com.apple.Terminal"}));
 
-    PinnedItemEdits edits(*page);
-    edits.movePinnedItems({2}, 0);
+    editor->list()->beginDrag(kPinned[2].id());
+    editor->list()->dragEntered(kPinned[0].id());
+    editor->list()->endDrag();
     settle();
     EXPECT_EQ(tiles(), (QStringList{"com.apple.Terminal", "com.apple.mail", "com.apple.Safari"}));
 
-    edits.addAppGroup({kPinned[0], kPinned[1]});
+    const varomint::AppPickerContext newGroup{varomint::AppPickerContext::NewGroup{}};
+    page()->setPickerContext(newGroup);
     settle();
+    auto* picker = page()->findChild<varomint::DockAppPickerPresenter*>();
+    ASSERT_NE(picker, nullptr);
+    picker->confirm(newGroup, {installed("Mail", "com.apple.mail"), installed("Safari", "com.apple.Safari")});
+    settle();
+    EXPECT_EQ(page()->pickerContext(), std::nullopt) << "the sheet closes";
     EXPECT_EQ(tiles(), (QStringList{"com.apple.Terminal", "com.apple.mail", "com.apple.Safari",
                                     "group[com.apple.mail,com.apple.Safari]"}))
         << "grouping leaves the apps' own tiles where they are";
-    const std::optional<DockItem> group = page->selectedItem();
-    ASSERT_TRUE(group && group->is<DockItem::AppGroup>());
+    const std::optional<QString> groupId = page()->selectedItemId();
+    ASSERT_TRUE(groupId && groupId->startsWith("appGroup:"));
 
-    removeListed(*page, {1, 2});
+    editor->deleteRow(kPinned[0].id());
+    editor->deleteRow(kPinned[1].id());
     settle();
     EXPECT_EQ(tiles(), (QStringList{"com.apple.Terminal", "group[com.apple.mail,com.apple.Safari]"}));
 
     restart();
     EXPECT_EQ(tiles(), (QStringList{"com.apple.Terminal", "group[com.apple.mail,com.apple.Safari]"}));
-    page = openPage();
-    ASSERT_NE(page, nullptr);
-    PinnedItemEdits again(*page);
-    again.ungroupAppGroup(*group);
+    editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    page()->setSelectedItemId(groupId);
+    settle();
+    auto* groupEditor = editor->findChild<varomint::AppGroupEditor*>();
+    ASSERT_NE(groupEditor, nullptr);
+    groupEditor->ungroupButton()->click();
     settle();
     EXPECT_EQ(tiles(), (QStringList{"com.apple.Terminal", "com.apple.mail", "com.apple.Safari"}));
-    EXPECT_EQ(page->selectedItemId(), kPinned[0].id()) << "the first former member is selected";
+    EXPECT_EQ(page()->selectedItemId(), "app:com.apple.mail") << "the first former member is selected";
 
     restart();
     EXPECT_EQ(tiles(), (QStringList{"com.apple.Terminal", "com.apple.mail", "com.apple.Safari"}));
-    EXPECT_EQ(storedItems(), (QList<DockItem>{kPinned[2], kPinned[0], kPinned[1]}));
 }
 
 }  // namespace
