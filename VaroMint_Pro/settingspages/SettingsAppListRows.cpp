@@ -7,8 +7,8 @@
 #include "Corvalle/shell/SettingsNewBadge.h"
 #include "Corvalle/shell/SettingsSearchTarget.h"
 #include "VaroMint_Pro/settings/AppDisplayNameForBundleID.h"
+#include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
-#include "VaroMint_Pro/ui/ApplicationChooser.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -120,12 +120,11 @@ void SettingsAppListRows::pickApps() {
     if (showingAppPicker_) return;
     showingAppPicker_ = true;
     const QPointer<SettingsAppListRows> self(this);
-    chooseApplicationBundleIdentifiers(fields_.pickerTitle, localized("Add Apps", "Settings control title"),
-                                       [self](const QList<QString>& ids) {
-                                           if (!self) return;
-                                           self->showingAppPicker_ = false;
-                                           self->addApps(ids);
-                                       });
+    SettingsAppPickerSheet::present(*this, fields_.pickerTitle, [self](const QList<QString>& ids) {
+        if (!self) return;
+        self->showingAppPicker_ = false;
+        self->addApps(ids);
+    });
 }
 
 }  // namespace varomint

@@ -54,8 +54,8 @@ QIcon symbolIcon(const QString& name, const QColor& color, double size) {
 
 }  // namespace
 
-WindowSwitcherPinnedAppsSection::WindowSwitcherPinnedAppsSection(QWidget* parent)
-    : QWidget(parent), pinned_(Defaults::standard()) {
+WindowSwitcherPinnedAppsSection::WindowSwitcherPinnedAppsSection(QWidget* parent, AppPicker pickApplications)
+    : QWidget(parent), pinned_(Defaults::standard()), pickApplications_(std::move(pickApplications)) {
     const ColorScheme scheme = systemColorScheme();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -170,12 +170,13 @@ void WindowSwitcherPinnedAppsSection::pickApps() {
     if (showingAppPicker_) return;
     showingAppPicker_ = true;
     QPointer<WindowSwitcherPinnedAppsSection> self(this);
-    chooseApplicationBundleIdentifiers(localized("Select applications", ""), localized("Add Apps", ""),
-                                       [self](const QList<QString>& identifiers) {
-                                           if (!self) return;
-                                           self->showingAppPicker_ = false;
-                                           self->appendPinnedApps(identifiers);
-                                       });
+    auto chosen = [self](const QList<QString>& identifiers) {
+        if (!self) return;
+        self->showingAppPicker_ = false;
+        self->appendPinnedApps(identifiers);
+    };
+    if (pickApplications_) pickApplications_(*this, std::move(chosen));
+    else chooseApplicationBundleIdentifiers(localized("Select applications", ""), localized("Add Apps", ""), std::move(chosen));
 }
 
 bool WindowSwitcherPinnedAppsSection::eventFilter(QObject* watched, QEvent* event) {

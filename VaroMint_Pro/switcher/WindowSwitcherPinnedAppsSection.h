@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -26,14 +27,19 @@ public:
     static constexpr int kIconSize = 20;
     static constexpr QLatin1StringView kSearchTargetID{"previews.windowSwitcherPinnedApps"};
 
-    explicit WindowSwitcherPinnedAppsSection(QWidget* parent = nullptr);
+    // Lets the user choose applications over `host` and hands over their bundle identifiers
+    // (none on cancel).
+    using AppPicker = std::function<void(QWidget& host, std::function<void(const QList<QString>&)> chosen)>;
+
+    // Without a picker, "Pin App" opens the system's application panel.
+    explicit WindowSwitcherPinnedAppsSection(QWidget* parent = nullptr, AppPicker pickApplications = {});
     ~WindowSwitcherPinnedAppsSection() override;
 
     // The editing actions.
     void appendPinnedApps(const QList<QString>& bundleIdentifiers);
     void clearPinnedApps();
     void removePinnedApps(const QSet<qsizetype>& offsets);
-    // Opens the application chooser in "/Applications"; the chosen applications are appended.
+    // Opens the application picker; the chosen applications are appended.
     void pickApps();
 
     std::optional<QString> selectedBundleId() const { return selectedBundleId_; }
@@ -53,6 +59,7 @@ private:
     void writeRowOrder();
 
     PinnedSwitcherApps pinned_;
+    AppPicker pickApplications_;
     // Follows the setting; a child of the section.
     QObject* binding_ = nullptr;
     QWidget* card_ = nullptr;

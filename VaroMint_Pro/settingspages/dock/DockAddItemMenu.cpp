@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settingspages/ActionMenuItem.h"
 #include "VaroMint_Pro/settingspages/DockItemChoosers.h"
+#include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
 #include "VaroMint_Pro/settingspages/SettingsAddItemMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemEdits.h"
@@ -25,7 +26,6 @@ namespace varomint {
 
 namespace {
 
-constexpr double kOpenPanelDelay = 0.15;
 const QString kApplicationsFolder = QStringLiteral("/Applications");
 
 // Markers, separators and spacers end the centre zone; only the markers take the selection.
@@ -133,7 +133,7 @@ void chooseApplicationsWithOpenPanel(DockSettingsPage& page, std::function<void(
     platform::Platform& platform = platform::Platform::current();
     // The sheet is closing meanwhile; a panel opened on top of it would sit on a closing window.
     platform.executor().main().postAfterContinuous(
-        seconds(kOpenPanelDelay), [&platform, target = QPointer<DockSettingsPage>(&page), action = std::move(action)] {
+        seconds(SearchableAppPickerView::kOpenPanelDelay), [&platform, target = QPointer<DockSettingsPage>(&page), action = std::move(action)] {
             if (!target) return;
             chooseApplicationItems(platform, kApplicationsFolder, [target, action](const QList<DockItem>& items) {
                 if (target && !items.isEmpty() && action) action(items);

@@ -32,6 +32,7 @@
 #include "VaroMint_Pro/settingspages/previews/CenterMouseInFocusedWindowSettingsRow.h"
 #include "VaroMint_Pro/settingspages/previews/OffsetPercentRow.h"
 #include "VaroMint_Pro/settingspages/previews/WholeNumberSliderRow.h"
+#include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherPinnedAppsSection.h"
 #include "VaroMint_Pro/ui/ScreenFunctions.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
@@ -248,7 +249,11 @@ QWidget* WindowSwitcherPreviewSettings::makeWindowsShown() {
     ordering->addRow(toggle(this, named("Reverse Switcher Order"), description("Show switcher windows in the opposite order"),
                             K::windowSwitcherSortReversed(), QStringLiteral("previews.windowSwitcherSortReversed")));
 
-    auto* pinned = marked(new WindowSwitcherPinnedAppsSection,
+    auto* pinned = marked(new WindowSwitcherPinnedAppsSection(nullptr,
+                                                              [](QWidget& host, auto chosen) {
+                                                                  SettingsAppPickerSheet::present(
+                                                                      host, sectionTitle("Pinned Apps"), std::move(chosen));
+                                                              }),
                           QString(WindowSwitcherPinnedAppsSection::kSearchTargetID));
 
     windowsShown_ = marked(new corvalle::SettingsAdvancedSection(

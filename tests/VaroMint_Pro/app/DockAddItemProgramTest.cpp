@@ -2,25 +2,23 @@
 // application picked in the picker sheet, a folder, a web link, a separator, a widget stack and
 // a new app group reach the running dock at once and are still there after a restart.
 
-#include "DeskProgramFixture.h"
+#include "DockSettingsPageProgramFixture.h"
 
 #include "Corvalle/controls/SettingsPrimaryButton.h"
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/core/Value.h"
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimMetadataIndex.h"
 #include "Platform/sim/SimModalUI.h"
-#include "Platform/sim/SimStatusBar.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
-#include "VaroMint_Pro/settingspages/dock/DockAddItemMenu.h"
+#include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
+#include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
+#include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
+#include "VaroMint_Pro/settingspages/dock/ExcludedAppsSection.h"
 #include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
 
 #include <QAction>
 #include <QDialog>
@@ -40,49 +38,15 @@ using varomint::DockSettingsPage;
 
 namespace {
 
-class DockAddItemProgramTest : public DeskProgramTest {
+class DockAddItemProgramTest : public DockSettingsPageProgramTest {
 protected:
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle(3s);
-    }
-    void restart() {
-        if (corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager()) manager->close();
-        settle();
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        varomint::DockProfileManager::shared().reloadProfiles();
-        start();
-    }
-    varomint::SettingsView* settingsView() {
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                            : nullptr;
-    }
-    DockSettingsPage* openPage() {
-        if (!settingsView()) {
-            EXPECT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
-            settle();
-        }
-        if (!settingsView()) return nullptr;
-        settingsView()->root().model().selectTab(0);
-        for (int i = 0; i < 20; ++i) {
-            sim.exec().advance(50ms);
-            sim.processQtEvents();
-        }
-        return qobject_cast<DockSettingsPage*>(settingsView()->root().page());
-    }
-    // Chooses an entry of the page's "Add Item" menu, or of one of its submenus.
+    // Chooses an entry of the pinned items editor's "Add Item" menu, or of one of its submenus.
     void choose(DockSettingsPage& page, const QStringList& path) {
-        QMenu menu;
-        varomint::buildAddItemMenu(page, &menu);
-        QMenu* level = &menu;
+        auto* editor = page.findChild<varomint::PinnedItemsEditor*>();
+        ASSERT_NE(editor, nullptr) << "the editor is open";
+        ASSERT_NE(editor->addMenu(), nullptr);
+        const std::unique_ptr<QMenu> menu = editor->addMenu()->buildMenu();
+        QMenu* level = menu.get();
         for (qsizetype i = 0; i < path.size(); ++i) {
             QAction* found = nullptr;
             for (QAction* action : level->actions())
@@ -116,8 +80,8 @@ protected:
         return presenter ? presenter->view() : nullptr;
     }
     // Ticks the named rows of the open picker and presses its confirm button.
-    void pick(DockSettingsPage& page, const QStringList& names) {
-        varomint::SearchableAppPickerView* view = picker(page);
+    void pick(DockSettingsPage& page, const QStringList& names) { pick(picker(page), names); }
+    void pick(varomint::SearchableAppPickerView* view, const QStringList& names) {
         ASSERT_NE(view, nullptr);
         for (const QString& name : names) {
             varomint::SearchableAppPickerRow* row = nullptr;
@@ -172,6 +136,8 @@ TEST_F(DockAddItemProgramTest, EveryKindOfItemAddedFromThePageReachesTheDockAndS
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->selectedProfileId(), u"desk"_s);
     ASSERT_NE(dock(), nullptr);
+    page->setManagingItems(true);
+    settle();
 
     choose(*page, {u"Application..."_s});
     ASSERT_NE(picker(*page), nullptr);
@@ -214,6 +180,32 @@ TEST_F(DockAddItemProgramTest, EveryKindOfItemAddedFromThePageReachesTheDockAndS
     restart();
     EXPECT_EQ(storedIds(), before);
     EXPECT_EQ(shownIds(), before) << "the restarted dock shows them all";
+}
+
+// A list of the settings that keeps applications by bundle identifier picks them in the same
+// sheet: the ticked application is stored at once and listed again by a page opened afresh.
+TEST_F(DockAddItemProgramTest, TheExcludedAppsListPicksInTheSearchableSheet) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    varomint::SettingsAppListRows& hidden = page->excludedApps()->hiddenRunningAppsList();
+    hidden.pickApps();
+    settle();
+    varomint::SettingsAppPickerSheet* sheet = nullptr;
+    for (auto* shown : page->window()->findChildren<varomint::SettingsAppPickerSheet*>())
+        if (shown->isVisible()) sheet = shown;
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->view()->title(), u"Exclude Running Apps"_s);
+    pick(sheet->view(), {u"Terminal"_s});
+    EXPECT_FALSE(hidden.showingAppPicker());
+    EXPECT_TRUE(get(K::hiddenRunningApps()).contains(u"com.apple.Terminal"_s));
+    ASSERT_EQ(hidden.appRows().size(), 1);
+
+    delegate->settingsWindow().manager()->close();
+    settle();
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->excludedApps()->hiddenRunningAppsList().appRows().size(), 1);
 }
 
 }  // namespace

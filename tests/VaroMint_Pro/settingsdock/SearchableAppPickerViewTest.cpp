@@ -11,8 +11,10 @@
 #include "VaroMint_Pro/folders/DockItemIconMemo.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
+#include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,6 +278,39 @@ TEST_F(SearchableAppPickerViewTest, CloseAndCancelBothCancelAndTheFallbackShowsO
 
     make({.finder = false});
     EXPECT_EQ(view->useFinderButton(), nullptr);
+}
+
+// The settings lists' sheet: every application free to tick, the bundle identifiers of the
+// ticked ones handed over once, none on cancel.
+TEST_F(SearchableAppPickerViewTest, TheSettingsListsSheetHandsOverBundleIdentifiersOnce) {
+    QWidget host;
+    QList<QList<QString>> handed;
+    const auto record = [&handed](const QList<QString>& ids) { handed << ids; };
+
+    QPointer<varomint::SettingsAppPickerSheet> sheet = varomint::SettingsAppPickerSheet::present(host, u"Pick"_s, record);
+    settle();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    SearchableAppPickerView* picker = sheet->view();
+    EXPECT_EQ(picker->title(), u"Pick"_s);
+    ASSERT_EQ(picker->rows().size(), 3);
+    for (SearchableAppPickerRow* r : picker->rows()) {
+        EXPECT_EQ(r->state().accessory, Accessory::tick) << r->nameLabel()->text().toStdString();
+        EXPECT_FALSE(r->state().badge.has_value());
+    }
+    for (SearchableAppPickerRow* r : picker->rows())
+        if (r->nameLabel()->text() != u"Mail"_s) picker->toggleSelection(r->result());
+    for (SearchableAppPickerRow* r : picker->rows())
+        if (r->nameLabel()->text() == u"Mail"_s) picker->toggleSelection(r->result());
+    picker->confirmButton()->click();
+    settle();
+    EXPECT_EQ(handed, (QList<QList<QString>>{{u"com.apple.Notes"_s, u"com.apple.Safari"_s, u"com.apple.mail"_s}}));
+    EXPECT_TRUE(sheet.isNull()) << "closed and gone";
+
+    sheet = varomint::SettingsAppPickerSheet::present(host, u"Pick"_s, record);
+    sheet->reject();
+    settle();
+    EXPECT_EQ(handed.size(), 2);
+    EXPECT_TRUE(handed.last().isEmpty()) << "a cancel hands over nothing, once";
 }
 
 // The sheet drawn in both appearances, empty, listing, ticked and offering "Move here"; the

@@ -1,3 +1,5 @@
+#include "fixtures/settings/AppPickerSheetDriver.h"
+
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -71,14 +73,14 @@ TEST_F(UngroupedWindowAppsSectionTest, ChosenApplicationsAreAddedOnceAndAnExclud
     sim.modal().answerOpenPanel({QStringLiteral("/System/Applications/Mail.app"),
                                  QStringLiteral("/System/Library/CoreServices/Finder.app")});
     rows.pickApps();
-    settle();
+    varomint::test::chooseThroughOpenPanel(sim, rows);
     EXPECT_FALSE(rows.showingAppPicker());
     EXPECT_EQ(stored(), (QSet<QString>{"com.apple.mail"}));
     EXPECT_EQ(rows.appRows().size(), 1);
 
     sim.modal().cancelOpenPanel();
     rows.pickApps();
-    settle();
+    varomint::test::chooseThroughOpenPanel(sim, rows);
     EXPECT_FALSE(rows.showingAppPicker());
     EXPECT_EQ(stored(), (QSet<QString>{"com.apple.mail"}));
 }

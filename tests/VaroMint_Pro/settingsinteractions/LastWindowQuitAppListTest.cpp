@@ -1,3 +1,5 @@
+#include "fixtures/settings/AppPickerSheetDriver.h"
+
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -56,13 +58,13 @@ TEST_F(LastWindowQuitListTest, EachScopeEditsItsOwnListAndFinderNeverEntersEithe
 
     sim.modal().answerOpenPanel({QStringLiteral("/System/Library/CoreServices/Finder.app")});
     rows.pickApps();
-    settle();
+    varomint::test::chooseThroughOpenPanel(sim, page);
     EXPECT_TRUE(store().get(K::quitAppWhenLastWindowClosedBundleIds()).isEmpty()) << "Finder alone adds nothing";
 
     sim.modal().answerOpenPanel({QStringLiteral("/System/Library/CoreServices/Finder.app"),
                                  QStringLiteral("/System/Applications/Mail.app")});
     rows.pickApps();
-    settle();
+    varomint::test::chooseThroughOpenPanel(sim, page);
     EXPECT_EQ(store().get(K::quitAppWhenLastWindowClosedBundleIds()), (QSet<QString>{"com.apple.mail"}));
     EXPECT_EQ(rows.headerRow()->description(), "1 app selected");
     ASSERT_EQ(rows.appRows().size(), 1);
