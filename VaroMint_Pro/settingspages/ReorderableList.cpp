@@ -5,11 +5,11 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settingspages/RowClick.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -34,36 +34,15 @@ private:
     Follower follower_;
 };
 
-namespace {
-
-// Selects its row on a click that was not the end of a drag.
-class RowClick : public QObject {
-public:
-    RowClick(QWidget& row, std::function<void()> clicked) : QObject(&row), clicked_(std::move(clicked)) {
-        row.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            clicked_();
-        return false;
-    }
-
-private:
-    std::function<void()> clicked_;
-};
-
-}  // namespace
-
 ReorderableList::ReorderableList(Fields fields, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)), items_(std::make_shared<Items>(fields_.items)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    list_ = new corvalle::SettingsReorderableList(items_, true, false, nullptr,
+    list_ = new corvalle::SettingsReorderableList(items_, true, fields_.visibleRows > 0, nullptr,
                                                   [this](const QString& id) { return makeRow(id); }, nullptr, this);
     layout->addWidget(list_);
     setFocusPolicy(Qt::ClickFocus);
+    fitVisibleRows();
 }
 
 ReorderableList::~ReorderableList() = default;
@@ -94,6 +73,25 @@ void ReorderableList::refresh() {
     const std::optional<QString> selected = fields_.selection.get ? fields_.selection.get() : std::nullopt;
     for (const QString& id : items_->value())
         if (corvalle::SettingsReorderableRow* row = rowFor(id)) row->setSelected(selected == id);
+    fitVisibleRows();
+}
+
+void ReorderableList::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitVisibleRows();
+}
+
+void ReorderableList::fitVisibleRows() {
+    if (fields_.visibleRows <= 0) return;
+    const QStringList ids = items_->value();
+    if (ids.isEmpty()) return;
+    const QString& first = ids.first();
+    const QString& last = ids.at(std::min<qsizetype>(ids.size(), fields_.visibleRows) - 1);
+    QWidget* lastRow = list_->rowFor(last);
+    const int padding = list_->restingTopOf(first);
+    if (!lastRow || padding < 0) return;
+    // The box pads its rows alike above and below.
+    list_->setFixedHeight(list_->restingTopOf(last) + lastRow->height() + padding);
 }
 
 corvalle::SettingsReorderableRow* ReorderableList::rowFor(const QString& id) const {

@@ -39,6 +39,8 @@ public:
         std::function<QWidget*(const QString& id)> rowContent;
         // False: rows are removed only through the context menu and the delete key.
         bool rowDeleteButton = true;
+        // More than 0: the list is as tall as that many rows at the most and scrolls the rest.
+        int visibleRows = 0;
     };
 
     // One row taken from `sourceOffset` and put before the row then at `destination` (offsets
@@ -90,9 +92,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     class Items;
     QWidget* makeRow(const QString& id);
+    // The height of the first `visibleRows` rows with the box's padding; rows that do not fit
+    // scroll.
+    void fitVisibleRows();
     void select(const QString& id);
 
     Fields fields_;

@@ -6,13 +6,12 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settingspages/SettingsTintedGround.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -24,43 +23,11 @@ constexpr double kTileSize = 28;
 constexpr double kSymbolSize = 16;
 constexpr double kRadius = 6;
 
-// The symbol on its 6 % tile.
-class SymbolTile final : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-        painter.fillPath(path, corvalle::SettingsColors::of(*this).primaryAt(0.06));
-        painter.end();
-        QLabel::paintEvent(event);
-    }
-};
-
 }  // namespace
-
-// The 3 % box around tile, name and button.
-class SettingsSymbolField::FieldBox final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-        painter.fillPath(path, corvalle::SettingsColors::of(*this).primaryAt(0.03));
-    }
-};
 
 SettingsSymbolField::SettingsSymbolField(std::shared_ptr<corvalle::ValueBinding<QString>> symbol, const QString& label,
                                          QWidget* parent)
-    : QWidget(parent), symbol_(std::move(symbol)) {
+    : QWidget(parent), picker_(std::move(symbol), [this](const QString& name) { showSymbol(name); }) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -71,14 +38,18 @@ SettingsSymbolField::SettingsSymbolField(std::shared_ptr<corvalle::ValueBinding<
     caption_->setFont(captionFont);
     column->addWidget(caption_);
 
-    auto* box = new FieldBox(this);
+    auto* box = new SettingsTintedGround(kRadius, 0.03, this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(10);
-    preview_ = new SymbolTile(box);
-    preview_->setFixedSize(int(kTileSize), int(kTileSize));
+    tile_ = new SettingsTintedGround(kRadius, 0.06, box);
+    tile_->setFixedSize(int(kTileSize), int(kTileSize));
+    auto* centred = new QVBoxLayout(tile_);
+    centred->setContentsMargins(0, 0, 0, 0);
+    preview_ = new QLabel(tile_);
     preview_->setAlignment(Qt::AlignCenter);
-    row->addWidget(preview_);
+    centred->addWidget(preview_);
+    row->addWidget(tile_);
     name_ = new QLabel(box);
     // A stored name from a setting or a plug-in: plain text.
     name_->setTextFormat(Qt::PlainText);
@@ -90,28 +61,14 @@ SettingsSymbolField::SettingsSymbolField(std::shared_ptr<corvalle::ValueBinding<
     row->addWidget(change_);
     column->addWidget(box);
 
-    showSymbol(symbol_->value());
-    symbol_->follow([this](const QString& name) {
-        showSymbol(name);
-        if (sheet_) sheet_->symbolChanged(name);
-    });
+    showSymbol(picker_.symbol());
 }
 
-SettingsSymbolField::~SettingsSymbolField() {
-    // The sheet lives under the window and writes through our binding: it goes with us, and
-    // so does our hold on the binding, which may outlive us.
-    delete sheet_.data();
-    symbol_->follow({});
-}
-
-void SettingsSymbolField::choose() {
-    if (sheet_) return;
-    sheet_ = SymbolPickerSheet::present(symbol_, showingPicker_, this);
-}
+void SettingsSymbolField::choose() { picker_.choose(this); }
 
 void SettingsSymbolField::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && preview_) showSymbol(symbol_->value());
+    if (event->type() == QEvent::PaletteChange && preview_) showSymbol(picker_.symbol());
 }
 
 void SettingsSymbolField::showSymbol(const QString& name) {
@@ -121,7 +78,7 @@ void SettingsSymbolField::showSymbol(const QString& name) {
     caption_->setPalette(captionPalette);
     name_->setText(name.isEmpty() ? localizedText(u"None", u"Placeholder when no SF Symbol is selected") : name);
     const bool previews = SymbolPickerSheet::previewsSymbol(name);
-    preview_->setVisible(previews);
+    tile_->setVisible(previews);
     if (!previews) {
         preview_->clear();
         return;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Corvalle/controls/ValueBinding.h"
-#include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
+#include "VaroMint_Pro/settingspages/SymbolPickerHost.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -26,14 +25,14 @@ class SettingsSymbolField : public QWidget {
 public:
     SettingsSymbolField(std::shared_ptr<corvalle::ValueBinding<QString>> symbol, const QString& label,
                         QWidget* parent = nullptr);
-    ~SettingsSymbolField() override;
 
     // Opens the picker sheet.
     void choose();
-    bool isShowingPicker() const { return showingPicker_->value(); }
+    bool isShowingPicker() const { return picker_.isShowingPicker(); }
     // Null while closed.
-    SymbolPickerSheet* sheet() const { return sheet_; }
+    SymbolPickerSheet* sheet() const { return picker_.sheet(); }
     // The symbol's tile; hidden when there is nothing to preview.
+    QWidget* tile() const { return tile_; }
     QLabel* preview() const { return preview_; }
     QLabel* nameLabel() const { return name_; }
     corvalle::SettingsSecondaryButton* changeButton() const { return change_; }
@@ -42,16 +41,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    class FieldBox;
     void showSymbol(const QString& name);
 
-    std::shared_ptr<corvalle::ValueBinding<QString>> symbol_;
-    std::shared_ptr<corvalle::ValueBinding<bool>> showingPicker_ = corvalle::localValue(false);
-    QPointer<SymbolPickerSheet> sheet_;
     QLabel* caption_ = nullptr;
+    QWidget* tile_ = nullptr;
     QLabel* preview_ = nullptr;
     QLabel* name_ = nullptr;
     corvalle::SettingsSecondaryButton* change_ = nullptr;
+    SymbolPickerHost picker_;
 };
 
 }  // namespace varomint

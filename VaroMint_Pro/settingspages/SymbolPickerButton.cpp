@@ -18,33 +18,19 @@ constexpr double kSymbolSize = 12;
 }  // namespace
 
 SymbolPickerButton::SymbolPickerButton(std::shared_ptr<corvalle::ValueBinding<QString>> symbol, QWidget* parent)
-    : QPushButton(parent), symbol_(std::move(symbol)) {
+    : QPushButton(parent), picker_(std::move(symbol), [this](const QString& name) { showSymbol(name); }) {
     setFont(corvalle::settingsFont(corvalle::SettingsFont::footnote, font()));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QPushButton::clicked, this, [this] { choose(); });
-    showSymbol(symbol_->value());
-    symbol_->follow([this](const QString& name) {
-        showSymbol(name);
-        if (sheet_) sheet_->symbolChanged(name);
-    });
+    showSymbol(picker_.symbol());
 }
 
-SymbolPickerButton::~SymbolPickerButton() {
-    // The sheet lives under the window and writes through our binding: it goes with us, and
-    // so does our hold on the binding, which may outlive us.
-    delete sheet_.data();
-    symbol_->follow({});
-}
-
-void SymbolPickerButton::choose() {
-    if (sheet_) return;
-    sheet_ = SymbolPickerSheet::present(symbol_, showingPicker_, this);
-}
+void SymbolPickerButton::choose() { picker_.choose(this); }
 
 void SymbolPickerButton::changeEvent(QEvent* event) {
     QPushButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) showSymbol(symbol_->value());
+    if (event->type() == QEvent::PaletteChange) showSymbol(picker_.symbol());
 }
 
 void SymbolPickerButton::showSymbol(const QString& name) {

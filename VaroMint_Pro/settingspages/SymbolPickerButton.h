@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Corvalle/controls/ValueBinding.h"
-#include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
+#include "VaroMint_Pro/settingspages/SymbolPickerHost.h"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
@@ -19,13 +18,12 @@ class SymbolPickerButton : public QPushButton {
 
 public:
     explicit SymbolPickerButton(std::shared_ptr<corvalle::ValueBinding<QString>> symbol, QWidget* parent = nullptr);
-    ~SymbolPickerButton() override;
 
     // Opens the picker sheet.
     void choose();
-    bool isShowingPicker() const { return showingPicker_->value(); }
+    bool isShowingPicker() const { return picker_.isShowingPicker(); }
     // Null while closed.
-    SymbolPickerSheet* sheet() const { return sheet_; }
+    SymbolPickerSheet* sheet() const { return picker_.sheet(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -33,9 +31,7 @@ protected:
 private:
     void showSymbol(const QString& name);
 
-    std::shared_ptr<corvalle::ValueBinding<QString>> symbol_;
-    std::shared_ptr<corvalle::ValueBinding<bool>> showingPicker_ = corvalle::localValue(false);
-    QPointer<SymbolPickerSheet> sheet_;
+    SymbolPickerHost picker_;
 };
 
 }  // namespace varomint

@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/dockmodel/views/ResolvedDockItemIcon.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/RowClick.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockAddItemMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
@@ -25,12 +26,12 @@
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -85,23 +86,32 @@ QLabel* secondaryLabel(const QString& value, const QFont& font, double opacity, 
     return corvalle::settingsLabel(value, font, opacity, parent);
 }
 
-// Selects its row on a click; a drag's release never reaches it.
-class RowClick final : public QObject {
+// The list's side: a faint ground of the primary colour, read at each paint so that it follows
+// the colour scheme.
+class ListPane final : public QWidget {
 public:
-    RowClick(QWidget& row, std::function<void()> clicked) : QObject(&row), clicked_(std::move(clicked)) {
-        row.installEventFilter(this);
-    }
+    using QWidget::QWidget;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            clicked_();
-        return false;
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), corvalle::SettingsColors::of(*this).primaryAt(0.02));
     }
-
-private:
-    std::function<void()> clicked_;
 };
+
+// A quiet symbol over a line of text, centred in all the room given: the panes' empty states.
+QWidget* centredNotice(const QString& symbolName, double symbolSize, const QString& line, int spacing) {
+    auto* notice = new QWidget;
+    auto* stack = new QVBoxLayout(notice);
+    stack->setSpacing(spacing);
+    stack->addStretch(1);
+    QWidget* symbol = corvalle::settingsSymbol(symbolName, symbolSize, std::nullopt, notice);
+    static_cast<corvalle::SettingsGlyphButton*>(symbol)->setPrimaryOpacity(kTertiaryOpacity);
+    stack->addWidget(symbol, 0, Qt::AlignHCenter);
+    stack->addWidget(secondaryLabel(line, systemFont(SystemTextStyle::callout), kSecondaryOpacity, notice), 0,
+                     Qt::AlignHCenter);
+    stack->addStretch(1);
+    return notice;
+}
 
 }  // namespace
 
@@ -177,19 +187,8 @@ PinnedItemsEditor::PinnedItemsEditor(DockSettingsPage& page, QWidget* parent)
     columns->addWidget(divider);
 
     rightPane_ = new QStackedWidget(this);
-    placeholder_ = new QWidget(rightPane_);
-    {
-        auto* stack = new QVBoxLayout(placeholder_);
-        stack->setSpacing(10);
-        stack->addStretch(1);
-        QWidget* symbol = corvalle::settingsSymbol(QStringLiteral("sidebar.right"), 32, std::nullopt, placeholder_);
-        static_cast<corvalle::SettingsGlyphButton*>(symbol)->setPrimaryOpacity(kTertiaryOpacity);
-        stack->addWidget(symbol, 0, Qt::AlignHCenter);
-        stack->addWidget(secondaryLabel(text(u"Select an item to configure", u"Pinned items editor placeholder"),
-                                        systemFont(SystemTextStyle::callout), kSecondaryOpacity, placeholder_),
-                         0, Qt::AlignHCenter);
-        stack->addStretch(1);
-    }
+    placeholder_ = centredNotice(QStringLiteral("sidebar.right"), 32,
+                                 text(u"Select an item to configure", u"Pinned items editor placeholder"), 10);
     rightPane_->addWidget(placeholder_);
     // The fade lies on a holder: the scroll view repaints its viewport by itself.
     inspectorHolder_ = new QWidget(rightPane_);
@@ -222,7 +221,7 @@ PinnedItemsEditor::PinnedItemsEditor(DockSettingsPage& page, QWidget* parent)
     const auto edgesChanged = [this](const auto&) {
         refreshList();
         // The Edge picker comes or goes: a new inspector.
-        delete inspectorPane_.data();
+        retireInspector();
         refreshInspector();
     };
     new SettingBinding<DockStyle>(this, keys::dockStyle(), edgesChanged);
@@ -242,12 +241,8 @@ QLabel* PinnedItemsEditor::inspectorTitle() const { return inspectorTitle_; }
 QLabel* PinnedItemsEditor::inspectorType() const { return inspectorType_; }
 
 QWidget* PinnedItemsEditor::makeListPane() {
-    auto* pane = new QWidget(this);
+    auto* pane = new ListPane(this);
     pane->setFixedWidth(int(kListWidth));
-    pane->setObjectName(QStringLiteral("pinnedItemsListPane"));
-    pane->setAttribute(Qt::WA_StyledBackground);
-    const QColor ground = corvalle::SettingsColors::of(*this).primaryAt(0.02);
-    pane->setStyleSheet(QStringLiteral("QWidget#pinnedItemsListPane { background: %1; }").arg(ground.name(QColor::HexArgb)));
     auto* stack = new QVBoxLayout(pane);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
@@ -332,20 +327,10 @@ void PinnedItemsEditor::refreshList() {
     shownIds_ = ids;
     shownZones_ = zones;
     const int scrolled = listScroller() ? listScroller()->verticalScrollBar()->value() : 0;
-    delete list_;
-    auto* empty = new QWidget;
-    {
-        auto* stack = new QVBoxLayout(empty);
-        stack->setSpacing(8);
-        stack->addStretch(1);
-        QWidget* symbol = corvalle::settingsSymbol(QStringLiteral("dock.rectangle"), 28, std::nullopt, empty);
-        static_cast<corvalle::SettingsGlyphButton*>(symbol)->setPrimaryOpacity(kTertiaryOpacity);
-        stack->addWidget(symbol, 0, Qt::AlignHCenter);
-        stack->addWidget(secondaryLabel(text(u"No items", u"Pinned items editor empty state"),
-                                        systemFont(SystemTextStyle::callout), kSecondaryOpacity, empty),
-                         0, Qt::AlignHCenter);
-        stack->addStretch(1);
-    }
+    // A row's own remove control may be the caller: the old rows outlive this turn.
+    retireWidget(list_);
+    QWidget* empty = centredNotice(QStringLiteral("dock.rectangle"), 28,
+                                   text(u"No items", u"Pinned items editor empty state"), 8);
     emptyState_ = empty;
     for (auto it = tints_.begin(); it != tints_.end();) it = ids.contains(it.key()) ? std::next(it) : tints_.erase(it);
     list_ = new corvalle::SettingsReorderableList(ids_, true, true, empty, [this](const QString& id) { return makeRow(id); },
@@ -369,7 +354,7 @@ void PinnedItemsEditor::refreshSelection() {
 void PinnedItemsEditor::refreshInspector() {
     const std::optional<DockItem> item = page_.selectedItem();
     if (!item) {
-        delete inspectorPane_.data();
+        retireInspector();
         rightPane_->setCurrentWidget(placeholder_);
         return;
     }
@@ -379,7 +364,7 @@ void PinnedItemsEditor::refreshInspector() {
         refreshHeader(*item);
         return;
     }
-    delete inspectorPane_.data();
+    retireInspector();
     auto* pane = new QWidget;
     auto* stack = new QVBoxLayout(pane);
     stack->setContentsMargins(20, 20, 20, 20);
@@ -396,8 +381,19 @@ void PinnedItemsEditor::refreshInspector() {
     rightPane_->setCurrentWidget(inspectorHolder_);
 }
 
+void PinnedItemsEditor::retireInspector() {
+    // The header's trash button may be the caller: the old pane outlives this turn.
+    if (inspectorPane_ && inspectorScroller_->widget() == inspectorPane_) inspectorScroller_->takeWidget();
+    retireWidget(inspectorPane_);
+    inspectorPane_ = nullptr;
+    inspector_ = nullptr;
+    inspectorHeader_ = nullptr;
+    inspectorTitle_ = nullptr;
+    inspectorType_ = nullptr;
+}
+
 void PinnedItemsEditor::refreshHeader(const DockItem& item) {
-    delete inspectorHeader_.data();
+    retireWidget(inspectorHeader_);
     auto* header = new QWidget(inspectorPane_);
     inspectorHeader_ = header;
     auto* row = new QHBoxLayout(header);

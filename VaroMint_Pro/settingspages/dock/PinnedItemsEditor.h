@@ -87,6 +87,7 @@ private:
     void applyTint(const QString& id, PinnedItemRow* row = nullptr);
     void refreshInspector();
     void refreshHeader(const DockItem& item);
+    void retireInspector();
     void removeItem(const QString& itemId);
     void askForPendingScroll();
 

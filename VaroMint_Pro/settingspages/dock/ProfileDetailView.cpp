@@ -23,6 +23,7 @@
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageSettingsRows.h"
 
 #include <QAbstractButton>
@@ -54,7 +55,7 @@ public:
     }
     void setLabel(SettingsInlineActionLabel* label) {
         while (QLayoutItem* item = layout()->takeAt(0)) {
-            delete item->widget();
+            retireWidget(item->widget());
             delete item;
         }
         label->setParent(this);
@@ -158,7 +159,21 @@ void ProfileDetailView::setProfileEnabled(DockProfileManager& profiles, const QS
 
 void ProfileDetailView::rebuild() {
     editorMotion_.stop();
-    delete body_;
+    // "Duplicate" itself may be the caller: the old rows outlive this turn.
+    retireWidget(body_);
+    note_ = nullptr;
+    placeholder_ = nullptr;
+    name_ = nullptr;
+    switch_ = nullptr;
+    editButton_ = nullptr;
+    editLabel_ = nullptr;
+    pinnedRow_ = nullptr;
+    editorCard_ = nullptr;
+    editor_ = nullptr;
+    appSense_ = nullptr;
+    customIcon_ = nullptr;
+    background_ = nullptr;
+    duplicateButton_ = nullptr;
     body_ = new QWidget(this);
     layout()->addWidget(body_);
     symbol_.reset();
@@ -334,7 +349,9 @@ void ProfileDetailView::followManagingItems(bool animated) {
         if (!editorCard_) return;
         editorCard_->setGraphicsEffect(nullptr);
         if (!managing) {
-            delete editorCard_.data();
+            retireWidget(editorCard_);
+            editorCard_ = nullptr;
+            editor_ = nullptr;
             page_.refreshMountedTargets();
         }
     };

@@ -7,6 +7,7 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/SettingsTintedGround.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetPickerCard.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetCatalogue.h"
@@ -18,8 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,24 +31,6 @@ constexpr double kGroundOpacity = 0.06;
 constexpr double kMessageOpacity = 0.68;
 constexpr double kSearchSymbolOpacity = 0.56;
 const QString kTrash = QStringLiteral("trash");
-
-// A rounded ground in a faint primary tint behind its content.
-class TintedGround : public QWidget {
-public:
-    TintedGround(double radius, QWidget* parent = nullptr) : QWidget(parent), radius_(radius) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), radius_, radius_);
-        painter.fillPath(path, corvalle::SettingsColors::of(*this).primaryAt(kGroundOpacity));
-    }
-
-private:
-    double radius_;
-};
 
 void showSymbol(QLabel& label, const QString& name, double size, double opacity, QWidget& owner) {
     const qreal ratio = owner.devicePixelRatioF();
@@ -104,7 +85,7 @@ AddWidgetList::AddWidgetList(Binding<WidgetStackConfig> config, std::function<vo
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    searchRow_ = new TintedGround(7, this);
+    searchRow_ = new SettingsTintedGround(7, kGroundOpacity, this);
     auto* searchLayout = new QHBoxLayout(searchRow_);
     searchLayout->setContentsMargins(8, 6, 8, 6);
     searchLayout->setSpacing(6);
@@ -190,7 +171,7 @@ void AddWidgetList::rebuild() {
         message_ = messageText(settingsrows::localized("All widgets have been added", ""), *this);
         column->addWidget(message_);
     } else if (!shown.isEmpty()) {
-        content_ = new TintedGround(10, this);
+        content_ = new SettingsTintedGround(10, kGroundOpacity, this);
         auto* grid = new QGridLayout(content_);
         grid->setContentsMargins(10, 10, 10, 10);
         grid->setVerticalSpacing(10);

@@ -151,7 +151,8 @@ WidgetsSettingsSection::WidgetsSettingsSection(DockProfileManager* profiles, QWi
          .onDelete = [this](const QList<qsizetype>& offsets) { deleteStacks(offsets); },
          .showChevron = true,
          .rowContent = [this](const QString& id) { return stackRow(id); },
-         .rowDeleteButton = false},
+         .rowDeleteButton = false,
+         .visibleRows = 6},
         card);
     cardLayout->addWidget(list_);
     emptyState_ = new corvalle::SettingsEmptyState(QStringLiteral("square.grid.2x2"), title("No widget stacks"),

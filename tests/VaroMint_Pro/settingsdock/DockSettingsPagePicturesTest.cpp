@@ -1,3 +1,5 @@
+#include "fixtures/settings/PictureLightness.h"
+
 #include "Platform/app/Constants.h"
 #include "Platform/app/QtApplication.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -58,13 +60,6 @@ protected:
             sim.processQtEvents();
         }
     }
-    static double meanLightness(const QImage& image) {
-        double sum = 0;
-        int n = 0;
-        for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7, ++n) sum += image.pixelColor(x, y).lightnessF();
-        return n ? sum / n : 0;
-    }
 
     platform::test::SimScope sim;
     platform::QtApplication qt;
@@ -75,7 +70,7 @@ TEST_F(DockSettingsPagePicturesTest, ThePageIsDrawnWholeInTheLightAndDarkAppeara
     const QImage dark = draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("dock-page-dark"));
     ASSERT_FALSE(light.isNull());
     EXPECT_GT(light.height(), 1200) << "every section, not one screenful";
-    EXPECT_GT(meanLightness(light), meanLightness(dark) + 0.3);
+    EXPECT_GT(varomint::test::meanLightness(light), varomint::test::meanLightness(dark) + 0.3);
 }
 
 }  // namespace

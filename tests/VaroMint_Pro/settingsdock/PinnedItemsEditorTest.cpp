@@ -1,11 +1,11 @@
+#include "DockPageTestFixture.h"
+
 #include "Corvalle/controls/SettingsReorderableList.h"
-#include "Platform/exec/VirtualExecutor.h"
-#include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
@@ -13,16 +13,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 namespace settingsdock_test {
 namespace {
 
-using namespace std::chrono_literals;
 using varomint::DockConfiguration;
 using varomint::DockItem;
 using varomint::DockProfile;
@@ -31,9 +31,7 @@ using varomint::DockZonePlacement;
 using varomint::PinnedItemsEditor;
 namespace K = varomint::SettingsKeys;
 
-DockItem app(const char* key) {
-    return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(key), .name = QString::fromLatin1(key)});
-}
+DockItem app(const char* key) { return appItem(key, key); }
 DockItem boundary(DockZoneEdge edge) { return DockItem(DockItem::ZoneBoundary{edge}); }
 
 QStringList idsOf(const QList<DockItem>& items) {
@@ -42,21 +40,9 @@ QStringList idsOf(const QList<DockItem>& items) {
     return out;
 }
 
-class PinnedItemsEditorTest : public ::testing::Test {
+class PinnedItemsEditorTest : public DockPageTest {
 protected:
-    ~PinnedItemsEditorTest() override {
-        editor.reset();
-        page.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-    }
-    varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
-    void settle() {
-        for (int i = 0; i < 40; ++i) {
-            sim.exec().advance(20ms);
-            sim.processQtEvents();
-        }
-    }
+    ~PinnedItemsEditorTest() override { editor.reset(); }
     PinnedItemsEditor& open(const QList<DockItem>& items) {
         store().setProfiles({DockProfile(QStringLiteral("work"), QStringLiteral("Work"), DockConfiguration{items})});
         page = std::make_unique<varomint::DockSettingsPage>(nullptr);
@@ -77,8 +63,6 @@ protected:
         settle();
     }
 
-    platform::test::SimScope sim;
-    std::unique_ptr<varomint::DockSettingsPage> page;
     std::unique_ptr<PinnedItemsEditor> editor;
 };
 
@@ -223,6 +207,22 @@ TEST_F(PinnedItemsEditorTest, WithoutEdgesEveryRowStandsInTheCentre) {
     EXPECT_EQ(shown.rowFor("app:l1")->zone(), DockZonePlacement::leading);
     EXPECT_EQ(shown.rowFor("app:c1")->zone(), DockZonePlacement::center);
     EXPECT_EQ(shown.rowFor("app:t1")->zone(), DockZonePlacement::trailing);
+}
+
+TEST_F(PinnedItemsEditorTest, ASeparatorFromTheAddMenuJoinsTheListAtOnce) {
+    PinnedItemsEditor& shown = open({app("mail")});
+    ASSERT_NE(shown.addMenu(), nullptr);
+    EXPECT_EQ(shown.addMenu()->title(), "Add Item");
+    const std::unique_ptr<QMenu> menu = shown.addMenu()->buildMenu();
+    const QList<QAction*> entries = menu->actions();
+    const auto separator = std::ranges::find_if(entries, [](QAction* a) { return a->text() == "Separator"; });
+    ASSERT_NE(separator, entries.end());
+    (*separator)->trigger();
+    settle();
+    ASSERT_EQ(shown.listedIds().size(), 2);
+    EXPECT_TRUE(shown.listedIds().last().startsWith("separator:"));
+    ASSERT_NE(shown.rowFor(shown.listedIds().last()), nullptr);
+    EXPECT_EQ(shown.rowFor(shown.listedIds().last())->titleText(), "Separator");
 }
 
 TEST_F(PinnedItemsEditorTest, TheInspectorHeaderNamesTheItem) {

@@ -1,11 +1,11 @@
+#include "DockPageTestFixture.h"
+#include "fixtures/settings/PictureLightness.h"
+
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Platform/app/Constants.h"
 #include "Platform/app/QtApplication.h"
-#include "Platform/exec/VirtualExecutor.h"
-#include "Platform/test/SimScope.h"
-#include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppPicker.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppsSheet.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -24,45 +24,31 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 namespace settingsdock_test {
 namespace {
 
-using namespace std::chrono_literals;
 using varomint::DockConfiguration;
 using varomint::DockItem;
 using varomint::DockProfile;
 using varomint::ProfileDetailView;
 namespace K = varomint::SettingsKeys;
 
-DockItem app(const char* bundle, const char* name) {
-    return DockItem(DockItem::App{.bundleIdentifier = QString::fromLatin1(bundle), .name = QString::fromLatin1(name)});
-}
+DockItem app(const char* bundle, const char* name) { return appItem(bundle, name); }
 
-class ProfileDetailTest : public ::testing::Test {
+class ProfileDetailTest : public DockPageTest {
 protected:
     ProfileDetailTest() {
         store().setProfiles({DockProfile(QStringLiteral("default"), QStringLiteral("Default"), {}),
                              DockProfile(QStringLiteral("work"), QStringLiteral("Work"),
                                          DockConfiguration{{app("com.apple.mail", "Mail"), app("com.apple.Safari", "Safari")}})});
         store().setActiveProfile(QStringLiteral("default"));
-    }
-    ~ProfileDetailTest() override {
-        page.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-    }
-    varomint::Defaults& defaults() { return varomint::Defaults::standard(); }
-    varomint::DockProfileManager& store() { return varomint::DockProfileManager::shared(); }
-    void settle() {
-        for (int i = 0; i < 40; ++i) {
-            sim.exec().advance(20ms);
-            sim.processQtEvents();
-        }
     }
     ProfileDetailView& open(const QString& profileId) {
         page = std::make_unique<varomint::DockSettingsPage>(nullptr);
@@ -77,9 +63,6 @@ protected:
             if (p.id == id) return p;
         return std::nullopt;
     }
-
-    platform::test::SimScope sim;
-    std::unique_ptr<varomint::DockSettingsPage> page;
 };
 
 TEST_F(ProfileDetailTest, WithoutASelectedProfileOnlyThePromptIsShown) {
@@ -242,6 +225,39 @@ TEST_F(ProfileDetailTest, TheEditorStaysOpenAcrossProfilesAndShowsTheNewOnesItem
     EXPECT_TRUE(detail.editor()->listedIds().isEmpty());
 }
 
+TEST_F(ProfileDetailTest, ASearchedPinnedItemOpensTheEditorSelectsItAndScrollsItIntoView) {
+    QList<DockItem> many;
+    for (int i = 0; i < 30; ++i) many.append(app(("com.example." + std::to_string(i)).c_str(), "App"));
+    store().replaceConfiguration(QStringLiteral("work"), DockConfiguration{many});
+    defaults().set(K::globalAnimationSpeed(), 4.0);
+    ProfileDetailView& detail = open(QStringLiteral("default"));
+    page->resize(900, 1200);
+    page->show();
+    settle();
+    EXPECT_TRUE(page->mountedTargetIDs().contains(QStringLiteral("dock.appGroup")));
+
+    page->handleScrollTarget(QStringLiteral("apps.item.work:app:com.example.29"));
+    settle();
+    EXPECT_EQ(page->selectedProfileId(), "work");
+    EXPECT_TRUE(page->isManagingItems());
+    EXPECT_EQ(page->selectedItemId(), QStringLiteral("app:com.example.29"));
+    ASSERT_NE(detail.editor(), nullptr);
+    ASSERT_NE(detail.editor()->listScroller(), nullptr);
+    const QScrollBar* bar = detail.editor()->listScroller()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the last item is scrolled to the bottom";
+    EXPECT_EQ(page->pendingScrollItemId(), std::nullopt) << "asked for once";
+}
+
+TEST_F(ProfileDetailTest, TheDetailsSearchTargetsAreOnThePage) {
+    open(QStringLiteral("work"));
+    const QSet<QString> mounted = page->mountedTargetIDs();
+    for (const char* id : {"dock.profile", "dock.pinnedItems", "dock.appGroup", "dock.profileCustomIcon"}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(mounted.contains(QString::fromLatin1(id)));
+    }
+}
+
 TEST_F(ProfileDetailTest, IconAndBackgroundRowsWriteThroughTheStore) {
     ProfileDetailView& detail = open(QStringLiteral("work"));
     ASSERT_NE(detail.customIconRow(), nullptr);
@@ -282,7 +298,7 @@ namespace {
 class ProfileDetailPicturesTest : public ProfileDetailTest {
 protected:
     ~ProfileDetailPicturesTest() override { qt.setAppearance({}); }
-    QImage draw(const QString& appearance, const QString& name, bool editing) {
+    QImage draw(const QString& appearance, const QString& name, bool editing, bool selecting = true) {
         qt.setAppearance(appearance);
         defaults().set(K::globalAnimationSpeed(), 4.0);
         defaults().set(K::dockStyle(), varomint::DockStyle::taskbar);
@@ -301,7 +317,7 @@ protected:
         settle();
         page->setSelectedProfileId(QStringLiteral("work"));
         page->setManagingItems(editing);
-        if (editing) page->setSelectedItemId(QStringLiteral("app:com.apple.mail"));
+        if (editing && selecting) page->setSelectedItemId(QStringLiteral("app:com.apple.mail"));
         settle();
         const QImage picture = page->detailPane()->grab().toImage();
         if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
@@ -311,13 +327,6 @@ protected:
         page.reset();
         return picture;
     }
-    static double meanLightness(const QImage& image) {
-        double sum = 0;
-        int n = 0;
-        for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7, ++n) sum += image.pixelColor(x, y).lightnessF();
-        return n ? sum / n : 0;
-    }
     platform::QtApplication qt;
 };
 
@@ -326,9 +335,12 @@ TEST_F(ProfileDetailPicturesTest, TheDetailAndTheOpenEditorAreDrawnInBothAppeara
     const QImage dark = draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("profile-detail-dark"), false);
     const QImage lightEditor = draw(QString(platform::kNSAppearanceNameAqua), QStringLiteral("pinned-items-editor-light"), true);
     const QImage darkEditor = draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("pinned-items-editor-dark"), true);
+    const QImage unselected =
+        draw(QString(platform::kNSAppearanceNameDarkAqua), QStringLiteral("pinned-items-editor-unselected-dark"), true, false);
+    EXPECT_EQ(unselected.size(), darkEditor.size());
     ASSERT_FALSE(light.isNull());
-    EXPECT_GT(meanLightness(light), meanLightness(dark) + 0.3);
-    EXPECT_GT(meanLightness(lightEditor), meanLightness(darkEditor) + 0.3);
+    EXPECT_GT(varomint::test::meanLightness(light), varomint::test::meanLightness(dark) + 0.3);
+    EXPECT_GT(varomint::test::meanLightness(lightEditor), varomint::test::meanLightness(darkEditor) + 0.3);
     EXPECT_GT(lightEditor.height(), light.height() + 300) << "the editor's 420 points come in";
 }
 

@@ -120,13 +120,13 @@ TEST_F(SymbolPickerTest, TheFieldShowsNoneWithoutATileForAnEmptyOrUnknownName) {
         symbol->setValue(QString::fromUtf8(c.name));
         EXPECT_EQ(field.nameLabel()->text(), QString::fromUtf8(c.shown)) << c.name;
         EXPECT_EQ(field.nameLabel()->textFormat(), Qt::PlainText);
-        EXPECT_EQ(!field.preview()->isHidden(), c.tile) << c.name;
+        EXPECT_EQ(!field.tile()->isHidden(), c.tile) << c.name;
     }
     field.changeButton()->click();
     ASSERT_NE(field.sheet(), nullptr);
     field.sheet()->picker()->choose(QStringLiteral("app.fill"));
     EXPECT_EQ(field.nameLabel()->text(), "app.fill");
-    EXPECT_FALSE(field.preview()->isHidden());
+    EXPECT_FALSE(field.tile()->isHidden());
     field.sheet()->doneButton()->click();
     EXPECT_FALSE(field.isShowingPicker());
     EXPECT_EQ(symbol->value(), "app.fill");

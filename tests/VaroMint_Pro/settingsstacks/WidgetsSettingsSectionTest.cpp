@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,29 @@ TEST_F(WidgetsSettingsListTest, RowsAreRemovedByTheirMenuOrTheDeleteKeyAndCarryN
     QCoreApplication::sendEvent(list, &del);
     EXPECT_EQ(section.listedStackIds(), (QStringList{ids[0], ids[2]}));
     EXPECT_EQ(section.editor(), nullptr);
+}
+
+TEST_F(WidgetsSettingsListTest, TheListGrowsByARowUpToSixRowsAndScrollsTheRest) {
+    WidgetsSettingsSection section(&profiles);
+    section.setAttribute(Qt::WA_DontShowOnScreen);
+    section.resize(600, 1400);
+    section.show();
+    const auto height = [&section] {
+        QCoreApplication::processEvents();
+        return section.stackList()->list().height();
+    };
+    corvalle::SettingsReorderableList& list = section.stackList()->list();
+    const int step = list.restingTopOf(ids[1]) - list.restingTopOf(ids[0]);
+    ASSERT_GT(step, 0);
+    const int four = height();
+    QList<int> heights;
+    for (int count = 5; count <= 8; ++count) {
+        profiles.createWidgetStack();
+        heights.append(height());
+    }
+    EXPECT_EQ(heights, (QList<int>{four + step, four + 2 * step, four + 2 * step, four + 2 * step}));
+    ASSERT_NE(list.scrollArea(), nullptr);
+    EXPECT_GT(list.scrollArea()->verticalScrollBar()->maximum(), 0) << "the last two rows scroll";
 }
 
 TEST_F(WidgetsSettingsListTest, RowsFollowRenamesAndPlacementsAndAnEmptyLibraryShowsNoList) {
