@@ -1,4 +1,4 @@
-#include "fixtures/PictureLightness.h"
+#include "fixtures/settings/PictureLightness.h"
 
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsPrimaryButton.h"
