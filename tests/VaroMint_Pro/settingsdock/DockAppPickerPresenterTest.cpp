@@ -126,6 +126,7 @@ TEST_F(DockAppPickerPresenterTest, ASheetIsShownForEachContextAndReplacedByAnoth
     for (const Case& c : cases) {
         EXPECT_EQ(DockAppPickerPresenter::contextId(c.context), c.id);
         page->setPickerContext(c.context);
+        settle();
         ASSERT_NE(presenter().view(), nullptr) << c.id.toStdString();
         EXPECT_EQ(presenter().view()->title(), c.title);
         EXPECT_TRUE(presenter().sheet()->isVisible());
