@@ -3,6 +3,7 @@
 // a new app group reach the running dock at once and are still there after a restart.
 
 #include "DockSettingsPageProgramFixture.h"
+#include "fixtures/settings/ApplicationBundleFile.h"
 
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
@@ -67,11 +68,7 @@ protected:
     // An application bundle in the user's Applications folder, which the search looks through.
     QString bundle(const QString& name, const QString& identifier) {
         const QString path = sim.platform().locations().home() + u"/Applications/"_s + name + u".app"_s;
-        EXPECT_TRUE(QDir().mkpath(path + u"/Contents"_s));
-        QFile info(path + u"/Contents/Info.plist"_s);
-        EXPECT_TRUE(info.open(QIODevice::WriteOnly));
-        info.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>CFBundleIdentifier</key><string>)" + identifier.toUtf8() + R"(</string></dict></plist>)");
+        varomint::test::writeApplicationBundle(path, identifier);
         return path;
     }
     static platform::MetadataItem indexed(const QString& name, const QString& path, const QString& identifier) {
