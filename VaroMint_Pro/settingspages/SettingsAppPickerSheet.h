@@ -30,6 +30,7 @@ private:
     SettingsAppPickerSheet(QWidget& host, const QString& title, Chosen chosen);
     void finish(const QList<QString>& bundleIdentifiers);
     void useOpenPanel();
+    void dismiss();
 
     QString title_;
     Chosen chosen_;

@@ -24,6 +24,7 @@
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
+#include <QAbstractButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -53,15 +54,15 @@ QWidget* noteLabel(const QString& text) {
     return label;
 }
 
-// Children stacked leading-aligned at `spacing`.
+// Rows stacked at `spacing`, cards across the width and buttons at their own size at the
+// leading edge.
 QWidget* stack(double spacing, const QList<QWidget*>& rows) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(int(spacing));
-    layout->setAlignment(Qt::AlignTop);
     for (QWidget* row : rows)
-        if (row) layout->addWidget(row);
+        if (row) layout->addWidget(row, 0, qobject_cast<QAbstractButton*>(row) ? Qt::AlignLeft : Qt::Alignment());
     return box;
 }
 

@@ -3,16 +3,23 @@
 // a new app group reach the running dock at once and are still there after a restart.
 
 #include "DockSettingsPageProgramFixture.h"
+#include "fixtures/settings/ApplicationBundleFile.h"
 
 #include "Corvalle/controls/SettingsPrimaryButton.h"
+#include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Platform/core/Value.h"
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimMetadataIndex.h"
 #include "Platform/sim/SimModalUI.h"
+#include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppPicker.h"
+#include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppsSheet.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
+#include "VaroMint_Pro/settingspages/SettingsAppListRows.h"
+#include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
+#include "VaroMint_Pro/settingspages/dock/ExcludedAppsSection.h"
 #include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
@@ -61,11 +68,7 @@ protected:
     // An application bundle in the user's Applications folder, which the search looks through.
     QString bundle(const QString& name, const QString& identifier) {
         const QString path = sim.platform().locations().home() + u"/Applications/"_s + name + u".app"_s;
-        EXPECT_TRUE(QDir().mkpath(path + u"/Contents"_s));
-        QFile info(path + u"/Contents/Info.plist"_s);
-        EXPECT_TRUE(info.open(QIODevice::WriteOnly));
-        info.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>CFBundleIdentifier</key><string>)" + identifier.toUtf8() + R"(</string></dict></plist>)");
+        varomint::test::writeApplicationBundle(path, identifier);
         return path;
     }
     static platform::MetadataItem indexed(const QString& name, const QString& path, const QString& identifier) {
@@ -77,8 +80,8 @@ protected:
         return presenter ? presenter->view() : nullptr;
     }
     // Ticks the named rows of the open picker and presses its confirm button.
-    void pick(DockSettingsPage& page, const QStringList& names) {
-        varomint::SearchableAppPickerView* view = picker(page);
+    void pick(DockSettingsPage& page, const QStringList& names) { pick(picker(page), names); }
+    void pick(varomint::SearchableAppPickerView* view, const QStringList& names) {
         ASSERT_NE(view, nullptr);
         for (const QString& name : names) {
             varomint::SearchableAppPickerRow* row = nullptr;
@@ -177,6 +180,64 @@ TEST_F(DockAddItemProgramTest, EveryKindOfItemAddedFromThePageReachesTheDockAndS
     restart();
     EXPECT_EQ(storedIds(), before);
     EXPECT_EQ(shownIds(), before) << "the restarted dock shows them all";
+}
+
+// The profile detail's AppSense "Choose App..." opens the same sheet for linking: the ticked
+// application is linked to the profile at once and still after a restart; nothing is pinned.
+TEST_F(DockAddItemProgramTest, AnApplicationLinkedForAppSenseInTheSheetStaysLinked) {
+    set(K::enableAppSense(), true);
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    auto* links = page->findChild<varomint::AppSenseLinkedAppPicker*>();
+    ASSERT_NE(links, nullptr);
+    corvalle::SettingsSecondaryButton* add = nullptr;
+    for (auto* button : links->findChildren<corvalle::SettingsSecondaryButton*>())
+        if (button->title() == u"Choose App..."_s) add = button;
+    ASSERT_NE(add, nullptr);
+    add->click();
+    settle();
+    ASSERT_NE(picker(*page), nullptr);
+    EXPECT_EQ(picker(*page)->title(), u"Link AppSense Apps"_s);
+    const QStringList pinnedBefore = shownIds();
+    pick(*page, {u"Terminal"_s});
+    EXPECT_EQ(page->pickerContext(), std::nullopt);
+    const auto linked = [this] {
+        for (const varomint::DockProfile& p : get(K::dockProfiles()))
+            if (p.id == u"desk"_s) return p.linkedAppBundleIds();
+        return QStringList();
+    };
+    EXPECT_EQ(linked(), QStringList{u"com.apple.Terminal"_s});
+    EXPECT_EQ(shownIds(), pinnedBefore);
+
+    restart();
+    EXPECT_EQ(linked(), QStringList{u"com.apple.Terminal"_s});
+}
+
+// A list of the settings that keeps applications by bundle identifier picks them in the same
+// sheet: the ticked application is stored at once and listed again by a page opened afresh.
+TEST_F(DockAddItemProgramTest, TheExcludedAppsListPicksInTheSearchableSheet) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    varomint::SettingsAppListRows& hidden = page->excludedApps()->hiddenRunningAppsList();
+    hidden.pickApps();
+    settle();
+    varomint::SettingsAppPickerSheet* sheet = nullptr;
+    for (auto* shown : page->window()->findChildren<varomint::SettingsAppPickerSheet*>())
+        if (shown->isVisible()) sheet = shown;
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->view()->title(), u"Exclude Running Apps"_s);
+    pick(sheet->view(), {u"Terminal"_s});
+    EXPECT_FALSE(hidden.showingAppPicker());
+    EXPECT_TRUE(get(K::hiddenRunningApps()).contains(u"com.apple.Terminal"_s));
+    ASSERT_EQ(hidden.appRows().size(), 1);
+
+    delegate->settingsWindow().manager()->close();
+    settle();
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->excludedApps()->hiddenRunningAppsList().appRows().size(), 1);
 }
 
 }  // namespace

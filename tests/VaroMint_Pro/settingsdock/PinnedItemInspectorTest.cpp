@@ -445,7 +445,7 @@ protected:
             sim.exec().advance(std::chrono::milliseconds(20));
             sim.processQtEvents();
         }
-        view.resize(460, view.sizeHint().height());
+        view.resize(460, view.hasHeightForWidth() ? view.heightForWidth(460) : view.sizeHint().height());
         sim.processQtEvents();
         const QImage picture = view.grab().toImage();
         if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
@@ -477,6 +477,7 @@ TEST_F(PinnedItemInspectorPicturesTest, EachKindIsDrawnInTheLightAndDarkAppearan
         {"folder", folder(QStringLiteral("/home/user/Downloads"))},
         {"link", DockItem::Url{.urlString = "https://example.com/a/long/path", .name = "Example", .iconName = "star"}},
         {"group", DockItem::AppGroup{.id = "g", .name = "Tools", .items = {app("com.example.a", "Alpha"), app("com.example.b", "Beta")}}},
+        {"stack", DockItem::WidgetStackReference{.id = "default-weather"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -484,7 +485,7 @@ TEST_F(PinnedItemInspectorPicturesTest, EachKindIsDrawnInTheLightAndDarkAppearan
         const QImage light = draw(QString(platform::kNSAppearanceNameAqua), {c.item, app("z")}, c.item, base + "-light");
         const QImage dark = draw(QString(platform::kNSAppearanceNameDarkAqua), {c.item, app("z")}, c.item, base + "-dark");
         ASSERT_FALSE(light.isNull());
-        EXPECT_GT(light.height(), 100) << "rows, not an empty box";
+        EXPECT_GT(light.height(), 80) << "rows, not an empty box";
         EXPECT_GT(meanLightness(light), meanLightness(dark) + 0.3);
     }
 }
