@@ -8,6 +8,8 @@
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsTextField.h"
+#include "Corvalle/shell/SettingsRootModel.h"
+#include "Corvalle/shell/SimpleSettingsView.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -223,6 +225,32 @@ TEST_F(DockItemInspectorProgramTest, AnAddressTypedEqualToAnotherLinksMovesTheIn
     settle();
     EXPECT_EQ(shown().at(3).displayName(), QStringLiteral("First"));
     EXPECT_EQ(shown().at(5).displayName(), QStringLiteral("Other"));
+}
+
+// "Configure in Widgets…" of a stack in the dock takes the window to the Stacks tab, asking for
+// that stack.
+TEST_F(DockItemInspectorProgramTest, ConfigureInWidgetsOpensTheStacksTabOnThatStack) {
+    const DockItem weather = DockItem::WidgetStackReference{.id = QString(varomint::kDefaultWeatherStackId)};
+    varomint::DockProfileManager::shared().updateConfiguration(
+        QStringLiteral("desk"), [&](varomint::DockConfiguration& c) { c.pinnedItems.append(weather); });
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    PinnedItemInspector* stack = inspect(*page, weather);
+    ASSERT_TRUE(stack);
+    corvalle::SettingsSecondaryButton* configure = nullptr;
+    for (auto* button : stack->findChildren<corvalle::SettingsSecondaryButton*>())
+        if (button->text() == QStringLiteral("Configure in Widgets…")) configure = button;
+    ASSERT_TRUE(configure);
+    configure->click();
+    for (int i = 0; i < 10; ++i) {
+        sim.exec().advance(50ms);
+        sim.processQtEvents();
+    }
+    ASSERT_TRUE(settingsView());
+    EXPECT_EQ(settingsView()->root().model().currentPage(), 1);
+    EXPECT_EQ(settingsView()->root().model().scrollTarget(),
+              QStringLiteral("widgets.stack.") + QString(varomint::kDefaultWeatherStackId));
 }
 
 }  // namespace
