@@ -1,6 +1,6 @@
 // The pinned item inspector of the running program's "Apps & Profiles" page, used as a user uses
-// it: an item's edge, a folder's view style and badge, a link's name and address, a group's name
-// and its ungrouping reach the dock at once and are still there after a restart.
+// it: an item's edge, a folder's view style, badge and custom icon, a link's name and address, a
+// group's name and its ungrouping reach the dock at once and are still there after a restart.
 
 #include "DockSettingsPageProgramFixture.h"
 
@@ -10,6 +10,8 @@
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Corvalle/shell/SettingsRootModel.h"
 #include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/sim/SimModalUI.h"
+#include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -20,11 +22,13 @@
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
 #include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
 #include "VaroMint_Pro/settingspages/dock/WebLinkEditor.h"
+#include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,6 +255,47 @@ TEST_F(DockItemInspectorProgramTest, ConfigureInWidgetsOpensTheStacksTabOnThatSt
     EXPECT_EQ(settingsView()->root().model().currentPage(), 1);
     EXPECT_EQ(settingsView()->root().model().scrollTarget(),
               QStringLiteral("widgets.stack.") + QString(varomint::kDefaultWeatherStackId));
+}
+
+// An image chosen for the folder's custom icon is copied into the program's icon folder and
+// drawn by the dock's folder tile; "Reset" takes it away again, both kept over a restart.
+TEST_F(DockItemInspectorProgramTest, AFoldersChosenIconReachesTheDockAndItsResetSurvivesARestart) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    const QString picture = sim.sandbox() + QStringLiteral("/badge.png");
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(QColor(20, 160, 90));
+    ASSERT_TRUE(image.save(picture));
+
+    PinnedItemInspector* folder = inspect(*page, downloads());
+    ASSERT_TRUE(folder);
+    auto rows = folder->findChildren<varomint::CustomIconPickerRow*>();
+    ASSERT_EQ(rows.size(), 1);
+    sim.modal().answerOpenPanel({picture});
+    rows.front()->chooseButton()->click();
+    settle();
+    ASSERT_NE(dock(), nullptr);
+    const std::optional<QString> stored = shown().at(2).storedCustomIconPath();
+    ASSERT_TRUE(stored) << "the dock's folder carries the icon";
+    EXPECT_NE(*stored, picture) << "a copy in the program's icon folder";
+    EXPECT_TRUE(varomint::CustomIconManager::isInsideCustomIconsDirectory(*stored));
+    EXPECT_EQ(page->selectedItemId(), downloads().id());
+
+    restart();
+    EXPECT_EQ(shown().at(2).storedCustomIconPath(), stored);
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    folder = inspect(*page, downloads());
+    ASSERT_TRUE(folder);
+    rows = folder->findChildren<varomint::CustomIconPickerRow*>();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front()->configuredIconPath(), stored);
+    rows.front()->resetButton()->click();
+    settle();
+    EXPECT_FALSE(shown().at(2).storedCustomIconPath());
+    restart();
+    EXPECT_FALSE(shown().at(2).storedCustomIconPath());
 }
 
 }  // namespace
