@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
 #include "VaroMint_Pro/systemwidgets/appsearch/AppSearchService.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +263,17 @@ QString SearchableAppPickerView::emptyText() const {
 }
 
 QSize SearchableAppPickerView::sizeHint() const { return kIdealSize; }
+
+void SearchableAppPickerView::placeIn(QDialog& sheet) {
+    sheet.setWindowModality(Qt::WindowModal);
+    sheet.setWindowTitle(title_);
+    auto* layout = new QVBoxLayout(&sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setParent(&sheet);
+    layout->addWidget(this);
+    sheet.setMinimumSize(kMinimumSize);
+    sheet.resize(kIdealSize);
+}
 
 void SearchableAppPickerView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -103,6 +104,10 @@ public:
     QString emptyText() const;
 
     QSize sizeHint() const override;
+
+    // Makes `sheet` this picker's sheet: the picker fills it, at the picker's sizes, and it keeps
+    // the window behind it from input while shown.
+    void placeIn(QDialog& sheet);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,7 +8,6 @@
 #include "VaroMint_Pro/ui/Animation.h"
 #include "VaroMint_Pro/ui/ApplicationChooser.h"
 
-#include <QVBoxLayout>
 
 namespace varomint {
 
@@ -20,10 +19,6 @@ SettingsAppPickerSheet* SettingsAppPickerSheet::present(QWidget& host, const QSt
 
 SettingsAppPickerSheet::SettingsAppPickerSheet(QWidget& host, const QString& title, Chosen chosen)
     : QDialog(host.window()), title_(title), chosen_(std::move(chosen)) {
-    setWindowModality(Qt::WindowModal);
-    setWindowTitle(title);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     view_ = new SearchableAppPickerView(
         title, [](const QString&) { return SearchableAppPickerView::Location{}; }, false, std::nullopt, {},
         [this](const QList<AppLauncherResult>& results) {
@@ -32,10 +27,8 @@ SettingsAppPickerSheet::SettingsAppPickerSheet(QWidget& host, const QString& tit
                 if (result.bundleIdentifier && !result.bundleIdentifier->isEmpty()) ids.append(*result.bundleIdentifier);
             finish(ids);
         },
-        [this] { finish({}); }, [this] { useOpenPanel(); }, this);
-    layout->addWidget(view_);
-    setMinimumSize(SearchableAppPickerView::kMinimumSize);
-    resize(SearchableAppPickerView::kIdealSize);
+        [this] { finish({}); }, [this] { useOpenPanel(); });
+    view_->placeIn(*this);
     // Escape or the window's close button is a cancel.
     connect(this, &QDialog::rejected, this, [this] { finish({}); });
 }

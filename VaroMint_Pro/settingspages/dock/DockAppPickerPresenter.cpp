@@ -8,7 +8,6 @@
 #include "VaroMint_Pro/settingspages/dock/PinnedItemEdits.h"
 
 #include <QDialog>
-#include <QVBoxLayout>
 
 namespace varomint {
 
@@ -134,10 +133,6 @@ void DockAppPickerPresenter::present(const AppPickerContext& context) {
     };
 
     auto* sheet = new QDialog(page_.window());
-    sheet->setWindowModality(Qt::WindowModal);
-    sheet->setWindowTitle(title(context));
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
     auto* view = new SearchableAppPickerView(
         title(context), std::move(location), group != nullptr,
         group ? std::optional<QString>(group->groupId) : std::nullopt, std::move(onMoveHere),
@@ -149,11 +144,8 @@ void DockAppPickerPresenter::present(const AppPickerContext& context) {
         },
         [self, context] {
             if (self) self->useFinder(context);
-        },
-        sheet);
-    layout->addWidget(view);
-    sheet->setMinimumSize(SearchableAppPickerView::kMinimumSize);
-    sheet->resize(SearchableAppPickerView::kIdealSize);
+        });
+    view->placeIn(*sheet);
     // Escape or the window's close button: the page hears it as a cancel.
     connect(sheet, &QDialog::finished, this, [self, id = contextId(context)] {
         if (!self || !self->page_.pickerContext() || contextId(*self->page_.pickerContext()) != id) return;

@@ -1,3 +1,5 @@
+#include "fixtures/settings/PictureLightness.h"
+
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
@@ -345,14 +347,6 @@ protected:
             picture.save(QDir(folder).filePath(name + u".png"_s));
         }
     }
-    static double meanLightness(const QImage& image) {
-        double sum = 0;
-        int n = 0;
-        for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7, ++n) sum += image.pixelColor(x, y).lightnessF();
-        return n ? sum / n : 0;
-    }
-
     platform::QtApplication qt;
 };
 
@@ -361,7 +355,7 @@ TEST_F(SearchableAppPickerPicturesTest, TheSheetIsDrawnInTheLightAndDarkAppearan
     const QImage dark = draw(QString(platform::kNSAppearanceNameDarkAqua), u"app-picker-dark"_s);
     ASSERT_FALSE(light.isNull());
     EXPECT_GE(light.width(), SearchableAppPickerView::kMinimumSize.width());
-    EXPECT_GT(meanLightness(light), meanLightness(dark) + 0.3);
+    EXPECT_GT(varomint::test::meanLightness(light), varomint::test::meanLightness(dark) + 0.3);
 }
 
 }  // namespace

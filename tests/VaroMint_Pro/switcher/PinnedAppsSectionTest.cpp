@@ -104,6 +104,21 @@ TEST_F(PinnedAppsSectionTest, PickedAppsAreAppendedOnceEachInTheOrderChosen) {
     EXPECT_EQ(stored(), (QList<QString>{kMail, kNotes, kMusic}));
 }
 
+TEST_F(PinnedAppsSectionTest, TheSettingsPickerChoosesInsteadOfTheSystemPanel) {
+    store({kMail});
+    QList<QWidget*> hosts;
+    WindowSwitcherPinnedAppsSection section(nullptr, [&hosts](QWidget& host, auto chosen) {
+        hosts << &host;
+        chosen({kNotes, kMail});
+    });
+    section.pinAppButton()->click();
+    settle();
+    EXPECT_EQ(hosts, QList<QWidget*>{&section});
+    EXPECT_FALSE(section.showingAppPicker());
+    EXPECT_EQ(stored(), (QList<QString>{kMail, kNotes}));
+    EXPECT_EQ(sim.journal().count(QStringLiteral("modal.openPanel")), 0);
+}
+
 TEST_F(PinnedAppsSectionTest, DeletingTheMiddleRowKeepsTheOthersInOrder) {
     store({kMail, kNotes, kMusic});
     WindowSwitcherPinnedAppsSection section;
