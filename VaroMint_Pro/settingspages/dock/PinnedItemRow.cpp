@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/dockmodel/views/ResolvedDockItemIcon.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/settingspages/LabelElision.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemDisplayName.h"
 #include "VaroMint_Pro/settingspages/dock/SettingsAppGroupIconThumbnail.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QEvent>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
@@ -103,16 +103,11 @@ PinnedItemRow::PinnedItemRow(QWidget* content, DockItem item, std::optional<Widg
     titleText_ = title(item_, widgetStackDefinition);
     subtitleText_ = subtitle(item_, stack);
     title_ = corvalle::settingsLabel(titleText_, systemFontOfSize(kTitleSize, QFont::Medium), std::nullopt, content);
-    // One line: a long name is cut at the row's edge, never widening the list.
-    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    title_->setMinimumWidth(20);
-    title_->installEventFilter(this);
+    new LabelElision(*title_, titleText_);
     texts->addWidget(title_);
     if (subtitleText_) {
         subtitle_ = corvalle::settingsLabel(*subtitleText_, systemFontOfSize(kSubtitleSize), kSubtitleOpacity, content);
-        subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        subtitle_->setMinimumWidth(20);
-        subtitle_->installEventFilter(this);
+        new LabelElision(*subtitle_, *subtitleText_);
         texts->addWidget(subtitle_);
     }
     row->addLayout(texts, 1);
@@ -163,19 +158,6 @@ QWidget* PinnedItemRow::makeIcon(const std::optional<WidgetStackConfig>& stack) 
         badge_ = badge;
     }
     return icon;
-}
-
-bool PinnedItemRow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == title_ || watched == subtitle_)) elide();
-    return corvalle::SettingsReorderableRow::eventFilter(watched, event);
-}
-
-void PinnedItemRow::elide() {
-    const auto cut = [](QLabel* label, const QString& full) {
-        if (label) label->setText(label->fontMetrics().elidedText(full, Qt::ElideRight, label->width()));
-    };
-    cut(title_, titleText_);
-    if (subtitleText_) cut(subtitle_, *subtitleText_);
 }
 
 void PinnedItemRow::setListRowBackground(const QColor& color) {

@@ -60,14 +60,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PinnedItemRow(QWidget* content, DockItem item, std::optional<WidgetStackConfig> widgetStackDefinition,
                   double rowHorizontalPadding, DockZonePlacement zone, std::function<void()> onDelete, QWidget* parent);
     QWidget* makeIcon(const std::optional<WidgetStackConfig>& stack);
-
-    void elide();
 
     DockItem item_;
     QString titleText_;

@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/dockmodel/views/ResolvedDockItemIcon.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/LabelElision.h"
 #include "VaroMint_Pro/settingspages/RowClick.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockAddItemMenu.h"
@@ -389,7 +390,12 @@ void PinnedItemsEditor::retireInspector() {
     inspector_ = nullptr;
     inspectorHeader_ = nullptr;
     inspectorTitle_ = nullptr;
+    inspectorTitleElision_ = nullptr;
     inspectorType_ = nullptr;
+}
+
+QString PinnedItemsEditor::inspectorTitleText() const {
+    return inspectorTitleElision_ ? inspectorTitleElision_->text() : QString();
 }
 
 void PinnedItemsEditor::refreshHeader(const DockItem& item) {
@@ -411,8 +417,7 @@ void PinnedItemsEditor::refreshHeader(const DockItem& item) {
     names->setSpacing(2);
     inspectorTitle_ = corvalle::settingsLabel(pinnedItemDisplayName(item, profiles_), systemFontOfSize(14, QFont::DemiBold),
                                               std::nullopt, header);
-    inspectorTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    inspectorTitle_->setMinimumWidth(40);
+    inspectorTitleElision_ = new LabelElision(*inspectorTitle_, inspectorTitle_->text());
     names->addWidget(inspectorTitle_);
     inspectorType_ = secondaryLabel(item.typeDisplayName(), systemFontOfSize(11), kSecondaryOpacity, header);
     names->addWidget(inspectorType_);

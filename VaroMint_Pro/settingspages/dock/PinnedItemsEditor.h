@@ -26,6 +26,7 @@ namespace varomint {
 
 class DockProfileManager;
 class DockSettingsPage;
+class LabelElision;
 class PinnedItemInspector;
 class PinnedItemRow;
 class SettingsListAddMenu;
@@ -69,6 +70,8 @@ public:
     QWidget* inspectorPane() const;
     PinnedItemInspector* inspector() const;
     QLabel* inspectorTitle() const;
+    // The header's name in full, whatever the label has room for.
+    QString inspectorTitleText() const;
     QLabel* inspectorType() const;
     SettingsListAddMenu* addMenu() const { return addMenu_; }
 
@@ -109,6 +112,7 @@ private:
     QPointer<PinnedItemInspector> inspector_;
     QPointer<QWidget> inspectorHeader_;
     QPointer<QLabel> inspectorTitle_;
+    QPointer<LabelElision> inspectorTitleElision_;
     QPointer<QLabel> inspectorType_;
     // Each row's selection tint, 0 to 1, on its own short spring.
     QHash<QString, std::shared_ptr<corvalle::SettingsMotion>> tints_;

@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/LabelElision.h"
 #include "VaroMint_Pro/settingspages/SettingsInlineActionLabel.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
@@ -136,6 +137,8 @@ CustomIconPickerRow* ProfileDetailView::customIconRow() const { return customIco
 BackgroundImageSettingsRows* ProfileDetailView::backgroundImageRows() const { return background_; }
 QAbstractButton* ProfileDetailView::duplicateButton() const { return duplicateButton_; }
 
+QString ProfileDetailView::shownName() const { return nameElision_ ? nameElision_->text() : QString(); }
+
 ProfileDetailView* ProfileDetailView::fill(DockSettingsPage& page) {
     QWidget* pane = page.detailPane();
     auto* layout = new QVBoxLayout(pane);
@@ -164,6 +167,7 @@ void ProfileDetailView::rebuild() {
     note_ = nullptr;
     placeholder_ = nullptr;
     name_ = nullptr;
+    nameElision_ = nullptr;
     switch_ = nullptr;
     editButton_ = nullptr;
     editLabel_ = nullptr;
@@ -272,9 +276,7 @@ QWidget* ProfileDetailView::makeIdentityRow(const DockProfile& profile) {
     auto* names = new QVBoxLayout;
     names->setSpacing(1);
     name_ = corvalle::settingsLabel(profile.name, systemFontOfSize(15, QFont::DemiBold), std::nullopt, card);
-    // One line: a long name is cut at the row's edge rather than pushing the buttons out.
-    name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    name_->setMinimumWidth(60);
+    nameElision_ = new LabelElision(*name_, profile.name);
     names->addWidget(name_);
     names->addWidget(corvalle::settingsLabel(localizedText(u"Dock profile", u"Dock profile detail subtitle"),
                                              systemFontOfSize(11), kSecondaryOpacity, card));
@@ -295,7 +297,7 @@ QWidget* ProfileDetailView::makeIdentityRow(const DockProfile& profile) {
 void ProfileDetailView::refreshFromStore() {
     const std::optional<DockProfile> profile = page_.selectedProfile();
     if (!profile) return;
-    if (name_) name_->setText(profile->name);
+    if (nameElision_) nameElision_->setText(profile->name);
     if (symbol_) symbol_->changed();
     if (enabled_) enabled_->changed();
     if (pinnedRow_) pinnedRow_->setDescription(itemCountText(PinnedItemEdits(page_).listedPinnedItems().size()));

@@ -27,6 +27,7 @@ namespace varomint {
 class AppSenseLinkedAppPicker;
 class BackgroundImageSettingsRows;
 class CustomIconPickerRow;
+class LabelElision;
 class DockProfileManager;
 class DockSettingsPage;
 class PinnedItemsEditor;
@@ -65,6 +66,8 @@ public:
     // Shown while no profile is selected; null otherwise.
     QLabel* placeholder() const;
     QLabel* nameLabel() const;
+    // The profile's name in full, whatever the label has room for.
+    QString shownName() const;
     corvalle::SettingsSwitch* enabledSwitch() const;
     QAbstractButton* editButton() const;
     SettingsInlineActionLabel* editLabel() const;
@@ -98,6 +101,7 @@ private:
     QWidget* body_ = nullptr;
     QPointer<QLabel> placeholder_;
     QPointer<QLabel> name_;
+    QPointer<LabelElision> nameElision_;
     QPointer<corvalle::SettingsSwitch> switch_;
     QPointer<QAbstractButton> editButton_;
     QPointer<SettingsInlineActionLabel> editLabel_;

@@ -155,7 +155,7 @@ TEST_F(DockProfileDetailProgramTest, TheDetailsEditsReachTheDockAtOnceAndSurvive
     ASSERT_NE(copy, "desk");
     EXPECT_EQ(stored(copy)->name, "Desk Copy");
     EXPECT_EQ(stored(copy)->configuration, stored("desk")->configuration);
-    EXPECT_EQ(shown->nameLabel()->text(), "Desk Copy");
+    EXPECT_EQ(shown->shownName(), "Desk Copy");
 
     restart();
     ASSERT_TRUE(stored("desk").has_value());

@@ -247,7 +247,7 @@ TEST_F(PinnedItemsEditorTest, TheInspectorHeaderNamesTheItem) {
         page->setSelectedItemId(c.item.id());
         settle();
         ASSERT_NE(shown.inspectorTitle(), nullptr);
-        EXPECT_EQ(shown.inspectorTitle()->text(), c.title);
+        EXPECT_EQ(shown.inspectorTitleText(), c.title);
         EXPECT_EQ(shown.inspectorType()->text(), c.type);
         EXPECT_NE(shown.inspector(), nullptr);
     }

@@ -77,7 +77,7 @@ TEST_F(ProfileDetailTest, WithoutASelectedProfileOnlyThePromptIsShown) {
     settle();
     EXPECT_EQ(detail.placeholder(), nullptr);
     ASSERT_NE(detail.nameLabel(), nullptr);
-    EXPECT_EQ(detail.nameLabel()->text(), "Work");
+    EXPECT_EQ(detail.shownName(), "Work");
 }
 
 TEST_F(ProfileDetailTest, TheItemCountLeavesZoneBoundariesOut) {
@@ -154,7 +154,7 @@ TEST_F(ProfileDetailTest, DuplicateSelectsACopyWithTheItemsAndTheNewProfileSymbo
     EXPECT_EQ(copy.icon, "square.grid.2x2");
     EXPECT_EQ(copy.configuration, profile("work")->configuration);
     ASSERT_NE(detail.nameLabel(), nullptr);
-    EXPECT_EQ(detail.nameLabel()->text(), "Work Copy") << "the detail shows the copy";
+    EXPECT_EQ(detail.shownName(), "Work Copy") << "the detail shows the copy";
 }
 
 TEST_F(ProfileDetailTest, TheAppSenseLinksFollowTheSettingWithoutReopening) {
