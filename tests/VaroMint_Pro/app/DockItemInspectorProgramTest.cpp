@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <chrono>
 
@@ -109,7 +110,14 @@ TEST_F(DockItemInspectorProgramTest, AnEdgeAFoldersStyleAndBadgeReachTheDockAtOn
     PinnedItemInspector* safari = inspect(*page, app("com.apple.Safari", "Safari"));
     ASSERT_TRUE(safari);
     ASSERT_TRUE(safari->itemZonePicker()) << "the taskbar style has edges";
-    safari->itemZonePicker()->menu()->activated(int(varomint::DockZonePlacement::trailing));
+    // Down from "Center", as the keyboard picks in a closed menu: the menu tells its choice
+    // and goes on with its own work after it.
+    QComboBox* edge = safari->itemZonePicker()->menu();
+    ASSERT_EQ(edge->currentIndex(), int(varomint::DockZonePlacement::center));
+    const QPointer<QComboBox> menu(edge);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(edge, &down);
+    EXPECT_TRUE(menu) << "the menu is not taken away while it tells its choice";
     settle();
     const QList<DockItem> moved{app("com.apple.mail", "Mail"), downloads(), news(), tools(),
                                 DockItem::ZoneBoundary{.edge = varomint::DockZoneEdge::trailing},

@@ -203,6 +203,7 @@ TEST_F(PinnedItemInspectorTest, PickingAZoneMovesTheItemToItsInnerEndStoresTheLi
         ASSERT_TRUE(view.itemZonePicker());
         view.itemZonePicker()->menu()->setCurrentIndex(-1);
         view.itemZonePicker()->menu()->activated(int(c.zone));
+        settle();
         EXPECT_EQ(spelled(stored()), QString::fromLatin1(c.after));
         EXPECT_EQ(page->selectedItemId(), app(c.item, c.item).id());
         EXPECT_EQ(view.itemZonePicker()->menu()->currentIndex(), int(c.zone)) << "the picker follows the store";
