@@ -8,9 +8,6 @@
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsTintedLabel.h"
 #include "Corvalle/shell/SettingsEnvironment.h"
-#include "Platform/core/Platform.h"
-#include "Platform/exec/Executor.h"
-#include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/dockmodel/DockItemImage.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -31,7 +28,6 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -195,18 +191,14 @@ corvalle::SettingsPicker* PinnedItemInspector::makeZonePicker() {
                                                     currentItem(page, item).id());
         },
         [&page, item](const DockZonePlacement& placement) {
-            // A moved item stands elsewhere, so the editor replaces this inspector; the menu is
-            // still telling its choice then, so the move waits for the next turn.
-            const QPointer<DockSettingsPage> target(&page);
-            const QString id = currentItem(page, item).id();
-            platform::Platform::current().executor().main().post([target, id, placement] {
-                if (!target) return;
-                DockConfiguration configuration = target->selectedConfiguration();
-                configuration.moveToZone(placement, id);
-                target->setSelectedConfiguration(configuration);
-                // The moved item stays selected.
-                target->setSelectedItemId(id);
-            });
+            // The write may replace this inspector, and this closure with it: only locals after it.
+            DockSettingsPage& target = page;
+            const QString id = currentItem(target, item).id();
+            DockConfiguration configuration = target.selectedConfiguration();
+            configuration.moveToZone(placement, id);
+            target.setSelectedConfiguration(configuration);
+            // The moved item stays selected.
+            target.setSelectedItemId(id);
         });
     std::vector<PickerOption<DockZonePlacement>> options;
     for (const DockZonePlacement placement : kAllDockZonePlacements)

@@ -223,7 +223,7 @@ TEST_F(DockItemInspectorProgramTest, AnAddressTypedEqualToAnotherLinksMovesTheIn
     ASSERT_TRUE(second);
     const auto editors = second->findChildren<varomint::WebLinkEditor*>();
     ASSERT_EQ(editors.size(), 1);
-    type(*editors.front()->urlField()->field(), QStringLiteral("https://news.example"));
+    type(*editors.front()->urlField()->field(), QStringLiteral("news.example"));
     settle();
     ASSERT_EQ(shown().size(), 6);
     EXPECT_EQ(shown().at(5).as<DockItem::Url>()->urlString, QStringLiteral("https://news.example"));
