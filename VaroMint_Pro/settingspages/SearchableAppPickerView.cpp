@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
+#include "VaroMint_Pro/settingspages/SettingsSheetWindowConfigurator.h"
 #include "VaroMint_Pro/systemwidgets/appsearch/AppSearchService.h"
 
 #include <QDialog>
@@ -168,13 +169,14 @@ SearchableAppPickerView::SearchableAppPickerView(QString title, LocationOf locat
                                                    [this] { confirm(); }, this);
     footer->addWidget(confirm_);
     column->addLayout(footer);
+    // The window hosting the sheet may be resized, never below the picker's minimum.
+    column->addWidget(new SettingsSheetWindowConfigurator(QSizeF(kMinimumSize), this));
 
     connect(appSearch_, &AppSearchService::resultsChanged, this, [this] {
         rebuildRows();
         refreshEmptyState();
     });
     connect(appSearch_, &AppSearchService::isSearchingChanged, this, [this] { refreshEmptyState(); });
-    setMinimumSize(kMinimumSize);
     refreshEmptyState();
 }
 
@@ -271,7 +273,6 @@ void SearchableAppPickerView::placeIn(QDialog& sheet) {
     layout->setContentsMargins(0, 0, 0, 0);
     setParent(&sheet);
     layout->addWidget(this);
-    sheet.setMinimumSize(kMinimumSize);
     sheet.resize(kIdealSize);
 }
 

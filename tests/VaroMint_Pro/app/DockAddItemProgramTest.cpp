@@ -3,12 +3,16 @@
 // a new app group reach the running dock at once and are still there after a restart.
 
 #include "DockSettingsPageProgramFixture.h"
+#include "fixtures/settings/ApplicationBundleFile.h"
 
 #include "Corvalle/controls/SettingsPrimaryButton.h"
+#include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Platform/core/Value.h"
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimMetadataIndex.h"
 #include "Platform/sim/SimModalUI.h"
+#include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppPicker.h"
+#include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppsSheet.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
@@ -64,11 +68,7 @@ protected:
     // An application bundle in the user's Applications folder, which the search looks through.
     QString bundle(const QString& name, const QString& identifier) {
         const QString path = sim.platform().locations().home() + u"/Applications/"_s + name + u".app"_s;
-        EXPECT_TRUE(QDir().mkpath(path + u"/Contents"_s));
-        QFile info(path + u"/Contents/Info.plist"_s);
-        EXPECT_TRUE(info.open(QIODevice::WriteOnly));
-        info.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>CFBundleIdentifier</key><string>)" + identifier.toUtf8() + R"(</string></dict></plist>)");
+        varomint::test::writeApplicationBundle(path, identifier);
         return path;
     }
     static platform::MetadataItem indexed(const QString& name, const QString& path, const QString& identifier) {
@@ -180,6 +180,38 @@ TEST_F(DockAddItemProgramTest, EveryKindOfItemAddedFromThePageReachesTheDockAndS
     restart();
     EXPECT_EQ(storedIds(), before);
     EXPECT_EQ(shownIds(), before) << "the restarted dock shows them all";
+}
+
+// The profile detail's AppSense "Choose App..." opens the same sheet for linking: the ticked
+// application is linked to the profile at once and still after a restart; nothing is pinned.
+TEST_F(DockAddItemProgramTest, AnApplicationLinkedForAppSenseInTheSheetStaysLinked) {
+    set(K::enableAppSense(), true);
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    auto* links = page->findChild<varomint::AppSenseLinkedAppPicker*>();
+    ASSERT_NE(links, nullptr);
+    corvalle::SettingsSecondaryButton* add = nullptr;
+    for (auto* button : links->findChildren<corvalle::SettingsSecondaryButton*>())
+        if (button->title() == u"Choose App..."_s) add = button;
+    ASSERT_NE(add, nullptr);
+    add->click();
+    settle();
+    ASSERT_NE(picker(*page), nullptr);
+    EXPECT_EQ(picker(*page)->title(), u"Link AppSense Apps"_s);
+    const QStringList pinnedBefore = shownIds();
+    pick(*page, {u"Terminal"_s});
+    EXPECT_EQ(page->pickerContext(), std::nullopt);
+    const auto linked = [this] {
+        for (const varomint::DockProfile& p : get(K::dockProfiles()))
+            if (p.id == u"desk"_s) return p.linkedAppBundleIds();
+        return QStringList();
+    };
+    EXPECT_EQ(linked(), QStringList{u"com.apple.Terminal"_s});
+    EXPECT_EQ(shownIds(), pinnedBefore);
+
+    restart();
+    EXPECT_EQ(linked(), QStringList{u"com.apple.Terminal"_s});
 }
 
 // A list of the settings that keeps applications by bundle identifier picks them in the same

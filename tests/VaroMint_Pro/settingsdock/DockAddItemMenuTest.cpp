@@ -1,3 +1,5 @@
+#include "fixtures/settings/ApplicationBundleFile.h"
+
 #include "Platform/exec/VirtualExecutor.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
@@ -59,11 +61,7 @@ protected:
     // A bundle at `name`.app under the temporary folder.
     QString bundle(const QString& name, const QString& identifier) {
         const QString path = folder.filePath(name + u".app"_s);
-        EXPECT_TRUE(QDir().mkpath(path + u"/Contents"_s));
-        QFile info(path + u"/Contents/Info.plist"_s);
-        EXPECT_TRUE(info.open(QIODevice::WriteOnly));
-        info.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>CFBundleIdentifier</key><string>)" + identifier.toUtf8() + R"(</string></dict></plist>)");
+        varomint::test::writeApplicationBundle(path, identifier);
         return path;
     }
     std::unique_ptr<QMenu> menu() {

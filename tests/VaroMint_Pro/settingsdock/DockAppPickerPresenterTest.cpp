@@ -1,3 +1,5 @@
+#include "fixtures/settings/ApplicationBundleFile.h"
+
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Platform/core/Value.h"
 #include "Platform/exec/VirtualExecutor.h"
@@ -78,11 +80,7 @@ protected:
     }
     AppLauncherResult result(const QString& name, const QString& identifier) {
         const QString path = QDir(temporary.path()).filePath(name + u".app"_s);
-        EXPECT_TRUE(QDir().mkpath(path + u"/Contents"_s));
-        QFile info(path + u"/Contents/Info.plist"_s);
-        EXPECT_TRUE(info.open(QIODevice::WriteOnly));
-        info.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>CFBundleIdentifier</key><string>)" + identifier.toUtf8() + R"(</string></dict></plist>)");
+        varomint::test::writeApplicationBundle(path, identifier);
         return {.id = path, .name = name, .bundlePath = path, .bundleIdentifier = identifier, .icon = {}};
     }
     DockItem itemOf(const AppLauncherResult& r) { return app(*r.bundleIdentifier, r.name, r.bundlePath); }
@@ -126,6 +124,7 @@ TEST_F(DockAppPickerPresenterTest, ASheetIsShownForEachContextAndReplacedByAnoth
     for (const Case& c : cases) {
         EXPECT_EQ(DockAppPickerPresenter::contextId(c.context), c.id);
         page->setPickerContext(c.context);
+        settle();
         ASSERT_NE(presenter().view(), nullptr) << c.id.toStdString();
         EXPECT_EQ(presenter().view()->title(), c.title);
         EXPECT_TRUE(presenter().sheet()->isVisible());

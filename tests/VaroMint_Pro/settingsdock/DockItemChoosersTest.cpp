@@ -1,3 +1,5 @@
+#include "fixtures/settings/ApplicationBundleFile.h"
+
 #include "Platform/core/Value.h"
 #include "Platform/sim/Journal.h"
 #include "Platform/sim/SimModalUI.h"
@@ -22,12 +24,7 @@ TEST(DockItemChoosersTest, TheSingleApplicationChooserAnswersOnceWithTheBundleOr
     platform::test::SimScope sim;
     QTemporaryDir folder;
     const QString mail = QDir(folder.path()).filePath(u"Mail.app"_s);
-    ASSERT_TRUE(QDir().mkpath(mail + u"/Contents"_s));
-    QFile info(mail + u"/Contents/Info.plist"_s);
-    ASSERT_TRUE(info.open(QIODevice::WriteOnly));
-    info.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>CFBundleIdentifier</key><string>com.apple.mail</string></dict></plist>)");
-    info.close();
+    varomint::test::writeApplicationBundle(mail, u"com.apple.mail"_s);
 
     QList<std::optional<DockItem>> answers;
     const auto record = [&answers](std::optional<DockItem> item) { answers << item; };
