@@ -25,6 +25,9 @@
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -41,7 +44,6 @@ using settingsrows::named;
 
 constexpr double kSettingsSpacing = 12;
 constexpr double kNoteOpacity = 0.68;
-constexpr double kLinkSpacing = 8;
 constexpr double kStackReferenceSpacing = 10;
 constexpr int kWidgetsTab = 1;
 
@@ -64,6 +66,49 @@ QWidget* stack(double spacing, const QList<QWidget*>& rows) {
     for (QWidget* row : rows)
         if (row) layout->addWidget(row, 0, qobject_cast<QAbstractButton*>(row) ? Qt::AlignLeft : Qt::Alignment());
     return box;
+}
+
+// Keeps a long value (a path from the file system) from widening the inspector: the label takes
+// the width it is given and shows the value shortened in the middle, whole in its tooltip.
+class MiddleElision final : public QObject {
+public:
+    explicit MiddleElision(QLabel& label) : QObject(&label), full_(label.text()) {
+        label.setSizePolicy(QSizePolicy::Ignored, label.sizePolicy().verticalPolicy());
+        label.setMinimumWidth(label.fontMetrics().horizontalAdvance(QStringLiteral("…")) * 4);
+        label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label.setToolTip(full_);
+        label.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            auto* label = static_cast<QLabel*>(watched);
+            label->setText(label->fontMetrics().elidedText(full_, Qt::ElideMiddle, label->width()));
+        }
+        return false;
+    }
+
+private:
+    const QString full_;
+};
+
+// An info row whose value is outside text that may be long.
+QWidget* infoRow(const QString& label, const QString& value) {
+    auto* row = new corvalle::SettingsInfoRow(label, value);
+    // The value stands after the label.
+    const QList<QLabel*> labels = row->findChildren<QLabel*>();
+    for (auto it = labels.crbegin(); it != labels.crend(); ++it)
+        if ((*it)->text() == value) {
+            new MiddleElision(**it);
+            // The value, not the gap before it, takes the row's spare width.
+            if (auto* box = qobject_cast<QBoxLayout*>(row->layout())) {
+                for (int i = 0; i < box->count(); ++i) box->setStretch(i, 0);
+                box->setStretchFactor(*it, 1);
+            }
+            break;
+        }
+    return row;
 }
 
 // The key the selected profile stores the item's name gradient under: an app's key, a group's id.
@@ -173,7 +218,7 @@ QWidget* PinnedItemInspector::makeItemSettings() {
             if constexpr (std::is_same_v<C, DockItem::App>) {
                 QWidget* bundle = value.bundleIdentifier.isEmpty()
                                       ? nullptr
-                                      : new corvalle::SettingsInfoRow(named("Bundle ID"), value.bundleIdentifier);
+                                      : infoRow(named("Bundle ID"), value.bundleIdentifier);
                 return stack(kSettingsSpacing, {bundle, customIconRow(page, item, nullptr),
                                                 highlightAppNameRow(page, item, nullptr)});
             } else if constexpr (std::is_same_v<C, DockItem::Folder>) {
@@ -206,15 +251,14 @@ QWidget* PinnedItemInspector::makeItemSettings() {
                     std::nullopt, options, style);
                 new SettingBinding<QMap<QString, FolderViewStyle>>(folderView, keys::folderViewStyleOverrides(),
                                                                    [style](const auto&) { style->refresh(); });
-                return stack(kSettingsSpacing, {new corvalle::SettingsInfoRow(named("Path"), path), folderView,
+                return stack(kSettingsSpacing, {infoRow(named("Path"), path), folderView,
                                                 customIconRow(page, item, nullptr),
                                                 new FolderItemCountBadgeToggle(path)});
             } else if constexpr (std::is_same_v<C, DockItem::File>) {
-                return stack(kSettingsSpacing, {new corvalle::SettingsInfoRow(named("Path"), value.path),
+                return stack(kSettingsSpacing, {infoRow(named("Path"), value.path),
                                                 customIconRow(page, item, nullptr)});
             } else if constexpr (std::is_same_v<C, DockItem::Url>) {
-                return stack(kSettingsSpacing, {stack(kLinkSpacing, {new WebLinkEditor(page, item)}),
-                                                customIconRow(page, item, nullptr)});
+                return stack(kSettingsSpacing, {new WebLinkEditor(page, item), customIconRow(page, item, nullptr)});
             } else if constexpr (std::is_same_v<C, DockItem::AppGroup>) {
                 return new AppGroupEditor(page, item);
             } else if constexpr (std::is_same_v<C, DockItem::Separator>) {

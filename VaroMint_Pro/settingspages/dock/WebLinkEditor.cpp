@@ -1,9 +1,6 @@
 #include "VaroMint_Pro/settingspages/dock/WebLinkEditor.h"
 
 #include "Corvalle/controls/SettingsTextField.h"
-#include "Platform/core/Platform.h"
-#include "Platform/exec/Executor.h"
-#include "Platform/exec/Queue.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/SettingsSymbolField.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
@@ -44,26 +41,16 @@ WebLinkEditor::WebLinkEditor(DockSettingsPage& page, DockItem item, QWidget* par
                                        });
     auto url = computedValue<QString>([&page, item] { return linkOf(page, item).urlString; },
                                       [this, &page, item](const QString& typed) {
-                                          // A new address may make the link one another link's
-                                          // selection, and the editor then shows that one: the
-                                          // field is not left mid-keystroke when that happens.
+                                          // The write may replace this editor: only locals after it.
+                                          DockSettingsPage& target = page;
                                           const QPointer<QLineEdit> field = url_->field();
                                           const int caret = field->cursorPosition();
-                                          const QPointer<DockSettingsPage> target(&page);
-                                          const QPointer<WebLinkEditor> self(this);
-                                          platform::Platform::current().executor().main().post(
-                                              [target, self, item, field, caret, typed] {
-                                                  // An editor still there still shows its link.
-                                                  if (!target || !self) return;
-                                                  DockSettingsPage& page = *target;
-                                                  DockItem::Url link = linkOf(page, item);
-                                                  link.urlString = normalizedUrlString(typed);
-                                                  PinnedItemInspector::replaceSelectedItemRenaming(page, link);
-                                                  // Typing goes on after the scheme put in front of it.
-                                                  if (field && field->text() == link.urlString)
-                                                      field->setCursorPosition(
-                                                          caret + int(link.urlString.size() - typed.size()));
-                                              });
+                                          DockItem::Url link = linkOf(target, item);
+                                          link.urlString = normalizedUrlString(typed);
+                                          PinnedItemInspector::replaceSelectedItemRenaming(target, link);
+                                          // Typing goes on after the scheme put in front of it.
+                                          if (field && field->text() == link.urlString)
+                                              field->setCursorPosition(caret + int(link.urlString.size() - typed.size()));
                                       });
     auto symbol = computedValue<QString>([&page, item] { return linkOf(page, item).iconName.value_or(kDefaultSymbol); },
                                          [&page, item](const QString& chosen) {

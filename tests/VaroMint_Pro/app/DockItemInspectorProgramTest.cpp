@@ -1,6 +1,6 @@
 // The pinned item inspector of the running program's "Apps & Profiles" page, used as a user uses
-// it: an item's edge, a folder's view style and badge, a link's name and address, a group's name
-// and its ungrouping reach the dock at once and are still there after a restart.
+// it: an item's edge, a folder's view style, badge and custom icon, a link's name and address, a
+// group's name and its ungrouping reach the dock at once and are still there after a restart.
 
 #include "DockSettingsPageProgramFixture.h"
 
@@ -8,6 +8,10 @@
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsTextField.h"
+#include "Corvalle/shell/SettingsRootModel.h"
+#include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/sim/SimModalUI.h"
+#include "VaroMint_Pro/dockmodel/CustomIconManager.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -18,14 +22,17 @@
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
 #include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
 #include "VaroMint_Pro/settingspages/dock/WebLinkEditor.h"
+#include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <chrono>
 
@@ -103,7 +110,14 @@ TEST_F(DockItemInspectorProgramTest, AnEdgeAFoldersStyleAndBadgeReachTheDockAtOn
     PinnedItemInspector* safari = inspect(*page, app("com.apple.Safari", "Safari"));
     ASSERT_TRUE(safari);
     ASSERT_TRUE(safari->itemZonePicker()) << "the taskbar style has edges";
-    safari->itemZonePicker()->menu()->activated(int(varomint::DockZonePlacement::trailing));
+    // Down from "Center", as the keyboard picks in a closed menu: the menu tells its choice
+    // and goes on with its own work after it.
+    QComboBox* edge = safari->itemZonePicker()->menu();
+    ASSERT_EQ(edge->currentIndex(), int(varomint::DockZonePlacement::center));
+    const QPointer<QComboBox> menu(edge);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(edge, &down);
+    EXPECT_TRUE(menu) << "the menu is not taken away while it tells its choice";
     settle();
     const QList<DockItem> moved{app("com.apple.mail", "Mail"), downloads(), news(), tools(),
                                 DockItem::ZoneBoundary{.edge = varomint::DockZoneEdge::trailing},
@@ -209,7 +223,7 @@ TEST_F(DockItemInspectorProgramTest, AnAddressTypedEqualToAnotherLinksMovesTheIn
     ASSERT_TRUE(second);
     const auto editors = second->findChildren<varomint::WebLinkEditor*>();
     ASSERT_EQ(editors.size(), 1);
-    type(*editors.front()->urlField()->field(), QStringLiteral("https://news.example"));
+    type(*editors.front()->urlField()->field(), QStringLiteral("news.example"));
     settle();
     ASSERT_EQ(shown().size(), 6);
     EXPECT_EQ(shown().at(5).as<DockItem::Url>()->urlString, QStringLiteral("https://news.example"));
@@ -223,6 +237,73 @@ TEST_F(DockItemInspectorProgramTest, AnAddressTypedEqualToAnotherLinksMovesTheIn
     settle();
     EXPECT_EQ(shown().at(3).displayName(), QStringLiteral("First"));
     EXPECT_EQ(shown().at(5).displayName(), QStringLiteral("Other"));
+}
+
+// "Configure in Widgets…" of a stack in the dock takes the window to the Stacks tab, asking for
+// that stack.
+TEST_F(DockItemInspectorProgramTest, ConfigureInWidgetsOpensTheStacksTabOnThatStack) {
+    const DockItem weather = DockItem::WidgetStackReference{.id = QString(varomint::kDefaultWeatherStackId)};
+    varomint::DockProfileManager::shared().updateConfiguration(
+        QStringLiteral("desk"), [&](varomint::DockConfiguration& c) { c.pinnedItems.append(weather); });
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    PinnedItemInspector* stack = inspect(*page, weather);
+    ASSERT_TRUE(stack);
+    corvalle::SettingsSecondaryButton* configure = nullptr;
+    for (auto* button : stack->findChildren<corvalle::SettingsSecondaryButton*>())
+        if (button->text() == QStringLiteral("Configure in Widgets…")) configure = button;
+    ASSERT_TRUE(configure);
+    configure->click();
+    for (int i = 0; i < 10; ++i) {
+        sim.exec().advance(50ms);
+        sim.processQtEvents();
+    }
+    ASSERT_TRUE(settingsView());
+    EXPECT_EQ(settingsView()->root().model().currentPage(), 1);
+    EXPECT_EQ(settingsView()->root().model().scrollTarget(),
+              QStringLiteral("widgets.stack.") + QString(varomint::kDefaultWeatherStackId));
+}
+
+// An image chosen for the folder's custom icon is copied into the program's icon folder and
+// drawn by the dock's folder tile; "Reset" takes it away again, both kept over a restart.
+TEST_F(DockItemInspectorProgramTest, AFoldersChosenIconReachesTheDockAndItsResetSurvivesARestart) {
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    const QString picture = sim.sandbox() + QStringLiteral("/badge.png");
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(QColor(20, 160, 90));
+    ASSERT_TRUE(image.save(picture));
+
+    PinnedItemInspector* folder = inspect(*page, downloads());
+    ASSERT_TRUE(folder);
+    auto rows = folder->findChildren<varomint::CustomIconPickerRow*>();
+    ASSERT_EQ(rows.size(), 1);
+    sim.modal().answerOpenPanel({picture});
+    rows.front()->chooseButton()->click();
+    settle();
+    ASSERT_NE(dock(), nullptr);
+    const std::optional<QString> stored = shown().at(2).storedCustomIconPath();
+    ASSERT_TRUE(stored) << "the dock's folder carries the icon";
+    EXPECT_NE(*stored, picture) << "a copy in the program's icon folder";
+    EXPECT_TRUE(varomint::CustomIconManager::isInsideCustomIconsDirectory(*stored));
+    EXPECT_EQ(page->selectedItemId(), downloads().id());
+
+    restart();
+    EXPECT_EQ(shown().at(2).storedCustomIconPath(), stored);
+    page = openPage();
+    ASSERT_NE(page, nullptr);
+    folder = inspect(*page, downloads());
+    ASSERT_TRUE(folder);
+    rows = folder->findChildren<varomint::CustomIconPickerRow*>();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front()->configuredIconPath(), stored);
+    rows.front()->resetButton()->click();
+    settle();
+    EXPECT_FALSE(shown().at(2).storedCustomIconPath());
+    restart();
+    EXPECT_FALSE(shown().at(2).storedCustomIconPath());
 }
 
 }  // namespace

@@ -203,6 +203,7 @@ TEST_F(PinnedItemInspectorTest, PickingAZoneMovesTheItemToItsInnerEndStoresTheLi
         ASSERT_TRUE(view.itemZonePicker());
         view.itemZonePicker()->menu()->setCurrentIndex(-1);
         view.itemZonePicker()->menu()->activated(int(c.zone));
+        settle();
         EXPECT_EQ(spelled(stored()), QString::fromLatin1(c.after));
         EXPECT_EQ(page->selectedItemId(), app(c.item, c.item).id());
         EXPECT_EQ(view.itemZonePicker()->menu()->currentIndex(), int(c.zone)) << "the picker follows the store";
@@ -246,6 +247,22 @@ TEST_F(PinnedItemInspectorTest, EachKindShowsItsOwnRows) {
         for (const QLabel* label : inspector->findChildren<QLabel*>())
             EXPECT_NE(label->textFormat(), Qt::RichText) << label->text().toStdString();
     }
+}
+
+TEST_F(PinnedItemInspectorTest, ALongPathIsShortenedInsteadOfWideningTheInspector) {
+    const QString path = QStringLiteral("/home/u/") + QString(300, u'x') + QStringLiteral("/end");
+    inspect({folder(path)}, folder(path));
+    EXPECT_LT(inspector->minimumSizeHint().width(), 500);
+    inspector->resize(420, 400);
+    inspector->show();
+    sim.processQtEvents();
+    const QLabel* value = nullptr;
+    for (const QLabel* label : inspector->findChildren<QLabel*>())
+        if (label->toolTip() == path) value = label;
+    ASSERT_TRUE(value) << "the whole path is in the tooltip";
+    EXPECT_TRUE(value->text().startsWith(QStringLiteral("/home/u/")));
+    EXPECT_TRUE(value->text().endsWith(QStringLiteral("/end")));
+    EXPECT_LT(value->text().size(), path.size());
 }
 
 TEST_F(PinnedItemInspectorTest, ConfigureInWidgetsAsksForTheStacksTabAndThatStack) {
@@ -475,6 +492,8 @@ TEST_F(PinnedItemInspectorPicturesTest, EachKindIsDrawnInTheLightAndDarkAppearan
     const QList<Case> cases{
         {"app", DockItem::App{.bundleIdentifier = "com.example.mail", .name = "Mail", .customIconPath = icon}},
         {"folder", folder(QStringLiteral("/home/user/Downloads"))},
+        // A path from outside, long enough to overflow the inspector.
+        {"long-folder", folder(QStringLiteral("/home/user/") + QString(12, u'x').repeated(16) + QStringLiteral("/Downloads"))},
         {"link", DockItem::Url{.urlString = "https://example.com/a/long/path", .name = "Example", .iconName = "star"}},
         {"group", DockItem::AppGroup{.id = "g", .name = "Tools", .items = {app("com.example.a", "Alpha"), app("com.example.b", "Beta")}}},
         {"stack", DockItem::WidgetStackReference{.id = "default-weather"}},
