@@ -10,6 +10,7 @@
 #include "VaroMint_Pro/settingspages/dock/PinnedItemEdits.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedListEdgeFade.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 
 #include <QHBoxLayout>
@@ -81,6 +82,7 @@ AppGroupEditor::AppGroupEditor(DockSettingsPage& page, DockItem item, QWidget* p
         },
         nullptr, this);
     members_->setMinimumHeight(kMemberListMinimumHeight);
+    members_->setGraphicsEffect(new PinnedListEdgeFade(members_));
 
     auto* ungroupRow = new corvalle::SettingsRow(
         named("Ungroup"), description("Move every app in this group back into the dock"),

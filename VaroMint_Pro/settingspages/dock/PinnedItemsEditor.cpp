@@ -8,7 +8,6 @@
 #include "Corvalle/controls/SettingsTitleBlock.h"
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Executor.h"
-#include "VaroMint_Pro/dock/motion/scroll/FeatheredEdgeMask.h"
 #include "VaroMint_Pro/dockmodel/DockItemIconMetrics.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/dockmodel/views/ResolvedDockItemIcon.h"
@@ -23,13 +22,13 @@
 #include "VaroMint_Pro/settingspages/dock/PinnedItemEdits.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedListEdgeFade.h"
 #include "VaroMint_Pro/settingspages/dock/SettingsAppGroupIconThumbnail.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 #include "VaroMint_Pro/ui/WidgetRetirement.h"
 
-#include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,38 +49,6 @@ constexpr double kTertiaryOpacity = 0.56;
 constexpr corvalle::SettingsSpring kSelectionSpring{0.12, 0.85};
 
 QString text(QStringView english, QStringView comment) { return localizedText(english, comment); }
-
-// The fade both scrolling panes get at their top and bottom ends, as a left-edge dock fades.
-const FeatheredEdgeMask kEdgeFade{.position = DockPosition::left,
-                                  .fadeDistance = 14,
-                                  .leadingFadeDistance = std::nullopt,
-                                  .trailingFadeDistance = std::nullopt,
-                                  .leadingFadeOpacity = 1,
-                                  .trailingFadeOpacity = 1,
-                                  .edgeResponse = 1.15};
-
-// Draws the widget it is set on through the edge fade.
-class EdgeFadeEffect final : public QGraphicsEffect {
-public:
-    using QGraphicsEffect::QGraphicsEffect;
-
-protected:
-    void draw(QPainter* painter) override {
-        QPoint offset;
-        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (source.isNull()) return;
-        QImage faded = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        {
-            QPainter mask(&faded);
-            mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            kEdgeFade.paint(mask, QRectF(QPointF(0, 0), QSizeF(faded.size())));
-        }
-        const QTransform world = painter->worldTransform();
-        painter->setWorldTransform(QTransform());
-        painter->drawImage(offset, faded);
-        painter->setWorldTransform(world);
-    }
-};
 
 QLabel* secondaryLabel(const QString& value, const QFont& font, double opacity, QWidget* parent) {
     return corvalle::settingsLabel(value, font, opacity, parent);
@@ -201,7 +168,7 @@ PinnedItemsEditor::PinnedItemsEditor(DockSettingsPage& page, QWidget* parent)
     inspectorScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inspectorScroller_->viewport()->setAutoFillBackground(false);
     holder->addWidget(inspectorScroller_);
-    inspectorHolder_->setGraphicsEffect(new EdgeFadeEffect(inspectorHolder_));
+    inspectorHolder_->setGraphicsEffect(new PinnedListEdgeFade(inspectorHolder_));
     rightPane_->addWidget(inspectorHolder_);
     columns->addWidget(rightPane_, 1);
 
@@ -336,7 +303,7 @@ void PinnedItemsEditor::refreshList() {
     for (auto it = tints_.begin(); it != tints_.end();) it = ids.contains(it.key()) ? std::next(it) : tints_.erase(it);
     list_ = new corvalle::SettingsReorderableList(ids_, true, true, empty, [this](const QString& id) { return makeRow(id); },
                                                   nullptr, listHolder_);
-    list_->setGraphicsEffect(new EdgeFadeEffect(list_));
+    list_->setGraphicsEffect(new PinnedListEdgeFade(list_));
     if (QScrollArea* scroller = list_->scrollArea()) {
         scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroller->verticalScrollBar()->setValue(scrolled);

@@ -79,7 +79,14 @@ WebLinkEditor::WebLinkEditor(DockSettingsPage& page, DockItem item, QWidget* par
 
 QString WebLinkEditor::normalizedUrlString(const QString& typed) {
     // Case-sensitive on purpose: the stored text is exactly what the user sees.
-    return typed.startsWith(QStringLiteral("http")) ? typed : QStringLiteral("https://") + typed;
+    static const QString added = QStringLiteral("https://");
+    if (!typed.startsWith(QStringLiteral("http"))) return added + typed;
+    // The scheme added at the first keystroke is dropped again once the user has typed one of
+    // their own after it.
+    const QStringView rest = QStringView(typed).mid(added.size());
+    if (typed.startsWith(added) && (rest.startsWith(u"http://") || rest.startsWith(u"https://")))
+        return rest.toString();
+    return typed;
 }
 
 }  // namespace varomint

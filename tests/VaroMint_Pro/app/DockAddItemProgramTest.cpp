@@ -215,7 +215,7 @@ TEST_F(DockAddItemProgramTest, AnApplicationLinkedForAppSenseInTheSheetStaysLink
 }
 
 // A list of the settings that keeps applications by bundle identifier picks them in the same
-// sheet: the ticked application is stored at once and listed again by a page opened afresh.
+// sheet: the ticked application is stored at once and listed again after a restart.
 TEST_F(DockAddItemProgramTest, TheExcludedAppsListPicksInTheSearchableSheet) {
     start();
     DockSettingsPage* page = openPage();
@@ -233,8 +233,7 @@ TEST_F(DockAddItemProgramTest, TheExcludedAppsListPicksInTheSearchableSheet) {
     EXPECT_TRUE(get(K::hiddenRunningApps()).contains(u"com.apple.Terminal"_s));
     ASSERT_EQ(hidden.appRows().size(), 1);
 
-    delegate->settingsWindow().manager()->close();
-    settle();
+    restart();
     page = openPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->excludedApps()->hiddenRunningAppsList().appRows().size(), 1);

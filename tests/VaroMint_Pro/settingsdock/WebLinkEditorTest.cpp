@@ -71,6 +71,11 @@ TEST_F(WebLinkEditorTest, AddressesNotBeginningWithHttpGetTheSecureSchemeAndNoth
         {"HTTP://example.com", "https://HTTP://example.com"},
         {"ftp://files", "https://ftp://files"},
         {" spaced out ", "https:// spaced out "},
+        // A scheme typed after the one the first keystroke added replaces it.
+        {"https://https://example.com", "https://example.com"},
+        {"https://http://example.com", "http://example.com"},
+        {"https://httpbin.org", "https://httpbin.org"},
+        {"https://http", "https://http"},
     };
     for (const auto& [typed, stored] : cases) EXPECT_EQ(WebLinkEditor::normalizedUrlString(typed), stored) << typed.toStdString();
 }
@@ -90,6 +95,23 @@ TEST_F(WebLinkEditorTest, TypingAnAddressStoresItKeepsTheLinkSelectedAndTypingGo
     EXPECT_EQ(page->selectedItemId(), QStringLiteral("url:https://ne"));
     store().reloadProfiles();
     EXPECT_EQ(storedLink(1).urlString, QStringLiteral("https://ne")) << "saved";
+}
+
+TEST_F(WebLinkEditorTest, AnAddressTypedKeyByKeyWithItsSchemeIntoAnEmptiedFieldIsStoredOnce) {
+    const DockItem site = link("https://old.example");
+    WebLinkEditor& view = edit({site}, site);
+    QLineEdit& field = *view.urlField()->field();
+    field.setFocus();
+    field.clear();
+    emit field.textEdited(field.text());
+    sim.exec().runUntilIdle();
+    for (const QChar c : QStringLiteral("https://example.com")) {
+        field.insert(QString(c));
+        emit field.textEdited(field.text());
+        sim.exec().runUntilIdle();
+    }
+    EXPECT_EQ(storedLink(0).urlString, QStringLiteral("https://example.com"));
+    EXPECT_EQ(field.text(), QStringLiteral("https://example.com"));
 }
 
 TEST_F(WebLinkEditorTest, TheNameIsStoredAsTypedAndTheSelectionStays) {
