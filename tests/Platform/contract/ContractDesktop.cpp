@@ -63,8 +63,12 @@ public:
     }
     void retitle(const OpenedWindow& window, const QString& title) override { sim_.desktop().setWindowTitle(window.window, title); }
     bool settle(const std::function<bool()>& done) override {
-        for (int i = 0; i < 50 && !done(); ++i) sim_.exec().advance(100ms);
-        return done();
+        bool held = done();
+        for (int i = 0; i < 50 && !held; ++i) {
+            sim_.exec().advance(100ms);
+            held = done();
+        }
+        return held;
     }
 
 private:
@@ -127,8 +131,13 @@ public:
     bool settle(const std::function<bool()>& done) override {
         QElapsedTimer timer;
         timer.start();
-        while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        return done();
+        // The first answer that holds counts: asking again could see a later change undo it.
+        bool held = done();
+        while (!held && timer.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            held = done();
+        }
+        return held;
     }
 
 private:

@@ -82,17 +82,6 @@ protected:
             delegate->settingsWindow().manager()->window()->grab().save(QDir(folder).filePath(name + ".png"));
         }
     }
-    // Keystrokes, one by one, after the field's text is selected and erased.
-    static void type(QLineEdit& field, const QString& text) {
-        field.setFocus();
-        field.selectAll();
-        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(&field, &erase);
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(&field, &press);
-        }
-    }
     QList<DockItem> shown() { return dock() ? dock()->inputs().dockConfig.pinnedItems : QList<DockItem>{}; }
     QList<DockItem> stored() {
         for (const varomint::DockProfile& p : get(K::dockProfiles()))

@@ -12,6 +12,10 @@
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <chrono>
 
 // The desk program whose settings window opens for real, and the "Apps & Profiles" page in it.
@@ -56,5 +60,16 @@ protected:
             sim.processQtEvents();
         }
         return qobject_cast<varomint::DockSettingsPage*>(settingsView()->root().page());
+    }
+    // Keystrokes, one by one, after the field's text is selected and erased.
+    static void type(QLineEdit& field, const QString& text) {
+        field.setFocus();
+        field.selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&field, &erase);
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&field, &press);
+        }
     }
 };

@@ -54,15 +54,6 @@ protected:
             }
         ADD_FAILURE() << "no menu entry " << entry.toStdString();
     }
-    void type(QLineEdit& field, const QString& text) {
-        field.selectAll();
-        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(&field, &erase);
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(&field, &press);
-        }
-    }
     void flip(QWidget* page, const QString& id) {
         for (QWidget* w : page->findChildren<QWidget*>()) {
             if (corvalle::settings_search::searchTargetId(*w) != id || !w->isVisibleTo(page)) continue;

@@ -1,3 +1,4 @@
+#include "fixtures/settings/PictureLightness.h"
 #include "Corvalle/controls/SettingsInfoRow.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"
@@ -471,13 +472,6 @@ protected:
         }
         return picture;
     }
-    static double meanLightness(const QImage& image) {
-        double sum = 0;
-        int n = 0;
-        for (int y = 0; y < image.height(); y += 5)
-            for (int x = 0; x < image.width(); x += 5, ++n) sum += image.pixelColor(x, y).lightnessF();
-        return n ? sum / n : 0;
-    }
 
     platform::QtApplication qt;
 };
@@ -505,7 +499,7 @@ TEST_F(PinnedItemInspectorPicturesTest, EachKindIsDrawnInTheLightAndDarkAppearan
         const QImage dark = draw(QString(platform::kNSAppearanceNameDarkAqua), {c.item, app("z")}, c.item, base + "-dark");
         ASSERT_FALSE(light.isNull());
         EXPECT_GT(light.height(), 80) << "rows, not an empty box";
-        EXPECT_GT(meanLightness(light), meanLightness(dark) + 0.3);
+        EXPECT_GT(varomint::test::meanLightness(light), varomint::test::meanLightness(dark) + 0.3);
     }
 }
 
