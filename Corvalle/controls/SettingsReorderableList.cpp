@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace corvalle {
 
@@ -63,13 +64,17 @@ SettingsReorderableList::SettingsReorderableList(std::shared_ptr<ValueBinding<QS
 
 void SettingsReorderableList::rebuild() {
     const QStringList ids = ids_->value();
+    const std::optional<SettingsSpring> spring = std::exchange(nextSpring_, std::nullopt);
     // Rows are kept while their items stay, so a drag's row survives the moves it makes.
     for (auto it = rows_.begin(); it != rows_.end();) {
         if (ids.contains(it.key())) {
             ++it;
             continue;
         }
-        delete it.value();
+        // The row's own remove control may be the caller: it goes from view now and is deleted
+        // once that call is over.
+        it.value()->hide();
+        it.value()->deleteLater();
         tops_.remove(it.key());
         it = rows_.erase(it);
     }
@@ -81,22 +86,21 @@ void SettingsReorderableList::rebuild() {
         if (reorderable_) row->installEventFilter(this);
         rows_.insert(id, row);
     }
-    arrange();
+    arrange(spring);
 }
 
-void SettingsReorderableList::arrange() {
+void SettingsReorderableList::arrange(std::optional<SettingsSpring> spring) {
     const QStringList ids = ids_->value();
     for (const QString& id : ids)
         if (QWidget* row = rows_.value(id)) row->show();
-    placeRows();
+    placeRows(spring);
     const bool empty = ids.isEmpty() && emptyState_;
     if (emptyState_) emptyState_->setVisible(empty);
     (scroll_ ? static_cast<QWidget*>(scroll_) : rowsBox_)->setVisible(!empty);
 }
 
-void SettingsReorderableList::placeRows() {
-    const bool spring = springNextPlacement_ && rowsBox_->isVisible();
-    springNextPlacement_ = false;
+void SettingsReorderableList::placeRows(std::optional<SettingsSpring> spring) {
+    if (!rowsBox_->isVisible()) spring.reset();
     const int width = std::max(0, rowsBox_->width() - 2 * kPadding);
     int top = kPadding;
     bool first = true;
@@ -113,7 +117,7 @@ void SettingsReorderableList::placeRows() {
             motion->setChanged([row, m = motion.get()] { row->move(kPadding, int(std::lround(m->value()))); });
         }
         row->resize(width, height);
-        if (spring && motion->target() != top) motion->animateTo(top, kMoveSpring);
+        if (spring && motion->target() != top) motion->animateTo(top, *spring);
         else if (!spring && motion->target() != top) motion->jumpTo(top);
         row->move(kPadding, int(std::lround(motion->value())));
         top += height;
@@ -139,9 +143,11 @@ void SettingsReorderableList::beginDrag(const QString& id) {
 void SettingsReorderableList::dragEntered(const QString& id) {
     QStringList ids = ids_->value();
     if (!reorderOnEnter(ids, dragging_, id, [](const QString& s) { return s; })) return;
-    springNextPlacement_ = true;
+    nextSpring_ = kMoveSpring;
     ids_->setValue(ids);
 }
+
+void SettingsReorderableList::springNextChange(std::optional<SettingsSpring> spring) { nextSpring_ = spring; }
 
 void SettingsReorderableList::dragMovedTo(double viewportY) {
     if (!dragging_ || !scroll_) return;

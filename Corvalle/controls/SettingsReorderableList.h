@@ -46,15 +46,21 @@ public:
     void dragMovedTo(double viewportY);
     void endDrag();
 
+    // The next change of the ids moves the rows that stay to their new places on `spring`, and
+    // rows below a new or removed one open or close up; none: everything lands at once. Off
+    // screen the change is immediate.
+    void springNextChange(std::optional<SettingsSpring> spring);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void rebuild();
-    void arrange();
-    // Places the rows in order, 4 points apart inside 8 points of padding; moves of a drag spring.
-    void placeRows();
+    void arrange(std::optional<SettingsSpring> spring = std::nullopt);
+    // Places the rows in order, 4 points apart inside 8 points of padding; moves on `spring` when
+    // given and shown.
+    void placeRows(std::optional<SettingsSpring> spring = std::nullopt);
     void markDragging(const QString& id, bool dragging);
     void scrollBy(int delta);
 
@@ -67,7 +73,8 @@ private:
     QHash<QString, QWidget*> rows_;
     // Each row's top, on the move spring while a drag reorders.
     QHash<QString, std::shared_ptr<SettingsMotion>> tops_;
-    bool springNextPlacement_ = false;
+    // How the rows move after the next change of the ids.
+    std::optional<SettingsSpring> nextSpring_;
     std::optional<QString> dragging_;
     std::optional<QString> pressed_;
     QPoint pressAt_;

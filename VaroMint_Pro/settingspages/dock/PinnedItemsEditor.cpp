@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/LabelElision.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/RowClick.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockAddItemMenu.h"
@@ -47,6 +48,8 @@ namespace {
 constexpr double kSecondaryOpacity = 0.76;
 constexpr double kTertiaryOpacity = 0.56;
 constexpr corvalle::SettingsSpring kSelectionSpring{0.12, 0.85};
+constexpr SpringCurve kRowDeleteSpring{0.15, 0.85};
+constexpr SpringCurve kHeaderTrashSpring{0.2, 0.85};
 
 QString text(QStringView english, QStringView comment) { return localizedText(english, comment); }
 
@@ -79,6 +82,15 @@ QWidget* centredNotice(const QString& symbolName, double symbolSize, const QStri
                      Qt::AlignHCenter);
     stack->addStretch(1);
     return notice;
+}
+
+// Whether the rows built for `before` still show `after`: every item in both is unchanged.
+bool keepsRows(const QList<DockItem>& before, const QList<DockItem>& after) {
+    for (const DockItem& item : after) {
+        const auto it = std::ranges::find_if(before, [&](const DockItem& old) { return old.id() == item.id(); });
+        if (it != before.end() && !(*it == item)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -291,6 +303,18 @@ void PinnedItemsEditor::refreshList() {
     QList<DockZonePlacement> zones;
     for (const DockItem& item : items) zones.append(rowZone(page_, item));
     if (list_ && items == shownItems_ && zones == shownZones_) return;
+    if (list_ && keepsRows(shownItems_, items)) {
+        // Only the order or the set changed: the rows stay, so a spring can carry them.
+        shownItems_ = items;
+        shownIds_ = ids;
+        shownZones_ = zones;
+        for (auto it = tints_.begin(); it != tints_.end();) it = ids.contains(it.key()) ? std::next(it) : tints_.erase(it);
+        ids_->changed();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (PinnedItemRow* row = rowFor(items[i].id())) row->setZone(zones[i]);
+        if (idsChanged) askForPendingScroll();
+        return;
+    }
     shownItems_ = items;
     shownIds_ = ids;
     shownZones_ = zones;
@@ -409,13 +433,17 @@ void PinnedItemsEditor::deleteItems(const QList<qsizetype>& offsets) {
 }
 
 void PinnedItemsEditor::deleteRow(const QString& itemId) {
+    springNextListChange(list_, kRowDeleteSpring);
     if (page_.selectedItemId() == itemId) page_.setSelectedItemId(std::nullopt);
     removeItem(itemId);
+    if (list_) list_->springNextChange(std::nullopt);  // a refused removal leaves no spring behind
 }
 
 void PinnedItemsEditor::deleteInspectedItem(const QString& itemId) {
+    springNextListChange(list_, kHeaderTrashSpring);
     page_.setSelectedItemId(std::nullopt);
     removeItem(itemId);
+    if (list_) list_->springNextChange(std::nullopt);  // a refused removal leaves no spring behind
 }
 
 void PinnedItemsEditor::keyPressEvent(QKeyEvent* event) {

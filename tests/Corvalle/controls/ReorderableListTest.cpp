@@ -10,12 +10,15 @@
 #include "Platform/test/SimScope.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 
 namespace corvalle {
 namespace {
@@ -111,6 +114,82 @@ TEST_F(ReorderableListTest, OnScreenEachMoveSpringsTheRowsToTheirNewPlaces) {
 
     ids->setValue({QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")});
     EXPECT_EQ(list.rowFor(QStringLiteral("D"))->y(), 8);  // the caller's own change lands at once
+}
+
+TEST_F(ReorderableListTest, AnAskedSpringCarriesTheNextChangeOfTheIdsOnly) {
+    const auto abcd = [] { return QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}; };
+    constexpr SettingsSpring kSpring{0.2, 0.85};
+    struct Case {
+        const char* name;
+        QStringList after;
+        const char* row;
+        int from;
+        int to;
+    };
+    // Rows are 40 tall, 4 apart, inside 8 of padding: tops 8, 52, 96, 140.
+    const Case cases[] = {
+        {"rows below a removed one close up", {"A", "C", "D"}, "C", 96, 52},
+        {"rows below a new one open for it", {"A", "E", "B", "C", "D"}, "B", 52, 96},
+        {"a row moved up", {"D", "A", "B", "C"}, "D", 140, 8},
+        {"the rows it passed make room", {"D", "A", "B", "C"}, "A", 8, 52},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A binding per list: a list follows its binding for its whole life.
+        const auto ids = localValue(abcd());
+        SettingsReorderableList list(ids, true, false, nullptr, rows);
+        list.resize(300, 300);
+        list.show();
+        sim.processQtEvents();
+        QWidget* row = list.rowFor(QString::fromLatin1(c.row));
+        ASSERT_EQ(row->y(), c.from);
+        list.springNextChange(kSpring);
+        ids->setValue(c.after);
+        EXPECT_EQ(list.restingTopOf(QString::fromLatin1(c.row)), c.to);
+        sim.exec().advance(100ms);  // half the response
+        EXPECT_GT(std::abs(row->y() - c.from), 4);
+        EXPECT_GT(std::abs(row->y() - c.to), 4);
+        sim.exec().advance(1s);
+        EXPECT_EQ(row->y(), c.to);
+
+        // The spring was for that change alone.
+        ids->setValue(abcd());
+        EXPECT_EQ(row->y(), c.from);
+    }
+}
+
+TEST_F(ReorderableListTest, WithoutASpringOrOffScreenTheChangeLandsAtOnce) {
+    struct Case {
+        const char* name;
+        std::optional<SettingsSpring> spring;
+        bool shown;
+    };
+    for (const Case& c : {Case{"no animation", std::nullopt, true}, Case{"off screen", SettingsSpring{0.2, 0.85}, false}}) {
+        SCOPED_TRACE(c.name);
+        const auto ids = localValue(QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        SettingsReorderableList list(ids, true, false, nullptr, rows);
+        list.resize(300, 300);
+        if (c.shown) list.show();
+        sim.processQtEvents();
+        list.springNextChange(c.spring);
+        ids->setValue({QStringLiteral("A"), QStringLiteral("C")});
+        EXPECT_EQ(list.rowFor(QStringLiteral("C"))->y(), 52);
+    }
+}
+
+TEST_F(ReorderableListTest, ARemovedRowOutlivesTheCallThatRemovedIt) {
+    SettingsReorderableList list(ids, true, false, nullptr, rows);
+    list.resize(300, 300);
+    list.show();
+    sim.processQtEvents();
+    // The row's own control removes it: the row must survive until that call returns.
+    const QPointer<QWidget> rowB = list.rowFor(QStringLiteral("B"));
+    ids->setValue({QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")});
+    ASSERT_FALSE(rowB.isNull());
+    EXPECT_TRUE(rowB->isHidden());
+    EXPECT_EQ(list.rowFor(QStringLiteral("B")), nullptr);
+    sim.processQtEvents();
+    EXPECT_TRUE(rowB.isNull());
 }
 
 TEST_F(ReorderableListTest, EdgeScrollRunsWhileUpdatesArriveAndStopsHalfASecondAfterTheLast) {

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,43 @@ TEST_F(PinnedItemsEditorTest, AListOfOnlyBoundariesShowsTheEmptyStateAndDeleting
     settle();
     EXPECT_EQ(stored(), (QStringList{"zoneBoundary:leading"}));
     EXPECT_TRUE(shown.emptyState()->isVisible());
+}
+
+TEST_F(PinnedItemsEditorTest, RowsCloseUpOverADeletedRowOnASpringUnderTheAnimationSpeed) {
+    struct Case {
+        const char* name;
+        double speed;
+        void (*remove)(PinnedItemsEditor&);
+        bool animates;
+    };
+    const Case cases[] = {
+        {"the row's remove control", 1, [](PinnedItemsEditor& e) { e.deleteRow(QStringLiteral("app:notes")); }, true},
+        {"the row's remove control, quicker", 2, [](PinnedItemsEditor& e) { e.deleteRow(QStringLiteral("app:notes")); }, true},
+        {"the header's trash", 1, [](PinnedItemsEditor& e) { e.deleteInspectedItem(QStringLiteral("app:notes")); }, true},
+        {"no animation", 4, [](PinnedItemsEditor& e) { e.deleteRow(QStringLiteral("app:notes")); }, false},
+        {"no animation, the header's trash", 4,
+         [](PinnedItemsEditor& e) { e.deleteInspectedItem(QStringLiteral("app:notes")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults().set(K::globalAnimationSpeed(), c.speed);
+        editor.reset();
+        PinnedItemsEditor& shown = open({app("mail"), app("notes"), app("safari")});
+        const QPointer<QWidget> safari = shown.rowFor("app:safari");
+        ASSERT_FALSE(safari.isNull());
+        const int notesTop = shown.list()->restingTopOf(QStringLiteral("app:notes"));
+        const int safariTop = safari->y();
+        ASSERT_GT(safariTop, notesTop);
+        c.remove(shown);
+        sim.processQtEvents();
+        EXPECT_EQ(stored(), (QStringList{"app:mail", "app:safari"}));
+        // The row that stays is the same row, carried to the deleted one's place.
+        ASSERT_EQ(shown.rowFor("app:safari"), safari.data());
+        EXPECT_EQ(shown.list()->restingTopOf(QStringLiteral("app:safari")), notesTop);
+        EXPECT_EQ(safari->y() == notesTop, !c.animates);
+        settle();
+        EXPECT_EQ(safari->y(), notesTop);
+    }
 }
 
 TEST_F(PinnedItemsEditorTest, TheSelectedRowIsTintedWithTheSettingsAccent) {
