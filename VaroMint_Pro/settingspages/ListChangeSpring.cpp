@@ -3,13 +3,19 @@
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "VaroMint_Pro/ui/Animation.h"
 
+#include <QPointer>
+
 namespace varomint {
 
-void springNextListChange(corvalle::SettingsReorderableList* list, SpringCurve spring) {
-    if (!list) return;
-    const std::optional<SpringCurve> scaled = scaledSpring(spring, currentAnimationSpeed());
-    list->springNextChange(scaled ? std::optional(corvalle::SettingsSpring{scaled->response(), scaled->dampingFraction()})
-                                  : std::nullopt);
+void springListChange(corvalle::SettingsReorderableList* list, SpringCurve spring, const std::function<void()>& write) {
+    const QPointer<corvalle::SettingsReorderableList> shown(list);
+    if (shown) {
+        const std::optional<SpringCurve> scaled = scaledSpring(spring, currentAnimationSpeed());
+        shown->springNextChange(scaled ? std::optional(corvalle::SettingsSpring{scaled->response(), scaled->dampingFraction()})
+                                       : std::nullopt);
+    }
+    write();
+    if (shown) shown->springNextChange(std::nullopt);
 }
 
 }  // namespace varomint

@@ -2,15 +2,17 @@
 
 #include "VaroMint_Pro/ui/SpringCurve.h"
 
+#include <functional>
+
 namespace corvalle {
 class SettingsReorderableList;
 }
 
 namespace varomint {
 
-// The rows of `list` move to their places after its next change on `spring` at the global
-// animation speed; at once where that speed allows no animation. Call it just before the write
-// that changes the list.
-void springNextListChange(corvalle::SettingsReorderableList* list, SpringCurve spring);
+// Runs `write`, a change of the items `list` shows, with the rows moving to their places on
+// `spring` at the global animation speed (at once where that speed allows no animation). A write
+// that changes nothing leaves no spring behind for a later change.
+void springListChange(corvalle::SettingsReorderableList* list, SpringCurve spring, const std::function<void()>& write);
 
 }  // namespace varomint

@@ -28,6 +28,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -38,6 +39,8 @@ namespace varomint {
 namespace keys = SettingsKeys;
 
 namespace {
+
+constexpr SpringCurve kEdgeChangeSpring{0.225, 0.85};
 
 using settingsrows::description;
 using settingsrows::named;
@@ -185,20 +188,26 @@ void PinnedItemInspector::replaceSelectedItemRenaming(DockSettingsPage& page, co
 corvalle::SettingsPicker* PinnedItemInspector::makeZonePicker() {
     DockSettingsPage& page = page_;
     const DockItem item = item_;
+    const QPointer<PinnedItemInspector> self(this);
     auto zone = computedValue<DockZonePlacement>(
         [&page, item] {
             return DockConfiguration::zonePlacement(page.selectedConfiguration().pinnedItems,
                                                     currentItem(page, item).id());
         },
-        [&page, item](const DockZonePlacement& placement) {
+        [&page, item, self](const DockZonePlacement& placement) {
             // The write may replace this inspector, and this closure with it: only locals after it.
             DockSettingsPage& target = page;
             const QString id = currentItem(target, item).id();
-            DockConfiguration configuration = target.selectedConfiguration();
-            configuration.moveToZone(placement, id);
-            target.setSelectedConfiguration(configuration);
-            // The moved item stays selected.
-            target.setSelectedItemId(id);
+            const auto write = [&target, id, placement] {
+                DockConfiguration configuration = target.selectedConfiguration();
+                configuration.moveToZone(placement, id);
+                target.setSelectedConfiguration(configuration);
+                // The moved item stays selected.
+                target.setSelectedItemId(id);
+            };
+            const ListChange change = self ? self->listChange_ : ListChange();
+            if (change) change(kEdgeChangeSpring, write);
+            else write();
         });
     std::vector<PickerOption<DockZonePlacement>> options;
     for (const DockZonePlacement placement : kAllDockZonePlacements)

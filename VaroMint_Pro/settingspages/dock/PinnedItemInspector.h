@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/ui/SpringCurve.h"
 
 #include <QString>
 #include <QWidget>
@@ -58,6 +59,11 @@ public:
     // Applies a chosen custom icon, or removes it with none.
     static void setItemCustomIcon(DockSettingsPage& page, const DockItem& item, const std::optional<QString>& path);
 
+    // Runs a write that changes the listed items with the list's rows moving on `spring`.
+    using ListChange = std::function<void(SpringCurve spring, const std::function<void()>& write)>;
+    // The editor's list follows an Edge change on its spring; without one the write just runs.
+    void setListChange(ListChange change) { listChange_ = std::move(change); }
+
 private:
     corvalle::SettingsPicker* makeZonePicker();
     QWidget* makeItemSettings();
@@ -67,6 +73,7 @@ private:
     const std::optional<qsizetype> index_;
     corvalle::SettingsPicker* zonePicker_ = nullptr;
     QWidget* settings_ = nullptr;
+    ListChange listChange_;
 };
 
 }  // namespace varomint

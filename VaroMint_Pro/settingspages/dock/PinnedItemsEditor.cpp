@@ -363,6 +363,9 @@ void PinnedItemsEditor::refreshInspector() {
     stack->setSpacing(12);
     stack->addWidget(new corvalle::SettingsDivider(pane));
     inspector_ = new PinnedItemInspector(page_, *item, pane);
+    inspector_->setListChange([this](SpringCurve spring, const std::function<void()>& write) {
+        springListChange(list_, spring, write);
+    });
     stack->addWidget(inspector_);
     stack->addStretch(1);
     inspectorPane_ = pane;
@@ -433,17 +436,17 @@ void PinnedItemsEditor::deleteItems(const QList<qsizetype>& offsets) {
 }
 
 void PinnedItemsEditor::deleteRow(const QString& itemId) {
-    springNextListChange(list_, kRowDeleteSpring);
-    if (page_.selectedItemId() == itemId) page_.setSelectedItemId(std::nullopt);
-    removeItem(itemId);
-    if (list_) list_->springNextChange(std::nullopt);  // a refused removal leaves no spring behind
+    springListChange(list_, kRowDeleteSpring, [this, itemId] {
+        if (page_.selectedItemId() == itemId) page_.setSelectedItemId(std::nullopt);
+        removeItem(itemId);
+    });
 }
 
 void PinnedItemsEditor::deleteInspectedItem(const QString& itemId) {
-    springNextListChange(list_, kHeaderTrashSpring);
-    page_.setSelectedItemId(std::nullopt);
-    removeItem(itemId);
-    if (list_) list_->springNextChange(std::nullopt);  // a refused removal leaves no spring behind
+    springListChange(list_, kHeaderTrashSpring, [this, itemId] {
+        page_.setSelectedItemId(std::nullopt);
+        removeItem(itemId);
+    });
 }
 
 void PinnedItemsEditor::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #include "DockPageTestFixture.h"
 
+#include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -7,6 +8,7 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -119,6 +122,33 @@ TEST_F(PinnedItemsEditorTest, RowsCloseUpOverADeletedRowOnASpringUnderTheAnimati
         EXPECT_EQ(safari->y() == notesTop, !c.animates);
         settle();
         EXPECT_EQ(safari->y(), notesTop);
+    }
+}
+
+TEST_F(PinnedItemsEditorTest, AnEdgeChangeCarriesTheRowsToTheirNewPlacesUnderTheAnimationSpeed) {
+    defaults().set(K::dockStyle(), varomint::DockStyle::taskbar);
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        defaults().set(K::globalAnimationSpeed(), speed);
+        editor.reset();
+        PinnedItemsEditor& shown = open({app("mail"), app("notes"), app("safari")});
+        page->setSelectedItemId(QStringLiteral("app:mail"));
+        settle();
+        const QPointer<QWidget> mail = shown.rowFor("app:mail");
+        const int safariTop = shown.list()->restingTopOf(QStringLiteral("app:safari"));
+        ASSERT_TRUE(shown.inspector() && shown.inspector()->itemZonePicker());
+        QComboBox* edge = shown.inspector()->itemZonePicker()->menu();
+        ASSERT_EQ(edge->currentIndex(), int(DockZonePlacement::center));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);  // to "Trailing"
+        QApplication::sendEvent(edge, &down);
+        sim.processQtEvents();
+        EXPECT_EQ(shown.listedIds(), (QStringList{"app:notes", "app:safari", "app:mail"}));
+        ASSERT_EQ(shown.rowFor("app:mail"), mail.data());
+        EXPECT_EQ(shown.list()->restingTopOf(QStringLiteral("app:mail")), safariTop);
+        EXPECT_EQ(mail->y() == safariTop, !animates);
+        settle();
+        EXPECT_EQ(mail->y(), safariTop);
+        EXPECT_EQ(page->selectedItemId(), QStringLiteral("app:mail"));
     }
 }
 
