@@ -18,4 +18,9 @@ void springListChange(corvalle::SettingsReorderableList* list, SpringCurve sprin
     if (shown) shown->springNextChange(std::nullopt);
 }
 
+void runListChange(const ListChange& change, SpringCurve spring, const std::function<void()>& write) {
+    if (change) change(spring, write);
+    else write();
+}
+
 }  // namespace varomint

@@ -27,6 +27,7 @@ namespace varomint {
 namespace {
 
 const QString kApplicationsFolder = QStringLiteral("/Applications");
+constexpr SpringCurve kAddItemSpring{0.225, 0.85};
 
 // Markers, separators and spacers end the centre zone; only the markers take the selection.
 void addStructuralItem(DockSettingsPage& page, const DockItem& item) {
@@ -57,7 +58,7 @@ QString stackMenuTitle(const WidgetStackConfig& stack) {
     return trimmed.isEmpty() ? stack.automaticName() : trimmed;
 }
 
-void fillWidgetStackMenu(DockSettingsPage& page, QMenu& submenu) {
+void fillWidgetStackMenu(DockSettingsPage& page, QMenu& submenu, const ListChange& change) {
     const QList<WidgetStackConfig> stacks = offeredStacks(DockProfileManager::shared());
     if (stacks.isEmpty()) {
         submenu.addAction(localizedText(u"Create a stack in Settings ▸ Widgets first", u"Empty widget stack add-menu hint"))
@@ -66,17 +67,19 @@ void fillWidgetStackMenu(DockSettingsPage& page, QMenu& submenu) {
     }
     const QPointer<DockSettingsPage> target(&page);
     for (const WidgetStackConfig& stack : stacks)
-        submenu.addAction(new ActionMenuItem(stackMenuTitle(stack), [target, stackId = stack.id] {
+        submenu.addAction(new ActionMenuItem(stackMenuTitle(stack), [target, change, stackId = stack.id] {
             if (!target) return;
-            // The store refuses a stack gone or emptied since, and a second reference.
-            DockProfileManager::shared().addWidgetStackToProfile(stackId, target->selectedProfileId());
-            target->setSelectedItemId(QStringLiteral("widgetStack:") + stackId);
+            runListChange(change, kAddItemSpring, [target, stackId] {
+                // The store refuses a stack gone or emptied since, and a second reference.
+                DockProfileManager::shared().addWidgetStackToProfile(stackId, target->selectedProfileId());
+                target->setSelectedItemId(QStringLiteral("widgetStack:") + stackId);
+            });
         }, &submenu));
 }
 
 }  // namespace
 
-void buildAddItemMenu(DockSettingsPage& page, QMenu* menu) {
+void buildAddItemMenu(DockSettingsPage& page, QMenu* menu, ListChange change) {
     if (!menu) return;
     const QPointer<DockSettingsPage> target(&page);
     platform::Platform& platform = platform::Platform::current();
@@ -96,16 +99,21 @@ void buildAddItemMenu(DockSettingsPage& page, QMenu* menu) {
           [&platform, appendChosen](DockSettingsPage&) { chooseFolderItem(platform, appendChosen); });
     entry(localizedText(u"File...", u"Add file menu item"),
           [&platform, appendChosen](DockSettingsPage&) { chooseFileItem(platform, appendChosen); });
-    entry(localizedText(u"Web Link", u"Add web link menu item"), [](DockSettingsPage& p) { addWebLink(p); });
+    const auto springing = [change](std::function<void(DockSettingsPage&)> action) {
+        return [change, action = std::move(action)](DockSettingsPage& p) {
+            runListChange(change, kAddItemSpring, [&p, &action] { action(p); });
+        };
+    };
+    entry(localizedText(u"Web Link", u"Add web link menu item"), springing([](DockSettingsPage& p) { addWebLink(p); }));
     entry(localizedText(u"App Group...", u"Add app group menu item"),
           [](DockSettingsPage& p) { p.setPickerContext(AppPickerContext{AppPickerContext::NewGroup{}}); });
     QMenu* stacks = menu->addMenu(localizedText(u"Widget Stack", u"Add widget stack submenu title"));
-    fillWidgetStackMenu(page, *stacks);
+    fillWidgetStackMenu(page, *stacks, change);
     menu->addSeparator();
     entry(localizedText(u"Separator", u"Add separator menu item"),
-          [](DockSettingsPage& p) { addStructuralItem(p, SettingsAddItemMenu::newSeparator()); });
+          springing([](DockSettingsPage& p) { addStructuralItem(p, SettingsAddItemMenu::newSeparator()); }));
     entry(localizedText(u"Spacer", u"Add spacer menu item"),
-          [](DockSettingsPage& p) { addStructuralItem(p, SettingsAddItemMenu::newSpacer()); });
+          springing([](DockSettingsPage& p) { addStructuralItem(p, SettingsAddItemMenu::newSpacer()); }));
 
     // A profile holds one marker of each kind.
     const QList<DockItem> pinned = page.selectedConfiguration().pinnedItems;
@@ -115,10 +123,10 @@ void buildAddItemMenu(DockSettingsPage& page, QMenu* menu) {
     menu->addSeparator();
     if (!hasRunningApps)
         entry(localizedText(u"Running Apps & Minimized Windows", u"Add running-apps position marker menu item"),
-              [](DockSettingsPage& p) { addStructuralItem(p, DockItem::RunningAppsAnchor{}); });
+              springing([](DockSettingsPage& p) { addStructuralItem(p, DockItem::RunningAppsAnchor{}); }));
     if (!hasHandoff)
         entry(localizedText(u"Handoff Tile", u"Add Handoff position marker menu item"),
-              [](DockSettingsPage& p) { addStructuralItem(p, DockItem::HandoffAnchor{}); });
+              springing([](DockSettingsPage& p) { addStructuralItem(p, DockItem::HandoffAnchor{}); }));
 }
 
 QList<DockItem> dockItemsFromPickerResults(const QList<AppLauncherResult>& results) {

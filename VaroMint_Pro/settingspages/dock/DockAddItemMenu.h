@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/DockItem.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/systemwidgets/appsearch/AppLauncherResult.h"
 
 #include <QList>
@@ -15,8 +16,9 @@ class DockSettingsPage;
 
 // Fills the "Add Item" menu of the pinned items editor: applications, folders, files, web
 // links, app groups, widget stacks, separators, spacers and the position markers the selected
-// profile still lacks. Built afresh on every press. [main]
-void buildAddItemMenu(DockSettingsPage& page, QMenu* menu);
+// profile still lacks. Built afresh on every press; the items added at once go in through
+// `change`, so the list showing them can spring. [main]
+void buildAddItemMenu(DockSettingsPage& page, QMenu* menu, ListChange change = {});
 
 // The dock items of the picker's results, in order; results whose bundle gives no item are
 // dropped.

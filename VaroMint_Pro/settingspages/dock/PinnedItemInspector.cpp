@@ -205,9 +205,7 @@ corvalle::SettingsPicker* PinnedItemInspector::makeZonePicker() {
                 // The moved item stays selected.
                 target.setSelectedItemId(id);
             };
-            const ListChange change = self ? self->listChange_ : ListChange();
-            if (change) change(kEdgeChangeSpring, write);
-            else write();
+            runListChange(self ? self->listChange_ : ListChange(), kEdgeChangeSpring, write);
         });
     std::vector<PickerOption<DockZonePlacement>> options;
     for (const DockZonePlacement placement : kAllDockZonePlacements)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/DockItem.h"
-#include "VaroMint_Pro/ui/SpringCurve.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 
 #include <QString>
 #include <QWidget>
@@ -59,8 +59,6 @@ public:
     // Applies a chosen custom icon, or removes it with none.
     static void setItemCustomIcon(DockSettingsPage& page, const DockItem& item, const std::optional<QString>& path);
 
-    // Runs a write that changes the listed items with the list's rows moving on `spring`.
-    using ListChange = std::function<void(SpringCurve spring, const std::function<void()>& write)>;
     // The editor's list follows an Edge change on its spring; without one the write just runs.
     void setListChange(ListChange change) { listChange_ = std::move(change); }
 

@@ -239,7 +239,7 @@ QWidget* PinnedItemsEditor::makeListPane() {
     holder->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(listHolder_, 1);
     stack->addWidget(new corvalle::SettingsDivider(pane));
-    addMenu_ = new SettingsListAddMenu(QStringLiteral("Add Item"), [this](QMenu& menu) { buildAddItemMenu(page_, &menu); },
+    addMenu_ = new SettingsListAddMenu(QStringLiteral("Add Item"), [this](QMenu& menu) { buildAddItemMenu(page_, &menu, listChange()); },
                                        pane);
     stack->addWidget(addMenu_);
     return pane;
@@ -251,6 +251,12 @@ DockZonePlacement PinnedItemsEditor::rowZone(const DockSettingsPage& page, const
 }
 
 QStringList PinnedItemsEditor::listedIds() const { return shownIds_; }
+
+ListChange PinnedItemsEditor::listChange() {
+    return [editor = QPointer<PinnedItemsEditor>(this)](SpringCurve spring, const std::function<void()>& write) {
+        springListChange(editor ? editor->list_ : nullptr, spring, write);
+    };
+}
 
 QScrollArea* PinnedItemsEditor::listScroller() const { return list_ ? list_->scrollArea() : nullptr; }
 
@@ -363,9 +369,7 @@ void PinnedItemsEditor::refreshInspector() {
     stack->setSpacing(12);
     stack->addWidget(new corvalle::SettingsDivider(pane));
     inspector_ = new PinnedItemInspector(page_, *item, pane);
-    inspector_->setListChange([this](SpringCurve spring, const std::function<void()>& write) {
-        springListChange(list_, spring, write);
-    });
+    inspector_->setListChange(listChange());
     stack->addWidget(inspector_);
     stack->addStretch(1);
     inspectorPane_ = pane;

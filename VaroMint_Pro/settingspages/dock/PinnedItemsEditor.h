@@ -2,6 +2,7 @@
 
 #include "VaroMint_Pro/dockmodel/DockItem.h"
 #include "VaroMint_Pro/dockmodel/DockZonePlacement.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 
 #include <QHash>
 #include <QList>
@@ -93,6 +94,8 @@ private:
     void retireInspector();
     void removeItem(const QString& itemId);
     void askForPendingScroll();
+    // Writes through this runner move the list's rows on their spring while the editor lives.
+    ListChange listChange();
 
     DockSettingsPage& page_;
     DockProfileManager& profiles_;

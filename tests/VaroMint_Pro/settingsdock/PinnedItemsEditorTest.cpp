@@ -277,6 +277,33 @@ TEST_F(PinnedItemsEditorTest, WithoutEdgesEveryRowStandsInTheCentre) {
     EXPECT_EQ(shown.rowFor("app:t1")->zone(), DockZonePlacement::trailing);
 }
 
+TEST_F(PinnedItemsEditorTest, RowsOpenForAnItemAddedFromTheMenuUnderTheAnimationSpeed) {
+    // A separator ends the centre zone: the trailing row below it makes room.
+    defaults().set(K::dockStyle(), varomint::DockStyle::taskbar);
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        defaults().set(K::globalAnimationSpeed(), speed);
+        editor.reset();
+        PinnedItemsEditor& shown = open({app("mail"), boundary(DockZoneEdge::trailing), app("notes")});
+        const QPointer<QWidget> notes = shown.rowFor("app:notes");
+        const int notesTop = notes->y();
+        const std::unique_ptr<QMenu> menu = shown.addMenu()->buildMenu();
+        const QList<QAction*> entries = menu->actions();
+        const auto separator = std::ranges::find_if(entries, [](QAction* a) { return a->text() == "Separator"; });
+        ASSERT_NE(separator, entries.end());
+        (*separator)->trigger();
+        sim.processQtEvents();
+        ASSERT_EQ(shown.listedIds().size(), 3);
+        EXPECT_TRUE(shown.listedIds()[1].startsWith("separator:"));
+        ASSERT_EQ(shown.rowFor("app:notes"), notes.data());
+        const int opened = shown.list()->restingTopOf(QStringLiteral("app:notes"));
+        EXPECT_GT(opened, notesTop);
+        EXPECT_EQ(notes->y() == opened, !animates);
+        settle();
+        EXPECT_EQ(notes->y(), opened);
+    }
+}
+
 TEST_F(PinnedItemsEditorTest, ASeparatorFromTheAddMenuJoinsTheListAtOnce) {
     PinnedItemsEditor& shown = open({app("mail")});
     ASSERT_NE(shown.addMenu(), nullptr);
