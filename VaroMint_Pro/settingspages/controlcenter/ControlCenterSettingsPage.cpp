@@ -11,6 +11,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int kMinimumListHeight = 220;
 constexpr int kHeaderInset = 6;
+constexpr SpringCurve kShowSectionSpring{0.15, 0.85};
 constexpr double kSymbolSize = 14;
 constexpr int kSymbolWidth = 20;
 constexpr double kNameSize = 13;
@@ -165,7 +167,8 @@ void ControlCenterSettingsPage::hideSections(const QList<qsizetype>& offsets) {
 }
 
 void ControlCenterSettingsPage::showSection(const QString& id) {
-    store(ControlPanelSectionOrder::settingEnabled(stored(), id, true));
+    springListChange(&sectionList_->list(), kShowSectionSpring,
+                     [this, &id] { store(ControlPanelSectionOrder::settingEnabled(stored(), id, true)); });
 }
 
 QList<ControlPanelSection> ControlCenterSettingsPage::stored() const {

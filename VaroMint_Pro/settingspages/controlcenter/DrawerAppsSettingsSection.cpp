@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsAddItemMenu.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr double kListWidth = 220;
 constexpr double kMinimumHeight = 300;
 constexpr int kRowIconSize = 24;
+constexpr SpringCurve kAddSpring{0.225, 0.85};
+constexpr SpringCurve kRemoveSpring{0.2, 0.85};
 constexpr int kDetailIconSize = 48;
 
 QStringList idsOf(const QList<DockItem>& apps) {
@@ -156,15 +159,16 @@ QList<DockItem> DrawerAppsSettingsSection::removingAt(const QList<DockItem>& app
 void DrawerAppsSettingsSection::addDrawerApp(const DockItem& item) {
     const QList<DockItem> now = apps();
     const QList<DockItem> next = adding(now, item);
-    if (next.size() != now.size()) write(next);
+    if (next.size() != now.size()) springListChange(&list_->list(), kAddSpring, [this, &next] { write(next); });
 }
 
 void DrawerAppsSettingsSection::removeDrawerApp(const DockItem& item) {
-    selectApp(std::nullopt);
-    QList<DockItem> next = apps();
-    const QString id = item.id();
-    next.removeIf([&id](const DockItem& d) { return d.id() == id; });
-    write(next);
+    springListChange(&list_->list(), kRemoveSpring, [this, id = item.id()] {
+        selectApp(std::nullopt);
+        QList<DockItem> next = apps();
+        next.removeIf([&id](const DockItem& d) { return d.id() == id; });
+        write(next);
+    });
 }
 
 void DrawerAppsSettingsSection::deleteDrawerApps(const QList<qsizetype>& offsets) {

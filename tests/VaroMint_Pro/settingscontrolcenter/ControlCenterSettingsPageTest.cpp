@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -107,6 +109,33 @@ TEST_F(ControlCenterTest, SectionStepsKeepEveryStoredSectionAndShowTheEnabledOne
         for (const ControlPanelSection& s : store().get(K::controlPanelSections())) stored << s.id;
         EXPECT_EQ(stored, c.stored);
         EXPECT_GE(page.sectionList().minimumHeight(), 220);
+    }
+}
+
+// A section added back opens its place: the rows below it spring down, at once without animation.
+TEST_F(ControlCenterTest, ASectionAddedBackOpensItsPlaceUnderTheAnimationSpeed) {
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        store().set(K::globalAnimationSpeed(), speed);
+        store().set(K::controlPanelSections(), ControlPanelSection::defaultSections());
+        ControlCenterSettingsPage page;
+        page.resize(700, 700);
+        page.show();
+        settle();
+        page.sectionList().deleteRow(QStringLiteral("system"));
+        settle();
+        corvalle::SettingsReorderableList& list = page.sectionList().list();
+        const QPointer<QWidget> power = list.rowFor(QStringLiteral("power"));
+        ASSERT_FALSE(power.isNull());
+        const int before = power->y();
+        page.showSection(QStringLiteral("system"));
+        QApplication::processEvents();
+        ASSERT_EQ(list.rowFor(QStringLiteral("power")), power.data());
+        const int opened = list.restingTopOf(QStringLiteral("power"));
+        EXPECT_GT(opened, before);
+        EXPECT_EQ(power->y() == opened, !animates);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_EQ(power->y(), opened);
     }
 }
 
@@ -265,6 +294,30 @@ TEST_F(DrawerAppsTest, RemovingTheSelectedAppClearsTheDetailsAndDeletingOthersKe
     settle();
     const auto rows = section.detail().findChildren<corvalle::SettingsInfoRow*>();
     EXPECT_EQ(rows.size(), 1);
+}
+
+TEST_F(DrawerAppsTest, TheTrashButtonClosesTheRowsUpOnASpringUnderTheAnimationSpeed) {
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        store().set(K::globalAnimationSpeed(), speed);
+        store().set(K::drawerApps(), QList<DockItem>{app("com.a", "A"), app("com.b", "B")});
+        varomint::DrawerAppsSettingsSection section(store());
+        section.resize(700, 400);
+        section.show();
+        settle();
+        corvalle::SettingsReorderableList& list = section.appList().list();
+        const QString b = DockItem(app("com.b", "B")).id();
+        const QPointer<QWidget> rowB = list.rowFor(b);
+        const int aTop = list.restingTopOf(DockItem(app("com.a", "A")).id());
+        ASSERT_GT(rowB->y(), aTop);
+        section.removeDrawerApp(app("com.a", "A"));
+        QApplication::processEvents();
+        ASSERT_EQ(list.rowFor(b), rowB.data());
+        EXPECT_EQ(list.restingTopOf(b), aTop);
+        EXPECT_EQ(rowB->y() == aTop, !animates);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_EQ(rowB->y(), aTop);
+    }
 }
 
 TEST_F(DrawerAppsTest, ANonApplicationItemShowsNoBundleRow) {
