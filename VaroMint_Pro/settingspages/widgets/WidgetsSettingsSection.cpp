@@ -15,6 +15,7 @@
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
@@ -47,6 +48,7 @@ using settingsrows::localized;
 
 namespace {
 
+constexpr SpringCurve kDeleteStackSpring{0.2, 0.85};
 const QString kTrashStackId = QStringLiteral("default-trash");
 const QString kStackTargetPrefix = QStringLiteral("widgets.stack.");
 
@@ -430,9 +432,11 @@ void WidgetsSettingsSection::rebuildEditor() {
         editor_ = new WidgetStackInlineEditor(
             stack, [this](const WidgetStackConfig& edited) { profiles_.addWidgetStack(edited); },
             [this, id] {
-                editingStackId_.reset();
-                selection_.reset();
-                profiles_.deleteWidgetStack(id);
+                springListChange(&list_->list(), kDeleteStackSpring, [this, id] {
+                    editingStackId_.reset();
+                    selection_.reset();
+                    profiles_.deleteWidgetStack(id);
+                });
             },
             std::nullopt, editorCard_);
         auto* inset = new QVBoxLayout;

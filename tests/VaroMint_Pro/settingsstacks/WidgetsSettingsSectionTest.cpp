@@ -1,18 +1,25 @@
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsReorderableRow.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace settingsstacks_test {
 namespace {
@@ -151,6 +158,33 @@ TEST_F(WidgetsSettingsListTest, DeletingSeveralRowsDeletesExactlyThoseAndClosesT
     EXPECT_EQ(section.listedStackIds(), QStringList{ids[3]});
     EXPECT_EQ(section.editingStackId(), ids[3]);
     EXPECT_NE(section.editor(), nullptr);
+}
+
+TEST_F(WidgetsSettingsListTest, TheEditorsDeleteClosesTheRowsUpOnASpringUnderTheAnimationSpeed) {
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
+        WidgetsSettingsSection section(&profiles);
+        section.resize(700, 700);
+        section.show();
+        sim.processQtEvents();
+        corvalle::SettingsReorderableList& list = section.stackList()->list();
+        const QString first = section.listedStackIds().at(0);
+        const QString second = section.listedStackIds().at(1);
+        const QPointer<QWidget> row = list.rowFor(second);
+        const int firstTop = list.restingTopOf(first);
+        ASSERT_GT(row->y(), firstTop);
+        section.select(first);
+        ASSERT_NE(section.editor(), nullptr);
+        ASSERT_NE(section.editor()->deleteButton(), nullptr);
+        section.editor()->deleteButton()->click();
+        sim.processQtEvents();
+        ASSERT_EQ(list.rowFor(second), row.data());
+        EXPECT_EQ(list.restingTopOf(second), firstTop);
+        EXPECT_EQ(row->y() == firstTop, !animates);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_EQ(row->y(), firstTop);
+    }
 }
 
 TEST_F(WidgetsSettingsListTest, RowsAreRemovedByTheirMenuOrTheDeleteKeyAndCarryNoDeleteButton) {
