@@ -31,9 +31,10 @@ BadgeLook badgeLook(Status status) {
     return {};
 }
 
+// `points` as on a 13-point body, scaled to this one as the library's text styles are.
 QFont semibold(const QFont& base, double points) {
     QFont font = base;
-    font.setPointSizeF(points);
+    font.setPointSizeF(base.pointSizeF() * points / 13);
     font.setWeight(QFont::DemiBold);
     return font;
 }

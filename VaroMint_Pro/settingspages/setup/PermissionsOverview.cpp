@@ -21,9 +21,10 @@ namespace varomint {
 
 namespace {
 
+// `points` as on a 13-point body, scaled to this one as the library's text styles are.
 QFont semibold(const QFont& base, double points) {
     QFont font = base;
-    font.setPointSizeF(points);
+    font.setPointSizeF(base.pointSizeF() * points / 13);
     font.setWeight(QFont::DemiBold);
     return font;
 }
@@ -102,7 +103,23 @@ PermissionsOverview::PermissionsOverview(QWidget* parent) : QWidget(parent) {
 
 void PermissionsOverview::toggle() {
     expanded_ = !expanded_;
-    rebuild();
+    if (expanded_) {
+        rebuild();
+        applyOpening();
+        curveTo(openingAnimation_, seconds(0.2), TimingCurve::easeInOut(), opening_, 1, [this] { applyOpening(); });
+        return;
+    }
+    // The rows stay while they close; rows() already reports them gone.
+    curveTo(openingAnimation_, seconds(0.2), TimingCurve::easeInOut(), opening_, 0, [this] { applyOpening(); },
+            [this] { rebuild(); });
+}
+
+void PermissionsOverview::applyOpening() {
+    if (opening_ >= 1) {
+        list_->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    list_->setMaximumHeight(qRound(opening_ * list_->sizeHint().height()));
 }
 
 QString PermissionsOverview::chevronSymbol() const {

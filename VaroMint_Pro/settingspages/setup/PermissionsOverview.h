@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VaroMint_Pro/settingspages/setup/PermissionOverviewEntry.h"
+#include "VaroMint_Pro/ui/Animation.h"
 
 #include <QWidget>
 
@@ -34,6 +35,8 @@ public:
     // The visible rows in order, system first.
     QList<PermissionOverviewRow*> rows() const;
     QLabel* contextLabel() const { return contextLabel_; }
+    // 0 closed, 1 open: the lists' share of their height, eased over 0.2 s at the animation speed.
+    double openAmount() const { return opening_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,6 +44,7 @@ protected:
 
 private:
     void rebuild();
+    void applyOpening();
 
     bool expanded_ = false;
     QWidget* header_ = nullptr;
@@ -51,6 +55,8 @@ private:
     QVBoxLayout* listLayout_ = nullptr;
     QLabel* contextLabel_ = nullptr;
     QString summarySymbol_;
+    Animation openingAnimation_;
+    double opening_ = 0;
 };
 
 }  // namespace varomint

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <chrono>
 #include <memory>
 
 namespace settingssetup_test {
@@ -28,6 +29,9 @@ protected:
         view.setAttribute(Qt::WA_DontShowOnScreen);
         view.show();
         settle();
+        // Past any opening motion.
+        sim.exec().advance(std::chrono::milliseconds(500));
+        sim.processQtEvents();
         view.resize(560, view.heightForWidth(560) > 0 ? view.heightForWidth(560) : view.sizeHint().height());
         sim.processQtEvents();
         const QImage picture = view.grab().toImage();
@@ -69,7 +73,9 @@ TEST_F(PermissionLookTest, OverviewFollowsTheAppearance) {
         qt.setAppearance(appearance);
         PermissionsOverview overview;
         overview.toggle();
-        lightness[i++] = meanLightness(draw(overview, QStringLiteral("permissions-overview-") + appearance.mid(18)));
+        const QImage picture = draw(overview, QStringLiteral("permissions-overview-") + appearance.mid(18));
+        EXPECT_GT(picture.height(), 6 * 60) << "the six rows are drawn open";
+        lightness[i++] = meanLightness(picture);
     }
     EXPECT_GT(lightness[0], lightness[1] + 0.2);
 }

@@ -2,11 +2,14 @@
 
 #include "VaroMint_Pro/settingspages/setup/PermissionOverviewRow.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionsOverview.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <chrono>
 #include <memory>
 
 namespace settingssetup_test {
@@ -151,6 +154,43 @@ TEST_F(PermissionsOverviewTest, BecomingActiveAgainShowsAGrantMadeMeanwhile) {
     ASSERT_NE(row(QStringLiteral("screenRecording")), nullptr);
     EXPECT_EQ(row(QStringLiteral("screenRecording"))->badgeLabel()->text(), QStringLiteral("Granted"));
     EXPECT_TRUE(shown.isExpanded()) << "the section stays as the user left it";
+}
+
+TEST_F(PermissionsOverviewTest, ListsOpenAndCloseOverAFifthOfASecondAtTheAnimationSpeed) {
+    const struct {
+        double speed;
+        double openAtOnce;      // < 0: not yet open
+        double openAfter150ms;  // < 0: somewhere strictly between closed and open
+    } cases[] = {{1, -1, -1}, {2, -1, 1}, {4, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        ASSERT_TRUE(varomint::Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), c.speed));
+        PermissionsOverview& shown = open();
+        pressHeader();
+        if (c.openAtOnce < 0) {
+            EXPECT_LT(shown.openAmount(), 1);
+        } else {
+            EXPECT_EQ(shown.openAmount(), c.openAtOnce);
+        }
+        sim.exec().advance(std::chrono::milliseconds(150));
+        sim.processQtEvents();
+        if (c.openAfter150ms < 0) {
+            EXPECT_GT(shown.openAmount(), 0);
+            EXPECT_LT(shown.openAmount(), 1);
+        } else {
+            EXPECT_EQ(shown.openAmount(), c.openAfter150ms);
+        }
+        sim.exec().advance(std::chrono::milliseconds(150));
+        sim.processQtEvents();
+        EXPECT_EQ(shown.openAmount(), 1);
+
+        pressHeader();
+        EXPECT_TRUE(shown.rows().isEmpty());
+        sim.exec().advance(std::chrono::milliseconds(300));
+        sim.processQtEvents();
+        EXPECT_EQ(shown.openAmount(), 0);
+        EXPECT_TRUE(shown.findChildren<PermissionOverviewRow*>().isEmpty()) << "closed rows are removed";
+    }
 }
 
 TEST_F(PermissionsOverviewTest, ComingOnScreenRefreshes) {
