@@ -1,5 +1,7 @@
 #include "PermissionTestFixture.h"
 
+#include "fixtures/settings/PictureLightness.h"
+
 #include "VaroMint_Pro/settingspages/setup/PermissionPreflightSheet.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionsOverview.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -41,14 +43,6 @@ protected:
         }
         return picture;
     }
-    static double meanLightness(const QImage& image) {
-        double sum = 0;
-        int n = 0;
-        for (int y = 0; y < image.height(); y += 5)
-            for (int x = 0; x < image.width(); x += 5, ++n) sum += image.pixelColor(x, y).lightnessF();
-        return n ? sum / n : 0;
-    }
-
     platform::QtApplication qt;
 };
 
@@ -75,7 +69,7 @@ TEST_F(PermissionLookTest, OverviewFollowsTheAppearance) {
         overview.toggle();
         const QImage picture = draw(overview, QStringLiteral("permissions-overview-") + appearance.mid(18));
         EXPECT_GT(picture.height(), 6 * 60) << "the six rows are drawn open";
-        lightness[i++] = meanLightness(picture);
+        lightness[i++] = varomint::test::meanLightness(picture);
     }
     EXPECT_GT(lightness[0], lightness[1] + 0.2);
 }
