@@ -58,7 +58,6 @@ PermissionOverviewRow::PermissionOverviewRow(PermissionOverviewEntry entry, QWid
     outer->setContentsMargins(0, 0, 0, 0);
     auto* card = new corvalle::SettingsStyledCard({}, this);
     card->setAttribute(Qt::WA_TransparentForMouseEvents);
-    card_ = card;
     outer->addWidget(card);
     auto* row = new QHBoxLayout(card);
     row->setSpacing(12);
@@ -105,7 +104,5 @@ int PermissionOverviewRow::heightForWidth(int width) const { return layout()->he
 void PermissionOverviewRow::paintButton(QPainter&) {
     // The card draws the row; the button only takes the press.
 }
-
-void PermissionOverviewRow::resizeEvent(QResizeEvent* event) { corvalle::SettingsPlainButton::resizeEvent(event); }
 
 }  // namespace varomint

@@ -28,11 +28,9 @@ public:
 protected:
     double opacityAt(bool hovered) const override { return hovered ? 0.7 : 1; }
     void paintButton(QPainter& painter) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     PermissionOverviewEntry entry_;
-    QWidget* card_ = nullptr;
     QLabel* badge_ = nullptr;
 };
 
