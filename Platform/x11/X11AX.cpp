@@ -322,6 +322,11 @@ X11AX::X11AX(std::shared_ptr<X11Session> session, Executor& executor, std::uniqu
     });
 }
 
+bool X11AX::isProcessTrusted() {
+    const X11Connection& connection = shared_->session->connection();
+    return !connection.isLost() && connection.hasXTest();
+}
+
 X11AX::~X11AX() {
     shared_->changes.cancel();
     shared_->hidden.cancel();

@@ -42,8 +42,11 @@ public:
     std::expected<quint32, AXError> getWindow(const AXElement& element) override;
     std::optional<AXValue> createPointValue(QPointF point) override;
     std::optional<AXValue> createSizeValue(QSizeF size) override;
-    bool isProcessTrusted() override { return true; }
-    bool isProcessTrustedWithOptions(bool) override { return true; }
+    // The desktop needs no grant: an EWMH window manager (the connection requires one) and
+    // input synthesis (XTEST) on a live display are all the accessibility features use. There
+    // is no prompt to show. Any thread.
+    bool isProcessTrusted() override;
+    bool isProcessTrustedWithOptions(bool) override { return isProcessTrusted(); }
     std::expected<std::shared_ptr<AXObserver>, AXError> createObserver(qint32 pid, ObserverCallback callback) override;
 
 private:

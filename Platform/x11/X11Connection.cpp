@@ -110,6 +110,13 @@ std::expected<std::unique_ptr<X11Connection>, QString> X11Connection::open(const
     if (const auto* shm = xcb_get_extension_data(c, &xcb_shm_id); shm && shm->present)
         self->hasShm_ = bool(own(xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr)));
 
+    // Queried by name: nothing here speaks the extension's requests.
+    {
+        static constexpr char kXTest[] = "XTEST";
+        const auto xtest = own(xcb_query_extension_reply(c, xcb_query_extension(c, sizeof kXTest - 1, kXTest), nullptr));
+        self->hasXTest_ = xtest && xtest->present;
+    }
+
     // Root events: the client list, the active window, desktops, frames coming and going.
     if (rootEvents == RootEvents::desktop) {
         const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

@@ -54,6 +54,8 @@ public:
     bool hasComposite() const { return compositeEvent_ >= 0; }
     bool hasDamage() const { return damageEvent_ >= 0; }
     bool hasShm() const { return hasShm_; }
+    // Whether clients may synthesize input (the XTEST extension).
+    bool hasXTest() const { return hasXTest_; }
     bool hasRandr() const { return randrEvent_ >= 0; }
     bool hasRes() const { return hasRes_; }
     bool hasXFixes() const { return xfixesEvent_ >= 0; }
@@ -101,6 +103,7 @@ private:
     int xfixesEvent_ = -1;
     int xinputOpcode_ = -1;
     bool hasShm_ = false;
+    bool hasXTest_ = false;
     bool hasRes_ = false;
     // An unmapped window of ours: a message to it wakes the event thread at shutdown.
     xcb_window_t wakeWindow_ = XCB_NONE;

@@ -1,0 +1,187 @@
+#include "VaroMint_Pro/settingspages/setup/PermissionsOverview.h"
+
+#include "VaroMint_Pro/settingspages/setup/PermissionOverviewRow.h"
+#include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+
+#include "Corvalle/controls/SettingsColors.h"
+#include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsSection.h"
+#include "Corvalle/controls/SettingsStyle.h"
+#include "Corvalle/controls/SettingsTintedLabel.h"
+#include "Quellarix/system/SystemPermissions.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace varomint {
+
+namespace {
+
+// `points` as on a 13-point body, scaled to this one as the library's text styles are.
+QFont semibold(const QFont& base, double points) {
+    QFont font = base;
+    font.setPointSizeF(base.pointSizeF() * points / 13);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+// Puts a fresh symbol into `holder` in place of the one it had.
+void replaceSymbol(QWidget* holder, const QString& name, double points, const QColor& tint) {
+    QLayout* layout = holder->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    layout->addWidget(corvalle::settingsSymbol(name, points, tint, holder));
+}
+
+QWidget* symbolHolder(QWidget* parent) {
+    auto* holder = new QWidget(parent);
+    holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return holder;
+}
+
+}  // namespace
+
+PermissionsOverview::PermissionsOverview(QWidget* parent) : QWidget(parent) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* section = new corvalle::SettingsSection(localizedText(u"Permissions", u"Settings section title"), this);
+    outer->addWidget(section);
+
+    auto* header = new corvalle::SettingsStyledCard({}, section);
+    header->setCursor(Qt::PointingHandCursor);
+    header->installEventFilter(this);
+    header_ = header;
+    auto* row = new QHBoxLayout(header);
+    row->setSpacing(12);
+    auto* text = new QVBoxLayout;
+    text->setSpacing(2);
+    auto* title = new corvalle::SettingsTintedLabel(localizedText(u"Permissions Overview", u"Permission overview header title"),
+                                                    corvalle::settingsFont(corvalle::SettingsFont::headline, font()), 1, header);
+    title->setTextFormat(Qt::PlainText);
+    auto* subtitle = new corvalle::SettingsTintedLabel(
+        localizedText(u"Review and grant everything VaroMint Pro can use.", u"Permission overview header subtitle"),
+        corvalle::settingsFont(corvalle::SettingsFont::body, font()), corvalle::kSecondaryTextOpacity, header);
+    subtitle->setTextFormat(Qt::PlainText);
+    subtitle->setWordWrap(true);
+    text->addWidget(title);
+    text->addWidget(subtitle);
+    row->addLayout(text, 1);
+    auto* summary = new QHBoxLayout;
+    summary->setSpacing(5);
+    summaryIconHolder_ = symbolHolder(header);
+    summary->addWidget(summaryIconHolder_);
+    summary_ = new corvalle::SettingsTintedLabel(QString(), semibold(font(), 12), corvalle::kSecondaryTextOpacity, header);
+    summary_->setTextFormat(Qt::PlainText);
+    summary->addWidget(summary_);
+    row->addLayout(summary);
+    chevronHolder_ = symbolHolder(header);
+    row->addWidget(chevronHolder_);
+    section->addRow(header);
+
+    list_ = new QWidget(section);
+    listLayout_ = new QVBoxLayout(list_);
+    listLayout_->setContentsMargins(0, 0, 0, 0);
+    listLayout_->setSpacing(8);
+    section->addRow(list_);
+
+    quellarix::SystemPermissions& permissions = quellarix::SystemPermissions::shared();
+    connect(&permissions, &quellarix::SystemPermissions::currentStateChanged, this, [this] { rebuild(); });
+    // Coming back from the system settings is when a grant is most likely to have changed.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && isVisible()) quellarix::SystemPermissions::shared().refresh();
+    });
+    rebuild();
+}
+
+void PermissionsOverview::toggle() {
+    expanded_ = !expanded_;
+    if (expanded_) {
+        rebuild();
+        applyOpening();
+        curveTo(openingAnimation_, seconds(0.2), TimingCurve::easeInOut(), opening_, 1, [this] { applyOpening(); });
+        return;
+    }
+    // The rows stay while they close; rows() already reports them gone.
+    curveTo(openingAnimation_, seconds(0.2), TimingCurve::easeInOut(), opening_, 0, [this] { applyOpening(); },
+            [this] { rebuild(); });
+}
+
+void PermissionsOverview::applyOpening() {
+    if (opening_ >= 1) {
+        list_->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    list_->setMaximumHeight(qRound(opening_ * list_->sizeHint().height()));
+}
+
+QString PermissionsOverview::chevronSymbol() const {
+    return expanded_ ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down");
+}
+
+QString PermissionsOverview::summarySymbol() const { return summarySymbol_; }
+
+QList<PermissionOverviewRow*> PermissionsOverview::rows() const {
+    QList<PermissionOverviewRow*> rows;
+    if (!expanded_) return rows;
+    for (int i = 0; i < listLayout_->count(); ++i)
+        if (auto* row = qobject_cast<PermissionOverviewRow*>(listLayout_->itemAt(i)->widget())) rows.append(row);
+    return rows;
+}
+
+void PermissionsOverview::rebuild() {
+    const std::vector<PermissionOverviewEntry> system =
+        permissionSystemEntries(quellarix::SystemPermissions::shared().currentState());
+    const int granted = grantedCount(system);
+    const int total = static_cast<int>(system.size());
+    const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
+    const bool all = granted == total;
+    summarySymbol_ = all ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.circle.fill");
+    replaceSymbol(summaryIconHolder_, summarySymbol_, 12, all ? QColor(52, 199, 89) : QColor(255, 149, 0));
+    summary_->setText(safeLocalizedFormat(QStringLiteral("%lld of %lld granted"), {qint64(granted), qint64(total)}));
+    replaceSymbol(chevronHolder_, chevronSymbol(), 12, colors.primaryAt(corvalle::kIconOpacity));
+
+    while (QLayoutItem* item = listLayout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    contextLabel_ = nullptr;
+    list_->setVisible(expanded_);
+    if (!expanded_) return;
+    for (const PermissionOverviewEntry& entry : system) listLayout_->addWidget(new PermissionOverviewRow(entry, list_));
+    contextLabel_ = new corvalle::SettingsTintedLabel(localizedText(u"Requested in context", u"Permission overview subsection label"),
+                                                      corvalle::settingsFont(corvalle::SettingsFont::caption, font()),
+                                                      corvalle::kIconOpacity, list_);
+    contextLabel_->setTextFormat(Qt::PlainText);
+    contextLabel_->setContentsMargins(4, 2, 4, 0);
+    listLayout_->addWidget(contextLabel_);
+    for (const PermissionOverviewEntry& entry : permissionContextualEntries())
+        listLayout_->addWidget(new PermissionOverviewRow(entry, list_));
+    // A layout shows late-added children only on a later turn of the event loop.
+    for (QWidget* child : list_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+}
+
+void PermissionsOverview::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    quellarix::SystemPermissions::shared().refresh();
+}
+
+bool PermissionsOverview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == header_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && header_->rect().contains(mouse->position().toPoint())) {
+            toggle();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace varomint
