@@ -15,7 +15,7 @@ varomint::ActionButtonItem slot(const char* id, ActionButtonAction action) {
     return {.id = QString::fromLatin1(id), .action = std::move(action)};
 }
 
-TEST(SlotEditorRevealTest, TheChosenSlotShowsTheSearchedRow) {
+TEST(SearchRevealTest, TheChosenSlotShowsTheSearchedRow) {
     varomint::ActionButtonConfiguration configuration;
     configuration.buttons = {slot("empty", ActionButtonAction::None{}), slot("settings", ActionButtonAction::OpenSettings{}),
                              slot("restart", ActionButtonAction::RestartApp{}), slot("quit", ActionButtonAction::QuitApp{})};
@@ -45,7 +45,7 @@ TEST(SlotEditorRevealTest, TheChosenSlotShowsTheSearchedRow) {
     }
 }
 
-TEST(SlotEditorRevealTest, NoSlotShowsARowItsActionHides) {
+TEST(SearchRevealTest, NoSlotShowsARowItsActionHides) {
     varomint::ActionButtonConfiguration configuration;
     configuration.buttons = {slot("empty", ActionButtonAction::None{}), slot("settings", ActionButtonAction::OpenSettings{})};
     EXPECT_EQ(ActionButtonSettingsSection::slotShowing(configuration, QStringLiteral("controlCenter.quickActionsConfirmation"),
