@@ -4,6 +4,7 @@
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/SettingsToggle.h"
+#include "Corvalle/shell/SettingsSearchTarget.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
@@ -80,6 +81,7 @@ AppSenseReturnSettings::AppSenseReturnSettings(QList<DockProfile> profiles, Defa
            "enabled profile. Profiles selected manually aren’t affected.",
            "Settings control description"),
         returnOn);
+    corvalle::settingsSearchTarget(*toggle, QStringLiteral("dock.appSenseReturn"));
     layout->addWidget(corvalle::settingsIndented(toggle, 24));
 
     options_ = new QWidget(this);
@@ -88,25 +90,31 @@ AppSenseReturnSettings::AppSenseReturnSettings(QList<DockProfile> profiles, Defa
     const QList<DockProfile> enabled = enabledProfiles(profiles);
     QStringList choices{text("Previous Profile", "AppSense return profile picker option")};
     for (const DockProfile& p : enabled) choices.append(p.name);
-    options->addWidget(new corvalle::SettingsPicker(
+    auto* returnProfile = new corvalle::SettingsPicker(
         text("Profile to Activate", "Settings control title"),
         text("Select what AppSense activates when focus moves to an unlinked app. Previous Profile restores the profile "
            "active before AppSense switched.",
            "Settings control description"),
         std::nullopt, choices,
         std::make_shared<ReturnProfileChoice>(settingValue(options_, SettingsKeys::appSenseReturnProfileId(), defaults),
-                                              enabled)));
-    options->addWidget(new corvalle::SettingsToggle(
+                                              enabled));
+    corvalle::settingsSearchTarget(*returnProfile, QStringLiteral("dock.appSenseReturnProfile"));
+    options->addWidget(returnProfile);
+    auto* wait = new corvalle::SettingsToggle(
         text("Wait Until Linked App Windows Are Closed", "Settings control title"),
         text("Keep the AppSense-activated profile active while any app linked to it has an open window.",
            "Settings control description"),
-        settingValue(options_, SettingsKeys::appSenseReturnWaitForLinkedApps(), defaults)));
-    options->addWidget(new corvalle::SettingsCGFloatSlider(
+        settingValue(options_, SettingsKeys::appSenseReturnWaitForLinkedApps(), defaults));
+    corvalle::settingsSearchTarget(*wait, QStringLiteral("dock.appSenseReturnWaitForLinkedApps"));
+    options->addWidget(wait);
+    auto* delay = new corvalle::SettingsCGFloatSlider(
         text("Delay Before Switching", "Settings control title"),
         text("Wait before switching so brief focus changes don’t affect the active profile. Set to 0 to switch immediately.",
            "Settings control description"),
         settingValue(options_, SettingsKeys::appSenseReturnDelay(), defaults), {0, 30}, 1, QStringLiteral("%.0fs"), true,
-        false, 3.0));
+        false, 3.0);
+    corvalle::settingsSearchTarget(*delay, QStringLiteral("dock.appSenseReturnDelay"));
+    options->addWidget(delay);
     layout->addWidget(corvalle::settingsIndented(options_, 40));
     options_->setVisible(returnOn->value());
     // A hold of its own: the toggle keeps the one follower of its binding.

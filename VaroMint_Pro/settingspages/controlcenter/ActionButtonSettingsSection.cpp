@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSlotEditorHost.h"
+#include "VaroMint_Pro/settingspages/root/SettingsScrollTargetWatcher.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 #include "VaroMint_Pro/ui/SystemFont.h"
 
@@ -133,6 +134,31 @@ ActionButtonSettingsSection::ActionButtonSettingsSection(Defaults& defaults, QWi
     new SettingBinding<ActionButtonConfiguration>(
         this, SettingsKeys::actionButtonConfiguration(), [this](const ActionButtonConfiguration&) { configurationChanged(); },
         defaults_);
+    SettingsScrollTargetWatcher::onSettingsScrollTarget(
+        *this, [this](const std::optional<QString>& target) { revealSlotRow(target); });
+}
+
+std::optional<QString> ActionButtonSettingsSection::slotShowing(const ActionButtonConfiguration& configuration,
+                                                                const QString& target,
+                                                                const std::optional<QString>& preferred) {
+    // The slot editor's rows that a slot's action decides.
+    const auto shows = [&target](const ActionButtonItem& button) {
+        if (target == u"controlCenter.quickActionsName") return true;
+        if (target == u"controlCenter.quickActionsPanelVisibility") return !button.action.is<ActionButtonAction::None>();
+        if (target == u"controlCenter.quickActionsConfirmation")
+            return button.action.is<ActionButtonAction::QuitApp>() || button.action.is<ActionButtonAction::RestartApp>();
+        return false;
+    };
+    if (const std::optional<qsizetype> at = slotIndex(configuration, preferred); at && shows(configuration.buttons.at(*at)))
+        return preferred;
+    const auto first = std::ranges::find_if(configuration.buttons, shows);
+    return first == configuration.buttons.cend() ? std::nullopt : std::optional<QString>(first->id);
+}
+
+void ActionButtonSettingsSection::revealSlotRow(const std::optional<QString>& target) {
+    if (!target) return;
+    if (const std::optional<QString> id = slotShowing(read(), *target, editingSlotId_); id && id != editingSlotId_)
+        selectSlot(id);
 }
 
 ActionButtonItem ActionButtonSettingsSection::newSlot() {

@@ -33,6 +33,11 @@ public:
     static std::optional<qsizetype> slotIndex(const ActionButtonConfiguration& configuration,
                                               const std::optional<QString>& id);
 
+    // The slot whose editor shows the row of the search target `target`: `preferred` when it
+    // does, else the first that does; none for a target outside the slot editor.
+    static std::optional<QString> slotShowing(const ActionButtonConfiguration& configuration, const QString& target,
+                                              const std::optional<QString>& preferred);
+
     void addSlot();
     void deleteSlots(const QList<qsizetype>& offsets);
     void selectSlot(std::optional<QString> id);
@@ -50,6 +55,7 @@ private:
     void write(const ActionButtonConfiguration& configuration);
     QWidget* slotRow(const QString& id) const;
     void configurationChanged();
+    void revealSlotRow(const std::optional<QString>& target);
 
     Defaults& defaults_;
     std::optional<QString> editingSlotId_;

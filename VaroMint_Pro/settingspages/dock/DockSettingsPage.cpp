@@ -276,8 +276,30 @@ void DockSettingsPage::selectInitialProfile() {
         profiles_.profileForDisplay(screens.displayKey(*main), defaults_.get(keys::displayProfileMapping())).id);
 }
 
+std::optional<PinnedItemScrollTarget> DockSettingsPage::itemWithScaledIcon(const QList<DockProfile>& profiles,
+                                                                          const QString& activeProfileId,
+                                                                          const QMap<QString, double>& scales) {
+    // The slider lives in an item's inspector: the active profile's items are looked at first.
+    QList<DockProfile> ordered;
+    for (const DockProfile& profile : profiles)
+        if (profile.id == activeProfileId) ordered.prepend(profile);
+        else ordered.append(profile);
+    for (const DockProfile& profile : ordered)
+        for (const DockItem& item : profile.configuration.pinnedItems)
+            if (const std::optional<QString> path = item.storedCustomIconPath(); path && scales.contains(*path))
+                return PinnedItemScrollTarget{profile.id, item.id()};
+    return std::nullopt;
+}
+
 void DockSettingsPage::handleScrollTarget(const std::optional<QString>& target) {
     if (!target) return;
+    if (*target == u"dock.customIconScale") {
+        if (const std::optional<PinnedItemScrollTarget> item = itemWithScaledIcon(
+                profiles_.profiles(), profiles_.activeProfileId(), defaults_.get(keys::customIconScales()))) {
+            revealItem(*item);
+            return;
+        }
+    }
     if (isProfileScoped(*target)) {
         if (selectedProfile() || profiles_.profiles().isEmpty()) return;
         const QString active = profiles_.activeProfileId();
@@ -286,12 +308,14 @@ void DockSettingsPage::handleScrollTarget(const std::optional<QString>& target) 
         setSelectedProfileId(activeListed ? active : profiles_.profiles().first().id);
         return;
     }
-    const std::optional<PinnedItemScrollTarget> item = PinnedItemScrollTarget::parse(target);
-    if (!item) return;
-    if (std::ranges::none_of(profiles_.profiles(), [&](const DockProfile& p) { return p.id == item->profileId; }))
+    if (const std::optional<PinnedItemScrollTarget> item = PinnedItemScrollTarget::parse(target)) revealItem(*item);
+}
+
+void DockSettingsPage::revealItem(const PinnedItemScrollTarget& item) {
+    if (std::ranges::none_of(profiles_.profiles(), [&](const DockProfile& p) { return p.id == item.profileId; }))
         return;
-    setSelectedProfileId(item->profileId);
-    platform_.executor().main().post([alive = std::weak_ptr<bool>(alive_), this, itemId = item->itemId] {
+    setSelectedProfileId(item.profileId);
+    platform_.executor().main().post([alive = std::weak_ptr<bool>(alive_), this, itemId = item.itemId] {
         if (!alive.lock()) return;
         pendingScrollItemId_ = itemId;
         setManagingItems(true);

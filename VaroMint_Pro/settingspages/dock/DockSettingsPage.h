@@ -9,8 +9,10 @@
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/SettingsKey.h"
 #include "VaroMint_Pro/settingspages/dock/AppPickerContext.h"
+#include "VaroMint_Pro/settingspages/root/PinnedItemScrollTarget.h"
 
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -95,6 +97,11 @@ public:
 
     // --- Search ---
     void handleScrollTarget(const std::optional<QString>& target);
+    // The first pinned item, the active profile's first, whose own custom icon has a stored
+    // scale: where the search for the icon scale slider lands.
+    static std::optional<PinnedItemScrollTarget> itemWithScaledIcon(const QList<DockProfile>& profiles,
+                                                                    const QString& activeProfileId,
+                                                                    const QMap<QString, double>& scales);
     // Called by the pinned items editor with the ids it shows: scrolls the pending item into
     // view once, 0.35 s later.
     void scrollToPendingItem(const QStringList& itemIds, std::function<void(const QString&, ScrollAnchor)> scroll);
@@ -119,6 +126,8 @@ protected:
 
 private:
     void selectInitialProfile();
+    // Selects the item's profile, then opens the item's inspector and scrolls to it.
+    void revealItem(const PinnedItemScrollTarget& item);
     QWidget* makeRenameForm();
     void followLibrarySettings();
     template <typename T>

@@ -246,9 +246,13 @@ const QHash<QString, Rule>& rules() {
         });
         add({"fileTray.shelfPages", "fileTray.scrollToOpen", "fileTray.sectionBackgrounds", "openApps.overview",
              "openApps.alignment", "openApps.hidePinnedApps", "fileTray.tapAction", "fileTray.confirmTrash",
-             "fileTray.thumbnails", "fileTray.persistItems", "fileTray.pinnedFolders",
-             "fileTray.pinnedFolderZoneSize", "fileTray.airDropZone", "fileTray.shareTarget"},
+             "fileTray.thumbnails", "fileTray.persistItems", "fileTray.pinnedFolders", "fileTray.airDropZone",
+             "fileTray.shareTarget"},
             [](const Environment& e) { return on(e, K::enableFileTray()); });
+        // The zone size is a row of a pinned folder's own detail: without a folder there is none.
+        add({"fileTray.pinnedFolderZoneSize"}, [](const Environment& e) {
+            return on(e, K::enableFileTray()) && !e.settings.get(K::fileTrayPinnedFolders()).isEmpty();
+        });
         add({"fileTray.shelfSymbol"}, [](const Environment& e) { return shelfShows(e, FooterZonePageKind::fileTray); });
         add({"openApps.shelfSymbol"},
             [](const Environment& e) { return shelfShows(e, FooterZonePageKind::runningApps); });
@@ -318,6 +322,9 @@ const QHash<QString, Rule>& rules() {
         add({"controlCenter.quickActionsPanelVisibility"}, [](const Environment& e) {
             return anyActionButton(e, [](const ActionButtonAction& a) { return !a.is<ActionButtonAction::None>(); });
         });
+        // A slot's editor holds its name: without a slot there is none.
+        add({"controlCenter.quickActionsName"},
+            [](const Environment& e) { return !e.settings.get(K::actionButtonConfiguration()).buttons.isEmpty(); });
         add({"controlCenter.quickActionsConfirmation"}, [](const Environment& e) {
             return anyActionButton(e, [](const ActionButtonAction& a) {
                 return a.is<ActionButtonAction::QuitApp>() || a.is<ActionButtonAction::RestartApp>();

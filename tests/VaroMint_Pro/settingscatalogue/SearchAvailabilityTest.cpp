@@ -255,10 +255,10 @@ TEST_F(SearchAvailabilityTest, ControlCenterAndWidgetRowsLookThroughTheirLists) 
     check({
         {"no action buttons", withButtons({}),
          {{"controlCenter.quickActionsPanelVisibility", false}, {"controlCenter.quickActionsConfirmation", false},
-          {"controlCenter.quickActions", true}}},
+          {"controlCenter.quickActions", true}, {"controlCenter.quickActionsName", false}}},
         {"only empty action buttons",
          withButtons({button(varomint::ActionButtonAction::None{}), button(varomint::ActionButtonAction::None{})}),
-         {{"controlCenter.quickActionsPanelVisibility", false}}},
+         {{"controlCenter.quickActionsPanelVisibility", false}, {"controlCenter.quickActionsName", true}}},
         {"a quit button", withButtons({button(varomint::ActionButtonAction::QuitApp{})}),
          {{"controlCenter.quickActionsPanelVisibility", true}, {"controlCenter.quickActionsConfirmation", true}}},
         {"a settings button", withButtons({button(varomint::ActionButtonAction::OpenSettings{})}),
@@ -271,6 +271,20 @@ TEST_F(SearchAvailabilityTest, ControlCenterAndWidgetRowsLookThroughTheirLists) 
         {"custom icon scales",
          [](const Defaults& s) { ASSERT_TRUE(s.set(K::customIconScales(), {{"com.example.app", 0.8}})); },
          {{"dock.customIconScale", true}}},
+        {"the file tray without pinned folders", [](const Defaults& s) { ASSERT_TRUE(s.set(K::enableFileTray(), true)); },
+         {{"fileTray.pinnedFolderZoneSize", false}, {"fileTray.pinnedFolders", true}}},
+        {"the file tray with a pinned folder",
+         [](const Defaults& s) {
+             ASSERT_TRUE(s.set(K::enableFileTray(), true));
+             ASSERT_TRUE(s.set(K::fileTrayPinnedFolders(), {{.id = "docs", .path = "/home/user/Documents"}}));
+         },
+         {{"fileTray.pinnedFolderZoneSize", true}}},
+        {"a pinned folder with the file tray off",
+         [](const Defaults& s) {
+             ASSERT_TRUE(s.set(K::enableFileTray(), false));
+             ASSERT_TRUE(s.set(K::fileTrayPinnedFolders(), {{.id = "docs", .path = "/home/user/Documents"}}));
+         },
+         {{"fileTray.pinnedFolderZoneSize", false}}},
         {"no custom icon scales", [](const Defaults& s) { ASSERT_TRUE(s.set(K::customIconScales(), {})); },
          {{"dock.customIconScale", false}}},
     });

@@ -13,6 +13,7 @@
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 
+#include <QHash>
 #include <QSet>
 #include <QWidget>
 
@@ -65,6 +66,29 @@ TEST_P(SearchTargetsTest, EveryOfferedSettingOfThePageIsOneOfItsRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltPages, SearchTargetsTest, ::testing::Values(4, 5, 6, 7, 8, 10, 11, 15));
+class MarkedRowsTest : public SearchTargetsTest {};
+
+TEST_P(MarkedRowsTest, EveryMarkedRowOfThePageHasAnEntryOfThatPage) {
+    const int tab = GetParam();
+    varomint::SettingsView view({.appActions = &actions}, badges, sim.platform());
+    const std::unique_ptr<QWidget> page(view.makePage(tab));
+    QHash<QString, int> entries;
+    for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems())
+        entries.insert(item.id, item.tab);
+    for (const QString& id : searchTargets(*page)) {
+        if (!entries.contains(id)) {
+            ADD_FAILURE() << id.toStdString() << " is a row of page " << tab << " that search never finds";
+            continue;
+        }
+        EXPECT_EQ(entries.value(id), tab) << id.toStdString() << " is searched on another page";
+    }
+}
+
+// Pages 0 and 2 show some rows only for a selected profile or slot, which the search selects once
+// the page is on screen: the program's search test follows those.
+INSTANTIATE_TEST_SUITE_P(BuiltPages, SearchTargetsTest, ::testing::Values(1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 15));
+
+
+INSTANTIATE_TEST_SUITE_P(BuiltPages, MarkedRowsTest, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 15));
 
 }  // namespace

@@ -1,0 +1,172 @@
+// The settings window's search over the running program: each setting the search offers is found
+// by its own title, and choosing it shows its row on its page.
+#include "DockProgramFixture.h"
+
+#include "Corvalle/shell/SettingsRootModel.h"
+#include "Corvalle/shell/SettingsSearchEngine.h"
+#include "Corvalle/shell/SettingsSearchMarks.h"
+#include "Corvalle/shell/SettingsWindow.h"
+#include "Corvalle/shell/SettingsWindowManager.h"
+#include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/files/Locations.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
+#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+#include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+
+#include <QDir>
+#include <QSet>
+
+#include <chrono>
+#include <string>
+
+namespace K = varomint::SettingsKeys;
+using namespace std::chrono_literals;
+
+namespace {
+
+class SettingsSearchProgramTest : public DockProgramTest {
+protected:
+    // Every switch that shows further rows is on, so that each rule offers its rows.
+    void turnEverythingOn() {
+        for (const auto* key :
+             {&K::enableAutoHide(), &K::nativeDockDisabled(), &K::showRunningApps(), &K::enableAppSense(),
+              &K::enableAppSenseReturn(), &K::showAppLessMinimizedWindows(), &K::enableFolderFanOut(),
+              &K::hoverToActivate(), &K::enableIconGestures(), &K::enableKeyboardShortcuts(),
+              &K::enableAltTabWindowSwitcher(), &K::windowSwitcherShowAppHeader(), &K::windowSwitcherSearchEnabled(),
+              &K::enableWindowPreviews(), &K::previewShowTitle(), &K::dockPreviewIncludeHiddenWindows(),
+              &K::windowSwitcherIncludeHiddenWindows(), &K::glanceIncludeHiddenWindows(),
+              &K::windowSwitcherPreviewShowTitle(), &K::enableGlance(), &K::glanceShowAppHeader(),
+              &K::glancePreviewShowTitle(), &K::previewShowAppName(), &K::enableMagnification(),
+              &K::showProfileButton(), &K::enableFileTray(), &K::enhancedRunningIndicators(),
+              &K::dimMinimizedIcons(), &K::avoidDockOverlap(), &K::hideInFullscreen(),
+              &K::quitAppWhenLastWindowClosed(), &K::showBrowserProfileBadge()})
+            set(*key, true);
+        // Two profiles, one with an icon of its own drawn at a scale; a quit slot; a pinned folder.
+        const QString home = sim.platform().locations().home();
+        const QString icon = home + QStringLiteral("/Pictures/mail-icon.png");
+        QDir().mkpath(home + QStringLiteral("/Pictures"));
+        EXPECT_TRUE(sim.platform().fileSystem().createFile(icon, "an image"));
+        varomint::DockItem mail = app("com.apple.mail", "Mail");
+        mail = mail.withCustomIconPath(icon);
+        set(K::dockProfiles(), {profile("desk"), profile("studio", {mail})});
+        set(K::customIconScales(), {{icon, 0.8}});
+        varomint::ActionButtonConfiguration buttons;
+        buttons.buttons = {{.id = QStringLiteral("none")},
+                           {.id = QStringLiteral("quit"), .action = varomint::ActionButtonAction::QuitApp{}}};
+        set(K::actionButtonConfiguration(), buttons);
+        const QString folder = home + QStringLiteral("/Documents");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(sim.platform().fileSystem().createFile(folder + QStringLiteral("/notes.txt"), "notes"));
+        set(K::fileTrayPinnedFolders(), {{.id = QStringLiteral("docs"), .path = folder, .displayName = QStringLiteral("Documents")}});
+    }
+
+    // The other choices of the styles and modes whose rows the first choices hide.
+    void chooseTheOtherStyles() {
+        set(K::dockPinEnabled(), true);
+        set(K::runningAppIndicatorStyle(), varomint::RunningAppIndicatorStyle::card);
+        set(K::dockBackgroundStyle(), varomint::DockBackgroundStyle::solidColor);
+        set(K::dockBackgroundStyleDockOnly(), true);
+        set(K::panelBackgroundStyle(), varomint::DockBackgroundStyle::frostedMaterial);
+        set(K::widgetStackStyle(), varomint::WidgetStackStyle::card);
+        set(K::widgetCardBackgroundFill(), varomint::WidgetCardBackgroundFill::solidColor);
+        set(K::dockClickAction(), varomint::DockClickAction::cycleWindows);
+        set(K::quitAppWhenLastWindowClosedScope(), varomint::LastWindowQuitScope::selectedApps);
+        set(K::previewHoverAction(), varomint::PreviewHoverAction::previewFullSize);
+        for (const auto* key : {&K::previewCompactThreshold(), &K::windowSwitcherPreviewCompactThreshold(),
+                                &K::glancePreviewCompactThreshold()})
+            set(*key, qint64(2));
+        for (const auto* key : {&K::previewCompactShowAppIcon(), &K::windowSwitcherPreviewCompactShowAppIcon(),
+                                &K::glancePreviewCompactShowAppIcon()})
+            set(*key, true);
+    }
+
+    void start() {
+        make();
+        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
+            delegate->settingsWindow().openSettingsWindow(page, intro);
+        });
+        delegate->applicationDidFinishLaunching();
+        settle();
+        delegate->settingsWindow().openSettingsWindow(0, false);
+        settle();
+    }
+
+    varomint::SettingsView* view() {
+        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
+        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
+                                            : nullptr;
+    }
+
+    void pass(std::chrono::milliseconds time) {
+        for (auto t = 0ms; t < time; t += 50ms) {
+            sim.exec().advance(50ms);
+            sim.processQtEvents();
+        }
+    }
+
+    // The result the search shows for `item` when its title is typed.
+    std::optional<corvalle::SettingsSearchResult> searchFor(const corvalle::SettingsSearchItem& item) {
+        corvalle::SettingsSearchEngine* engine = view()->root().model().searchEngine();
+        if (!engine) return std::nullopt;
+        engine->setQuery(item.title);
+        pass(corvalle::SettingsSearchEngine::kDebounce + 50ms);
+        for (const corvalle::SettingsSearchResult& result : engine->results())
+            if (result.item.id == item.id) return result;
+        return std::nullopt;
+    }
+
+    // The row marked `id` on the shown page, when a user can see it there.
+    QWidget* shownRow(const QString& id) {
+        QWidget* page = view()->root().page();
+        if (!page) return nullptr;
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (corvalle::settings_search::searchTargetId(*w) == id && w->isVisibleTo(page)) return w;
+        return nullptr;
+    }
+
+    // Searches each offered entry of `tabs` by its title, chooses it and looks for its row. Hands
+    // back the ids it checked.
+    QSet<QString> chooseEveryOfferedEntry() {
+        QSet<QString> checked;
+        for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
+            if (item.tab == 9 || item.tab == 14 || !varomint::SettingsSearchCatalog::isAvailable(item)) continue;
+            checked.insert(item.id);
+            const std::optional<corvalle::SettingsSearchResult> result = searchFor(item);
+            if (!result) {
+                ADD_FAILURE() << item.id.toStdString() << ": typing its title \"" << item.title.toStdString()
+                              << "\" does not find it";
+                continue;
+            }
+            view()->root().model().selectSearchResult(*result);
+            pass(600ms);
+            EXPECT_EQ(view()->currentPage(), item.tab) << item.id.toStdString();
+            EXPECT_NE(shownRow(item.id), nullptr)
+                << item.id.toStdString() << " leads to no shown row on page " << item.tab;
+        }
+        return checked;
+    }
+};
+
+TEST_F(SettingsSearchProgramTest, EveryOfferedEntryIsFoundByItsTitleAndLeadsToItsShownRow) {
+    turnEverythingOn();
+    start();
+    ASSERT_NE(view(), nullptr);
+    const QSet<QString> checked = chooseEveryOfferedEntry();
+    EXPECT_GT(checked.size(), 300);
+}
+
+TEST_F(SettingsSearchProgramTest, WithTheOtherStylesEveryOfferedEntryLeadsToItsShownRow) {
+    turnEverythingOn();
+    chooseTheOtherStyles();
+    start();
+    ASSERT_NE(view(), nullptr);
+    const QSet<QString> checked = chooseEveryOfferedEntry();
+    for (const char* id : {"appearance.cardOpacity", "appearance.solidBackgroundColor", "appearance.widgetCardColor",
+                           "appearance.anchoredEnd", "interactions.singleWindowFallback", "previews.compactIconSize",
+                           "previews.hoverActionDelay", "interactions.quitAfterLastWindowClosesApps"})
+        EXPECT_TRUE(checked.contains(QString::fromLatin1(id))) << id << " was not offered";
+}
+
+}  // namespace
