@@ -35,6 +35,7 @@
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/scripting/ScriptingService.h"
 #include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
+#include "VaroMint_Pro/settingspages/about/BackupFolderReveal.h"
 #include "VaroMint_Pro/app/Restart.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -91,7 +92,7 @@ AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
       menuHandler_(std::make_unique<MenuHandler>(platform, this)),
       iconAppearanceMonitor_(std::make_shared<IconAppearanceMonitor>(platform)),
       nativeDock_(std::make_unique<NativeDockTasks>(platform)),
-      backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform)),
+      backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform, backupFolderReveal(platform))),
       container_(std::make_unique<AppContainer>(platform)),
       settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, platform)),
       scripting_(std::make_unique<ScriptingService>(platform.scriptChannel(), this)) {
@@ -378,6 +379,8 @@ VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintSe
 WindowSwitcherController& AppDelegate::windowSwitcherController() { return *container_->windowSwitcherController; }
 
 GlanceController& AppDelegate::glanceController() { return *container_->glanceController; }
+
+AutomaticBackupScheduler* AppDelegate::automaticBackupScheduler() const { return backupScheduler_.get(); }
 
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     VaroMintService& service = *container_->varoMintService;
