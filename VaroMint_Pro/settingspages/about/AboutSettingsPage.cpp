@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/about/AppIconChoice.h"
+#include "VaroMint_Pro/settingspages/about/BackupSection.h"
 #include "VaroMint_Pro/settingspages/about/DiagnosticsSection.h"
 #include "VaroMint_Pro/settingspages/about/PackageCredit.h"
 #include "VaroMint_Pro/settingspages/about/SupportSection.h"
@@ -113,6 +114,8 @@ AboutSettingsPage::AboutSettingsPage(Fields fields, QWidget* parent) : corvalle:
         if (QWidget* updates = fields.makeUpdateSection()) addRow(settingsrows::marked(updates, QStringLiteral("about.updates")));
     support_ = settingsrows::marked(new SupportSection, QStringLiteral("about.support"));
     addRow(support_);
+    backup_ = settingsrows::marked(new BackupSection(fields.appActions), QStringLiteral("about.backup"));
+    addRow(backup_);
     diagnostics_ = settingsrows::marked(new DiagnosticsSection(std::move(fields.markAllSettingsSeen)),
                                         QStringLiteral("about.diagnostics"));
     addRow(diagnostics_);

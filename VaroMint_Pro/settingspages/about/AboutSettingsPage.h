@@ -17,6 +17,7 @@ class Bundle;
 namespace varomint {
 
 class AppActions;
+class BackupSection;
 class DiagnosticsSection;
 class SupportSection;
 
@@ -50,6 +51,7 @@ public:
     QLabel* headerIcon() const { return icon_; }
     QLabel* versionLabel() const { return version_; }
     SupportSection* supportSection() const { return support_; }
+    BackupSection* backupSection() const { return backup_; }
     DiagnosticsSection* diagnosticsSection() const { return diagnostics_; }
     QWidget* testersGrid() const { return testers_; }
 
@@ -63,6 +65,7 @@ private:
     QLabel* icon_ = nullptr;
     QLabel* version_ = nullptr;
     SupportSection* support_ = nullptr;
+    BackupSection* backup_ = nullptr;
     DiagnosticsSection* diagnostics_ = nullptr;
     QWidget* testers_ = nullptr;
 };

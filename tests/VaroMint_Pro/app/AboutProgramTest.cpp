@@ -159,7 +159,7 @@ TEST_F(AboutProgramTest, TheAppIconChoiceReachesTheApplicationIconAtOnceAndAfter
 TEST_F(AboutProgramTest, SearchResultsLeadToTheirRowsOnThePageAndHighlightThem) {
     start();
     ASSERT_NE(openPage(), nullptr);
-    for (const char* id : {"about.support", "about.appIcon", "about.translations", "about.diagnostics",
+    for (const char* id : {"about.support", "about.appIcon", "about.backup", "about.automaticBackups", "about.translations", "about.diagnostics",
                            "about.markSettingsSeen", "about.legal"}) {
         SCOPED_TRACE(id);
         view()->root().model().navigate(kAboutTab, QString::fromLatin1(id));

@@ -116,7 +116,7 @@ TEST_F(AboutSettingsPageTest, VersionLineReadsTheBundleAndSaysUnknownForWhatIsMi
 
 TEST_F(AboutSettingsPageTest, EverySectionAndLinkCarriesItsSearchId) {
     open();
-    for (const char* id : {"about.support", "about.diagnostics", "about.legal", "about.translations", "about.appIcon",
+    for (const char* id : {"about.support", "about.backup", "about.automaticBackups", "about.diagnostics", "about.legal", "about.translations", "about.appIcon",
                            "about.markSettingsSeen"})
         EXPECT_NE(target(QString::fromLatin1(id)), nullptr) << id;
     EXPECT_TRUE(page->mountedTargetIDs().contains(QStringLiteral("about.legal")));
