@@ -35,6 +35,7 @@
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/scripting/ScriptingService.h"
 #include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
+#include "VaroMint_Pro/settingspages/about/AppIconChoice.h"
 #include "VaroMint_Pro/settingspages/about/BackupFolderReveal.h"
 #include "VaroMint_Pro/app/Restart.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -72,9 +73,6 @@ namespace varomint {
 namespace {
 
 constexpr QLatin1StringView kDebugSuffix{".debug"};
-const QString kAlphaAppIcon = QStringLiteral("AlphaAppIcon");
-// The system's name for the application's own icon image.
-const QString kApplicationIconName = QStringLiteral("NSApplicationIcon");
 const QString kStatusItemSymbol = QStringLiteral("dock.rectangle");
 const QString kStatusItemDescription = QStringLiteral("VaroMintPro");
 
@@ -154,17 +152,8 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applyApplicationIcon() {
-    auto& application = platform_.application();
-    const AppIconSelection selection =
-        Defaults(platform_.defaults().standard()).get(SettingsKeys::appIconSelection());
-    QImage image;
-    if (selection == AppIconSelection::alpha) {
-        image = application.imageNamed(kAlphaAppIcon);
-    } else {
-        image = application.imageNamed(kApplicationIconName);
-        if (image.isNull()) image = application.applicationIconImage();
-    }
-    if (!image.isNull()) application.setApplicationIconImage(image);
+    applyAppIconSelection(platform_.application(),
+                          Defaults(platform_.defaults().standard()).get(SettingsKeys::appIconSelection()));
 }
 
 bool AppDelegate::enforceSingleInstance() {
