@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/about/AboutButton.h"
 #include "VaroMint_Pro/settingspages/about/AppIconChoice.h"
 #include "VaroMint_Pro/settingspages/about/BackupSection.h"
 #include "VaroMint_Pro/settingspages/about/DiagnosticsSection.h"
@@ -220,8 +221,7 @@ QWidget* AboutSettingsPage::creditsSection() {
         named("VaroMint Pro uses the following open-source packages, each subject to their own license terms."),
         "doc.text"));
     for (const PackageCredit& credit : packageCredits()) {
-        auto* view = new corvalle::SettingsSecondaryButton(named("View"), std::nullopt, false, false,
-                                                           [url = credit.url] { openSettingsAddress(url); });
+        auto* view = aboutButton("View", [url = credit.url] { openSettingsAddress(url); });
         auto* row = new corvalle::SettingsRow(credit.name, credit.description, view);
         row->setObjectName(QStringLiteral("packageCredit"));
         section->addRow(row);

@@ -6,6 +6,7 @@
 #include "Quellarix/Quellarix.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/about/AboutButton.h"
 #include "VaroMint_Pro/ui/DebugLogExport.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
 
@@ -16,10 +17,6 @@ namespace {
 namespace K = SettingsKeys;
 using settingsrows::description;
 using settingsrows::named;
-
-corvalle::SettingsSecondaryButton* button(const char* title, std::function<void()> action) {
-    return new corvalle::SettingsSecondaryButton(named(title), std::nullopt, false, false, std::move(action));
-}
 
 }  // namespace
 
@@ -35,10 +32,10 @@ DiagnosticsSection::DiagnosticsSection(std::function<void()> markAllSettingsSeen
         quellarix::Quellarix::setLoggingEnabled(enabled);
     });
 
-    export_ = button("Export", [] { exportDebugLog(); });
+    export_ = aboutButton("Export", [] { exportDebugLog(); });
     addRow(new corvalle::SettingsRow(named("Export Logs"), description("Save logs to share with support"), export_));
 
-    markSeen_ = button("Mark Seen", [mark = std::move(markAllSettingsSeen)] {
+    markSeen_ = aboutButton("Mark Seen", [mark = std::move(markAllSettingsSeen)] {
         if (mark) mark();
     });
     addRow(settingsrows::marked(new corvalle::SettingsRow(named("Mark Settings as Seen"),

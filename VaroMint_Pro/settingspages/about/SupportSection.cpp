@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/SupportMail.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/about/AboutButton.h"
 #include "VaroMint_Pro/settingspages/about/AppIconSettingsRow.h"
 
 #include <QUrl>
@@ -21,10 +22,6 @@ using settingsrows::localized;
 using settingsrows::named;
 
 void openURL(const QUrl& url) { (void)platform::Platform::current().workspace().openURL(url); }
-
-corvalle::SettingsSecondaryButton* button(const char* title, std::function<void()> action) {
-    return new corvalle::SettingsSecondaryButton(named(title), std::nullopt, false, false, std::move(action));
-}
 
 }  // namespace
 
@@ -45,13 +42,13 @@ SupportSection::SupportSection(QWidget* parent) : corvalle::SettingsSection(sett
     addRow(new corvalle::SettingsNote(SafeLocalizedFormat::format(note, {address}), QStringLiteral("envelope"),
                                       corvalle::SettingsNote::NoteStyle::info));
 
-    email_ = button("Email", &SupportSection::openSupportEmail);
+    email_ = aboutButton("Email", &SupportSection::openSupportEmail);
     addRow(new corvalle::SettingsRow(named("Email Support"), address, email_));
 
     appIcon_ = new AppIconSettingsRow;
     addRow(appIcon_);
 
-    translate_ = button("Translate", &SupportSection::openTranslationProject);
+    translate_ = aboutButton("Translate", &SupportSection::openTranslationProject);
     const QString on = description("Contribute translations on");
     addRow(settingsrows::marked(new corvalle::SettingsRow(named("Help Translate VaroMint Pro"),
                                                           on + u' ' + QString(kTranslationServiceName), translate_),
