@@ -35,6 +35,8 @@
 #include "VaroMint_Pro/previews/glance/GlanceController.h"
 #include "VaroMint_Pro/scripting/ScriptingService.h"
 #include "VaroMint_Pro/settings/AutomaticBackupScheduler.h"
+#include "VaroMint_Pro/settingspages/about/AppIconChoice.h"
+#include "VaroMint_Pro/settingspages/about/BackupFolderReveal.h"
 #include "VaroMint_Pro/app/Restart.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -71,9 +73,6 @@ namespace varomint {
 namespace {
 
 constexpr QLatin1StringView kDebugSuffix{".debug"};
-const QString kAlphaAppIcon = QStringLiteral("AlphaAppIcon");
-// The system's name for the application's own icon image.
-const QString kApplicationIconName = QStringLiteral("NSApplicationIcon");
 const QString kStatusItemSymbol = QStringLiteral("dock.rectangle");
 const QString kStatusItemDescription = QStringLiteral("VaroMintPro");
 
@@ -91,7 +90,7 @@ AppDelegate::AppDelegate(platform::Platform& platform, LaunchOptions options)
       menuHandler_(std::make_unique<MenuHandler>(platform, this)),
       iconAppearanceMonitor_(std::make_shared<IconAppearanceMonitor>(platform)),
       nativeDock_(std::make_unique<NativeDockTasks>(platform)),
-      backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform)),
+      backupScheduler_(std::make_unique<AutomaticBackupScheduler>(platform, backupFolderReveal(platform))),
       container_(std::make_unique<AppContainer>(platform)),
       settingsWindow_(std::make_unique<SettingsWindowOpener>(*this, platform)),
       scripting_(std::make_unique<ScriptingService>(platform.scriptChannel(), this)) {
@@ -153,17 +152,8 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applyApplicationIcon() {
-    auto& application = platform_.application();
-    const AppIconSelection selection =
-        Defaults(platform_.defaults().standard()).get(SettingsKeys::appIconSelection());
-    QImage image;
-    if (selection == AppIconSelection::alpha) {
-        image = application.imageNamed(kAlphaAppIcon);
-    } else {
-        image = application.imageNamed(kApplicationIconName);
-        if (image.isNull()) image = application.applicationIconImage();
-    }
-    if (!image.isNull()) application.setApplicationIconImage(image);
+    applyAppIconSelection(platform_.application(),
+                          Defaults(platform_.defaults().standard()).get(SettingsKeys::appIconSelection()));
 }
 
 bool AppDelegate::enforceSingleInstance() {
@@ -378,6 +368,8 @@ VaroMintService& AppDelegate::varoMintService() { return *container_->varoMintSe
 WindowSwitcherController& AppDelegate::windowSwitcherController() { return *container_->windowSwitcherController; }
 
 GlanceController& AppDelegate::glanceController() { return *container_->glanceController; }
+
+AutomaticBackupScheduler* AppDelegate::automaticBackupScheduler() const { return backupScheduler_.get(); }
 
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     VaroMintService& service = *container_->varoMintService;

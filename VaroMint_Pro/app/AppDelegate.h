@@ -80,6 +80,7 @@ public:
     VaroMintService& varoMintService() override;
     WindowSwitcherController& windowSwitcherController() override;
     GlanceController& glanceController() override;
+    AutomaticBackupScheduler* automaticBackupScheduler() const override;
     void statusBarIconClicked();
     // Always false: the framework does nothing of its own.
     bool applicationShouldHandleReopen(bool hasVisibleWindows, std::optional<qint64> senderPid);

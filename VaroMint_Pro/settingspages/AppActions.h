@@ -2,6 +2,7 @@
 
 namespace varomint {
 
+class AutomaticBackupScheduler;
 class GlanceController;
 class ScreenCoordinator;
 class VaroMintService;
@@ -30,6 +31,8 @@ public:
     virtual VaroMintService& varoMintService() = 0;
     // The glance controller of the service container.
     virtual GlanceController& glanceController() = 0;
+    // The daily settings backups of the running program; none where the program runs none.
+    virtual AutomaticBackupScheduler* automaticBackupScheduler() const = 0;
 };
 
 }  // namespace varomint

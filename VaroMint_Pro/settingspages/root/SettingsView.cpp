@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/settingspages/filetray/FileTraySettingsPage.h"
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
+#include "VaroMint_Pro/settingspages/about/AboutSettingsPage.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/keyboard/KeyboardShortcutsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetsSection.h"
@@ -109,7 +110,9 @@ const QList<corvalle::SettingsTab>& SettingsView::tabs() {
 bool SettingsView::hasPage(int tab) {
     switch (tab) {
     case 0: case 1: case 2: case 3:
-    case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 13: case 15: return true;
+    case 4: case 5: case 6: case 7: case 8:
+    case 9:
+    case 10: case 11: case 12: case 13: case 15: return true;
     default: return false;
     }
 }
@@ -131,6 +134,8 @@ QWidget* SettingsView::makePage(int tab) const {
     case 6: return previewsPage(PreviewsSettingsPage::Pane::dockPreviews);
     case 7: return new InteractionsSettingsPage;
     case 8: return new KeyboardShortcutsSettingsPage(platform_);
+    case 9:
+        return new AboutSettingsPage({.appActions = fields_.appActions, .markAllSettingsSeen = [this] { markAllSettingsSeen(); }});
     case 10: return previewsPage(PreviewsSettingsPage::Pane::windowSwitcher);
     case 11: return previewsPage(PreviewsSettingsPage::Pane::shared);
     case 12: return wholePage(new MarketplaceSettingsSection(marketplace_));
@@ -205,7 +210,7 @@ void SettingsView::followRequestedPage() {
     if (const std::optional<int> page = fields_.navigationState->requestedPage()) root_->model().setCurrentPage(*page);
 }
 
-void SettingsView::markAllSettingsSeen() {
+void SettingsView::markAllSettingsSeen() const {
     const QList<corvalle::SettingsSearchItem>& items = SettingsSearchCatalog::allItems();
     varomint::markAllSettingsSeen(items, badgeSlot_, platform_);
     root_->setCatalogue(items, availableNow, registryOf(items, platform_));

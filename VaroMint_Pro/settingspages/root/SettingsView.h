@@ -60,7 +60,7 @@ public:
     corvalle::SimpleSettingsView& root() const { return *root_; }
     bool hasCatalogue() const { return catalogueLoaded_; }
     // Marks every setting seen: no tab shows a dot now nor after the next load.
-    void markAllSettingsSeen();
+    void markAllSettingsSeen() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

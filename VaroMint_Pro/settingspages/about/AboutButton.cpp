@@ -1,0 +1,12 @@
+#include "VaroMint_Pro/settingspages/about/AboutButton.h"
+
+#include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
+
+namespace varomint {
+
+corvalle::SettingsSecondaryButton* aboutButton(const char* title, std::function<void()> action) {
+    return new corvalle::SettingsSecondaryButton(settingsrows::named(title), std::nullopt, false, false, std::move(action));
+}
+
+}  // namespace varomint

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Corvalle/shell/SettingsScrollablePage.h"
+#include "VaroMint_Pro/settingspages/AppIconSelection.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+
+namespace platform {
+class Bundle;
+}
+
+namespace varomint {
+
+class AppActions;
+class BackupSection;
+class DiagnosticsSection;
+class SupportSection;
+
+// The "About" page: who the program is, updates, support, backup, diagnostics, the early
+// testers and the credits of the packages it ships with. [main]
+class AboutSettingsPage : public corvalle::SettingsScrollablePage {
+    Q_OBJECT
+
+public:
+    struct Fields {
+        AppActions* appActions = nullptr;
+        // Builds the updates section; without it the page has none.
+        std::function<QWidget*()> makeUpdateSection;
+        std::function<void()> markAllSettingsSeen;
+    };
+
+    static constexpr QLatin1StringView kProductAddress{"https://varomintpro.com/"};
+    static constexpr QLatin1StringView kLegalAddress{"https://varomintpro.com/legal/"};
+
+    explicit AboutSettingsPage(Fields fields, QWidget* parent = nullptr);
+
+    // The bundle's short version and build number; "Unknown" for a value that is not text.
+    static QString appVersion(const platform::Bundle& bundle);
+    static QString buildNumber(const platform::Bundle& bundle);
+    // "Version <version> (<build>)", in the current language.
+    static QString versionLine(const platform::Bundle& bundle);
+
+    static const QStringList& alphaTesterNames();
+
+    // Null while the icon of the current choice has no image.
+    QLabel* headerIcon() const { return icon_; }
+    QLabel* versionLabel() const { return version_; }
+    SupportSection* supportSection() const { return support_; }
+    BackupSection* backupSection() const { return backup_; }
+    DiagnosticsSection* diagnosticsSection() const { return diagnostics_; }
+    QWidget* testersGrid() const { return testers_; }
+
+private:
+    QWidget* header();
+    QWidget* testersSection();
+    QWidget* creditsSection();
+    void showIcon(AppIconSelection selection);
+
+    QWidget* iconHolder_ = nullptr;
+    QLabel* icon_ = nullptr;
+    QLabel* version_ = nullptr;
+    SupportSection* support_ = nullptr;
+    BackupSection* backup_ = nullptr;
+    DiagnosticsSection* diagnostics_ = nullptr;
+    QWidget* testers_ = nullptr;
+};
+
+}  // namespace varomint

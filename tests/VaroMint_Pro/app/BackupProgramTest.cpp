@@ -1,0 +1,155 @@
+#include "DockProgramFixture.h"
+
+#include "Corvalle/shell/SettingsWindow.h"
+#include "Corvalle/shell/SettingsWindowManager.h"
+#include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/bundle/Bundle.h"
+#include "Platform/files/FileSystem.h"
+#include "Platform/sim/SimBundles.h"
+#include "Platform/sim/SimModalUI.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settingspages/about/BackupSection.h"
+#include "VaroMint_Pro/settingspages/root/SettingsView.h"
+#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+
+#include <QPointer>
+
+namespace K = varomint::SettingsKeys;
+
+// The whole program with its settings window open on the about page's backup section.
+class BackupProgramTest : public DockProgramTest {
+protected:
+    BackupProgramTest() {
+        sim.bundles().setMainBundle(platform::Bundle(
+            QStringLiteral("/Applications/VaroMint Pro.app"),
+            {{"CFBundleIdentifier", "com.varomintpro.VaroMintPro"}, {"CFBundleShortVersionString", "2.4.1"}}));
+        start();
+    }
+
+    void start() {
+        make();
+        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
+            delegate->settingsWindow().openSettingsWindow(page, intro);
+        });
+        delegate->applicationDidFinishLaunching();
+        settle();
+    }
+
+    static constexpr int kAboutTab = 9;
+
+    varomint::BackupSection* section() {
+        delegate->settingsWindow().openSettingsWindow(kAboutTab, false);
+        settle();
+        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
+        auto* view = manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
+                                                  : nullptr;
+        if (!view) return nullptr;
+        view->root().model().selectTab(kAboutTab);
+        for (int i = 0; i < 20; ++i) {
+            sim.exec().advance(std::chrono::milliseconds(50));
+            sim.processQtEvents();
+        }
+        QWidget* page = view->root().page();
+        if (!page) return nullptr;
+        if (auto* found = page->findChild<varomint::BackupSection*>()) return found;
+        // Until the about page holds it, the section sits where that page will.
+        auto* placed = new varomint::BackupSection(delegate.get(), page);
+        placed->show();
+        return placed;
+    }
+
+    QString file(const char* name) const { return sim.sandbox() + QLatin1Char('/') + QString::fromUtf8(name); }
+    QStringList alertTexts() {
+        QStringList out;
+        for (const auto& e : sim.journal().entries(QStringLiteral("modal.alert")))
+            out << e.fields.value("message").toString().value_or(QString()) + QStringLiteral(": ") +
+                       e.fields.value("informative").toString().value_or(QString());
+        return out;
+    }
+    QStringList profileNames() {
+        QStringList out;
+        for (const varomint::DockProfile& p : get(K::dockProfiles())) out << p.name;
+        return out;
+    }
+    void importThroughSection(const QString& path) {
+        varomint::BackupSection* backup = section();
+        ASSERT_NE(backup, nullptr);
+        sim.modal().answer(1000);
+        sim.modal().answerOpenPanel({path});
+        sim.modal().answer(1000);
+        backup->importAllSettings();
+        settle();
+        sim.processQtEvents();
+    }
+    // A new home: nothing but the finished onboarding, and the program started on it.
+    void startOnAFreshHome() {
+        delegate.reset();
+        settle();
+        sim.platform().defaults().standard().setPersistentDomain({{K::hasCompletedOnboarding().name(), true}});
+        varomint::DockProfileManager::shared().reloadProfiles();
+        start();
+    }
+};
+
+TEST_F(BackupProgramTest, ABackupMadeAndRestoredOnAFreshHomeReproducesTheSettings) {
+    set(K::dockIconSize(), 61.0);
+    set(K::automaticBackupsEnabled(), false);
+    varomint::DockProfileManager::shared().createProfile(QStringLiteral("Work"), {});
+    settle();
+    const QStringList profilesBefore = profileNames();
+    ASSERT_TRUE(profilesBefore.contains("Work"));
+
+    varomint::BackupSection* backup = section();
+    ASSERT_NE(backup, nullptr);
+    sim.modal().answerSavePanel(file("Home"));
+    sim.modal().answer(1000);
+    backup->exportAllSettings();
+    ASSERT_EQ(alertTexts(), QStringList{"Export Successful: Settings backed up to Home.varomintbackup."});
+
+    startOnAFreshHome();
+    ASSERT_NE(get(K::dockIconSize()), 61.0);
+    ASSERT_FALSE(profileNames().contains("Work"));
+    const QPointer<varomint::DockContainerView> before = container(mainKey());
+    ASSERT_FALSE(before.isNull());
+    sim.journal().clear();
+
+    importThroughSection(file("Home.varomintbackup"));
+    const QStringList texts = alertTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[1].startsWith("Import Complete: Restored ")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].endsWith(QStringLiteral("settings and %1 profile(s).").arg(profilesBefore.size())))
+        << texts[1].toStdString();
+    EXPECT_EQ(get(K::dockIconSize()), 61.0);
+    EXPECT_FALSE(get(K::automaticBackupsEnabled()));
+    EXPECT_EQ(profileNames(), profilesBefore);
+    QStringList held;
+    for (const varomint::DockProfile& p : varomint::DockProfileManager::shared().profiles()) held << p.name;
+    EXPECT_EQ(held, profilesBefore);
+    // The running dock was rebuilt from the restored settings.
+    EXPECT_TRUE(before.isNull() || before != container(mainKey()));
+
+    // And the restore outlives a restart.
+    delegate.reset();
+    settle();
+    start();
+    EXPECT_EQ(get(K::dockIconSize()), 61.0);
+    EXPECT_EQ(profileNames(), profilesBefore);
+}
+
+TEST_F(BackupProgramTest, ABrokenBackupChangesNothingAndSaysWhy) {
+    set(K::dockIconSize(), 58.0);
+    settle();
+    ASSERT_NE(section(), nullptr);
+    ASSERT_TRUE(sim.platform().fileSystem().writeAtomically(file("Broken.varomintbackup"), "not a backup at all"));
+    const platform::ValueMap domainBefore = sim.platform().defaults().standard().persistentDomain();
+    const QPointer<varomint::DockContainerView> before = container(mainKey());
+    sim.journal().clear();
+
+    importThroughSection(file("Broken.varomintbackup"));
+    const QStringList texts = alertTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[1].startsWith("Import Failed: ")) << texts[1].toStdString();
+    EXPECT_GT(texts[1].size(), QStringLiteral("Import Failed: ").size());
+    EXPECT_EQ(sim.platform().defaults().standard().persistentDomain(), domainBefore);
+    EXPECT_EQ(container(mainKey()), before.data());
+}
