@@ -52,9 +52,9 @@ DockItem leadingEdge() { return DockItem::ZoneBoundary{.edge = DockZoneEdge::lea
 DockItem trailingEdge() { return DockItem::ZoneBoundary{.edge = DockZoneEdge::trailing}; }
 
 // Letters stand for apps "a".."z", "|" for a leading boundary, "/" for a trailing one.
-QList<DockItem> dock(const QString& spec) {
+QList<DockItem> dock(const QString& letters) {
     QList<DockItem> items;
-    for (const QChar c : spec) {
+    for (const QChar c : letters) {
         if (c == u'|') items << leadingEdge();
         else if (c == u'/') items << trailingEdge();
         else items << app(QString(c), QString(c));
