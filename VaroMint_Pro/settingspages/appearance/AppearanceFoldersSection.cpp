@@ -5,6 +5,7 @@
 #include "Corvalle/controls/SettingsStyle.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/FolderViewStyle.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
@@ -33,9 +34,9 @@ AppearanceFoldersSection::AppearanceFoldersSection(QWidget* parent)
         description("Display a pinned folder's contents as a list, a scrollable icon grid, or an accordion of "
                     "fanned-out icons"),
         settingValue(this, K::folderViewStyle()),
-        {{FolderViewStyle::list, named("List"), [] { return new FolderViewGlyph(FolderViewStyle::list); }},
-         {FolderViewStyle::grid, named("Grid"), [] { return new FolderViewGlyph(FolderViewStyle::grid); }},
-         {FolderViewStyle::accordion, named("Accordion"), [] { return new FolderViewGlyph(FolderViewStyle::accordion); }}},
+        {{FolderViewStyle::list, displayName(FolderViewStyle::list), [] { return new FolderViewGlyph(FolderViewStyle::list); }},
+         {FolderViewStyle::grid, displayName(FolderViewStyle::grid), [] { return new FolderViewGlyph(FolderViewStyle::grid); }},
+         {FolderViewStyle::accordion, displayName(FolderViewStyle::accordion), [] { return new FolderViewGlyph(FolderViewStyle::accordion); }}},
         kPreviewHeight);
     marked(viewStyles_, QStringLiteral("appearance.folderViewStyle"));
     addRow(viewStyles_);

@@ -12,6 +12,7 @@
 #include "VaroMint_Pro/dockmodel/DockItemImage.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/FolderViewStyle.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settings/keys/CustomIconScales.h"
 #include "VaroMint_Pro/settingspages/SettingsEnumPickerOptions.h"
@@ -249,9 +250,9 @@ QWidget* PinnedItemInspector::makeItemSettings() {
                     });
                 const std::vector<PickerOption<std::optional<FolderViewStyle>>> options{
                     {std::nullopt, named("Use Default")},
-                    {FolderViewStyle::list, named("List")},
-                    {FolderViewStyle::grid, named("Grid")},
-                    {FolderViewStyle::accordion, named("Accordion")},
+                    {FolderViewStyle::list, displayName(FolderViewStyle::list)},
+                    {FolderViewStyle::grid, displayName(FolderViewStyle::grid)},
+                    {FolderViewStyle::accordion, displayName(FolderViewStyle::accordion)},
                 };
                 corvalle::SettingsPicker* folderView = settingsEnumPicker<std::optional<FolderViewStyle>>(
                     named("Folder View"), description("Override the global Folder View Style for this folder."),
