@@ -2,32 +2,26 @@
 // service, marked for the settings search; its choices reach the service at once and survive a
 // restart. A permission row's open button asks the desktop for its own settings page.
 
-#include "DockProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
 #include "Platform/app/QtApplication.h"
-#include "Platform/sim/SimStatusBar.h"
 #include "Platform/sim/SimWorkspace.h"
-#include "Quellarix/Quellarix.h"
-#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/app/UpdateSection.h"
 #include "VaroMint_Pro/app/UpdateServiceProtocol.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settingspages/about/AboutSettingsPage.h"
 #include "VaroMint_Pro/settingspages/about/SupportSection.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionOverviewRow.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionsOverview.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QMouseEvent>
 
@@ -44,43 +38,9 @@ using varomint::UpdateSection;
 
 constexpr int kAboutTab = 9;
 
-class AboutUpdatesProgramTest : public DockProgramTest {
+class AboutUpdatesProgramTest : public SettingsWindowProgramFixture {
 protected:
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle();
-    }
-    void restart() {
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        start();
-        pass();
-    }
-    void pass(int steps = 20) {
-        for (int i = 0; i < steps; ++i) {
-            sim.exec().advance(50ms);
-            sim.processQtEvents();
-        }
-    }
-    varomint::SettingsView* view() {
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                            : nullptr;
-    }
-    AboutSettingsPage* openPage() {
-        EXPECT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
-        settle();
-        if (!view()) return nullptr;
-        view()->root().model().selectTab(kAboutTab);
-        pass();
-        return qobject_cast<AboutSettingsPage*>(view()->root().page());
-    }
+    AboutSettingsPage* openPage() { return SettingsWindowProgramFixture::openPage<AboutSettingsPage>(kAboutTab); }
     static QWidget* target(QWidget* page, const QString& id) {
         for (QWidget* w : page->findChildren<QWidget*>())
             if (corvalle::settings_search::searchTargetId(*w) == id) return w;
@@ -108,7 +68,7 @@ TEST_F(AboutUpdatesProgramTest, TheAboutTabShowsTheUpdatesSectionMarkedForTheSea
     EXPECT_TRUE(corvalle::settings_search::newBadgeId(*section->channelPicker()).isEmpty())
         << "the channel is searchable but carries no new-setting dot";
     EXPECT_TRUE(page->mountedTargetIDs().contains(QStringLiteral("about.updateChannel")));
-    const auto top = [page](QWidget* w) { return w->mapTo(page, QPoint(0, 0)).y(); };
+    const auto top = [page](const QWidget* w) { return w->mapTo(page, QPoint(0, 0)).y(); };
     EXPECT_LT(top(page->versionLabel()), top(section));
     EXPECT_LT(top(section), top(page->supportSection()));
     EXPECT_EQ(section->checkNowButton()->isDisabled(), !service().canCheckForUpdates());
@@ -117,8 +77,9 @@ TEST_F(AboutUpdatesProgramTest, TheAboutTabShowsTheUpdatesSectionMarkedForTheSea
         platform::QtApplication qt;
         for (const char* appearance : {"NSAppearanceNameAqua", "NSAppearanceNameDarkAqua"}) {
             qt.setAppearance(QString::fromLatin1(appearance));
-            pass(2);
-            savePicture(*section, folder, QStringLiteral("about-updates-%1").arg(QString::fromLatin1(appearance)));
+            pass(100ms);
+            section->window()->grab().save(
+                QDir(folder).filePath(QStringLiteral("about-updates-%1.png").arg(QString::fromLatin1(appearance))));
         }
         qt.setAppearance({});
     }
@@ -139,16 +100,16 @@ TEST_F(AboutUpdatesProgramTest, ChannelAndAutomaticChecksReachTheServiceAtOnceAn
     EXPECT_EQ(service().updateChannel(), UpdateChannel::beta);
     EXPECT_EQ(get(K::updateChannel()), UpdateChannel::beta);
 
+    // The simulated desktop lets the program update itself.
+    ASSERT_TRUE(section->automaticToggle()->isEnabled());
     const bool automatic = service().automaticChecksEnabled();
-    if (section->automaticToggle()->isEnabled()) {
-        click(*section->automaticToggle()->toggle());
-        settle();
-        EXPECT_EQ(service().automaticChecksEnabled(), !automatic);
-        // A change made elsewhere shows at once.
-        service().setAutomaticChecksEnabled(automatic);
-        settle();
-        EXPECT_EQ(section->automaticToggle()->toggle()->isChecked(), automatic);
-    }
+    click(*section->automaticToggle()->toggle());
+    settle();
+    EXPECT_EQ(service().automaticChecksEnabled(), !automatic);
+    // A change made elsewhere shows at once.
+    service().setAutomaticChecksEnabled(automatic);
+    settle();
+    EXPECT_EQ(section->automaticToggle()->toggle()->isChecked(), automatic);
     service().setUpdateChannel(UpdateChannel::stable);
     settle();
     EXPECT_EQ(menu->currentIndex(), 0) << "the picker follows the service";
@@ -185,7 +146,7 @@ TEST_F(AboutUpdatesProgramTest, APermissionRowAsksTheDesktopForItsOwnSettingsPag
         overview.resize(620, 300);
         overview.show();
         overview.toggle();
-        pass(10);
+        pass(500ms);
         varomint::PermissionOverviewRow* row = nullptr;
         for (varomint::PermissionOverviewRow* r : overview.rows())
             if (r->entry().id == QLatin1StringView(c.row)) row = r;
