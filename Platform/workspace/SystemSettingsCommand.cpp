@@ -38,7 +38,6 @@ constexpr Page kPages[] = {
      std::nullopt},
     {QLatin1StringView("com.apple.LoginItems-Settings.extension"), QLatin1StringView("applications"),
      QLatin1StringView("kcm_autostart")},
-    {QLatin1StringView("com.apple.preference.keyboard"), QLatin1StringView("keyboard"), QLatin1StringView("kcm_keys")},
 };
 
 enum class Desktop { gnome, kde };
