@@ -8,6 +8,7 @@
 #include "Platform/core/Subscribers.h"
 #include "Platform/sim/SimRunningApplication.h"
 #include "Platform/workspace/Constants.h"
+#include "Platform/workspace/SystemSettingsCommand.h"
 
 #include <QHash>
 #include <QLinearGradient>
@@ -44,6 +45,7 @@ struct SimWorkspace::Shared {
     QHash<QString, QString> schemeHandlers;           // lower-case scheme -> bundle identifier
     QHash<QString, QImage> icons;       // by path or content type, so an icon keeps its identity
     std::optional<QString> fileManager = QString(kFinderBundleIdentifier);
+    QString currentDesktop = QStringLiteral("GNOME");
 
     AppRef find(qint64 pid) const {
         std::lock_guard lock(mutex);
@@ -119,8 +121,28 @@ bool SimWorkspace::openURL(const QUrl& url) {
     if (const auto action = shared_->desktop->faults().check(QString(kWorkspaceOpenURL), {});
         action && action->kind == FaultAction::Kind::fail)
         return false;
-    shared_->desktop->journal().record(QString(kOpenURLEntry), {{QString(kUrlField), url.toString()}});
-    return true;
+    ValueMap fields{{QString(kUrlField), url.toString()}};
+    bool opened = true;
+    if (SystemSettingsCommand::isSystemSettingsAddress(url)) {
+        const auto command = SystemSettingsCommand::forAddress(url, currentDesktop());
+        opened = command.has_value();
+        if (command)
+            fields.insert(QStringLiteral("command"), (QStringList{command->program} + command->arguments).join(u' '));
+        else
+            fields.insert(QStringLiteral("refused"), command.error());
+    }
+    shared_->desktop->journal().record(QString(kOpenURLEntry), std::move(fields));
+    return opened;
+}
+
+QString SimWorkspace::currentDesktop() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->currentDesktop;
+}
+
+void SimWorkspace::setCurrentDesktop(const QString& names) {
+    std::lock_guard lock(shared_->mutex);
+    shared_->currentDesktop = names;
 }
 
 std::optional<QUrl> SimWorkspace::urlForApplication(const QString& bundleIdentifier) {

@@ -17,7 +17,9 @@ class Desktop;
 // - activation: the previous application's isActive and did-deactivate, then the new one's
 //   isActive and did-activate;
 // - hiding, activation policy, space changes, sleep and wake (did-wake, then screens-did-wake).
-// openURL records "workspace.openURL" {url} in the journal.
+// openURL records "workspace.openURL" {url} in the journal; for a system settings address also
+// the desktop's settings command that the real workspace would start {command: program and
+// arguments, space-separated}, or why none {refused}, when it opens nothing.
 class SimWorkspace final : public Workspace {
 public:
     explicit SimWorkspace(std::shared_ptr<Desktop> desktop);
@@ -61,6 +63,9 @@ public:
     void setURLSchemeHandler(const QString& scheme, const std::optional<QString>& bundleIdentifier);
     // The system's choice for a bundle identifier; an empty path removes it.
     void setInstalledApplication(const QString& bundleIdentifier, const QString& path);
+    // The desktops as XDG_CURRENT_DESKTOP names them; "GNOME" unless a test names others.
+    QString currentDesktop() const;
+    void setCurrentDesktop(const QString& names);
 
 private:
     struct Shared;

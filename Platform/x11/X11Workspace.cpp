@@ -3,6 +3,7 @@
 #include "Platform/core/Subscribers.h"
 #include "Platform/log/SystemLog.h"
 #include "Platform/workspace/Constants.h"
+#include "Platform/workspace/SystemSettingsCommand.h"
 #include "Platform/x11/ApplicationGroups.h"
 #include "Platform/x11/ApplicationIcon.h"
 #include "Platform/x11/DesktopEntries.h"
@@ -255,6 +256,7 @@ Subscription X11Workspace::observe(const QString& notification, Queue& queue, Cb
 
 bool X11Workspace::openURL(const QUrl& url) {
     if (!url.isValid()) return false;
+    if (SystemSettingsCommand::isSystemSettingsAddress(url)) return openSystemSettings(url);
     if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1StringView(".desktop"))) return startEntry(url.toLocalFile(), {});
     return openWithXdgOpen(url);
 }
@@ -328,6 +330,18 @@ bool X11Workspace::openNewWindow(const QUrl& application) {
     if (!entry) return false;
     const auto exec = entry->actionExecs.constFind(QString(DesktopEntries::kNewWindowAction));
     return exec != entry->actionExecs.constEnd() && startCommand(path, *exec, {});
+}
+
+bool X11Workspace::openSystemSettings(const QUrl& url) {
+    const auto command = SystemSettingsCommand::forAddress(url, qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    const QString program = command ? QStandardPaths::findExecutable(command->program) : QString();
+    if (!program.isEmpty()) return QProcess::startDetached(program, command->arguments, QDir::homePath());
+    if (shared_->log)
+        shared_->log->log(QString(kX11LogSubsystem), QString(kX11LogCategory), SystemLog::Type::error,
+                          QStringLiteral("Not opening %1: %2")
+                              .arg(url.toString(), command ? QStringLiteral("%1 is not installed").arg(command->program)
+                                                           : command.error()));
+    return false;
 }
 
 bool X11Workspace::startEntry(const QString& path, const QList<QUrl>& files) {

@@ -29,7 +29,9 @@ public:
     Subscription onRunningApplicationsChanged(Queue& queue, Cb<> callback) override;
     Subscription observe(const QString& notification, Queue& queue, Cb<WorkspaceNotification> callback) override;
     // A desktop entry's file starts its program (field codes dropped, no shell), unless its
-    // command line is invalid; any other address opens with xdg-open.
+    // command line is invalid; a system settings address opens the desktop's settings at its page
+    // (SystemSettingsCommand, false and logged where none is known); any other address opens
+    // with xdg-open.
     bool openURL(const QUrl& url) override;
     // The desktop entry of that id.
     std::optional<QUrl> urlForApplication(const QString& bundleIdentifier) override;
@@ -55,6 +57,7 @@ public:
 
 private:
     struct Shared;
+    bool openSystemSettings(const QUrl& url);
     // Starts a desktop entry, with `files` passed through its file code.
     bool startEntry(const QString& path, const QList<QUrl>& files);
     // Starts an Exec value of the entry at `path` (no shell); a refused one is logged.

@@ -19,6 +19,7 @@
 #include "VaroMint_Pro/app/DockUpdateDriver.h"
 #include "VaroMint_Pro/app/LibraryLogForwarding.h"
 #include "VaroMint_Pro/app/MenuHandler.h"
+#include "VaroMint_Pro/app/UpdateSection.h"
 #include "VaroMint_Pro/app/UpdaterDockStatus.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
 #include "VaroMint_Pro/dock/window/IconAppearanceMonitor.h"
@@ -370,6 +371,10 @@ WindowSwitcherController& AppDelegate::windowSwitcherController() { return *cont
 GlanceController& AppDelegate::glanceController() { return *container_->glanceController; }
 
 AutomaticBackupScheduler* AppDelegate::automaticBackupScheduler() const { return backupScheduler_.get(); }
+
+std::unique_ptr<QWidget> AppDelegate::makeUpdateSection() {
+    return std::make_unique<UpdateSection>(&container_->updateService, nullptr, &platform_);
+}
 
 void AppDelegate::setDockOverlapAvoidanceEnabled(bool enabled) {
     VaroMintService& service = *container_->varoMintService;

@@ -81,6 +81,8 @@ public:
     WindowSwitcherController& windowSwitcherController() override;
     GlanceController& glanceController() override;
     AutomaticBackupScheduler* automaticBackupScheduler() const override;
+    // Over the container's update service.
+    std::unique_ptr<QWidget> makeUpdateSection() override;
     void statusBarIconClicked();
     // Always false: the framework does nothing of its own.
     bool applicationShouldHandleReopen(bool hasVisibleWindows, std::optional<qint64> senderPid);

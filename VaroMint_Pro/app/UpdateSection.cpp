@@ -1,10 +1,18 @@
 #include "VaroMint_Pro/app/UpdateSection.h"
 
-#include "Corvalle/controls/SettingsTextStyle.h"
+#include "Corvalle/controls/ChoiceBinding.h"
+#include "Corvalle/controls/SettingsInfoRow.h"
+#include "Corvalle/controls/SettingsNote.h"
+#include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsPrimaryButton.h"
+#include "Corvalle/controls/SettingsRow.h"
+#include "Corvalle/controls/SettingsToggle.h"
+#include "Corvalle/controls/ValueBinding.h"
 
-#include "VaroMint_Pro/settings/UpdateChannel.h"
 #include "VaroMint_Pro/app/UpdateSectionText.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
+#include "VaroMint_Pro/settings/UpdateChannel.h"
+#include "VaroMint_Pro/settingspages/SettingsRows.h"
 
 #include "Platform/core/Platform.h"
 #include "Platform/exec/Clock.h"
@@ -12,15 +20,9 @@
 #include "Platform/exec/Queue.h"
 #include "Platform/locale/Localizer.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <functional>
 
 namespace varomint {
 
@@ -35,94 +37,85 @@ UpdateServiceProtocol& serviceOr(UpdateServiceProtocol* service, std::shared_ptr
     return *fallback;
 }
 
-// A description line under a control's title: smaller, in the secondary text colour, wrapped.
-QLabel* descriptionLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    corvalle::applySecondaryTextStyle(*label, 1.5, 0.6);
-    return label;
-}
+// A value of the update service as a control binds it: read and written through the service, and
+// told again whenever the service says it changed.
+template <typename T>
+class ServiceValue final : public corvalle::ValueBinding<T> {
+public:
+    ServiceValue(std::function<T()> read, std::function<void(T)> write) : read_(std::move(read)), write_(std::move(write)) {}
 
-// One row of the section: its title with the description beneath on the left, its control on
-// the right.
-QWidget* settingsRow(const QString& title, QLabel* description, QWidget* control, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(16);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* titleLabel = new QLabel(title, row);
-    titleLabel->setTextFormat(Qt::PlainText);
-    texts->addWidget(titleLabel);
-    if (description) {
-        description->setParent(row);
-        texts->addWidget(description);
+    T value() const override { return read_(); }
+    void setValue(const T& value) override {
+        if (value != read_()) write_(value);
     }
-    layout->addLayout(texts, 1);
-    if (control) {
-        control->setParent(row);
-        layout->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
+    void follow(typename corvalle::ValueBinding<T>::Follower follower) override { follower_ = std::move(follower); }
+    void changed() const {
+        if (follower_) follower_(read_());
     }
-    return row;
+
+private:
+    std::function<T()> read_;
+    std::function<void(T)> write_;
+    typename corvalle::ValueBinding<T>::Follower follower_;
+};
+
+QString sectionTitle(platform::Platform* platform) {
+    return (platform ? *platform : platform::Platform::current())
+        .localizer()
+        .localized(QStringLiteral("Updates"), QStringLiteral("Settings section title"));
 }
 
 }  // namespace
 
 UpdateSection::UpdateSection(UpdateServiceProtocol* service, QWidget* parent, platform::Platform* platform)
-    : QGroupBox(parent), platform_(platform ? *platform : platform::Platform::current()),
-      service_(serviceOr(service, fallback_)) {
+    : corvalle::SettingsSection(sectionTitle(platform), parent),
+      platform_(platform ? *platform : platform::Platform::current()), service_(serviceOr(service, fallback_)) {
     const auto& l = platform_.localizer();
-    setTitle(l.localized(QStringLiteral("Updates"), QStringLiteral("Settings section title")));
-    auto* rows = new QVBoxLayout(this);
-    rows->setSpacing(6);
 
-    status_ = new QLabel(this);
-    status_->setTextFormat(Qt::PlainText);
-    rows->addWidget(settingsRow(l.localized(QStringLiteral("Status"), kTitleComment), nullptr, status_, this));
+    status_ = new QWidget;
+    auto* statusLayout = new QVBoxLayout(status_);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    addRow(status_);
+    showStatus();
 
-    unavailable_ = descriptionLabel(QString(), this);
-    rows->addWidget(unavailable_);
+    // The service's way of updating is fixed for the system it runs on.
+    const std::optional<QString> reason = service_.unavailableReason();
+    if (reason)
+        addRow(new corvalle::SettingsNote(*reason, QStringLiteral("info.circle"), corvalle::SettingsNote::NoteStyle::info));
 
-    automatic_ = new QCheckBox(this);
-    automatic_->setAccessibleName(l.localized(QStringLiteral("Automatic Updates"), kTitleComment));
-    rows->addWidget(settingsRow(
+    auto automatic = std::make_shared<ServiceValue<bool>>([this] { return service_.automaticChecksEnabled(); },
+                                                          [this](bool on) { service_.setAutomaticChecksEnabled(on); });
+    automatic_ = new corvalle::SettingsToggle(
         l.localized(QStringLiteral("Automatic Updates"), kTitleComment),
-        descriptionLabel(l.localized(QStringLiteral("Check for updates in the background"), kDescriptionComment), this),
-        automatic_, this));
-    connect(automatic_, &QCheckBox::toggled, this, [this](bool on) {
-        if (on != service_.automaticChecksEnabled()) service_.setAutomaticChecksEnabled(on);
-    });
+        l.localized(QStringLiteral("Check for updates in the background"), kDescriptionComment), automatic);
+    automatic_->setEnabled(!reason);
+    addRow(automatic_);
+    connect(&service_, &UpdateServiceProtocol::automaticChecksEnabledChanged, this, [automatic] { automatic->changed(); });
 
-    channel_ = new QComboBox(this);
-    channel_->setObjectName(QStringLiteral("about.updateChannel"));
-    for (const UpdateChannel c : {UpdateChannel::stable, UpdateChannel::beta}) channel_->addItem(displayName(c), int(c));
-    rows->addWidget(settingsRow(
-        l.localized(QStringLiteral("Update Channel"), kTitleComment),
-        descriptionLabel(l.localized(QStringLiteral("Beta builds arrive before stable releases and may be less "
-                                                    "reliable. Switching back to Stable keeps the current build "
-                                                    "until the next stable release."),
-                                     kDescriptionComment),
-                         this),
-        channel_, this));
-    connect(channel_, &QComboBox::activated, this, [this](int index) {
-        const auto chosen = UpdateChannel(channel_->itemData(index).toInt());
-        if (chosen != service_.updateChannel()) service_.setUpdateChannel(chosen);
-    });
+    auto channel = std::make_shared<ServiceValue<UpdateChannel>>(
+        [this] { return service_.updateChannel(); }, [this](UpdateChannel c) { service_.setUpdateChannel(c); });
+    channel_ = settingsrows::marked(
+        new corvalle::SettingsPicker(
+            l.localized(QStringLiteral("Update Channel"), kTitleComment),
+            l.localized(QStringLiteral("Beta builds arrive before stable releases and may be less reliable. Switching "
+                                       "back to Stable keeps the current build until the next stable release."),
+                        kDescriptionComment),
+            std::nullopt, {displayName(UpdateChannel::stable), displayName(UpdateChannel::beta)},
+            corvalle::choiceBinding<UpdateChannel>(channel, {UpdateChannel::stable, UpdateChannel::beta})),
+        QStringLiteral("about.updateChannel"), false);
+    addRow(channel_);
+    connect(&service_, &UpdateServiceProtocol::updateChannelChanged, this, [channel] { channel->changed(); });
 
-    checkNow_ = new QPushButton(QIcon::fromTheme(QStringLiteral("view-refresh")),
-                                l.localized(QStringLiteral("Check Now"), kTitleComment), this);
-    checkNow_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    checkNow_->setDefault(true);
-    lastCheck_ = descriptionLabel(QString(), this);
-    rows->addWidget(settingsRow(l.localized(QStringLiteral("Check for Updates"), kTitleComment), lastCheck_,
-                                checkNow_, this));
-    connect(checkNow_, &QPushButton::clicked, this, &UpdateSection::pressCheckNow);
+    checkNow_ = new corvalle::SettingsPrimaryButton(l.localized(QStringLiteral("Check Now"), kTitleComment),
+                                                    QStringLiteral("arrow.clockwise"), false, !isCheckNowEnabled(), false,
+                                                    corvalle::SettingsPrimaryButton::ButtonStyle::filled,
+                                                    [this] { pressCheckNow(); });
+    checkRow_ = new corvalle::SettingsRow(l.localized(QStringLiteral("Check for Updates"), kTitleComment),
+                                          lastCheckText(), checkNow_);
+    addRow(checkRow_);
 
     for (const auto signal : {&UpdateServiceProtocol::canCheckForUpdatesChanged, &UpdateServiceProtocol::lastUpdateCheckDateChanged,
-                              &UpdateServiceProtocol::updateStatusChanged, &UpdateServiceProtocol::automaticChecksEnabledChanged,
-                              &UpdateServiceProtocol::updateChannelChanged})
+                              &UpdateServiceProtocol::updateStatusChanged})
         connect(&service_, signal, this, &UpdateSection::refresh);
     refresh();
 }
@@ -149,20 +142,23 @@ void UpdateSection::pressCheckNow() {
     });
 }
 
+void UpdateSection::showStatus() {
+    const QString text = statusText();
+    if (text == shownStatus_ && !status_->layout()->isEmpty()) return;
+    shownStatus_ = text;
+    while (QLayoutItem* item = status_->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    status_->layout()->addWidget(
+        new corvalle::SettingsInfoRow(platform_.localizer().localized(QStringLiteral("Status"), kTitleComment), text));
+}
+
 void UpdateSection::refresh() {
-    status_->setText(statusText());
-    const std::optional<QString> reason = service_.unavailableReason();
-    unavailable_->setVisible(reason.has_value());
-    if (reason) unavailable_->setText(*reason);
-    const QSignalBlocker blockAutomatic(automatic_);
-    automatic_->setChecked(service_.automaticChecksEnabled());
-    automatic_->setEnabled(!reason);
-    const QSignalBlocker blockChannel(channel_);
-    channel_->setCurrentIndex(channel_->findData(int(service_.updateChannel())));
-    lastCheck_->setText(lastCheckText());
-    checkNow_->setEnabled(isCheckNowEnabled() && !isChecking_);
-    checkNow_->setText(platform_.localizer().localized(isChecking_ ? QStringLiteral("Checking...") : QStringLiteral("Check Now"),
-                                                       isChecking_ ? QStringLiteral("Update status") : kTitleComment));
+    showStatus();
+    checkRow_->setDescription(lastCheckText());
+    checkNow_->setDisabled(!isCheckNowEnabled());
+    checkNow_->setLoading(isChecking_);
 }
 
 }  // namespace varomint

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QGroupBox>
+#include "Corvalle/controls/SettingsSection.h"
 
 #include <chrono>
-
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
+namespace corvalle {
+class SettingsPicker;
+class SettingsPrimaryButton;
+class SettingsRow;
+class SettingsToggle;
+}  // namespace corvalle
 
 namespace platform {
 class Platform;
@@ -20,10 +21,10 @@ namespace varomint {
 class UpdateServiceProtocol;
 class UpdaterState;
 
-// The settings window's updates section: status, automatic checks, channel and a check by
-// hand. Follows the service's state while shown. Where the program does not update itself, it
-// says how it is updated. [main]
-class UpdateSection : public QGroupBox {
+// The about page's "Updates" section: status, automatic checks, channel and a check by hand.
+// Follows the service's state while shown. Where the program does not update itself, it says how
+// it is updated. [main]
+class UpdateSection : public corvalle::SettingsSection {
     Q_OBJECT
 
 public:
@@ -40,20 +41,26 @@ public:
     bool isChecking() const { return isChecking_; }
     void pressCheckNow();
 
+    corvalle::SettingsToggle* automaticToggle() const { return automatic_; }
+    corvalle::SettingsPicker* channelPicker() const { return channel_; }
+    corvalle::SettingsPrimaryButton* checkNowButton() const { return checkNow_; }
+
 private:
     void refresh();
+    void showStatus();
 
     platform::Platform& platform_;
     std::shared_ptr<UpdaterState> fallback_;
     UpdateServiceProtocol& service_;
     bool isChecking_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    QLabel* status_ = nullptr;
-    QLabel* unavailable_ = nullptr;
-    QCheckBox* automatic_ = nullptr;
-    QComboBox* channel_ = nullptr;
-    QLabel* lastCheck_ = nullptr;
-    QPushButton* checkNow_ = nullptr;
+    // Holds the status row, made again when the status text changes.
+    QWidget* status_ = nullptr;
+    QString shownStatus_;
+    corvalle::SettingsToggle* automatic_ = nullptr;
+    corvalle::SettingsPicker* channel_ = nullptr;
+    corvalle::SettingsRow* checkRow_ = nullptr;
+    corvalle::SettingsPrimaryButton* checkNow_ = nullptr;
 };
 
 }  // namespace varomint

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+class QWidget;
+
 namespace varomint {
 
 class AutomaticBackupScheduler;
@@ -33,6 +37,9 @@ public:
     virtual GlanceController& glanceController() = 0;
     // The daily settings backups of the running program; none where the program runs none.
     virtual AutomaticBackupScheduler* automaticBackupScheduler() const = 0;
+    // The about page's updates section over the program's update service, made for the page that
+    // shows it; the section lives with the application, which the pages cannot reach directly.
+    virtual std::unique_ptr<QWidget> makeUpdateSection() = 0;
 };
 
 }  // namespace varomint

@@ -15,6 +15,7 @@
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
+#include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/about/AboutButton.h"
 #include "VaroMint_Pro/settingspages/about/AppIconChoice.h"
@@ -111,8 +112,11 @@ const QStringList& AboutSettingsPage::alphaTesterNames() {
 
 AboutSettingsPage::AboutSettingsPage(Fields fields, QWidget* parent) : corvalle::SettingsScrollablePage(10, 8, parent) {
     addRow(header());
-    if (fields.makeUpdateSection)
-        if (QWidget* updates = fields.makeUpdateSection()) addRow(settingsrows::marked(updates, QStringLiteral("about.updates")));
+    if (fields.appActions)
+        if (std::unique_ptr<QWidget> updates = fields.appActions->makeUpdateSection()) {
+            updates_ = settingsrows::marked(updates.release(), QStringLiteral("about.updates"));
+            addRow(updates_);
+        }
     support_ = settingsrows::marked(new SupportSection, QStringLiteral("about.support"));
     addRow(support_);
     backup_ = settingsrows::marked(new BackupSection(fields.appActions), QStringLiteral("about.backup"));

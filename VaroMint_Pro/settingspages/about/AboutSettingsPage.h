@@ -28,9 +28,8 @@ class AboutSettingsPage : public corvalle::SettingsScrollablePage {
 
 public:
     struct Fields {
+        // Also makes the updates section; without it the page has none.
         AppActions* appActions = nullptr;
-        // Builds the updates section; without it the page has none.
-        std::function<QWidget*()> makeUpdateSection;
         std::function<void()> markAllSettingsSeen;
     };
 
@@ -50,6 +49,8 @@ public:
     // Null while the icon of the current choice has no image.
     QLabel* headerIcon() const { return icon_; }
     QLabel* versionLabel() const { return version_; }
+    // Null without the application's actions.
+    QWidget* updateSection() const { return updates_; }
     SupportSection* supportSection() const { return support_; }
     BackupSection* backupSection() const { return backup_; }
     DiagnosticsSection* diagnosticsSection() const { return diagnostics_; }
@@ -64,6 +65,7 @@ private:
     QWidget* iconHolder_ = nullptr;
     QLabel* icon_ = nullptr;
     QLabel* version_ = nullptr;
+    QWidget* updates_ = nullptr;
     SupportSection* support_ = nullptr;
     BackupSection* backup_ = nullptr;
     DiagnosticsSection* diagnostics_ = nullptr;

@@ -48,7 +48,7 @@ BackupSection::BackupSection(AppActions* appActions, QWidget* parent)
         ownScheduler_ = std::make_unique<AutomaticBackupScheduler>(platform_, backupFolderReveal(platform_));
 
     addRow(new corvalle::SettingsNote(
-        named("Export every VaroMint Pro setting to a file you can restore later or move to another Mac."),
+        named("Export every VaroMint Pro setting to a file you can restore later or move to another computer."),
         QStringLiteral("externaldrive"), corvalle::SettingsNote::NoteStyle::info));
     addRow(new corvalle::SettingsRow(named("Export All Settings"),
                                      description("Save a backup of every preference and profile"),

@@ -56,8 +56,8 @@ std::vector<PermissionOverviewEntry> permissionSystemEntries(quellarix::Permissi
 }
 
 std::vector<PermissionOverviewEntry> permissionContextualEntries() {
-    return {entry(QStringLiteral("automation"), QStringLiteral("app.badge.checkmark"), u"Automation: Finder",
-                  u"Opening, revealing, or emptying Trash through Finder when you choose those actions.",
+    return {entry(QStringLiteral("automation"), QStringLiteral("app.badge.checkmark"), u"Automation: File Manager",
+                  u"Opening, revealing, or emptying Trash through your file manager when you choose those actions.",
                   Status::contextual, [] { openPrivacyPane(QStringLiteral("Privacy_Automation")); }),
             entry(QStringLiteral("calendars"), QStringLiteral("calendar"), u"Calendars",
                   u"Showing your events in the Calendar and Daily Agenda widgets. Requires Full Access.",

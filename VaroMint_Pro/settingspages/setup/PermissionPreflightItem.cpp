@@ -28,28 +28,28 @@ std::vector<PermissionPreflightItem> permissionPreflightItems() {
     items.reserve(kPermissionPreflightCount);
     items.push_back(item(
         QStringLiteral("hand.raised.fill"), u"Accessibility",
-        u"macOS may ask you to allow VaroMint Pro in Privacy & Security > Accessibility.",
+        u"Your desktop may ask you to allow VaroMint Pro in its accessibility settings.",
         u"VaroMint Pro uses this to understand window focus, switch windows, support dock overlap avoidance, and "
         u"react to fullscreen/window state.",
         u"It does not grant access to your passwords, messages, or document contents.",
         [] { quellarix::SystemPermissions::requestAccessibility(); }));
     items.push_back(item(
         QStringLiteral("rectangle.dashed.badge.record"), u"Screen Recording",
-        u"macOS may ask for Screen Recording before thumbnail previews can appear.",
+        u"Your desktop may ask for Screen Recording before thumbnail previews can appear.",
         u"VaroMint Pro uses this to draw live window thumbnails in previews and the window switcher.",
         u"VaroMint Pro does not record video or send screenshots anywhere. Without this, previews can fall back to "
         u"compact text-only rows.",
         [] { quellarix::SystemPermissions::requestScreenRecording(); }));
     items.push_back(item(
-        QStringLiteral("app.badge.checkmark"), u"Automation: Finder",
-        u"macOS may say VaroMint Pro wants to control Finder.",
-        u"That can happen when you open Trash, empty Trash, reveal an item in Finder, or use Finder-backed file "
-        u"actions. Empty Trash is user-initiated and destructive after confirmation.",
-        u"This is not broad file scanning. Finder automation is used only for the action you choose.",
+        QStringLiteral("app.badge.checkmark"), u"Automation: File Manager",
+        u"Your desktop may say VaroMint Pro wants to control your file manager.",
+        u"That can happen when you open Trash, empty Trash, reveal an item in your file manager, or use file "
+        u"actions backed by it. Empty Trash is user-initiated and destructive after confirmation.",
+        u"This is not broad file scanning. File manager automation is used only for the action you choose.",
         [] { requestFinderAutomation(); }));
     items.push_back(item(
         QStringLiteral("folder"), u"Files and Folders",
-        u"macOS asks for file access when you choose a folder, use the File Tray with protected locations, or "
+        u"The system may ask for file access when you choose a folder, use the File Tray with protected locations, or "
         u"perform a file action.",
         u"VaroMint Pro needs access to show chosen folder contents, move files you dragged, and keep staged tray "
         u"items useful.",
@@ -58,7 +58,7 @@ std::vector<PermissionPreflightItem> permissionPreflightItems() {
         {}));
     items.push_back(item(
         QStringLiteral("power"), u"System Changes",
-        u"Some setup choices affect macOS behavior, such as Launch on Login or hiding the native Dock.",
+        u"Some setup choices affect how your desktop behaves, such as Launch on Login or hiding the native Dock.",
         u"Launch on Login adds VaroMint Pro as a login item. Hiding the native Dock changes Dock preferences and "
         u"restarts the Dock process, so the desktop may flash briefly.",
         u"These are settings you control. Keep the menu bar icon on until you know how to reopen Settings, and "

@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/app/DockUpdateViews.h"
+#include "VaroMint_Pro/app/UpdateServiceProtocol.h"
 #include "VaroMint_Pro/app/UpdateSection.h"
 #include "VaroMint_Pro/app/UpdateSectionText.h"
 #include "VaroMint_Pro/app/UpdaterState.h"
@@ -9,6 +10,11 @@
 #include "Platform/sim/SimLocalizer.h"
 #include "Platform/test/SimScope.h"
 
+#include "Corvalle/controls/SettingsPicker.h"
+#include "Corvalle/controls/SettingsPrimaryButton.h"
+#include "Corvalle/controls/SettingsToggle.h"
+
+#include <QComboBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -104,4 +110,54 @@ TEST(UpdateSection, CheckNowShowsItsLoadingStateForTwoSecondsAndNeedsAnUpdater) 
     EXPECT_FALSE(dot.isHidden());
     state->setUpdateStatus(UpdateStatus::of(Kind::checking));
     EXPECT_TRUE(dot.isHidden());
+}
+
+namespace {
+
+// An update service whose answers a test sets, as a build that the package manager updates.
+class PackagedUpdateService final : public varomint::UpdateServiceProtocol {
+public:
+    bool canCheckForUpdates() const override { return false; }
+    std::optional<QDateTime> lastUpdateCheckDate() const override { return std::nullopt; }
+    UpdateStatus updateStatus() const override { return UpdateStatus::of(Kind::noUpdates); }
+    bool automaticChecksEnabled() const override { return automatic; }
+    void setAutomaticChecksEnabled(bool on) override {
+        automatic = on;
+        emit automaticChecksEnabledChanged();
+    }
+    varomint::UpdateChannel updateChannel() const override { return channel; }
+    void setUpdateChannel(varomint::UpdateChannel c) override {
+        channel = c;
+        ++channelWrites;
+        emit updateChannelChanged();
+    }
+    std::optional<QString> unavailableReason() const override { return QStringLiteral("Updated by your package manager."); }
+    void checkForUpdates() override {}
+    void checkInBackgroundIfAutomatic() override {}
+
+    bool automatic = true;
+    varomint::UpdateChannel channel = varomint::UpdateChannel::stable;
+    int channelWrites = 0;
+};
+
+}  // namespace
+
+TEST(UpdateSection, ABuildThatDoesNotUpdateItselfSaysWhyAndOffersNoChecks) {
+    platform::test::SimScope sim{platform::sim::Scenario{}};
+    PackagedUpdateService service;
+    varomint::UpdateSection section(&service, nullptr, &sim.platform());
+    QStringList shown;
+    for (const QLabel* label : section.findChildren<QLabel*>()) shown.append(label->text());
+    EXPECT_TRUE(shown.contains(QStringLiteral("Updated by your package manager.")));
+    EXPECT_FALSE(section.automaticToggle()->isEnabled());
+    EXPECT_TRUE(section.checkNowButton()->isDisabled());
+
+    // The channel still reaches the service, once per real change.
+    QComboBox* menu = section.channelPicker()->menu();
+    emit menu->activated(1);
+    EXPECT_EQ(service.channel, varomint::UpdateChannel::beta);
+    emit menu->activated(1);
+    EXPECT_EQ(service.channelWrites, 1);
+    service.setUpdateChannel(varomint::UpdateChannel::stable);
+    EXPECT_EQ(menu->currentIndex(), 0);
 }

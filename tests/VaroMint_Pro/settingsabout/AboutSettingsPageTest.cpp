@@ -1,4 +1,5 @@
 #include "VaroMint_Pro/app/DebugLogFixture.h"
+#include "fixtures/settings/FakeAppActions.h"
 
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,33 @@ TEST_F(AboutSettingsPageTest, EverySectionAndLinkCarriesItsSearchId) {
                            "about.markSettingsSeen"})
         EXPECT_NE(target(QString::fromLatin1(id)), nullptr) << id;
     EXPECT_TRUE(page->mountedTargetIDs().contains(QStringLiteral("about.legal")));
+}
+
+TEST_F(AboutSettingsPageTest, TheApplicationsUpdatesSectionStandsBetweenHeaderAndSupportUnderItsId) {
+    open();
+    EXPECT_EQ(page->updateSection(), nullptr) << "without the application there is no update service";
+    EXPECT_EQ(target(QStringLiteral("about.updates")), nullptr);
+
+    varomint::test::FakeAppActions app;
+    page = std::make_unique<AboutSettingsPage>(AboutSettingsPage::Fields{.appActions = &app});
+    EXPECT_EQ(page->updateSection(), nullptr) << "an application without one gives none";
+
+    QPointer<QWidget> made;
+    app.updateSection = [&made] {
+        auto section = std::make_unique<QWidget>();
+        made = section.get();
+        return section;
+    };
+    page = std::make_unique<AboutSettingsPage>(AboutSettingsPage::Fields{.appActions = &app});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(page->updateSection(), made.data());
+    EXPECT_EQ(target(QStringLiteral("about.updates")), made.data());
+    EXPECT_EQ(corvalle::settings_search::newBadgeId(*made), QStringLiteral("about.updates"));
+    const int updates = page->rows()->indexOf(made);
+    EXPECT_EQ(updates, 1) << "right after the header";
+    EXPECT_EQ(page->rows()->indexOf(page->supportSection()), updates + 1);
+    page.reset();
+    EXPECT_EQ(made, nullptr) << "the page owns the section";
 }
 
 TEST_F(AboutSettingsPageTest, HeaderIconFollowsTheChoiceAndIsLeftOutWithoutAnImage) {

@@ -41,7 +41,7 @@ TEST(PermissionPreflightItems, FiveFixedStepsOnlyTheFirstThreeAsk) {
         bool asks;
     } expected[] = {{"hand.raised.fill", "Accessibility", true},
                     {"rectangle.dashed.badge.record", "Screen Recording", true},
-                    {"app.badge.checkmark", "Automation: Finder", true},
+                    {"app.badge.checkmark", "Automation: File Manager", true},
                     {"folder", "Files and Folders", false},
                     {"power", "System Changes", false}};
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -73,7 +73,7 @@ TEST_F(PermissionPreflightSheetTest, AnyStepShowsAnExistingItemAndIsNormalisedOn
         const char* primary;
     } cases[] = {{-3, 0, "Permission 1 of 5", "Accessibility", "Next"},
                  {0, 0, "Permission 1 of 5", "Accessibility", "Next"},
-                 {2, 2, "Permission 3 of 5", "Automation: Finder", "Next"},
+                 {2, 2, "Permission 3 of 5", "Automation: File Manager", "Next"},
                  {4, 4, "Permission 5 of 5", "System Changes", "Continue to Setup"},
                  {9, 4, "Permission 5 of 5", "System Changes", "Continue to Setup"}};
     for (const auto& c : cases) {
