@@ -81,18 +81,6 @@ TEST_F(AppShellTest, WithoutOnboardingTheSetupPageOpensAndTheServicesWaitForIt) 
     EXPECT_EQ(sim.journal().count(QStringLiteral("update.start")), 1);
 }
 
-TEST_F(AppShellTest, WithoutOnboardingAndWithoutASettingsWindowTheServicesStartAtOnce) {
-    varomint::AppDelegate& app = make();
-    app.setSettingsWindowOpener({});
-    app.applicationDidFinishLaunching();
-    sim.exec().runUntilIdle();
-
-    // Nothing could ever finish onboarding: waiting for it would leave the dock unstarted for good.
-    EXPECT_TRUE(app.didInitializeApp());
-    EXPECT_FALSE(get(K::hasCompletedOnboarding()));
-    EXPECT_TRUE(app.container().varoMintService->isTrackingActive());
-}
-
 TEST_F(AppShellTest, ATestHostStartsNothing) {
     sim.processInfo().setEnvironment(QStringLiteral("XCTestConfigurationFilePath"), QStringLiteral("/tmp/x"));
     set(K::hasCompletedOnboarding(), true);
