@@ -154,8 +154,8 @@ QWidget* SettingsView::makePage(int tab) const {
 int SettingsView::firstPage(const Fields& fields, bool hasCompletedOnboarding) {
     if (fields.initialPage) return *fields.initialPage;
     if (fields.navigationState && fields.navigationState->requestedPage()) return *fields.navigationState->requestedPage();
-    // Onboarding is finished on the set-up page; without one there is nothing to send the user to.
-    if (!hasCompletedOnboarding && hasPage(kSetupPage)) return kSetupPage;
+    // Onboarding is finished on the set-up page.
+    if (!hasCompletedOnboarding) return kSetupPage;
     return 0;
 }
 
