@@ -2,31 +2,23 @@
 // debug log saved through its diagnostics, the app icon choice reaching the application's icon now
 // and after a restart, and the settings search leading to each of its marked rows.
 
-#include "DockProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/shell/SettingsSearchHighlight.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/bundle/Bundle.h"
 #include "Platform/sim/SimApplication.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimModalUI.h"
-#include "Platform/sim/SimStatusBar.h"
-#include "Quellarix/Quellarix.h"
-#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/core/DebugLog.h"
 #include "VaroMint_Pro/settings/DebugModeObservation.h"
 #include "VaroMint_Pro/settingspages/about/AboutSettingsPage.h"
 #include "VaroMint_Pro/settingspages/about/AppIconSettingsRow.h"
 #include "VaroMint_Pro/settingspages/about/DiagnosticsSection.h"
 #include "VaroMint_Pro/settingspages/about/SupportSection.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -49,7 +41,7 @@ QImage filled(const QColor& color) {
     return image;
 }
 
-class AboutProgramTest : public DockProgramTest {
+class AboutProgramTest : public SettingsWindowProgramFixture {
 protected:
     AboutProgramTest() {
         sim.bundles().setMainBundle(platform::Bundle(
@@ -60,42 +52,7 @@ protected:
     }
     ~AboutProgramTest() override { quellarix::Quellarix::setLoggingEnabled(false); }
 
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle();
-    }
-    void restart() {
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        start();
-        pass();
-    }
-    void pass(int steps = 20) {
-        for (int i = 0; i < steps; ++i) {
-            sim.exec().advance(50ms);
-            sim.processQtEvents();
-        }
-    }
-    varomint::SettingsView* view() {
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                            : nullptr;
-    }
-    // The About tab of the window opened from the status menu.
-    AboutSettingsPage* openPage() {
-        EXPECT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
-        settle();
-        if (!view()) return nullptr;
-        view()->root().model().selectTab(kAboutTab);
-        pass();
-        return qobject_cast<AboutSettingsPage*>(view()->root().page());
-    }
+    AboutSettingsPage* openPage() { return SettingsWindowProgramFixture::openPage<AboutSettingsPage>(kAboutTab); }
     static QWidget* target(QWidget* page, const QString& id) {
         for (QWidget* w : page->findChildren<QWidget*>())
             if (corvalle::settings_search::searchTargetId(*w) == id) return w;
@@ -162,10 +119,10 @@ TEST_F(AboutProgramTest, SearchResultsLeadToTheirRowsOnThePageAndHighlightThem) 
     for (const char* id : {"about.support", "about.appIcon", "about.backup", "about.automaticBackups", "about.translations", "about.diagnostics",
                            "about.markSettingsSeen", "about.legal"}) {
         SCOPED_TRACE(id);
-        view()->root().model().navigate(kAboutTab, QString::fromLatin1(id));
-        pass(10);
-        QWidget* page = view()->root().page();
-        ASSERT_EQ(view()->currentPage(), kAboutTab);
+        settingsView()->root().model().navigate(kAboutTab, QString::fromLatin1(id));
+        pass(500ms);
+        QWidget* page = settingsView()->root().page();
+        ASSERT_EQ(settingsView()->currentPage(), kAboutTab);
         QWidget* row = target(page, QString::fromLatin1(id));
         ASSERT_NE(row, nullptr);
         EXPECT_TRUE(row->isVisibleTo(page));
@@ -176,7 +133,7 @@ TEST_F(AboutProgramTest, SearchResultsLeadToTheirRowsOnThePageAndHighlightThem) 
         ASSERT_NE(highlight, nullptr);
         EXPECT_TRUE(highlight->isHighlighted());
         EXPECT_FALSE(qobject_cast<AboutSettingsPage*>(page)->showsUnreachableHint());
-        pass(80);
+        pass(4s);
     }
 }
 

@@ -1,23 +1,17 @@
-#include "DockProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/bundle/Bundle.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimModalUI.h"
-#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/about/BackupSection.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 
 #include <QPointer>
 
 namespace K = varomint::SettingsKeys;
 
 // The whole program with its settings window open on the about page's backup section.
-class BackupProgramTest : public DockProgramTest {
+class BackupProgramTest : public SettingsWindowProgramFixture {
 protected:
     BackupProgramTest() {
         sim.bundles().setMainBundle(platform::Bundle(
@@ -26,30 +20,10 @@ protected:
         start();
     }
 
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle();
-    }
-
     static constexpr int kAboutTab = 9;
 
     varomint::BackupSection* section() {
-        delegate->settingsWindow().openSettingsWindow(kAboutTab, false);
-        settle();
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        auto* view = manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                                  : nullptr;
-        if (!view) return nullptr;
-        view->root().model().selectTab(kAboutTab);
-        for (int i = 0; i < 20; ++i) {
-            sim.exec().advance(std::chrono::milliseconds(50));
-            sim.processQtEvents();
-        }
-        QWidget* page = view->root().page();
+        QWidget* page = openTab(kAboutTab);
         if (!page) return nullptr;
         if (auto* found = page->findChild<varomint::BackupSection*>()) return found;
         // Until the about page holds it, the section sits where that page will.
@@ -83,8 +57,7 @@ protected:
     }
     // A new home: nothing but the finished onboarding, and the program started on it.
     void startOnAFreshHome() {
-        delegate.reset();
-        settle();
+        quit();
         sim.platform().defaults().standard().setPersistentDomain({{K::hasCompletedOnboarding().name(), true}});
         varomint::DockProfileManager::shared().reloadProfiles();
         start();
@@ -129,9 +102,7 @@ TEST_F(BackupProgramTest, ABackupMadeAndRestoredOnAFreshHomeReproducesTheSetting
     EXPECT_TRUE(before.isNull() || before != container(mainKey()));
 
     // And the restore outlives a restart.
-    delegate.reset();
-    settle();
-    start();
+    restart();
     EXPECT_EQ(get(K::dockIconSize()), 61.0);
     EXPECT_EQ(profileNames(), profilesBefore);
 }

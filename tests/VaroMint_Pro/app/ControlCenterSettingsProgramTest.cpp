@@ -1,18 +1,13 @@
 // The Control Center page of the running program's settings window, used as a user uses it: the
 // drawer that opens from the dock follows each edit at once, and the edits survive a restart.
 
-#include "DockProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Platform/bundle/Bundles.h"
 #include "Platform/bundle/Constants.h"
 #include "Platform/sim/SimBundles.h"
 #include "Platform/sim/SimModalUI.h"
-#include "Platform/sim/SimStatusBar.h"
-#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dock/interaction/ActionButtonConfiguration.h"
 #include "VaroMint_Pro/dock/view/controls/DockProfileButton.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
@@ -24,8 +19,6 @@
 #include "VaroMint_Pro/settingspages/controlcenter/ActionButtonSettingsSection.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ControlCenterSettingsPage.h"
 #include "VaroMint_Pro/settingspages/controlcenter/DrawerAppsSettingsSection.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/systemwidgets/controls/ActionIconButton.h"
 #include "VaroMint_Pro/systemwidgets/drawer/ControlPanelDrawer.h"
 #include "VaroMint_Pro/systemwidgets/drawer/DockProfilesSection.h"
@@ -51,7 +44,7 @@ using varomint::ControlCenterSettingsPage;
 using varomint::ControlPanelDrawer;
 using Kind = varomint::ControlPanelSection::Kind;
 
-class ControlCenterSettingsProgramTest : public DockProgramTest {
+class ControlCenterSettingsProgramTest : public SettingsWindowProgramFixture {
 protected:
     ControlCenterSettingsProgramTest() {
         set(K::showProfileButton(), true);
@@ -61,41 +54,8 @@ protected:
         varomint::DockProfileManager::shared().setActiveProfile(QStringLiteral("home"));
     }
 
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle();
-    }
-    // Quits and starts the program again on the same desktop and settings.
-    void restart() {
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        start();
-        pass();
-    }
-    void pass(int steps = 20) {
-        for (int i = 0; i < steps; ++i) {
-            sim.exec().advance(50ms);
-            sim.processQtEvents();
-        }
-    }
     // The Control Center tab of the window opened from the status menu.
-    ControlCenterSettingsPage* openPage() {
-        EXPECT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
-        settle();
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        auto* view = manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                                  : nullptr;
-        if (!view) return nullptr;
-        view->root().model().selectTab(2);
-        pass();
-        return qobject_cast<ControlCenterSettingsPage*>(view->root().page());
-    }
+    ControlCenterSettingsPage* openPage() { return SettingsWindowProgramFixture::openPage<ControlCenterSettingsPage>(2); }
     // The drawer as the profile button opens it.
     ControlPanelDrawer* openDrawer() {
         varomint::DockContainerView* dock = container(mainKey());
@@ -121,7 +81,7 @@ protected:
     // The running dock's drawer after an edit: the open one, which follows the setting, or one
     // opened anew when the pointer's absence has closed it meanwhile.
     ControlPanelDrawer* drawerNow() {
-        pass(4);
+        pass(200ms);
         if (ControlPanelDrawer* open = shownDrawer()) return open;
         return openDrawer();
     }
