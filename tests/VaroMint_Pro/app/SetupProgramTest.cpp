@@ -2,24 +2,18 @@
 // explanation, the services that wait for onboarding and start once, the later starts that do not
 // show it, the directory that leads to each setting, and cloning the system Dock into the profile.
 
-#include "DockProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSheet.h"
 #include "Corvalle/shell/SettingsSearchHighlight.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
 #include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimModalUI.h"
-#include "Quellarix/Quellarix.h"
-#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionPreflightItem.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionPreflightSheet.h"
 #include "VaroMint_Pro/settingspages/setup/SetupDirectoryStepRow.h"
@@ -39,44 +33,10 @@ using varomint::SetupSettingsPage;
 
 constexpr int kSetupTab = 14;
 
-class SetupProgramTest : public DockProgramTest {
+class SetupProgramTest : public SettingsWindowProgramFixture {
 protected:
-    ~SetupProgramTest() override { quellarix::Quellarix::setLoggingEnabled(false); }
-
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle();
-        pass();
-    }
-    // A second delegate on the same settings.
-    void restart() {
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        start();
-    }
-    void pass(int steps = 20) {
-        for (int i = 0; i < steps; ++i) {
-            sim.exec().advance(50ms);
-            sim.processQtEvents();
-        }
-    }
-    varomint::SettingsView* view() {
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        return manager && manager->window() && manager->window()->isVisible()
-                   ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                   : nullptr;
-    }
-    SetupSettingsPage* setupPage() { return view() ? qobject_cast<SetupSettingsPage*>(view()->root().page()) : nullptr; }
-    SetupSettingsPage* openSetup() {
-        delegate->openSettingsWindow(kSetupTab, false);
-        pass();
-        return setupPage();
+    SetupSettingsPage* setupPage() {
+        return settingsView() ? qobject_cast<SetupSettingsPage*>(settingsView()->root().page()) : nullptr;
     }
     static bool sheetShown(const SetupSettingsPage& page) {
         return page.preflightSheet() && page.preflightSheet()->isVisible();
@@ -104,8 +64,8 @@ TEST_F(SetupProgramTest, AFirstStartShowsSetupWithTheExplanationOnceAndFinishing
     set(K::hasCompletedOnboarding(), false);
     start();
 
-    ASSERT_NE(view(), nullptr) << "the settings window opens by itself";
-    EXPECT_EQ(view()->currentPage(), kSetupTab);
+    ASSERT_NE(settingsView(), nullptr) << "the settings window opens by itself";
+    EXPECT_EQ(settingsView()->currentPage(), kSetupTab);
     SetupSettingsPage* page = setupPage();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(sheetShown(*page));
@@ -128,17 +88,17 @@ TEST_F(SetupProgramTest, AFirstStartShowsSetupWithTheExplanationOnceAndFinishing
     EXPECT_EQ(count("statusBar.createItem"), 1);
 
     restart();
-    EXPECT_EQ(view(), nullptr) << "a later start opens no settings window";
+    EXPECT_EQ(settingsView(), nullptr) << "a later start opens no settings window";
     EXPECT_TRUE(delegate->didInitializeApp());
     EXPECT_NE(container(mainKey()), nullptr);
-    page = openSetup();
+    page = openPage<SetupSettingsPage>(kSetupTab);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(sheetShown(*page)) << "opened later, the tab shows no explanation by itself";
 }
 
 TEST_F(SetupProgramTest, EachDirectoryStepOpensTheTabOfItsSettingAndHighlightsItsRow) {
     start();
-    ASSERT_NE(openSetup(), nullptr);
+    ASSERT_NE(openPage<SetupSettingsPage>(kSetupTab), nullptr);
     const qsizetype steps = setupPage()->directoryRows().size();
     ASSERT_EQ(steps, 10);
     for (qsizetype i = 1; i < steps; ++i) {
@@ -147,24 +107,24 @@ TEST_F(SetupProgramTest, EachDirectoryStepOpensTheTabOfItsSettingAndHighlightsIt
         const varomint::SetupDirectoryStep step = page->directoryRows()[i]->step();
         SCOPED_TRACE(step.id.toStdString());
         page->directoryRows()[i]->button()->click();
-        pass(10);
+        pass(500ms);
 
-        ASSERT_EQ(view()->currentPage(), step.page);
-        QWidget* shown = view()->root().page();
+        ASSERT_EQ(settingsView()->currentPage(), step.page);
+        QWidget* shown = settingsView()->root().page();
         const corvalle::SettingsSearchHighlight* highlight = nullptr;
         for (auto* h : shown->findChildren<corvalle::SettingsSearchHighlight*>())
             if (h->targetId() == step.target) highlight = h;
         ASSERT_NE(highlight, nullptr) << "no row carries " << step.target.toStdString();
         EXPECT_TRUE(highlight->isHighlighted());
-        pass(80);
-        view()->root().model().selectTab(kSetupTab);
+        pass(4s);
+        settingsView()->root().model().selectTab(kSetupTab);
         pass();
     }
 }
 
 TEST_F(SetupProgramTest, CloningAnUnreadableDockRefusesAndACloneReachesTheDockAndOutlivesARestart) {
     start();
-    SetupSettingsPage* page = openSetup();
+    SetupSettingsPage* page = openPage<SetupSettingsPage>(kSetupTab);
     ASSERT_NE(page, nullptr);
     const QList<varomint::DockItem> before = activeItems();
 
