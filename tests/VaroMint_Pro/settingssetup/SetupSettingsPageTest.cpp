@@ -244,13 +244,14 @@ TEST_F(SetupSettingsPageTest, CloningAsksWithTheCountAndRefusesADockThatCannotBe
     }
 }
 
-TEST_F(SetupSettingsPageTest, ThePageFollowsTheAppearance) {
+TEST_F(SetupSettingsPageTest, ThePageFollowsTheAppearanceAndItsSheetIsNeverSmallerThanItsContent) {
     setOnboarded(true);
     double lightness[2] = {};
     int i = 0;
     for (const QString& appearance : {QString(platform::kNSAppearanceNameAqua), QString(platform::kNSAppearanceNameDarkAqua)}) {
         qt.setAppearance(appearance);
         show(false);
+        window.resize(720, 1500);  // the whole directory in view
         sim.exec().advance(std::chrono::milliseconds(500));
         sim.processQtEvents();
         const QImage picture = window.grab().toImage();
@@ -259,6 +260,17 @@ TEST_F(SetupSettingsPageTest, ThePageFollowsTheAppearance) {
             picture.save(QDir(folder).filePath(QStringLiteral("setup-page-") + appearance.mid(18) + QStringLiteral(".png")));
         }
         lightness[i++] = varomint::test::meanLightness(picture);
+
+        page->hero()->reviewButton()->click();
+        settle();
+        sim.processQtEvents();
+        ASSERT_TRUE(sheetShown());
+        const QSize sheet = page->preflightSheet()->size();
+        EXPECT_GE(sheet.width(), 620);
+        EXPECT_GE(sheet.height(), 500);
+        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty())
+            page->preflightSheet()->grab().save(
+                QDir(folder).filePath(QStringLiteral("setup-sheet-") + appearance.mid(18) + QStringLiteral(".png")));
     }
     EXPECT_GT(lightness[0], lightness[1] + 0.2);
 }
