@@ -4,14 +4,14 @@
 
 #include "SettingsWindowProgramFixture.h"
 
+#include "fixtures/dock/DockPreferenceFile.h"
+
 #include "Corvalle/controls/SettingsPrimaryButton.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSheet.h"
 #include "Corvalle/shell/SettingsSearchHighlight.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Corvalle/shell/SimpleSettingsView.h"
-#include "Platform/files/FileSystem.h"
-#include "Platform/files/Locations.h"
 #include "Platform/sim/SimModalUI.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settingspages/setup/PermissionPreflightItem.h"
@@ -20,7 +20,6 @@
 #include "VaroMint_Pro/settingspages/setup/SetupHeroView.h"
 #include "VaroMint_Pro/settingspages/setup/SetupSettingsPage.h"
 
-#include <QFile>
 
 #include <chrono>
 
@@ -45,14 +44,6 @@ protected:
         ASSERT_TRUE(sheetShown(page));
         for (std::size_t i = 0; i < varomint::permissionPreflightItems().size(); ++i) page.preflight()->primaryButton()->click();
         pass();
-    }
-    void installDockFile() {
-        QFile fixture(VAROMINT_FIXTURES_DIR "/dock/com.apple.dock.plist");
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-        const QString folder = sim.platform().locations().home() + QStringLiteral("/Library/Preferences");
-        (void)sim.platform().fileSystem().createDirectory(folder);
-        ASSERT_TRUE(sim.platform().fileSystem().writeAtomically(folder + QStringLiteral("/com.apple.dock.plist"),
-                                                                 fixture.readAll()));
     }
     QList<varomint::DockItem> activeItems() {
         return varomint::DockProfileManager::shared().activeProfile().configuration.pinnedItems;
@@ -137,7 +128,7 @@ TEST_F(SetupProgramTest, CloningAnUnreadableDockRefusesAndACloneReachesTheDockAn
     EXPECT_EQ(alerts[0].fields.value(QStringLiteral("message")), platform::Value(QStringLiteral("Could Not Clone Native Dock")));
     EXPECT_EQ(activeItems(), before) << "nothing changed";
 
-    installDockFile();
+    ASSERT_TRUE(varomint::test::installDockPreferenceFile(sim.platform()));
     sim.modal().answer(1000);  // "Clone"
     page->directoryRows().first()->button()->click();
     settle();

@@ -1,5 +1,6 @@
 #include "PermissionTestFixture.h"
 
+#include "fixtures/dock/DockPreferenceFile.h"
 #include "fixtures/settings/PictureLightness.h"
 
 #include "Corvalle/controls/SettingsGlyphButton.h"
@@ -10,8 +11,6 @@
 #include "Corvalle/shell/SettingsSearchMarks.h"
 #include "Platform/app/Constants.h"
 #include "Platform/app/QtApplication.h"
-#include "Platform/files/FileSystem.h"
-#include "Platform/files/Locations.h"
 #include "Platform/sim/SimModalUI.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
@@ -23,7 +22,6 @@
 #include "VaroMint_Pro/settingspages/setup/SetupSettingsPage.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -72,14 +70,6 @@ protected:
         ASSERT_TRUE(sheetShown());
         for (std::size_t i = 0; i < varomint::permissionPreflightItems().size(); ++i) page->preflight()->primaryButton()->click();
         settle();
-    }
-    void installDockFile() {
-        QFile fixture(VAROMINT_FIXTURES_DIR "/dock/com.apple.dock.plist");
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-        const QString folder = sim.platform().locations().home() + QStringLiteral("/Library/Preferences");
-        (void)sim.platform().fileSystem().createDirectory(folder);
-        ASSERT_TRUE(sim.platform().fileSystem().writeAtomically(folder + QStringLiteral("/com.apple.dock.plist"),
-                                                                 fixture.readAll()));
     }
     QList<varomint::DockItem> activeItems() {
         return varomint::DockProfileManager::shared().activeProfile().configuration.pinnedItems;
@@ -208,7 +198,9 @@ TEST_F(SetupSettingsPageTest, CloningAsksWithTheCountAndRefusesADockThatCannotBe
     setOnboarded(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.dockFile) installDockFile();
+        if (c.dockFile) {
+            ASSERT_TRUE(varomint::test::installDockPreferenceFile(sim.platform()));
+        }
         show(false);
         sim.journal().clear();
         const QList<varomint::DockItem> before = activeItems();
