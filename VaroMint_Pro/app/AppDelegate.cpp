@@ -144,12 +144,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     migrateDisplayDictionaries();
     (void)platform::spawn(platform_.executor().main(), checkForWidgetUpdates());
 
-    // Without a settings window, or while it has no set-up page to finish, nothing would ever
-    // start: the services then start at once, and onboarding stays to be done.
-    if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_ ||
-        !SettingsView::hasPage(kSetupPage))
-        initializeApp();
-    else openSettingsWindow(kSetupPage, true);
+    // Onboarding finishes on the set-up page, which then starts the services. Without a settings
+    // window nothing would ever start them: they then start at once, and onboarding stays to be done.
+    if (defaults.get(SettingsKeys::hasCompletedOnboarding()) || !settingsWindowOpener_) initializeApp();
+    else openSettingsWindow(SettingsView::kSetupPage, true);
 }
 
 void AppDelegate::applyApplicationIcon() {

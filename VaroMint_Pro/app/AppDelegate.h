@@ -49,7 +49,6 @@ public:
     };
 
     static constexpr QLatin1StringView kContextDaemonSuffix{"/intelligencecontextd"};
-    static constexpr int kSetupPage = 14;
 
     explicit AppDelegate(platform::Platform& platform = platform::Platform::current());
     AppDelegate(platform::Platform& platform, LaunchOptions options);

@@ -18,6 +18,7 @@
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTraySettingsPage.h"
 #include "VaroMint_Pro/settingspages/general/GeneralSettingsPage.h"
+#include "VaroMint_Pro/settingspages/general/SettingsPageHooks.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/about/AboutSettingsPage.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
@@ -29,6 +30,7 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 #include "VaroMint_Pro/settingspages/root/SettingsNavigationState.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
+#include "VaroMint_Pro/settingspages/setup/SetupSettingsPage.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
 
 #include <QVBoxLayout>
@@ -113,6 +115,7 @@ bool SettingsView::hasPage(int tab) {
     case 4: case 5: case 6: case 7: case 8:
     case 9:
     case 10: case 11: case 12: case 13: case 15: return true;
+    case 14: return true;
     default: return false;
     }
 }
@@ -140,6 +143,7 @@ QWidget* SettingsView::makePage(int tab) const {
     case 11: return previewsPage(PreviewsSettingsPage::Pane::shared);
     case 12: return wholePage(new MarketplaceSettingsSection(marketplace_));
     case 13: return wholePage(new InstalledWidgetsSection(marketplace_));
+    case 14: return new SetupSettingsPage(fields_.presentsSetupIntro, setupCompletionCallback(fields_.appActions));
     case 15:
         return fields_.appActions ? new GlanceSettingsPage(fields_.appActions->varoMintService(), fields_.appActions)
                                   : new QWidget;
@@ -150,8 +154,8 @@ QWidget* SettingsView::makePage(int tab) const {
 int SettingsView::firstPage(const Fields& fields, bool hasCompletedOnboarding) {
     if (fields.initialPage) return *fields.initialPage;
     if (fields.navigationState && fields.navigationState->requestedPage()) return *fields.navigationState->requestedPage();
-    // Onboarding is finished on the set-up page; without one there is nothing to send the user to.
-    if (!hasCompletedOnboarding && hasPage(kSetupPage)) return kSetupPage;
+    // Onboarding is finished on the set-up page.
+    if (!hasCompletedOnboarding) return kSetupPage;
     return 0;
 }
 

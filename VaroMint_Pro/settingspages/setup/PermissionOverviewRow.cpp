@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/settingspages/setup/PermissionOverviewRow.h"
 
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settingspages/setup/SemiboldFont.h"
 
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
@@ -29,14 +30,6 @@ BadgeLook badgeLook(Status status) {
         case Status::contextual: return {QStringLiteral("clock.arrow.circlepath"), std::nullopt};
     }
     return {};
-}
-
-// `points` as on a 13-point body, scaled to this one as the library's text styles are.
-QFont semibold(const QFont& base, double points) {
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * points / 13);
-    font.setWeight(QFont::DemiBold);
-    return font;
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ PermissionOverviewRow::PermissionOverviewRow(PermissionOverviewEntry entry, QWid
     const BadgeLook look = badgeLook(entry_.status);
     auto* badge = new QHBoxLayout;
     badge->setSpacing(5);
-    const QFont badgeFont = semibold(font(), 12);
+    const QFont badgeFont = semiboldFont(font(), 12);
     badge->addWidget(corvalle::settingsSymbol(look.symbol, 12, look.tint.value_or(colors.primaryAt(0.56)), card));
     badge_ = new corvalle::SettingsTintedLabel(permissionStatusText(entry_.status), badgeFont, corvalle::kSecondaryTextOpacity, card);
     badge_->setTextFormat(Qt::PlainText);

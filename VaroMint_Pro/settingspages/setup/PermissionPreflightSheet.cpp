@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/settingspages/setup/PermissionPreflightSheet.h"
 
 #include "VaroMint_Pro/settingspages/setup/PermissionPreflightItem.h"
+#include "VaroMint_Pro/settingspages/setup/SemiboldFont.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
@@ -63,14 +64,6 @@ QLabel* wrappingLabel(const QFont& font, double opacity, QWidget* parent) {
     return label;
 }
 
-// `points` as on a 13-point body, scaled to this one as the library's text styles are.
-QFont semibold(const QFont& base, double points) {
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * points / 13);
-    font.setWeight(QFont::DemiBold);
-    return font;
-}
-
 // A "why" or "what it does not mean" block: symbol beside subtitle and text.
 QWidget* explanationBlock(const QString& symbol, const QString& subtitle, QLabel*& text, QWidget* parent) {
     auto* block = new QWidget(parent);
@@ -83,7 +76,7 @@ QWidget* explanationBlock(const QString& symbol, const QString& subtitle, QLabel
     row->addWidget(glyph, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    auto* title = wrappingLabel(semibold(block->font(), 13), 1, block);
+    auto* title = wrappingLabel(semiboldFont(block->font(), 13), 1, block);
     title->setText(subtitle);
     column->addWidget(title);
     text = wrappingLabel(corvalle::settingsFont(corvalle::SettingsFont::body, block->font()),
@@ -123,7 +116,7 @@ void PermissionPreflightSheet::build() {
     headerText->setSpacing(5);
     counter_ = wrappingLabel(corvalle::settingsFont(corvalle::SettingsFont::caption, font()),
                              corvalle::kSecondaryTextOpacity, this);
-    title_ = wrappingLabel(semibold(font(), 20), 1, this);
+    title_ = wrappingLabel(semiboldFont(font(), 20), 1, this);
     prompt_ = wrappingLabel(body, corvalle::kSecondaryTextOpacity, this);
     headerText->addWidget(counter_);
     headerText->addWidget(title_);

@@ -1,6 +1,7 @@
 #include "VaroMint_Pro/settingspages/setup/PermissionsOverview.h"
 
 #include "VaroMint_Pro/settingspages/setup/PermissionOverviewRow.h"
+#include "VaroMint_Pro/settingspages/setup/SemiboldFont.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 
@@ -20,14 +21,6 @@
 namespace varomint {
 
 namespace {
-
-// `points` as on a 13-point body, scaled to this one as the library's text styles are.
-QFont semibold(const QFont& base, double points) {
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * points / 13);
-    font.setWeight(QFont::DemiBold);
-    return font;
-}
 
 // Puts a fresh symbol into `holder` in place of the one it had.
 void replaceSymbol(QWidget* holder, const QString& name, double points, const QColor& tint) {
@@ -78,7 +71,7 @@ PermissionsOverview::PermissionsOverview(QWidget* parent) : QWidget(parent) {
     summary->setSpacing(5);
     summaryIconHolder_ = symbolHolder(header);
     summary->addWidget(summaryIconHolder_);
-    summary_ = new corvalle::SettingsTintedLabel(QString(), semibold(font(), 12), corvalle::kSecondaryTextOpacity, header);
+    summary_ = new corvalle::SettingsTintedLabel(QString(), semiboldFont(font(), 12), corvalle::kSecondaryTextOpacity, header);
     summary_->setTextFormat(Qt::PlainText);
     summary->addWidget(summary_);
     row->addLayout(summary);

@@ -63,20 +63,20 @@ TEST_F(AppShellTest, OnboardedLaunchStartsEverythingInOrderAndQuitsInOrder) {
     quellarix::Quellarix::setLoggingEnabled(false);
 }
 
-TEST_F(AppShellTest, WithoutOnboardingAndNoSetupPageToFinishItTheServicesStartAtOnce) {
-    ASSERT_FALSE(varomint::SettingsView::hasPage(varomint::SettingsView::kSetupPage));
+TEST_F(AppShellTest, WithoutOnboardingTheSetupPageOpensAndTheServicesWaitForIt) {
     varomint::AppDelegate& app = launch();
 
-    // Opening the window on an empty set-up page would leave the dock unstarted for good.
-    EXPECT_TRUE(settingsRequests.isEmpty());
-    EXPECT_TRUE(app.didInitializeApp());
+    EXPECT_EQ(settingsRequests, QStringList{QStringLiteral("page 14, intro")});
+    EXPECT_FALSE(app.didInitializeApp());
     EXPECT_FALSE(get(K::hasCompletedOnboarding()));
-    EXPECT_EQ(sim.journal().count(QStringLiteral("statusBar.createItem")), 1);
-    EXPECT_TRUE(app.container().varoMintService->isTrackingActive());
+    EXPECT_EQ(sim.journal().count(QStringLiteral("statusBar.createItem")), 0);
+    EXPECT_FALSE(app.container().varoMintService->isTrackingActive());
 
-    // Later calls start nothing twice.
+    // Finishing onboarding starts them, once however often it is asked.
+    app.initializeApp();
     app.initializeApp();
     sim.exec().runUntilIdle();
+    EXPECT_TRUE(app.container().varoMintService->isTrackingActive());
     EXPECT_EQ(sim.journal().count(QStringLiteral("statusBar.createItem")), 1);
     EXPECT_EQ(sim.journal().count(QStringLiteral("update.start")), 1);
 }

@@ -1,14 +1,11 @@
 // The file tray page of the running program's settings window: what it changes, the dock's shelf
 // shows at once, and it is all there again after a restart.
 
-#include "DockProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsToggle.h"
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimFolderWatcher.h"
 #include "Platform/sim/SimModalUI.h"
@@ -31,11 +28,7 @@
 #include "Corvalle/controls/SettingsSymbolPicker.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 
-#include "Quellarix/Quellarix.h"
-#include "Quellarix/system/SystemPermissions.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -50,41 +43,13 @@ namespace {
 
 namespace K = varomint::SettingsKeys;
 
-class FileTraySettingsProgramTest : public DockProgramTest {
+class FileTraySettingsProgramTest : public SettingsWindowProgramFixture {
 protected:
-    ~FileTraySettingsProgramTest() override { closeSettings(); }
-
-    // The program as it runs: its settings window opens for real.
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settleAll();
-    }
-    void restart() {
-        closeSettings();
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        varomint::FileTrayStorage::resetSharedForTesting();
-        start();
-    }
-    void closeSettings() {
-        if (!delegate) return;
-        if (corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager()) manager->close();
-        settle();
-    }
     // The "File Tray" tab of the settings window.
     varomint::FileTraySettingsPage* openPage() {
         delegate->settingsWindow().openSettingsWindow(3, false);
         settleAll();
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        auto* view = manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                                  : nullptr;
-        return view ? qobject_cast<varomint::FileTraySettingsPage*>(view->root().page()) : nullptr;
+        return settingsView() ? qobject_cast<varomint::FileTraySettingsPage*>(settingsView()->root().page()) : nullptr;
     }
     void settleAll() {
         for (int i = 0; i < 4; ++i) {

@@ -1,23 +1,18 @@
 // The preview, switcher, glance and shortcut pages of the running program's settings window, used
 // as a user uses them: what they turn on works at once, without a restart or a settings file.
 
-#include "DeskProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
 #include "Corvalle/controls/SettingsPermissionToggle.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/screens/Screens.h"
 #include "Platform/shortcuts/ShortcutRecorderField.h"
 #include "Platform/shortcuts/ShortcutStore.h"
 #include "Platform/sim/Desktop.h"
 #include "Platform/sim/SimInput.h"
 #include "Platform/sim/SimKeyboard.h"
-#include "Platform/sim/SimStatusBar.h"
-#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/app/AppContainer.h"
 #include "VaroMint_Pro/dock/icons/AppStateIconView.h"
 #include "VaroMint_Pro/dock/view/root/DockRootView.h"
@@ -31,8 +26,6 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settings/WindowSwitcherPreviewTiming.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewActionPickerMenu.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/switcher/WindowSwitcherController.h"
 
 #include <QApplication>
@@ -49,53 +42,13 @@ namespace {
 
 constexpr std::uint16_t kLeftOption = 58, kLeftControl = 59, kLeftCommand = 55, kTab = 48;
 
-class PreviewSettingsProgramTest : public DeskProgramTest {
+class PreviewSettingsProgramTest : public SettingsWindowProgram<DeskProgramTest> {
 protected:
-    explicit PreviewSettingsProgramTest(bool withSystemDock = false) : DeskProgramTest(mailAndSafari(), withSystemDock) {
+    explicit PreviewSettingsProgramTest(bool withSystemDock = false) : SettingsWindowProgram(mailAndSafari(), withSystemDock) {
         set(K::enableKeyboardShortcuts(), true);
         set(K::windowSwitcherPreviewTiming(), varomint::WindowSwitcherPreviewTiming::immediate);
     }
 
-    // The program as it runs: its settings window opens for real.
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle(3s);
-    }
-    // Quits and starts the program again on the same desktop and settings.
-    void restart() {
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        start();
-    }
-    varomint::SettingsView* settingsView() {
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                            : nullptr;
-    }
-    // The page of `tab` in the window opened from the status menu.
-    QWidget* openTab(int tab) {
-        if (!settingsView()) {
-            EXPECT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
-            settle();
-        }
-        if (!settingsView()) return nullptr;
-        settingsView()->root().model().selectTab(tab);
-        for (int i = 0; i < 20; ++i) {
-            sim.exec().advance(50ms);
-            sim.processQtEvents();
-        }
-        return settingsView()->root().page();
-    }
-    void closeSettings() {
-        if (corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager()) manager->close();
-        settle();
-    }
     // The control of type W that the searchable row `id` is or holds.
     template <typename W>
     static W* control(QWidget* page, const QString& id) {

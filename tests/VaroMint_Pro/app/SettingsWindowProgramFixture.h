@@ -11,6 +11,7 @@
 #include "Quellarix/Quellarix.h"
 #include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/filetray/FileTrayStorage.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 
@@ -25,6 +26,7 @@ template <class Desk>
 class SettingsWindowProgram : public Desk {
 protected:
     using Desk::Desk;
+    ~SettingsWindowProgram() override { closeSettings(); }
 
     void start() {
         this->make();
@@ -44,6 +46,7 @@ protected:
         quellarix::Quellarix::resetSharedForTesting();
         quellarix::SystemPermissions::resetProcessStateForTesting();
         varomint::DockProfileManager::shared().reloadProfiles();
+        varomint::FileTrayStorage::resetSharedForTesting();
     }
     void restart() {
         quit();

@@ -1,10 +1,6 @@
-#include "DockProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/sim/SimSingleInstance.h"
-#include "Platform/sim/SimStatusBar.h"
 #include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsPicker.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
@@ -19,39 +15,15 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QSlider>
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 
 namespace K = varomint::SettingsKeys;
 
 // The whole program with its own settings window.
-class SettingsWindowProgramTest : public DockProgramTest {
+class SettingsWindowProgramTest : public SettingsWindowProgramFixture {
 protected:
-    SettingsWindowProgramTest() {
-        make();
-        // The fixture records requests; this program carries them out as it does when it runs.
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle();
-    }
+    SettingsWindowProgramTest() { start(); }
 
     varomint::SettingsWindowOpener& opener() { return delegate->settingsWindow(); }
-    varomint::SettingsView* view() {
-        const corvalle::SettingsWindowManager* manager = opener().manager();
-        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                            : nullptr;
-    }
-    // The shown page of the open window, after a click on `tab` in its sidebar.
-    QWidget* showTab(int tab) {
-        view()->root().model().selectTab(tab);
-        for (int i = 0; i < 20; ++i) {
-            sim.exec().advance(std::chrono::milliseconds(50));
-            sim.processQtEvents();
-        }
-        return view()->root().page();
-    }
     template <typename W>
     static W* row(QWidget* page, const QString& id) {
         for (QWidget* w : page->findChildren<QWidget*>())
@@ -82,8 +54,8 @@ TEST_F(SettingsWindowProgramTest, SettingsInTheStatusMenuOpensTheWindowAndTheDoc
     ASSERT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
     settle();
     ASSERT_TRUE(opener().isVisible());
-    ASSERT_NE(view(), nullptr);
-    EXPECT_EQ(view()->currentPage(), 0) << "Apps & Profiles";
+    ASSERT_NE(settingsView(), nullptr);
+    EXPECT_EQ(settingsView()->currentPage(), 0) << "Apps & Profiles";
     EXPECT_EQ(opener().manager()->window()->windowTitle(), QStringLiteral("VaroMint Pro"));
     EXPECT_TRUE(get(K::settingsWindowVisible()));
     EXPECT_NE(settingsPill(), nullptr) << "the dock shows its settings button while the window is open";
@@ -99,7 +71,7 @@ TEST_F(SettingsWindowProgramTest, TheDocksSettingsButtonAndASecondStartBringTheW
     sim.singleInstance().reopenFrom(std::nullopt);
     settle();
     ASSERT_TRUE(opener().isVisible());
-    view()->root().model().selectTab(5);
+    settingsView()->root().model().selectTab(5);
     settle();
 
     // The window behind others: the dock's settings button brings it forward, on the page it shows.
@@ -113,7 +85,7 @@ TEST_F(SettingsWindowProgramTest, TheDocksSettingsButtonAndASecondStartBringTheW
     QCoreApplication::sendEvent(pill, &release);
     settle();
     EXPECT_EQ(sim.journal().count(QStringLiteral("application.activate")), activations + 1);
-    EXPECT_EQ(view()->currentPage(), 5);
+    EXPECT_EQ(settingsView()->currentPage(), 5);
 }
 
 // One setting on each page, changed in the window opened from the status menu; the running dock
@@ -121,11 +93,11 @@ TEST_F(SettingsWindowProgramTest, TheDocksSettingsButtonAndASecondStartBringTheW
 TEST_F(SettingsWindowProgramTest, EachPageChangesTheRunningDockAtOnce) {
     ASSERT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
     settle();
-    ASSERT_NE(view(), nullptr);
+    ASSERT_NE(settingsView(), nullptr);
     varomint::DockContainerView* dock = container(mainKey());
     ASSERT_NE(dock, nullptr);
 
-    QWidget* appearance = showTab(5);
+    QWidget* appearance = openTab(5);
     auto* size = row<corvalle::SettingsCGFloatSlider>(appearance, QStringLiteral("appearance.iconSize"));
     ASSERT_NE(size, nullptr);
     const double before = dock->effectiveIconSize();
@@ -149,7 +121,7 @@ TEST_F(SettingsWindowProgramTest, EachPageChangesTheRunningDockAtOnce) {
                  surface->configuration().backgroundStyle == varomint::DockBackgroundStyle::solidColor;
     EXPECT_TRUE(solid) << "background style";
 
-    QWidget* placement = showTab(4);
+    QWidget* placement = openTab(4);
     auto* displays = placement->findChild<varomint::PerDisplayDockSettingsSection*>();
     ASSERT_NE(displays, nullptr);
     ASSERT_EQ(displays->displayGroups().size(), 2);

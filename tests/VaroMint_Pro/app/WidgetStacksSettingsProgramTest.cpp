@@ -1,26 +1,19 @@
 // The Stacks tab of the running program's settings window, used as a user uses it: a stack made
 // and edited there reaches the dock at once and is still there after a restart.
 
-#include "DockProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Corvalle/controls/SettingsToggle.h"
 #include "Corvalle/controls/SettingsSwitch.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/files/Locations.h"
-#include "Platform/sim/SimStatusBar.h"
-#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/SettingsRelatedLink.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/settingspages/widgets/AddWidgetList.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
@@ -54,7 +47,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class WidgetStacksSettingsProgramTest : public DockProgramTest {
+class WidgetStacksSettingsProgramTest : public SettingsWindowProgramFixture {
 protected:
     WidgetStacksSettingsProgramTest() {
         varomint::DockProfileManager& profiles = varomint::DockProfileManager::shared();
@@ -63,36 +56,9 @@ protected:
         start();
     }
 
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle();
-    }
-    void restart() {
-        sim.platform().application().terminate();
-        delegate.reset();
-        quellarix::Quellarix::resetSharedForTesting();
-        quellarix::SystemPermissions::resetProcessStateForTesting();
-        start();
-    }
-    varomint::SettingsView* view() {
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                            : nullptr;
-    }
     varomint::WidgetsSettingsSection* stacksTab() {
-        if (!view() && !sim.statusBar().choose(QStringLiteral("Settings..."))) return nullptr;
-        settle();
-        if (!view()) return nullptr;
-        view()->root().model().selectTab(1);
-        for (int i = 0; i < 20; ++i) {
-            sim.exec().advance(50ms);
-            sim.processQtEvents();
-        }
-        return view()->root().page()->findChild<varomint::WidgetsSettingsSection*>();
+        QWidget* page = openTab(1);
+        return page ? page->findChild<varomint::WidgetsSettingsSection*>() : nullptr;
     }
     void flush() {
         for (int i = 0; i < 10; ++i) {

@@ -85,8 +85,8 @@ TEST_F(SettingsRootTest, TheFirstPageComesFromTheRequestThenTheRequestedPageThen
     };
     const Case cases[] = {
         {"nothing asked, onboarded", {}, {}, true, 0},
-        // Onboarding is finished on the set-up page, which this program does not have yet.
-        {"nothing asked, not onboarded", {}, {}, false, 0},
+        // Onboarding is finished on the set-up page.
+        {"nothing asked, not onboarded", {}, {}, false, SettingsView::kSetupPage},
         {"asked for a page", {}, 7, false, 7},
         {"asked before, not now", 5, {}, false, 5},
     };

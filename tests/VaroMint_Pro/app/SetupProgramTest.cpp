@@ -1,0 +1,144 @@
+// The Setup tab of the running program: the first start that opens it with the permission
+// explanation, the services that wait for onboarding and start once, the later starts that do not
+// show it, the directory that leads to each setting, and cloning the system Dock into the profile.
+
+#include "SettingsWindowProgramFixture.h"
+
+#include "fixtures/dock/DockPreferenceFile.h"
+
+#include "Corvalle/controls/SettingsPrimaryButton.h"
+#include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "Corvalle/controls/SettingsSheet.h"
+#include "Corvalle/shell/SettingsSearchHighlight.h"
+#include "Corvalle/shell/SettingsSearchMarks.h"
+#include "Corvalle/shell/SimpleSettingsView.h"
+#include "Platform/sim/SimModalUI.h"
+#include "VaroMint_Pro/dockmodel/DockProfileManager.h"
+#include "VaroMint_Pro/settingspages/setup/PermissionPreflightItem.h"
+#include "VaroMint_Pro/settingspages/setup/PermissionPreflightSheet.h"
+#include "VaroMint_Pro/settingspages/setup/SetupDirectoryStepRow.h"
+#include "VaroMint_Pro/settingspages/setup/SetupHeroView.h"
+#include "VaroMint_Pro/settingspages/setup/SetupSettingsPage.h"
+
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+namespace K = varomint::SettingsKeys;
+using varomint::SetupSettingsPage;
+
+constexpr int kSetupTab = 14;
+
+class SetupProgramTest : public SettingsWindowProgramFixture {
+protected:
+    SetupSettingsPage* setupPage() {
+        return settingsView() ? qobject_cast<SetupSettingsPage*>(settingsView()->root().page()) : nullptr;
+    }
+    static bool sheetShown(const SetupSettingsPage& page) {
+        return page.preflightSheet() && page.preflightSheet()->isVisible();
+    }
+    void finishSheet(SetupSettingsPage& page) {
+        ASSERT_TRUE(sheetShown(page));
+        for (std::size_t i = 0; i < varomint::permissionPreflightItems().size(); ++i) page.preflight()->primaryButton()->click();
+        pass();
+    }
+    QList<varomint::DockItem> activeItems() {
+        return varomint::DockProfileManager::shared().activeProfile().configuration.pinnedItems;
+    }
+    int count(const char* kind) { return int(sim.journal().count(QString::fromLatin1(kind))); }
+};
+
+TEST_F(SetupProgramTest, AFirstStartShowsSetupWithTheExplanationOnceAndFinishingItStartsTheProgramOnce) {
+    set(K::hasCompletedOnboarding(), false);
+    start();
+
+    ASSERT_NE(settingsView(), nullptr) << "the settings window opens by itself";
+    EXPECT_EQ(settingsView()->currentPage(), kSetupTab);
+    SetupSettingsPage* page = setupPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(sheetShown(*page));
+    EXPECT_EQ(page->permissionPreflightStep(), 0);
+    EXPECT_FALSE(delegate->didInitializeApp());
+    EXPECT_EQ(container(mainKey()), nullptr) << "no dock before onboarding";
+
+    ASSERT_NO_FATAL_FAILURE(finishSheet(*page));
+    EXPECT_FALSE(sheetShown(*page));
+    EXPECT_TRUE(get(K::hasCompletedOnboarding()));
+    EXPECT_TRUE(delegate->didInitializeApp());
+    EXPECT_NE(container(mainKey()), nullptr) << "the dock runs";
+    EXPECT_EQ(count("update.start"), 1);
+
+    // Reviewing again finishes again; the program's start is not repeated.
+    page->hero()->reviewButton()->click();
+    pass();
+    ASSERT_NO_FATAL_FAILURE(finishSheet(*page));
+    EXPECT_EQ(count("update.start"), 1);
+    EXPECT_EQ(count("statusBar.createItem"), 1);
+
+    restart();
+    EXPECT_EQ(settingsView(), nullptr) << "a later start opens no settings window";
+    EXPECT_TRUE(delegate->didInitializeApp());
+    EXPECT_NE(container(mainKey()), nullptr);
+    page = openPage<SetupSettingsPage>(kSetupTab);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(sheetShown(*page)) << "opened later, the tab shows no explanation by itself";
+}
+
+TEST_F(SetupProgramTest, EachDirectoryStepOpensTheTabOfItsSettingAndHighlightsItsRow) {
+    start();
+    ASSERT_NE(openPage<SetupSettingsPage>(kSetupTab), nullptr);
+    const qsizetype steps = setupPage()->directoryRows().size();
+    ASSERT_EQ(steps, 10);
+    for (qsizetype i = 1; i < steps; ++i) {
+        SetupSettingsPage* page = setupPage();
+        ASSERT_NE(page, nullptr);
+        const varomint::SetupDirectoryStep step = page->directoryRows()[i]->step();
+        SCOPED_TRACE(step.id.toStdString());
+        page->directoryRows()[i]->button()->click();
+        pass(500ms);
+
+        ASSERT_EQ(settingsView()->currentPage(), step.page);
+        QWidget* shown = settingsView()->root().page();
+        const corvalle::SettingsSearchHighlight* highlight = nullptr;
+        for (auto* h : shown->findChildren<corvalle::SettingsSearchHighlight*>())
+            if (h->targetId() == step.target) highlight = h;
+        ASSERT_NE(highlight, nullptr) << "no row carries " << step.target.toStdString();
+        EXPECT_TRUE(highlight->isHighlighted());
+        pass(4s);
+        settingsView()->root().model().selectTab(kSetupTab);
+        pass();
+    }
+}
+
+TEST_F(SetupProgramTest, CloningAnUnreadableDockRefusesAndACloneReachesTheDockAndOutlivesARestart) {
+    start();
+    SetupSettingsPage* page = openPage<SetupSettingsPage>(kSetupTab);
+    ASSERT_NE(page, nullptr);
+    const QList<varomint::DockItem> before = activeItems();
+
+    sim.modal().answer(1000);
+    page->directoryRows().first()->button()->click();
+    settle();
+    pass();
+    const auto alerts = sim.journal().entries(QStringLiteral("modal.alert"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0].fields.value(QStringLiteral("message")), platform::Value(QStringLiteral("Could Not Clone Native Dock")));
+    EXPECT_EQ(activeItems(), before) << "nothing changed";
+
+    ASSERT_TRUE(varomint::test::installDockPreferenceFile(sim.platform()));
+    sim.modal().answer(1000);  // "Clone"
+    page->directoryRows().first()->button()->click();
+    settle();
+    pass();
+    const QList<varomint::DockItem> cloned = activeItems();
+    ASSERT_NE(cloned, before);
+    EXPECT_EQ(cloned.last(), varomint::DockItem(varomint::DockItem::Url{"https://example.com/", "Example",
+                                                                        std::nullopt, std::nullopt}));
+    restart();
+    EXPECT_EQ(activeItems(), cloned);
+}
+
+}  // namespace
