@@ -36,9 +36,7 @@ DockProfileManager::Dependencies withDefaults(DockProfileManager::Dependencies d
     if (!deps.dominantColors) deps.dominantColors = &varomint::dominantColors;
     if (!deps.itemImage) deps.itemImage = &DockItemImage::of;
     if (!deps.readSystemDockItems)
-        deps.readSystemDockItems = [] {
-            return platform::Result<QList<DockItem>>(SystemDockPinnedItems(platform::Platform::current()).readPinnedItems());
-        };
+        deps.readSystemDockItems = [] { return SystemDockPinnedItems(platform::Platform::current()).importablePinnedItems(); };
     if (!deps.attachedDisplays) deps.attachedDisplays = &attachedDisplayKeys;
     if (!deps.displayUnderPointer)
         deps.displayUnderPointer = [] {

@@ -159,4 +159,11 @@ QList<DockItem> SystemDockPinnedItems::readPinnedItems() const {
     return items;
 }
 
+platform::Result<QList<DockItem>> SystemDockPinnedItems::importablePinnedItems() const {
+    if (!loadDockPreferenceFile())
+        return std::unexpected(platform::Error{QString(platform::kCocoaErrorDomain), platform::kFileReadUnknown,
+                                               QStringLiteral("The Dock\u2019s preference file is missing or unreadable.")});
+    return readPinnedItems();
+}
+
 }  // namespace varomint

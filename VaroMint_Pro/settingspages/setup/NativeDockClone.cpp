@@ -13,17 +13,16 @@ namespace varomint::nativedockclone {
 using settingsrows::localized;
 
 DockReading read(platform::Platform& platform) {
-    const SystemDockPinnedItems reader(platform);
-    // Without the file the reader still offers Finder: that alone would replace the profile.
-    if (!reader.loadDockPreferenceFile()) return {};
-    return {.readable = true, .count = reader.readPinnedItems().size()};
+    const platform::Result<QList<DockItem>> items = SystemDockPinnedItems(platform).importablePinnedItems();
+    if (!items) return {};
+    return {.readable = true, .count = items->size()};
 }
 
 platform::Alert confirmation(const QString& profileName, qsizetype count) {
     return {.messageText = localized("Clone Native Dock?", "Clone native dock confirmation title"),
             .informativeText = safeLocalizedFormat(
                 QStringLiteral("This replaces the pinned items in your active profile \"%@\" with the %lld "
-                               "items from your macOS Dock, including apps, folders, and files."),
+                               "items from your native Dock, including apps, folders, and files."),
                 {profileName, qint64(count)}),
             .style = platform::Alert::Style::warning,
             .buttons = {localized("Clone", "Clone native dock confirm button"), localized("Cancel", "Cancel button")}};

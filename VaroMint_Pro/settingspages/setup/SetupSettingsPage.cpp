@@ -68,7 +68,7 @@ SetupSettingsPage::~SetupSettingsPage() {
 QList<SetupDirectoryStep> SetupSettingsPage::directorySteps() {
     QList<SetupDirectoryStep> steps{
         step("cloneNativeDock", "square.on.square.dashed", "Clone your native Dock",
-             "Copy the apps, folders, and files from your macOS Dock into your active profile so VaroMint Pro feels "
+             "Copy the apps, folders, and files from your native Dock into your active profile so VaroMint Pro feels "
              "familiar right away.",
              "Clone", 0, ""),
         step("replaceDock", "dock.rectangle", "Decide how VaroMint Pro fits",
@@ -76,7 +76,7 @@ QList<SetupDirectoryStep> SetupSettingsPage::directorySteps() {
              "the Dock process.",
              "Native Dock", 4, "general.hideNativeDock"),
         step("displays", "display.2", "Choose your displays",
-             "On multi-display Macs, each display can show or hide VaroMint Pro and use its own edge and profile.",
+             "With several displays, each display can show or hide VaroMint Pro and use its own edge and profile.",
              "Displays", 4, "general.displays"),
         step("apps", "square.grid.2x2", "Build the dock",
              "Add pinned apps, create app groups, and make profiles for different work modes.", "Pinned Items", 0,
@@ -100,7 +100,7 @@ QList<SetupDirectoryStep> SetupSettingsPage::directorySteps() {
              "Use the window switcher shortcut to open previews without touching the dock.", "Window Switcher", 10,
              "previews.altTabWindowSwitcher"),
         step("externalDrop", "arrow.down.doc", "Edit the dock directly",
-             "Drag dock items anytime to rearrange them. Choose what dropping a file from Finder does.",
+             "Drag dock items anytime to rearrange them. Choose what dropping a file from your file manager does.",
              "Dropping Files on the Dock", 7, "interactions.externalDropBehavior"),
     };
     steps.first().action = [this] { confirmCloneNativeDock(); };
@@ -132,7 +132,7 @@ void SetupSettingsPage::presentPreflight() {
         column->addWidget(preflight_);
         column->addWidget(new SettingsSheetWindowConfigurator(kPreflightMinimumSize, content));
         sheet_ = new corvalle::SettingsSheet(isPresented_,
-                                             localized("Before macOS Asks", "Setup permission preflight sheet title"),
+                                             localized("Before Your Desktop Asks", "Setup permission preflight sheet title"),
                                              content, this);
     }
     isPresented_->setValue(true);

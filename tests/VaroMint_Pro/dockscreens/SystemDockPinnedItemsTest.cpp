@@ -62,6 +62,18 @@ TEST(SystemDockPinnedItems, WithoutFinderOrAFileTheListIsWhatRemains) {
     EXPECT_TRUE(reader.readPersistentApps(std::nullopt).isEmpty());
 }
 
+// The import replaces a profile's items: Finder alone, offered without the file, must not do that.
+TEST(SystemDockPinnedItems, AnImportNeedsTheDocksFile) {
+    platform::test::SimScope sim;
+    const SystemDockPinnedItems reader(sim.platform());
+    ASSERT_FALSE(reader.readPinnedItems().isEmpty()) << "Finder is offered without the file";
+    EXPECT_FALSE(reader.importablePinnedItems().has_value());
+    installPreferenceFile(sim.platform());
+    const platform::Result<QList<DockItem>> items = reader.importablePinnedItems();
+    ASSERT_TRUE(items.has_value());
+    EXPECT_EQ(items->size(), 8);
+}
+
 // Damaged tiles of the Dock's file give nothing, as a damaged item of an imported profile does:
 // a file tile must name an absolute local path, a link tile a link that opens; a link without a
 // label is named by its text.

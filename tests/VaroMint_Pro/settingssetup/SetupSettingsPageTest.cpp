@@ -216,7 +216,7 @@ TEST_F(SetupSettingsPageTest, CloningAsksWithTheCountAndRefusesADockThatCannotBe
             EXPECT_TRUE(alerts[0].contains(u'"' + name + u'"')) << alerts[0].toStdString();
         } else {
             EXPECT_EQ(alerts[0], QStringLiteral("Clone Native Dock?|This replaces the pinned items in your active profile "
-                                                "\"%1\" with the 8 items from your macOS Dock, including apps, folders, "
+                                                "\"%1\" with the 8 items from your native Dock, including apps, folders, "
                                                 "and files.")
                                      .arg(name));
         }
