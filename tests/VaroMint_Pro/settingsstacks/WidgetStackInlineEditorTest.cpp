@@ -1,7 +1,11 @@
 #include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Platform/sim/SimLocalizer.h"
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
 #include "VaroMint_Pro/settingspages/widgets/TrashWidgetOptions.h"
@@ -14,6 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +180,56 @@ TEST_F(WidgetStackInlineEditorTest, RemovingFromItsOwnButtonReportsTheShorterSta
     EXPECT_EQ(updates.last().primaryIndex, 1);
     EXPECT_FALSE(view.expandedWidgetIds().contains("battery-id"));
     EXPECT_EQ(view.rows().size(), 2);
+}
+
+TEST_F(WidgetStackInlineEditorTest, RowsStayAndMoveToTheirNewPlacesOnASpring) {
+    struct Case {
+        const char* name;
+        double speed;
+        void (*change)(WidgetStackInlineEditor&);
+        const char* watched;  // a row that stays and moves
+        bool animates;
+    };
+    const auto moveDown = [](WidgetStackInlineEditor& e) { e.rows().at(0)->downButton()->click(); };
+    const auto remove = [](WidgetStackInlineEditor& e) { e.rows().at(0)->removeButton()->click(); };
+    const auto expand = [](WidgetStackInlineEditor& e) { click(e.rows().at(0)->header()); };
+    // Removed in another window: the host shows the shorter stack.
+    const auto elsewhere = [](WidgetStackInlineEditor& e) {
+        WidgetStackConfig shorter = e.config();
+        shorter.widgetInstances.removeFirst();
+        e.showConfig(shorter);
+    };
+    const Case cases[] = {
+        {"moved by its button", 1, moveDown, "clock-id", true},
+        {"moved, no animation", 4, moveDown, "clock-id", false},
+        {"the row above removed", 1, remove, "battery-id", true},
+        {"the row above removed, no animation", 4, remove, "battery-id", false},
+        {"the row above opened", 1, expand, "battery-id", true},
+        {"the row above opened, no animation", 4, expand, "battery-id", false},
+        {"removed elsewhere, whatever the speed", 4, elsewhere, "battery-id", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), c.speed);
+        WidgetStackInlineEditor& view = editor(stackOf(Size::triple, {"clock", "battery", "trash"}));
+        view.resize(420, 700);
+        view.show();
+        sim.processQtEvents();
+        corvalle::SettingsReorderableList* list = view.widgetList();
+        const QPointer<QWidget> row = list->rowFor(c.watched);
+        ASSERT_FALSE(row.isNull());
+        const QList<WidgetStackWidgetRow*> before = view.rows();
+        const int from = row->y();
+        c.change(view);
+        sim.processQtEvents();
+        ASSERT_EQ(list->rowFor(c.watched), row.data()) << "the same row, carried";
+        for (WidgetStackWidgetRow* kept : view.rows()) EXPECT_TRUE(before.contains(kept));
+        const int to = list->restingTopOf(c.watched);
+        EXPECT_NE(to, from);
+        EXPECT_EQ(row->y() == to, !c.animates);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_EQ(row->y(), to);
+    }
 }
 
 TEST_F(WidgetStackInlineEditorTest, TheNameFieldTrimsAndShowsTheAutomaticNameAsPlaceholder) {
