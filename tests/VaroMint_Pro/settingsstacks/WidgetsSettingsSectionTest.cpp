@@ -187,6 +187,29 @@ TEST_F(WidgetsSettingsListTest, TheEditorsDeleteClosesTheRowsUpOnASpringUnderThe
     }
 }
 
+TEST_F(WidgetsSettingsListTest, TheSelectedRowsHighlightSpringsUnderTheAnimationSpeed) {
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{2.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
+        WidgetsSettingsSection section(&profiles);
+        section.resize(700, 700);
+        section.show();
+        sim.processQtEvents();
+        corvalle::SettingsReorderableRow* first = section.stackList()->rowFor(ids[0]);
+        corvalle::SettingsReorderableRow* second = section.stackList()->rowFor(ids[1]);
+        section.select(ids[0]);
+        sim.exec().advance(std::chrono::seconds(1));
+        ASSERT_DOUBLE_EQ(first->selectionAmount(), 1);
+        section.select(ids[1]);
+        sim.processQtEvents();
+        EXPECT_EQ(second->selectionAmount() == 1, !animates);
+        EXPECT_EQ(first->selectionAmount() == 0, !animates);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_DOUBLE_EQ(second->selectionAmount(), 1);
+        EXPECT_DOUBLE_EQ(first->selectionAmount(), 0);
+    }
+}
+
 TEST_F(WidgetsSettingsListTest, RowsAreRemovedByTheirMenuOrTheDeleteKeyAndCarryNoDeleteButton) {
     WidgetsSettingsSection section(&profiles);
     ReorderableList* list = section.stackList();
