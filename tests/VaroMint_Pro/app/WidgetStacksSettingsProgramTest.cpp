@@ -190,6 +190,68 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
                     .endsWith(" · 1 dock profile"));
 }
 
+// The editor's rows, used as a user uses them: a widget moved by its button keeps its row, which
+// travels to its new place on a spring, at once where animations are off.
+TEST_F(WidgetStacksSettingsProgramTest, AMovedWidgetKeepsItsRowWhichSpringsToItsPlaceAndTheDockFollows) {
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    tab->createStack();
+    flush();
+    const QString id = *tab->editingStackId();
+    for (const char* type : {"clock", "battery", "weather"}) {
+        tab->editor()->addWidget(definition(QLatin1String(type)));
+        flush();
+    }
+    tab->addToDockMenu()->menu()->actions().first()->trigger();
+    flush();
+    ASSERT_NE(stackTile(id), nullptr);
+    tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
+    tab->select(id);
+    flush();
+    ASSERT_NE(tab->editor(), nullptr);
+
+    struct Case {
+        double speed;
+        qsizetype moved;  // moved down by one
+        bool animates;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {1.0, 0, true, {"battery", "clock", "weather"}},
+        {4.0, 1, false, {"battery", "weather", "clock"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        set(K::globalAnimationSpeed(), c.speed);
+        varomint::WidgetStackInlineEditor* editor = tab->editor();
+        ASSERT_NE(editor, nullptr);
+        QList<varomint::WidgetStackWidgetRow*> rows = editor->rows();
+        ASSERT_EQ(rows.size(), 3);
+        varomint::WidgetStackWidgetRow* row = rows.at(c.moved);
+        const QString instance = row->fields().instance.id;
+        const int from = row->y();
+        row->downButton()->click();
+        sim.processQtEvents();
+        ASSERT_EQ(tab->editor(), editor);
+        rows.swapItemsAt(c.moved, c.moved + 1);
+        EXPECT_EQ(editor->rows(), rows) << "the same rows, in the new order";
+        const int to = editor->widgetList()->restingTopOf(instance);
+        EXPECT_GT(to, from);
+        EXPECT_EQ(row->y() == to, !c.animates);
+        flush();
+        EXPECT_EQ(row->y(), to);
+        varomint::WidgetStackView* tile = stackTile(id);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->fields().stack.widgetIds(), c.after) << "the running dock follows at once";
+    }
+
+    restart();
+    varomint::WidgetStackView* again = stackTile(id);
+    ASSERT_NE(again, nullptr) << "after the restart";
+    EXPECT_EQ(again->fields().stack.widgetIds(), (QStringList{"battery", "weather", "clock"}));
+}
+
 TEST_F(WidgetStacksSettingsProgramTest, DeletingTheEditedStackTakesItOffTheDockAndClosesTheEditor) {
     varomint::WidgetsSettingsSection* tab = stacksTab();
     ASSERT_NE(tab, nullptr);
