@@ -210,6 +210,34 @@ TEST_F(WidgetsSettingsListTest, TheSelectedRowsHighlightSpringsUnderTheAnimation
     }
 }
 
+TEST_F(WidgetsSettingsListTest, TheEditorCardFadesInAndOutUnderTheAnimationSpeed) {
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
+        WidgetsSettingsSection section(&profiles);
+        section.resize(700, 900);
+        section.show();
+        sim.processQtEvents();
+        section.select(ids[0]);
+        sim.processQtEvents();
+        const QPointer<QWidget> card = section.editorCard();
+        ASSERT_FALSE(card.isNull());
+        EXPECT_EQ(section.editorCardReveal() < 1, animates);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_DOUBLE_EQ(section.editorCardReveal(), 1);
+        EXPECT_EQ(card->graphicsEffect(), nullptr) << "at rest without the fading layer";
+
+        section.closeEditor();
+        sim.processQtEvents();
+        EXPECT_EQ(section.editor(), nullptr) << "closed at once";
+        EXPECT_EQ(!card.isNull(), animates) << "the card stays while it fades";
+        sim.exec().advance(std::chrono::seconds(1));
+        sim.processQtEvents();
+        EXPECT_TRUE(card.isNull());
+        EXPECT_EQ(section.editorCard(), nullptr);
+    }
+}
+
 TEST_F(WidgetsSettingsListTest, RowsAreRemovedByTheirMenuOrTheDeleteKeyAndCarryNoDeleteButton) {
     WidgetsSettingsSection section(&profiles);
     ReorderableList* list = section.stackList();
