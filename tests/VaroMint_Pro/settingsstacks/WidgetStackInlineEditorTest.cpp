@@ -1,3 +1,4 @@
+#include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsTextField.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSlider>
 
 #include <chrono>
 
@@ -229,6 +231,28 @@ TEST_F(WidgetStackInlineEditorTest, RowsStayAndMoveToTheirNewPlacesOnASpring) {
         EXPECT_EQ(row->y() == to, !c.animates);
         sim.exec().advance(std::chrono::seconds(1));
         EXPECT_EQ(row->y(), to);
+    }
+}
+
+TEST_F(WidgetStackInlineEditorTest, AnOptionWriteKeepsTheOpenOptionsSoASliderBeingDraggedStays) {
+    WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"battery", "clock"}));
+    view.resize(420, 700);
+    view.show();
+    sim.processQtEvents();
+    view.toggleExpanded(view.config().widgetInstances.at(0), false);
+    const QPointer<QWidget> options = view.rows().at(0)->options();
+    ASSERT_FALSE(options.isNull());
+    auto* card = options->findChild<corvalle::SettingsCGFloatSlider*>();
+    ASSERT_NE(card, nullptr);
+    const QPointer<QSlider> slider = card->slider();
+    for (const int step : {1, 2}) {
+        slider->setValue(slider->value() + step);
+        sim.processQtEvents();
+        ASSERT_EQ(updates.size(), step);
+        EXPECT_NE(updates.last().widgetInstances.at(0).contentScale, 1.0);
+        ASSERT_EQ(view.rows().at(0)->options(), options.data()) << step;
+        ASSERT_FALSE(slider.isNull());
+        EXPECT_TRUE(slider->isVisible());
     }
 }
 
