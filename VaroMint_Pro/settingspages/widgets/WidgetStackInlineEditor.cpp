@@ -4,6 +4,7 @@
 #include "Corvalle/controls/SettingsDivider.h"
 #include "Corvalle/controls/SettingsEmptyState.h"
 #include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsPresence.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Platform/core/Platform.h"
@@ -50,6 +51,9 @@ constexpr SpringCurve kExpandSpring{0.25, 0.85};
 // Changes of the widgets that come from elsewhere (a pick from the add-widget list, another
 // window) move the rows on this spring whatever the animation speed.
 constexpr corvalle::SettingsSpring kWidgetsChangeSpring{0.225, 0.85};
+// The add-widget list and the size warning appear on these, whatever the animation speed.
+constexpr corvalle::SettingsSpring kAddingSpring{0.2, 0.85};
+constexpr corvalle::SettingsSpring kSlotSizeSpring{0.35, 0.8};
 
 WidgetStackInlineEditor::Catalogue marketplaceCatalogue() {
     return {
@@ -168,6 +172,8 @@ WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
     rebuild();
 }
 
+WidgetStackInlineEditor::~WidgetStackInlineEditor() = default;
+
 void WidgetStackInlineEditor::showConfig(const WidgetStackConfig& config) {
     if (config == config_) return;
     // A change of the widgets made elsewhere moves the rows too, unless an animated change of
@@ -231,6 +237,9 @@ void WidgetStackInlineEditor::toggleExpanded(const WidgetInstance& instance, boo
             expandedWidgetIds_.insert(id);
         rebuild();
     });
+    if (isExpanded) return;
+    if (const std::optional<corvalle::SettingsSpring> spring = settingsSpringAtSpeed(kExpandSpring))
+        if (auto* row = qobject_cast<WidgetStackWidgetRow*>(list_->rowFor(id))) row->fadeInOptions(*spring);
 }
 
 void WidgetStackInlineEditor::toggleAddWidget() {
@@ -342,7 +351,9 @@ void WidgetStackInlineEditor::rebuild() {
     const QString sizeName = slotSizeDisplayName(config_.slotSize);
 
     // Size warning. Old views go later: a rebuild can run inside one of their own click handlers.
+    const bool warned = warningBox_;
     if (warningBox_) {
+        warningPresence_.reset();
         warningBox_->hide();
         warningBox_->deleteLater();
     }
@@ -384,6 +395,12 @@ void WidgetStackInlineEditor::rebuild() {
         warning_->setPalette(palette);
         row->addWidget(warning_, 1);
         sizeSection_->addWidget(warningBox_);
+        warningBox_->show();
+        if (!warned) {
+            warningPresence_ = std::make_unique<corvalle::SettingsPresence>(
+                warningBox_, corvalle::SettingsPresenceStyle::fade, kSlotSizeSpring);
+            warningPresence_->enterAgain();
+        }
     }
     slotSize_->update();
     for (QObject* child : slotSize_->children())
@@ -393,6 +410,7 @@ void WidgetStackInlineEditor::rebuild() {
 
     // Add-widget list.
     if (!isAddingWidget_ && addList_) {
+        addListPresence_.reset();
         addList_->hide();
         addList_->deleteLater();
         addList_ = nullptr;
@@ -403,6 +421,10 @@ void WidgetStackInlineEditor::rebuild() {
                                          if (isAddingWidget_) toggleAddWidget();
                                      });
         addListSlot_->addWidget(addList_);
+        addList_->show();
+        addListPresence_ =
+            std::make_unique<corvalle::SettingsPresence>(addList_, corvalle::SettingsPresenceStyle::fade, kAddingSpring);
+        addListPresence_->enterAgain();
     } else if (auto* list = qobject_cast<AddWidgetList*>(addList_)) {
         list->refresh();
     }

@@ -18,6 +18,7 @@ class QLabel;
 class QVBoxLayout;
 
 namespace corvalle {
+class SettingsPresence;
 class SettingsReorderableList;
 class SettingsTextField;
 template <typename T>
@@ -53,6 +54,7 @@ public:
     WidgetStackInlineEditor(WidgetStackConfig config, std::function<void(const WidgetStackConfig&)> onUpdate,
                             std::function<void()> onDelete = {}, std::optional<Catalogue> catalogue = {},
                             QWidget* parent = nullptr);
+    ~WidgetStackInlineEditor() override;
 
     const WidgetStackConfig& config() const { return config_; }
     // The host's stored stack, shown with the view state kept.
@@ -125,6 +127,9 @@ private:
     SettingsListAddButton* addWidget_ = nullptr;
     QVBoxLayout* addListSlot_ = nullptr;
     QWidget* addList_ = nullptr;
+    // The add-widget list and the size warning fade in as they appear.
+    std::unique_ptr<corvalle::SettingsPresence> addListPresence_;
+    std::unique_ptr<corvalle::SettingsPresence> warningPresence_;
     QAbstractButton* delete_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsPresence.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
@@ -83,6 +84,14 @@ WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidg
     placeOptions(options);
 }
 
+WidgetStackWidgetRow::~WidgetStackWidgetRow() = default;
+
+void WidgetStackWidgetRow::fadeInOptions(corvalle::SettingsSpring spring) {
+    if (!options_) return;
+    optionsPresence_ = std::make_unique<corvalle::SettingsPresence>(options_, corvalle::SettingsPresenceStyle::fade, spring);
+    optionsPresence_->enterAgain();
+}
+
 void WidgetStackWidgetRow::setFields(Fields fields, QWidget* options) {
     if (fields != fields_) {
         fields_ = std::move(fields);
@@ -96,6 +105,7 @@ void WidgetStackWidgetRow::placeOptions(QWidget* options) {
         delete options;
         if (!options_) return;
         layout()->removeWidget(options_);
+        optionsPresence_.reset();
         options_->hide();
         options_->deleteLater();
         options_ = nullptr;

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsSpring.h"
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 
 namespace corvalle {
 class SettingsGlyphButton;
-}
+class SettingsPresence;
+}  // namespace corvalle
 
 namespace varomint {
 
@@ -43,10 +46,13 @@ public:
 
     // `options` is shown below the header while expanded; the row takes it as a child.
     WidgetStackWidgetRow(Fields fields, Actions actions, QWidget* options, QWidget* parent = nullptr);
+    ~WidgetStackWidgetRow() override;
 
     // Shows `fields` in place. `options` (taken as a child) is used when the row opens; open
     // options are kept while the row stays open, and go when it closes.
     void setFields(Fields fields, QWidget* options = nullptr);
+    // Lets the open options fade in on `spring` (on screen only).
+    void fadeInOptions(corvalle::SettingsSpring spring);
 
     const Fields& fields() const { return fields_; }
     QWidget* header() const { return header_; }
@@ -75,6 +81,7 @@ private:
     corvalle::SettingsGlyphButton* star_ = nullptr;
     corvalle::SettingsGlyphButton* remove_ = nullptr;
     QWidget* options_ = nullptr;
+    std::unique_ptr<corvalle::SettingsPresence> optionsPresence_;
 };
 
 }  // namespace varomint

@@ -234,6 +234,48 @@ TEST_F(WidgetStackInlineEditorTest, RowsStayAndMoveToTheirNewPlacesOnASpring) {
     }
 }
 
+TEST_F(WidgetStackInlineEditorTest, OpenedOptionsTheAddWidgetListAndTheSizeWarningFadeIn) {
+    struct Case {
+        const char* name;
+        double speed;
+        QWidget* (*appear)(WidgetStackInlineEditor&);
+        bool fades;
+    };
+    const auto options = [](WidgetStackInlineEditor& e) -> QWidget* {
+        e.toggleExpanded(e.config().widgetInstances.at(0), false);
+        return e.rows().at(0)->options();
+    };
+    const auto addList = [](WidgetStackInlineEditor& e) -> QWidget* {
+        e.addWidgetButton()->click();
+        return e.addWidgetList();
+    };
+    const auto warning = [](WidgetStackInlineEditor& e) -> QWidget* {
+        e.setSlotSize(Size::triple);
+        return e.sizeWarning() ? e.sizeWarning()->parentWidget() : nullptr;
+    };
+    const Case cases[] = {
+        {"opened options", 1, options, true},
+        {"opened options, no animation", 4, options, false},
+        // These follow the editor's state on springs of their own, whatever the speed.
+        {"the add-widget list", 4, addList, true},
+        {"the size warning", 4, warning, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), c.speed);
+        WidgetStackInlineEditor& view = editor(stackOf(Size::double_, {"battery", "medium"}));
+        view.resize(420, 900);
+        view.show();
+        sim.processQtEvents();
+        QWidget* shown = c.appear(view);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->graphicsEffect() != nullptr, c.fades) << "drawn through a fading layer";
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_EQ(shown->graphicsEffect(), nullptr);
+        EXPECT_TRUE(shown->isVisible());
+    }
+}
+
 TEST_F(WidgetStackInlineEditorTest, AnOptionWriteKeepsTheOpenOptionsSoASliderBeingDraggedStays) {
     WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"battery", "clock"}));
     view.resize(420, 700);
