@@ -101,6 +101,28 @@ protected:
         }
         settle();
     }
+    // A new stack of widgets of `types`, placed on the running dock, its editor open on the tab;
+    // none when a step fails.
+    std::optional<QString> placedStack(const QStringList& types) {
+        varomint::WidgetsSettingsSection* tab = stacksTab();
+        if (!tab) return std::nullopt;
+        tab->createStack();
+        flush();
+        const std::optional<QString> id = tab->editingStackId();
+        if (!id || !tab->editor()) return std::nullopt;
+        for (const QString& type : types) {
+            tab->editor()->addWidget(definition(type));
+            flush();
+        }
+        tab->addToDockMenu()->menu()->actions().first()->trigger();
+        flush();
+        if (!stackTile(*id)) return std::nullopt;
+        tab = stacksTab();
+        if (!tab) return std::nullopt;
+        tab->select(*id);
+        flush();
+        return tab->editor() ? id : std::nullopt;
+    }
     static varomint::WidgetDefinition definition(const QString& typeId) {
         return *varomint::builtInWidgetDefinition(typeId);
     }
@@ -193,22 +215,11 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
 // The editor's rows, used as a user uses them: a widget moved by its button keeps its row, which
 // travels to its new place on a spring, at once where animations are off.
 TEST_F(WidgetStacksSettingsProgramTest, AMovedWidgetKeepsItsRowWhichSpringsToItsPlaceAndTheDockFollows) {
+    const std::optional<QString> placed = placedStack({"clock", "battery", "weather"});
+    ASSERT_TRUE(placed);
+    const QString id = *placed;
     varomint::WidgetsSettingsSection* tab = stacksTab();
     ASSERT_NE(tab, nullptr);
-    tab->createStack();
-    flush();
-    const QString id = *tab->editingStackId();
-    for (const char* type : {"clock", "battery", "weather"}) {
-        tab->editor()->addWidget(definition(QLatin1String(type)));
-        flush();
-    }
-    tab->addToDockMenu()->menu()->actions().first()->trigger();
-    flush();
-    ASSERT_NE(stackTile(id), nullptr);
-    tab = stacksTab();
-    ASSERT_NE(tab, nullptr);
-    tab->select(id);
-    flush();
     ASSERT_NE(tab->editor(), nullptr);
 
     struct Case {
@@ -253,19 +264,11 @@ TEST_F(WidgetStacksSettingsProgramTest, AMovedWidgetKeepsItsRowWhichSpringsToIts
 }
 
 TEST_F(WidgetStacksSettingsProgramTest, DeletingTheEditedStackTakesItOffTheDockAndClosesTheEditor) {
+    const std::optional<QString> placed = placedStack({"clock"});
+    ASSERT_TRUE(placed);
+    const QString id = *placed;
     varomint::WidgetsSettingsSection* tab = stacksTab();
     ASSERT_NE(tab, nullptr);
-    tab->createStack();
-    flush();
-    const QString id = *tab->editingStackId();
-    tab->editor()->addWidget(definition(QStringLiteral("clock")));
-    flush();
-    tab->addToDockMenu()->menu()->actions().first()->trigger();
-    flush();
-    ASSERT_NE(stackTile(id), nullptr);
-    tab = stacksTab();
-    tab->select(id);
-    flush();
     ASSERT_NE(tab->editor(), nullptr);
     tab->editor()->deleteButton()->click();
     flush();

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 namespace settingsstacks_test {
 namespace {
@@ -113,6 +114,16 @@ protected:
         for (const QString& builtIn : libraryIds(profiles)) profiles.deleteWidgetStack(builtIn);
         for (int i = 0; i < 4; ++i) ids.append(profiles.createWidgetStack().id);
     }
+    // The section on screen at the animation speed `speed`.
+    std::unique_ptr<WidgetsSettingsSection> shownAt(double speed) {
+        Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
+        auto section = std::make_unique<WidgetsSettingsSection>(&profiles);
+        section->resize(700, 900);
+        section->show();
+        sim.processQtEvents();
+        return section;
+    }
+
     platform::test::SimScope sim;
     DockProfileManager profiles{Defaults::standard()};
     QStringList ids;
@@ -163,11 +174,8 @@ TEST_F(WidgetsSettingsListTest, DeletingSeveralRowsDeletesExactlyThoseAndClosesT
 TEST_F(WidgetsSettingsListTest, TheEditorsDeleteClosesTheRowsUpOnASpringUnderTheAnimationSpeed) {
     for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
         SCOPED_TRACE(speed);
-        Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
-        WidgetsSettingsSection section(&profiles);
-        section.resize(700, 700);
-        section.show();
-        sim.processQtEvents();
+        const std::unique_ptr<WidgetsSettingsSection> shown = shownAt(speed);
+        WidgetsSettingsSection& section = *shown;
         corvalle::SettingsReorderableList& list = section.stackList()->list();
         const QString first = section.listedStackIds().at(0);
         const QString second = section.listedStackIds().at(1);
@@ -190,11 +198,8 @@ TEST_F(WidgetsSettingsListTest, TheEditorsDeleteClosesTheRowsUpOnASpringUnderThe
 TEST_F(WidgetsSettingsListTest, TheSelectedRowsHighlightSpringsUnderTheAnimationSpeed) {
     for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{2.0, true}, std::pair{4.0, false}}) {
         SCOPED_TRACE(speed);
-        Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
-        WidgetsSettingsSection section(&profiles);
-        section.resize(700, 700);
-        section.show();
-        sim.processQtEvents();
+        const std::unique_ptr<WidgetsSettingsSection> shown = shownAt(speed);
+        WidgetsSettingsSection& section = *shown;
         corvalle::SettingsReorderableRow* first = section.stackList()->rowFor(ids[0]);
         corvalle::SettingsReorderableRow* second = section.stackList()->rowFor(ids[1]);
         section.select(ids[0]);
@@ -213,11 +218,8 @@ TEST_F(WidgetsSettingsListTest, TheSelectedRowsHighlightSpringsUnderTheAnimation
 TEST_F(WidgetsSettingsListTest, TheEditorCardFadesInAndOutUnderTheAnimationSpeed) {
     for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
         SCOPED_TRACE(speed);
-        Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
-        WidgetsSettingsSection section(&profiles);
-        section.resize(700, 900);
-        section.show();
-        sim.processQtEvents();
+        const std::unique_ptr<WidgetsSettingsSection> shown = shownAt(speed);
+        WidgetsSettingsSection& section = *shown;
         section.select(ids[0]);
         sim.processQtEvents();
         const QPointer<QWidget> card = section.editorCard();
