@@ -30,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -63,11 +64,16 @@ WidgetStackInlineEditor::Catalogue marketplaceCatalogue() {
     };
 }
 
-// The rows' ids: the widgets' instance ids in stack order.
-QStringList instanceIds(const WidgetStackConfig& stack) {
-    QStringList ids;
-    for (const WidgetInstance& instance : stack.widgetInstances) ids.append(instance.id);
-    return ids;
+// The rows' keys in stack order: each widget's instance id, a repeat of one (a stack edited by
+// hand) numbered, so that every widget has a row of its own.
+QStringList rowKeys(const WidgetStackConfig& stack) {
+    QStringList keys;
+    QHash<QString, int> seen;
+    for (const WidgetInstance& instance : stack.widgetInstances) {
+        const int repeat = seen[instance.id]++;
+        keys.append(repeat == 0 ? instance.id : instance.id + QLatin1Char('\n') + QString::number(repeat));
+    }
+    return keys;
 }
 
 // "A, B and C" in the user's language.
@@ -148,7 +154,7 @@ WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
         QStringLiteral("square.grid.2x2"), settingsrows::localized("No widgets yet", "Settings control title"),
         settingsrows::localized("Add a widget to show it in this stack on the dock.",
                                 "Widget stack editor empty state description"));
-    rowIds_ = corvalle::localValue(instanceIds(config_));
+    rowIds_ = corvalle::localValue(rowKeys(config_));
     list_ = new corvalle::SettingsReorderableList(rowIds_, false, false, empty_,
                                                   [this](const QString& id) { return makeRow(id); }, nullptr, this);
     layout->addWidget(list_);
@@ -178,7 +184,7 @@ void WidgetStackInlineEditor::showConfig(const WidgetStackConfig& config) {
     if (config == config_) return;
     // A change of the widgets made elsewhere moves the rows too, unless an animated change of
     // the editor's own is showing.
-    if (!ownChange_ && instanceIds(config) != instanceIds(config_)) list_->springNextChange(kWidgetsChangeSpring);
+    if (!ownChange_ && rowKeys(config) != rowKeys(config_)) list_->springNextChange(kWidgetsChangeSpring);
     config_ = config;
     // The stored name is the trimmed text: rewriting the field with it would eat the blank the
     // user just typed between two words.
@@ -310,8 +316,8 @@ WidgetStackWidgetRow::Fields WidgetStackInlineEditor::rowFields(qsizetype positi
     };
 }
 
-WidgetStackWidgetRow* WidgetStackInlineEditor::makeRow(const QString& instanceId) {
-    const qsizetype position = instanceIds(config_).indexOf(instanceId);
+WidgetStackWidgetRow* WidgetStackInlineEditor::makeRow(const QString& key) {
+    const qsizetype position = rowKeys(config_).indexOf(key);
     if (position < 0) return nullptr;
     WidgetStackWidgetRow::Fields fields = rowFields(position);
     QWidget* options = fields.isExpanded ? optionsFor(fields.instance) : nullptr;
@@ -326,15 +332,15 @@ WidgetStackWidgetRow* WidgetStackInlineEditor::makeRow(const QString& instanceId
 
 void WidgetStackInlineEditor::refreshRows() {
     // Rows that stay show their new state first, so the list places them at their new heights.
-    const QStringList ids = instanceIds(config_);
-    for (qsizetype position = 0; position < ids.size(); ++position) {
-        auto* row = qobject_cast<WidgetStackWidgetRow*>(list_->rowFor(ids.at(position)));
+    const QStringList keys = rowKeys(config_);
+    for (qsizetype position = 0; position < keys.size(); ++position) {
+        auto* row = qobject_cast<WidgetStackWidgetRow*>(list_->rowFor(keys.at(position)));
         if (!row) continue;
         WidgetStackWidgetRow::Fields fields = rowFields(position);
         QWidget* options = fields.isExpanded && !row->options() ? optionsFor(fields.instance) : nullptr;
         row->setFields(std::move(fields), options);
     }
-    rowIds_->setValue(ids);
+    rowIds_->setValue(keys);
 }
 
 QList<WidgetStackWidgetRow*> WidgetStackInlineEditor::rows() const {

@@ -80,7 +80,7 @@ public:
     QLabel* sizeWarning() const { return warning_; }
     // In stack order.
     QList<WidgetStackWidgetRow*> rows() const;
-    // The list the rows move in.
+    // The list the rows move in; a row's key there is its widget's instance id.
     corvalle::SettingsReorderableList* widgetList() const { return list_; }
     // Null while the stack holds widgets.
     QWidget* emptyState() const;
@@ -98,7 +98,7 @@ private:
     QString displayName(const WidgetInstance& instance) const;
     void rebuild();
     QWidget* optionsFor(const WidgetInstance& instance);
-    WidgetStackWidgetRow* makeRow(const QString& instanceId);
+    WidgetStackWidgetRow* makeRow(const QString& key);
     // The row's fields for the widget at `position` of the shown stack.
     WidgetStackWidgetRow::Fields rowFields(qsizetype position) const;
     // Shows the widgets' rows for the current stack; rows that stay are kept and moved.

@@ -276,6 +276,25 @@ TEST_F(WidgetStackInlineEditorTest, OpenedOptionsTheAddWidgetListAndTheSizeWarni
     }
 }
 
+TEST_F(WidgetStackInlineEditorTest, WidgetsSharingAnInstanceIdEachKeepARowOfTheirOwn) {
+    WidgetStackConfig stack = stackOf(Size::single, {"clock", "battery", "trash"});
+    stack.widgetInstances[2].id = stack.widgetInstances[0].id;  // a stack edited by hand
+    WidgetStackInlineEditor& view = editor(stack);
+    view.resize(420, 700);
+    view.show();
+    sim.processQtEvents();
+    QList<WidgetStackWidgetRow*> rows = view.rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_NE(rows.at(0), rows.at(2));
+    EXPECT_LT(rows.at(1)->y(), rows.at(2)->y());
+    rows.at(1)->downButton()->click();
+    sim.exec().advance(std::chrono::seconds(1));
+    EXPECT_EQ(updates.last().widgetIds(), (QStringList{"clock", "trash", "battery"}));
+    EXPECT_EQ(view.rows().size(), 3);
+    EXPECT_LT(view.rows().at(1)->y(), view.rows().at(2)->y());
+    EXPECT_EQ(view.rows().at(2)->fields().instance.typeId, "battery");
+}
+
 TEST_F(WidgetStackInlineEditorTest, AnOptionWriteKeepsTheOpenOptionsSoASliderBeingDraggedStays) {
     WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"battery", "clock"}));
     view.resize(420, 700);
