@@ -23,7 +23,7 @@ std::optional<QColor> rowBackground(const SettingsColors& colors, bool drawsBack
     if (hovered) base = colors.primaryAt(0.14, 0.09);
     if (selected <= 0) return base;
     // Part way: from the hover ground (or nothing) towards the highlight.
-    QColor from = base.value_or(QColor(highlight.red(), highlight.green(), highlight.blue(), 0));
+    const QColor from = base.value_or(QColor(highlight.red(), highlight.green(), highlight.blue(), 0));
     const auto mix = [selected](float a, float b) { return a + (b - a) * float(selected); };
     return QColor::fromRgbF(mix(from.redF(), highlight.redF()), mix(from.greenF(), highlight.greenF()),
                             mix(from.blueF(), highlight.blueF()), mix(from.alphaF(), highlight.alphaF()));

@@ -31,6 +31,7 @@
 #include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -363,7 +364,9 @@ void WidgetsSettingsSection::fadeEditorCard(QWidget* card, bool in) {
     const QPointer<QWidget> shown(card);
     if (!in) {
         leavingCard_ = card;
+        // A closed editor takes no more input while it fades.
         card->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (QWidget* focused = QApplication::focusWidget(); focused && card->isAncestorOf(focused)) focused->clearFocus();
     }
     const auto apply = [this, shown] {
         if (!shown) return;
