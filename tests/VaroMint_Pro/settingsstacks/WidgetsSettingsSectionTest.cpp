@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsReorderableRow.h"
+#include "Corvalle/controls/SettingsTextField.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
@@ -229,9 +231,17 @@ TEST_F(WidgetsSettingsListTest, TheEditorCardFadesInAndOutUnderTheAnimationSpeed
         EXPECT_DOUBLE_EQ(section.editorCardReveal(), 1);
         EXPECT_EQ(card->graphicsEffect(), nullptr) << "at rest without the fading layer";
 
+        QLineEdit* name = section.editor()->nameField()->field();
+        section.activateWindow();
+        name->setFocus();
+        sim.processQtEvents();
+        ASSERT_TRUE(name->hasFocus());
         section.closeEditor();
         sim.processQtEvents();
         EXPECT_EQ(section.editor(), nullptr) << "closed at once";
+        if (animates) {
+            EXPECT_FALSE(name->hasFocus()) << "a fading editor takes no typing";
+        }
         EXPECT_EQ(!card.isNull(), animates) << "the card stays while it fades";
         sim.exec().advance(std::chrono::seconds(1));
         sim.processQtEvents();
