@@ -15,15 +15,24 @@ RowTrailing rowTrailing(bool hovered, bool canDelete, bool showChevron) {
     return showChevron ? RowTrailing::chevron : RowTrailing::nothing;
 }
 
-std::optional<QColor> rowBackground(const SettingsColors& colors, bool drawsBackground, bool selected, bool hovered) {
+std::optional<QColor> rowBackground(const SettingsColors& colors, bool drawsBackground, double selected, bool hovered) {
     if (!drawsBackground) return std::nullopt;
-    if (selected) return colors.accentAt(colors.dark ? 0.34 : 0.22);
-    if (hovered) return colors.primaryAt(0.14, 0.09);
-    return std::nullopt;
+    const QColor highlight = colors.accentAt(colors.dark ? 0.34 : 0.22);
+    if (selected >= 1) return highlight;
+    std::optional<QColor> base;
+    if (hovered) base = colors.primaryAt(0.14, 0.09);
+    if (selected <= 0) return base;
+    // Part way: from the hover ground (or nothing) towards the highlight.
+    const QColor from = base.value_or(QColor(highlight.red(), highlight.green(), highlight.blue(), 0));
+    const auto mix = [selected](float a, float b) { return a + (b - a) * float(selected); };
+    return QColor::fromRgbF(mix(from.redF(), highlight.redF()), mix(from.greenF(), highlight.greenF()),
+                            mix(from.blueF(), highlight.blueF()), mix(from.alphaF(), highlight.alphaF()));
 }
 
 SettingsReorderableRow::SettingsReorderableRow(Options options, QWidget* content, QWidget* parent)
-    : QWidget(parent), options_(std::move(options)), layout_(new QHBoxLayout(this)) {
+    : QWidget(parent), options_(std::move(options)), layout_(new QHBoxLayout(this)),
+      selection_(options_.isSelected ? 1 : 0) {
+    selection_.setChanged([this] { update(); });
     const int h = qRound(options_.horizontalPadding);
     layout_->setContentsMargins(h, 6, h, 6);
     layout_->setSpacing(8);
@@ -49,8 +58,11 @@ SettingsReorderableRow::SettingsReorderableRow(Options options, QWidget* content
     refresh();
 }
 
-void SettingsReorderableRow::setSelected(bool selected) {
+void SettingsReorderableRow::setSelected(bool selected, std::optional<SettingsSpring> spring) {
     options_.isSelected = selected;
+    const double target = selected ? 1 : 0;
+    if (spring) selection_.moveTo(target, *spring, *this);
+    else selection_.jumpTo(target);
     update();
 }
 
@@ -90,7 +102,7 @@ void SettingsReorderableRow::leaveEvent(QEvent* event) {
 }
 
 void SettingsReorderableRow::paintEvent(QPaintEvent*) {
-    const auto ground = rowBackground(SettingsColors::of(*this), options_.drawsBackground, options_.isSelected, hovered_);
+    const auto ground = rowBackground(SettingsColors::of(*this), options_.drawsBackground, selection_.value(), hovered_);
     if (!ground) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

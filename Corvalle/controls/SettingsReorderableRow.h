@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsMotion.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -18,8 +20,9 @@ enum class RowTrailing { deleteButton, chevron, nothing };
 // The delete button while the pointer is over a row that can be deleted, else the chevron when
 // asked for.
 RowTrailing rowTrailing(bool hovered, bool canDelete, bool showChevron);
-// The row's ground: none without a background; selection wins over hover.
-std::optional<QColor> rowBackground(const SettingsColors& colors, bool drawsBackground, bool selected, bool hovered);
+// The row's ground: none without a background; selection wins over hover. `selected` runs from 0
+// (not selected) to 1 (selected), blending the two grounds while the highlight springs.
+std::optional<QColor> rowBackground(const SettingsColors& colors, bool drawsBackground, double selected, bool hovered);
 
 // The row container of the library's editable lists: an optional drag handle, the caller's
 // content, and a chevron or, under the pointer, a delete button; dimmed while dragged. [main]
@@ -39,7 +42,11 @@ public:
 
     SettingsReorderableRow(Options options, QWidget* content, QWidget* parent = nullptr);
 
-    void setSelected(bool selected);
+    // The highlight springs to its new state on `spring` while the row is on screen; none: at once.
+    void setSelected(bool selected, std::optional<SettingsSpring> spring = std::nullopt);
+    bool isSelected() const { return options_.isSelected; }
+    // How far the highlight shows, 0 to 1.
+    double selectionAmount() const { return selection_.value(); }
     void setDragging(bool dragging);
     bool isDragging() const { return options_.isDragging; }
     bool isHovered() const { return hovered_; }
@@ -60,6 +67,7 @@ private:
     SettingsGlyphButton* delete_ = nullptr;
     QWidget* chevron_ = nullptr;
     bool hovered_ = false;
+    SettingsMotion selection_;
 };
 
 }  // namespace corvalle

@@ -9,13 +9,15 @@ namespace varomint {
 
 void springListChange(corvalle::SettingsReorderableList* list, SpringCurve spring, const std::function<void()>& write) {
     const QPointer<corvalle::SettingsReorderableList> shown(list);
-    if (shown) {
-        const std::optional<SpringCurve> scaled = scaledSpring(spring, currentAnimationSpeed());
-        shown->springNextChange(scaled ? std::optional(corvalle::SettingsSpring{scaled->response(), scaled->dampingFraction()})
-                                       : std::nullopt);
-    }
+    if (shown) shown->springNextChange(settingsSpringAtSpeed(spring));
     write();
     if (shown) shown->springNextChange(std::nullopt);
+}
+
+std::optional<corvalle::SettingsSpring> settingsSpringAtSpeed(SpringCurve spring) {
+    const std::optional<SpringCurve> scaled = scaledSpring(spring, currentAnimationSpeed());
+    if (!scaled) return std::nullopt;
+    return corvalle::SettingsSpring{scaled->response(), scaled->dampingFraction()};
 }
 
 void runListChange(const ListChange& change, SpringCurve spring, const std::function<void()>& write) {

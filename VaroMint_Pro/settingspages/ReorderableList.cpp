@@ -5,6 +5,7 @@
 #include "Platform/core/Platform.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/RowClick.h"
 
 #include <QEvent>
@@ -13,6 +14,11 @@
 #include <QVBoxLayout>
 
 namespace varomint {
+
+namespace {
+// A row's highlight follows the selection on this spring, at the global animation speed.
+constexpr SpringCurve kSelectionSpring{0.12, 0.85};
+}  // namespace
 
 // The list's order as the library's list reads and writes it.
 class ReorderableList::Items final : public corvalle::ValueBinding<QStringList> {
@@ -72,7 +78,7 @@ void ReorderableList::refresh() {
     items_->changed();
     const std::optional<QString> selected = fields_.selection.get ? fields_.selection.get() : std::nullopt;
     for (const QString& id : items_->value())
-        if (corvalle::SettingsReorderableRow* row = rowFor(id)) row->setSelected(selected == id);
+        if (corvalle::SettingsReorderableRow* row = rowFor(id)) row->setSelected(selected == id, settingsSpringAtSpeed(kSelectionSpring));
     fitVisibleRows();
 }
 
@@ -119,7 +125,7 @@ QWidget* ReorderableList::makeRow(const QString& id) {
 void ReorderableList::select(const QString& id) {
     if (fields_.selection.set) fields_.selection.set(id);
     for (const QString& other : items_->value())
-        if (corvalle::SettingsReorderableRow* row = rowFor(other)) row->setSelected(other == id);
+        if (corvalle::SettingsReorderableRow* row = rowFor(other)) row->setSelected(other == id, settingsSpringAtSpeed(kSelectionSpring));
 }
 
 std::unique_ptr<QMenu> ReorderableList::contextMenu(const QString& id) {

@@ -4,12 +4,15 @@
 #include "Corvalle/controls/SettingsDivider.h"
 #include "Corvalle/controls/SettingsEmptyState.h"
 #include "Corvalle/controls/SettingsFont.h"
+#include "Corvalle/controls/SettingsPresence.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Platform/core/Platform.h"
 #include "Platform/locale/Localizer.h"
 #include "Platform/symbols/Symbols.h"
 #include "VaroMint_Pro/dockmodel/ApplicationLocator.h"
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/general/ComputedValue.h"
 #include "VaroMint_Pro/settingspages/general/SettingsPageHooks.h"
@@ -27,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -41,12 +45,35 @@ namespace E = widgetstackedits;
 
 namespace {
 
+constexpr SpringCurve kMoveSpring{0.225, 0.85};
+constexpr SpringCurve kPrimarySpring{0.15, 0.85};
+constexpr SpringCurve kRemoveSpring{0.15, 0.85};
+constexpr SpringCurve kExpandSpring{0.25, 0.85};
+// Changes of the widgets that come from elsewhere (a pick from the add-widget list, another
+// window) move the rows on this spring whatever the animation speed.
+constexpr corvalle::SettingsSpring kWidgetsChangeSpring{0.225, 0.85};
+// The add-widget list and the size warning appear on these, whatever the animation speed.
+constexpr corvalle::SettingsSpring kAddingSpring{0.2, 0.85};
+constexpr corvalle::SettingsSpring kSlotSizeSpring{0.35, 0.8};
+
 WidgetStackInlineEditor::Catalogue marketplaceCatalogue() {
     return {
         .span = [](const QString& typeId) { return maxSlotSpan(typeId, WidgetMarketplace::shared()); },
         .definitions = [] { return allWidgetDefinitions(WidgetMarketplace::shared()); },
         .isPlugin = [](const QString& typeId) { return isPluginWidget(typeId, WidgetMarketplace::shared()); },
     };
+}
+
+// The rows' keys in stack order: each widget's instance id, a repeat of one (a stack edited by
+// hand) numbered, so that every widget has a row of its own.
+QStringList rowKeys(const WidgetStackConfig& stack) {
+    QStringList keys;
+    QHash<QString, int> seen;
+    for (const WidgetInstance& instance : stack.widgetInstances) {
+        const int repeat = seen[instance.id]++;
+        keys.append(repeat == 0 ? instance.id : instance.id + QLatin1Char('\n') + QString::number(repeat));
+    }
+    return keys;
 }
 
 // "A, B and C" in the user's language.
@@ -123,11 +150,14 @@ WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
     sizeSection_->addWidget(slotSize_);
     layout->addWidget(size);
 
-    widgets_ = new QWidget(this);
-    auto* widgetsLayout = new QVBoxLayout(widgets_);
-    widgetsLayout->setContentsMargins(0, 0, 0, 0);
-    widgetsLayout->setSpacing(2);
-    layout->addWidget(widgets_);
+    empty_ = new corvalle::SettingsEmptyState(
+        QStringLiteral("square.grid.2x2"), settingsrows::localized("No widgets yet", "Settings control title"),
+        settingsrows::localized("Add a widget to show it in this stack on the dock.",
+                                "Widget stack editor empty state description"));
+    rowIds_ = corvalle::localValue(rowKeys(config_));
+    list_ = new corvalle::SettingsReorderableList(rowIds_, false, false, empty_,
+                                                  [this](const QString& id) { return makeRow(id); }, nullptr, this);
+    layout->addWidget(list_);
 
     addWidget_ = new SettingsListAddButton(settingsrows::localized("Add Widget", "Settings control title"), this);
     connect(addWidget_, &QAbstractButton::clicked, this, [this] { toggleAddWidget(); });
@@ -148,8 +178,13 @@ WidgetStackInlineEditor::WidgetStackInlineEditor(WidgetStackConfig config,
     rebuild();
 }
 
+WidgetStackInlineEditor::~WidgetStackInlineEditor() = default;
+
 void WidgetStackInlineEditor::showConfig(const WidgetStackConfig& config) {
     if (config == config_) return;
+    // A change of the widgets made elsewhere moves the rows too, unless an animated change of
+    // the editor's own is showing.
+    if (!ownChange_ && rowKeys(config) != rowKeys(config_)) list_->springNextChange(kWidgetsChangeSpring);
     config_ = config;
     // The stored name is the trimmed text: rewriting the field with it would eat the blank the
     // user just typed between two words.
@@ -166,18 +201,29 @@ void WidgetStackInlineEditor::update(const WidgetStackConfig& config) {
 void WidgetStackInlineEditor::setName(const QString& text) { update(E::withName(config_, text)); }
 void WidgetStackInlineEditor::setSlotSize(WidgetStackSlotSize size) { update(E::withSlotSize(config_, size)); }
 
+void WidgetStackInlineEditor::onSpring(SpringCurve spring, const std::function<void()>& change) {
+    const bool outer = !std::exchange(ownChange_, true);
+    springListChange(list_, spring, change);
+    if (outer) ownChange_ = false;
+}
+
 void WidgetStackInlineEditor::moveWidget(qsizetype from, qsizetype to) {
-    if (const std::optional<WidgetStackConfig> moved = E::movedWidget(config_, from, to)) update(*moved);
+    const std::optional<WidgetStackConfig> moved = E::movedWidget(config_, from, to);
+    if (!moved) return;
+    onSpring(kMoveSpring, [this, &moved] { update(*moved); });
 }
 
 void WidgetStackInlineEditor::togglePrimaryWidget(qsizetype position, bool isMain) {
-    update(E::toggledPrimary(config_, position, isMain));
+    onSpring(kPrimarySpring, [this, position, isMain] { update(E::toggledPrimary(config_, position, isMain)); });
 }
 
 void WidgetStackInlineEditor::removeWidget(qsizetype position, const WidgetInstance& instance) {
-    update(E::removedWidget(config_, position));
-    expandedWidgetIds_.remove(instance.id);
-    rebuild();
+    const QString id = instance.id;
+    onSpring(kRemoveSpring, [this, position, &id] {
+        update(E::removedWidget(config_, position));
+        expandedWidgetIds_.remove(id);
+        rebuild();
+    });
 }
 
 void WidgetStackInlineEditor::updateWidget(const WidgetInstance& instance) { update(E::updatedWidget(config_, instance)); }
@@ -189,11 +235,17 @@ void WidgetStackInlineEditor::addWidget(const WidgetDefinition& definition) {
 }
 
 void WidgetStackInlineEditor::toggleExpanded(const WidgetInstance& instance, bool isExpanded) {
-    if (isExpanded)
-        expandedWidgetIds_.remove(instance.id);
-    else
-        expandedWidgetIds_.insert(instance.id);
-    rebuild();
+    const QString id = instance.id;
+    onSpring(kExpandSpring, [this, &id, isExpanded] {
+        if (isExpanded)
+            expandedWidgetIds_.remove(id);
+        else
+            expandedWidgetIds_.insert(id);
+        rebuild();
+    });
+    if (isExpanded) return;
+    if (const std::optional<corvalle::SettingsSpring> spring = settingsSpringAtSpeed(kExpandSpring))
+        if (auto* row = qobject_cast<WidgetStackWidgetRow*>(list_->rowFor(id))) row->fadeInOptions(*spring);
 }
 
 void WidgetStackInlineEditor::toggleAddWidget() {
@@ -249,12 +301,65 @@ QWidget* WidgetStackInlineEditor::optionsFor(const WidgetInstance& instance) {
     return options;
 }
 
+WidgetStackWidgetRow::Fields WidgetStackInlineEditor::rowFields(qsizetype position) const {
+    const WidgetInstance& instance = config_.widgetInstances.at(position);
+    const std::optional<WidgetDefinition> found = definition(instance.typeId);
+    return {
+        .instance = instance,
+        .position = position,
+        .count = config_.widgetInstances.size(),
+        .symbol = found ? found->iconSymbol : QStringLiteral("questionmark"),
+        .name = found ? found->name : instance.typeId,
+        .isMain = E::mainPosition(config_) == position,
+        .isHidden = isHidden(instance),
+        .isExpanded = expandedWidgetIds_.contains(instance.id),
+    };
+}
+
+WidgetStackWidgetRow* WidgetStackInlineEditor::makeRow(const QString& key) {
+    const qsizetype position = rowKeys(config_).indexOf(key);
+    if (position < 0) return nullptr;
+    WidgetStackWidgetRow::Fields fields = rowFields(position);
+    QWidget* options = fields.isExpanded ? optionsFor(fields.instance) : nullptr;
+    WidgetStackWidgetRow::Actions actions{
+        .toggleExpanded = [this](const WidgetStackWidgetRow::Fields& row) { toggleExpanded(row.instance, row.isExpanded); },
+        .move = [this](qsizetype from, qsizetype to) { moveWidget(from, to); },
+        .togglePrimary = [this](const WidgetStackWidgetRow::Fields& row) { togglePrimaryWidget(row.position, row.isMain); },
+        .remove = [this](const WidgetStackWidgetRow::Fields& row) { removeWidget(row.position, row.instance); },
+    };
+    return new WidgetStackWidgetRow(std::move(fields), std::move(actions), options);
+}
+
+void WidgetStackInlineEditor::refreshRows() {
+    // Rows that stay show their new state first, so the list places them at their new heights.
+    const QStringList keys = rowKeys(config_);
+    for (qsizetype position = 0; position < keys.size(); ++position) {
+        auto* row = qobject_cast<WidgetStackWidgetRow*>(list_->rowFor(keys.at(position)));
+        if (!row) continue;
+        WidgetStackWidgetRow::Fields fields = rowFields(position);
+        QWidget* options = fields.isExpanded && !row->options() ? optionsFor(fields.instance) : nullptr;
+        row->setFields(std::move(fields), options);
+    }
+    rowIds_->setValue(keys);
+}
+
+QList<WidgetStackWidgetRow*> WidgetStackInlineEditor::rows() const {
+    QList<WidgetStackWidgetRow*> out;
+    for (const QString& id : rowIds_->value())
+        if (auto* row = qobject_cast<WidgetStackWidgetRow*>(list_->rowFor(id))) out.append(row);
+    return out;
+}
+
+QWidget* WidgetStackInlineEditor::emptyState() const { return empty_->isHidden() ? nullptr : empty_; }
+
 void WidgetStackInlineEditor::rebuild() {
     const corvalle::SettingsColors colors = corvalle::SettingsColors::of(*this);
     const QString sizeName = slotSizeDisplayName(config_.slotSize);
 
     // Size warning. Old views go later: a rebuild can run inside one of their own click handlers.
+    const bool warned = warningBox_;
     if (warningBox_) {
+        warningPresence_.reset();
         warningBox_->hide();
         warningBox_->deleteLater();
     }
@@ -296,59 +401,22 @@ void WidgetStackInlineEditor::rebuild() {
         warning_->setPalette(palette);
         row->addWidget(warning_, 1);
         sizeSection_->addWidget(warningBox_);
+        warningBox_->show();
+        if (!warned) {
+            warningPresence_ = std::make_unique<corvalle::SettingsPresence>(
+                warningBox_, corvalle::SettingsPresenceStyle::fade, kSlotSizeSpring);
+            warningPresence_->enterAgain();
+        }
     }
     slotSize_->update();
     for (QObject* child : slotSize_->children())
         if (auto* tile = qobject_cast<QWidget*>(child)) tile->update();
 
-    // Widget rows.
-    for (QWidget* old : widgets_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        widgets_->layout()->removeWidget(old);
-        old->hide();
-        old->deleteLater();
-    }
-    rows_.clear();
-    empty_ = nullptr;
-    auto* list = static_cast<QVBoxLayout*>(widgets_->layout());
-    const qsizetype count = config_.widgetInstances.size();
-    if (count == 0) {
-        empty_ = new corvalle::SettingsEmptyState(
-            QStringLiteral("square.grid.2x2"), settingsrows::localized("No widgets yet", "Settings control title"),
-            settingsrows::localized("Add a widget to show it in this stack on the dock.",
-                                    "Widget stack editor empty state description"),
-            widgets_);
-        list->addWidget(empty_);
-    }
-    const std::optional<qsizetype> main = E::mainPosition(config_);
-    for (qsizetype position = 0; position < count; ++position) {
-        const WidgetInstance instance = config_.widgetInstances.at(position);
-        const std::optional<WidgetDefinition> found = definition(instance.typeId);
-        const bool expanded = expandedWidgetIds_.contains(instance.id);
-        const bool isMain = main == position;
-        WidgetStackWidgetRow::Fields fields{
-            .instance = instance,
-            .position = position,
-            .count = count,
-            .symbol = found ? found->iconSymbol : QStringLiteral("questionmark"),
-            .name = found ? found->name : instance.typeId,
-            .isMain = isMain,
-            .isHidden = isHidden(instance),
-            .isExpanded = expanded,
-        };
-        WidgetStackWidgetRow::Actions actions{
-            .toggleExpanded = [this, instance, expanded] { toggleExpanded(instance, expanded); },
-            .move = [this](qsizetype from, qsizetype to) { moveWidget(from, to); },
-            .togglePrimary = [this, position, isMain] { togglePrimaryWidget(position, isMain); },
-            .remove = [this, position, instance] { removeWidget(position, instance); },
-        };
-        auto* row = new WidgetStackWidgetRow(std::move(fields), std::move(actions),
-                                             expanded ? optionsFor(instance) : nullptr, widgets_);
-        list->addWidget(row);
-        rows_.append(row);
-    }
+    refreshRows();
 
     // Add-widget list.
     if (!isAddingWidget_ && addList_) {
+        addListPresence_.reset();
         addList_->hide();
         addList_->deleteLater();
         addList_ = nullptr;
@@ -359,6 +427,10 @@ void WidgetStackInlineEditor::rebuild() {
                                          if (isAddingWidget_) toggleAddWidget();
                                      });
         addListSlot_->addWidget(addList_);
+        addList_->show();
+        addListPresence_ =
+            std::make_unique<corvalle::SettingsPresence>(addList_, corvalle::SettingsPresenceStyle::fade, kAddingSpring);
+        addListPresence_->enterAgain();
     } else if (auto* list = qobject_cast<AddWidgetList*>(addList_)) {
         list->refresh();
     }

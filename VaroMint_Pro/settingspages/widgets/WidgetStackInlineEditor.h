@@ -1,13 +1,16 @@
 #pragma once
 
 #include "VaroMint_Pro/dockmodel/WidgetStackConfig.h"
+#include "VaroMint_Pro/settingspages/widgets/WidgetStackWidgetRow.h"
 #include "VaroMint_Pro/widgets/catalogue/WidgetDefinition.h"
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -15,18 +18,24 @@ class QLabel;
 class QVBoxLayout;
 
 namespace corvalle {
+class SettingsPresence;
+class SettingsReorderableList;
 class SettingsTextField;
-}
+template <typename T>
+class ValueBinding;
+}  // namespace corvalle
 
 namespace varomint {
 
 class SettingsListAddButton;
 class SlotSizeSelector;
-class WidgetStackWidgetRow;
+class SpringCurve;
 
 // Edits one widget stack it does not own: every change goes out through `onUpdate` as the whole
 // new stack, and the host shows the stored stack again with showConfig(). Warns when widgets
-// cannot be shown at the stack's size. [main]
+// cannot be shown at the stack's size. Each widget keeps its row while it stays in the stack, so
+// moves, removals, additions and opened options carry the rows to their new places on a spring.
+// [main]
 class WidgetStackInlineEditor : public QWidget {
     Q_OBJECT
 
@@ -45,6 +54,7 @@ public:
     WidgetStackInlineEditor(WidgetStackConfig config, std::function<void(const WidgetStackConfig&)> onUpdate,
                             std::function<void()> onDelete = {}, std::optional<Catalogue> catalogue = {},
                             QWidget* parent = nullptr);
+    ~WidgetStackInlineEditor() override;
 
     const WidgetStackConfig& config() const { return config_; }
     // The host's stored stack, shown with the view state kept.
@@ -68,8 +78,12 @@ public:
     SlotSizeSelector* slotSizeSelector() const { return slotSize_; }
     // Null while no widget is hidden.
     QLabel* sizeWarning() const { return warning_; }
-    QList<WidgetStackWidgetRow*> rows() const { return rows_; }
-    QWidget* emptyState() const { return empty_; }
+    // In stack order.
+    QList<WidgetStackWidgetRow*> rows() const;
+    // The list the rows move in; a row's key there is its widget's instance id.
+    corvalle::SettingsReorderableList* widgetList() const { return list_; }
+    // Null while the stack holds widgets.
+    QWidget* emptyState() const;
     SettingsListAddButton* addWidgetButton() const { return addWidget_; }
     QWidget* addWidgetList() const { return addList_; }
     // Null without `onDelete`.
@@ -84,6 +98,13 @@ private:
     QString displayName(const WidgetInstance& instance) const;
     void rebuild();
     QWidget* optionsFor(const WidgetInstance& instance);
+    WidgetStackWidgetRow* makeRow(const QString& key);
+    // The row's fields for the widget at `position` of the shown stack.
+    WidgetStackWidgetRow::Fields rowFields(qsizetype position) const;
+    // Shows the widgets' rows for the current stack; rows that stay are kept and moved.
+    void refreshRows();
+    // Runs `change` with the rows moving on `spring` at the global animation speed.
+    void onSpring(SpringCurve spring, const std::function<void()>& change);
 
     WidgetStackConfig config_;
     std::function<void(const WidgetStackConfig&)> onUpdate_;
@@ -97,12 +118,18 @@ private:
     QVBoxLayout* sizeSection_ = nullptr;
     QWidget* warningBox_ = nullptr;
     QLabel* warning_ = nullptr;
-    QWidget* widgets_ = nullptr;
-    QList<WidgetStackWidgetRow*> rows_;
+    std::shared_ptr<corvalle::ValueBinding<QStringList>> rowIds_;
+    corvalle::SettingsReorderableList* list_ = nullptr;
     QWidget* empty_ = nullptr;
+    // True while one of the editor's own animated changes runs: its spring, not the one for
+    // changes from elsewhere, moves the rows.
+    bool ownChange_ = false;
     SettingsListAddButton* addWidget_ = nullptr;
     QVBoxLayout* addListSlot_ = nullptr;
     QWidget* addList_ = nullptr;
+    // The add-widget list and the size warning fade in as they appear.
+    std::unique_ptr<corvalle::SettingsPresence> addListPresence_;
+    std::unique_ptr<corvalle::SettingsPresence> warningPresence_;
     QAbstractButton* delete_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsFont.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsPresence.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 
@@ -29,9 +30,13 @@ QColor opaqueAccent() {
 // The header's whole rectangle takes the click that opens the options; its buttons keep theirs.
 class RowHeader final : public QWidget {
 public:
-    RowHeader(bool expanded, std::function<void()> onClick, QWidget* parent)
-        : QWidget(parent), expanded_(expanded), onClick_(std::move(onClick)) {
+    RowHeader(std::function<void()> onClick, QWidget* parent) : QWidget(parent), onClick_(std::move(onClick)) {
         setCursor(Qt::PointingHandCursor);
+    }
+    void setExpanded(bool expanded) {
+        if (expanded_ == expanded) return;
+        expanded_ = expanded;
+        update();
     }
 
 protected:
@@ -50,7 +55,7 @@ protected:
     }
 
 private:
-    bool expanded_;
+    bool expanded_ = false;
     std::function<void()> onClick_;
 };
 
@@ -63,29 +68,87 @@ corvalle::SettingsGlyphButton* glyph(const QString& symbol, double size, std::fu
 }  // namespace
 
 WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidget* options, QWidget* parent)
-    : QWidget(parent), fields_(std::move(fields)) {
+    : QWidget(parent), fields_(std::move(fields)), actions_(std::move(actions)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    header_ = new RowHeader(
+        [this] {
+            if (actions_.toggleExpanded) actions_.toggleExpanded(Fields(fields_));
+        },
+        this);
+    auto* headerLayout = new QHBoxLayout(header_);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(header_);
+    buildHeader();
+    placeOptions(options);
+}
 
-    header_ = new RowHeader(fields_.isExpanded, actions.toggleExpanded, this);
-    auto* row = new QHBoxLayout(header_);
+WidgetStackWidgetRow::~WidgetStackWidgetRow() = default;
+
+void WidgetStackWidgetRow::fadeInOptions(corvalle::SettingsSpring spring) {
+    if (!options_) return;
+    optionsPresence_ = std::make_unique<corvalle::SettingsPresence>(options_, corvalle::SettingsPresenceStyle::fade, spring);
+    optionsPresence_->enterAgain();
+}
+
+void WidgetStackWidgetRow::setFields(Fields fields, QWidget* options) {
+    if (fields != fields_) {
+        fields_ = std::move(fields);
+        buildHeader();
+    }
+    placeOptions(options);
+}
+
+void WidgetStackWidgetRow::placeOptions(QWidget* options) {
+    if (!fields_.isExpanded) {
+        delete options;
+        if (!options_) return;
+        layout()->removeWidget(options_);
+        optionsPresence_.reset();
+        options_->hide();
+        options_->deleteLater();
+        options_ = nullptr;
+        return;
+    }
+    if (options_) {
+        delete options;
+        return;
+    }
+    options_ = options ? options : new QWidget;
+    options_->setParent(this);
+    layout()->addWidget(options_);
+    options_->show();
+}
+
+void WidgetStackWidgetRow::buildHeader() {
+    static_cast<RowHeader*>(header_)->setExpanded(fields_.isExpanded);
+    if (headerContent_) {
+        header_->layout()->removeWidget(headerContent_);
+        headerContent_->hide();
+        headerContent_->deleteLater();
+    }
+    badge_ = nullptr;
+    up_ = down_ = star_ = nullptr;
+    headerContent_ = new QWidget(header_);
+    header_->layout()->addWidget(headerContent_);
+    auto* row = new QHBoxLayout(headerContent_);
     row->setContentsMargins(8, 5, 8, 5);
     row->setSpacing(8);
 
-    auto* chevron = glyph(QStringLiteral("chevron.right"), 9, {}, header_);
+    auto* chevron = glyph(QStringLiteral("chevron.right"), 9, {}, headerContent_);
     chevron->setRotation(fields_.isExpanded ? 90 : 0);
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(chevron);
 
-    auto* symbol = glyph(fields_.symbol, 11, {}, header_);
+    auto* symbol = glyph(fields_.symbol, 11, {}, headerContent_);
     symbol->setFixedSize(18, 18);
     symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (fields_.isExpanded) symbol->setTint(opaqueAccent());
     row->addWidget(symbol);
 
     // The name is the widget's own (a plug-in's, or its type id): plain text, never markup.
-    name_ = new QLabel(fields_.name, header_);
+    name_ = new QLabel(fields_.name, headerContent_);
     name_->setTextFormat(Qt::PlainText);
     QFont nameFont = corvalle::settingsFont(corvalle::SettingsFont::callout, font());
     nameFont.setWeight(fields_.isExpanded ? QFont::DemiBold : QFont::Normal);
@@ -100,7 +163,7 @@ WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidg
     if (fields_.isHidden) {
         badge_ = new QLabel(settingsrows::localized("Hidden at this size",
                                                     "Badge on widgets that don't support the stack's slot size"),
-                            header_);
+                            headerContent_);
         badge_->setTextFormat(Qt::PlainText);
         badge_->setToolTip(settingsrows::localized(
             "This widget doesn't support the stack's current size and won't appear on the dock until the size "
@@ -117,19 +180,24 @@ WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidg
     row->addStretch(1);
 
     if (fields_.count >= 2) {
-        const qsizetype p = fields_.position;
-        up_ = glyph(QStringLiteral("chevron.up"), 9, [move = actions.move, p] { move(p, p - 1); }, header_);
-        down_ = glyph(QStringLiteral("chevron.down"), 9, [move = actions.move, p] { move(p, p + 1); }, header_);
-        up_->setEnabled(p > 0);
-        down_->setEnabled(p < fields_.count - 1);
+        const auto move = [this](qsizetype by) {
+            if (actions_.move) actions_.move(fields_.position, fields_.position + by);
+        };
+        up_ = glyph(QStringLiteral("chevron.up"), 9, [move] { move(-1); }, headerContent_);
+        down_ = glyph(QStringLiteral("chevron.down"), 9, [move] { move(1); }, headerContent_);
+        up_->setEnabled(fields_.position > 0);
+        down_->setEnabled(fields_.position < fields_.count - 1);
         auto* moves = new QHBoxLayout;
         moves->setSpacing(1);
         moves->addWidget(up_);
         moves->addWidget(down_);
         row->addLayout(moves);
         row->addSpacing(4);
-        star_ = glyph(fields_.isMain ? QStringLiteral("star.fill") : QStringLiteral("star"), 11, actions.togglePrimary,
-                      header_);
+        star_ = glyph(fields_.isMain ? QStringLiteral("star.fill") : QStringLiteral("star"), 11,
+                      [this] {
+                          if (actions_.togglePrimary) actions_.togglePrimary(Fields(fields_));
+                      },
+                      headerContent_);
         if (fields_.isMain)
             star_->setTint(QColor(255, 149, 0));
         else
@@ -137,23 +205,21 @@ WidgetStackWidgetRow::WidgetStackWidgetRow(Fields fields, Actions actions, QWidg
         star_->setToolTip(settingsrows::localized("Set as main widget", "Tooltip for primary widget star button"));
         row->addWidget(star_);
     }
-    remove_ = glyph(QStringLiteral("minus.circle.fill"), 12, actions.remove, header_);
+    remove_ = glyph(QStringLiteral("minus.circle.fill"), 12,
+                    [this] {
+                        if (actions_.remove) actions_.remove(Fields(fields_));
+                    },
+                    headerContent_);
     row->addWidget(remove_);
 
     if (fields_.isHidden) {
         auto* dim = new QGraphicsOpacityEffect(header_);
         dim->setOpacity(kHiddenOpacity);
         header_->setGraphicsEffect(dim);
-    }
-    column->addWidget(header_);
-
-    if (fields_.isExpanded) {
-        options_ = options ? options : new QWidget;
-        options_->setParent(this);
-        column->addWidget(options_);
     } else {
-        delete options;
+        header_->setGraphicsEffect(nullptr);
     }
+    headerContent_->show();
 }
 
 }  // namespace varomint

@@ -1,21 +1,25 @@
 #pragma once
 
+#include "Corvalle/controls/SettingsSpring.h"
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 
 namespace corvalle {
 class SettingsGlyphButton;
-}
+class SettingsPresence;
+}  // namespace corvalle
 
 namespace varomint {
 
 // One widget of the stack editor: a header that opens and closes the widget's options on a
-// click, with move, main-widget and remove buttons, and the options below while open. [main]
+// click, with move, main-widget and remove buttons, and the options below while open. The row
+// lives as long as its widget stays in the stack and shows each new state in place. [main]
 class WidgetStackWidgetRow : public QWidget {
     Q_OBJECT
 
@@ -29,16 +33,26 @@ public:
         bool isMain = false;
         bool isHidden = false;
         bool isExpanded = false;
+        bool operator==(const Fields&) const = default;
     };
+    // Each action is given a copy of the row's fields as they are when its button is used: the
+    // action may change them.
     struct Actions {
-        std::function<void()> toggleExpanded;
+        std::function<void(const Fields&)> toggleExpanded;
         std::function<void(qsizetype from, qsizetype to)> move;
-        std::function<void()> togglePrimary;
-        std::function<void()> remove;
+        std::function<void(const Fields&)> togglePrimary;
+        std::function<void(const Fields&)> remove;
     };
 
     // `options` is shown below the header while expanded; the row takes it as a child.
     WidgetStackWidgetRow(Fields fields, Actions actions, QWidget* options, QWidget* parent = nullptr);
+    ~WidgetStackWidgetRow() override;
+
+    // Shows `fields` in place. `options` (taken as a child) is used when the row opens; open
+    // options are kept while the row stays open, and go when it closes.
+    void setFields(Fields fields, QWidget* options = nullptr);
+    // Lets the open options fade in on `spring` (on screen only).
+    void fadeInOptions(corvalle::SettingsSpring spring);
 
     const Fields& fields() const { return fields_; }
     QWidget* header() const { return header_; }
@@ -51,8 +65,15 @@ public:
     QWidget* options() const { return options_; }
 
 private:
+    // The header's controls for the current fields; the old ones go once the click that
+    // changed them is over.
+    void buildHeader();
+    void placeOptions(QWidget* options);
+
     Fields fields_;
+    Actions actions_;
     QWidget* header_ = nullptr;
+    QWidget* headerContent_ = nullptr;
     QLabel* name_ = nullptr;
     QLabel* badge_ = nullptr;
     corvalle::SettingsGlyphButton* up_ = nullptr;
@@ -60,6 +81,7 @@ private:
     corvalle::SettingsGlyphButton* star_ = nullptr;
     corvalle::SettingsGlyphButton* remove_ = nullptr;
     QWidget* options_ = nullptr;
+    std::unique_ptr<corvalle::SettingsPresence> optionsPresence_;
 };
 
 }  // namespace varomint

@@ -28,8 +28,11 @@
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/ui/ResolvedAccentColor.h"
 #include "VaroMint_Pro/ui/SettingBinding.h"
+#include "VaroMint_Pro/ui/WidgetRetirement.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -48,7 +51,8 @@ using settingsrows::localized;
 
 namespace {
 
-constexpr SpringCurve kDeleteStackSpring{0.2, 0.85};
+// Opening and closing the editor, and deleting the edited stack from it.
+constexpr SpringCurve kEditorSpring{0.2, 0.85};
 const QString kTrashStackId = QStringLiteral("default-trash");
 const QString kStackTargetPrefix = QStringLiteral("widgets.stack.");
 
@@ -356,6 +360,37 @@ QWidget* WidgetsSettingsSection::stackRow(const QString& id) {
     return content;
 }
 
+void WidgetsSettingsSection::fadeEditorCard(QWidget* card, bool in) {
+    const QPointer<QWidget> shown(card);
+    if (!in) {
+        leavingCard_ = card;
+        // A closed editor takes no more input while it fades.
+        card->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (QWidget* focused = QApplication::focusWidget(); focused && card->isAncestorOf(focused)) focused->clearFocus();
+    }
+    const auto apply = [this, shown] {
+        if (!shown) return;
+        if (auto* fade = qobject_cast<QGraphicsOpacityEffect*>(shown->graphicsEffect()))
+            fade->setOpacity(std::clamp(cardReveal_, 0.0, 1.0));
+    };
+    // At rest the card draws without the extra layer; a closed one goes.
+    const auto done = [shown, in] {
+        if (!shown) return;
+        if (in) shown->setGraphicsEffect(nullptr);
+        else retireWidget(shown);
+    };
+    if (in) cardReveal_ = 0;
+    if (!isVisible()) {
+        cardMotion_.stop();
+        cardReveal_ = in ? 1 : 0;
+        done();
+        return;
+    }
+    if (!card->graphicsEffect()) card->setGraphicsEffect(new QGraphicsOpacityEffect(card));
+    apply();
+    springTo(cardMotion_, kEditorSpring, cardReveal_, in ? 1 : 0, apply, done);
+}
+
 void WidgetsSettingsSection::refresh() {
     rebuildList();
     rebuildEditor();
@@ -383,11 +418,7 @@ void WidgetsSettingsSection::rebuildEditor() {
     const QList<WidgetStackConfig> stacks = userStacks();
     const auto found = editingStackId_ ? std::ranges::find(stacks, *editingStackId_, &WidgetStackConfig::id) : stacks.end();
     if (found == stacks.end()) {
-        if (editorCard_) {
-            editorCard_->hide();
-            editorCard_->deleteLater();
-        }
-        editorCard_ = nullptr;
+        if (editorCard_) fadeEditorCard(std::exchange(editorCard_, nullptr), false);
         editor_ = nullptr;
         addToDock_ = nullptr;
         return;
@@ -397,10 +428,10 @@ void WidgetsSettingsSection::rebuildEditor() {
         editor_->showConfig(stack);
         editorTitle_->setText(stack.displayName());
     } else {
-        if (editorCard_) {
-            editorCard_->hide();
-            editorCard_->deleteLater();
-        }
+        // Another stack's editor takes the place of the open one at once.
+        const bool opening = !editorCard_;
+        if (editorCard_) retireWidget(editorCard_);
+        if (leavingCard_) retireWidget(leavingCard_);
         editorCard_ = new StackCard(12);
         settingsrows::markSearchable(*editorCard_, kStackTargetPrefix + stack.id, false);
         auto* column = new QVBoxLayout(editorCard_);
@@ -432,7 +463,7 @@ void WidgetsSettingsSection::rebuildEditor() {
         editor_ = new WidgetStackInlineEditor(
             stack, [this](const WidgetStackConfig& edited) { profiles_.addWidgetStack(edited); },
             [this, id] {
-                springListChange(&list_->list(), kDeleteStackSpring, [this, id] {
+                springListChange(&list_->list(), kEditorSpring, [this, id] {
                     editingStackId_.reset();
                     selection_.reset();
                     profiles_.deleteWidgetStack(id);
@@ -444,6 +475,7 @@ void WidgetsSettingsSection::rebuildEditor() {
         inset->addWidget(editor_);
         column->addLayout(inset);
         editorSlot_->addWidget(editorCard_);
+        if (opening) fadeEditorCard(editorCard_, true);
     }
 
     // The menu of enabled profiles that do not hold the stack yet.

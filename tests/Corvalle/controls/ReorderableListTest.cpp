@@ -56,10 +56,50 @@ TEST(ListRows, SelectionWinsOverHoverAndTheDeleteButtonOnlyUnderThePointer) {
     EXPECT_EQ(rowBackground(light, true, false, true), light.primaryAt(0.09));
     EXPECT_FALSE(rowBackground(light, false, true, true));
     EXPECT_FALSE(rowBackground(light, true, false, false));
+    // Part way through the highlight's spring the ground lies between its two states.
+    const QColor halfway = *rowBackground(light, true, 0.5, false);
+    EXPECT_EQ(halfway.rgb(), light.accentAt(0.22).rgb());
+    EXPECT_NEAR(halfway.alphaF(), light.accentAt(0.22).alphaF() / 2, 0.01);
+    EXPECT_EQ(rowBackground(light, true, 1.02, true), light.accentAt(0.22));  // a spring's overshoot
+    EXPECT_EQ(rowBackground(light, true, -0.02, true), light.primaryAt(0.09));
     EXPECT_EQ(rowTrailing(true, true, true), RowTrailing::deleteButton);
     EXPECT_EQ(rowTrailing(false, true, true), RowTrailing::chevron);
     EXPECT_EQ(rowTrailing(true, false, true), RowTrailing::chevron);
     EXPECT_EQ(rowTrailing(false, false, false), RowTrailing::nothing);
+}
+
+TEST(ListRows, TheHighlightSpringsToTheSelectionOnScreenAndLandsAtOnceOtherwise) {
+    platform::test::SimScope sim;
+    struct Case {
+        const char* name;
+        std::optional<SettingsSpring> spring;
+        bool shown;
+        bool animates;
+    };
+    const Case cases[] = {
+        {"on a spring", SettingsSpring{0.12, 0.85}, true, true},
+        {"without a spring", std::nullopt, true, false},
+        {"off screen", SettingsSpring{0.12, 0.85}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsReorderableRow row({}, new QLabel(QStringLiteral("A")));
+        row.resize(200, 30);
+        if (c.shown) row.show();
+        sim.processQtEvents();
+        for (const bool selected : {true, false}) {
+            const double target = selected ? 1 : 0;
+            row.setSelected(selected, c.spring);
+            EXPECT_TRUE(row.isSelected() == selected);
+            sim.exec().advance(std::chrono::milliseconds(30));
+            EXPECT_EQ(row.selectionAmount() != target, c.animates) << selected;
+            if (c.animates) {
+                EXPECT_GT(std::abs(row.selectionAmount() - (1 - target)), 0.05) << "under way";
+            }
+            sim.exec().advance(std::chrono::seconds(1));
+            EXPECT_DOUBLE_EQ(row.selectionAmount(), target);
+        }
+    }
 }
 
 class ReorderableListTest : public ::testing::Test {

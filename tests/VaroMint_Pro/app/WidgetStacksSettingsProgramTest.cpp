@@ -67,6 +67,28 @@ protected:
         }
         settle();
     }
+    // A new stack of widgets of `types`, placed on the running dock, its editor open on the tab;
+    // none when a step fails.
+    std::optional<QString> placedStack(const QStringList& types) {
+        varomint::WidgetsSettingsSection* tab = stacksTab();
+        if (!tab) return std::nullopt;
+        tab->createStack();
+        flush();
+        const std::optional<QString> id = tab->editingStackId();
+        if (!id || !tab->editor()) return std::nullopt;
+        for (const QString& type : types) {
+            tab->editor()->addWidget(definition(type));
+            flush();
+        }
+        tab->addToDockMenu()->menu()->actions().first()->trigger();
+        flush();
+        if (!stackTile(*id)) return std::nullopt;
+        tab = stacksTab();
+        if (!tab) return std::nullopt;
+        tab->select(*id);
+        flush();
+        return tab->editor() ? id : std::nullopt;
+    }
     static varomint::WidgetDefinition definition(const QString& typeId) {
         return *varomint::builtInWidgetDefinition(typeId);
     }
@@ -156,20 +178,63 @@ TEST_F(WidgetStacksSettingsProgramTest, AStackMadeAndEditedOnTheTabReachesTheDoc
                     .endsWith(" · 1 dock profile"));
 }
 
-TEST_F(WidgetStacksSettingsProgramTest, DeletingTheEditedStackTakesItOffTheDockAndClosesTheEditor) {
+// The editor's rows, used as a user uses them: a widget moved by its button keeps its row, which
+// travels to its new place on a spring, at once where animations are off.
+TEST_F(WidgetStacksSettingsProgramTest, AMovedWidgetKeepsItsRowWhichSpringsToItsPlaceAndTheDockFollows) {
+    const std::optional<QString> placed = placedStack({"clock", "battery", "weather"});
+    ASSERT_TRUE(placed);
+    const QString id = *placed;
     varomint::WidgetsSettingsSection* tab = stacksTab();
     ASSERT_NE(tab, nullptr);
-    tab->createStack();
-    flush();
-    const QString id = *tab->editingStackId();
-    tab->editor()->addWidget(definition(QStringLiteral("clock")));
-    flush();
-    tab->addToDockMenu()->menu()->actions().first()->trigger();
-    flush();
-    ASSERT_NE(stackTile(id), nullptr);
-    tab = stacksTab();
-    tab->select(id);
-    flush();
+    ASSERT_NE(tab->editor(), nullptr);
+
+    struct Case {
+        double speed;
+        qsizetype moved;  // moved down by one
+        bool animates;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {1.0, 0, true, {"battery", "clock", "weather"}},
+        {4.0, 1, false, {"battery", "weather", "clock"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        set(K::globalAnimationSpeed(), c.speed);
+        varomint::WidgetStackInlineEditor* editor = tab->editor();
+        ASSERT_NE(editor, nullptr);
+        QList<varomint::WidgetStackWidgetRow*> rows = editor->rows();
+        ASSERT_EQ(rows.size(), 3);
+        varomint::WidgetStackWidgetRow* row = rows.at(c.moved);
+        const QString instance = row->fields().instance.id;
+        const int from = row->y();
+        row->downButton()->click();
+        sim.processQtEvents();
+        ASSERT_EQ(tab->editor(), editor);
+        rows.swapItemsAt(c.moved, c.moved + 1);
+        EXPECT_EQ(editor->rows(), rows) << "the same rows, in the new order";
+        const int to = editor->widgetList()->restingTopOf(instance);
+        EXPECT_GT(to, from);
+        EXPECT_EQ(row->y() == to, !c.animates);
+        flush();
+        EXPECT_EQ(row->y(), to);
+        varomint::WidgetStackView* tile = stackTile(id);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->fields().stack.widgetIds(), c.after) << "the running dock follows at once";
+    }
+
+    restart();
+    varomint::WidgetStackView* again = stackTile(id);
+    ASSERT_NE(again, nullptr) << "after the restart";
+    EXPECT_EQ(again->fields().stack.widgetIds(), (QStringList{"battery", "weather", "clock"}));
+}
+
+TEST_F(WidgetStacksSettingsProgramTest, DeletingTheEditedStackTakesItOffTheDockAndClosesTheEditor) {
+    const std::optional<QString> placed = placedStack({"clock"});
+    ASSERT_TRUE(placed);
+    const QString id = *placed;
+    varomint::WidgetsSettingsSection* tab = stacksTab();
+    ASSERT_NE(tab, nullptr);
     ASSERT_NE(tab->editor(), nullptr);
     tab->editor()->deleteButton()->click();
     flush();

@@ -1,7 +1,12 @@
+#include "Corvalle/controls/SettingsCGFloatSlider.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsTextField.h"
 #include "Platform/sim/SimLocalizer.h"
+#include "Platform/exec/VirtualExecutor.h"
 #include "Platform/test/SimScope.h"
+#include "VaroMint_Pro/settings/Defaults.h"
+#include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddButton.h"
 #include "VaroMint_Pro/settingspages/widgets/SlotSizeSelector.h"
 #include "VaroMint_Pro/settingspages/widgets/TrashWidgetOptions.h"
@@ -14,6 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSlider>
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +182,139 @@ TEST_F(WidgetStackInlineEditorTest, RemovingFromItsOwnButtonReportsTheShorterSta
     EXPECT_EQ(updates.last().primaryIndex, 1);
     EXPECT_FALSE(view.expandedWidgetIds().contains("battery-id"));
     EXPECT_EQ(view.rows().size(), 2);
+}
+
+TEST_F(WidgetStackInlineEditorTest, RowsStayAndMoveToTheirNewPlacesOnASpring) {
+    struct Case {
+        const char* name;
+        double speed;
+        void (*change)(WidgetStackInlineEditor&);
+        const char* watched;  // a row that stays and moves
+        bool animates;
+    };
+    const auto moveDown = [](WidgetStackInlineEditor& e) { e.rows().at(0)->downButton()->click(); };
+    const auto remove = [](WidgetStackInlineEditor& e) { e.rows().at(0)->removeButton()->click(); };
+    const auto expand = [](WidgetStackInlineEditor& e) { click(e.rows().at(0)->header()); };
+    // Removed in another window: the host shows the shorter stack.
+    const auto elsewhere = [](WidgetStackInlineEditor& e) {
+        WidgetStackConfig shorter = e.config();
+        shorter.widgetInstances.removeFirst();
+        e.showConfig(shorter);
+    };
+    const Case cases[] = {
+        {"moved by its button", 1, moveDown, "clock-id", true},
+        {"moved, no animation", 4, moveDown, "clock-id", false},
+        {"the row above removed", 1, remove, "battery-id", true},
+        {"the row above removed, no animation", 4, remove, "battery-id", false},
+        {"the row above opened", 1, expand, "battery-id", true},
+        {"the row above opened, no animation", 4, expand, "battery-id", false},
+        {"removed elsewhere, whatever the speed", 4, elsewhere, "battery-id", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), c.speed);
+        WidgetStackInlineEditor& view = editor(stackOf(Size::triple, {"clock", "battery", "trash"}));
+        view.resize(420, 700);
+        view.show();
+        sim.processQtEvents();
+        corvalle::SettingsReorderableList* list = view.widgetList();
+        const QPointer<QWidget> row = list->rowFor(c.watched);
+        ASSERT_FALSE(row.isNull());
+        const QList<WidgetStackWidgetRow*> before = view.rows();
+        const int from = row->y();
+        c.change(view);
+        sim.processQtEvents();
+        ASSERT_EQ(list->rowFor(c.watched), row.data()) << "the same row, carried";
+        for (WidgetStackWidgetRow* kept : view.rows()) EXPECT_TRUE(before.contains(kept));
+        const int to = list->restingTopOf(c.watched);
+        EXPECT_NE(to, from);
+        EXPECT_EQ(row->y() == to, !c.animates);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_EQ(row->y(), to);
+    }
+}
+
+TEST_F(WidgetStackInlineEditorTest, OpenedOptionsTheAddWidgetListAndTheSizeWarningFadeIn) {
+    struct Case {
+        const char* name;
+        double speed;
+        QWidget* (*appear)(WidgetStackInlineEditor&);
+        bool fades;
+    };
+    const auto options = [](WidgetStackInlineEditor& e) -> QWidget* {
+        e.toggleExpanded(e.config().widgetInstances.at(0), false);
+        return e.rows().at(0)->options();
+    };
+    const auto addList = [](WidgetStackInlineEditor& e) -> QWidget* {
+        e.addWidgetButton()->click();
+        return e.addWidgetList();
+    };
+    const auto warning = [](WidgetStackInlineEditor& e) -> QWidget* {
+        e.setSlotSize(Size::triple);
+        return e.sizeWarning() ? e.sizeWarning()->parentWidget() : nullptr;
+    };
+    const Case cases[] = {
+        {"opened options", 1, options, true},
+        {"opened options, no animation", 4, options, false},
+        // These follow the editor's state on springs of their own, whatever the speed.
+        {"the add-widget list", 4, addList, true},
+        {"the size warning", 4, warning, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Defaults::standard().set(SettingsKeys::globalAnimationSpeed(), c.speed);
+        WidgetStackInlineEditor& view = editor(stackOf(Size::double_, {"battery", "medium"}));
+        view.resize(420, 900);
+        view.show();
+        sim.processQtEvents();
+        QWidget* shown = c.appear(view);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->graphicsEffect() != nullptr, c.fades) << "drawn through a fading layer";
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_EQ(shown->graphicsEffect(), nullptr);
+        EXPECT_TRUE(shown->isVisible());
+    }
+}
+
+TEST_F(WidgetStackInlineEditorTest, WidgetsSharingAnInstanceIdEachKeepARowOfTheirOwn) {
+    WidgetStackConfig stack = stackOf(Size::single, {"clock", "battery", "trash"});
+    stack.widgetInstances[2].id = stack.widgetInstances[0].id;  // a stack edited by hand
+    WidgetStackInlineEditor& view = editor(stack);
+    view.resize(420, 700);
+    view.show();
+    sim.processQtEvents();
+    QList<WidgetStackWidgetRow*> rows = view.rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_NE(rows.at(0), rows.at(2));
+    EXPECT_LT(rows.at(1)->y(), rows.at(2)->y());
+    rows.at(1)->downButton()->click();
+    sim.exec().advance(std::chrono::seconds(1));
+    EXPECT_EQ(updates.last().widgetIds(), (QStringList{"clock", "trash", "battery"}));
+    EXPECT_EQ(view.rows().size(), 3);
+    EXPECT_LT(view.rows().at(1)->y(), view.rows().at(2)->y());
+    EXPECT_EQ(view.rows().at(2)->fields().instance.typeId, "battery");
+}
+
+TEST_F(WidgetStackInlineEditorTest, AnOptionWriteKeepsTheOpenOptionsSoASliderBeingDraggedStays) {
+    WidgetStackInlineEditor& view = editor(stackOf(Size::single, {"battery", "clock"}));
+    view.resize(420, 700);
+    view.show();
+    sim.processQtEvents();
+    view.toggleExpanded(view.config().widgetInstances.at(0), false);
+    const QPointer<QWidget> options = view.rows().at(0)->options();
+    ASSERT_FALSE(options.isNull());
+    auto* card = options->findChild<corvalle::SettingsCGFloatSlider*>();
+    ASSERT_NE(card, nullptr);
+    const QPointer<QSlider> slider = card->slider();
+    for (const int step : {1, 2}) {
+        slider->setValue(slider->value() + step);
+        sim.processQtEvents();
+        ASSERT_EQ(updates.size(), step);
+        EXPECT_NE(updates.last().widgetInstances.at(0).contentScale, 1.0);
+        ASSERT_EQ(view.rows().at(0)->options(), options.data()) << step;
+        ASSERT_FALSE(slider.isNull());
+        EXPECT_TRUE(slider->isVisible());
+    }
 }
 
 TEST_F(WidgetStackInlineEditorTest, TheNameFieldTrimsAndShowsTheAutomaticNameAsPlaceholder) {

@@ -5,6 +5,7 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsReorderableRow.h"
+#include "Corvalle/controls/SettingsTextField.h"
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 namespace settingsstacks_test {
 namespace {
@@ -113,6 +116,16 @@ protected:
         for (const QString& builtIn : libraryIds(profiles)) profiles.deleteWidgetStack(builtIn);
         for (int i = 0; i < 4; ++i) ids.append(profiles.createWidgetStack().id);
     }
+    // The section on screen at the animation speed `speed`.
+    std::unique_ptr<WidgetsSettingsSection> shownAt(double speed) {
+        Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
+        auto section = std::make_unique<WidgetsSettingsSection>(&profiles);
+        section->resize(700, 900);
+        section->show();
+        sim.processQtEvents();
+        return section;
+    }
+
     platform::test::SimScope sim;
     DockProfileManager profiles{Defaults::standard()};
     QStringList ids;
@@ -163,11 +176,8 @@ TEST_F(WidgetsSettingsListTest, DeletingSeveralRowsDeletesExactlyThoseAndClosesT
 TEST_F(WidgetsSettingsListTest, TheEditorsDeleteClosesTheRowsUpOnASpringUnderTheAnimationSpeed) {
     for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
         SCOPED_TRACE(speed);
-        Defaults::standard().set(varomint::SettingsKeys::globalAnimationSpeed(), speed);
-        WidgetsSettingsSection section(&profiles);
-        section.resize(700, 700);
-        section.show();
-        sim.processQtEvents();
+        const std::unique_ptr<WidgetsSettingsSection> shown = shownAt(speed);
+        WidgetsSettingsSection& section = *shown;
         corvalle::SettingsReorderableList& list = section.stackList()->list();
         const QString first = section.listedStackIds().at(0);
         const QString second = section.listedStackIds().at(1);
@@ -184,6 +194,59 @@ TEST_F(WidgetsSettingsListTest, TheEditorsDeleteClosesTheRowsUpOnASpringUnderThe
         EXPECT_EQ(row->y() == firstTop, !animates);
         sim.exec().advance(std::chrono::seconds(1));
         EXPECT_EQ(row->y(), firstTop);
+    }
+}
+
+TEST_F(WidgetsSettingsListTest, TheSelectedRowsHighlightSpringsUnderTheAnimationSpeed) {
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{2.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        const std::unique_ptr<WidgetsSettingsSection> shown = shownAt(speed);
+        WidgetsSettingsSection& section = *shown;
+        corvalle::SettingsReorderableRow* first = section.stackList()->rowFor(ids[0]);
+        corvalle::SettingsReorderableRow* second = section.stackList()->rowFor(ids[1]);
+        section.select(ids[0]);
+        sim.exec().advance(std::chrono::seconds(1));
+        ASSERT_DOUBLE_EQ(first->selectionAmount(), 1);
+        section.select(ids[1]);
+        sim.processQtEvents();
+        EXPECT_EQ(second->selectionAmount() == 1, !animates);
+        EXPECT_EQ(first->selectionAmount() == 0, !animates);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_DOUBLE_EQ(second->selectionAmount(), 1);
+        EXPECT_DOUBLE_EQ(first->selectionAmount(), 0);
+    }
+}
+
+TEST_F(WidgetsSettingsListTest, TheEditorCardFadesInAndOutUnderTheAnimationSpeed) {
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        const std::unique_ptr<WidgetsSettingsSection> shown = shownAt(speed);
+        WidgetsSettingsSection& section = *shown;
+        section.select(ids[0]);
+        sim.processQtEvents();
+        const QPointer<QWidget> card = section.editorCard();
+        ASSERT_FALSE(card.isNull());
+        EXPECT_EQ(section.editorCardReveal() < 1, animates);
+        sim.exec().advance(std::chrono::seconds(1));
+        EXPECT_DOUBLE_EQ(section.editorCardReveal(), 1);
+        EXPECT_EQ(card->graphicsEffect(), nullptr) << "at rest without the fading layer";
+
+        QLineEdit* name = section.editor()->nameField()->field();
+        section.activateWindow();
+        name->setFocus();
+        sim.processQtEvents();
+        ASSERT_TRUE(name->hasFocus());
+        section.closeEditor();
+        sim.processQtEvents();
+        EXPECT_EQ(section.editor(), nullptr) << "closed at once";
+        if (animates) {
+            EXPECT_FALSE(name->hasFocus()) << "a fading editor takes no typing";
+        }
+        EXPECT_EQ(!card.isNull(), animates) << "the card stays while it fades";
+        sim.exec().advance(std::chrono::seconds(1));
+        sim.processQtEvents();
+        EXPECT_TRUE(card.isNull());
+        EXPECT_EQ(section.editorCard(), nullptr);
     }
 }
 
