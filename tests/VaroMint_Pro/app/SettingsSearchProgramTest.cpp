@@ -59,6 +59,9 @@ protected:
     // The other choices of the styles and modes whose rows the first choices hide.
     void chooseTheOtherStyles() {
         set(K::dockPinEnabled(), true);
+        // A dock of ideal size has edge zones; the profile it opens on has Trash after them but
+        // no leading widgets, so only the trailing separator row shows.
+        set(K::forceIdealIconSize(), true);
         set(K::runningAppIndicatorStyle(), varomint::RunningAppIndicatorStyle::card);
         set(K::dockBackgroundStyle(), varomint::DockBackgroundStyle::solidColor);
         set(K::dockBackgroundStyleDockOnly(), true);
@@ -163,8 +166,10 @@ TEST_F(SettingsSearchProgramTest, WithTheOtherStylesEveryOfferedEntryLeadsToItsS
     const QSet<QString> checked = chooseEveryOfferedEntry();
     for (const char* id : {"appearance.cardOpacity", "appearance.solidBackgroundColor", "appearance.widgetCardColor",
                            "appearance.anchoredEnd", "interactions.singleWindowFallback", "previews.compactIconSize",
-                           "previews.hoverActionDelay", "interactions.quitAfterLastWindowClosesApps"})
+                           "previews.hoverActionDelay", "interactions.quitAfterLastWindowClosesApps",
+                           "dock.showSeparatorBeforeTrailingWidgets"})
         EXPECT_TRUE(checked.contains(QString::fromLatin1(id))) << id << " was not offered";
+    EXPECT_FALSE(checked.contains(QStringLiteral("dock.showSeparatorAfterLeadingWidgets")));
 }
 
 }  // namespace
