@@ -28,7 +28,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>

@@ -21,7 +21,6 @@
 #include "VaroMint_Pro/ui/background/BackgroundImageSettingsRows.h"
 #include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 

@@ -16,7 +16,6 @@
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
 #include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QUrl>
 
 #include <chrono>

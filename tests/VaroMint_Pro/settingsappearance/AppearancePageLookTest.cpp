@@ -6,7 +6,6 @@
 #include "Platform/app/QtApplication.h"
 #include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QImage>
 #include <QLayout>
 

@@ -9,7 +9,6 @@
 #include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>

@@ -11,7 +11,6 @@
 #include "fixtures/settings/TestPictures.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QImage>
 #include <QLayout>
 

@@ -22,7 +22,6 @@
 #include "fixtures/settings/TestPictures.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>

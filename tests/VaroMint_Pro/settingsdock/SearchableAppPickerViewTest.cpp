@@ -16,7 +16,6 @@
 #include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
 #include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QImage>
 #include <QLabel>

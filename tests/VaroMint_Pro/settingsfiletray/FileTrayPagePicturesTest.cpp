@@ -11,7 +11,6 @@
 #include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>

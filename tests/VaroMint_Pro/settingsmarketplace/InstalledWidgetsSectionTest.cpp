@@ -15,7 +15,6 @@
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetsSection.h"
 #include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>

@@ -14,7 +14,6 @@
 #include "VaroMint_Pro/settingspages/marketplace/ProminentSmallButton.h"
 #include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QLabel>
 
 #include <gtest/gtest.h>

@@ -11,7 +11,6 @@
 #include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
 

@@ -10,7 +10,6 @@
 #include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>

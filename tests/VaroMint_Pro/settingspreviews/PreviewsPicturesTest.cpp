@@ -13,7 +13,6 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
 #include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>

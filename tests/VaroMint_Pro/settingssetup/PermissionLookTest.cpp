@@ -10,7 +10,6 @@
 #include "Platform/app/QtApplication.h"
 #include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <chrono>

@@ -8,7 +8,6 @@
 #include "VaroMint_Pro/ui/Binding.h"
 #include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
