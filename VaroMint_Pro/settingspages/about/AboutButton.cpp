@@ -5,8 +5,12 @@
 
 namespace varomint {
 
+corvalle::SettingsSecondaryButton* aboutButton(const QString& title, std::function<void()> action) {
+    return new corvalle::SettingsSecondaryButton(title, std::nullopt, false, false, std::move(action));
+}
+
 corvalle::SettingsSecondaryButton* aboutButton(const char* title, std::function<void()> action) {
-    return new corvalle::SettingsSecondaryButton(settingsrows::named(title), std::nullopt, false, false, std::move(action));
+    return aboutButton(settingsrows::named(title), std::move(action));
 }
 
 }  // namespace varomint

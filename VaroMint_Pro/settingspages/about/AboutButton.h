@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace corvalle {
@@ -8,7 +10,9 @@ class SettingsSecondaryButton;
 
 namespace varomint {
 
-// The about page's buttons: a localized control title, no symbol, never loading nor disabled.
+// The about page's buttons: no symbol, never loading nor disabled. `title` is shown as given.
+corvalle::SettingsSecondaryButton* aboutButton(const QString& title, std::function<void()> action);
+// The same with a localized control title.
 corvalle::SettingsSecondaryButton* aboutButton(const char* title, std::function<void()> action);
 
 }  // namespace varomint

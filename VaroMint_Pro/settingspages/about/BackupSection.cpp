@@ -17,6 +17,7 @@
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settingspages/AppActions.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
+#include "VaroMint_Pro/settingspages/about/AboutButton.h"
 #include "VaroMint_Pro/settingspages/about/BackupFolderReveal.h"
 #include "VaroMint_Pro/settingspages/about/RelativeDatePhrase.h"
 #include "VaroMint_Pro/settingspages/general/DockWindowsRebuild.h"
@@ -35,10 +36,6 @@ using settingsrows::named;
 
 constexpr QLatin1StringView kGenericDataType{"public.data"};
 
-corvalle::SettingsSecondaryButton* button(const QString& title, std::function<void()> action) {
-    return new corvalle::SettingsSecondaryButton(title, std::nullopt, false, false, std::move(action));
-}
-
 }  // namespace
 
 BackupSection::BackupSection(AppActions* appActions, QWidget* parent)
@@ -52,18 +49,18 @@ BackupSection::BackupSection(AppActions* appActions, QWidget* parent)
         QStringLiteral("externaldrive"), corvalle::SettingsNote::NoteStyle::info));
     addRow(new corvalle::SettingsRow(named("Export All Settings"),
                                      description("Save a backup of every preference and profile"),
-                                     button(named("Export"), [this] { exportAllSettings(); })));
+                                     aboutButton("Export", [this] { exportAllSettings(); })));
     // The restore writes the file's settings over the current ones and leaves those it does
     // not hold alone, so the words promise only that.
     addRow(new corvalle::SettingsRow(named("Import All Settings"),
                                      description("Restore from a backup file (replaces the settings it holds)"),
-                                     button(named("Import"), [this] { importAllSettings(); })));
+                                     aboutButton("Import", [this] { importAllSettings(); })));
     addRow(settingsrows::toggle(this, named("Automatic Backups"),
                                 description("Back up all settings once a day, keeping the most recent copies"),
                                 SettingsKeys::automaticBackupsEnabled(), QStringLiteral("about.automaticBackups"),
                                 false));
     folderRow_ = new corvalle::SettingsRow(named("Backup Folder"), QString(),
-                                           button(revealMenuTitle(platform_), [this] { scheduler().revealBackupsFolder(); }));
+                                           aboutButton(revealMenuTitle(platform_), [this] { scheduler().revealBackupsFolder(); }));
     addRow(folderRow_);
 
     new SettingBinding<std::optional<QDateTime>>(this, SettingsKeys::lastAutomaticBackupDate(),

@@ -22,14 +22,10 @@ protected:
 
     static constexpr int kAboutTab = 9;
 
+    // The section on the About tab, as the window shows it.
     varomint::BackupSection* section() {
         QWidget* page = openTab(kAboutTab);
-        if (!page) return nullptr;
-        if (auto* found = page->findChild<varomint::BackupSection*>()) return found;
-        // Until the about page holds it, the section sits where that page will.
-        auto* placed = new varomint::BackupSection(delegate.get(), page);
-        placed->show();
-        return placed;
+        return page ? page->findChild<varomint::BackupSection*>() : nullptr;
     }
 
     QString file(const char* name) const { return sim.sandbox() + QLatin1Char('/') + QString::fromUtf8(name); }

@@ -23,6 +23,7 @@
 #include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QAction>
 #include <QDialog>
@@ -114,10 +115,7 @@ protected:
         return ids;
     }
     void savePicture(QWidget& widget, const QString& name) {
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            widget.grab().save(QDir(folder).filePath(name + u".png"_s));
-        }
+        varomint::test::saveTestPicture(widget, name);
     }
 };
 

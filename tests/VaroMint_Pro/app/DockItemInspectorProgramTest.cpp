@@ -23,11 +23,11 @@
 #include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
 #include "VaroMint_Pro/settingspages/dock/WebLinkEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,10 +77,7 @@ protected:
         return detail->editor() ? detail->editor()->inspector() : nullptr;
     }
     void savePicture(const QString& name) {
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            delegate->settingsWindow().manager()->window()->grab().save(QDir(folder).filePath(name + ".png"));
-        }
+        varomint::test::saveTestPicture(*delegate->settingsWindow().manager()->window(), name);
     }
     QList<DockItem> shown() { return dock() ? dock()->inputs().dockConfig.pinnedItems : QList<DockItem>{}; }
     QList<DockItem> stored() {

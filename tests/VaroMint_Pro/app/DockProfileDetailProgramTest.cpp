@@ -19,8 +19,8 @@
 #include "VaroMint_Pro/settingspages/dock/ProfileDetailView.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageSettingsRows.h"
+#include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -67,10 +67,7 @@ protected:
         return out;
     }
     void savePicture(const QString& name) {
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            delegate->settingsWindow().manager()->window()->grab().save(QDir(folder).filePath(name + ".png"));
-        }
+        varomint::test::saveTestPicture(*delegate->settingsWindow().manager()->window(), name);
     }
 
     DockSettingsPage* page = nullptr;

@@ -24,10 +24,10 @@
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/root/SettingsView.h"
 #include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,10 +78,7 @@ protected:
         return out;
     }
     void savePicture(const QString& name) {
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            delegate->settingsWindow().manager()->window()->grab().save(QDir(folder).filePath(name + ".png"));
-        }
+        varomint::test::saveTestPicture(*delegate->settingsWindow().manager()->window(), name);
     }
 };
 

@@ -1,57 +1,31 @@
 // The settings window's Marketplace and Installed tabs in the running program.
 
-#include "DockProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
 #include "Corvalle/controls/SettingsEmptyState.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/shell/SettingsScrollablePage.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/sim/Journal.h"
-#include "Platform/sim/SimStatusBar.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetsSection.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceSettingsSection.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/widgets/marketplace/WidgetMarketplace.h"
 #include "VaroMint_Pro/widgetplugins/WidgetPluginFixture.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
+#include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QUrl>
 
 #include <chrono>
 
 namespace {
 
-class MarketplaceSettingsProgramTest : public DockProgramTest {
+class MarketplaceSettingsProgramTest : public SettingsWindowProgramFixture {
 protected:
-    MarketplaceSettingsProgramTest() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle();
-    }
+    MarketplaceSettingsProgramTest() { start(); }
 
-    varomint::SettingsView* view() {
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                            : nullptr;
-    }
-    QWidget* showTab(int tab) {
-        view()->root().model().selectTab(tab);
-        for (int i = 0; i < 20; ++i) {
-            sim.exec().advance(std::chrono::milliseconds(50));
-            sim.processQtEvents();
-        }
-        return view()->root().page();
-    }
     // The manifest requests the program has sent so far.
     qsizetype manifestRequests() {
         qsizetype n = 0;
@@ -60,23 +34,20 @@ protected:
         return n;
     }
     void save(const QString& name) {
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            delegate->settingsWindow().manager()->window()->grab().save(QDir(folder).filePath(name + ".png"));
-        }
+        varomint::test::saveTestPicture(*delegate->settingsWindow().manager()->window(), name);
     }
 };
 
 TEST_F(MarketplaceSettingsProgramTest, TheMarketplaceAndInstalledTabsShowTheirSectionsOnScrollingPages) {
     ASSERT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
     settle();
-    ASSERT_NE(view(), nullptr);
+    ASSERT_NE(settingsView(), nullptr);
     const qsizetype atOpen = manifestRequests();
     EXPECT_GE(atOpen, 1) << "the window checks for widget updates";
     EXPECT_TRUE(varomint::SettingsView::hasPage(12));
     EXPECT_TRUE(varomint::SettingsView::hasPage(13));
 
-    QWidget* marketplace = showTab(12);
+    QWidget* marketplace = openTab(12);
     ASSERT_NE(marketplace, nullptr);
     EXPECT_NE(qobject_cast<corvalle::SettingsScrollablePage*>(marketplace), nullptr);
     auto* section = marketplace->findChild<varomint::MarketplaceSettingsSection*>();
@@ -93,7 +64,7 @@ TEST_F(MarketplaceSettingsProgramTest, TheMarketplaceAndInstalledTabsShowTheirSe
     EXPECT_FALSE(section->contentArea()->findChild<QWidget*>("marketplaceErrorMessage")->property("text").toString().isEmpty());
     save("program-marketplace-tab");
 
-    QWidget* installed = showTab(13);
+    QWidget* installed = openTab(13);
     ASSERT_NE(installed, nullptr);
     auto* list = installed->findChild<varomint::InstalledWidgetsSection*>();
     ASSERT_NE(list, nullptr);
@@ -122,8 +93,8 @@ TEST_F(MarketplaceSettingsProgramTest, TheMarketplaceAndInstalledTabsShowTheirSe
 TEST_F(MarketplaceSettingsProgramTest, ABundlePlacedByHandAppearsAsLocalAndLoadedWhenTheTabIsShownAgain) {
     ASSERT_TRUE(sim.statusBar().choose(QStringLiteral("Settings...")));
     settle();
-    ASSERT_NE(view(), nullptr);
-    auto* list = showTab(13)->findChild<varomint::InstalledWidgetsSection*>();
+    ASSERT_NE(settingsView(), nullptr);
+    auto* list = openTab(13)->findChild<varomint::InstalledWidgetsSection*>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->installedWidgets().isEmpty());
 
@@ -133,8 +104,8 @@ TEST_F(MarketplaceSettingsProgramTest, ABundlePlacedByHandAppearsAsLocalAndLoade
     settle();
     EXPECT_TRUE(list->installedWidgets().isEmpty()) << "the section does not watch the folder";
 
-    (void)showTab(12);
-    list = showTab(13)->findChild<varomint::InstalledWidgetsSection*>();
+    (void)openTab(12);
+    list = openTab(13)->findChild<varomint::InstalledWidgetsSection*>();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->installedWidgets().size(), 1);
     const varomint::InstalledWidgetInfo& info = list->installedWidgets().front();

@@ -1,18 +1,12 @@
 // The settings window's search over the running program: each setting the search offers is found
 // by its own title, and choosing it shows its row on its page.
-#include "DockProgramFixture.h"
+#include "SettingsWindowProgramFixture.h"
 
-#include "Corvalle/shell/SettingsRootModel.h"
 #include "Corvalle/shell/SettingsSearchEngine.h"
 #include "Corvalle/shell/SettingsSearchMarks.h"
-#include "Corvalle/shell/SettingsWindow.h"
-#include "Corvalle/shell/SettingsWindowManager.h"
-#include "Corvalle/shell/SimpleSettingsView.h"
 #include "Platform/files/FileSystem.h"
 #include "Platform/files/Locations.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
-#include "VaroMint_Pro/settingspages/root/SettingsView.h"
-#include "VaroMint_Pro/settingspages/root/SettingsWindowOpener.h"
 #include "VaroMint_Pro/settingspages/search/SettingsSearchCatalog.h"
 
 #include <QDir>
@@ -26,7 +20,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class SettingsSearchProgramTest : public DockProgramTest {
+class SettingsSearchProgramTest : public SettingsWindowProgramFixture {
 protected:
     // Every switch that shows further rows is on, so that each rule offers its rows.
     void turnEverythingOn() {
@@ -65,6 +59,9 @@ protected:
     // The other choices of the styles and modes whose rows the first choices hide.
     void chooseTheOtherStyles() {
         set(K::dockPinEnabled(), true);
+        // A dock of ideal size has edge zones; the profile it opens on has Trash after them but
+        // no leading widgets, so only the trailing separator row shows.
+        set(K::forceIdealIconSize(), true);
         set(K::runningAppIndicatorStyle(), varomint::RunningAppIndicatorStyle::card);
         set(K::dockBackgroundStyle(), varomint::DockBackgroundStyle::solidColor);
         set(K::dockBackgroundStyleDockOnly(), true);
@@ -82,35 +79,19 @@ protected:
             set(*key, true);
     }
 
-    void start() {
-        make();
-        delegate->setSettingsWindowOpener([this](std::optional<int> page, bool intro) {
-            delegate->settingsWindow().openSettingsWindow(page, intro);
-        });
-        delegate->applicationDidFinishLaunching();
-        settle();
+    // The program started with its window open on the first tab.
+    void startWithTheWindowOpen() {
+        start();
         delegate->settingsWindow().openSettingsWindow(0, false);
         settle();
     }
 
-    varomint::SettingsView* view() {
-        const corvalle::SettingsWindowManager* manager = delegate->settingsWindow().manager();
-        return manager && manager->window() ? qobject_cast<varomint::SettingsView*>(manager->window()->content())
-                                            : nullptr;
-    }
-
-    void pass(std::chrono::milliseconds time) {
-        for (auto t = 0ms; t < time; t += 50ms) {
-            sim.exec().advance(50ms);
-            sim.processQtEvents();
-        }
-    }
-
-    // The result the search shows for `item` when its title is typed.
-    std::optional<corvalle::SettingsSearchResult> searchFor(const corvalle::SettingsSearchItem& item) {
-        corvalle::SettingsSearchEngine* engine = view()->root().model().searchEngine();
+    // The result the search shows for `item` when `words` (its title unless told) are typed.
+    std::optional<corvalle::SettingsSearchResult> searchFor(const corvalle::SettingsSearchItem& item,
+                                                            const std::optional<QString>& words = std::nullopt) {
+        corvalle::SettingsSearchEngine* engine = settingsView()->root().model().searchEngine();
         if (!engine) return std::nullopt;
-        engine->setQuery(item.title);
+        engine->setQuery(words.value_or(item.title));
         pass(corvalle::SettingsSearchEngine::kDebounce + 50ms);
         for (const corvalle::SettingsSearchResult& result : engine->results())
             if (result.item.id == item.id) return result;
@@ -119,11 +100,16 @@ protected:
 
     // The row marked `id` on the shown page, when a user can see it there.
     QWidget* shownRow(const QString& id) {
-        QWidget* page = view()->root().page();
+        QWidget* page = settingsView()->root().page();
         if (!page) return nullptr;
         for (QWidget* w : page->findChildren<QWidget*>())
             if (corvalle::settings_search::searchTargetId(*w) == id && w->isVisibleTo(page)) return w;
         return nullptr;
+    }
+
+    // The About page's update rows come with its update section.
+    static bool notYetOnItsPage(const corvalle::SettingsSearchItem& item) {
+        return item.id == u"about.updates" || item.id == u"about.updateChannel";
     }
 
     // Searches each offered entry of `tabs` by its title, chooses it and looks for its row. Hands
@@ -131,7 +117,7 @@ protected:
     QSet<QString> chooseEveryOfferedEntry() {
         QSet<QString> checked;
         for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
-            if (item.tab == 9 || item.tab == 14 || !varomint::SettingsSearchCatalog::isAvailable(item)) continue;
+            if (item.tab == 14 || notYetOnItsPage(item) || !varomint::SettingsSearchCatalog::isAvailable(item)) continue;
             checked.insert(item.id);
             const std::optional<corvalle::SettingsSearchResult> result = searchFor(item);
             if (!result) {
@@ -139,9 +125,9 @@ protected:
                               << "\" does not find it";
                 continue;
             }
-            view()->root().model().selectSearchResult(*result);
+            settingsView()->root().model().selectSearchResult(*result);
             pass(600ms);
-            EXPECT_EQ(view()->currentPage(), item.tab) << item.id.toStdString();
+            EXPECT_EQ(settingsView()->currentPage(), item.tab) << item.id.toStdString();
             EXPECT_NE(shownRow(item.id), nullptr)
                 << item.id.toStdString() << " leads to no shown row on page " << item.tab;
         }
@@ -151,22 +137,39 @@ protected:
 
 TEST_F(SettingsSearchProgramTest, EveryOfferedEntryIsFoundByItsTitleAndLeadsToItsShownRow) {
     turnEverythingOn();
-    start();
-    ASSERT_NE(view(), nullptr);
+    startWithTheWindowOpen();
+    ASSERT_NE(settingsView(), nullptr);
     const QSet<QString> checked = chooseEveryOfferedEntry();
     EXPECT_GT(checked.size(), 300);
+    for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::aboutItems()) {
+        if (notYetOnItsPage(item)) continue;
+        EXPECT_TRUE(checked.contains(item.id)) << item.id.toStdString() << " was not offered";
+    }
+}
+
+TEST_F(SettingsSearchProgramTest, EveryAboutEntryIsFoundByItsKeywordsTogether) {
+    startWithTheWindowOpen();
+    ASSERT_NE(settingsView(), nullptr);
+    for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::aboutItems()) {
+        if (notYetOnItsPage(item)) continue;
+        const QString words = item.keywords.join(QLatin1Char(' '));
+        EXPECT_TRUE(searchFor(item, words)) << item.id.toStdString() << ": typing \"" << words.toStdString()
+                                            << "\" does not find it";
+    }
 }
 
 TEST_F(SettingsSearchProgramTest, WithTheOtherStylesEveryOfferedEntryLeadsToItsShownRow) {
     turnEverythingOn();
     chooseTheOtherStyles();
-    start();
-    ASSERT_NE(view(), nullptr);
+    startWithTheWindowOpen();
+    ASSERT_NE(settingsView(), nullptr);
     const QSet<QString> checked = chooseEveryOfferedEntry();
     for (const char* id : {"appearance.cardOpacity", "appearance.solidBackgroundColor", "appearance.widgetCardColor",
                            "appearance.anchoredEnd", "interactions.singleWindowFallback", "previews.compactIconSize",
-                           "previews.hoverActionDelay", "interactions.quitAfterLastWindowClosesApps"})
+                           "previews.hoverActionDelay", "interactions.quitAfterLastWindowClosesApps",
+                           "dock.showSeparatorBeforeTrailingWidgets"})
         EXPECT_TRUE(checked.contains(QString::fromLatin1(id))) << id << " was not offered";
+    EXPECT_FALSE(checked.contains(QStringLiteral("dock.showSeparatorAfterLeadingWidgets")));
 }
 
 }  // namespace

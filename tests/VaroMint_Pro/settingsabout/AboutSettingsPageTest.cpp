@@ -23,6 +23,7 @@
 #include "VaroMint_Pro/settingspages/about/DiagnosticsSection.h"
 #include "VaroMint_Pro/settingspages/about/PackageCredit.h"
 #include "VaroMint_Pro/settingspages/about/SupportSection.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -342,10 +343,7 @@ TEST_F(AboutSettingsPageTest, PageDrawsInLightAndDark) {
         for (int y = 0; y < picture.height(); y += 9)
             for (int x = 0; x < picture.width(); x += 9, ++n) sum += picture.pixelColor(x, y).lightnessF();
         lightness[i++] = sum / n;
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            picture.save(QDir(folder).filePath(QStringLiteral("about-%1.png").arg(QString::fromLatin1(appearance))));
-        }
+        varomint::test::saveTestPicture(picture, QStringLiteral("about-%1").arg(QString::fromLatin1(appearance)));
         page.reset();
     }
     qt.setAppearance({});

@@ -16,6 +16,7 @@
 #include "VaroMint_Pro/settingspages/about/BackupSection.h"
 #include "VaroMint_Pro/settingspages/about/RelativeDatePhrase.h"
 #include "tests/fixtures/settings/FakeAppActions.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QDir>
 #include <QImage>
@@ -266,10 +267,7 @@ TEST_F(BackupSectionTest, TheSectionIsDrawnInBothAppearances) {
         section->resize(680, section->sizeHint().height());
         sim.processQtEvents();
         const QImage picture = section->grab().toImage();
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            picture.save(QDir(folder).filePath(QStringLiteral("backup-section-%1.png").arg(QLatin1String(name))));
-        }
+        varomint::test::saveTestPicture(picture, QStringLiteral("backup-section-%1").arg(QLatin1String(name)));
         return picture;
     };
     const auto lightness = [](const QImage& image) {

@@ -4,8 +4,8 @@
 #include "Corvalle/controls/SettingsFoldState.h"
 #include "Platform/app/Constants.h"
 #include "Platform/app/QtApplication.h"
+#include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QImage>
 #include <QLayout>
 
@@ -31,13 +31,7 @@ protected:
         page->resize(720, height);
         settleMotion();
         const QImage picture = page->grab().toImage();
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            // In screen-high parts, to be looked at.
-            for (int top = 0, part = 1; top < picture.height(); top += 1200, ++part)
-                picture.copy(0, top, picture.width(), std::min(1200, picture.height() - top))
-                    .save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(part)));
-        }
+        varomint::test::saveTestPictureInParts(picture, name);
         page.reset();
         return picture;
     }

@@ -6,9 +6,9 @@
 #include "VaroMint_Pro/settingspages/ReorderableList.h"
 #include "VaroMint_Pro/settingspages/controlcenter/ControlCenterSettingsPage.h"
 #include "VaroMint_Pro/settingspages/controlcenter/DrawerAppsSettingsSection.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -59,7 +59,7 @@ TEST_F(ControlCenterPagePicturesTest, TheListsAndDetailsAreLegibleInBothSchemes)
                                                               .applicationPath = std::nullopt};
     store.set(K::drawerApps(), QList<varomint::DockItem>{finder});
     const QPalette before = QApplication::palette();
-    const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
+    const QString folder = varomint::test::testPicturesFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
@@ -77,9 +77,8 @@ TEST_F(ControlCenterPagePicturesTest, TheListsAndDetailsAreLegibleInBothSchemes)
         const QImage drawnDetail = page.grab(QRect(detail.mapTo(&page, QPoint(0, 0)), detail.size())).toImage();
         EXPECT_GT(strongestInk(drawnDetail, dark), 120);
         if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
-            EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-controlcenter.png"))));
+            EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-controlcenter")));
         }
         // Emptied elsewhere: the placeholders take the lists' and the editor's places, legibly.
         varomint::ActionButtonConfiguration none = store.get(K::actionButtonConfiguration());
@@ -93,7 +92,7 @@ TEST_F(ControlCenterPagePicturesTest, TheListsAndDetailsAreLegibleInBothSchemes)
         EXPECT_GT(strongestInk(drawnEmpty, dark), 90);
         if (!folder.isEmpty()) {
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
-            EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-controlcenter-empty.png"))));
+            EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-controlcenter-empty")));
         }
         store.set(K::drawerApps(), QList<varomint::DockItem>{finder});
     }

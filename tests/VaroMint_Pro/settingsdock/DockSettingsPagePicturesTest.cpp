@@ -8,9 +8,9 @@
 #include "VaroMint_Pro/settingspages/dock/DockContentOptions.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/RunningAppsProfileExclusionMenu.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QImage>
 #include <QLayout>
 
@@ -39,18 +39,15 @@ protected:
         page.resize(720, page.rows()->parentWidget()->sizeHint().height() + 40);
         settle();
         const QImage picture = page.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
+        if (!varomint::test::testPicturesFolder().isEmpty()) {
             // The profile exclusion popover, as its button opens it.
             varomint::RunningAppsProfileExclusionMenu* menu = page.contentOptions()->profileExclusionMenu();
             menu->setPickerPresented(true);
             settle();
             if (QWidget* popover = menu->checkBoxes().isEmpty() ? nullptr : menu->checkBoxes().first()->window())
-                popover->grab().save(QDir(folder).filePath(name + QStringLiteral("-exclusion.png")));
+                varomint::test::saveTestPicture(*popover, name + QStringLiteral("-exclusion"));
             menu->setPickerPresented(false);
-            for (int top = 0, part = 1; top < picture.height(); top += 1200, ++part)
-                picture.copy(0, top, picture.width(), std::min(1200, picture.height() - top))
-                    .save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(part)));
+            varomint::test::saveTestPictureInParts(picture, name);
         }
         return picture;
     }

@@ -21,6 +21,7 @@
 #include "VaroMint_Pro/settingspages/dock/FolderItemCountBadgeToggle.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -466,10 +467,7 @@ protected:
         view.resize(460, view.hasHeightForWidth() ? view.heightForWidth(460) : view.sizeHint().height());
         sim.processQtEvents();
         const QImage picture = view.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-        }
+        varomint::test::saveTestPicture(picture, name);
         return picture;
     }
 

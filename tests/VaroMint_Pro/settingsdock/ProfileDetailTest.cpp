@@ -19,9 +19,9 @@
 #include "VaroMint_Pro/settingspages/dock/SettingsEditorCard.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageSettingsRows.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -320,10 +320,7 @@ protected:
         if (editing && selecting) page->setSelectedItemId(QStringLiteral("app:com.apple.mail"));
         settle();
         const QImage picture = page->detailPane()->grab().toImage();
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-        }
+        varomint::test::saveTestPicture(picture, name);
         page.reset();
         return picture;
     }

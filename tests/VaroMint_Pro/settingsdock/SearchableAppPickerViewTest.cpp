@@ -14,8 +14,8 @@
 #include "VaroMint_Pro/settingspages/SearchableAppPickerRow.h"
 #include "VaroMint_Pro/settingspages/SearchableAppPickerView.h"
 #include "VaroMint_Pro/settingspages/SettingsAppPickerSheet.h"
+#include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QImage>
 #include <QLabel>
@@ -342,10 +342,7 @@ protected:
         return listing;
     }
     static void save(const QImage& picture, const QString& name) {
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            picture.save(QDir(folder).filePath(name + u".png"_s));
-        }
+        varomint::test::saveTestPicture(picture, name);
     }
     platform::QtApplication qt;
 };

@@ -8,9 +8,9 @@
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTrayPinnedFoldersSettingsSection.h"
 #include "VaroMint_Pro/settingspages/filetray/FileTraySettingsPage.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -65,7 +65,7 @@ TEST_F(FileTrayPagePicturesTest, AFullListDrawsItsAddButtonFainterInBothSchemes)
     varomint::Defaults& store = varomint::Defaults::standard();
     store.set(K::fileTrayShareTarget(), varomint::FileTrayShareTarget::customApp);
     const QPalette before = QApplication::palette();
-    const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
+    const QString folder = varomint::test::testPicturesFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
@@ -86,12 +86,11 @@ TEST_F(FileTrayPagePicturesTest, AFullListDrawsItsAddButtonFainterInBothSchemes)
         const int full = strongestInk(drawn(), dark);
         EXPECT_LT(full, open * 0.75) << "open " << open << ", full " << full;
         if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
-            EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-filetray.png"))));
+            EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-filetray")));
             store.set(K::fileTrayPinnedFolders(), {});
             settle();
-            EXPECT_TRUE(section->grab().save(QDir(folder).filePath(tone + QStringLiteral("-pinned-empty.png"))));
+            EXPECT_TRUE(varomint::test::saveTestPicture(*section, tone + QStringLiteral("-pinned-empty")));
             store.set(K::preferredFileManager(), varomint::PreferredFileManager::custom);
             store.set(K::customFileManagerBundleId(), QStringLiteral("com.apple.mail"));
             varomint::FileManagerSettingsSection manager(varomint::settingValue(&page, K::preferredFileManager()),
@@ -101,7 +100,7 @@ TEST_F(FileTrayPagePicturesTest, AFullListDrawsItsAddButtonFainterInBothSchemes)
             manager.resize(760, 200);
             manager.show();
             settle();
-            EXPECT_TRUE(manager.grab().save(QDir(folder).filePath(tone + QStringLiteral("-filemanager.png"))));
+            EXPECT_TRUE(varomint::test::saveTestPicture(manager, tone + QStringLiteral("-filemanager")));
             store.set(K::preferredFileManager(), varomint::PreferredFileManager::systemDefault);
         }
     }

@@ -6,9 +6,9 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/interactions/InteractionsSettingsPage.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -58,7 +58,7 @@ TEST_F(InteractionsPagePicturesTest, ADimmedRowIsDrawnFainterInBothSchemes) {
     store.set(K::quitAppWhenLastWindowClosedBundleIds(), {"com.apple.mail", "org.example.missing"});
     store.set(K::enableIconGestures(), true);
     const QPalette before = QApplication::palette();
-    const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
+    const QString folder = varomint::test::testPicturesFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
@@ -80,14 +80,13 @@ TEST_F(InteractionsPagePicturesTest, ADimmedRowIsDrawnFainterInBothSchemes) {
         const int dimmed = strongestInk(drawn(), dark);
         EXPECT_LT(dimmed, active * 0.75) << "active " << active << ", dimmed " << dimmed;
         if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
             page.resize(760, 680);
             settle();
-            EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-top.png"))));
+            EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-top")));
             page.resize(760, 3000);
             settle();
-            EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-whole.png"))));
+            EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-whole")));
         }
     }
     QApplication::setPalette(before);

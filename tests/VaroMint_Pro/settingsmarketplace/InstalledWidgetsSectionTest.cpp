@@ -13,8 +13,8 @@
 #include "VaroMint_Pro/settings/keys/MotionAndPreviewKeys.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetText.h"
 #include "VaroMint_Pro/settingspages/marketplace/InstalledWidgetsSection.h"
+#include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -65,10 +65,7 @@ protected:
         ASSERT_TRUE(varomint::Defaults::standard().set(K::globalAnimationSpeed(), speed));
     }
     void save(const QString& name) {
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            section->grab().save(QDir(folder).filePath(name + ".png"));
-        }
+        varomint::test::saveTestPicture(*section, name);
     }
 
     platform::test::SimScope sim;

@@ -12,8 +12,8 @@
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceSettingsSection.h"
 #include "VaroMint_Pro/settingspages/marketplace/MarketplaceSettingsState.h"
 #include "VaroMint_Pro/settingspages/marketplace/ProminentSmallButton.h"
+#include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -66,10 +66,7 @@ protected:
         return r ? qobject_cast<ProminentSmallButton*>(r->control()) : nullptr;
     }
     void save(const QString& name) {
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            section->grab().save(QDir(folder).filePath(name + ".png"));
-        }
+        varomint::test::saveTestPicture(*section, name);
     }
 
     platform::test::SimScope sim;

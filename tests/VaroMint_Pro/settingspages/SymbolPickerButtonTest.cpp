@@ -8,9 +8,9 @@
 #include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerSheet.h"
 #include "fixtures/settings/SchemePalette.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -135,7 +135,7 @@ TEST_F(SymbolPickerTest, TheFieldShowsNoneWithoutATileForAnEmptyOrUnknownName) {
 // Drawn in both schemes (into VAROMINT_TEST_PICTURES when it names a folder): the button, the
 // field and the open sheet. The button's name must stand out from its ground.
 TEST_F(SymbolPickerTest, TheButtonTheFieldAndTheSheetAreDrawnInBothSchemes) {
-    const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
+    const QString folder = varomint::test::testPicturesFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(varomint::test::settingsSchemePalette(dark));
@@ -168,8 +168,8 @@ TEST_F(SymbolPickerTest, TheButtonTheFieldAndTheSheetAreDrawnInBothSchemes) {
         EXPECT_GT(sheet.width(), 300);
         if (!folder.isEmpty()) {
             const QString scheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
-            picture.save(QDir(folder).filePath(QStringLiteral("symbol-controls-%1.png").arg(scheme)));
-            sheet.save(QDir(folder).filePath(QStringLiteral("symbol-sheet-%1.png").arg(scheme)));
+            varomint::test::saveTestPicture(picture, QStringLiteral("symbol-controls-%1").arg(scheme));
+            varomint::test::saveTestPicture(sheet, QStringLiteral("symbol-sheet-%1").arg(scheme));
         }
         button->sheet()->doneButton()->click();
     }

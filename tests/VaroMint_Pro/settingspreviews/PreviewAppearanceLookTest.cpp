@@ -7,9 +7,9 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceActionPreview.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceLivePreview.h"
 #include "VaroMint_Pro/ui/SettingValueBinding.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -27,10 +27,7 @@ protected:
     ~PreviewAppearanceLookTest() override { qt.setAppearance({}); }
 
     void save(const QImage& picture, const QString& name) {
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-        }
+        varomint::test::saveTestPicture(picture, name);
     }
     void layOut() {
         for (int i = 0; i < 5; ++i) {

@@ -8,9 +8,9 @@
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewContextKeys.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 
 namespace settingspreviews_test {
@@ -38,12 +38,7 @@ protected:
         view.resize(640, view.sizeHint().height());
         layOut();
         const QImage picture = view.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            for (int top = 0, part = 1; top < picture.height(); top += 1200, ++part)
-                picture.copy(0, top, picture.width(), std::min(1200, picture.height() - top))
-                    .save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(part)));
-        }
+        varomint::test::saveTestPictureInParts(picture, name);
         return picture;
     }
     void layOut() {

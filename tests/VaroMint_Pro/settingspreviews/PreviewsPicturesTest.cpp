@@ -11,8 +11,8 @@
 #include "VaroMint_Pro/settingspages/previews/PreviewExcludedAppsSection.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewSharedAppearanceSettings.h"
 #include "VaroMint_Pro/settingspages/previews/PreviewsSettingsPage.h"
+#include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>
@@ -58,7 +58,7 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
     set(K::previewExcludedApps(), {"com.apple.mail"});
     varomint::VaroMintService service;
     const QPalette before = QApplication::palette();
-    const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
+    const QString folder = varomint::test::testPicturesFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
@@ -88,10 +88,9 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
         const QImage linkPicture = dockPane.grab(QRect(link.mapTo(&dockPane, QPoint(0, 0)), link.size())).toImage();
         EXPECT_GT(shareNear(linkPicture, corvalle::SettingsColors::of(link).accent), 0.005);
         if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
             const QString tone = dark ? QStringLiteral("dark") : QStringLiteral("light");
-            EXPECT_TRUE(dockPane.grab().save(QDir(folder).filePath(tone + QStringLiteral("-dockpreviews.png"))));
-            EXPECT_TRUE(sharedPane.grab().save(QDir(folder).filePath(tone + QStringLiteral("-shared.png"))));
+            EXPECT_TRUE(varomint::test::saveTestPicture(dockPane, tone + QStringLiteral("-dockpreviews")));
+            EXPECT_TRUE(varomint::test::saveTestPicture(sharedPane, tone + QStringLiteral("-shared")));
             // The whole page of each tab, as the settings window shows its top.
             using Pane = varomint::PreviewsSettingsPage::Pane;
             for (const auto& [pane, name] : {std::pair{Pane::dockPreviews, "page-dock"},
@@ -102,8 +101,7 @@ TEST_F(PreviewsPicturesTest, TheDockPreviewAndSharedPanesDrawInBothSchemesWithTh
                 page.resize(700, 1400);
                 show(page);
                 rest();
-                EXPECT_TRUE(page.grab().save(QDir(folder).filePath(tone + QStringLiteral("-") + QLatin1String(name) +
-                                                                   QStringLiteral(".png"))));
+                EXPECT_TRUE(varomint::test::saveTestPicture(page, tone + QStringLiteral("-") + QLatin1String(name)));
             }
         }
     }

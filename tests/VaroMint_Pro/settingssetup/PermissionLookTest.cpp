@@ -8,8 +8,8 @@
 
 #include "Platform/app/Constants.h"
 #include "Platform/app/QtApplication.h"
+#include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <chrono>
@@ -37,10 +37,7 @@ protected:
         view.resize(560, view.heightForWidth(560) > 0 ? view.heightForWidth(560) : view.sizeHint().height());
         sim.processQtEvents();
         const QImage picture = view.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-        }
+        varomint::test::saveTestPicture(picture, name);
         return picture;
     }
     platform::QtApplication qt;

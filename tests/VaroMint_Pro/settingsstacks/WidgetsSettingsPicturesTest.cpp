@@ -4,9 +4,9 @@
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetStackInlineEditor.h"
 #include "VaroMint_Pro/settingspages/widgets/WidgetsSettingsSection.h"
+#include "fixtures/settings/TestPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -35,7 +35,7 @@ TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchem
     profiles.addWidgetStack(stack);
     profiles.createWidgetStack();
 
-    const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES");
+    const QString folder = varomint::test::testPicturesFolder();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         QApplication::setPalette(scheme(dark));
@@ -52,7 +52,7 @@ TEST(WidgetsSettingsPicturesTest, TheTabWithAnOpenStackIsDrawnLegiblyInBothSchem
         QApplication::processEvents();
         const QImage picture = section.grab().toImage();
         if (!folder.isEmpty())
-            picture.save(QDir(folder).filePath(dark ? QStringLiteral("stacks-dark.png") : QStringLiteral("stacks-light.png")));
+            varomint::test::saveTestPicture(picture, dark ? QStringLiteral("stacks-dark") : QStringLiteral("stacks-light"));
         const QColor page = picture.pixelColor(2, 2);
         int strongest = 0;
         for (int y = 0; y < picture.height(); y += 2)

@@ -6,8 +6,8 @@
 #include "Platform/test/SimScope.h"
 #include "VaroMint_Pro/dockmodel/WidgetInstance.h"
 #include "VaroMint_Pro/ui/Binding.h"
+#include "fixtures/settings/TestPictures.h"
 
-#include <QDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -44,10 +44,7 @@ protected:
         view.resize(width, view.sizeHint().height());
         settle();
         const QImage image = view.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            image.save(QDir(folder).filePath(name + (dark ? "-dark.png" : "-light.png")));
-        }
+        varomint::test::saveTestPicture(image, name + (dark ? "-dark" : "-light"));
         return image;
     }
     static double meanLightness(const QImage& image) {
