@@ -208,7 +208,7 @@ void PreviewAppearanceSettings::refreshCompactThreshold() {
     thresholdSlider_->setEnabled(granted);
     if (auto* titles = thresholdRow_->findChild<corvalle::SettingsTitleBlock*>())
         titles->setDescription(compactThresholdDescription(context_, int(threshold), granted));
-    showWhile(*compactAppearance_, !(granted && threshold <= 0));
+    showWhile(*compactAppearance_, compactListAppearanceShown(threshold, granted));
 }
 
 QWidget* PreviewAppearanceSettings::makeWindowControlsSection() {

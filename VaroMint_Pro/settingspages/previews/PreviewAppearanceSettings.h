@@ -22,6 +22,9 @@ enum class PreviewAppearanceSettingsContentMode { livePreview, settings };
 
 // The description of the compact threshold row for a stored threshold.
 QString compactThresholdDescription(PreviewContext context, int threshold, bool screenRecordingGranted);
+// Whether the compact list's appearance rows are shown: without Screen Recording every list is
+// compact, whatever the threshold.
+bool compactListAppearanceShown(qint64 threshold, bool screenRecordingGranted);
 
 // How previews look on one surface (its title, window controls, image sizing and compact list):
 // in livePreview mode the surface's live preview, in settings mode its appearance sections.

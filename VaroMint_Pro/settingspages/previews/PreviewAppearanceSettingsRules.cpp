@@ -45,6 +45,10 @@ QString compactThresholdDescription(PreviewContext context, int threshold, bool 
     return safeLocalizedFormat(thresholdFormat(context), {threshold});
 }
 
+bool compactListAppearanceShown(qint64 threshold, bool screenRecordingGranted) {
+    return !screenRecordingGranted || threshold > 0;
+}
+
 void PreviewAppearanceSettings::normalizeEnabledActions(PreviewContext context) {
     const SettingsKey<QList<PreviewAction>>& key = PreviewContextKeys::of(context).enabledActionOrder;
     const QList<PreviewAction> actions = Defaults::standard().get(key);

@@ -2,6 +2,7 @@
 
 #include "Platform/core/Platform.h"
 #include "Platform/screens/Screens.h"
+#include "Quellarix/system/SystemPermissions.h"
 #include "VaroMint_Pro/filetray/ShelfPageConfiguration.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
@@ -13,6 +14,7 @@
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
 #include "VaroMint_Pro/settings/keys/SwitcherKeys.h"
+#include "VaroMint_Pro/settingspages/previews/PreviewAppearanceSettings.h"
 #include "VaroMint_Pro/ui/background/LiquidGlass.h"
 
 #include <QHash>
@@ -77,6 +79,9 @@ bool widgetCardImageSet(const Environment& e) { return e.settings.get(K::widgetC
 bool dockGlass(const Environment& e) { return is(e, K::dockBackgroundStyle(), DockBackgroundStyle::liquidGlass); }
 
 bool systemGlass(const Environment& e) { return e.systemHasGlass && e.systemHasGlass(); }
+bool compactRowsShown(const Environment& e, qint64 threshold) {
+    return compactListAppearanceShown(threshold, !e.screenCaptureGranted || e.screenCaptureGranted());
+}
 
 // The dock page has the edge zones whose separators it offers: a taskbar, or a dock of ideal size.
 bool edgeZones(const Environment& e) { return !notTaskbar(e) || on(e, K::forceIdealIconSize()); }
@@ -198,10 +203,10 @@ const QHash<QString, Rule>& rules() {
         add({"previews.compactShowAppIcon", "previews.compactTitleFormat", "previews.compactItemSize",
              "previews.compactTitleTextSize", "previews.compactHideControls"},
             [](const Environment& e) {
-                return on(e, K::enableWindowPreviews()) && e.settings.get(K::previewCompactThreshold()) > 0;
+                return on(e, K::enableWindowPreviews()) && compactRowsShown(e, e.settings.get(K::previewCompactThreshold()));
             });
         add({"previews.compactIconSize"}, [](const Environment& e) {
-            return on(e, K::enableWindowPreviews()) && e.settings.get(K::previewCompactThreshold()) > 0 &&
+            return on(e, K::enableWindowPreviews()) && compactRowsShown(e, e.settings.get(K::previewCompactThreshold())) &&
                    on(e, K::previewCompactShowAppIcon());
         });
         add({"previews.windowSwitcherCompactShowAppIcon", "previews.windowSwitcherCompactTitleFormat",
@@ -209,11 +214,11 @@ const QHash<QString, Rule>& rules() {
              "previews.windowSwitcherCompactHideControls"},
             [](const Environment& e) {
                 return on(e, K::enableAltTabWindowSwitcher()) &&
-                       e.settings.get(K::windowSwitcherPreviewCompactThreshold()) > 0;
+                       compactRowsShown(e, e.settings.get(K::windowSwitcherPreviewCompactThreshold()));
             });
         add({"previews.windowSwitcherCompactIconSize"}, [](const Environment& e) {
             return on(e, K::enableAltTabWindowSwitcher()) &&
-                   e.settings.get(K::windowSwitcherPreviewCompactThreshold()) > 0 &&
+                   compactRowsShown(e, e.settings.get(K::windowSwitcherPreviewCompactThreshold())) &&
                    on(e, K::windowSwitcherPreviewCompactShowAppIcon());
         });
         add({"glance.ignoreSingleWindow", "glance.showAppHeader", "glance.currentSpaceOnly",
@@ -239,10 +244,10 @@ const QHash<QString, Rule>& rules() {
              "previews.windowSwitcherCompactItemSize.glance", "previews.windowSwitcherCompactTitleTextSize.glance",
              "previews.windowSwitcherCompactHideControls.glance"},
             [](const Environment& e) {
-                return on(e, K::enableGlance()) && e.settings.get(K::glancePreviewCompactThreshold()) > 0;
+                return on(e, K::enableGlance()) && compactRowsShown(e, e.settings.get(K::glancePreviewCompactThreshold()));
             });
         add({"previews.windowSwitcherCompactIconSize.glance"}, [](const Environment& e) {
-            return on(e, K::enableGlance()) && e.settings.get(K::glancePreviewCompactThreshold()) > 0 &&
+            return on(e, K::enableGlance()) && compactRowsShown(e, e.settings.get(K::glancePreviewCompactThreshold())) &&
                    on(e, K::glancePreviewCompactShowAppIcon());
         });
         add({"previews.hoverActionDelay", "previews.fullSizeDimPanel"}, [](const Environment& e) {
@@ -387,7 +392,8 @@ const QList<SettingsSearchItem>& SettingsSearchCatalog::allItems() {
 
 bool SettingsSearchCatalog::isAvailable(const SettingsSearchItem& item) {
     return isAvailable(item, {Defaults::standard(), platform::Platform::current().screens(),
-                              [] { return LiquidGlass::shared().isPrivateGlassUsable(); }});
+                              [] { return LiquidGlass::shared().isPrivateGlassUsable(); },
+                              [] { return quellarix::SystemPermissions::shared().currentState().screenCaptureGranted; }});
 }
 
 bool SettingsSearchCatalog::isAvailable(const SettingsSearchItem& item, const Environment& environment) {

@@ -28,6 +28,8 @@ public:
         platform::Screens& screens;
         // Whether the system draws its own glass (the liquid glass styles).
         std::function<bool()> systemHasGlass;
+        // Whether screen capture is granted; unset counts as granted.
+        std::function<bool()> screenCaptureGranted;
     };
 
     // The page lists joined in page order. Texts are localized once, in the language current at

@@ -107,17 +107,12 @@ protected:
         return nullptr;
     }
 
-    // The About page's update rows come with its update section.
-    static bool notYetOnItsPage(const corvalle::SettingsSearchItem& item) {
-        return item.id == u"about.updates" || item.id == u"about.updateChannel";
-    }
-
     // Searches each offered entry of `tabs` by its title, chooses it and looks for its row. Hands
     // back the ids it checked.
     QSet<QString> chooseEveryOfferedEntry() {
         QSet<QString> checked;
         for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::allItems()) {
-            if (item.tab == 14 || notYetOnItsPage(item) || !varomint::SettingsSearchCatalog::isAvailable(item)) continue;
+            if (!varomint::SettingsSearchCatalog::isAvailable(item)) continue;
             checked.insert(item.id);
             const std::optional<corvalle::SettingsSearchResult> result = searchFor(item);
             if (!result) {
@@ -141,17 +136,14 @@ TEST_F(SettingsSearchProgramTest, EveryOfferedEntryIsFoundByItsTitleAndLeadsToIt
     ASSERT_NE(settingsView(), nullptr);
     const QSet<QString> checked = chooseEveryOfferedEntry();
     EXPECT_GT(checked.size(), 300);
-    for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::aboutItems()) {
-        if (notYetOnItsPage(item)) continue;
+    for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::aboutItems())
         EXPECT_TRUE(checked.contains(item.id)) << item.id.toStdString() << " was not offered";
-    }
 }
 
 TEST_F(SettingsSearchProgramTest, EveryAboutEntryIsFoundByItsKeywordsTogether) {
     startWithTheWindowOpen();
     ASSERT_NE(settingsView(), nullptr);
     for (const corvalle::SettingsSearchItem& item : varomint::SettingsSearchCatalog::aboutItems()) {
-        if (notYetOnItsPage(item)) continue;
         const QString words = item.keywords.join(QLatin1Char(' '));
         EXPECT_TRUE(searchFor(item, words)) << item.id.toStdString() << ": typing \"" << words.toStdString()
                                             << "\" does not find it";

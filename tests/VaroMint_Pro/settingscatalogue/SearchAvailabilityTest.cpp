@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/settings/keys/AppearanceKeys.h"
 #include "VaroMint_Pro/settings/keys/ApplicationKeys.h"
 #include "VaroMint_Pro/settings/keys/DockContentKeys.h"
+#include "VaroMint_Pro/settings/keys/GlanceKeys.h"
 #include "VaroMint_Pro/settings/keys/InteractionKeys.h"
 #include "VaroMint_Pro/settings/keys/PreviewPanelKeys.h"
 #include "VaroMint_Pro/settings/keys/ShortcutAndControlKeys.h"
@@ -43,6 +44,7 @@ struct Case {
     std::vector<std::pair<const char*, bool>> expected;
     int displays = 2;
     bool systemGlass = true;
+    bool screenCapture = true;
 };
 
 // Each case on a fresh settings store as on a first launch, written only where the case says.
@@ -58,7 +60,8 @@ protected:
             const Defaults settings(domain);
             if (c.settings) c.settings(settings);
             const SettingsSearchCatalog::Environment environment{settings, sim.platform().screens(),
-                                                                 [&c] { return c.systemGlass; }};
+                                                                 [&c] { return c.systemGlass; },
+                                                                 [&c] { return c.screenCapture; }};
             for (const auto& [id, wanted] : c.expected)
                 EXPECT_EQ(SettingsSearchCatalog::isAvailable(SettingsSearchItem{.id = id}, environment), wanted) << id;
         }
@@ -136,6 +139,22 @@ TEST_F(SearchAvailabilityTest, PreviewAndSwitcherRowsFollowTheirSwitches) {
              ASSERT_TRUE(s.set(K::previewCompactShowAppIcon(), true));
          },
          {{"previews.compactHideControls", true}, {"previews.compactIconSize", true}}},
+        {"without screen capture every list is compact: the rows show at a threshold of 0",
+         [](const Defaults& s) {
+             ASSERT_TRUE(s.set(K::enableWindowPreviews(), true));
+             ASSERT_TRUE(s.set(K::enableGlance(), true));
+             ASSERT_TRUE(s.set(K::previewCompactThreshold(), 0));
+             ASSERT_TRUE(s.set(K::windowSwitcherPreviewCompactThreshold(), 0));
+             ASSERT_TRUE(s.set(K::glancePreviewCompactThreshold(), 0));
+             ASSERT_TRUE(s.set(K::previewCompactShowAppIcon(), true));
+         },
+         {{"previews.compactShowAppIcon", true},
+          {"previews.compactIconSize", true},
+          {"previews.windowSwitcherCompactItemSize", true},
+          {"previews.windowSwitcherCompactTitleFormat.glance", true}},
+         2,
+         true,
+         false},
         {"hidden preview buttons hide the button styles and every window-control row",
          [](const Defaults& s) {
              ASSERT_TRUE(s.set(K::previewButtonVisibility(), varomint::PreviewElementVisibility::hidden));
