@@ -212,8 +212,6 @@ TEST_F(ProfileDetailTest, TheLinksSheetClosesUpOverARemovedLinkUnderTheAnimation
         EXPECT_EQ(c->y() == cTop, animates);
         settle();
         EXPECT_EQ(c->y(), bTop);
-        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty() && speed == 4.0)
-            sheet->window()->grab().save(QDir(folder).filePath(QStringLiteral("appsense-links-sheet.png")));
         detail.appSenseLinks()->setManagingLinkedApps(false);
         page.reset();
     }
@@ -385,6 +383,37 @@ TEST_F(ProfileDetailPicturesTest, TheDetailAndTheOpenEditorAreDrawnInBothAppeara
     EXPECT_GT(varomint::test::meanLightness(light), varomint::test::meanLightness(dark) + 0.3);
     EXPECT_GT(varomint::test::meanLightness(lightEditor), varomint::test::meanLightness(darkEditor) + 0.3);
     EXPECT_GT(lightEditor.height(), light.height() + 300) << "the editor's 420 points come in";
+}
+
+TEST_F(ProfileDetailPicturesTest, TheLinksSheetIsDrawnInBothAppearances) {
+    defaults().set(K::enableAppSense(), true);
+    defaults().set(K::globalAnimationSpeed(), 4.0);
+    DockProfile work = *profile(QStringLiteral("work"));
+    work.setLinkedAppBundleIds({QStringLiteral("org.example.a"), QStringLiteral("org.example.b")});
+    store().setProfiles({*profile(QStringLiteral("default")), work});
+    QList<QImage> pictures;
+    for (const auto& [appearance, name] : {std::pair{QString(platform::kNSAppearanceNameAqua), "appsense-links-light"},
+                                           std::pair{QString(platform::kNSAppearanceNameDarkAqua), "appsense-links-dark"}}) {
+        qt.setAppearance(appearance);
+        page = std::make_unique<varomint::DockSettingsPage>(nullptr);
+        page->setSelectedProfileId(QStringLiteral("work"));
+        settle();
+        auto* detail = page->detailPane()->findChild<ProfileDetailView*>();
+        ASSERT_TRUE(detail && detail->appSenseLinks());
+        detail->appSenseLinks()->setManagingLinkedApps(true);
+        settle();
+        ASSERT_NE(detail->appSenseLinks()->sheetContent(), nullptr);
+        ASSERT_EQ(detail->appSenseLinks()->sheetContent()->rows().size(), 2);
+        const QImage picture = detail->appSenseLinks()->sheetContent()->window()->grab().toImage();
+        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            picture.save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+        }
+        pictures << picture;
+        detail->appSenseLinks()->setManagingLinkedApps(false);
+        page.reset();
+    }
+    EXPECT_GT(varomint::test::meanLightness(pictures[0]), varomint::test::meanLightness(pictures[1]) + 0.3);
 }
 
 }  // namespace
