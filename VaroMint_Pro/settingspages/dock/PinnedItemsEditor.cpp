@@ -338,23 +338,16 @@ void PinnedItemsEditor::refreshList() {
         if (idsChanged) askForPendingScroll();
         return;
     }
+    // The first build.
     shownItems_ = items;
     shownIds_ = ids;
     shownZones_ = zones;
-    const int scrolled = listScroller() ? listScroller()->verticalScrollBar()->value() : 0;
-    // A row's own remove control may be the caller: the old rows outlive this turn.
-    retireWidget(list_);
-    QWidget* empty = centredNotice(QStringLiteral("dock.rectangle"), 28,
-                                   text(u"No items", u"Pinned items editor empty state"), 8);
-    emptyState_ = empty;
-    for (auto it = tints_.begin(); it != tints_.end();) it = ids.contains(it.key()) ? std::next(it) : tints_.erase(it);
-    list_ = new corvalle::SettingsReorderableList(ids_, true, true, empty, [this](const QString& id) { return makeRow(id); },
-                                                  nullptr, listHolder_);
+    emptyState_ = centredNotice(QStringLiteral("dock.rectangle"), 28,
+                                text(u"No items", u"Pinned items editor empty state"), 8);
+    list_ = new corvalle::SettingsReorderableList(ids_, true, true, emptyState_,
+                                                  [this](const QString& id) { return makeRow(id); }, nullptr, listHolder_);
     list_->setGraphicsEffect(new PinnedListEdgeFade(list_));
-    if (QScrollArea* scroller = list_->scrollArea()) {
-        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroller->verticalScrollBar()->setValue(scrolled);
-    }
+    if (QScrollArea* scroller = list_->scrollArea()) scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listHolder_->layout()->addWidget(list_);
     if (idsChanged) askForPendingScroll();
 }
