@@ -47,8 +47,8 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// The spring of a change that names no animation of its own: critically damped, settling in
-// about half a second, as the platform's default animation does.
+// The spring of a change that names no animation of its own: the usual default of spring
+// animations, a 0.55 s response without overshoot.
 inline constexpr SpringCurve kDefaultSpring{0.55, 1.0};
 
 // The duration of an animation built with `base` at the global animation speed `speed`: empty
