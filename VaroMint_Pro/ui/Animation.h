@@ -47,6 +47,10 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// The spring of a change that names no animation of its own: the usual default of spring
+// animations, a 0.55 s response without overshoot.
+inline constexpr SpringCurve kDefaultSpring{0.55, 1.0};
+
 // The duration of an animation built with `base` at the global animation speed `speed`: empty
 // when it must not animate (3.99 or more), base at exactly 1, else base / speed.
 std::optional<platform::Duration> scaledAnimationDuration(platform::Duration base, double speed);

@@ -69,7 +69,9 @@ AppSenseLinkedAppPicker::~AppSenseLinkedAppPicker() {
 }
 
 AppSenseLinkedAppPicker* AppSenseLinkedAppPicker::forProfile(const QString& profileId, DockProfileManager& profiles,
-                                                             std::function<void()> onAddLinkedApps, QWidget* parent) {
+                                                             std::function<void()> onAddLinkedApps, LinksChange change,
+                                                             QWidget* parent) {
+    const LinksChange run = change ? std::move(change) : [](const std::function<void()>& write) { write(); };
     const auto find = [&profiles, profileId]() -> std::optional<DockProfile> {
         const QList<DockProfile>& all = profiles.profiles();
         const auto it = std::find_if(all.cbegin(), all.cend(), [&](const DockProfile& p) { return p.id == profileId; });
@@ -78,8 +80,9 @@ AppSenseLinkedAppPicker* AppSenseLinkedAppPicker::forProfile(const QString& prof
     auto* picker = new AppSenseLinkedAppPicker(
         {.profile = find().value_or(DockProfile(profileId, profileId, DockConfiguration{})),
          .onAddLinkedApps = std::move(onAddLinkedApps),
-         .onRemoveLinkedApp = [&profiles, profileId](const QString& id) { profiles.removeLinkedApp(id, profileId); },
-         .onClearLinkedApps = [&profiles, profileId] { profiles.setLinkedApps({}, profileId); }},
+         .onRemoveLinkedApp =
+             [&profiles, profileId, run](const QString& id) { run([&] { profiles.removeLinkedApp(id, profileId); }); },
+         .onClearLinkedApps = [&profiles, profileId, run] { run([&] { profiles.setLinkedApps({}, profileId); }); }},
         parent);
     connect(&profiles, &DockProfileManager::profilesChanged, picker, [picker, find] {
         if (const std::optional<DockProfile> profile = find()) picker->setProfile(*profile);
@@ -113,6 +116,10 @@ void AppSenseLinkedAppPicker::rebuildButtons() {
                                                              });
     }
     for (corvalle::SettingsSecondaryButton* button : buttonList_) buttons_->layout()->addWidget(button);
+}
+
+corvalle::SettingsReorderableList* AppSenseLinkedAppPicker::linkedAppsList() const {
+    return sheetContent_ ? &sheetContent_->list() : nullptr;
 }
 
 QStringList AppSenseLinkedAppPicker::buttonTitles() const {

@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace corvalle {
+class SettingsReorderableList;
 class SettingsRow;
 class SettingsSecondaryButton;
 class SettingsSheet;
@@ -37,10 +38,15 @@ public:
     explicit AppSenseLinkedAppPicker(Fields fields, QWidget* parent = nullptr);
     ~AppSenseLinkedAppPicker() override;
 
+    // Runs a write of the links; the caller may animate what it changes.
+    using LinksChange = std::function<void(const std::function<void()>& write)>;
+
     // The row for profile `profileId` of `profiles`: removing and clearing edit its links there,
-    // and the row follows the profile. `onAddLinkedApps` opens the page's application picker.
+    // through `change` when given, and the row follows the profile. `onAddLinkedApps` opens the
+    // page's application picker.
     static AppSenseLinkedAppPicker* forProfile(const QString& profileId, DockProfileManager& profiles,
-                                               std::function<void()> onAddLinkedApps, QWidget* parent = nullptr);
+                                               std::function<void()> onAddLinkedApps, LinksChange change = {},
+                                               QWidget* parent = nullptr);
 
     // The row's description for these links.
     static QString subtitle(const QStringList& linkedAppBundleIds);
@@ -56,6 +62,8 @@ public:
     // The trailing buttons' titles, in order.
     QStringList buttonTitles() const;
     AppSenseLinkedAppsSheet* sheetContent() const { return sheetContent_; }
+    // The sheet's list of links while it is shown; null otherwise.
+    corvalle::SettingsReorderableList* linkedAppsList() const;
 
 private:
     void rebuildButtons();

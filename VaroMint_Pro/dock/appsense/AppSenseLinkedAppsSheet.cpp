@@ -3,7 +3,9 @@
 #include "Corvalle/controls/SettingsColors.h"
 #include "Corvalle/controls/SettingsGlyphButton.h"
 #include "Corvalle/controls/SettingsPrimaryButton.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "Corvalle/controls/ValueBinding.h"
 #include "VaroMint_Pro/dock/appsense/LinkedAppRow.h"
 
 #include <QCoreApplication>
@@ -12,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace varomint {
@@ -23,19 +24,53 @@ QString localized(const char* english, const char* comment) {
     return QCoreApplication::translate("AppSenseLinkedAppsSheet", english, comment);
 }
 
-// A hairline between rows, inset from the leading edge past the icons.
+// A hairline below a row, inset from the leading edge past the icons; blank under the last row,
+// which keeps its height so that rows never change size as others come and go.
 class InsetDivider : public QWidget {
 public:
     InsetDivider() { setFixedHeight(1); }
+    void setBlank(bool blank) {
+        if (blank == blank_) return;
+        blank_ = blank;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (blank_) return;
         QPainter painter(this);
         painter.fillRect(QRectF(AppSenseLinkedAppsSheet::kDividerInset, 0, width() - AppSenseLinkedAppsSheet::kDividerInset,
                                 1),
                          corvalle::SettingsColors::of(*this).stroke());
     }
+
+private:
+    bool blank_ = false;
 };
+
+// A linked app's row over its hairline: the rows the list holds, all made by makeRow.
+class DividedRow : public QWidget {
+public:
+    explicit DividedRow(LinkedAppRow* row) : row_(row), divider_(new InsetDivider) {
+        auto* stack = new QVBoxLayout(this);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(0);
+        stack->addWidget(row_);
+        stack->addWidget(divider_);
+    }
+    LinkedAppRow* row() const { return row_; }
+    InsetDivider* divider() const { return divider_; }
+
+private:
+    LinkedAppRow* row_;
+    InsetDivider* divider_;
+};
+
+// Rows are kept by bundle identifier, so a repeat would share its first row: shown once.
+QStringList shownOnce(QStringList bundleIds) {
+    bundleIds.removeDuplicates();
+    return bundleIds;
+}
 
 }  // namespace
 
@@ -56,22 +91,8 @@ AppSenseLinkedAppsSheet::AppSenseLinkedAppsSheet(Fields fields, QWidget* parent)
     list_->setFixedHeight(kListHeight);
     auto* listLayout = new QVBoxLayout(list_);
     listLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setAttribute(Qt::WA_TranslucentBackground);
-    rowsHost_ = new QWidget;
-    rowsHost_->setAutoFillBackground(false);
-    auto* rows = new QVBoxLayout(rowsHost_);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    scroll->setWidget(rowsHost_);
-    rowsHost_->setAutoFillBackground(false);  // the list's frame shows through
-    listLayout->addWidget(scroll);
 
-    empty_ = new QWidget(list_);
+    empty_ = new QWidget;
     auto* empty = new QVBoxLayout(empty_);
     empty->setSpacing(8);
     empty->addStretch();
@@ -84,7 +105,10 @@ AppSenseLinkedAppsSheet::AppSenseLinkedAppsSheet(Fields fields, QWidget* parent)
     label->setPalette(palette);
     empty->addWidget(label, 0, Qt::AlignHCenter);
     empty->addStretch();
-    listLayout->addWidget(empty_);
+    shownIds_ = corvalle::localValue(shownOnce(fields_.linkedAppBundleIds));
+    rows_ = new corvalle::SettingsReorderableList(shownIds_, false, true, empty_,
+                                                  [this](const QString& id) { return makeRow(id); }, nullptr, list_);
+    listLayout->addWidget(rows_);
     column->addWidget(list_);
 
     auto* footer = new QHBoxLayout;
@@ -102,37 +126,35 @@ AppSenseLinkedAppsSheet::AppSenseLinkedAppsSheet(Fields fields, QWidget* parent)
             if (self && self->fields_.onDone) self->fields_.onDone();
         }));
     column->addLayout(footer);
-    rebuild();
+    refresh();
 }
 
 void AppSenseLinkedAppsSheet::setLinkedAppBundleIds(const QStringList& bundleIds) {
     if (bundleIds == fields_.linkedAppBundleIds) return;
     fields_.linkedAppBundleIds = bundleIds;
-    rebuild();
+    shownIds_->setValue(shownOnce(bundleIds));
+    refresh();
 }
 
-void AppSenseLinkedAppsSheet::rebuild() {
-    rows_.clear();
-    QLayout* layout = rowsHost_->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const QList<LinkedAppInfo> infos = linkedAppInfos(fields_.linkedAppBundleIds);
-    const bool hasApps = !infos.isEmpty();
-    rowsHost_->parentWidget()->parentWidget()->setVisible(hasApps);  // the scroll area
-    empty_->setVisible(!hasApps);
-    clearAll_->setVisible(hasApps);
+QList<LinkedAppRow*> AppSenseLinkedAppsSheet::rows() const {
+    QList<LinkedAppRow*> shown;
+    for (const QString& id : shownIds_->value())
+        if (QWidget* row = rows_->rowFor(id)) shown << static_cast<DividedRow*>(row)->row();
+    return shown;
+}
+
+QWidget* AppSenseLinkedAppsSheet::makeRow(const QString& bundleId) {
     const QPointer<AppSenseLinkedAppsSheet> self(this);
-    for (const LinkedAppInfo& info : infos) {
-        auto* row = new LinkedAppRow(info, [self, id = info.bundleId] {
-            if (self && self->fields_.onRemove) self->fields_.onRemove(id);
-        });
-        layout->addWidget(row);
-        rows_ << row;
-        if (info.bundleId != infos.last().bundleId) layout->addWidget(new InsetDivider);
-    }
-    static_cast<QVBoxLayout*>(layout)->addStretch();
+    return new DividedRow(new LinkedAppRow(LinkedAppInfo::of(bundleId), [self, bundleId] {
+        if (self && self->fields_.onRemove) self->fields_.onRemove(bundleId);
+    }));
+}
+
+void AppSenseLinkedAppsSheet::refresh() {
+    const QStringList ids = shownIds_->value();
+    clearAll_->setVisible(!ids.isEmpty());
+    for (const QString& id : ids)
+        if (QWidget* row = rows_->rowFor(id)) static_cast<DividedRow*>(row)->divider()->setBlank(id == ids.last());
 }
 
 void AppSenseLinkedAppsSheet::paintEvent(QPaintEvent*) {

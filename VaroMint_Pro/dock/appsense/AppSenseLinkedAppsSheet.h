@@ -7,17 +7,22 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace corvalle {
+class SettingsReorderableList;
 class SettingsSecondaryButton;
-}
+template <typename T>
+class ValueBinding;
+}  // namespace corvalle
 
 namespace varomint {
 
 class LinkedAppRow;
 
 // The content of the AppSense "Linked Apps" sheet: the linked applications in a framed list
-// (or "No Linked Apps"), with "Clear All" while there are any and "Done". [main]
+// (or "No Linked Apps"), with "Clear All" while there are any and "Done". Rows are kept by
+// bundle identifier, so a change can move the ones that stay. [main]
 class AppSenseLinkedAppsSheet : public QWidget {
     Q_OBJECT
 
@@ -40,7 +45,9 @@ public:
     // The profile's links changed while the sheet shows.
     void setLinkedAppBundleIds(const QStringList& bundleIds);
 
-    const QList<LinkedAppRow*>& rows() const { return rows_; }
+    // In the order shown.
+    QList<LinkedAppRow*> rows() const;
+    corvalle::SettingsReorderableList& list() const { return *rows_; }
     QWidget* emptyState() const { return empty_; }
     corvalle::SettingsSecondaryButton* clearAllButton() const { return clearAll_; }
 
@@ -48,14 +55,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void rebuild();
+    QWidget* makeRow(const QString& bundleId);
+    void refresh();
 
     Fields fields_;
+    std::shared_ptr<corvalle::ValueBinding<QStringList>> shownIds_;
     QWidget* list_ = nullptr;  // the framed area
-    QWidget* rowsHost_ = nullptr;
+    corvalle::SettingsReorderableList* rows_ = nullptr;
     QWidget* empty_ = nullptr;
     corvalle::SettingsSecondaryButton* clearAll_ = nullptr;
-    QList<LinkedAppRow*> rows_;
 };
 
 }  // namespace varomint

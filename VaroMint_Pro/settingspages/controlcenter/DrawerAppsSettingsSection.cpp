@@ -164,10 +164,11 @@ void DrawerAppsSettingsSection::addDrawerApp(const DockItem& item) {
 
 void DrawerAppsSettingsSection::removeDrawerApp(const DockItem& item) {
     springListChange(&list_->list(), kRemoveSpring, [this, id = item.id()] {
-        selectApp(std::nullopt);
         QList<DockItem> next = apps();
         next.removeIf([&id](const DockItem& d) { return d.id() == id; });
         write(next);
+        // After the write: the list redrawn for the selection would spend the spring first.
+        selectApp(std::nullopt);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "VaroMint_Pro/settingspages/dock/DockAddItemMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemEdits.h"
+#include "VaroMint_Pro/ui/Animation.h"
 
 #include <QDialog>
 
@@ -64,7 +65,7 @@ void DockAppPickerPresenter::confirm(const AppPickerContext& context, const QLis
         QStringList ids;
         for (const AppLauncherResult& result : results)
             if (result.bundleIdentifier && !result.bundleIdentifier->isEmpty()) ids.append(*result.bundleIdentifier);
-        if (!ids.isEmpty()) DockProfileManager::shared().addLinkedApps(ids, appSense->profileId);
+        linkApps(ids, appSense->profileId);
     } else {
         apply(context, dockItemsFromPickerResults(results));
     }
@@ -96,9 +97,14 @@ void DockAppPickerPresenter::apply(const AppPickerContext& context, const QList<
         // A group ungrouped or removed meanwhile takes nothing.
         if (const std::optional<DockItem> item = topLevelItem(group->groupId)) edits.addItemsToGroup(items, *item);
     } else if (const auto* appSense = reasonOf<AppPickerContext::AppSense>(context)) {
-        const QStringList ids = bundleIdentifiersOf(items);
-        if (!ids.isEmpty()) DockProfileManager::shared().addLinkedApps(ids, appSense->profileId);
+        linkApps(bundleIdentifiersOf(items), appSense->profileId);
     }
+}
+
+void DockAppPickerPresenter::linkApps(const QStringList& bundleIds, const QString& profileId) {
+    if (bundleIds.isEmpty()) return;
+    runListChange(page_.linkedAppsListChange(), kDefaultSpring,
+                  [&] { DockProfileManager::shared().addLinkedApps(bundleIds, profileId); });
 }
 
 std::optional<DockItem> DockAppPickerPresenter::topLevelItem(const QString& id) const {

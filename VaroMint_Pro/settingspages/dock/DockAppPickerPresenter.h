@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -49,6 +50,8 @@ private:
     // The context's operation on chosen dock items.
     void apply(const AppPickerContext& context, const QList<DockItem>& items);
     std::optional<DockItem> topLevelItem(const QString& id) const;
+    // Adds the links on the links list's spring; nothing for none.
+    void linkApps(const QStringList& bundleIds, const QString& profileId);
 
     DockSettingsPage& page_;
     std::optional<QString> shownId_;

@@ -135,6 +135,14 @@ void DockSettingsPage::setSelectedItemId(const std::optional<QString>& id) {
     emit selectedItemChanged();
 }
 
+void DockSettingsPage::setPinnedListChange(QObject& owner, ListChange change) {
+    pinnedListChange_ = {&owner, std::move(change)};
+}
+
+void DockSettingsPage::setLinkedAppsListChange(QObject& owner, ListChange change) {
+    linkedAppsListChange_ = {&owner, std::move(change)};
+}
+
 void DockSettingsPage::setPickerContext(std::optional<AppPickerContext> context) {
     if (context == pickerContext_) return;
     pickerContext_ = std::move(context);

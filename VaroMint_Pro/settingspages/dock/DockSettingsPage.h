@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/dockmodel/DockConfiguration.h"
 #include "VaroMint_Pro/dockmodel/DockProfile.h"
 #include "VaroMint_Pro/settings/SettingsKey.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/dock/AppPickerContext.h"
 #include "VaroMint_Pro/settingspages/root/PinnedItemScrollTarget.h"
 
@@ -73,6 +74,15 @@ public:
     const QString& renameText() const { return renameText_; }
     void setRenameText(const QString& text);
 
+    // --- Lists that later answers move ---
+    // The runner of the pinned items list while `owner`, its editor, lives: the picker's answers
+    // arrive after the menu that asked for them and write through it. Empty without one.
+    void setPinnedListChange(QObject& owner, ListChange change);
+    ListChange pinnedListChange() const { return pinnedListChange_.runner(); }
+    // The same for the selected profile's AppSense links.
+    void setLinkedAppsListChange(QObject& owner, ListChange change);
+    ListChange linkedAppsListChange() const { return linkedAppsListChange_.runner(); }
+
     // --- Derived values ---
     std::optional<DockProfile> selectedProfile() const;
     // The selected profile's pinned items; the built-in default list without one.
@@ -125,6 +135,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A runner that lapses with the view that registered it.
+    struct OwnedListChange {
+        QPointer<QObject> owner;
+        ListChange change;
+        ListChange runner() const { return owner ? change : ListChange(); }
+    };
+
     void selectInitialProfile();
     // Selects the item's profile, then opens the item's inspector and scrolls to it.
     void revealItem(const PinnedItemScrollTarget& item);
@@ -148,6 +165,8 @@ private:
     QString renameText_;
     bool isManagingItems_ = false;
     std::optional<AppPickerContext> pickerContext_;
+    OwnedListChange pinnedListChange_;
+    OwnedListChange linkedAppsListChange_;
 
     DockProfileList* profileList_ = nullptr;
     QWidget* detail_ = nullptr;

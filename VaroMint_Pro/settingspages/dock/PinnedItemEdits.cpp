@@ -3,6 +3,7 @@
 #include "VaroMint_Pro/dockmodel/DockItemApps.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/LocalizedText.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsLog.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
 
@@ -19,6 +20,9 @@ using dockSettingsLog::describeItem;
 using dockSettingsLog::describeItems;
 using dockSettingsLog::describeKeys;
 using dockSettingsLog::logEdit;
+
+// Making a group and moving an app into one carry the rows to their new places.
+constexpr SpringCurve kGroupSpring{0.225, 0.85};
 
 // `items` with those at `sources` (valid offsets only) taken out and put, in their order, before
 // the item that stood at `destination`; at the end for the count or beyond.
@@ -168,8 +172,10 @@ void PinnedItemEdits::addAppGroup(const QList<DockItem>& items) {
     }
     logEdit(QStringLiteral("addAppGroup"),
             QStringLiteral("newKeys=") + describeKeys(newKeys) + QStringLiteral(" result=") + describeItems(pinned));
-    page_.setSelectedConfiguration(configuration);
-    page_.setSelectedItemId(selected);
+    runListChange(page_.pinnedListChange(), kGroupSpring, [this, &configuration, &selected] {
+        page_.setSelectedConfiguration(configuration);
+        page_.setSelectedItemId(selected);
+    });
 }
 
 void PinnedItemEdits::addItemsToGroup(const QList<DockItem>& items, const DockItem& group) {
@@ -206,8 +212,10 @@ void PinnedItemEdits::moveAppIntoGroup(const QString& appKey, const DockItem& gr
     const QStringList emptiedGroupIcons =
         DockConfiguration::moveAppIntoGroup(working.pinnedItems, appKey, groupId, std::nullopt);
     if (working == current) return;
-    page_.setSelectedConfiguration(working);
-    page_.setSelectedItemId(groupId);
+    runListChange(page_.pinnedListChange(), kGroupSpring, [this, &working, &groupId] {
+        page_.setSelectedConfiguration(working);
+        page_.setSelectedItemId(groupId);
+    });
     // After the write, so the groups just removed no longer count as references.
     if (!emptiedGroupIcons.isEmpty()) DockProfileManager::shared().deleteUnreferencedCustomIcons(emptiedGroupIcons);
     logEdit(QStringLiteral("moveAppIntoGroup"), QStringLiteral("app=") + appKey + QStringLiteral(" group=") + groupId +

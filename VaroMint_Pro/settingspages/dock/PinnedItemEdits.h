@@ -30,7 +30,8 @@ public:
     void appendPinnedItems(const QList<DockItem>& items);
 
     // Gathers the chosen items' apps into the first group that already holds one of them, else
-    // into a new "App Group" at the end of the centre zone; selects that group.
+    // into a new "App Group" at the end of the centre zone; selects that group. This and
+    // moveAppIntoGroup move the shown list's rows on a spring; the other group edits do not.
     void addAppGroup(const QList<DockItem>& items);
     // Adds the items' apps the group does not hold yet; they stay where else they are pinned.
     void addItemsToGroup(const QList<DockItem>& items, const DockItem& group);

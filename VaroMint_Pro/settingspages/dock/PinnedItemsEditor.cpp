@@ -84,13 +84,14 @@ QWidget* centredNotice(const QString& symbolName, double symbolSize, const QStri
     return notice;
 }
 
-// Whether the rows built for `before` still show `after`: every item in both is unchanged.
-bool keepsRows(const QList<DockItem>& before, const QList<DockItem>& after) {
+// The ids of the items in both lists whose rows no longer show them.
+QStringList changedIds(const QList<DockItem>& before, const QList<DockItem>& after) {
+    QStringList changed;
     for (const DockItem& item : after) {
         const auto it = std::ranges::find_if(before, [&](const DockItem& old) { return old.id() == item.id(); });
-        if (it != before.end() && !(*it == item)) return false;
+        if (it != before.end() && !(*it == item)) changed.append(item.id());
     }
-    return true;
+    return changed;
 }
 
 }  // namespace
@@ -211,6 +212,8 @@ PinnedItemsEditor::PinnedItemsEditor(DockSettingsPage& page, QWidget* parent)
     refreshList();
     refreshInspector();
     askForPendingScroll();
+    // Answers that come later, from the picker or the open panel, move these rows too.
+    page_.setPinnedListChange(*this, listChange());
 }
 
 PinnedItemsEditor::~PinnedItemsEditor() = default;
@@ -254,7 +257,9 @@ QStringList PinnedItemsEditor::listedIds() const { return shownIds_; }
 
 ListChange PinnedItemsEditor::listChange() {
     return [editor = QPointer<PinnedItemsEditor>(this)](SpringCurve spring, const std::function<void()>& write) {
+        if (editor) editor->writeSpring_ = spring;
         springListChange(editor ? editor->list_ : nullptr, spring, write);
+        if (editor) editor->writeSpring_.reset();
     };
 }
 
@@ -309,35 +314,40 @@ void PinnedItemsEditor::refreshList() {
     QList<DockZonePlacement> zones;
     for (const DockItem& item : items) zones.append(rowZone(page_, item));
     if (list_ && items == shownItems_ && zones == shownZones_) return;
-    if (list_ && keepsRows(shownItems_, items)) {
-        // Only the order or the set changed: the rows stay, so a spring can carry them.
+    if (list_) {
+        // The rows stay, so a spring can carry them.
+        const QStringList changed = changedIds(shownItems_, items);
         shownItems_ = items;
-        shownIds_ = ids;
         shownZones_ = zones;
         for (auto it = tints_.begin(); it != tints_.end();) it = ids.contains(it.key()) ? std::next(it) : tints_.erase(it);
-        ids_->changed();
+        if (changed.isEmpty()) {
+            shownIds_ = ids;
+            ids_->changed();
+        } else {
+            // A changed item's row is built anew in its place: out, then in, the second step
+            // on the write's spring too (the list spends a spring on one change).
+            shownIds_ = ids;
+            shownIds_.removeIf([&changed](const QString& id) { return changed.contains(id); });
+            ids_->changed();
+            shownIds_ = ids;
+            if (writeSpring_) springListChange(list_, *writeSpring_, [this] { ids_->changed(); });
+            else ids_->changed();
+        }
         for (qsizetype i = 0; i < items.size(); ++i)
             if (PinnedItemRow* row = rowFor(items[i].id())) row->setZone(zones[i]);
         if (idsChanged) askForPendingScroll();
         return;
     }
+    // The first build.
     shownItems_ = items;
     shownIds_ = ids;
     shownZones_ = zones;
-    const int scrolled = listScroller() ? listScroller()->verticalScrollBar()->value() : 0;
-    // A row's own remove control may be the caller: the old rows outlive this turn.
-    retireWidget(list_);
-    QWidget* empty = centredNotice(QStringLiteral("dock.rectangle"), 28,
-                                   text(u"No items", u"Pinned items editor empty state"), 8);
-    emptyState_ = empty;
-    for (auto it = tints_.begin(); it != tints_.end();) it = ids.contains(it.key()) ? std::next(it) : tints_.erase(it);
-    list_ = new corvalle::SettingsReorderableList(ids_, true, true, empty, [this](const QString& id) { return makeRow(id); },
-                                                  nullptr, listHolder_);
+    emptyState_ = centredNotice(QStringLiteral("dock.rectangle"), 28,
+                                text(u"No items", u"Pinned items editor empty state"), 8);
+    list_ = new corvalle::SettingsReorderableList(ids_, true, true, emptyState_,
+                                                  [this](const QString& id) { return makeRow(id); }, nullptr, listHolder_);
     list_->setGraphicsEffect(new PinnedListEdgeFade(list_));
-    if (QScrollArea* scroller = list_->scrollArea()) {
-        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroller->verticalScrollBar()->setValue(scrolled);
-    }
+    if (QScrollArea* scroller = list_->scrollArea()) scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listHolder_->layout()->addWidget(list_);
     if (idsChanged) askForPendingScroll();
 }

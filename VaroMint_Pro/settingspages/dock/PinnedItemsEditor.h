@@ -84,8 +84,8 @@ private:
 
     QWidget* makeListPane();
     QWidget* makeRow(const QString& id);
-    // Rebuilds the list's rows from the page, keeping the scroll position; during a drag only
-    // the order follows.
+    // Follows the page: rows are kept by id and those of changed items built anew; during a
+    // drag only the order follows.
     void refreshList();
     void refreshSelection();
     void applyTint(const QString& id, PinnedItemRow* row = nullptr);
@@ -119,6 +119,8 @@ private:
     QPointer<QLabel> inspectorType_;
     // Each row's selection tint, 0 to 1, on its own short spring.
     QHash<QString, std::shared_ptr<corvalle::SettingsMotion>> tints_;
+    // The spring of the write running through listChange(), for the rows it rebuilds.
+    std::optional<SpringCurve> writeSpring_;
 };
 
 }  // namespace varomint

@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/settings/SafeLocalizedFormat.h"
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/LabelElision.h"
+#include "VaroMint_Pro/settingspages/ListChangeSpring.h"
 #include "VaroMint_Pro/settingspages/SettingsInlineActionLabel.h"
 #include "VaroMint_Pro/settingspages/SettingsRows.h"
 #include "VaroMint_Pro/settingspages/SymbolPickerButton.h"
@@ -217,7 +218,14 @@ void ProfileDetailView::rebuild() {
     stack->addWidget(note_);
 
     appSense_ = AppSenseLinkedAppPicker::forProfile(
-        id, profiles_, [this, id] { page_.setPickerContext(AppPickerContext{AppPickerContext::AppSense{id}}); }, body_);
+        id, profiles_, [this, id] { page_.setPickerContext(AppPickerContext{AppPickerContext::AppSense{id}}); },
+        [this](const std::function<void()>& write) { runListChange(page_.linkedAppsListChange(), kDefaultSpring, write); },
+        body_);
+    // The picker's answers link apps later: they move the links list through the page.
+    page_.setLinkedAppsListChange(*appSense_, [picker = QPointer<AppSenseLinkedAppPicker>(appSense_)](
+                                                  SpringCurve spring, const std::function<void()>& write) {
+        springListChange(picker ? picker->linkedAppsList() : nullptr, spring, write);
+    });
     stack->addWidget(appSense_);
 
     customIcon_ = new CustomIconPickerRow(

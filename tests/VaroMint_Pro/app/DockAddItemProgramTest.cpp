@@ -6,7 +6,9 @@
 #include "fixtures/settings/ApplicationBundleFile.h"
 
 #include "Corvalle/controls/SettingsPrimaryButton.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
+#include "Corvalle/controls/SettingsTextButton.h"
 #include "Platform/core/Value.h"
 #include "Platform/files/Locations.h"
 #include "Platform/sim/SimMetadataIndex.h"
@@ -22,6 +24,7 @@
 #include "VaroMint_Pro/settingspages/dock/ExcludedAppsSection.h"
 #include "VaroMint_Pro/settingspages/dock/DockAppPickerPresenter.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
 #include "fixtures/settings/TestPictures.h"
 
@@ -32,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <chrono>
 
@@ -178,6 +182,82 @@ TEST_F(DockAddItemProgramTest, EveryKindOfItemAddedFromThePageReachesTheDockAndS
     restart();
     EXPECT_EQ(storedIds(), before);
     EXPECT_EQ(shownIds(), before) << "the restarted dock shows them all";
+}
+
+// Moving a pinned application into a group from the picker glides the editor's rows below it up
+// to their new places; with animations off they land at once. The group holds them in the
+// running dock and after a restart.
+TEST_F(DockAddItemProgramTest, AppsMovedIntoAGroupFromThePickerGlideTheRowsBelowUnderTheAnimationSpeed) {
+    const QString mail = bundle(u"Mail"_s, u"com.apple.mail"_s);
+    const QString safari = bundle(u"Safari"_s, u"com.apple.Safari"_s);
+    const QString textEdit = bundle(u"TextEdit"_s, u"com.apple.TextEdit"_s);
+    const QString notes = bundle(u"Notes"_s, u"com.apple.Notes"_s);
+    sim.metadataIndex().setItems({indexed(u"Mail"_s, mail, u"com.apple.mail"_s),
+                                  indexed(u"Safari"_s, safari, u"com.apple.Safari"_s),
+                                  indexed(u"TextEdit"_s, textEdit, u"com.apple.TextEdit"_s),
+                                  indexed(u"Notes"_s, notes, u"com.apple.Notes"_s)});
+    start();
+    DockSettingsPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    page->setManagingItems(true);
+    settle();
+    choose(*page, {u"App Group..."_s});
+    pick(*page, {u"TextEdit"_s});
+    ASSERT_TRUE(page->selectedItemId() && page->selectedItemId()->startsWith(u"appGroup:"_s));
+    const QString groupId = *page->selectedItemId();
+    choose(*page, {u"Application..."_s});
+    pick(*page, {u"Notes"_s});
+    auto* editor = page->findChild<varomint::PinnedItemsEditor*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->listedIds(), (QStringList{u"app:com.apple.mail"_s, u"app:com.apple.Safari"_s, groupId,
+                                                u"app:com.apple.Notes"_s}));
+
+    struct Step {
+        double speed;
+        QString moved;    // the picker row pressed "Move here" on
+        QString watched;  // a row below it that stays
+        bool animates;
+    };
+    for (const Step& step : {Step{1.0, u"Mail"_s, u"app:com.apple.Safari"_s, true},
+                             Step{4.0, u"Safari"_s, u"app:com.apple.Notes"_s, false}}) {
+        SCOPED_TRACE(step.moved.toStdString());
+        set(K::globalAnimationSpeed(), step.speed);
+        page->setPickerContext(varomint::AppPickerContext{varomint::AppPickerContext::AddToGroup{groupId}});
+        settle();
+        varomint::SearchableAppPickerView* view = picker(*page);
+        ASSERT_NE(view, nullptr);
+        varomint::SearchableAppPickerRow* offered = nullptr;
+        for (varomint::SearchableAppPickerRow* r : view->rows())
+            if (r->nameLabel()->text() == step.moved) offered = r;
+        ASSERT_TRUE(offered && offered->moveHereButton() && !offered->moveHereButton()->isHidden());
+        const QPointer<QWidget> watched = editor->rowFor(step.watched);
+        ASSERT_FALSE(watched.isNull());
+        const int before = watched->y();
+        offered->moveHereButton()->click();
+        sim.processQtEvents();
+        ASSERT_EQ(editor->rowFor(step.watched), watched.data()) << "the row below stays";
+        const int rest = editor->list()->restingTopOf(step.watched);
+        EXPECT_LT(rest, before);
+        EXPECT_EQ(watched->y() == before, step.animates);
+        settle();
+        EXPECT_EQ(watched->y(), rest);
+        page->setPickerContext(std::nullopt);
+        settle();
+    }
+
+    const auto members = [this] {
+        QStringList ids;
+        for (const DockItem& item : dock()->inputs().dockConfig.pinnedItems)
+            if (const auto* group = item.as<DockItem::AppGroup>())
+                for (const DockItem& member : group->items) ids << member.id();
+        return ids;
+    };
+    const QStringList grouped{u"app:com.apple.TextEdit"_s, u"app:com.apple.mail"_s, u"app:com.apple.Safari"_s};
+    EXPECT_EQ(shownIds(), (QStringList{groupId, u"app:com.apple.Notes"_s}));
+    EXPECT_EQ(members(), grouped);
+    restart();
+    EXPECT_EQ(shownIds(), (QStringList{groupId, u"app:com.apple.Notes"_s}));
+    EXPECT_EQ(members(), grouped);
 }
 
 // The profile detail's AppSense "Choose App..." opens the same sheet for linking: the ticked

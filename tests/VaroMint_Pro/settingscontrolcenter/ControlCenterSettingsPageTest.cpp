@@ -297,8 +297,14 @@ TEST_F(DrawerAppsTest, RemovingTheSelectedAppClearsTheDetailsAndDeletingOthersKe
 }
 
 TEST_F(DrawerAppsTest, TheTrashButtonClosesTheRowsUpOnASpringUnderTheAnimationSpeed) {
-    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
-        SCOPED_TRACE(speed);
+    struct Case {
+        double speed;
+        bool selected;  // the trash button shows for the selected app
+        bool animates;
+    };
+    for (const auto& [speed, selected, animates] :
+         {Case{1.0, false, true}, Case{1.0, true, true}, Case{4.0, true, false}}) {
+        SCOPED_TRACE(testing::Message() << speed << (selected ? " selected" : ""));
         store().set(K::globalAnimationSpeed(), speed);
         store().set(K::drawerApps(), QList<DockItem>{app("com.a", "A"), app("com.b", "B")});
         varomint::DrawerAppsSettingsSection section(store());
@@ -310,6 +316,7 @@ TEST_F(DrawerAppsTest, TheTrashButtonClosesTheRowsUpOnASpringUnderTheAnimationSp
         const QPointer<QWidget> rowB = list.rowFor(b);
         const int aTop = list.restingTopOf(DockItem(app("com.a", "A")).id());
         ASSERT_GT(rowB->y(), aTop);
+        if (selected) section.selectApp(DockItem(app("com.a", "A")).id());
         section.removeDrawerApp(app("com.a", "A"));
         QApplication::processEvents();
         ASSERT_EQ(list.rowFor(b), rowB.data());

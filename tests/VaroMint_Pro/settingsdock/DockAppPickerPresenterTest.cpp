@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace settingsdock_test {
@@ -264,6 +266,80 @@ TEST_F(DockAppPickerPresenterTest, TheOpenPanelFallbackClosesTheSheetFirstAndRun
         EXPECT_EQ(presenter().sheet(), nullptr);
         sim.exec().advance(150ms);
         EXPECT_EQ(c.outcome(), c.expected) << DockAppPickerPresenter::contextId(c.context).toStdString();
+    }
+}
+
+// Which answers move the list that shows their change, and on which spring: making a group and
+// moving an app into one on the group spring, linking AppSense apps on the default one, the rest
+// at once.
+TEST_F(DockAppPickerPresenterTest, TheAnswersThatMoveAListRunThroughItsRunnerOnTheirSpring) {
+    struct Run {
+        QString list;
+        double response;
+        double damping;
+    };
+    QList<Run> runs;
+    QObject pinnedList, linksList;
+    const auto recorder = [&runs](QString list) {
+        return [&runs, list](varomint::SpringCurve spring, const std::function<void()>& write) {
+            runs.append({list, spring.response(), spring.dampingFraction()});
+            write();
+        };
+    };
+    page->setPinnedListChange(pinnedList, recorder(u"pinned"_s));
+    page->setLinkedAppsListChange(linksList, recorder(u"links"_s));
+
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+        std::function<bool()> changed;
+        std::optional<Run> run;
+    };
+    const auto hasGroupWith = [this](const QString& appId) {
+        return std::ranges::any_of(pinned(), [&](const DockItem& item) {
+            const auto* g = item.as<DockItem::AppGroup>();
+            return g && ids(g->items).contains(appId);
+        });
+    };
+    const QList<Case> cases{
+        {"a new group", [&] { presenter().confirm(kNewGroup, {notes}); },
+         [&] { return hasGroupWith(u"app:com.apple.Notes"_s); }, Run{u"pinned"_s, 0.225, 0.85}},
+        {"apps added to a group", [&] { presenter().confirm(addToGroup(u"appGroup:G"_s), {notes}); },
+         [&] { return ids(groupIn(pinned(), u"appGroup:G"_s)->items).contains(u"app:com.apple.Notes"_s); }, std::nullopt},
+        {"an app moved into a group", [&] { presenter().moveHere(addToGroup(u"appGroup:G"_s), u"com.apple.Safari"_s); },
+         [&] { return !ids(pinned()).contains(u"app:com.apple.Safari"_s); }, Run{u"pinned"_s, 0.225, 0.85}},
+        {"apps added at the top", [&] { presenter().confirm(kTopLevel, {notes}); },
+         [&] { return ids(pinned()).contains(u"app:com.apple.Notes"_s); }, std::nullopt},
+        {"AppSense links", [&] { presenter().confirm(appSense(profileId), {notes}); },
+         [&] { return page->selectedProfile()->linkedAppBundleIds().contains(u"com.apple.Notes"_s); },
+         Run{u"links"_s, 0.55, 1.0}},
+        {"AppSense links from the open panel",
+         [&] {
+             sim.modal().answerOpenPanel({safari.bundlePath});
+             presenter().useFinder(appSense(profileId));
+             sim.exec().advance(150ms);
+         },
+         [&] { return page->selectedProfile()->linkedAppBundleIds().contains(u"com.apple.Safari"_s); },
+         Run{u"links"_s, 0.55, 1.0}},
+        {"a new group from the open panel",
+         [&] {
+             sim.modal().answerOpenPanel({notes.bundlePath});
+             presenter().useFinder(kNewGroup);
+             sim.exec().advance(150ms);
+         },
+         [&] { return hasGroupWith(u"app:com.apple.Notes"_s); }, Run{u"pinned"_s, 0.225, 0.85}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pin({itemOf(safari), group(u"G"_s, u"Work"_s, {itemOf(mail)})});
+        runs.clear();
+        c.answer();
+        EXPECT_TRUE(c.changed());
+        ASSERT_EQ(runs.size(), c.run ? 1 : 0);
+        if (!c.run) continue;
+        EXPECT_EQ(runs[0].list, c.run->list);
+        EXPECT_DOUBLE_EQ(runs[0].response, c.run->response);
+        EXPECT_DOUBLE_EQ(runs[0].damping, c.run->damping);
     }
 }
 

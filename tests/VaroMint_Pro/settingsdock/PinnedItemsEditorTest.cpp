@@ -8,6 +8,7 @@
 #include "VaroMint_Pro/settings/SettingsKeys.h"
 #include "VaroMint_Pro/settingspages/SettingsListAddMenu.h"
 #include "VaroMint_Pro/settingspages/dock/DockSettingsPage.h"
+#include "VaroMint_Pro/settingspages/dock/PinnedItemEdits.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemInspector.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemRow.h"
 #include "VaroMint_Pro/settingspages/dock/PinnedItemsEditor.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +304,56 @@ TEST_F(PinnedItemsEditorTest, RowsOpenForAnItemAddedFromTheMenuUnderTheAnimation
         EXPECT_EQ(notes->y() == opened, !animates);
         settle();
         EXPECT_EQ(notes->y(), opened);
+    }
+}
+
+// Making a group opens room before the trailing zone; moving an app into a group closes its
+// place up while the group's row is built anew. Ungrouping is not animated.
+TEST_F(PinnedItemsEditorTest, GroupEditsCarryTheRowsOnTheGroupSpringUnderTheAnimationSpeed) {
+    defaults().set(K::dockStyle(), varomint::DockStyle::taskbar);
+    const DockItem work = DockItem::AppGroup{.id = QStringLiteral("G"), .name = QStringLiteral("Work"),
+                                             .items = {app("safari")}, .customIconPath = std::nullopt};
+    const DockItem pair = DockItem::AppGroup{.id = QStringLiteral("P"), .name = QStringLiteral("Pair"),
+                                             .items = {app("maps"), app("music")}, .customIconPath = std::nullopt};
+    struct Case {
+        const char* name;
+        QList<DockItem> items;
+        std::function<void(varomint::PinnedItemEdits&)> edit;
+        QString watched;  // a row that stays and moves
+        QString landsOn;  // where it comes to rest: that row's former place, or below it
+        bool below;
+        bool animatesAtOne;
+    };
+    const QList<Case> cases{
+        {"a new group", {app("mail"), boundary(DockZoneEdge::trailing), app("notes")},
+         [](varomint::PinnedItemEdits& e) { e.addAppGroup({app("books")}); }, "app:notes", "app:notes", true, true},
+        {"an app moved into a group", {work, app("mail"), app("notes")},
+         [work](varomint::PinnedItemEdits& e) { e.moveAppIntoGroup(QStringLiteral("mail"), work); }, "app:notes",
+         "app:mail", false, true},
+        {"a group dissolved", {pair, app("notes")},
+         [pair](varomint::PinnedItemEdits& e) { e.ungroupAppGroup(pair); }, "app:notes", "app:notes", true, false},
+    };
+    for (const Case& c : cases) {
+        for (const double speed : {1.0, 4.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << speed);
+            defaults().set(K::globalAnimationSpeed(), speed);
+            editor.reset();
+            PinnedItemsEditor& shown = open(c.items);
+            const QPointer<QWidget> watched = shown.rowFor(c.watched);
+            ASSERT_FALSE(watched.isNull());
+            const int before = watched->y();
+            const int former = shown.list()->restingTopOf(c.landsOn);
+            varomint::PinnedItemEdits edits(*page);
+            c.edit(edits);
+            sim.processQtEvents();
+            ASSERT_EQ(shown.rowFor(c.watched), watched.data()) << "the row that stays is the same row";
+            const int rest = shown.list()->restingTopOf(c.watched);
+            if (c.below) EXPECT_GT(rest, former);
+            else EXPECT_EQ(rest, former);
+            EXPECT_EQ(watched->y() == before, c.animatesAtOne && speed == 1.0);
+            settle();
+            EXPECT_EQ(watched->y(), rest);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "DockPageTestFixture.h"
 #include "fixtures/settings/PictureLightness.h"
 
+#include "Corvalle/controls/SettingsGlyphButton.h"
+#include "Corvalle/controls/SettingsReorderableList.h"
 #include "Corvalle/controls/SettingsRow.h"
 #include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsSwitch.h"
@@ -8,6 +10,7 @@
 #include "Platform/app/QtApplication.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppPicker.h"
 #include "VaroMint_Pro/dock/appsense/AppSenseLinkedAppsSheet.h"
+#include "VaroMint_Pro/dock/appsense/LinkedAppRow.h"
 #include "VaroMint_Pro/dockmodel/DockProfileManager.h"
 #include "VaroMint_Pro/settings/Defaults.h"
 #include "VaroMint_Pro/settings/DockStyle.h"
@@ -24,6 +27,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -174,6 +178,43 @@ TEST_F(ProfileDetailTest, TheAppSenseLinksFollowTheSettingWithoutReopening) {
     (*add)->click();
     const varomint::AppPickerContext wanted{varomint::AppPickerContext::AppSense{QStringLiteral("work")}};
     EXPECT_EQ(page->pickerContext(), wanted);
+}
+
+// Removing a link in the sheet closes the rows up on the default spring: the rows stay, the
+// one below carried to the removed one's place; at once where animations are off.
+TEST_F(ProfileDetailTest, TheLinksSheetClosesUpOverARemovedLinkUnderTheAnimationSpeed) {
+    defaults().set(K::enableAppSense(), true);
+    for (const auto& [speed, animates] : {std::pair{1.0, true}, std::pair{2.0, true}, std::pair{4.0, false}}) {
+        SCOPED_TRACE(speed);
+        defaults().set(K::globalAnimationSpeed(), speed);
+        DockProfile work = *profile(QStringLiteral("work"));
+        work.setLinkedAppBundleIds({QStringLiteral("org.example.a"), QStringLiteral("org.example.b"),
+                                    QStringLiteral("org.example.c")});
+        store().setProfiles({*profile(QStringLiteral("default")), work});
+        ProfileDetailView& detail = open(QStringLiteral("work"));
+        ASSERT_NE(detail.appSenseLinks(), nullptr);
+        detail.appSenseLinks()->setManagingLinkedApps(true);
+        settle();
+        varomint::AppSenseLinkedAppsSheet* sheet = detail.appSenseLinks()->sheetContent();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_EQ(sheet->rows().size(), 3);
+        corvalle::SettingsReorderableList& list = sheet->list();
+        const QPointer<QWidget> c = list.rowFor(QStringLiteral("org.example.c"));
+        const int bTop = list.restingTopOf(QStringLiteral("org.example.b"));
+        const int cTop = c->y();
+        ASSERT_GT(cTop, bTop);
+        sheet->rows()[1]->removeButton()->click();
+        sim.processQtEvents();
+        EXPECT_EQ(profile(QStringLiteral("work"))->linkedAppBundleIds(),
+                  (QStringList{QStringLiteral("org.example.a"), QStringLiteral("org.example.c")}));
+        ASSERT_EQ(list.rowFor(QStringLiteral("org.example.c")), c.data()) << "the row that stays is the same row";
+        EXPECT_EQ(list.restingTopOf(QStringLiteral("org.example.c")), bTop);
+        EXPECT_EQ(c->y() == cTop, animates);
+        settle();
+        EXPECT_EQ(c->y(), bTop);
+        detail.appSenseLinks()->setManagingLinkedApps(false);
+        page.reset();
+    }
 }
 
 TEST_F(ProfileDetailTest, EditOpensTheEditorAtOnceWhenAnimationsAreOff) {
@@ -339,6 +380,37 @@ TEST_F(ProfileDetailPicturesTest, TheDetailAndTheOpenEditorAreDrawnInBothAppeara
     EXPECT_GT(varomint::test::meanLightness(light), varomint::test::meanLightness(dark) + 0.3);
     EXPECT_GT(varomint::test::meanLightness(lightEditor), varomint::test::meanLightness(darkEditor) + 0.3);
     EXPECT_GT(lightEditor.height(), light.height() + 300) << "the editor's 420 points come in";
+}
+
+TEST_F(ProfileDetailPicturesTest, TheLinksSheetIsDrawnInBothAppearances) {
+    defaults().set(K::enableAppSense(), true);
+    defaults().set(K::globalAnimationSpeed(), 4.0);
+    DockProfile work = *profile(QStringLiteral("work"));
+    work.setLinkedAppBundleIds({QStringLiteral("org.example.a"), QStringLiteral("org.example.b")});
+    store().setProfiles({*profile(QStringLiteral("default")), work});
+    QList<QImage> pictures;
+    for (const auto& [appearance, name] : {std::pair{QString(platform::kNSAppearanceNameAqua), "appsense-links-light"},
+                                           std::pair{QString(platform::kNSAppearanceNameDarkAqua), "appsense-links-dark"}}) {
+        qt.setAppearance(appearance);
+        page = std::make_unique<varomint::DockSettingsPage>(nullptr);
+        page->setSelectedProfileId(QStringLiteral("work"));
+        settle();
+        auto* detail = page->detailPane()->findChild<ProfileDetailView*>();
+        ASSERT_TRUE(detail && detail->appSenseLinks());
+        detail->appSenseLinks()->setManagingLinkedApps(true);
+        settle();
+        ASSERT_NE(detail->appSenseLinks()->sheetContent(), nullptr);
+        ASSERT_EQ(detail->appSenseLinks()->sheetContent()->rows().size(), 2);
+        const QImage picture = detail->appSenseLinks()->sheetContent()->window()->grab().toImage();
+        if (const QString folder = qEnvironmentVariable("VAROMINT_TEST_PICTURES"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            picture.save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+        }
+        pictures << picture;
+        detail->appSenseLinks()->setManagingLinkedApps(false);
+        page.reset();
+    }
+    EXPECT_GT(varomint::test::meanLightness(pictures[0]), varomint::test::meanLightness(pictures[1]) + 0.3);
 }
 
 }  // namespace
