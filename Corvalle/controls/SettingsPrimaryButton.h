@@ -20,7 +20,7 @@ public:
     bool showsHoverLayer() const;
 
 protected:
-    double opacityAt(bool) const override { return isDisabled() || isLoading() ? 0.6 : 1; }
+    double opacityAt(bool) const override { return isEnabled() ? 1 : 0.6; }
     void paintButton(QPainter& painter) override;
 
 private:

@@ -13,7 +13,7 @@ public:
     using SettingsActionButton::SettingsActionButton;
 
 protected:
-    double opacityAt(bool) const override { return isDisabled() || isLoading() ? 0.5 : 1; }
+    double opacityAt(bool) const override { return isEnabled() ? 1 : 0.5; }
     void paintButton(QPainter& painter) override;
 };
 

@@ -109,16 +109,7 @@ const QList<corvalle::SettingsTab>& SettingsView::tabs() {
     return list;
 }
 
-bool SettingsView::hasPage(int tab) {
-    switch (tab) {
-    case 0: case 1: case 2: case 3:
-    case 4: case 5: case 6: case 7: case 8:
-    case 9:
-    case 10: case 11: case 12: case 13: case 15: return true;
-    case 14: return true;
-    default: return false;
-    }
-}
+bool SettingsView::hasPage(int tab) { return tab >= 0 && tab <= kLastPage; }
 
 QWidget* SettingsView::previewsPage(PreviewsSettingsPage::Pane pane) const {
     // The preview pages show the running program's previews: without it there is nothing to show.

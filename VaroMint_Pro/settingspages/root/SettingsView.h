@@ -42,6 +42,7 @@ public:
     };
 
     static constexpr int kSetupPage = 14;
+    static constexpr int kLastPage = 15;
 
     SettingsView(Fields fields, corvalle::SettingsNewBadgeSlot& badgeSlot, platform::Platform& platform,
                  QWidget* parent = nullptr);
@@ -49,7 +50,7 @@ public:
 
     // In sidebar order; the ids are the pages' numbers.
     static const QList<corvalle::SettingsTab>& tabs();
-    // Whether the tab's page is built by this program yet (any other tab shows an empty page).
+    // Whether `tab` numbers a page (any other number shows an empty page).
     static bool hasPage(int tab);
     // The page of `tab`, made anew.
     QWidget* makePage(int tab) const;

@@ -1,4 +1,5 @@
 #include "Corvalle/controls/SettingsPrimaryButton.h"
+#include "Corvalle/controls/SettingsSecondaryButton.h"
 #include "Corvalle/controls/SettingsMotion.h"
 #include "Corvalle/controls/SettingsSpring.h"
 
@@ -7,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPalette>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -116,6 +121,31 @@ TEST(ActionButtonSpinnerTest, TurnsOnceEvery900MsOnVirtualTimeWhileLoadingAndRes
     EXPECT_EQ(button.spinnerAngle(), 0);
     sim.exec().advance(300ms);
     EXPECT_EQ(button.spinnerAngle(), 0);
+}
+
+// The darkest label pixel of a light-scheme button: a faded label is lighter.
+int darkestLabel(QWidget& button) {
+    button.resize(button.sizeHint());
+    const QImage image = button.grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+// Faded whether the view disables the button, its own flag does or it is loading.
+TEST(ActionButtonLookTest, AButtonThatCannotBePressedIsDrawnFaded) {
+    platform::test::SimScope sim;
+    SettingsSecondaryButton button("Back", std::nullopt, false, false, {});
+    button.setPalette(QPalette(Qt::black, Qt::white));
+    const int enabled = darkestLabel(button);
+    button.setEnabled(false);
+    EXPECT_GT(darkestLabel(button), enabled + 60) << "a button the view disables";
+    button.setEnabled(true);
+    button.setDisabled(true);
+    EXPECT_GT(darkestLabel(button), enabled + 60) << "a button that disables itself";
+    button.setDisabled(false);
+    EXPECT_EQ(darkestLabel(button), enabled);
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ TEST_F(SearchAvailabilityTest, PreviewAndSwitcherRowsFollowTheirSwitches) {
          [](const Defaults& s) {
              ASSERT_TRUE(s.set(K::enableWindowPreviews(), true));
              ASSERT_TRUE(s.set(K::enableGlance(), true));
+             ASSERT_TRUE(s.set(K::enableAltTabWindowSwitcher(), true));
              ASSERT_TRUE(s.set(K::previewCompactThreshold(), 0));
              ASSERT_TRUE(s.set(K::windowSwitcherPreviewCompactThreshold(), 0));
              ASSERT_TRUE(s.set(K::glancePreviewCompactThreshold(), 0));

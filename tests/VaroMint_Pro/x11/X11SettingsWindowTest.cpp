@@ -49,6 +49,21 @@ TEST(X11SettingsWindow, SettingsInTheTrayMenuOpensTheWindowOnceAndASecondStartBr
     EXPECT_TRUE(run.program->isRunning());
 }
 
+// A first start shows the set-up page with its permission sheet and starts no dock until set-up
+// is finished.
+TEST(X11SettingsWindow, AFirstStartOpensTheSetUpPageWithItsSheetBeforeAnyDock) {
+    TrayedProgram run(XSession::WindowManagerKeys::standard, varomint::test::ProgramHome::Start::first);
+    ASSERT_NO_FATAL_FAILURE(run.start({}));
+    const qint64 pid = run.program->processId();
+    ASSERT_TRUE(waitFor([&] { return run.server->managedWindow(pid, "VaroMint Pro").has_value(); }, 20s))
+        << "the settings window opens by itself";
+    EXPECT_TRUE(waitFor([&] { return run.server->managedWindowCount(pid) == 2; }, 10s))
+        << "the permission sheet opens over it";
+    run.x.screenshot(QStringLiteral("settings-window-first-start"));
+    EXPECT_FALSE(run.server->settledDock(pid)) << "the dock waits for set-up";
+    EXPECT_TRUE(run.program->isRunning());
+}
+
 // The magnification picked in the settings window reaches the running dock: with "None" the
 // dock under the pointer no longer grows.
 TEST(X11SettingsWindow, MagnificationChosenInTheWindowIsSeenInTheDocksPixels) {
