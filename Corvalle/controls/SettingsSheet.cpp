@@ -38,6 +38,8 @@ SettingsSheet::SettingsSheet(std::shared_ptr<ValueBinding<bool>> isPresented, st
                              QWidget* content, QWidget* host)
     : QDialog(host ? host->window() : nullptr), isPresented_(std::move(isPresented)) {
     setWindowModality(Qt::WindowModal);
+    // A window manager draws a title bar over the sheet: it names the sheet, else its window.
+    setWindowTitle(title.value_or(host ? host->window()->windowTitle() : QString()));
     setMinimumWidth(380);
     setMaximumWidth(420);
     auto* stack = new QVBoxLayout(this);

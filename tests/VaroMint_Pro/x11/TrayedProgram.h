@@ -61,22 +61,6 @@ public:
         return std::nullopt;
     }
 
-    // How many managed, mapped windows the program has.
-    int managedWindowCount(qint64 pid) {
-        const auto list = owned(xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr));
-        if (!list) return 0;
-        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
-        int count = 0;
-        for (int i = 0; i < xcb_get_property_value_length(list.get()) / 4; ++i) {
-            if (varomint::test::cardinalProperty(c_, ids[i], atom("_NET_WM_PID")) != pid) continue;
-            const auto attributes =
-                owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, ids[i]), nullptr));
-            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) ++count;
-        }
-        return count;
-    }
-
     // Whether a menu or other popup of the program is mapped: an override-redirect top-level
     // window of its process.
     bool popupShown(qint64 pid) {

@@ -57,8 +57,9 @@ TEST(X11SettingsWindow, AFirstStartOpensTheSetUpPageWithItsSheetBeforeAnyDock) {
     const qint64 pid = run.program->processId();
     ASSERT_TRUE(waitFor([&] { return run.server->managedWindow(pid, "VaroMint Pro").has_value(); }, 20s))
         << "the settings window opens by itself";
-    EXPECT_TRUE(waitFor([&] { return run.server->managedWindowCount(pid) == 2; }, 10s))
+    EXPECT_TRUE(waitFor([&] { return run.server->managedWindow(pid, "Before Your Desktop Asks").has_value(); }, 10s))
         << "the permission sheet opens over it";
+    std::this_thread::sleep_for(2s);  // for the picture: both windows drawn
     run.x.screenshot(QStringLiteral("settings-window-first-start"));
     EXPECT_FALSE(run.server->settledDock(pid)) << "the dock waits for set-up";
     EXPECT_TRUE(run.program->isRunning());
