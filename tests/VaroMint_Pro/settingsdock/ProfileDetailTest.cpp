@@ -22,7 +22,7 @@
 #include "VaroMint_Pro/settingspages/dock/SettingsEditorCard.h"
 #include "VaroMint_Pro/settingspages/widgets/CustomIconPickerRow.h"
 #include "VaroMint_Pro/ui/background/BackgroundImageSettingsRows.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QAbstractButton>
 #include <QImage>

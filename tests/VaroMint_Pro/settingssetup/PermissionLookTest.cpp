@@ -8,7 +8,7 @@
 
 #include "Platform/app/Constants.h"
 #include "Platform/app/QtApplication.h"
-#include "fixtures/settings/TestPictures.h"
+#include "fixtures/TestPictures.h"
 
 #include <QImage>
 
