@@ -14,6 +14,7 @@
 #include "VaroMint_Pro/weather/tile/WeatherWidgetContent.h"
 #include "VaroMint_Pro/widgets/stack/WidgetStackView.h"
 
+#include "fixtures/TestPictures.h"
 #include "http/LoopbackHttpServer.h"
 
 #include "Platform/exec/VirtualClock.h"
@@ -22,7 +23,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -154,11 +154,7 @@ protected:
         const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
         if (folder.isEmpty()) return;
         QDir().mkpath(folder);
-        QImage picture(widget.size() * 3, QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(3);
-        picture.fill(Qt::darkGray);
-        widget.render(&picture, {}, {}, QWidget::DrawChildren);
-        picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        varomint::test::enlargedTestPicture(widget, 3, Qt::darkGray).save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
 
     const double latitude = nextLatitude();
