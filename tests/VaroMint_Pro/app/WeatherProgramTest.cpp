@@ -22,7 +22,6 @@
 #include "Platform/sim/SimLocationManager.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -151,10 +150,8 @@ protected:
     }
 
     void save(QWidget& widget, const QString& name) {
-        const QString folder = qEnvironmentVariable("VAROMINT_RENDER_DIR");
-        if (folder.isEmpty()) return;
-        QDir().mkpath(folder);
-        varomint::test::enlargedTestPicture(widget, 3, Qt::darkGray).save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        if (varomint::test::testPicturesFolder().isEmpty()) return;
+        varomint::test::saveTestPicture(varomint::test::enlargedTestPicture(widget, 3, Qt::darkGray), name);
     }
 
     const double latitude = nextLatitude();
